@@ -1,0 +1,44 @@
+# The two commands a new user needs: `make run` and `make test`.
+# Both install the missing Debian packages first, then configure and build.
+
+BUILD_DIR    ?= build
+ASAN_DIR     ?= build-sanitize
+JOBS         ?= $(shell nproc)
+GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+PACKAGES     := build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev nlohmann-json3-dev \
+                libsqlite3-dev libstb-dev libcpp-httplib-dev libgtest-dev libgmock-dev googletest \
+                libbenchmark-dev libtcod-dev fonts-dejavu-core xvfb xauth
+
+.PHONY: all deps build run test bench sanitize clean
+
+all: build
+
+deps:
+	@./.ci/install-deps $(PACKAGES)
+
+build: deps
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "stackup: no display found; run headless with: $(BUILD_DIR)/stackup --headless --frames 300"; \
+	  exit 1; \
+	fi
+	$(BUILD_DIR)/stackup
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@./.ci/run-benchmarks $(BUILD_DIR)
+
+sanitize: deps
+	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DSTACKUP_SANITIZE=ON -DSTACKUP_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -1,0 +1,3 @@
+namespace shell {
+int Version() { return 0; }
+}  // namespace shell
