@@ -20,9 +20,10 @@ struct OverrideState {
     std::map<std::string, std::string, std::less<>> texts;
 };
 
+// Never destroyed: code running during process exit may still load a resource.
 OverrideState& Overrides() {
-    static OverrideState state;
-    return state;
+    static OverrideState* state = new OverrideState;
+    return *state;
 }
 
 std::optional<std::string> FindOverride(std::string_view path) {

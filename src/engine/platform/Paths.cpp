@@ -18,9 +18,10 @@ struct PathState {
     std::filesystem::path contentDir;
 };
 
+// Never destroyed: code running during process exit may still ask for a path.
 PathState& State() {
-    static PathState state;
-    return state;
+    static PathState* state = new PathState;
+    return *state;
 }
 
 std::filesystem::path EnvPath(const char* name) {
