@@ -1,6 +1,42 @@
-#include "engine/log/Log.h"
+#include <cstdio>
+#include <cstdlib>
 
-int main() {
-    engine::Log::Info("stackup");
-    return 0;
+#include "engine/core/Player.h"
+#include "engine/log/Log.h"
+#include "shell/ShellScenes.h"
+
+#ifdef STACKUP_WINDOWED
+#include "engine/sdl/SdlBackend.h"
+#endif
+
+int main(int argc, char** argv) {
+    engine::PlayerOptions options;
+    std::string error;
+    if (!engine::PlayerOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), engine::PlayerOptions::Usage());
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(engine::PlayerOptions::Usage(), stdout);
+        return 0;
+    }
+
+    ShellScenes::Register();
+
+    if (options.headless) {
+        engine::HeadlessBackend backend;
+        return engine::Player::Run(options, backend, ShellScenes::kStartUp);
+    }
+#ifdef STACKUP_WINDOWED
+    std::string why;
+    auto backend = engine::sdl::SdlBackend::Create(options, why);
+    if (!backend) {
+        std::fprintf(stderr, "stackup: %s; run headless with: stackup --headless --frames 300\n", why.c_str());
+        return 1;
+    }
+    return engine::Player::Run(options, *backend, ShellScenes::kStartUp);
+#else
+    std::fprintf(stderr, "stackup: built without a window; run headless with: stackup --headless\n");
+    return 1;
+#endif
 }

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+// A replayable input script: one event a line, stamped with the frame it happens in.
+//   # comment
+//   30 down 640 360        primary pointer down at pixel (640, 360)
+//   32 up 640 360
+//   40 move 100 200
+//   41 tap 640 360         down this frame, up the next
+//   50 key_down Escape     KeyCode names: Escape, Return, Alpha1, Q, ...
+//   51 key_up Escape
+//   60 touch_down 1 10 20  finger 1; also touch_move and touch_up
+//   70 wheel 1
+//   wait 1.5               later stamps count from here plus 1.5 s of frames
+// Stamps are frames of the run (frame 1 is the first); `wait` shifts every later stamp.
+class InputScript {
+public:
+    struct Entry {
+        int frame = 0;
+        InputEvent event;
+    };
+
+    // Parses the text; on an error returns none and describes it (line number and reason) in `error`.
+    static std::optional<InputScript> Parse(const std::string& text, float frameStep, std::string& error);
+
+    // Injects every event stamped for this frame.
+    void InjectFrame(int frame);
+    bool finished(int frame) const { return entries_.empty() || frame > entries_.back().frame; }
+    int lastFrame() const { return entries_.empty() ? 0 : entries_.back().frame; }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    size_t next_ = 0;
+};
+
+}  // namespace engine

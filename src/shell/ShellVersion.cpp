@@ -1,3 +1,0 @@
-namespace shell {
-int Version() { return 0; }
-}  // namespace shell

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+// A stand-in screen for a scene that is not built yet: it shows its caption and, when given a next
+// scene, moves on to it after a tap (or at once when `advanceWithoutTap` is set).
+class TitleCard : public engine::Component {
+public:
+    std::string caption;
+    std::string nextScene;
+    bool advanceWithoutTap = false;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool leaving_ = false;
+};

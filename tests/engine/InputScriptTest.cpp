@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Player.h"
+#include "engine/input/InputScript.h"
+#include "support/EngineFixture.h"
+
+using engine::Input;
+using engine::InputScript;
+using engine::KeyCode;
+
+namespace {
+
+class InputScriptTest : public EngineTest {};
+
+TEST_F(InputScriptTest, EventsArriveInTheirStampedFrame) {
+    std::string error;
+    auto script = InputScript::Parse("# a tap and a key\n2 tap 10 20\n\nwait 0.05\n1 key_down Escape\r\n", 1.0f / 60,
+                                     error);
+    ASSERT_TRUE(script) << error;
+    struct Seen {
+        bool down, up, key;
+    };
+    std::vector<Seen> frames;
+    for (int frame = 1; frame <= 5; ++frame) {
+        script->InjectFrame(frame);
+        engine::World::RunFrame();
+        frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetKeyDown(KeyCode::Escape)});
+    }
+    EXPECT_TRUE(frames[1].down && !frames[1].up);
+    EXPECT_TRUE(frames[2].up && !frames[2].down);
+    EXPECT_TRUE(frames[3].key);  // 1 + 3 frames of wait
+    EXPECT_EQ(Input::mousePosition().x, 10.0f);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(InputScriptTest, ErrorsNameTheLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 jump 2 3", "line 1: unknown event"},
+        {"\nx down 1 2", "line 2: expected a frame number"},
+        {"0 down 1 2", "frame stamp"},
+        {"3 down 1", "down needs x y"},
+        {"3 key_down Banana", "unknown key"},
+        {"wait -1", "wait needs"},
+    };
+    for (auto [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(text, 1.0f / 60, error)) << text;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
+TEST_F(InputScriptTest, TouchesAndAxes) {
+    Input::Inject({engine::InputEvent::Type::TouchDown, {5, 5}, 0, 3});
+    engine::World::RunFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::Touch::Phase::Began);
+    Input::Inject({engine::InputEvent::Type::TouchMove, {9, 5}, 0, 3});
+    Input::Inject({engine::InputEvent::Type::KeyDown, {}, 0, 0, KeyCode::LeftArrow});
+    engine::World::RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::Touch::Phase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition.x, 4.0f);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+    Input::Inject({engine::InputEvent::Type::TouchUp, {9, 5}, 0, 3});
+    engine::World::RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::Touch::Phase::Ended);
+    engine::World::RunFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(PlayerOptions, ParsesAndRejects) {
+    const char* good[] = {"stackup", "--headless", "--frames", "300", "--seed", "-7", "--data-dir", "/tmp/x"};
+    engine::PlayerOptions o;
+    std::string error;
+    ASSERT_TRUE(engine::PlayerOptions::Parse(8, good, o, error)) << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.frames, 300);
+    EXPECT_EQ(*o.seed, -7);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    const char* bad1[] = {"stackup", "--frames", "0"};
+    const char* bad2[] = {"stackup", "--frames"};
+    const char* bad3[] = {"stackup", "--nope"};
+    const char* bad4[] = {"stackup", "--frames", "12abc"};
+    EXPECT_FALSE(engine::PlayerOptions::Parse(3, bad1, o, error));
+    EXPECT_FALSE(engine::PlayerOptions::Parse(2, bad2, o, error));
+    EXPECT_FALSE(engine::PlayerOptions::Parse(2, bad3, o, error));
+    EXPECT_FALSE(engine::PlayerOptions::Parse(3, bad4, o, error));
+}
+
+}  // namespace
