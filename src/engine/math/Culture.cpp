@@ -2,15 +2,16 @@
 
 namespace engine {
 namespace {
+// Never destroyed: code running during process exit may still format a number.
 Culture& CurrentStorage() {
-    static Culture current = Culture::Invariant();
-    return current;
+    static Culture* current = new Culture(Culture::Invariant());
+    return *current;
 }
 }  // namespace
 
 const Culture& Culture::Invariant() {
-    static const Culture invariant("", ".", ",");
-    return invariant;
+    static const Culture* invariant = new Culture("", ".", ",");
+    return *invariant;
 }
 
 const Culture& Culture::Current() {
