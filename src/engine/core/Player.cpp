@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Paths.h"
+#include "engine/random/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
@@ -108,6 +109,7 @@ int Player::Run(const PlayerOptions& options, Backend& backend, const std::strin
     if (!options.contentDir.empty()) Paths::SetContentDir(options.contentDir);
     if (Paths::EnsureDataDir()) Log::OpenFile(Paths::LogPath().string());
     SettingsStore::OpenDefault();
+    if (options.seed) Random::InitState(*options.seed);
     ObjectDocument::SetSource([](const std::string& path) { return Resources::LoadJson(path); });
     if (backend.isHeadless()) {
         Time::UseVirtualClock(1.0f / 60.0f);
