@@ -27,15 +27,17 @@ WorldState& W() {
     return *state;
 }
 
+// Walks only active objects (roots of live scenes are checked by the caller), so no per-object walk up
+// the parent chain is needed.
 void Collect(Object& o, std::vector<Ref<Component>>& out) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.activeSelf()) return;
     for (auto& c : o.components())
         if (c->isActiveAndEnabled()) out.emplace_back(c.get());
     for (size_t i = 0; i < o.childCount(); ++i) Collect(*o.GetChild(i), out);
 }
 
 bool VisitUntil(Object& o, const std::function<bool(Object&)>& fn, bool includeInactive) {
-    if (!includeInactive && !o.activeInHierarchy()) return false;
+    if (!includeInactive && !o.activeSelf()) return false;
     if (fn(o)) return true;
     for (size_t i = 0; i < o.childCount(); ++i)
         if (VisitUntil(*o.GetChild(i), fn, includeInactive)) return true;
