@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     std::string why;
     auto backend = engine::sdl::SdlBackend::Create(options, why);
     if (!backend) {
-        std::fprintf(stderr, "stackup: %s; run headless with: stackup --headless --frames 300\n", why.c_str());
+        std::fprintf(stderr, "stackup: %s; run headless with: stackup --headless --frames 300\n",
+                     why.c_str());
         return 1;
     }
     return engine::Player::Run(options, *backend, ShellScenes::kStartUp);

@@ -18,11 +18,12 @@ void AddTitleCard(const char* caption, const char* next, bool advanceWithoutTap)
 }  // namespace
 
 void Register() {
-    engine::ComponentRegistry::Register<TitleCard>("TitleCard", [](TitleCard& c, const engine::FieldReader& f) {
-        f.Read("caption", c.caption);
-        f.Read("nextScene", c.nextScene);
-        f.Read("advanceWithoutTap", c.advanceWithoutTap);
-    });
+    engine::ComponentRegistry::Register<TitleCard>("TitleCard",
+                                                   [](TitleCard& c, const engine::FieldReader& f) {
+                                                       f.Read("caption", c.caption);
+                                                       f.Read("nextScene", c.nextScene);
+                                                       f.Read("advanceWithoutTap", c.advanceWithoutTap);
+                                                   });
     engine::SceneManager::Register(kStartUp, [] { AddTitleCard("Stackup: tap to start", kLoading, false); });
     engine::SceneManager::Register(kLoading, [] { AddTitleCard("Loading", kMenu, true); });
     engine::SceneManager::Register(kMenu, [] { AddTitleCard("Menu: not built yet", "", false); });

@@ -4,7 +4,9 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 
-void TitleCard::Start() { engine::Log::Info(caption); }
+void TitleCard::Start() {
+    engine::Log::Info(caption);
+}
 
 void TitleCard::Update() {
     if (leaving_ || nextScene.empty()) return;

@@ -14,8 +14,8 @@ class InputScriptTest : public EngineTest {};
 
 TEST_F(InputScriptTest, EventsArriveInTheirStampedFrame) {
     std::string error;
-    auto script = InputScript::Parse("# a tap and a key\n2 tap 10 20\n\nwait 0.05\n1 key_down Escape\r\n", 1.0f / 60,
-                                     error);
+    auto script = InputScript::Parse("# a tap and a key\n2 tap 10 20\n\nwait 0.05\n1 key_down Escape\r\n",
+                                     1.0f / 60, error);
     ASSERT_TRUE(script) << error;
     struct Seen {
         bool down, up, key;
@@ -24,7 +24,8 @@ TEST_F(InputScriptTest, EventsArriveInTheirStampedFrame) {
     for (int frame = 1; frame <= 5; ++frame) {
         script->InjectFrame(frame);
         engine::World::RunFrame();
-        frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetKeyDown(KeyCode::Escape)});
+        frames.push_back(
+            {Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetKeyDown(KeyCode::Escape)});
     }
     EXPECT_TRUE(frames[1].down && !frames[1].up);
     EXPECT_TRUE(frames[2].up && !frames[2].down);
@@ -35,12 +36,9 @@ TEST_F(InputScriptTest, EventsArriveInTheirStampedFrame) {
 
 TEST_F(InputScriptTest, ErrorsNameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1 jump 2 3", "line 1: unknown event"},
-        {"\nx down 1 2", "line 2: expected a frame number"},
-        {"0 down 1 2", "frame stamp"},
-        {"3 down 1", "down needs x y"},
-        {"3 key_down Banana", "unknown key"},
-        {"wait -1", "wait needs"},
+        {"1 jump 2 3", "line 1: unknown event"}, {"\nx down 1 2", "line 2: expected a frame number"},
+        {"0 down 1 2", "frame stamp"},           {"3 down 1", "down needs x y"},
+        {"3 key_down Banana", "unknown key"},    {"wait -1", "wait needs"},
     };
     for (auto [text, expected] : cases) {
         std::string error;

@@ -41,10 +41,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_calls.clear();
-        engine::ComponentRegistry::Register<Recorder>("Recorder", [](Recorder& r, const engine::FieldReader& f) {
-            f.Read("tagName", r.tagName);
-            f.Read("value", r.value);
-        });
+        engine::ComponentRegistry::Register<Recorder>("Recorder",
+                                                      [](Recorder& r, const engine::FieldReader& f) {
+                                                          f.Read("tagName", r.tagName);
+                                                          f.Read("value", r.value);
+                                                      });
         engine::Messages::Register<Recorder>("Init", &Recorder::Init);
         engine::Messages::Register<Recorder>("Named", &Recorder::Named);
     }
@@ -56,8 +57,8 @@ TEST_F(LifecycleTest, CallbacksRunInOrder) {
     RunFrames(1);
     o->SetActive(false);
     Object::DestroyImmediate(o);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
-                                                 "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update",
+                                                 "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndStartsOnce) {
@@ -71,8 +72,9 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndStartsOnce) {
     o->SetActive(false);
     o->SetActive(true);
     RunFrames(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
-                                                 "r:OnDisable", "r:OnEnable", "r:Update", "r:LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
+                                        "r:OnDisable", "r:OnEnable", "r:Update", "r:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ParentDeactivationDisablesChildren) {

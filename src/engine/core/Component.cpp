@@ -10,7 +10,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -51,8 +53,12 @@ CoroutineId Component::StartCoroutine(Coroutine coroutine) {
     return CoroutineScheduler::Start(this, coroutine.release());
 }
 
-void Component::StopCoroutine(CoroutineId id) { CoroutineScheduler::Stop(id); }
-void Component::StopAllCoroutines() { CoroutineScheduler::StopAll(this); }
+void Component::StopCoroutine(CoroutineId id) {
+    CoroutineScheduler::Stop(id);
+}
+void Component::StopAllCoroutines() {
+    CoroutineScheduler::StopAll(this);
+}
 
 void Component::Invoke(const std::string& method, float delaySeconds) {
     CoroutineScheduler::AddInvoke(this, method, Time::timeAsDouble() + delaySeconds, 0.0f);
@@ -62,15 +68,20 @@ void Component::InvokeRepeating(const std::string& method, float delaySeconds, f
     CoroutineScheduler::AddInvoke(this, method, Time::timeAsDouble() + delaySeconds, repeatSeconds);
 }
 
-void Component::CancelInvoke() { CoroutineScheduler::CancelInvokes(this, nullptr); }
-void Component::CancelInvoke(const std::string& method) { CoroutineScheduler::CancelInvokes(this, &method); }
+void Component::CancelInvoke() {
+    CoroutineScheduler::CancelInvokes(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& method) {
+    CoroutineScheduler::CancelInvokes(this, &method);
+}
 bool Component::IsInvoking(const std::string& method) const {
     return CoroutineScheduler::HasInvoke(this, method);
 }
 
 std::unique_ptr<Component> Component::Clone() const {
     std::unique_ptr<Component> copy = ComponentRegistry::Clone(*this);
-    if (!copy) Log::Error(std::string("component cannot be cloned (type not registered): ") + typeid(*this).name());
+    if (!copy)
+        Log::Error(std::string("component cannot be cloned (type not registered): ") + typeid(*this).name());
     return copy;
 }
 

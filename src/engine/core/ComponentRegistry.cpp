@@ -33,9 +33,12 @@ void ComponentRegistry::Add(const std::string& typeName, std::type_index type, F
     R().names.insert_or_assign(type, typeName);
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return R().byName.count(typeName) != 0; }
+bool ComponentRegistry::Has(const std::string& typeName) {
+    return R().byName.count(typeName) != 0;
+}
 
-std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName, const nlohmann::json& fields) {
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName,
+                                                     const nlohmann::json& fields) {
     auto it = R().byName.find(typeName);
     if (it == R().byName.end()) {
         Log::Warning("unknown component type: " + typeName);

@@ -22,7 +22,8 @@ public:
     using Cloner = std::function<std::unique_ptr<Component>(const Component&)>;
 
     template <class T>
-    static void Register(const std::string& typeName, std::function<void(T&, const FieldReader&)> loader = {}) {
+    static void Register(const std::string& typeName,
+                         std::function<void(T&, const FieldReader&)> loader = {}) {
         Loader load;
         if (loader) load = [loader](Component& c, const FieldReader& f) { loader(static_cast<T&>(c), f); };
         Cloner clone;
@@ -30,7 +31,8 @@ public:
             clone = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
-        Add(typeName, typeid(T), [] { return std::make_unique<T>(); }, std::move(load), std::move(clone));
+        Add(
+            typeName, typeid(T), [] { return std::make_unique<T>(); }, std::move(load), std::move(clone));
     }
 
     static bool Has(const std::string& typeName);

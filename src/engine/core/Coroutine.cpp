@@ -21,7 +21,9 @@ detail::WaitAwaiter MakeWait(CoroutineWait::Kind kind, double until = 0,
 }
 }  // namespace
 
-detail::WaitAwaiter NextFrame() { return MakeWait(CoroutineWait::Kind::NextFrame); }
+detail::WaitAwaiter NextFrame() {
+    return MakeWait(CoroutineWait::Kind::NextFrame);
+}
 detail::WaitAwaiter WaitForSeconds(float seconds) {
     return MakeWait(CoroutineWait::Kind::ScaledSeconds, seconds);
 }
@@ -34,6 +36,8 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return MakeWait(CoroutineWait::Kind::Until, 0, std::move(condition));
 }
-detail::WaitAwaiter WaitForEndOfFrame() { return MakeWait(CoroutineWait::Kind::EndOfFrame); }
+detail::WaitAwaiter WaitForEndOfFrame() {
+    return MakeWait(CoroutineWait::Kind::EndOfFrame);
+}
 
 }  // namespace engine

@@ -117,13 +117,19 @@ bool WaitMet(const Entry& e) {
     int frame = Time::frameCount();
     switch (w.kind) {
         case CoroutineWait::Kind::None:
-        case CoroutineWait::Kind::NextFrame: return frame > e.waitSetFrame;
-        case CoroutineWait::Kind::ScaledSeconds: return Time::timeAsDouble() >= w.until;
-        case CoroutineWait::Kind::RealSeconds: return Time::realtimeAsDouble() >= w.until;
-        case CoroutineWait::Kind::While: return frame > e.waitSetFrame && !(w.condition && w.condition());
-        case CoroutineWait::Kind::Until: return frame > e.waitSetFrame && (!w.condition || w.condition());
+        case CoroutineWait::Kind::NextFrame:
+            return frame > e.waitSetFrame;
+        case CoroutineWait::Kind::ScaledSeconds:
+            return Time::timeAsDouble() >= w.until;
+        case CoroutineWait::Kind::RealSeconds:
+            return Time::realtimeAsDouble() >= w.until;
+        case CoroutineWait::Kind::While:
+            return frame > e.waitSetFrame && !(w.condition && w.condition());
+        case CoroutineWait::Kind::Until:
+            return frame > e.waitSetFrame && (!w.condition || w.condition());
         case CoroutineWait::Kind::EndOfFrame:
-        case CoroutineWait::Kind::Child: return false;
+        case CoroutineWait::Kind::Child:
+            return false;
     }
     return false;
 }
@@ -206,7 +212,9 @@ void CoroutineScheduler::StopAll(const Component* owner) {
     Compact();
 }
 
-bool CoroutineScheduler::IsRunning(CoroutineId id) { return FindEntry(id) != nullptr; }
+bool CoroutineScheduler::IsRunning(CoroutineId id) {
+    return FindEntry(id) != nullptr;
+}
 
 size_t CoroutineScheduler::Count() {
     size_t n = 0;
@@ -219,7 +227,8 @@ void CoroutineScheduler::RunFrameWaits() {
 }
 
 void CoroutineScheduler::RunEndOfFrameWaits() {
-    ResumeWhere([](const Entry& e) { return e.handle.promise().wait.kind == CoroutineWait::Kind::EndOfFrame; });
+    ResumeWhere(
+        [](const Entry& e) { return e.handle.promise().wait.kind == CoroutineWait::Kind::EndOfFrame; });
 }
 
 void CoroutineScheduler::AddInvoke(Component* owner, const std::string& method, double atTime, float repeat) {

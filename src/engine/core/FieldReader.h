@@ -43,7 +43,7 @@ public:
     }
     // Enumerations stored as their integer value.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Read(const std::string& key, E& out) const {
         int32_t v = int32_t(out);
         Read(key, v);

@@ -57,6 +57,8 @@ Trackable* HandleTable::Resolve(HandleId id) {
     return slot.generation == id.generation ? slot.target : nullptr;
 }
 
-size_t HandleTable::LiveCount() { return GetTable().live; }
+size_t HandleTable::LiveCount() {
+    return GetTable().live;
+}
 
 }  // namespace engine

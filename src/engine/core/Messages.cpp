@@ -13,7 +13,9 @@ std::unordered_map<std::string, std::vector<Messages::Handler>>& Table() {
 }
 }  // namespace
 
-void Messages::Add(const std::string& name, Handler handler) { Table()[name].push_back(std::move(handler)); }
+void Messages::Add(const std::string& name, Handler handler) {
+    Table()[name].push_back(std::move(handler));
+}
 
 bool Messages::Call(Component& component, const std::string& name, const std::string* argument) {
     auto it = Table().find(name);

@@ -130,8 +130,8 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
         transform_.setRotation(worldRot);
         Vector3 parentScale = newParent ? newParent->transform_.lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        transform_.setLocalScale(
-            {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
+        transform_.setLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+                                  div(worldScale.z, parentScale.z)});
     }
     RefreshComponentStates();
 }
@@ -354,11 +354,14 @@ bool Object::SendMessageImpl(const std::string& name, const std::string* argumen
     targets.reserve(components_.size());
     for (auto& c : components_) targets.emplace_back(c.get());
     for (auto& ref : targets)
-        if (Component* c = ref.get(); c && !c->destroyPending()) received |= Messages::Call(*c, name, argument);
+        if (Component* c = ref.get(); c && !c->destroyPending())
+            received |= Messages::Call(*c, name, argument);
     return received;
 }
 
-bool Object::SendMessage(const std::string& name) { return SendMessageImpl(name, nullptr); }
+bool Object::SendMessage(const std::string& name) {
+    return SendMessageImpl(name, nullptr);
+}
 bool Object::SendMessage(const std::string& name, const std::string& argument) {
     return SendMessageImpl(name, &argument);
 }

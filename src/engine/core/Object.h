@@ -67,7 +67,9 @@ public:
     Object* parent() const { return parent_; }
     void SetParent(Object* newParent, bool worldPositionStays = true);
     size_t childCount() const { return children_.size(); }
-    Object* GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    Object* GetChild(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     Object* root();

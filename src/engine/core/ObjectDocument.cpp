@@ -83,7 +83,9 @@ int ObjectDocument::BuildScene(const nlohmann::json& document) {
     return built;
 }
 
-void ObjectDocument::SetSource(Source source) { SourceFn() = std::move(source); }
+void ObjectDocument::SetSource(Source source) {
+    SourceFn() = std::move(source);
+}
 
 std::optional<nlohmann::json> ObjectDocument::Load(const std::string& path) {
     if (!SourceFn()) return std::nullopt;

@@ -6,13 +6,13 @@
 
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/data/Resources.h"
+#include "engine/input/InputScript.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/random/Random.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/core/World.h"
-#include "engine/input/InputScript.h"
-#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 void Scene::DestroyAll() {
     // Every object hears OnDisable and OnDestroy before any is deleted, as on a scene unload.

@@ -24,7 +24,9 @@ SceneState& S() {
     return state;
 }
 
-std::string DocumentPath(const std::string& name) { return "Scenes/" + name; }
+std::string DocumentPath(const std::string& name) {
+    return "Scenes/" + name;
+}
 
 void LoadNow(const std::string& name) {
     SceneState& s = S();
@@ -40,7 +42,9 @@ void LoadNow(const std::string& name) {
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    S().builders[name] = std::move(builder);
+}
 
 bool SceneManager::Exists(const std::string& name) {
     return S().builders.count(name) || ObjectDocument::Load(DocumentPath(name)).has_value();
@@ -60,8 +64,12 @@ bool SceneManager::LoadScene(const std::string& name) {
     return true;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return S().activeName; }
-bool SceneManager::isLoadPending() { return S().hasPending; }
+const std::string& SceneManager::ActiveSceneName() {
+    return S().activeName;
+}
+bool SceneManager::isLoadPending() {
+    return S().hasPending;
+}
 
 void SceneManager::AddLoadedListener(std::function<void(const std::string&)> listener) {
     S().listeners.push_back(std::move(listener));

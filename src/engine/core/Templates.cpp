@@ -21,11 +21,15 @@ TemplateState& T() {
     return state;
 }
 
-std::string LastSegment(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string LastSegment(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 }  // namespace
 
-void Templates::Register(const std::string& path, Builder builder) { T().builders[path] = std::move(builder); }
+void Templates::Register(const std::string& path, Builder builder) {
+    T().builders[path] = std::move(builder);
+}
 
 bool Templates::Exists(const std::string& path) {
     return T().builders.count(path) || T().loaded.count(path) || ObjectDocument::Load(path).has_value();

@@ -54,10 +54,18 @@ void EachLive(Fn fn) {
 
 }  // namespace
 
-Scene& World::Active() { return *W().active; }
-Scene& World::Persistent() { return *W().persistent; }
-Scene& World::Templates() { return *W().templates; }
-bool World::inFrame() { return W().inFrame; }
+Scene& World::Active() {
+    return *W().active;
+}
+Scene& World::Persistent() {
+    return *W().persistent;
+}
+Scene& World::Templates() {
+    return *W().templates;
+}
+bool World::inFrame() {
+    return W().inFrame;
+}
 
 void World::CollectLiveComponents() {
     WorldState& w = W();
@@ -131,7 +139,9 @@ void World::QueueDestroy(Object* object, float delaySeconds) {
     }
 }
 
-void World::QueueDestroy(Component* component) { W().destroyComponents.emplace_back(component); }
+void World::QueueDestroy(Component* component) {
+    W().destroyComponents.emplace_back(component);
+}
 
 void World::ProcessDestroys() {
     WorldState& w = W();
@@ -142,8 +152,9 @@ void World::ProcessDestroys() {
             w.destroyObjects.push_back(ref);
             ref.reset();
         }
-    delayed.erase(std::remove_if(delayed.begin(), delayed.end(), [](auto& d) { return d.first.id().index == 0; }),
-                  delayed.end());
+    delayed.erase(
+        std::remove_if(delayed.begin(), delayed.end(), [](auto& d) { return d.first.id().index == 0; }),
+        delayed.end());
     // Destroy handlers may queue more; keep going until the queues are empty.
     while (!w.destroyComponents.empty() || !w.destroyObjects.empty()) {
         std::vector<Ref<Component>> components;

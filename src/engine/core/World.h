@@ -25,7 +25,8 @@ public:
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
-        ForEachObjectUntil([&](Object& o) { return (found = o.GetComponent<T>()) != nullptr; }, includeInactive);
+        ForEachObjectUntil([&](Object& o) { return (found = o.GetComponent<T>()) != nullptr; },
+                           includeInactive);
         return found;
     }
     template <class T>

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Input::Inject(const InputEvent& event) { queue_.push_back(event); }
+void Input::Inject(const InputEvent& event) {
+    queue_.push_back(event);
+}
 
 void Input::BeginFrame() {
     // Per-frame flags hold for the whole frame and after it, until the next frame begins.
@@ -12,7 +14,8 @@ void Input::BeginFrame() {
     // Touches that ended last frame are gone; the others are stationary until they move.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
-                                      return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled;
+                                      return t.phase == Touch::Phase::Ended ||
+                                             t.phase == Touch::Phase::Canceled;
                                   }),
                    touches_.end());
     for (Touch& t : touches_) {
@@ -52,7 +55,9 @@ void Input::Apply(const InputEvent& e) {
             held_[b] = false;
             up_[b] = true;
             break;
-        case InputEvent::Type::PointerMove: mouse_ = e.position; break;
+        case InputEvent::Type::PointerMove:
+            mouse_ = e.position;
+            break;
         case InputEvent::Type::TouchDown:
             if (Touch* t = touch(e.touchId)) {
                 t->phase = Touch::Phase::Began;
@@ -83,22 +88,38 @@ void Input::Apply(const InputEvent& e) {
             keyHeld_[size_t(e.key)] = false;
             keyUp_[size_t(e.key)] = true;
             break;
-        case InputEvent::Type::Wheel: wheel_ += e.position.y; break;
+        case InputEvent::Type::Wheel:
+            wheel_ += e.position.y;
+            break;
     }
 }
 
-bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < kButtons && down_[button]; }
-bool Input::GetMouseButton(int button) { return button >= 0 && button < kButtons && held_[button]; }
-bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kButtons && up_[button]; }
-Vector3 Input::mousePosition() { return {mouse_.x, mouse_.y, 0}; }
+bool Input::GetMouseButtonDown(int button) {
+    return button >= 0 && button < kButtons && down_[button];
+}
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < kButtons && held_[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button >= 0 && button < kButtons && up_[button];
+}
+Vector3 Input::mousePosition() {
+    return {mouse_.x, mouse_.y, 0};
+}
 
 Touch Input::GetTouch(int index) {
     return index >= 0 && index < int(touches_.size()) ? touches_[index] : Touch{};
 }
 
-bool Input::GetKeyDown(KeyCode key) { return keyDown_[size_t(key)]; }
-bool Input::GetKey(KeyCode key) { return keyHeld_[size_t(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return keyUp_[size_t(key)]; }
+bool Input::GetKeyDown(KeyCode key) {
+    return keyDown_[size_t(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return keyHeld_[size_t(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return keyUp_[size_t(key)];
+}
 
 bool Input::anyKeyDown() {
     return std::any_of(keyDown_.begin(), keyDown_.end(), [](bool b) { return b; }) ||
@@ -126,10 +147,16 @@ float Input::GetAxisRaw(const std::string& name) {
     return 0;  // "RStickX", "RStickY" and unknown axes: no gamepad input
 }
 
-float Input::GetAxis(const std::string& name) { return GetAxisRaw(name); }
+float Input::GetAxis(const std::string& name) {
+    return GetAxisRaw(name);
+}
 
-bool Input::IsPointerOverUi() { return overUi_ && overUi_(); }
-void Input::SetPointerOverUiQuery(std::function<bool()> query) { overUi_ = std::move(query); }
+bool Input::IsPointerOverUi() {
+    return overUi_ && overUi_();
+}
+void Input::SetPointerOverUiQuery(std::function<bool()> query) {
+    overUi_ = std::move(query);
+}
 
 void Input::Reset() {
     queue_.clear();

@@ -21,17 +21,26 @@ LogState& State() {
 
 const char* Prefix(Log::Level level) {
     switch (level) {
-        case Log::Level::Warning: return "warning: ";
-        case Log::Level::Error: return "error: ";
-        default: return "";
+        case Log::Level::Warning:
+            return "warning: ";
+        case Log::Level::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(Level::Info, message); }
-void Log::Warning(std::string_view message) { Write(Level::Warning, message); }
-void Log::Error(std::string_view message) { Write(Level::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 void Log::Write(Level level, std::string_view message) {
     LogState& s = State();

@@ -25,6 +25,8 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     pixels_[size_t(y) * width_ + x] = c;
 }
 
-void Texture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Texture::Fill(Color32 c) {
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
     int height() const { return height_; }
     std::string name;
 
-    Color32 GetPixel(int x, int y) const;  // clamped to the edges
+    Color32 GetPixel(int x, int y) const;    // clamped to the edges
     void SetPixel(int x, int y, Color32 c);  // ignored outside the image
     void Fill(Color32 c);
     const std::vector<Color32>& pixels() const { return pixels_; }

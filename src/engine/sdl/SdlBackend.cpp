@@ -27,30 +27,52 @@ std::optional<KeyCode> MapKey(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_KP_0: return KeyCode::Keypad0;
-        case SDLK_KP_1: return KeyCode::Keypad1;
-        case SDLK_KP_2: return KeyCode::Keypad2;
-        case SDLK_KP_3: return KeyCode::Keypad3;
-        case SDLK_KP_4: return KeyCode::Keypad4;
-        default: return std::nullopt;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_KP_0:
+            return KeyCode::Keypad0;
+        case SDLK_KP_1:
+            return KeyCode::Keypad1;
+        case SDLK_KP_2:
+            return KeyCode::Keypad2;
+        case SDLK_KP_3:
+            return KeyCode::Keypad3;
+        case SDLK_KP_4:
+            return KeyCode::Keypad4;
+        default:
+            return std::nullopt;
     }
 }
 
-int MapButton(uint8_t b) { return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0; }
+int MapButton(uint8_t b) {
+    return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0;
+}
 
 }  // namespace
 
@@ -102,18 +124,21 @@ bool SdlBackend::PumpEvents() {
     SDL_GL_GetDrawableSize(impl_->window, &impl_->width, &impl_->height);
     int winW = 1, winH = 1;
     SDL_GetWindowSize(impl_->window, &winW, &winH);
-    float sx = float(impl_->width) / float(winW ? winW : 1), sy = float(impl_->height) / float(winH ? winH : 1);
+    float sx = float(impl_->width) / float(winW ? winW : 1),
+          sy = float(impl_->height) / float(winH ? winH : 1);
     // Engine pixels are drawable pixels with y up.
     auto toPixel = [&](int x, int y) { return Vector2(float(x) * sx, float(impl_->height) - float(y) * sy); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         InputEvent ev;
         switch (e.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                ev.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                ev.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                        : InputEvent::Type::PointerUp;
                 ev.position = toPixel(e.button.x, e.button.y);
                 ev.button = MapButton(e.button.button);
                 Input::Inject(ev);
@@ -136,7 +161,8 @@ bool SdlBackend::PumpEvents() {
                           : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
                                                    : InputEvent::Type::TouchMove;
                 ev.touchId = int(e.tfinger.fingerId);
-                ev.position = {e.tfinger.x * float(impl_->width), (1.0f - e.tfinger.y) * float(impl_->height)};
+                ev.position = {e.tfinger.x * float(impl_->width),
+                               (1.0f - e.tfinger.y) * float(impl_->height)};
                 Input::Inject(ev);
                 break;
             case SDL_KEYDOWN:
@@ -152,7 +178,8 @@ bool SdlBackend::PumpEvents() {
                     Input::Inject(ev);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;

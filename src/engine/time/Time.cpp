@@ -63,9 +63,13 @@ void Time::BeginFrame() {
     ++frameCount_;
 }
 
-DateTime Time::Now() { return g_nowSource ? g_nowSource() : SystemNow(); }
+DateTime Time::Now() {
+    return g_nowSource ? g_nowSource() : SystemNow();
+}
 
-void Time::SetNowSource(std::function<DateTime()> source) { g_nowSource = std::move(source); }
+void Time::SetNowSource(std::function<DateTime()> source) {
+    g_nowSource = std::move(source);
+}
 
 void Time::Reset() {
     timeScale_ = 1.0f;

@@ -19,7 +19,7 @@ struct UiVertex {
 };
 
 struct UiDrawCommand {
-    const Texture* texture = nullptr;  // nullptr: plain colour
+    const Texture* texture = nullptr;                             // nullptr: plain colour
     float clipX = 0, clipY = 0, clipWidth = -1, clipHeight = -1;  // negative size: no clipping
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
