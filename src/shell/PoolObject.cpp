@@ -1,0 +1,5 @@
+#include "shell/PoolObject.h"
+
+void PoolObject::Destroy(bool deactivate) {
+    if (auto pool = objectPool.lock()) pool->DestroyObject(this, deactivate);
+}

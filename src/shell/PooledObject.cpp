@@ -1,0 +1,29 @@
+#include "shell/PooledObject.h"
+
+#include "engine/core/Object.h"
+#include "shell/CloneReferences.h"
+
+void PooledObject::WakeUp() {
+    ReturnToPool();
+}
+
+void PooledObject::Initialize() {
+    SetListedEnabled(true);
+}
+
+void PooledObject::ReturnToPool() {
+    SetListedEnabled(false);
+    transform().setPosition(poolStorageLocation);
+    inPlay = false;
+}
+
+void PooledObject::Tick() {}
+
+void PooledObject::SetListedEnabled(bool enabled) {
+    for (auto& ref : toDisableInPool)
+        if (engine::Component* c = ref.get()) c->setEnabled(enabled);
+}
+
+void PooledObject::RebindToCopyOf(const engine::Object& original) {
+    for (auto& ref : toDisableInPool) ref = CloneReferences::Equivalent(original, *gameObject(), ref.get());
+}

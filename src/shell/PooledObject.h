@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Object;
+}
+
+// Base of every object the battle's pool manager hands out. A resting object is not deactivated: it
+// stays active at its own storage point far from the level with the components of `toDisableInPool`
+// disabled, so taking it from the pool costs no activation.
+class PooledObject : public engine::Component {
+public:
+    std::string dictionaryName;  // the type name its pool is stored under; set on the template
+    int arrayIndex = 0;          // index of its entry in the pool manager's list
+    bool inPlay = false;
+    std::vector<engine::Ref<engine::Component>> toDisableInPool;
+    engine::Vector3 poolStorageLocation;
+
+    // Run once when the copy is made: returns it to the pool.
+    virtual void WakeUp();
+    // Run on every spawn: enables the listed components.
+    virtual void Initialize();
+    // Disables the listed components, moves the object to its storage point and clears inPlay.
+    virtual void ReturnToPool();
+    // Called every frame while the object is in the pool manager's ticking list and in play.
+    virtual void Tick();
+
+    // Called on a fresh copy made from `original`: points the references that the copy took over from
+    // the original's own parts at the matching parts of the copy.
+    virtual void RebindToCopyOf(const engine::Object& original);
+
+protected:
+    void SetListedEnabled(bool enabled);
+};
