@@ -50,7 +50,6 @@ PooledObject* PoolManager::POInstantiate(int x, int e) {
         engine::Object::DestroyImmediate(copy);
         return nullptr;
     }
-    pooled->RebindToCopyOf(*blueprint->gameObject());
     pooled->poolStorageLocation = copy->transform().position();
     pooled->arrayIndex = e;
     pooled->WakeUp();

@@ -1,7 +1,7 @@
 #include "shell/PooledObject.h"
 
 #include "engine/core/Object.h"
-#include "shell/CloneReferences.h"
+#include "engine/core/CloneMap.h"
 
 void PooledObject::WakeUp() {
     ReturnToPool();
@@ -24,6 +24,6 @@ void PooledObject::SetListedEnabled(bool enabled) {
         if (engine::Component* c = ref.get()) c->setEnabled(enabled);
 }
 
-void PooledObject::RebindToCopyOf(const engine::Object& original) {
-    for (auto& ref : toDisableInPool) ref = CloneReferences::Equivalent(original, *gameObject(), ref.get());
+void PooledObject::OnCloned(const engine::CloneMap& map) {
+    for (auto& ref : toDisableInPool) map.Remap(ref);
 }

@@ -30,10 +30,9 @@ public:
     // Called every frame while the object is in the pool manager's ticking list and in play.
     virtual void Tick();
 
-    // Called on a fresh copy made from `original`: points the references that the copy took over from
-    // the original's own parts at the matching parts of the copy.
-    virtual void RebindToCopyOf(const engine::Object& original);
-
 protected:
+    // A copy's listed components are its own, not the template's.
+    void OnCloned(const engine::CloneMap& map) override;
+
     void SetListedEnabled(bool enabled);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
-#include "shell/CloneReferences.h"
+#include "engine/core/CloneMap.h"
 
 void PooledParticleSystem::Initialize() {
     PooledObject::Initialize();
@@ -21,10 +21,10 @@ void PooledParticleSystem::ReturnToPool() {
     PooledObject::ReturnToPool();
 }
 
-void PooledParticleSystem::RebindToCopyOf(const engine::Object& original) {
-    PooledObject::RebindToCopyOf(original);
-    for (auto* list : {&particleSystems, &legacyParticles})
-        for (auto& ref : *list) ref = CloneReferences::Equivalent(original, *gameObject(), ref.get());
+void PooledParticleSystem::OnCloned(const engine::CloneMap& map) {
+    PooledObject::OnCloned(map);
+    for (auto& ref : particleSystems) map.Remap(ref);
+    for (auto& ref : legacyParticles) map.Remap(ref);
 }
 
 void PooledParticleSystem::Update() {

@@ -28,8 +28,8 @@ public:
 
     void Initialize() override;
     void ReturnToPool() override;
-    void RebindToCopyOf(const engine::Object& original) override;
 
 protected:
+    void OnCloned(const engine::CloneMap& map) override;
     void Update() override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
@@ -263,6 +264,41 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPose) {
     EXPECT_NEAR(b->transform().position().x, 0.0f, 1e-4f);
     b->SetParent(b);  // refused
     EXPECT_EQ(b->parent(), a);
+}
+
+}  // namespace
+
+namespace {
+
+struct Pointer : engine::Component {
+    Ref<Object> inside, outside;
+    Ref<Other> part;
+    void OnCloned(const engine::CloneMap& map) override {
+        map.Remap(inside);
+        map.Remap(outside);
+        map.Remap(part);
+    }
+    void Awake() override { insideAtAwake = inside.get(); }
+    Object* insideAtAwake = nullptr;
+};
+
+TEST_F(LifecycleTest, CloneRemapsReferencesIntoTheCopiedTree) {
+    engine::ComponentRegistry::Register<Pointer>("Pointer");
+    engine::ComponentRegistry::Register<Other>("Other");
+    Object* world = Object::Create("world");
+    Object* root = Object::Create("root");
+    Object* child = Object::Create("child", root);
+    auto* p = root->AddComponent<Pointer>();
+    p->inside = child;
+    p->outside = world;
+    p->part = child->AddComponent<Other>();
+    Object* copy = Object::Instantiate(*root);
+    auto* q = copy->GetComponent<Pointer>();
+    EXPECT_EQ(q->inside.get(), copy->FindChild("child"));
+    EXPECT_EQ(q->part.get(), copy->FindChild("child")->GetComponent<Other>());
+    EXPECT_EQ(q->outside.get(), world);
+    EXPECT_EQ(q->insideAtAwake, copy->FindChild("child"));  // remapped before the copy woke
+    EXPECT_EQ(p->inside.get(), child);  // the original is untouched
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Object;
 class Transform;
 
@@ -60,6 +61,8 @@ protected:
     virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Called on a fresh copy, before it wakes, once the whole tree is copied (see CloneMap).
+    virtual void OnCloned(const CloneMap& /*map*/) {}
 
 private:
     friend class Object;

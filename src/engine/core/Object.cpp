@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Templates.h"
@@ -221,9 +222,10 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
     return raw;
 }
 
-std::unique_ptr<Object> Object::CopyTree(const Object& src) {
+std::unique_ptr<Object> Object::CopyTree(const Object& src, CloneMap& map) {
     // The copy is built detached, so no callback runs until it is attached and woken in order.
     std::unique_ptr<Object> copy(new Object(src.name_));
+    map.Add(&src, copy.get());
     copy->activeSelf_ = src.activeSelf_;
     copy->layer_ = src.layer_;
     copy->tag = src.tag;
@@ -234,31 +236,39 @@ std::unique_ptr<Object> Object::CopyTree(const Object& src) {
         if (c->destroyPending()) continue;
         std::unique_ptr<Component> cc = c->Clone();
         if (!cc) continue;
+        map.Add(c.get(), cc.get());
         cc->owner_ = copy.get();
         copy->components_.push_back(std::move(cc));
     }
     for (auto& child : src.children_) {
-        std::unique_ptr<Object> cc = CopyTree(*child);
+        std::unique_ptr<Object> cc = CopyTree(*child, map);
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
     }
     return copy;
 }
 
-Object* Object::Instantiate(const Object& original, Object* parent, bool cloneSuffix) {
-    std::unique_ptr<Object> copy = CopyTree(original);
+void Object::NotifyCloned(const CloneMap& map) {
+    for (auto& c : components_) c->OnCloned(map);
+    for (auto& child : children_) child->NotifyCloned(map);
+}
+
+Object* Object::AttachCopy(const Object& original, Object* parent, Scene* scene, bool cloneSuffix) {
+    CloneMap map;
+    std::unique_ptr<Object> copy = CopyTree(original, map);
     if (cloneSuffix) copy->name_ += "(Clone)";
-    Object* raw = Attach(std::move(copy), parent, nullptr);
+    copy->NotifyCloned(map);
+    Object* raw = Attach(std::move(copy), parent, scene);
     raw->RefreshComponentStates();
     return raw;
 }
 
+Object* Object::Instantiate(const Object& original, Object* parent, bool cloneSuffix) {
+    return AttachCopy(original, parent, nullptr, cloneSuffix);
+}
+
 Object* Object::InstantiateIn(Scene& scene, const Object& original, bool cloneSuffix) {
-    std::unique_ptr<Object> copy = CopyTree(original);
-    if (cloneSuffix) copy->name_ += "(Clone)";
-    Object* raw = Attach(std::move(copy), nullptr, &scene);
-    raw->RefreshComponentStates();
-    return raw;
+    return AttachCopy(original, nullptr, &scene, cloneSuffix);
 }
 
 Object* Object::Instantiate(const Object& original, Vector3 position, Quaternion rotation, Object* parent) {

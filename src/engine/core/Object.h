@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Component;
 class Scene;
 
@@ -118,7 +119,9 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> component);
     static Object* Attach(std::unique_ptr<Object> object, Object* parent, Scene* scene);
-    static std::unique_ptr<Object> CopyTree(const Object& source);
+    static std::unique_ptr<Object> CopyTree(const Object& source, CloneMap& map);
+    static Object* AttachCopy(const Object& original, Object* parent, Scene* scene, bool cloneSuffix);
+    void NotifyCloned(const CloneMap& map);
     void RefreshComponentStates();
     void NotifyDestroy();
     std::unique_ptr<Object> DetachFromOwner();
