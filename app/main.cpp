@@ -4,6 +4,7 @@
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
 #include "shell/ShellScenes.h"
+#include "shell/ShellServices.h"
 
 #ifdef STACKUP_WINDOWED
 #include "engine/sdl/SdlBackend.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
 
     ShellScenes::Register();
+    RegisterShellServices();
 
     if (options.headless) {
         engine::HeadlessBackend backend;
