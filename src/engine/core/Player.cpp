@@ -110,7 +110,12 @@ int Player::Run(const PlayerOptions& options, Backend& backend, const std::strin
     if (Paths::EnsureDataDir()) Log::OpenFile(Paths::LogPath().string());
     SettingsStore::OpenDefault();
     if (options.seed) Random::InitState(*options.seed);
-    ObjectDocument::SetSource([](const std::string& path) { return Resources::LoadJson(path); });
+    // A scene or template may be code only: a missing document is not worth a warning here; whoever
+    // needed it logs its absence.
+    ObjectDocument::SetSource([](const std::string& path) -> std::optional<nlohmann::json> {
+        if (!Resources::Exists(path)) return std::nullopt;
+        return Resources::LoadJson(path);
+    });
     if (backend.isHeadless()) {
         Time::UseVirtualClock(1.0f / 60.0f);
     } else {
