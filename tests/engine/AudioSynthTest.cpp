@@ -120,16 +120,17 @@ TEST_F(AudioMixTest, VoicesAreMixedWithGainPitchAndEnd) {
     EXPECT_EQ(AudioOutput::voiceCount(), 1u);
 }
 
-TEST_F(AudioMixTest, LoopsWrapAndTheSumIsClipped) {
-    auto a = AudioOutput::Start(ConstantClip(0.8f, 10, 1000), 1.0f, 1.0f, true);
-    auto b = AudioOutput::Start(ConstantClip(0.8f, 10, 1000), 1.0f, 1.0f, true);
+TEST_F(AudioMixTest, LoopsWrapAndLoudSumsStayBelowOne) {
+    auto a = AudioOutput::Start(ConstantClip(0.6f, 10, 1000), 1.0f, 1.0f, true);
+    auto b = AudioOutput::Start(ConstantClip(0.6f, 10, 1000), 2.0f, 1.0f, true);
     std::vector<float> out(2 * 50);
     AudioOutput::Mix(out.data(), 50, 1000);
-    EXPECT_EQ(out[2 * 45], 1.0f);
+    EXPECT_GT(out[2 * 45], 0.98f);  // 1.8 bent below 1
+    EXPECT_LT(out[2 * 45], 1.0f);
     EXPECT_FALSE(a->ended);
     AudioOutput::Set(b, 0.0f, 1.0f);
     AudioOutput::Mix(out.data(), 50, 1000);
-    EXPECT_FLOAT_EQ(out[2 * 45 + 1], 0.8f);
+    EXPECT_FLOAT_EQ(out[2 * 45 + 1], 0.6f);
     AudioOutput::StopAll();
     AudioOutput::Mix(out.data(), 50, 1000);
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; }));

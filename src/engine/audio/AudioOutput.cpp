@@ -43,6 +43,15 @@ void MixVoice(AudioVoice& v, float* stereo, int frames, int outputRate) {
     }
 }
 
+// Loud sums bend smoothly toward 1 above a knee instead of clipping hard; quieter ones pass unchanged.
+float Limit(float x) {
+    constexpr float knee = 0.75f;
+    float m = std::fabs(x);
+    if (m <= knee) return x;
+    float limited = knee + (1.0f - knee) * std::tanh((m - knee) / (1.0f - knee));
+    return x < 0 ? -limited : limited;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioVoice> AudioOutput::Start(std::shared_ptr<const AudioClip> clip, float gain, float pitch,
@@ -90,7 +99,7 @@ void AudioOutput::Mix(float* stereo, int frames, int outputRate) {
         std::lock_guard<std::mutex> guard(S().lock);
         for (auto& voice : S().voices) MixVoice(*voice, stereo, frames, outputRate);
     }
-    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = Limit(stereo[i]);
 }
 
 }  // namespace engine

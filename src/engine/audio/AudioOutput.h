@@ -19,7 +19,8 @@ public:
     static void StopAll();
     static size_t voiceCount();
 
-    // Mixes every voice into `frames` interleaved stereo frames at `outputRate` Hz, clipped to [-1, 1].
+    // Mixes every voice into `frames` interleaved stereo frames at `outputRate` Hz. Sums up to 0.75 pass
+    // unchanged; louder ones are bent smoothly to stay below 1.
     static void Mix(float* stereo, int frames, int outputRate);
 };
 
