@@ -118,6 +118,12 @@ TEST_F(AudioMixTest, VoicesAreMixedWithGainPitchAndEnd) {
     EXPECT_EQ(out[2 * 60], 0.0f);
     AudioOutput::Stop(fast);
     EXPECT_EQ(AudioOutput::voiceCount(), 1u);
+
+    // At pitch 0 a voice holds still and makes no sound (no constant offset).
+    auto held = AudioOutput::Start(ConstantClip(0.5f, 100, 1000), 1.0f, 0.0f, false);
+    AudioOutput::Mix(out.data(), 10, 1000);
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_EQ(held->cursor, 0.0);
 }
 
 TEST_F(AudioMixTest, LoopsWrapAndLoudSumsStayBelowOne) {

@@ -87,6 +87,20 @@ TEST_F(TweenTest, ValueTweenReportsEveryStepAndCompletesOnTime) {
     EXPECT_EQ(Tween::Count(*owner), 0);
 }
 
+TEST_F(TweenTest, ZeroNegativeOrInvalidTimesFinishOnTheFirstStep) {
+    Object* owner = Object::Create("owner");
+    for (float time : {0.0f, -1.0f, std::nanf("")}) {
+        SCOPED_TRACE(time);
+        float value = 0;
+        bool completed = false;
+        Tween::ValueTo(*owner, 0, 5, {.time = time, .onComplete = [&] { completed = true; }},
+                       [&](float v) { value = v; });
+        RunFrames(1);
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(value, 5.0f);
+    }
+}
+
 TEST_F(TweenTest, ScaledTweensFreezeAtTinyTimeScaleWhileRealTimeOnesRun) {
     Object* owner = Object::Create("owner");
     float scaled = 0, real = 0;

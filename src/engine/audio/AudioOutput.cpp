@@ -22,7 +22,7 @@ OutputState& S() {
 void MixVoice(AudioVoice& v, float* stereo, int frames, int outputRate) {
     const std::vector<float>& s = v.clip->samples();
     const size_t n = s.size();
-    if (n == 0 || v.ended) return;
+    if (n == 0 || v.ended || !(v.pitch > 0)) return;  // pitch 0 holds the sound, silent
     const double step = double(v.clip->sampleRate()) / outputRate * v.pitch;
     for (int f = 0; f < frames; ++f) {
         if (v.cursor >= double(n)) {

@@ -10,6 +10,7 @@ public:
 
     // Opens the default device for 44.1 kHz float stereo (SDL converts when the device wants otherwise).
     static bool Open();
+    // Call before SDL_Quit; it waits for a running mix to finish.
     static void Close();
     static bool isOpen();
     // The device's sample rate, 0 when closed.

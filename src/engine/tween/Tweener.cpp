@@ -95,7 +95,7 @@ void Tweener::Step(Record& r, double dt) {
         }
     }
     r.elapsed += dt;
-    const double duration = r.options.time;
+    const double duration = r.options.time > 0 ? r.options.time : 0.0;  // also NaN
     bool finished = false;
     if (duration <= 0 || r.elapsed >= duration) {
         if (r.options.loop == LoopType::None || duration <= 0) {
