@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
 
 #ifdef STACKUP_WINDOWED
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #endif
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::AudioController::RegisterTypes();
     ShellScenes::Register();
     RegisterShellServices();
 
@@ -37,7 +40,10 @@ int main(int argc, char** argv) {
                      why.c_str());
         return 1;
     }
-    return engine::Player::Run(options, *backend, ShellScenes::kStartUp);
+    engine::sdl::SdlAudio::Open();  // without a sound device the game stays silent
+    int code = engine::Player::Run(options, *backend, ShellScenes::kStartUp);
+    engine::sdl::SdlAudio::Close();
+    return code;
 #else
     std::fprintf(stderr, "stackup: built without a window; run headless with: stackup --headless\n");
     return 1;
