@@ -5,6 +5,7 @@
 
 #include "combat/CharacterInfo.h"
 #include "combat/RecordsTestFixture.h"
+#include "combat/Statistics.h"
 
 using Spec = CharacterInfo::EnumeratedSpec;
 using nlohmann::json;
@@ -312,6 +313,24 @@ TEST_F(CharacterInfoTest, GainingExperienceTakesLevelSteps) {
     EXPECT_EQ(climber.level, 4);
     EXPECT_EQ(climber.experience, 1);
     EXPECT_EQ(climber.skillPoints, 15);
+}
+
+TEST_F(CharacterInfoTest, EveryLevelStepCostsItsTableEntry) {
+    for (int32_t level = 1; level < 30; ++level) {
+        SCOPED_TRACE(level);
+        int32_t need = Statistics::experienceToNextLevel(level + 1);
+        CharacterInfo exact("A", "B");
+        exact.level = level;
+        EXPECT_FALSE(exact.gainExperience(need));
+        EXPECT_EQ(exact.level, level);
+
+        CharacterInfo over("A", "B");
+        over.level = level;
+        EXPECT_TRUE(over.gainExperience(need + 1));
+        EXPECT_EQ(over.level, level + 1);
+        EXPECT_EQ(over.experience, level + 1 == 30 ? need + 1 : 1);
+        EXPECT_EQ(over.skillPoints, 5);
+    }
 }
 
 TEST_F(CharacterInfoTest, LevelThirtyIsTheCap) {
