@@ -14,6 +14,7 @@
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
+#include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 
 using Spec = CharacterInfo::EnumeratedSpec;
@@ -138,7 +139,7 @@ Spec CharacterInfo::myOverridenClass() const {
 }
 
 std::string CharacterInfo::mySpecializationString() const {
-    return RecordLinks::Localize(SpecNameFromInt(static_cast<int>(myOverridenClass())));
+    return LocStrings::strings[SpecNameFromInt(static_cast<int>(myOverridenClass()))];
 }
 
 bool CharacterInfo::gainExperience(int32_t amount) {
@@ -276,7 +277,7 @@ bool CharacterInfo::DecodeRecord(std::string_view text, std::string& problem) {
         return false;
     }
     read.enumeratedSpec = static_cast<Spec>(spec);
-    read.specialization = RecordLinks::Localize(SpecNameFromInt(spec));
+    read.specialization = LocStrings::strings[SpecNameFromInt(spec)];
     read.squadID = squadID;
     read.soldierID = soldierID;
     *this = std::move(read);

@@ -1,21 +1,11 @@
 #include "combat/RecordLinks.h"
 
-std::function<std::string(const std::string&)> RecordLinks::localize;
-std::function<void()> RecordLinks::loadStringTables;
 std::function<void(const CharacterInfo&)> RecordLinks::levelUp;
 std::function<void(const std::string&, int)> RecordLinks::analyticsEvent;
 std::function<bool()> RecordLinks::debugFaces;
 std::function<int()> RecordLinks::squadBeingCreated;
 std::function<void(int, int)> RecordLinks::soldierRecordSaved;
 std::function<int()> RecordLinks::battleFilledItemSlots;
-
-std::string RecordLinks::Localize(const std::string& key) {
-    return localize ? localize(key) : key;
-}
-
-void RecordLinks::LoadStringTables() {
-    if (loadStringTables) loadStringTables();
-}
 
 void RecordLinks::LevelUp(const CharacterInfo& record) {
     if (levelUp) levelUp(record);
@@ -42,8 +32,6 @@ int RecordLinks::BattleFilledItemSlots() {
 }
 
 void RecordLinks::ResetForTests() {
-    localize = nullptr;
-    loadStringTables = nullptr;
     levelUp = nullptr;
     analyticsEvent = nullptr;
     debugFaces = nullptr;

@@ -5,18 +5,13 @@
 class CharacterInfo;
 
 // Calls from the player's records (soldiers, squads, the player values and the save sequence) into the
-// subsystems built above them: the string tables, achievements, analytics, the campaign data hub, the
-// menus and the battle. Each of those installs its function at start-up. Until then the defaults keep the
-// records working on their own, as in tools and tests: a key is its own text, nothing is reported, no
-// screen or battle is open.
+// subsystems built above them: achievements, analytics, the campaign data hub, the menus and the battle.
+// Each of those installs its function at start-up. Until then the defaults keep the records working on
+// their own, as in tools and tests: nothing is reported, no screen or battle is open.
 class RecordLinks {
 public:
     RecordLinks() = delete;
 
-    // The localised text of a string-table key.
-    static std::function<std::string(const std::string& key)> localize;
-    // Loads the localised string tables.
-    static std::function<void()> loadStringTables;
     // Reports a soldier's level to the achievements.
     static std::function<void(const CharacterInfo& record)> levelUp;
     // Sends an analytics event tag with its one number.
@@ -31,8 +26,6 @@ public:
     static std::function<int()> battleFilledItemSlots;
 
     // The calls themselves; an empty function acts as its default.
-    static std::string Localize(const std::string& key);
-    static void LoadStringTables();
     static void LevelUp(const CharacterInfo& record);
     static void AnalyticsEvent(const std::string& tag, int number);
     static bool DebugFaces();

@@ -10,6 +10,7 @@
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -113,7 +114,7 @@ std::shared_ptr<TeamInfo> TeamInfo::generateNewTeam() {
         auto soldier = std::make_shared<CharacterInfo>(first, last);
         int spec = engine::Random::Range(0, 6);
         soldier->enumeratedSpec = static_cast<Spec>(spec);
-        soldier->specialization = RecordLinks::Localize(CharacterInfo::SpecNameFromInt(spec));
+        soldier->specialization = LocStrings::strings[CharacterInfo::SpecNameFromInt(spec)];
         soldier->squadID = team->squadIndex;
         soldier->soldierID = static_cast<int32_t>(i + 1);
         PlayerValues::characters.push_back(soldier);
@@ -148,7 +149,7 @@ std::shared_ptr<TeamInfo> TeamInfo::generateTutorialTeam() {
         CharacterInfo& soldier = *team->teamMembers[i];
         soldier.enumeratedSpec = classes[i];
         soldier.specialization =
-            RecordLinks::Localize(CharacterInfo::SpecNameFromInt(static_cast<int>(classes[i])));
+            LocStrings::strings[CharacterInfo::SpecNameFromInt(static_cast<int>(classes[i]))];
         soldier.level = 1;
         soldier.portrait = firstPortrait + static_cast<int32_t>(i);
     }

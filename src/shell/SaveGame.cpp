@@ -1,7 +1,7 @@
 #include "shell/SaveGame.h"
 
-#include "combat/RecordLinks.h"
 #include "engine/log/Log.h"
+#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -19,7 +19,7 @@ bool SaveGame::valuesLoaded_ = false;
 void SaveGame::Init() {
     if (initialized) return;
     initialized = true;
-    RecordLinks::LoadStringTables();
+    LocStrings::Init();
     ReloadFromSettingsStore();
 }
 

@@ -119,6 +119,7 @@ TEST_F(CharacterInfoTest, StoredFormHasThe35Members) {
 }
 
 TEST_F(CharacterInfoTest, RecordRoundTripsMemberForMember) {
+    UseClassNameTexts();
     CharacterInfo original = Veteran();
     original.saveCharacter();
     ASSERT_TRUE(ZiruvOrava::HasKey("Squad2Soldier3"));
@@ -129,7 +130,7 @@ TEST_F(CharacterInfoTest, RecordRoundTripsMemberForMember) {
     EXPECT_EQ(read.firstName, "Émile");
     EXPECT_EQ(read.lastName, "Øster");
     EXPECT_EQ(read.enumeratedSpec, Spec::Medic);
-    EXPECT_EQ(read.specialization, "Medic");
+    EXPECT_EQ(read.specialization, "<Medic>");
     EXPECT_EQ(read.skillPoints, 11);
     EXPECT_EQ(read.experience, 345);
     EXPECT_EQ(read.level, 7);
@@ -278,7 +279,7 @@ TEST_F(CharacterInfoTest, ClassPatchesOverrideTheClass) {
     medic.patchID = 6;
     EXPECT_TRUE(medic.isMedic());
     EXPECT_FALSE(medic.isFireteamLeader());
-    RecordLinks::localize = [](const std::string& key) { return "<" + key + ">"; };
+    UseClassNameTexts();
     EXPECT_EQ(medic.mySpecializationString(), "<Medic>");
     EXPECT_EQ(CharacterInfo::SpecNameFromInt(2), "Zedezuer");
     EXPECT_EQ(CharacterInfo::SpecNameFromInt(9), "9");

@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/store/IntegrityStore.h"
 #include "engine/store/SettingsStore.h"
+#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/SaveGame.h"
 #include "shell/ZiruvOrava.h"
@@ -59,8 +60,16 @@ protected:
         Inventory::ResetForTests();
         NameGenerator::ClearNames();
         RecordLinks::ResetForTests();
+        LocStrings::ResetStatics();
         PlayerValues::ResetForTests();
         SaveGame::ResetForTests();
+    }
+
+    // String-table texts for the six class names: "<Medic>" for "Medic".
+    static void UseClassNameTexts() {
+        for (const char* name :
+             {"FireteamLeader", "WeaponsSergeant", "Zedezuer", "Medic", "DirectAction", "Intelligence"})
+            LocStrings::_strings[name] = std::string("<") + name + ">";
     }
 
     // Whether anything logged during the test holds `text`.

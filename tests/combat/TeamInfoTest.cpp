@@ -123,6 +123,7 @@ TEST_F(TeamInfoTest, GeneratedSquadsJoinThePlayerValuesUnderTheirOwnNumbers) {
 }
 
 TEST_F(TeamInfoTest, GeneratedSoldiersHaveShortNamesWithDistinctInitials) {
+    UseClassNameTexts();
     std::set<int> classes;
     for (int round = 0; round < 60; ++round) {
         std::shared_ptr<TeamInfo> team = TeamInfo::generateNewTeam();
@@ -132,7 +133,8 @@ TEST_F(TeamInfoTest, GeneratedSoldiersHaveShortNamesWithDistinctInitials) {
             EXPECT_LE(Utf8::Length(soldier->lastName), 10u);
             initials.insert(std::string(Utf8::Prefix(soldier->lastName, 1)));
             classes.insert(static_cast<int>(soldier->enumeratedSpec));
-            EXPECT_EQ(soldier->specialization, CharacterInfo::SpecNameFromInt(int(soldier->enumeratedSpec)));
+            EXPECT_EQ(soldier->specialization,
+                      "<" + CharacterInfo::SpecNameFromInt(int(soldier->enumeratedSpec)) + ">");
         }
         EXPECT_EQ(initials.size(), 4u) << team->teamName;
     }
@@ -182,6 +184,7 @@ TEST_F(TeamInfoTest, EmptyNameListsFallBackToFixedNames) {
 }
 
 TEST_F(TeamInfoTest, TutorialSquadHasFixedClassesAndPortraits) {
+    UseClassNameTexts();
     std::shared_ptr<TeamInfo> team = TeamInfo::generateTutorialTeam();
     const Spec classes[] = {Spec::Zedezuer, Spec::WeaponsSergeant, Spec::FireteamLeader, Spec::DirectAction};
     ASSERT_EQ(team->teamMembers.size(), 4u);
@@ -189,6 +192,8 @@ TEST_F(TeamInfoTest, TutorialSquadHasFixedClassesAndPortraits) {
         EXPECT_EQ(team->teamMembers[i]->enumeratedSpec, classes[i]);
         EXPECT_EQ(team->teamMembers[i]->portrait, 4 + i);
         EXPECT_EQ(team->teamMembers[i]->level, 1);
+        EXPECT_EQ(team->teamMembers[i]->specialization,
+                  "<" + CharacterInfo::SpecNameFromInt(int(classes[i])) + ">");
     }
     EXPECT_EQ(PlayerValues::teams.back(), team);
 

@@ -160,17 +160,13 @@ TEST_F(SaveGameTest, UnreadableRecordsSurviveAWholeSaveAndReload) {
     EXPECT_EQ(json::parse(ZiruvOrava::GetString("Squad2Soldier2"))["FirstName"], "Bravo2");
 }
 
-TEST_F(SaveGameTest, InitRunsOnceAndLoadsTheStringTablesFirst) {
-    std::vector<std::string> calls;
-    RecordLinks::loadStringTables = [&] {
-        calls.push_back(PlayerValues::teams.empty() ? "tables before records" : "tables after records");
-    };
+TEST_F(SaveGameTest, InitRunsOnceAndLoadsTheStringTables) {
     SaveGame::Init();
     EXPECT_TRUE(SaveGame::initialized);
     EXPECT_TRUE(SaveGame::valuesLoaded());
+    EXPECT_TRUE(LocStrings::initialized);
     PlayerValues::silver = 3;
     SaveGame::Init();
-    EXPECT_EQ(calls, (std::vector<std::string>{"tables before records"}));
     EXPECT_EQ(PlayerValues::getSilver(), 3);
 }
 
