@@ -1,0 +1,298 @@
+#include "combat/CharacterInfo.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "combat/NameGenerator.h"
+#include "combat/RecordLinks.h"
+#include "combat/Statistics.h"
+#include "combat/StoredMembers.h"
+#include "combat/Utf8.h"
+#include "engine/data/Json.h"
+#include "engine/log/Log.h"
+#include "engine/math/Numbers.h"
+#include "shell/LocStrings.h"
+#include "shell/ZiruvOrava.h"
+
+using Spec = CharacterInfo::EnumeratedSpec;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kEarnXpTag =
+    "{hublane:event.earnxp:parameter is amount of XP earned at completion of the level}";
+
+}  // namespace
+
+bool CharacterInfo::Attribute::increaseStat() {
+    if (rating > maxRating - 1) return false;
+    ++rating;
+    return true;
+}
+
+CharacterInfo::CharacterInfo(std::string fName, std::string lName)
+    : firstName(std::move(fName)), lastName(std::move(lName)) {}
+
+CharacterInfo::CharacterInfo(int32_t _squadID, int32_t _soldierID) {
+    std::string key = StoreKey(_squadID, _soldierID);
+    if (!ZiruvOrava::HasKey(key)) {
+        MakePlaceholder();
+        return;
+    }
+    squadID = _squadID;
+    soldierID = _soldierID;
+    std::string problem;
+    if (DecodeRecord(ZiruvOrava::GetString(key), problem)) {
+        if (level > 29) RecordLinks::LevelUp(*this);
+        return;
+    }
+    engine::Log::Warning("the stored soldier " + key + " cannot be read (" + problem +
+                         "); a stand-in soldier takes his place and the stored text is kept");
+    MakePlaceholder();
+    storedRecordUnreadable_ = true;
+    recordAsRead_ = EncodeRecord();
+}
+
+void CharacterInfo::MakePlaceholder() {
+    if (!NameGenerator::namesLoaded) NameGenerator::LoadNames();
+    firstName = NameGenerator::GetFirstName();
+    lastName = NameGenerator::GetLastName();
+}
+
+CharacterInfo CharacterInfo::Copy() const {
+    CharacterInfo copy(firstName, lastName);
+    copy.experience = experience;
+    copy.portrait = portrait;
+    copy.level = level;
+    copy.skillPoints = skillPoints;
+    copy.enumeratedSpec = enumeratedSpec;
+    copy.specialization = specialization;
+    copy.patchID = patchID;
+    copy.patchID2 = patchID2;
+    copy.health = health.Copy();
+    copy.speed = speed.Copy();
+    copy.accuracy = accuracy.Copy();
+    copy.evasion = evasion.Copy();
+    copy.reaction = reaction.Copy();
+    copy.special = special.Copy();
+    return copy;
+}
+
+std::string CharacterInfo::AbbreviatedName() const {
+    std::string text;
+    // A soldier without a first name has no initial, rather than a broken one.
+    if (!firstName.empty()) text = std::string(Utf8::Prefix(firstName, 1)) + ". ";
+    text += Utf8::Prefix(lastName, 4);
+    if (Utf8::Length(lastName) >= 5) text += ".";
+    return text;
+}
+
+CharacterInfo::Attribute& CharacterInfo::GetIndexedAttribute(int index) {
+    switch (index) {
+        case 0:
+            return health;
+        case 1:
+            return speed;
+        case 2:
+            return accuracy;
+        case 3:
+            return special;
+        case 4:
+            return evasion;
+        default:
+            return reaction;
+    }
+}
+
+std::string CharacterInfo::SpecNameFromInt(int specInt) {
+    static constexpr std::array<const char*, 6> names = {"FireteamLeader", "WeaponsSergeant", "Zedezuer",
+                                                         "Medic",          "DirectAction",    "Intelligence"};
+    if (specInt < 0 || specInt >= static_cast<int>(names.size())) return std::to_string(specInt);
+    return names[static_cast<size_t>(specInt)];
+}
+
+Spec CharacterInfo::myOverridenClass() const {
+    auto classOfPatch = [](int32_t patch) -> std::optional<Spec> {
+        switch (patch) {
+            case 2:
+                return Spec::Zedezuer;
+            case 3:
+                return Spec::DirectAction;
+            case 4:
+                return Spec::FireteamLeader;
+            case 5:
+                return Spec::Intelligence;
+            case 6:
+                return Spec::Medic;
+            case 7:
+                return Spec::WeaponsSergeant;
+            default:
+                return std::nullopt;
+        }
+    };
+    if (auto spec = classOfPatch(patchID)) return *spec;
+    if (auto spec = classOfPatch(patchID2)) return *spec;
+    return enumeratedSpec;
+}
+
+std::string CharacterInfo::mySpecializationString() const {
+    return LocStrings::strings[SpecNameFromInt(static_cast<int>(myOverridenClass()))];
+}
+
+bool CharacterInfo::gainExperience(int32_t amount) {
+    RecordLinks::AnalyticsEvent(kEarnXpTag, amount);
+    // Saturate rather than wrap on absurd amounts.
+    int64_t sum = int64_t(experience) + amount;
+    experience = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    int32_t oldLevel = level;
+    while (true) {
+        int32_t need = Statistics::experienceToNextLevel(level + 1);
+        if (experience <= need) break;
+        ++level;
+        RecordLinks::LevelUp(*this);
+        if (level >= Statistics::maxLevel) {
+            // The last step's experience stays with the soldier.
+            level = Statistics::maxLevel;
+            break;
+        }
+        experience -= need;
+    }
+    if (level <= oldLevel) return false;
+    skillPoints += 5 * (level - oldLevel);
+    return true;
+}
+
+float CharacterInfo::staticPercentage(int32_t _level, int32_t _experience) {
+    if (_level >= Statistics::maxLevel) return 0.f;
+    float need = static_cast<float>(Statistics::experienceToNextLevel(_level + 1));
+    return std::clamp(static_cast<float>(_experience) / need, 0.f, 1.f);
+}
+
+float CharacterInfo::percentageGainedFromExp(int32_t exp) const {
+    int32_t need = Statistics::experienceToNextLevel(level + 1);
+    if (level >= Statistics::maxLevel || exp > need) return 1.f;
+    return static_cast<float>(exp) / static_cast<float>(need);
+}
+
+std::string CharacterInfo::StoreKey(int32_t squad, int32_t soldier) {
+    return "Squad" + std::to_string(squad) + "Soldier" + std::to_string(soldier);
+}
+
+std::string CharacterInfo::EncodeRecord() const {
+    json record = {
+        {"FirstName", StoredMembers::TextValue(firstName)},
+        {"LastName", StoredMembers::TextValue(lastName)},
+        {"Spec", static_cast<int32_t>(enumeratedSpec)},
+        {"SkillPoints", skillPoints},
+        {"Experience", experience},
+        {"Level", level},
+        {"Mugshot", portrait},
+        {"PatchID", patchID},
+        {"PatchID2", patchID2},
+        {"HealthLv", health.rating},
+        {"SpeedLv", speed.rating},
+        {"AccuracyLv", accuracy.rating},
+        {"SpecialLv", special.rating},
+        {"EvasionLv", evasion.rating},
+        {"ReactionLv", reaction.rating},
+        {"LifetimeKills", lifetimeKills},
+        {"LifetimeAssists", lifetimeAssists},
+        {"LifetimeDamageTaken", lifetimeDamageTaken},
+        {"LifetimeSpecialActions", lifetimeSpecialActions},
+        {"HasSecondSlot", hasSecondSlot ? 1 : 0},
+        {"isDead", isDead ? 1 : 0},
+        {"Gun", StoredMembers::TextValue(loadout.gunId)},
+        {"GunID", loadout.rurozGunID},
+        {"InvSlot0", StoredMembers::TextValue(loadout.invSlot0)},
+        {"InvSlot1", StoredMembers::TextValue(loadout.invSlot1)},
+        {"Uniform", StoredMembers::TextValue(loadout.uniform)},
+        {"AlternateUniform", StoredMembers::TextValue(loadout.alternateUniform)},
+        {"Vest", StoredMembers::TextValue(loadout.vest)},
+        {"Helmet", StoredMembers::TextValue(loadout.helmet)},
+        {"AlternateHelmet", StoredMembers::TextValue(loadout.alternateHelmet)},
+        {"Facegear", StoredMembers::TextValue(loadout.facegear)},
+        {"AlternateFacegear", StoredMembers::TextValue(loadout.alternateFacegear)},
+        {"UniformColor", uniformColor},
+        {"VestColor", vestColor},
+        {"HelmetColor", helmetColor},
+    };
+    return StoredMembers::Write(record);
+}
+
+bool CharacterInfo::DecodeRecord(std::string_view text, std::string& problem) {
+    std::string error;
+    std::optional<json> parsed = engine::Json::Parse(text, &error);
+    if (!parsed || !parsed->is_object()) {
+        problem = parsed ? "not a JSON object" : "not JSON: " + error;
+        return false;
+    }
+    // Read into a fresh record, so that a failure leaves this one as it was.
+    CharacterInfo read("", "");
+    int32_t spec = 0;
+    std::string gun, invSlot0, invSlot1;
+    StoredMembers m(*parsed);
+    m.Text("FirstName", read.firstName);
+    m.Text("LastName", read.lastName);
+    m.Int("Experience", read.experience);
+    m.Int("Level", read.level);
+    m.Int("SkillPoints", read.skillPoints);
+    m.Int("Mugshot", read.portrait);
+    m.Int("PatchID", read.patchID, -1);
+    m.Int("PatchID2", read.patchID2, -1);
+    m.Flag("isDead", read.isDead);
+    m.Int("Spec", spec);
+    m.Int("HealthLv", read.health.rating);
+    m.Int("SpeedLv", read.speed.rating);
+    m.Int("AccuracyLv", read.accuracy.rating);
+    m.Int("SpecialLv", read.special.rating);
+    m.Int("EvasionLv", read.evasion.rating);
+    m.Int("ReactionLv", read.reaction.rating);
+    m.Int("LifetimeKills", read.lifetimeKills);
+    m.Int("LifetimeAssists", read.lifetimeAssists);
+    m.Int("LifetimeDamageTaken", read.lifetimeDamageTaken);
+    m.Int("LifetimeSpecialActions", read.lifetimeSpecialActions);
+    m.Flag("HasSecondSlot", read.hasSecondSlot);
+    m.Text("Gun", gun);
+    m.Text("InvSlot0", invSlot0);
+    m.Text("InvSlot1", invSlot1);
+    // Only the gun and the item slots: the gun's parts live in the soldier's custom gun record.
+    read.loadout = Loadout(gun, invSlot0, invSlot1);
+    m.Int("GunID", read.loadout.rurozGunID);
+    m.Text("Uniform", read.loadout.uniform);
+    m.Text("Vest", read.loadout.vest);
+    m.Text("Helmet", read.loadout.helmet);
+    m.Text("Facegear", read.loadout.facegear, "");
+    m.Text("AlternateHelmet", read.loadout.alternateHelmet, "");
+    m.Text("AlternateFacegear", read.loadout.alternateFacegear, "");
+    m.Text("AlternateUniform", read.loadout.alternateUniform, "");
+    m.Int("UniformColor", read.uniformColor, -1);
+    m.Int("VestColor", read.vestColor, -1);
+    m.Int("HelmetColor", read.helmetColor, -1);
+    if (!m.problem().empty()) {
+        problem = m.problem();
+        return false;
+    }
+    read.enumeratedSpec = static_cast<Spec>(spec);
+    read.specialization = LocStrings::strings[SpecNameFromInt(spec)];
+    read.squadID = squadID;
+    read.soldierID = soldierID;
+    *this = std::move(read);
+    return true;
+}
+
+void CharacterInfo::saveCharacter() {
+    std::string key = StoreKey(squadID, soldierID);
+    std::string text = EncodeRecord();
+    if (storedRecordUnreadable_ && text == recordAsRead_) {
+        engine::Log::Warning("left the unreadable stored soldier " + key +
+                             " as it is: his record has not changed");
+        return;
+    }
+    ZiruvOrava::SetString(key, text);
+    storedRecordUnreadable_ = false;
+    recordAsRead_.clear();
+}

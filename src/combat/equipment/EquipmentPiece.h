@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldReader.h"
+#include "engine/math/Vector3.h"
+
+class Character;
+
+// The base component of every equipment model (guns, gun parts, consumables, clothing). The equipment
+// store also uses bare instances, attached to no object, as its catalogue records.
+class EquipmentPiece : public engine::Component {
+public:
+    enum class EquipmentType : int32_t {
+        Uniform = 0,
+        BodyArmor = 1,
+        Helmet = 2,
+        Gun = 3,
+        Stock = 4,
+        Barrel = 5,
+        Trigger = 6,
+        Grip = 7,
+        SightsOptics = 8,
+        UpperRail = 9,
+        RailSystem = 10,
+        Magazine = 11,
+        Muzzle = 12,
+        SideRail = 13,
+        Consumable = 14,
+        KitItem = 15,
+        HelmetAttachment = 16,
+        GasSystem = 17,
+    };
+
+    enum class ConsumableType : int32_t {
+        Grenade = 0,
+        EnergyDrink = 1,
+        Medpack = 2,
+        LargeMedpack = 3,
+        Sniper = 4,
+        Defibrillator = 5,
+    };
+
+    // The item id; the same id names the model resource and the catalogue entry.
+    std::string equipmentId;
+    // The piece's weight figure.
+    float speedImpact = 0.f;
+    int32_t goldPrice = 0;
+    int32_t silverPrice = 0;
+    // The standard part that comes with a gun.
+    bool isStock = false;
+    // The combatant carrying the piece.
+    engine::Ref<Character> holder;
+    EquipmentType equipmentType = EquipmentType::Uniform;
+    ConsumableType consumableType = ConsumableType::Grenade;
+    // For a medpack: the strength passed to the healing formula.
+    float medpackStrength = 0.25f;
+    // Placement of a preview camera for the piece, authored with the model.
+    engine::Vector3 renderCameraOffset{0.f, 0.f, 0.f};
+    engine::Vector3 renderCameraRotation{0.f, 0.f, 0.f};
+
+    // Reads the authored fields of a template; derived pieces call it from their own loaders.
+    static void ReadFields(EquipmentPiece& piece, const engine::FieldReader& fields);
+};

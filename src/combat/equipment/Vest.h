@@ -1,0 +1,5 @@
+#pragma once
+#include "combat/equipment/Gear.h"
+
+// A vest; its armour is the Gear's.
+class Vest : public Gear {};
