@@ -4,6 +4,7 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
+#include "combat/CombatRegistration.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     engine::AudioController::RegisterTypes();
     ShellScenes::Register();
     RegisterShellServices();
+    RegisterRecords();
 
     if (options.headless) {
         engine::HeadlessBackend backend;
