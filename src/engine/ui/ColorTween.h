@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Widget;
+
+// Tweens a widget's colour (default: the widget on its own object) from `from` to `to` over `duration`
+// seconds after `delay`, in real time when `ignoreTimeScale` is set, else in scaled game time. The
+// component plays while it is enabled: it starts playing forward when first enabled, and once a `Once`
+// tween reaches its end it samples the end colour, disables itself and calls `onFinished`. `Loop` starts
+// over at every end, `PingPong` turns round; neither finishes.
+class ColorTween : public Component {
+public:
+    enum class Style { Once, Loop, PingPong };
+
+    Color from = Color::white();
+    Color to = Color::white();
+    float duration = 1;
+    float delay = 0;
+    bool ignoreTimeScale = true;
+    Style style = Style::Once;
+    Ref<Widget> target;
+    std::vector<std::function<void(ColorTween& sender)>> onFinished;
+
+    void PlayForward() { Play(true); }
+    void PlayReverse() { Play(false); }
+    // Plays toward `to` (forward) or `from` from the current factor, enabling the component.
+    void Play(bool forward);
+    // Back to the start of the current direction, with the delay to wait again.
+    void ResetToBeginning();
+    // Shows the colour at a factor in [0, 1] without changing the play state.
+    void Sample(float factor);
+
+    float tweenFactor() const { return factor_; }
+    bool playingForward() const { return forward_; }
+    Color value() const { return Color::Lerp(from, to, factor_); }
+
+protected:
+    void OnEnable() override { delayLeft_ = delay; }
+    void Update() override;
+
+private:
+    Widget* Target() const;
+    void Finish();
+
+    float factor_ = 0;
+    bool forward_ = true;
+    float delayLeft_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/UiInteractive.h"
+
+namespace engine {
+
+class Object;
+
+// Scales its target (default: its own object) up while the pointer is over it and a little less while
+// pressed, easing over `duration` seconds of real time, and back to the scale it had at start when the
+// pointer leaves. The factors multiply that starting scale.
+class HoverScale : public UiInteractive {
+public:
+    Vector3 hover{1.1f, 1.1f, 1.1f};
+    Vector3 pressed{1.05f, 1.05f, 1.05f};
+    float duration = 0.2f;
+    Ref<Object> tweenTarget;
+
+    void OnUiPress(bool isPressed) override;
+    void OnUiHover(bool over) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    Object* Target() const;
+    void Retarget();
+
+    Vector3 base_ = Vector3::one();
+    Vector3 from_ = Vector3::one();
+    Vector3 to_ = Vector3::one();
+    float elapsed_ = 0;
+    bool over_ = false;
+    bool pressed_ = false;
+    bool baseKnown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/UiAffine.h"
+
+namespace engine {
+
+// The top of a widget tree: a virtual canvas `manualHeight` units high whose width follows the screen's
+// aspect. The canvas origin is the centre of the screen, x right, y up; widgets below the root are placed
+// in canvas units through their objects' local positions. The root's own transform is not used.
+class UiRoot : public Component {
+public:
+    float manualHeight = 768;
+
+    // The screen in pixels; the window backend sets it on every resize, tests as they need.
+    static void SetScreenSize(int width, int height);
+    static int screenWidth() { return screenWidth_; }
+    static int screenHeight() { return screenHeight_; }
+
+    float canvasHeight() const { return manualHeight > 0 ? manualHeight : float(screenHeight_); }
+    float canvasWidth() const { return canvasHeight() * float(screenWidth_) / float(screenHeight_); }
+    // Screen pixels per canvas unit.
+    float pixelsPerUnit() const { return float(screenHeight_) / canvasHeight(); }
+
+    // Screen pixels (origin bottom left, y up, as engine::Input reports them) to canvas units and back.
+    Vector2 ScreenToCanvas(Vector2 screen) const;
+    Vector2 CanvasToScreen(Vector2 canvas) const;
+    UiAffine CanvasToScreenMap() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    static inline int screenWidth_ = 1280;
+    static inline int screenHeight_ = 720;
+};
+
+}  // namespace engine
