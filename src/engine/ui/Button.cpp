@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/UiReference.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ Button::State Button::state() const {
     return State::Normal;
 }
 
-Widget* Button::Target() const {
-    if (Widget* w = tweenTarget.get()) return w;
+Widget* Button::Target() {
+    if (Widget* w = UiReference::Resolve(tweenTarget, tweenTargetPath, *this)) return w;
     return GetComponent<Widget>();
 }
 

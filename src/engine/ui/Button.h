@@ -36,7 +36,8 @@ public:
     std::vector<Handler> onPress, onRelease, onClick, onHover, onLeave;
     std::vector<Message> messages;
 
-    Ref<Widget> tweenTarget;  // none: the widget on the button's own object
+    Ref<Widget> tweenTarget;      // none: the widget at tweenTargetPath, else on the button's own object
+    std::string tweenTargetPath;  // see UiReference
     bool stateColors = true;
     Color hoverTint{0.9f, 0.9f, 0.9f, 1};
     Color pressedTint{0.75f, 0.75f, 0.75f, 1};
@@ -60,7 +61,7 @@ protected:
 
 private:
     void Fire(Trigger trigger, const std::vector<Handler>& handlers);
-    Widget* Target() const;
+    Widget* Target();
     void ApplyStateColor();
 
     bool isEnabled_ = true;

@@ -1,6 +1,7 @@
 #include "engine/ui/Checkbox.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/UiReference.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ void Checkbox::Start() {
 }
 
 void Checkbox::ApplyLook() {
-    if (Widget* mark = checkmark.get()) mark->setAlpha(value_ ? 1.0f : 0.0f);
+    if (Widget* mark = UiReference::Resolve(checkmark, checkmarkPath, *this))
+        mark->setAlpha(value_ ? 1.0f : 0.0f);
 }
 
 void Checkbox::Set(bool checked, bool notify) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -19,6 +20,7 @@ public:
     int group = 0;
     bool optionCanBeNone = false;
     Ref<Widget> checkmark;
+    std::string checkmarkPath;  // used when the Ref is none (UiReference)
     std::vector<std::function<void(Checkbox& sender)>> onChange;
 
     bool value() const { return value_; }

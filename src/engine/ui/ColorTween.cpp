@@ -1,8 +1,10 @@
 #include "engine/ui/ColorTween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/Time.h"
+#include "engine/ui/UiReference.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -11,8 +13,8 @@ namespace {
 constexpr float kEndTolerance = 1e-4f;
 }  // namespace
 
-Widget* ColorTween::Target() const {
-    if (Widget* w = target.get()) return w;
+Widget* ColorTween::Target() {
+    if (Widget* w = UiReference::Resolve(target, targetPath, *this)) return w;
     return GetComponent<Widget>();
 }
 
@@ -23,7 +25,7 @@ void ColorTween::Play(bool forward) {
 
 void ColorTween::ResetToBeginning() {
     factor_ = forward_ ? 0.0f : 1.0f;
-    delayLeft_ = delay;
+    delayPending_ = true;
     Sample(factor_);
 }
 
@@ -34,6 +36,10 @@ void ColorTween::Sample(float factor) {
 
 void ColorTween::Update() {
     float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (delayPending_) {
+        delayPending_ = false;
+        delayLeft_ = delay;
+    }
     if (delayLeft_ > 0) {
         delayLeft_ -= dt;
         if (delayLeft_ > 0) return;
@@ -45,8 +51,7 @@ void ColorTween::Update() {
     if (style == Style::Once) {
         if (forward_ ? f >= 1 - kEndTolerance : f <= kEndTolerance) return Finish();
     } else if (style == Style::Loop) {
-        if (f >= 1) f -= 1;
-        if (f < 0) f += 1;
+        f -= std::floor(f);
     } else if (f >= 1 || f <= 0) {
         f = f >= 1 ? 2 - f : -f;
         forward_ = !forward_;

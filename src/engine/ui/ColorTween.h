@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,7 +26,8 @@ public:
     float delay = 0;
     bool ignoreTimeScale = true;
     Style style = Style::Once;
-    Ref<Widget> target;
+    Ref<Widget> target;      // none: the widget at targetPath, else on the tween's own object
+    std::string targetPath;  // see UiReference
     std::vector<std::function<void(ColorTween& sender)>> onFinished;
 
     void PlayForward() { Play(true); }
@@ -42,16 +44,18 @@ public:
     Color value() const { return Color::Lerp(from, to, factor_); }
 
 protected:
-    void OnEnable() override { delayLeft_ = delay; }
+    // The delay is read at the first update, so fields set just after AddComponent count.
+    void OnEnable() override { delayPending_ = true; }
     void Update() override;
 
 private:
-    Widget* Target() const;
+    Widget* Target();
     void Finish();
 
     float factor_ = 0;
     bool forward_ = true;
     float delayLeft_ = 0;
+    bool delayPending_ = true;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiReference.h"
 
 namespace engine {
 namespace {
@@ -15,8 +16,8 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t) {
 }
 }  // namespace
 
-Object* HoverScale::Target() const {
-    if (Object* o = tweenTarget.get()) return o;
+Object* HoverScale::Target() {
+    if (Object* o = UiReference::Resolve(tweenTarget, tweenTargetPath, *this)) return o;
     return gameObject();
 }
 

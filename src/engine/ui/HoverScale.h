@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UiInteractive.h"
@@ -15,7 +17,8 @@ public:
     Vector3 hover{1.1f, 1.1f, 1.1f};
     Vector3 pressed{1.05f, 1.05f, 1.05f};
     float duration = 0.2f;
-    Ref<Object> tweenTarget;
+    Ref<Object> tweenTarget;      // none: the object at tweenTargetPath, else its own object
+    std::string tweenTargetPath;  // see UiReference
 
     void OnUiPress(bool isPressed) override;
     void OnUiHover(bool over) override;
@@ -26,7 +29,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Object* Target() const;
+    Object* Target();
     void Retarget();
 
     Vector3 base_ = Vector3::one();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiReference.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ void ScrollBar::OnUiDrag(Vector2 screenPosition) {
 
 void ScrollBar::ApplyLook() {
     Widget* track = GetComponent<Widget>();
-    Widget* thumbWidget = foreground.get();
+    Widget* thumbWidget = UiReference::Resolve(foreground, foregroundPath, *this);
     if (!track || !thumbWidget) return;
     UiRect r = track->localRect();
     bool horizontal = direction == Direction::Horizontal;

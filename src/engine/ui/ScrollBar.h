@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -19,6 +20,7 @@ public:
 
     Direction direction = Direction::Vertical;
     Ref<Widget> foreground;
+    std::string foregroundPath;  // used when the Ref is none (UiReference)
     std::vector<std::function<void(ScrollBar& sender)>> onChange;
 
     float value() const { return value_; }

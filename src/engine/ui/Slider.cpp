@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiReference.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -52,13 +53,13 @@ void Slider::ApplyLook() {
     if (!track) return;
     UiRect r = track->localRect();
     bool horizontal = direction == Direction::Horizontal;
-    if (Widget* fill = foreground.get()) {
+    if (Widget* fill = UiReference::Resolve(foreground, foregroundPath, *this)) {
         if (horizontal)
             fill->width = r.width() * value_;
         else
             fill->height = r.height() * value_;
     }
-    if (Object* t = thumb.get()) {
+    if (Object* t = UiReference::Resolve(thumb, thumbPath, *this)) {
         Vector3 p = t->transform().localPosition();
         if (horizontal)
             p.x = r.xMin + r.width() * value_;

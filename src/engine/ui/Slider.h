@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -23,6 +24,7 @@ public:
     int numberOfSteps = 0;
     Ref<Widget> foreground;
     Ref<Object> thumb;
+    std::string foregroundPath, thumbPath;  // used when the Ref is none (UiReference)
     std::vector<std::function<void(Slider& sender)>> onChange;
 
     float value() const { return value_; }

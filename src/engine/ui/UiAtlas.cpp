@@ -127,20 +127,24 @@ bool UiAtlas::HasSprite(const std::string& spriteName) const {
 
 bool UiAtlas::Allocate(int width, int height, int& x, int& y) {
     int slotW = width + 2 * kPadding, slotH = height + 2 * kPadding;
-    if (shelfX_ + slotW > texture_->width()) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    int needW = std::max(texture_->width(), slotW), needH = texture_->height();
-    while (shelfY_ + slotH > needH) needH *= 2;
-    while (needW < slotW) needW *= 2;
-    if (needW > kMaxSide || needH > kMaxSide) return false;
-    if (needW != texture_->width() || needH != texture_->height()) {
-        // Rows count from the bottom, so a taller texture keeps every sprite where it was.
-        Texture grown(needW, needH, Color32(0, 0, 0, 0));
-        for (int py = 0; py < texture_->height(); ++py)
-            for (int px = 0; px < texture_->width(); ++px) grown.SetPixel(px, py, texture_->GetPixel(px, py));
+    for (;;) {
+        int texW = texture_->width(), texH = texture_->height();
+        bool onShelf = shelfX_ + slotW <= texW && shelfY_ + std::max(shelfHeight_, slotH) <= texH;
+        if (!onShelf && slotW <= texW && shelfY_ + shelfHeight_ + slotH <= texH) {
+            shelfY_ += shelfHeight_;
+            shelfX_ = 0;
+            shelfHeight_ = 0;
+            onShelf = true;
+        }
+        if (onShelf) break;
+        // Grow the shorter side, so the atlas stays roughly square. Rows count from the bottom and
+        // columns from the left, so every sprite keeps its pixels where they were.
+        bool wider = texW < texH || slotW > texW;
+        int newW = wider ? texW * 2 : texW, newH = wider ? texH : texH * 2;
+        if (newW > kMaxSide || newH > kMaxSide) return false;
+        Texture grown(newW, newH, Color32(0, 0, 0, 0));
+        for (int py = 0; py < texH; ++py)
+            for (int px = 0; px < texW; ++px) grown.SetPixel(px, py, texture_->GetPixel(px, py));
         grown.name = texture_->name;
         *texture_ = std::move(grown);
     }
