@@ -5,6 +5,8 @@
 
 #include "UiTestFixture.h"
 #include "engine/core/Messages.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoverScale.h"
 #include "engine/ui/UiInput.h"
@@ -118,6 +120,18 @@ TEST_F(UiButtonTest, DisabledInactiveOrSwitchedOffButtonsIgnoreTaps) {
     EXPECT_EQ(log.back(), "click");
 }
 
+TEST_F(UiButtonTest, ButtonDisabledWhileHeldReportsNoReleaseOrClick) {
+    UiDriver::PointerDown(Screen(100, 50));
+    RunFrames(1);
+    button->setIsEnabled(false);
+    UiDriver::PointerUp(Screen(100, 50));
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"hover", "press:OKButton"}));
+    // The object's own components still hear the pointer go up, and it leaves: the button takes no input.
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"hover", "press", "release", "leave"}));
+    EXPECT_EQ(button->state(), Button::State::Disabled);
+}
+
 TEST_F(UiButtonTest, MessagesReachTheirTargetsByTrigger) {
     Object* shop = Object::Create("Shop");
     auto* shopListener = shop->AddComponent<TapListener>();
@@ -173,6 +187,32 @@ TEST_F(UiButtonTest, HoverScaleGrowsOverRealTimeAndReturns) {
     UiDriver::PointerMove(Screen(-300, 0));
     RunFrames(13);  // 0.2 s of real time is 12 frames
     EXPECT_NEAR(sprite->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// A new UI after the world restarts (the clock starts again at frame 0) must not inherit the old
+// one's per-frame state: its first taps count.
+TEST_F(UiTest, RestartedWorldRoutesInputFromItsFirstFrames) {
+    int clicks = 0;
+    auto makeButton = [&] {
+        engine::Object* ui = engine::Object::Create("UI Root");
+        ui->AddComponent<UiRoot>()->manualHeight = 720;
+        Sprite* s = AddSprite("Go", 0, 0, 100, 100, 0, ui);
+        s->gameObject()->AddComponent<Button>()->onClick.push_back([&](Button&) { ++clicks; });
+    };
+    makeButton();
+    UiDriver::TapWidget("Go");
+    World::Shutdown();
+    Time::Reset();
+    Input::Reset();
+    RunFrames(1);
+    makeButton();
+    UiDriver::TapWidget("Go");  // pressed in frame 2 again, the old UI's last frame
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(UiSystem::FrameDrawList()->commands.empty());
 }
 
 }  // namespace

@@ -181,12 +181,12 @@ TEST_F(UiLabelTest, MissingFontFallsBackToTheBlockFontOnce) {
     EXPECT_GT(label->width, 0);
     EXPECT_EQ(label->layout().glyphs.size(), 13u);
     EXPECT_FALSE(UiFont::Get("DejaVuSans").isFallback());  // the real folder is untouched
-    // One line per missing file (regular and bold), not one per label or size.
+    // One line for the missing file, not one per label or size.
     int missing = 0;
     for (size_t at = log.find("font file missing"); at != std::string::npos;
          at = log.find("font file missing", at + 1))
         ++missing;
-    EXPECT_EQ(missing, 2);
+    EXPECT_EQ(missing, 1);
 }
 
 TEST_F(UiLabelTest, LayoutFontNamesCannotLeaveTheFontFolder) {

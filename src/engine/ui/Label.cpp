@@ -32,7 +32,10 @@ void Label::PrepareGeometry() {
     }
     UiTextSettings settings;
     settings.regular = &UiFont::Get(font).Face(fontSize);
-    settings.bold = &UiFont::Get(BoldName(font)).Face(fontSize);
+    // The bold face is baked only for text that asks for it.
+    bool wantsBold =
+        supportEncoding && (text.find("<b>") != std::string::npos || text.find("[b]") != std::string::npos);
+    settings.bold = wantsBold ? &UiFont::Get(BoldName(font)).Face(fontSize) : nullptr;
     settings.wrapWidth = overflow == Overflow::ResizeFreely ? 0.0f : std::max(width, 1.0f);
     settings.maxHeight = overflow == Overflow::ClampContent ? std::max(height, 1.0f) : 0.0f;
     settings.maxLines = maxLineCount;

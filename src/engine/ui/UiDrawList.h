@@ -11,7 +11,12 @@ class Texture;
 
 // The widget toolkit's output for one frame: textured, coloured triangles in screen pixels (origin at
 // the bottom left, y up), in drawing order, each command with its texture and clip rectangle. The
-// windowed backend draws it over the 3D scene; headless tests can inspect it.
+// windowed backend draws it over the 3D scene; headless tests can inspect it. Texture coordinate (0, 0)
+// is the outer corner of Texture pixel (0, 0), the first row, and v grows with the row number, as
+// uploading the pixels in order gives in OpenGL. Colours are straight (not premultiplied) alpha and
+// multiply the texture's; a plain-colour command has no texture. Textures belong to the toolkit's
+// atlases and fonts (kept for the whole run) or to texture widgets; the list is meant to be drawn in
+// the frame it was built for.
 struct UiVertex {
     Vector2 position;
     Vector2 uv;

@@ -41,10 +41,13 @@ UiFont::UiFont(std::string name, std::string path) : name_(std::move(name)) {
         return;
     }
     // A file that is no font is found out here, once, rather than at every size.
-    if (!UiFontFace::FromTrueType(data_, 8, name_)) {
+    auto probe = UiFontFace::FromTrueType(data_, 8, name_);
+    if (!probe) {
         Log::Warning("ui: font file unreadable: " + path + "; using the built-in block font");
         data_.clear();
+        return;
     }
+    faces_.emplace(8, std::move(probe));
 }
 
 UiFont& UiFont::Get(const std::string& name) {

@@ -18,9 +18,16 @@ Widget* UiInput::hovered() {
     return hovered_.get();
 }
 
+void UiInput::Reset() {
+    pressed_.reset();
+    hovered_.reset();
+    hasPointer_ = false;
+}
+
 void UiInput::Notify(Ref<Widget> widget, Event event, bool flag) {
     Widget* target = widget.get();
-    if (!target) return;
+    // A widget hidden meanwhile (by its own press handler, say) hears nothing more.
+    if (!target || !target->gameObject()->activeInHierarchy()) return;
     Ref<Object> object(target->gameObject());
     Ref<Object> previous = current_;
     current_ = object;
@@ -31,7 +38,7 @@ void UiInput::Notify(Ref<Widget> widget, Event event, bool flag) {
         if (auto* i = dynamic_cast<UiInteractive*>(c.get())) receivers.emplace_back(i);
     for (size_t k = first; k < receivers.size(); ++k) {
         UiInteractive* i = receivers[k].get();
-        if (!i || !i->isActiveAndEnabled()) continue;
+        if (!i || !i->isActiveAndEnabled() || !i->acceptsInput()) continue;
         switch (event) {
             case Event::Press:
                 i->OnUiPress(flag);

@@ -22,6 +22,8 @@ public:
     static Widget* pressed();
     static Widget* hovered();
     static Vector2 pointerPosition() { return pointer_; }
+    // Forgets the pointer and the pressed and hovered widgets (when the last UI root goes).
+    static void Reset();
 
 private:
     enum class Event { Press, Click, Hover, Drag };

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// The top of a widget tree: a virtual canvas `manualHeight` units high whose width follows the screen's
-// aspect. The canvas origin is the centre of the screen, x right, y up; widgets below the root are placed
-// in canvas units through their objects' local positions. The root's own transform is not used.
+// The top of a widget tree: a virtual canvas `manualHeight` units high (0: the screen's height in
+// pixels) whose width follows the screen's aspect. The canvas origin is the centre of the screen, x
+// right, y up; widgets below the root are placed in canvas units through their objects' local
+// positions. The root's own transform is not used.
 class UiRoot : public Component {
 public:
     float manualHeight = 768;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Panel.h"
@@ -137,7 +138,8 @@ const UiDrawList& UiSystem::BuildDrawList() {
         writer.BeginWidget(e.localToScreen, e.clipped ? &e.clip : nullptr, e.alpha);
         e.widget->Fill(writer);
     }
-    s.drawListFrame = Time::frameCount();
+    // A list built inside a frame may point at widgets the frame's end destroys: build afresh after it.
+    s.drawListFrame = World::inFrame() ? -1 : Time::frameCount();
     return s.drawList;
 }
 
@@ -161,6 +163,13 @@ void UiSystem::Unregister(UiRoot* root) {
     s.roots.erase(std::remove_if(s.roots.begin(), s.roots.end(),
                                  [root](const Ref<UiRoot>& r) { return !r || r.get() == root; }),
                   s.roots.end());
+    if (!s.roots.empty()) return;
+    // With the last root gone (a scene change, a test's end) nothing carries over to the next UI; the
+    // frame counter may even start again from zero.
+    s.drawList.Clear();
+    s.drawListFrame = -1;
+    s.inputFrame = -1;
+    UiInput::Reset();
 }
 
 size_t UiSystem::rootCount() {

@@ -27,8 +27,8 @@ bool Widget::LocalToScreenMap(UiAffine& out) const {
     return true;
 }
 
-std::optional<std::array<Vector2, 4>> Widget::ScreenCorners() const {
-    const_cast<Widget*>(this)->PrepareGeometry();
+std::optional<std::array<Vector2, 4>> Widget::ScreenCorners() {
+    PrepareGeometry();
     UiAffine map;
     if (!LocalToScreenMap(map)) return std::nullopt;
     UiRect r = localRect();
@@ -36,8 +36,8 @@ std::optional<std::array<Vector2, 4>> Widget::ScreenCorners() const {
                                   map.Apply({r.xMax, r.yMax}), map.Apply({r.xMin, r.yMax})};
 }
 
-std::optional<Vector2> Widget::ScreenCenter() const {
-    const_cast<Widget*>(this)->PrepareGeometry();
+std::optional<Vector2> Widget::ScreenCenter() {
+    PrepareGeometry();
     UiAffine map;
     if (!LocalToScreenMap(map)) return std::nullopt;
     return map.Apply(localRect().center());

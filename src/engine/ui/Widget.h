@@ -37,8 +37,8 @@ public:
     // Local units to screen pixels, through every object up to the root. False under no root.
     bool LocalToScreenMap(UiAffine& out) const;
     // Screen-pixel corners (bottom left, bottom right, top right, top left) and centre; none under no root.
-    std::optional<std::array<Vector2, 4>> ScreenCorners() const;
-    std::optional<Vector2> ScreenCenter() const;
+    std::optional<std::array<Vector2, 4>> ScreenCorners();
+    std::optional<Vector2> ScreenCenter();
     std::optional<Vector2> ScreenToLocal(Vector2 screen) const;
     // Whether a pointer press over the widget is meant for it (it is enabled and wants input).
     bool IsHitTarget() const;
