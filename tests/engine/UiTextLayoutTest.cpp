@@ -65,8 +65,9 @@ TEST_F(UiTextLayoutTest, WrapsBetweenWordsWithinTheWidth) {
     EXPECT_EQ(longWord.lineCount, 4);  // 3 + 3 + 3 + 1
     s.wrapWidth = 0;
     UiTextLayoutResult breaks;
-    UiTextLayout::Layout("one\ntwo\n\nfour", s, breaks);
+    UiTextLayout::Layout("one\ntwo\r\n\nfour", s, breaks);
     EXPECT_EQ(breaks.lineCount, 4);
+    EXPECT_EQ(breaks.glyphs.size(), 10u);
 }
 
 TEST_F(UiTextLayoutTest, LineAndHeightLimitsDropLaterLines) {

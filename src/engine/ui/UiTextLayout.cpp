@@ -51,8 +51,9 @@ void Decode(std::string_view s, uint32_t run, std::vector<Item>& out) {
             ++i;
             continue;
         }
-        out.push_back({cp == '\t' ? char32_t(' ') : cp, run});
         i += extra + 1;
+        if (cp == '\r') continue;  // CR LF line ends break once
+        out.push_back({cp == '\t' ? char32_t(' ') : cp, run});
     }
 }
 
