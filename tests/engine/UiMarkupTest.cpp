@@ -70,7 +70,7 @@ TEST(UiMarkupTest, ParsesTheToolkitAndRichTextTags) {
     }
 }
 
-TEST(UiMarkupTest, StripsTagsAndParsesColourSpecs) {
+TEST(UiMarkupTest, StripsTagsAndParsesColourNames) {
     EXPECT_EQ(UiMarkup::Strip("[ff0000]KILLS[-] <color=#ffffffff>12</color>"), "KILLS 12");
     Color c;
     EXPECT_TRUE(UiMarkup::ParseColor("#FF4500", c));

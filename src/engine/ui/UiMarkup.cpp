@@ -85,10 +85,10 @@ bool UiMarkup::ParseHex(std::string_view digits, Color& out) {
     return true;
 }
 
-bool UiMarkup::ParseColor(std::string_view spec, Color& out) {
-    if (!spec.empty() && spec.front() == '#') return ParseHex(spec.substr(1), out);
+bool UiMarkup::ParseColor(std::string_view text, Color& out) {
+    if (!text.empty() && text.front() == '#') return ParseHex(text.substr(1), out);
     for (auto& [name, rgb] : kNamedColors)
-        if (EqualsIgnoreCase(spec, name)) {
+        if (EqualsIgnoreCase(text, name)) {
             out = Color32(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255).ToColor();
             return true;
         }
@@ -110,13 +110,13 @@ void UiMarkup::Parse(std::string_view text, std::vector<UiTextRun>& out) {
         return a.hasColor == b.hasColor && (!a.hasColor || a.color == b.color) && a.italic == b.italic &&
                a.bold == b.bold;
     };
-    auto append = [&](std::string_view piece) {
+    auto append = [&](std::string_view chunk) {
         UiTextRun s = styleOf();
         if (!out.empty() && sameStyle(out.back(), s)) {
-            out.back().text.append(piece);
+            out.back().text.append(chunk);
             return;
         }
-        s.text = std::string(piece);
+        s.text = std::string(chunk);
         out.push_back(std::move(s));
     };
     size_t i = 0, literalStart = 0;

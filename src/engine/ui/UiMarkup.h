@@ -29,7 +29,7 @@ public:
     // The text without its tags.
     static std::string Strip(std::string_view text);
     // "#rrggbb", "#rrggbbaa" or a colour name ("grey", "red", "orange", ...); false if neither.
-    static bool ParseColor(std::string_view spec, Color& out);
+    static bool ParseColor(std::string_view text, Color& out);
     // Exactly 6 or 8 hexadecimal digits.
     static bool ParseHex(std::string_view digits, Color& out);
 };
