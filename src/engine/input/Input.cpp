@@ -23,9 +23,11 @@ void Input::BeginFrame() {
         t.deltaPosition = {};
     }
     lastMouse_ = mouse_;
-    std::vector<InputEvent> events;
-    events.swap(queue_);
-    for (const InputEvent& e : events) Apply(e);
+    // Swap with a kept buffer: events injected while applying wait for the next frame, and a steady
+    // frame allocates nothing.
+    applying_.clear();
+    applying_.swap(queue_);
+    for (const InputEvent& e : applying_) Apply(e);
     mouseDelta_ = mouse_ - lastMouse_;
 }
 

@@ -78,7 +78,7 @@ private:
     static void Apply(const InputEvent& e);
     static void ClearFrameFlags();
     static constexpr int kButtons = 3;
-    static inline std::vector<InputEvent> queue_;
+    static inline std::vector<InputEvent> queue_, applying_;
     static inline std::array<bool, kButtons> held_{}, down_{}, up_{};
     static inline std::array<bool, size_t(KeyCode::Count)> keyHeld_{}, keyDown_{}, keyUp_{};
     static inline Vector2 mouse_, lastMouse_, mouseDelta_;
