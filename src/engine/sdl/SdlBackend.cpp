@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/GlRenderer.h"
+#include "engine/sdl/SdlInput.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -17,61 +19,28 @@ namespace engine::sdl {
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    int width = 1280, height = 720;
+    std::unique_ptr<GlRenderer> renderer;
+    SdlInput input;
+    int width = 1280, height = 720;  // drawable pixels
+    int vsync = -1;                  // the swap interval in effect
 };
 
 namespace {
 
-std::optional<KeyCode> MapKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
-    switch (k) {
-        case SDLK_ESCAPE:
-            return KeyCode::Escape;
-        case SDLK_RETURN:
-            return KeyCode::Return;
-        case SDLK_SPACE:
-            return KeyCode::Space;
-        case SDLK_BACKSPACE:
-            return KeyCode::Backspace;
-        case SDLK_TAB:
-            return KeyCode::Tab;
-        case SDLK_LCTRL:
-            return KeyCode::LeftControl;
-        case SDLK_RCTRL:
-            return KeyCode::RightControl;
-        case SDLK_LSHIFT:
-            return KeyCode::LeftShift;
-        case SDLK_RSHIFT:
-            return KeyCode::RightShift;
-        case SDLK_LALT:
-            return KeyCode::LeftAlt;
-        case SDLK_UP:
-            return KeyCode::UpArrow;
-        case SDLK_DOWN:
-            return KeyCode::DownArrow;
-        case SDLK_LEFT:
-            return KeyCode::LeftArrow;
-        case SDLK_RIGHT:
-            return KeyCode::RightArrow;
-        case SDLK_KP_0:
-            return KeyCode::Keypad0;
-        case SDLK_KP_1:
-            return KeyCode::Keypad1;
-        case SDLK_KP_2:
-            return KeyCode::Keypad2;
-        case SDLK_KP_3:
-            return KeyCode::Keypad3;
-        case SDLK_KP_4:
-            return KeyCode::Keypad4;
-        default:
-            return std::nullopt;
+void ReportDisplay(SDL_Window* window) {
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0) display = 0;
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0;
+    SDL_DisplayMode current{};
+    int refresh = SDL_GetCurrentDisplayMode(display, &current) == 0 ? current.refresh_rate : 0;
+    std::vector<Resolution> modes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+            modes.push_back({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
     }
-}
-
-int MapButton(uint8_t b) {
-    return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0;
+    Screen::ReportDisplay(dpi, refresh, std::move(modes));
 }
 
 }  // namespace
@@ -108,95 +77,105 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const PlayerOptions& options, std
         why = std::string("no OpenGL 3.3 context (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(1);
+    std::string error;
+    impl.renderer = GlRenderer::Create(error);
+    if (!impl.renderer) {
+        why = "cannot build the renderer's shaders (" + error + ")";
+        return nullptr;
+    }
+    Screen::AttachWindow(true);
+    ReportDisplay(impl.window);
+    backend->RefreshSize();
+    backend->ApplyVSync();
     return backend;
 }
 
 SdlBackend::~SdlBackend() {
     if (impl_) {
+        impl_->renderer.reset();  // GL objects go while their context is current
         if (impl_->context) SDL_GL_DeleteContext(impl_->context);
         if (impl_->window) SDL_DestroyWindow(impl_->window);
     }
+    Screen::AttachWindow(false);
     SDL_Quit();
 }
 
-bool SdlBackend::PumpEvents() {
+int SdlBackend::drawCalls() const {
+    return impl_->renderer->drawCalls();
+}
+
+void SdlBackend::RefreshSize() {
     SDL_GL_GetDrawableSize(impl_->window, &impl_->width, &impl_->height);
     int winW = 1, winH = 1;
     SDL_GetWindowSize(impl_->window, &winW, &winH);
-    float sx = float(impl_->width) / float(winW ? winW : 1),
-          sy = float(impl_->height) / float(winH ? winH : 1);
-    // Engine pixels are drawable pixels with y up.
-    auto toPixel = [&](int x, int y) { return Vector2(float(x) * sx, float(impl_->height) - float(y) * sy); };
+    impl_->input.width = impl_->width;
+    impl_->input.height = impl_->height;
+    impl_->input.scaleX = float(impl_->width) / float(winW > 0 ? winW : 1);
+    impl_->input.scaleY = float(impl_->height) / float(winH > 0 ? winH : 1);
+    Screen::ReportSize(impl_->width, impl_->height);
+    Screen::ReportFullScreen((SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+void SdlBackend::ApplyScreenRequests() {
+    std::optional<Screen::Request> request = Screen::TakeRequest();
+    if (!request) return;
+    if (request->fullScreen)
+        SDL_SetWindowFullscreen(impl_->window, *request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (request->size && !full) {
+        // Screen sizes are drawable pixels; the window is sized in points.
+        int w = int(float(request->size->width) / impl_->input.scaleX + 0.5f);
+        int h = int(float(request->size->height) / impl_->input.scaleY + 0.5f);
+        SDL_SetWindowSize(impl_->window, w, h);
+    }
+    RefreshSize();
+}
+
+void SdlBackend::ApplyVSync() {
+    int wanted = Screen::vSyncCount();
+    if (wanted == impl_->vsync) return;
+    impl_->vsync = wanted;
+    if (SDL_GL_SetSwapInterval(wanted) != 0)
+        Log::Warning(std::string("vsync setting not available: ") + SDL_GetError());
+}
+
+bool SdlBackend::PumpEvents() {
+    ApplyScreenRequests();
+    RefreshSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        InputEvent ev;
-        switch (e.type) {
-            case SDL_QUIT:
-                return false;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                ev.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                        : InputEvent::Type::PointerUp;
-                ev.position = toPixel(e.button.x, e.button.y);
-                ev.button = MapButton(e.button.button);
-                Input::Inject(ev);
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                ev.type = InputEvent::Type::PointerMove;
-                ev.position = toPixel(e.motion.x, e.motion.y);
-                Input::Inject(ev);
-                break;
-            case SDL_MOUSEWHEEL:
-                ev.type = InputEvent::Type::Wheel;
-                ev.position = {0, float(e.wheel.y)};
-                Input::Inject(ev);
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERUP:
-            case SDL_FINGERMOTION:
-                ev.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
-                          : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
-                                                   : InputEvent::Type::TouchMove;
-                ev.touchId = int(e.tfinger.fingerId);
-                ev.position = {e.tfinger.x * float(impl_->width),
-                               (1.0f - e.tfinger.y) * float(impl_->height)};
-                Input::Inject(ev);
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (e.key.repeat) break;
-                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-                    bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
-                if (auto key = MapKey(e.key.keysym.sym)) {
-                    ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-                    ev.key = *key;
-                    Input::Inject(ev);
-                }
-                break;
-            default:
-                break;
+        if (e.type == SDL_QUIT) return false;
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            RefreshSize();
+            continue;
         }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
+            bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+            SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            RefreshSize();
+        }
+        impl_->input.Translate(e);
     }
     return true;
 }
 
 void SdlBackend::Present() {
-    glViewport(0, 0, impl_->width, impl_->height);
-    glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ApplyVSync();
+    impl_->renderer->DrawFrame(impl_->width, impl_->height);
     SDL_GL_SwapWindow(impl_->window);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
+    // After a swap the back buffer's contents are undefined and reading the front buffer is not
+    // reliable everywhere, so the frame (whose state has not changed since it was presented) is drawn
+    // again and read before any swap.
     int w = impl_->width, h = impl_->height;
+    impl_->renderer->DrawFrame(w, h);
+    glFinish();
     std::vector<unsigned char> pixels(size_t(w) * h * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_FRONT);
+    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     stbi_flip_vertically_on_write(1);
     if (!stbi_write_png(path.c_str(), w, h, 3, pixels.data(), w * 3)) {

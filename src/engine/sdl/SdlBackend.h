@@ -7,8 +7,11 @@
 
 namespace engine::sdl {
 
+class GlRenderer;
+
 // The windowed backend: an SDL2 window with an OpenGL 3.3 core context. It turns SDL events into
-// engine input and presents each frame.
+// engine input, keeps Screen up to date with the drawable size (high-DPI aware), honours Screen's
+// resolution, full-screen and vsync settings, toggles full screen on F11, and draws each frame.
 class SdlBackend : public Backend {
 public:
     // nullptr with the reason in `why` when no window can be opened (no display, no GL 3.3).
@@ -20,8 +23,15 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     bool isHeadless() const override { return false; }
 
+    // Draw calls of the last presented frame.
+    int drawCalls() const;
+
 private:
     SdlBackend() = default;
+    void RefreshSize();
+    void ApplyScreenRequests();
+    void ApplyVSync();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

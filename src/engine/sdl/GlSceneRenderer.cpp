@@ -1,0 +1,332 @@
+#include "engine/sdl/GlSceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+
+namespace engine::sdl {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModelViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvScaleOffset;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+}
+)";
+
+// A vertex without a normal (length 0) is lit as if the light grazed it, so it is neither black nor
+// glaring.
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 base = vColor * uTint * texture(uTexture, vUv);
+    vec3 light = vec3(1.0);
+    if (uLit != 0) {
+        float len = length(vNormal);
+        float diffuse = len > 0.001 ? max(dot(vNormal / len, uToLight), 0.0) : 0.5;
+        light = uAmbient + uLightColor * diffuse;
+    }
+    fragColor = vec4(base.rgb * light, base.a);
+}
+)";
+
+const Material& DefaultMaterial() {
+    static const Material* material = new Material("Standard");
+    return *material;
+}
+
+const Material& DefaultStreamMaterial() {
+    static const Material* material = new Material("Unlit/Transparent");
+    return *material;
+}
+
+const Material* MaterialFor(const Renderer& r, size_t slot, const Material& fallback) {
+    const auto& materials = r.sharedMaterials();
+    if (materials.empty()) return &fallback;
+    const Material* m = materials[std::min(slot, materials.size() - 1)].get();
+    return m ? m : &fallback;
+}
+
+void PutVertex(std::vector<GlVertex>& out, Vector3 p, Color32 c, float u, float v) {
+    out.push_back(GlVertex{{p.x, p.y, p.z}, {0, 0, 0}, {c.r, c.g, c.b, c.a}, {u, v}});
+}
+
+}  // namespace
+
+GlSceneRenderer::~GlSceneRenderer() {
+    glDeleteSamplers(1, &sampler_);
+    glDeleteVertexArrays(1, &streamVao_);
+    glDeleteBuffers(1, &streamVertices_);
+    glDeleteBuffers(1, &streamIndices_);
+}
+
+bool GlSceneRenderer::Init(std::string& error) {
+    if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
+    uniforms_.modelViewProjection = program_.Uniform("uModelViewProjection");
+    uniforms_.normalMatrix = program_.Uniform("uNormalMatrix");
+    uniforms_.uvScaleOffset = program_.Uniform("uUvScaleOffset");
+    uniforms_.tint = program_.Uniform("uTint");
+    uniforms_.lit = program_.Uniform("uLit");
+    uniforms_.toLight = program_.Uniform("uToLight");
+    uniforms_.lightColor = program_.Uniform("uLightColor");
+    uniforms_.ambient = program_.Uniform("uAmbient");
+    uniforms_.texture = program_.Uniform("uTexture");
+
+    // Scene textures tile (floors repeat their texture across a room).
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+    glGenVertexArrays(1, &streamVao_);
+    glGenBuffers(1, &streamVertices_);
+    glGenBuffers(1, &streamIndices_);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices_);
+    DescribeGlVertex();
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlSceneRenderer::Collect(const Camera& camera, uint64_t frame) {
+    items_.clear();
+    streamVertexData_.clear();
+    streamIndexData_.clear();
+    Frustum frustum = Frustum::FromMatrix(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    const Transform& eyeTransform = camera.gameObject()->transform();
+    Vector3 eye = eyeTransform.position(), right = eyeTransform.right(), up = eyeTransform.up();
+    uint32_t mask = uint32_t(camera.cullingMask);
+    for (Renderer* r : Renderer::live()) {
+        int layer = r->gameObject()->layer();
+        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
+        if (r->kind() == Renderer::Kind::Line) {
+            auto* line = static_cast<const LineRenderer*>(r);
+            if (line->positionCount() >= 2 && frustum.Intersects(line->bounds())) AddLine(*line, eye);
+            continue;
+        }
+        if (r->kind() == Renderer::Kind::Particles) {
+            auto* particles = static_cast<const ParticleSystemRenderer*>(r);
+            const ParticleSystem* system = particles->system();
+            if (system && system->particleCount() > 0 && frustum.Intersects(particles->bounds()))
+                AddParticles(*particles, eye, right, up);
+            continue;
+        }
+        auto* renderer = static_cast<const MeshRenderer*>(r);
+        const Mesh* mesh = renderer->mesh();
+        if (!mesh) continue;
+        Matrix4x4 model = Matrix4x4::LocalToWorld(r->gameObject()->transform());
+        Bounds bounds = renderer->WorldBounds(model);
+        if (!frustum.Intersects(bounds)) continue;
+        const GlMesh* gpu = meshes_.Get(*mesh, frame);
+        if (!gpu) continue;
+        float distance = Vector3::Distance(bounds.center, eye);
+        for (size_t s = 0; s < gpu->subMeshes.size(); ++s) {
+            const GlMesh::Range& range = gpu->subMeshes[s];
+            if (!range.indexCount) continue;
+            const Material* material = MaterialFor(*r, s, DefaultMaterial());
+            items_.push_back(Item{material, gpu, range.firstIndex, range.indexCount, false,
+                                  material->blendMode() != BlendMode::Opaque, material->renderQueue, distance,
+                                  model});
+        }
+    }
+}
+
+void GlSceneRenderer::AddStreamItem(const Renderer& renderer, size_t firstIndex, Vector3 center,
+                                    Vector3 eye) {
+    const Material* material = MaterialFor(renderer, 0, DefaultStreamMaterial());
+    items_.push_back(Item{material, nullptr, uint32_t(firstIndex),
+                          uint32_t(streamIndexData_.size() - firstIndex), true,
+                          material->blendMode() != BlendMode::Opaque, material->renderQueue,
+                          Vector3::Distance(center, eye), Matrix4x4()});
+}
+
+void GlSceneRenderer::AddLine(const LineRenderer& line, Vector3 eye) {
+    // A strip of two vertices per point, spread sideways across the line as seen from the eye.
+    int n = line.positionCount();
+    int count = line.loop ? n + 1 : n;
+    auto point = [&](int i) { return line.WorldPosition(std::clamp(i, 0, count - 1) % n); };
+    uint32_t base = uint32_t(streamVertexData_.size());
+    size_t firstIndex = streamIndexData_.size();
+    Vector3 center;
+    for (int i = 0; i < count; ++i) {
+        Vector3 p = point(i);
+        center += p;
+        Vector3 tangent = point(i + 1) - point(i - 1);
+        Vector3 side = Vector3::Cross(tangent, eye - p).normalized();
+        float t = float(i) / float(count - 1);
+        side *= line.WidthAt(t) * 0.5f;
+        Color32 c = line.ColorAt(t).ToColor32();
+        PutVertex(streamVertexData_, p - side, c, t, 0);
+        PutVertex(streamVertexData_, p + side, c, t, 1);
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        uint32_t a = base + uint32_t(i) * 2;
+        streamIndexData_.insert(streamIndexData_.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+    AddStreamItem(line, firstIndex, center / float(count), eye);
+}
+
+void GlSceneRenderer::AddParticles(const ParticleSystemRenderer& renderer, Vector3 eye, Vector3 right,
+                                   Vector3 up) {
+    const ParticleSystem& system = *renderer.system();
+    size_t firstIndex = streamIndexData_.size();
+    Vector3 center;
+    for (const Particle& p : system.particles()) {
+        Vector3 at = renderer.WorldPosition(p.position);
+        center += at;
+        float half = p.startSize * 0.5f;
+        Vector3 r = right * half, u = up * half;
+        if (p.rotation != 0.0f) {
+            float a = p.rotation * 0.017453292f, c = std::cos(a), s = std::sin(a);
+            Vector3 rr = r * c + u * s;
+            u = u * c - r * s;
+            r = rr;
+        }
+        uint32_t base = uint32_t(streamVertexData_.size());
+        PutVertex(streamVertexData_, at - r - u, p.startColor, 0, 0);
+        PutVertex(streamVertexData_, at + r - u, p.startColor, 1, 0);
+        PutVertex(streamVertexData_, at + r + u, p.startColor, 1, 1);
+        PutVertex(streamVertexData_, at - r + u, p.startColor, 0, 1);
+        streamIndexData_.insert(streamIndexData_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    AddStreamItem(renderer, firstIndex, center / float(system.particleCount()), eye);
+}
+
+void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
+    drawCalls_ = 0;
+    Collect(camera, frame);
+    if (items_.empty()) return;
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.blended != b.blended) return !a.blended;
+        if (a.blended) return a.distance > b.distance;
+        if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
+        return std::less<const GlMesh*>()(a.mesh, b.mesh);
+    });
+
+    if (!streamVertexData_.empty()) {
+        glBindVertexArray(streamVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(streamVertexData_.size() * sizeof(GlVertex)),
+                     streamVertexData_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(streamIndexData_.size() * sizeof(uint32_t)),
+                     streamIndexData_.data(), GL_STREAM_DRAW);
+    }
+
+    glUseProgram(program_.id());
+    glUniform1i(uniforms_.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_);
+    Vector3 toLight = -RenderSettings::defaultLightDirection.normalized();
+    Color lightColor = RenderSettings::defaultLightColor;
+    if (const Light* light = Light::mainDirectional()) {
+        toLight = -light->gameObject()->transform().forward();
+        lightColor = light->color * light->intensity;
+    }
+    glUniform3f(uniforms_.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(uniforms_.lightColor, lightColor.r, lightColor.g, lightColor.b);
+    Color ambient = RenderSettings::ambientLight;
+    glUniform3f(uniforms_.ambient, ambient.r, ambient.g, ambient.b);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // fronts wind clockwise on screen
+    glCullFace(GL_BACK);
+    boundMaterial_ = nullptr;
+    boundBlend_ = -1;
+    boundCull_ = -1;
+    Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    GLuint boundVao = 0;
+    for (const Item& item : items_) {
+        GLuint vao = item.stream ? streamVao_ : item.mesh->vao;
+        if (vao != boundVao) {
+            glBindVertexArray(vao);
+            boundVao = vao;
+        }
+        DrawItem(item, viewProjection, frame);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindSampler(0, 0);
+}
+
+void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection, uint64_t frame) {
+    Matrix4x4 mvp = viewProjection * item.model;
+    glUniformMatrix4fv(uniforms_.modelViewProjection, 1, GL_FALSE, mvp.m);
+    // Normals go through the inverse transpose, so unevenly scaled objects stay lit correctly.
+    Matrix4x4 n = item.stream ? Matrix4x4() : item.model.inverse().transpose();
+    const float normal[9] = {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
+    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, normal);
+    glUniform1i(uniforms_.lit, item.material->lit() && !item.stream ? 1 : 0);
+
+    const Material& m = *item.material;
+    if (&m != boundMaterial_) {
+        boundMaterial_ = &m;
+        Color tint = m.drawColor();
+        glUniform4f(uniforms_.tint, tint.r, tint.g, tint.b, tint.a);
+        Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
+        glUniform4f(uniforms_.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture().get(), frame));
+    }
+    int blend = int(m.blendMode());
+    if (blend != boundBlend_) {
+        boundBlend_ = blend;
+        if (m.blendMode() == BlendMode::Opaque) {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        } else {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, m.blendMode() == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+    }
+    // Lines and particles are seen from both sides.
+    int cull = item.stream ? 0 : 1;
+    if (cull != boundCull_) {
+        boundCull_ = cull;
+        cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(uintptr_t(item.firstIndex) * sizeof(uint32_t)));
+    ++drawCalls_;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,50 @@
+#include "Xvfb.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace xvfb {
+
+bool Available() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+bool InChild() {
+    const char* flag = std::getenv("STACKUP_XVFB_CHILD");
+    return flag && std::string(flag) == "1";
+}
+
+Result Run(const std::string& command) {
+    Result result;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::string line = "xvfb-run -a -s \"-screen 0 1280x720x24\" " + command + " 2>&1";
+        result = Result();
+        FILE* pipe = popen(line.c_str(), "r");
+        if (!pipe) return result;
+        std::array<char, 4096> buffer;
+        size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+        int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (result.output.find("Xvfb failed to start") == std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200 * (attempt + 1)));
+    }
+    return result;
+}
+
+Result RunCurrentTestInChild() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = std::string(info->test_suite_name()) + "." + info->name();
+    return Run("env STACKUP_XVFB_CHILD=1 '" + self + "' --gtest_filter='" + filter + "'");
+}
+
+}  // namespace xvfb
