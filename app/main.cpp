@@ -3,6 +3,10 @@
 
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/log/Log.h"
 #include "combat/CombatRegistration.h"
 #include "shell/ShellScenes.h"
@@ -26,6 +30,9 @@ int main(int argc, char** argv) {
     }
 
     engine::AudioController::RegisterTypes();
+    engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
+    engine::UiComponents::Register();
+    engine::RenderComponents::Register();
     ShellScenes::Register();
     RegisterShellServices();
     RegisterRecords();

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
 // A clean headless world per test: virtual clock at 1/60 s, empty scenes, no input.
@@ -23,5 +24,6 @@ private:
         engine::SceneManager::ClearRegistry();
         engine::Time::Reset();
         engine::Input::Reset();
+        engine::Screen::Reset();
     }
 };

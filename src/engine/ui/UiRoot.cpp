@@ -5,19 +5,18 @@
 namespace engine {
 
 void UiRoot::SetScreenSize(int width, int height) {
-    // A minimised window reports zero; keep the canvas finite.
-    screenWidth_ = width > 0 ? width : 1;
-    screenHeight_ = height > 0 ? height : 1;
+    // Screen keeps a minimised window's zero size at 1, so the canvas stays finite.
+    Screen::ReportSize(width, height);
 }
 
 UiAffine UiRoot::CanvasToScreenMap() const {
     float ppu = pixelsPerUnit();
-    return {ppu, 0, 0, ppu, screenWidth_ * 0.5f, screenHeight_ * 0.5f};
+    return {ppu, 0, 0, ppu, screenWidth() * 0.5f, screenHeight() * 0.5f};
 }
 
 Vector2 UiRoot::ScreenToCanvas(Vector2 screen) const {
     float ppu = pixelsPerUnit();
-    return {(screen.x - screenWidth_ * 0.5f) / ppu, (screen.y - screenHeight_ * 0.5f) / ppu};
+    return {(screen.x - screenWidth() * 0.5f) / ppu, (screen.y - screenHeight() * 0.5f) / ppu};
 }
 
 Vector2 UiRoot::CanvasToScreen(Vector2 canvas) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Screen.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiAffine.h"
@@ -15,13 +16,14 @@ public:
 
     // The screen in pixels; the window backend sets it on every resize, tests as they need.
     static void SetScreenSize(int width, int height);
-    static int screenWidth() { return screenWidth_; }
-    static int screenHeight() { return screenHeight_; }
+    // The screen is engine::Screen's: the backend reports resizes there.
+    static int screenWidth() { return Screen::width(); }
+    static int screenHeight() { return Screen::height(); }
 
-    float canvasHeight() const { return manualHeight > 0 ? manualHeight : float(screenHeight_); }
-    float canvasWidth() const { return canvasHeight() * float(screenWidth_) / float(screenHeight_); }
+    float canvasHeight() const { return manualHeight > 0 ? manualHeight : float(screenHeight()); }
+    float canvasWidth() const { return canvasHeight() * float(screenWidth()) / float(screenHeight()); }
     // Screen pixels per canvas unit.
-    float pixelsPerUnit() const { return float(screenHeight_) / canvasHeight(); }
+    float pixelsPerUnit() const { return float(screenHeight()) / canvasHeight(); }
 
     // Screen pixels (origin bottom left, y up, as engine::Input reports them) to canvas units and back.
     Vector2 ScreenToCanvas(Vector2 screen) const;
@@ -34,8 +36,6 @@ protected:
     void Update() override;
 
 private:
-    static inline int screenWidth_ = 1280;
-    static inline int screenHeight_ = 720;
 };
 
 }  // namespace engine
