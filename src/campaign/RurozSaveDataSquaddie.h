@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+
+#include "campaign/RurozSaveDataItem.h"
+#include "combat/CharacterInfo.h"
+#include "combat/equipment/Loadout.h"
+#include "engine/core/FieldReader.h"
+
+// A soldier as the menus see it: the record "Sq" + squad + "Squaddie" + soldier, stored under
+// "Squad" + squad + "Soldier" + soldier as the same 35-member JSON object the battle's soldier record
+// reads and writes.
+class RurozSaveDataSquaddie : public RurozSaveDataItem {
+public:
+    int32_t squadID = 0;
+    int32_t soldierID = 0;
+    std::string name;
+    std::string firstName;
+    std::string lastName;
+    int32_t portrait = 0;
+    int32_t specID = 0;
+    int32_t patchID = -1;
+    int32_t patchID2 = -1;
+    int32_t level = 0;
+    int32_t experience = 0;
+    int32_t skillPoints = 0;
+    std::string gun;
+    int32_t gunId = 0;
+    std::string uniform;
+    std::string alternateUniform;
+    std::string vest;
+    std::string helmet;
+    std::string alternateHelmet;
+    std::string facegear;
+    std::string alternateFacegear;
+    int32_t accuracy = 0;
+    int32_t reaction = 0;
+    int32_t health = 0;
+    int32_t speed = 0;
+    int32_t evasion = 0;
+    int32_t special = 0;
+    bool hasSecondSlot = false;
+    bool isDead = false;
+    std::string loadout;
+    std::string invSlot0;
+    std::string invSlot1;
+    int32_t lifetimeKills = 0;
+    int32_t lifetimeAssists = 0;
+    int32_t lifetimeDamageTaken = 0;
+    int32_t lifetimeSpecialActions = 0;
+    int32_t uniformColor = 0;
+    int32_t vestColor = 0;
+    int32_t helmetColor = 0;
+
+    // "Squad" + squadID + "Soldier" + soldierID.
+    std::string SoldierKey() const;
+
+    void Save() override;
+    // Does not refresh the observers. A record without its numbers (added at run time and not yet set
+    // up) loads nothing.
+    void Load() override;
+
+    // Appends the soldier to the memorial of the fallen.
+    void SaveToMemorial();
+
+    bool hasPatch(int id) const { return patchID == id || patchID2 == id; }
+    // The class that counts: a class patch's class (first slot first), else the recruited class.
+    CharacterInfo::EnumeratedSpec myOverridenClass() const;
+    CharacterInfo::EnumeratedSpec myNaturalClass() const;
+    std::string mySpecializationString() const;
+    std::string mySpecializationStringAbbrev() const;
+    std::string firstInitialLastName() const;
+
+    void SetLoadout(const Loadout& aLoadout);
+    Loadout GetLoadout() const;
+
+    // The member name of a class ("Zedezuer"), which is also its text key.
+    static std::string SpecKey(CharacterInfo::EnumeratedSpec spec);
+    static void ReadFields(RurozSaveDataSquaddie& s, const engine::FieldReader& f);
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+// The root of the touch menus, which owns every screen and slides between panels addressed by name. So
+// far it keeps the panel last gone to; the tabs and their sliding come with the menu layout.
+class RurozUISlider : public engine::Component {
+public:
+    static RurozUISlider* Instance() { return instance().get(); }
+
+    void ScrollTo(const std::string& aPanelName) { currPanel_ = aPanelName; }
+    const std::string& GetCurrPanel() const { return currPanel_; }
+
+protected:
+    void Awake() override { instance() = this; }
+
+private:
+    static engine::Ref<RurozUISlider>& instance() {
+        static engine::Ref<RurozUISlider> slider;
+        return slider;
+    }
+    std::string currPanel_;
+};
