@@ -22,4 +22,5 @@ void AchievementManager::clearNightvaneLevel(int) {
     ZiruvOrava::SetInt("Achievement_QZ_Cleared", ZiruvOrava::GetInt("Achievement_QZ_Cleared", 0) + 1);
 }
 
+// Reporting the star total, and the completion awards it checks for, are not in place yet.
 void AchievementManager::getStars(int) {}

@@ -7,6 +7,7 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
+#include "engine/audio/AudioController.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "menus/desktop/PCSquadPage.h"
@@ -115,6 +116,7 @@ void RurozListDataItem::OnEquip(int aSoldier, int aConsumableSlot, bool useCurre
         Log::Info("didnt equip nothin'");
         return;
     }
+    if (c != "Consumables") engine::AudioController::Play("EquipGear");
     if (RurozSaveDataItem* selected = hub->GetSave("SelectedSquad")) selected->RefreshLinks();
     RurozSaveDataInventory* inventory = hub->CreateInventoryObject();
     inventory->Remove(name);

@@ -4,6 +4,8 @@
 #include "campaign/RurozListDataItem.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataSquaddie.h"
+#include "engine/audio/AudioController.h"
+#include "engine/audio/AudioLog.h"
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/touch/RurozHeaderBar.h"
 
@@ -139,6 +141,8 @@ TEST_F(CataloguePurchaseEquipTest, EquippingConsumablesIntoSlots) {
 }
 
 TEST_F(CataloguePurchaseEquipTest, EquippingGearReturnsThePieceTakenOff) {
+    engine::AudioController::CreateDefault();
+    engine::AudioLog::Clear();
     Soldier()->helmet = "None";
     Soldier()->alternateHelmet = "helmetCap_Black";
     Inventory()->AddItem("helmetMICH", "GearHelmets");
@@ -152,6 +156,25 @@ TEST_F(CataloguePurchaseEquipTest, EquippingGearReturnsThePieceTakenOff) {
     EXPECT_EQ(Soldier()->helmet, "helmetCap_Black") << "a variant is written instead of the name";
     EXPECT_EQ(Inventory()->HasItem("helmetMICH"), 1);
     EXPECT_EQ(Inventory()->Get("helmetMICH")->category, "GearHelmets");
+    EXPECT_EQ(engine::AudioLog::Names(engine::AudioLogEntry::Kind::Play),
+              (std::vector<std::string>{"EquipGear", "EquipGear"}));
+
+    engine::AudioLog::Clear();
+    Entry("Consumables", "conGenericMedpack")->OnEquip(1, 1, false, std::nullopt);
+    EXPECT_TRUE(engine::AudioLog::Names(engine::AudioLogEntry::Kind::Play).empty())
+        << "consumables go in quietly";
+}
+
+TEST_F(CataloguePurchaseEquipTest, PlainEntriesHaveNoStatRows) {
+    RurozListDataItem* thing = Entry("Oddities", "thing");
+    EXPECT_EQ(thing->GetStatCount(), 0);
+    EXPECT_EQ(thing->GetStatName(0), "Default");
+    EXPECT_EQ(thing->GetAttribute(0), "Default");
+    EXPECT_EQ(thing->GetStatDesc(0), "");
+    EXPECT_EQ(thing->GetStatValue(0, false), 1.f);
+    EXPECT_EQ(thing->SilverCostWithAccessories(), thing->silverCost);
+    EXPECT_FALSE(thing->IsSelected());
+    EXPECT_FALSE(thing->hasIconAtlas());
 }
 
 TEST_F(CataloguePurchaseEquipTest, PatchesAndUnknownCategories) {
