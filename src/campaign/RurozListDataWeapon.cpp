@@ -23,29 +23,14 @@ bool ValidRow(int i) {
     return i >= 0 && i < 5;
 }
 
-const char* SpecName(CharacterInfo::EnumeratedSpec spec) {
-    switch (spec) {
-        case CharacterInfo::EnumeratedSpec::FireteamLeader:
-            return "FireteamLeader";
-        case CharacterInfo::EnumeratedSpec::WeaponsSergeant:
-            return "WeaponsSergeant";
-        case CharacterInfo::EnumeratedSpec::Zedezuer:
-            return "Zedezuer";
-        case CharacterInfo::EnumeratedSpec::Medic:
-            return "Medic";
-        case CharacterInfo::EnumeratedSpec::DirectAction:
-            return "DirectAction";
-        case CharacterInfo::EnumeratedSpec::Intelligence:
-            return "Intelligence";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string RurozListDataWeapon::EquipmentStatBonus::Disclaimer() const {
     if (bonusType != "SkillBoost") return "";
-    return "(" + engine::Numbers::ToUpperInvariant(LocStrings::strings[SpecName(bonusForSpec)]) + " ONLY)";
+    return "(" +
+           engine::Numbers::ToUpperInvariant(
+               LocStrings::strings[CharacterInfo::SpecNameFromInt(int(bonusForSpec))]) +
+           " ONLY)";
 }
 
 void RurozListDataWeapon::EquipmentStatBonus::ReadList(const engine::FieldReader& f, const std::string& key,

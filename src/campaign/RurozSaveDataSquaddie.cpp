@@ -172,31 +172,12 @@ CharacterInfo::EnumeratedSpec RurozSaveDataSquaddie::myNaturalClass() const {
     return CharacterInfo::EnumeratedSpec(specID);
 }
 
-std::string RurozSaveDataSquaddie::SpecKey(CharacterInfo::EnumeratedSpec spec) {
-    using Spec = CharacterInfo::EnumeratedSpec;
-    switch (spec) {
-        case Spec::FireteamLeader:
-            return "FireteamLeader";
-        case Spec::WeaponsSergeant:
-            return "WeaponsSergeant";
-        case Spec::Zedezuer:
-            return "Zedezuer";
-        case Spec::Medic:
-            return "Medic";
-        case Spec::DirectAction:
-            return "DirectAction";
-        case Spec::Intelligence:
-            return "Intelligence";
-    }
-    return std::to_string(int(spec));
-}
-
 std::string RurozSaveDataSquaddie::mySpecializationString() const {
-    return LocStrings::strings[SpecKey(myOverridenClass())];
+    return LocStrings::strings[CharacterInfo::SpecNameFromInt(int(myOverridenClass()))];
 }
 
 std::string RurozSaveDataSquaddie::mySpecializationStringAbbrev() const {
-    return LocStrings::strings[SpecKey(myOverridenClass()) + "_abbrev"];
+    return LocStrings::strings[CharacterInfo::SpecNameFromInt(int(myOverridenClass())) + "_abbrev"];
 }
 
 std::string RurozSaveDataSquaddie::firstInitialLastName() const {

@@ -73,7 +73,5 @@ public:
     void SetLoadout(const Loadout& aLoadout);
     Loadout GetLoadout() const;
 
-    // The member name of a class ("Zedezuer"), which is also its text key.
-    static std::string SpecKey(CharacterInfo::EnumeratedSpec spec);
     static void ReadFields(RurozSaveDataSquaddie& s, const engine::FieldReader& f);
 };

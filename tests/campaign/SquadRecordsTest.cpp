@@ -74,8 +74,15 @@ TEST_F(SquadRecordsTest, ClassPatchesDecideTheClassFirstSlotFirst) {
         s->patchID2 = c.patch2;
         EXPECT_EQ(s->myOverridenClass(), c.expected) << c.patch1 << " " << c.patch2;
     }
-    EXPECT_EQ(s->myNaturalClass(), Spec::Zedezuer);
     EXPECT_TRUE(s->hasPatch(2));
+    EXPECT_FALSE(s->hasPatch(3));
+    EXPECT_EQ(s->myNaturalClass(), Spec::Zedezuer);
+    s->patchID = 6;
+    EXPECT_EQ(s->mySpecializationString(), "Medic");
+    s->patchID = -1;
+    s->patchID2 = -1;
+    EXPECT_EQ(s->mySpecializationString(), "Breacher");
+    EXPECT_EQ(s->mySpecializationStringAbbrev(), "BR");
     s->firstName = "Ada";
     s->lastName = "Kane";
     EXPECT_EQ(s->firstInitialLastName(), "A. Kane");
