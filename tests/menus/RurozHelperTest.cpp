@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/render/Primitives.h"
 #include "menus/touch/RurozHelper.h"
 #include "support/EngineFixture.h"
 
@@ -62,6 +63,23 @@ TEST_F(RurozHelperTest, ComponentLookups) {
     std::vector<int> order;
     for (Marker* m : RurozHelper::GetComponents<Marker>(root)) order.push_back(m->id);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(RurozHelperTest, ChildBoundsAlwaysHoldTheOrigin) {
+    Object* model = Object::Create("Model");
+    Object* part = engine::Primitives::Create(engine::PrimitiveType::Cube, "Part", model);
+    part->transform().setPosition({10.f, 0.f, 0.f});
+    Object* hidden = engine::Primitives::Create(engine::PrimitiveType::Cube, "Hidden", model);
+    hidden->transform().setPosition({-50.f, 0.f, 0.f});
+    hidden->SetActive(false);
+
+    engine::Bounds box = RurozHelper::GetChildBounds(model);
+    EXPECT_FLOAT_EQ(box.min().x, 0.f) << "the box stretches to the origin, and the inactive cube is left out";
+    EXPECT_FLOAT_EQ(box.max().x, 10.5f);
+    EXPECT_FLOAT_EQ(box.min().y, -0.5f);
+
+    Object* empty = Object::Create("Empty");
+    EXPECT_EQ(RurozHelper::GetChildBounds(empty).size(), engine::Vector3::zero());
 }
 
 TEST_F(RurozHelperTest, SetChildLayersReachesEveryDescendant) {

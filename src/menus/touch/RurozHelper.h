@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Bounds.h"
 
 // Lookups over the scene hierarchy by object name, used by the campaign data and by the menu screens,
 // which find their widgets by name instead of holding references.
@@ -28,6 +29,10 @@ public:
         if (aRoot) Collect(*aRoot, out);
         return out;
     }
+
+    // The box around every renderer on the root and its active descendants, grown from an empty box at
+    // the world origin, so it always holds the origin. Frames the 3D preview of an item.
+    static engine::Bounds GetChildBounds(const engine::Object* aRoot);
 
     // Sets the render layer of the root and of every descendant.
     static void SetChildLayers(engine::Object* aRoot, int aLayer);
