@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/touch/RurozHeaderBar.h"
+#include "menus/touch/RurozUISlider.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -125,6 +126,25 @@ void RurozListDataItem::OnEquip(int aSoldier, int aConsumableSlot, bool useCurre
         inventory->AddItem(prev, c, 0);
     }
     hub->SaveAll();
+}
+
+engine::UiAtlas* RurozListDataItem::getIconAtlas() const {
+    RurozUISlider* slider = RurozUISlider::Instance();
+    if (!slider) return nullptr;
+    switch (myAtlas) {
+        case gun:
+            return slider->gunAtlas;
+        case consumables:
+            return slider->consumablesAtlas;
+        case gear:
+            return slider->gearAtlas;
+        case gear2:
+            return slider->gearAtlas2;
+        case patches:
+            return slider->patchesAtlas;
+        default:
+            return nullptr;
+    }
 }
 
 void RurozListDataItem::addGun() {

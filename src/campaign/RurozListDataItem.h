@@ -11,6 +11,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class UiAtlas;
+}
+
 // A catalogue entry: anything the player can buy, wear, fit or play. Entries are authored data on the
 // children of a catalogue category and are identified by their object name, which their `name` equals.
 // Every kind answers one stat contract (count, and per row a label, a fixed key, value texts for the
@@ -76,6 +80,8 @@ public:
     // `altCategory` when set, else the name of the category the entry sits in.
     std::string GetCategory() const;
     bool hasIconAtlas() const { return myAtlas != none; }
+    // The menu root's atlas that holds the icon; none for `none` or without a menu root.
+    engine::UiAtlas* getIconAtlas() const;
 
     void AddRefreshLink(IRefreshable* aRefreshObject) { refreshList.Add(aRefreshObject); }
     void RemoveRefreshLink(IRefreshable* aRefreshObject) { refreshList.Remove(aRefreshObject); }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioLog.h"
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/touch/RurozHeaderBar.h"
+#include "menus/touch/RurozUISlider.h"
 
 namespace {
 
@@ -175,6 +176,19 @@ TEST_F(CataloguePurchaseEquipTest, PlainEntriesHaveNoStatRows) {
     EXPECT_EQ(thing->SilverCostWithAccessories(), thing->silverCost);
     EXPECT_FALSE(thing->IsSelected());
     EXPECT_FALSE(thing->hasIconAtlas());
+    EXPECT_EQ(thing->getIconAtlas(), nullptr);
+}
+
+TEST_F(CataloguePurchaseEquipTest, IconAtlasOfTheMenuRoot) {
+    RurozListDataItem* patch = Entry("Patches", "EvasionPatchIAP");
+    patch->myAtlas = RurozListDataItem::patches;
+    EXPECT_EQ(patch->getIconAtlas(), nullptr) << "no menu root";
+    auto* root = engine::Object::Create("Root")->AddComponent<RurozUISlider>();
+    engine::UiAtlas atlas("Patches", nlohmann::json::object());
+    root->patchesAtlas = &atlas;
+    EXPECT_EQ(patch->getIconAtlas(), &atlas);
+    patch->myAtlas = RurozListDataItem::none;
+    EXPECT_EQ(patch->getIconAtlas(), nullptr);
 }
 
 TEST_F(CataloguePurchaseEquipTest, PatchesAndUnknownCategories) {

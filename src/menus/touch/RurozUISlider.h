@@ -3,12 +3,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/UiAtlas.h"
 
 // The root of the touch menus, which owns every screen and slides between panels addressed by name. So
 // far it keeps the panel last gone to; the tabs and their sliding come with the menu layout.
 class RurozUISlider : public engine::Component {
 public:
     static RurozUISlider* Instance() { return instance().get(); }
+
+    // The icon atlases of the catalogue entries, set by the menu scene.
+    engine::UiAtlas* gunAtlas = nullptr;
+    engine::UiAtlas* consumablesAtlas = nullptr;
+    engine::UiAtlas* gearAtlas = nullptr;
+    engine::UiAtlas* gearAtlas2 = nullptr;
+    engine::UiAtlas* patchesAtlas = nullptr;
 
     void ScrollTo(const std::string& aPanelName) { currPanel_ = aPanelName; }
     const std::string& GetCurrPanel() const { return currPanel_; }
