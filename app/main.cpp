@@ -8,6 +8,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/log/Log.h"
+#include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     ShellScenes::Register();
     RegisterShellServices();
     RegisterRecords();
+    RegisterCampaign();
 
     if (options.headless) {
         engine::HeadlessBackend backend;

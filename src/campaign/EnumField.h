@@ -14,7 +14,10 @@ public:
                      std::initializer_list<const char*> names) {
         const nlohmann::json* raw = f.Raw(key);
         if (!raw) return;
-        if (!raw->is_string()) return f.Read(key, out);
+        if (!raw->is_string()) {
+            f.Read(key, out);
+            return;
+        }
         int value = 0;
         for (const char* name : names) {
             if (raw->get<std::string>() == name) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "campaign/FieldLists.h"
 #include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataItem.h"
 #include "campaign/RurozListDataSquad.h"
@@ -91,7 +90,7 @@ RurozListDataAttachment* RurozListData::GetAttachmentByInternalId(const std::str
 }
 
 void RurozListData::ReadFields(RurozListData& l, const engine::FieldReader& f) {
-    FieldLists::Read(f, "compoundDataList", l.compoundNames_);
+    f.Read("compoundDataList", l.compoundNames_);
     f.Read("associatedInventory", l.associatedInventory);
     f.Read("dontSort", l.dontSort);
 }

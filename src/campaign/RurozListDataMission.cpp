@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "campaign/EnumField.h"
-#include "campaign/FieldLists.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
@@ -35,7 +34,7 @@ void RurozListDataMission::ReadFields(RurozListDataMission& m, const engine::Fie
     f.Read("localizedLocationString", m.localizedLocationString);
     f.Read("localizedMissionString", m.localizedMissionString);
     std::vector<int32_t> unlocks;
-    FieldLists::Read(f, "difficultyUnlocks", unlocks);
+    f.Read("difficultyUnlocks", unlocks);
     if (!unlocks.empty() && unlocks.size() != 5)
         engine::Log::Warning("mission " + m.name + ": difficultyUnlocks needs five values");
     for (size_t i = 0; i < unlocks.size() && i < 5; ++i) m.difficultyUnlocks[i] = unlocks[i];

@@ -59,3 +59,26 @@ TEST_F(TimeAndSceneTest, JsonSceneDocumentAndBuilderBothRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FieldReader, ListsSkipWrongElementsAndScalarsReportSuccess) {
+    auto fields = nlohmann::json::parse(R"({"names": ["a", 3, "b"], "ints": [1, 2.5, 99999999999, -4],
+        "flag": "yes", "speed": 2})");
+    engine::FieldReader f(fields, "test");
+    std::vector<std::string> names{"default"};
+    std::vector<int32_t> ints;
+    EXPECT_TRUE(f.Read("names", names));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(f.Read("ints", ints));
+    EXPECT_EQ(ints, (std::vector<int32_t>{1, -4}));
+    bool flag = true;
+    EXPECT_FALSE(f.Read("flag", flag));
+    EXPECT_TRUE(flag);
+    float speed = 0;
+    EXPECT_TRUE(f.Read("speed", speed));
+    EXPECT_EQ(speed, 2.0f);
+    EXPECT_FALSE(f.Read("missing", speed));
+}
+
+}  // namespace

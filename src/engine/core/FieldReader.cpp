@@ -13,37 +13,54 @@ const nlohmann::json* FieldReader::Raw(const std::string& key) const {
     return it == fields_.end() ? nullptr : &*it;
 }
 
-void FieldReader::WrongType(const std::string& key) const {
+bool FieldReader::WrongType(const std::string& key) const {
     Log::Warning("field " + context_ + "." + key + " has the wrong type; default kept");
+    return false;
 }
 
-void FieldReader::Read(const std::string& key, bool& out) const {
-    if (const auto* v = Raw(key)) v->is_boolean() ? void(out = v->get<bool>()) : WrongType(key);
-}
-
-void FieldReader::Read(const std::string& key, int32_t& out) const {
+bool FieldReader::Read(const std::string& key, bool& out) const {
     const auto* v = Raw(key);
-    if (!v) return;
+    if (!v) return false;
+    if (!v->is_boolean()) return WrongType(key);
+    out = v->get<bool>();
+    return true;
+}
+
+bool FieldReader::Read(const std::string& key, int32_t& out) const {
+    const auto* v = Raw(key);
+    if (!v) return false;
     if (v->is_number_integer()) {
         auto n = v->get<int64_t>();
         if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
             out = int32_t(n);
-            return;
+            return true;
         }
     }
-    WrongType(key);
+    return WrongType(key);
 }
 
-void FieldReader::Read(const std::string& key, float& out) const {
-    if (const auto* v = Raw(key)) v->is_number() ? void(out = v->get<float>()) : WrongType(key);
+bool FieldReader::Read(const std::string& key, float& out) const {
+    const auto* v = Raw(key);
+    if (!v) return false;
+    if (!v->is_number()) return WrongType(key);
+    out = v->get<float>();
+    return true;
 }
 
-void FieldReader::Read(const std::string& key, double& out) const {
-    if (const auto* v = Raw(key)) v->is_number() ? void(out = v->get<double>()) : WrongType(key);
+bool FieldReader::Read(const std::string& key, double& out) const {
+    const auto* v = Raw(key);
+    if (!v) return false;
+    if (!v->is_number()) return WrongType(key);
+    out = v->get<double>();
+    return true;
 }
 
-void FieldReader::Read(const std::string& key, std::string& out) const {
-    if (const auto* v = Raw(key)) v->is_string() ? void(out = v->get<std::string>()) : WrongType(key);
+bool FieldReader::Read(const std::string& key, std::string& out) const {
+    const auto* v = Raw(key);
+    if (!v) return false;
+    if (!v->is_string()) return WrongType(key);
+    out = v->get<std::string>();
+    return true;
 }
 
 namespace {
@@ -55,26 +72,29 @@ bool NumberArray(const nlohmann::json& v, size_t minSize, size_t maxSize) {
 }
 }  // namespace
 
-void FieldReader::Read(const std::string& key, Vector2& out) const {
+bool FieldReader::Read(const std::string& key, Vector2& out) const {
     const auto* v = Raw(key);
-    if (!v) return;
+    if (!v) return false;
     if (!NumberArray(*v, 2, 2)) return WrongType(key);
     out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+    return true;
 }
 
-void FieldReader::Read(const std::string& key, Vector3& out) const {
+bool FieldReader::Read(const std::string& key, Vector3& out) const {
     const auto* v = Raw(key);
-    if (!v) return;
+    if (!v) return false;
     if (!NumberArray(*v, 3, 3)) return WrongType(key);
     out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+    return true;
 }
 
-void FieldReader::Read(const std::string& key, Color& out) const {
+bool FieldReader::Read(const std::string& key, Color& out) const {
     const auto* v = Raw(key);
-    if (!v) return;
+    if (!v) return false;
     if (!NumberArray(*v, 3, 4)) return WrongType(key);
     out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
            v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
+    return true;
 }
 
 }  // namespace engine

@@ -19,39 +19,44 @@ public:
     bool Has(const std::string& key) const { return fields_.is_object() && fields_.contains(key); }
     const nlohmann::json* Raw(const std::string& key) const;
 
-    void Read(const std::string& key, bool& out) const;
-    void Read(const std::string& key, int32_t& out) const;
-    void Read(const std::string& key, float& out) const;
-    void Read(const std::string& key, double& out) const;
-    void Read(const std::string& key, std::string& out) const;
-    void Read(const std::string& key, Vector2& out) const;
-    void Read(const std::string& key, Vector3& out) const;
-    void Read(const std::string& key, Color& out) const;
+    bool Read(const std::string& key, bool& out) const;
+    bool Read(const std::string& key, int32_t& out) const;
+    bool Read(const std::string& key, float& out) const;
+    bool Read(const std::string& key, double& out) const;
+    bool Read(const std::string& key, std::string& out) const;
+    bool Read(const std::string& key, Vector2& out) const;
+    bool Read(const std::string& key, Vector3& out) const;
+    bool Read(const std::string& key, Color& out) const;
+    // A list field; elements of the wrong type are logged and skipped.
     template <class T>
-    void Read(const std::string& key, std::vector<T>& out) const {
+    bool Read(const std::string& key, std::vector<T>& out) const {
         const nlohmann::json* v = Raw(key);
-        if (!v) return;
+        if (!v) return false;
         if (!v->is_array()) return WrongType(key);
         std::vector<T> items;
         for (size_t i = 0; i < v->size(); ++i) {
             T item{};
-            FieldReader element(nlohmann::json{{"v", (*v)[i]}}, context_ + "." + key);
-            element.Read("v", item);
-            items.push_back(std::move(item));
+            // The reader keeps a reference: the wrapper must outlive it.
+            const nlohmann::json wrapper{{"v", (*v)[i]}};
+            FieldReader element(wrapper, context_ + "." + key + "[" + std::to_string(i) + "]");
+            if (element.Read("v", item)) items.push_back(std::move(item));
         }
         out = std::move(items);
+        return true;
     }
-    // Enumerations stored as their integer value.
+    // Enumerations stored as their integer value. Every Read returns whether the field was present and
+    // of the right type.
     template <class E>
     requires std::is_enum_v<E>
-    void Read(const std::string& key, E& out) const {
+    bool Read(const std::string& key, E& out) const {
         int32_t v = int32_t(out);
-        Read(key, v);
+        if (!Read(key, v)) return false;
         out = E(v);
+        return true;
     }
 
 private:
-    void WrongType(const std::string& key) const;
+    bool WrongType(const std::string& key) const;  // logs; returns false
     const nlohmann::json& fields_;
     std::string context_;
 };
