@@ -146,25 +146,8 @@ void RurozSaveDataSquaddie::SaveToMemorial() {
 }
 
 CharacterInfo::EnumeratedSpec RurozSaveDataSquaddie::myOverridenClass() const {
-    using Spec = CharacterInfo::EnumeratedSpec;
-    for (int patch : {patchID, patchID2}) {
-        switch (patch) {
-            case 2:
-                return Spec::Zedezuer;
-            case 3:
-                return Spec::DirectAction;
-            case 4:
-                return Spec::FireteamLeader;
-            case 5:
-                return Spec::Intelligence;
-            case 6:
-                return Spec::Medic;
-            case 7:
-                return Spec::WeaponsSergeant;
-            default:
-                break;
-        }
-    }
+    if (auto spec = CharacterInfo::ClassOfPatch(patchID)) return *spec;
+    if (auto spec = CharacterInfo::ClassOfPatch(patchID2)) return *spec;
     return myNaturalClass();
 }
 

@@ -114,27 +114,21 @@ std::string CharacterInfo::SpecNameFromInt(int specInt) {
     return names[static_cast<size_t>(specInt)];
 }
 
+std::optional<Spec> CharacterInfo::ClassOfPatch(int32_t patch) {
+    switch (patch) {
+        case 2: return Spec::Zedezuer;
+        case 3: return Spec::DirectAction;
+        case 4: return Spec::FireteamLeader;
+        case 5: return Spec::Intelligence;
+        case 6: return Spec::Medic;
+        case 7: return Spec::WeaponsSergeant;
+        default: return std::nullopt;
+    }
+}
+
 Spec CharacterInfo::myOverridenClass() const {
-    auto classOfPatch = [](int32_t patch) -> std::optional<Spec> {
-        switch (patch) {
-            case 2:
-                return Spec::Zedezuer;
-            case 3:
-                return Spec::DirectAction;
-            case 4:
-                return Spec::FireteamLeader;
-            case 5:
-                return Spec::Intelligence;
-            case 6:
-                return Spec::Medic;
-            case 7:
-                return Spec::WeaponsSergeant;
-            default:
-                return std::nullopt;
-        }
-    };
-    if (auto spec = classOfPatch(patchID)) return *spec;
-    if (auto spec = classOfPatch(patchID2)) return *spec;
+    if (auto spec = ClassOfPatch(patchID)) return *spec;
+    if (auto spec = ClassOfPatch(patchID2)) return *spec;
     return enumeratedSpec;
 }
 

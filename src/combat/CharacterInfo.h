@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,8 @@ public:
     // The member name of a class number ("Zedezuer" for 2); a number outside 0 to 5 gives its digits.
     static std::string SpecNameFromInt(int specInt);
     // The effective class: a class patch in patchID decides, else one in patchID2, else enumeratedSpec.
+    // The class a class patch gives its wearer; none for other patches.
+    static std::optional<EnumeratedSpec> ClassOfPatch(int32_t patch);
     EnumeratedSpec myOverridenClass() const;
     bool isDirectAction() const { return myOverridenClass() == EnumeratedSpec::DirectAction; }
     bool isZedezuer() const { return myOverridenClass() == EnumeratedSpec::Zedezuer; }
