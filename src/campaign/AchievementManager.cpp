@@ -6,6 +6,11 @@
 // The counters and patch keys take effect in the settings store; the game service that would receive
 // the progress reports ignores every report on this platform, so none are sent.
 
+void AchievementManager::initialize() {
+    activeAchievementIds.fill("");
+    serviceAvailable = false;
+}
+
 void AchievementManager::completedMissionOnNormalNoDamage() {
     int count = ZiruvOrava::GetInt("MissionsCompletedNoDamage", 0) + 1;
     ZiruvOrava::SetInt("MissionsCompletedNoDamage", count);

@@ -50,6 +50,14 @@ public:
 
     using MissionList = std::vector<RurozListDataItem*>;
 
+    static constexpr int kActiveSlots = 40;
+    static inline std::array<std::string, kActiveSlots> activeAchievementIds;
+    static inline bool serviceAvailable = false;
+
+    // Clears the active achievement slots. The desktop edition has no game service to authenticate
+    // with, so the service stays marked unavailable and every report is dropped.
+    static void initialize();
+
     static GameProgress getGameProgress();
     static LocationProgress getLocationProgress(RurozSaveDataMissions& missions, const std::string& huntId,
                                                 const std::string& bombId, const std::string& extractionId);

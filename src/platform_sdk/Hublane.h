@@ -1,10 +1,15 @@
 #pragma once
+#include <optional>
 #include <string>
 
-// The facade of the subscription platform's SDK, as far as the campaign uses it.
+// The facade of the subscription platform's SDK. On the desktop there is no platform behind it: events
+// are dropped, and the requests the game makes of the platform's overlay are kept so that they can be
+// seen (by tests, and by a platform bridge later).
 class Hublane {
 public:
     Hublane() = delete;
+
+    enum class IconSize { Small = 1, Large = 2 };
 
     // The platform's tester cheat flag; true only once the platform bridge has reported it.
     static bool CheatMode() { return cheatModeReported(); }
@@ -13,6 +18,13 @@ public:
     // Sends an analytics event tag to the platform bridge; the phone platform's bridge drops it, and
     // without a bridge there is nothing to send it to.
     static void Event(const std::string&) {}
+
+    // Sets the size of the platform's overlay icon.
+    static void SetIconSize(IconSize size);
+    // The size last set; none before the first call.
+    static std::optional<IconSize> iconSize();
+
+    static void ResetForTests();
 
 private:
     static bool& cheatModeReported() {

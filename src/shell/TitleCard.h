@@ -3,8 +3,9 @@
 
 #include "engine/core/Component.h"
 
-// A stand-in screen for a scene that is not built yet: it shows its caption and, when given a next
-// scene, moves on to it after a tap (or at once when `advanceWithoutTap` is set).
+// A stand-in screen for a scene that is not built yet: it logs its caption and, when given a next scene,
+// moves on to it after a tap (or at once when `advanceWithoutTap` is set). The scene builder draws the
+// caption.
 class TitleCard : public engine::Component {
 public:
     std::string caption;

@@ -1,0 +1,5 @@
+#include "platform_sdk/HublaneMessage.h"
+
+void HublaneMessage::Show() {
+    hasBeenShown = true;
+}
