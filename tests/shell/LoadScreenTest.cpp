@@ -1,0 +1,205 @@
+#include "StartUpTest.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
+#include "shell/PoolManager.h"
+
+namespace {
+
+class LoadScreenTest : public StartUpTest {
+protected:
+    void SetUp() override {
+        StartUpTest::SetUp();
+        for (const char* scene : {"TutorialLand2", "AfterActionReportUI", "KillHouse01"})
+            engine::SceneManager::Register(scene, [] {});
+    }
+
+    // Enters the loading scene as a caller would; returns its component once its entry has run.
+    LoadScreen* Enter(const std::string& levelToLoad) {
+        LoadScreen::levelToLoad = levelToLoad;
+        EXPECT_TRUE(engine::SceneManager::LoadScene(ShellScenes::kLoading));
+        RunFrames(1);
+        return engine::World::FindObjectOfType<LoadScreen>();
+    }
+    // Runs until the loading scene has handed over; the scene then active.
+    std::string HandOver() {
+        RunUntil([] { return !SceneIs(ShellScenes::kLoading); });
+        return engine::SceneManager::ActiveSceneName();
+    }
+    static void SetMission(const std::string& category, const std::string& name) {
+        LoadScreen::missionRecord = [=] { return LoadScreen::ActiveMission{category, name}; };
+    }
+};
+
+TEST_F(LoadScreenTest, TheFirstEntryAlwaysLeadsToTheMenu) {
+    Enter("KillHouse01");
+    EXPECT_TRUE(LoadScreen::firstLoaded);
+    EXPECT_EQ(LoadScreen::levelToLoad, "RurozUI");
+    EXPECT_EQ(HandOver(), "RurozUI");
+
+    Enter("KillHouse01");
+    EXPECT_EQ(HandOver(), "KillHouse01");
+}
+
+TEST_F(LoadScreenTest, TheTutorialKeepsItsFlagEveryOtherSceneClearsIt) {
+    LoadScreen::firstLoaded = true;
+    int debugSoldiersCleared = 0;
+    LoadScreen::clearLegacyDebugSoldiers = [&] { ++debugSoldiersCleared; };
+
+    PlayerValues::tutorialMode = true;
+    Enter("TutorialLand2");
+    EXPECT_TRUE(PlayerValues::tutorialMode);
+    EXPECT_EQ(debugSoldiersCleared, 1);
+    EXPECT_EQ(HandOver(), "TutorialLand2");
+
+    Enter("AfterActionReportUI");
+    EXPECT_FALSE(PlayerValues::tutorialMode);
+    EXPECT_EQ(debugSoldiersCleared, 1);
+}
+
+TEST_F(LoadScreenTest, OnlyTheMenuLeavesTheOverlayIconAsItWas) {
+    LoadScreen::firstLoaded = true;
+    Enter("RurozUI");
+    EXPECT_EQ(HandOver(), "RurozUI");
+    EXPECT_FALSE(Hublane::iconSize().has_value());
+
+    Enter("AfterActionReportUI");
+    EXPECT_EQ(HandOver(), "AfterActionReportUI");
+    EXPECT_EQ(Hublane::iconSize(), Hublane::IconSize::Small);
+}
+
+TEST_F(LoadScreenTest, AnUnknownSceneFallsBackToTheMenu) {
+    LoadScreen::firstLoaded = true;
+    Enter("NoSuchLevel");
+    EXPECT_EQ(HandOver(), "RurozUI");
+    EXPECT_TRUE(engine::Log::CaptureContains("no scene named \"NoSuchLevel\""));
+}
+
+TEST_F(LoadScreenTest, ShowsTheCaptionAndStaysUpUntilItsShowTimeHasPassed) {
+    LoadScreen::firstLoaded = true;
+    LoadScreen::missionLocation = "Kill house, Nevada";
+    LoadScreen* screen = Enter("KillHouse01");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->missionText->text, "Kill house, Nevada");
+    float entered = engine::Time::realtimeSinceStartup();
+    float minimum = screen->minimumShowSeconds;
+    EXPECT_GT(minimum, 0);
+    HandOver();
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - entered, minimum - 1e-3f);
+}
+
+TEST_F(LoadScreenTest, MakesTheAudioManagerWhenMissingAndResetsTheSoundPitch) {
+    LoadScreen::firstLoaded = true;
+    Enter("RurozUI");
+    ASSERT_TRUE(engine::AudioController::DoesInstanceExist());
+    engine::AudioController::GetCategory("SFX")->setPitch(0.3f);
+    engine::AudioController::GetCategory("Music")->setPitch(0.3f);
+    HandOver();
+    Enter("AfterActionReportUI");
+    EXPECT_FLOAT_EQ(engine::AudioController::GetCategory("SFX")->pitch(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::AudioController::GetCategory("Music")->pitch(), 0.3f)
+        << "an existing one keeps it";
+}
+
+TEST_F(LoadScreenTest, BackgroundsByMissionCategory) {
+    using B = LoadScreen::Background;
+    const std::pair<const char*, B> cases[] = {
+        {"ZMissionsTurkey", B::Turkey},
+        {"ZMissionsTurkeyBomb", B::Turkey},
+        {"ZMissionsKabulExtraction", B::Kabul},
+        {"ZMissionsChina", B::China},
+        {"ZMissionsGermanyBomb", B::Germany},
+        {"ZMissionsMexicoExtraction", B::Mexico},
+        {"ZMissionsRussia", B::Russia},
+        {"ZMissionsNightvaneBomb", B::Nightvane},
+        {"ZMissionsMansion", B::Generic},
+        {"ZMissionsKillhouseBomb", B::Generic},
+        {"ZMissionsBomb", B::Generic},
+        {"Turkey", B::Generic},
+        {"", B::Generic},
+        {"ZMissionsTurkeyBombExtraction", B::Generic},
+    };
+    for (const auto& [category, expected] : cases)
+        EXPECT_EQ(LoadScreen::BackgroundFor(category), expected) << category;
+}
+
+TEST_F(LoadScreenTest, ShowsTheMissionsLocationBehindTheLoad) {
+    LoadScreen::firstLoaded = true;
+    struct Case {
+        const char* category;
+        const char* name;
+        std::shared_ptr<engine::Material> LoadScreen::*material;
+    };
+    const Case cases[] = {
+        {"ZMissionsMexicoBomb", "M04", &LoadScreen::mexico2},
+        {"ZMissionsMexico", "M05", &LoadScreen::mexico1},
+        {"ZMissionsMexico", "M02", &LoadScreen::mexico},
+        {"ZMissionsKabul", "M01", &LoadScreen::kabul},
+        {"ZMissionsMansion", "M01", &LoadScreen::none},
+        {"ZMissionsKillhouse", "M03", &LoadScreen::none},
+    };
+    for (const Case& c : cases) {
+        SetMission(c.category, c.name);
+        LoadScreen* screen = Enter("KillHouse01");
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->bg1->sharedMaterial(), screen->*c.material) << c.category << " " << c.name;
+        EXPECT_TRUE(screen->loadBgNone->activeSelf());
+        EXPECT_FALSE(screen->loadBgNone2->activeSelf());
+        EXPECT_FALSE(screen->qzDLClogo->activeSelf());
+        HandOver();
+    }
+}
+
+TEST_F(LoadScreenTest, AnyOtherMexicoMissionPicksOneOfItsThreeBackgrounds) {
+    LoadScreen::firstLoaded = true;
+    SetMission("ZMissionsMexicoExtraction", "M09");
+    for (int i = 0; i < 12; ++i) {
+        LoadScreen* screen = Enter("KillHouse01");
+        ASSERT_NE(screen, nullptr);
+        auto shown = screen->bg1->sharedMaterial();
+        EXPECT_TRUE(shown == screen->mexico || shown == screen->mexico1 || shown == screen->mexico2);
+        HandOver();
+    }
+}
+
+TEST_F(LoadScreenTest, TheMenuTheTutorialAndTheCrossoverPackBackgrounds) {
+    LoadScreen::firstLoaded = true;
+    SetMission("ZMissionsNightvane", "M01");
+    LoadScreen* screen = Enter("KillHouse01");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->bg1->sharedMaterial(), screen->nightvane);
+    EXPECT_TRUE(screen->qzDLClogo->activeSelf());
+    HandOver();
+
+    for (const char* scene : {"RurozUI", "TutorialLand2"}) {
+        screen = Enter(scene);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->bg1->sharedMaterial(), screen->none) << scene;
+        EXPECT_FALSE(screen->qzDLClogo->activeSelf()) << scene;
+        HandOver();
+    }
+}
+
+TEST_F(LoadScreenTest, ClearsTheStaticStateOnceInRegistrationOrder) {
+    std::vector<std::string> calls;
+    StaticStateRegistry::Register("GameManager.m", [&] { calls.push_back("GameManager.m"); });
+    StaticStateRegistry::Register("Room.allRooms", [&] { calls.push_back("Room.allRooms"); });
+    StaticStateRegistry::Register("GameManager.m", [&] { calls.push_back("GameManager.m again"); });
+
+    engine::Object* kept = engine::Object::Create("Pools");
+    PoolManager::p = kept->AddComponent<PoolManager>();
+    engine::Object::DontDestroyOnLoad(kept);
+
+    Enter("RurozUI");
+    EXPECT_EQ(calls, (std::vector<std::string>{"GameManager.m again", "Room.allRooms"}));
+    EXPECT_EQ(PoolManager::p.get(), nullptr);
+    HandOver();
+    EXPECT_EQ(calls.size(), 2u) << "cleared on entry only";
+}
+
+TEST_F(LoadScreenTest, RegisteringTheShellKeepsItsClearingOnce) {
+    ShellScenes::Register();
+    EXPECT_EQ(StaticStateRegistry::Names(), (std::vector<std::string>{"PoolManager.p"}));
+}
+
+}  // namespace
