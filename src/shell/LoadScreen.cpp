@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataMissions.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
@@ -72,7 +74,6 @@ void LoadScreen::ResetStatics() {
     levelToLoad = "StartScene";
     missionLocation.clear();
     menuLevel = "RurozUI";
-    missionRecord = nullptr;
     clearLegacyDebugSoldiers = nullptr;
 }
 
@@ -113,13 +114,14 @@ engine::Coroutine LoadScreen::Enter() {
 }
 
 void LoadScreen::ChooseBackground() {
-    std::optional<ActiveMission> mission = missionRecord ? missionRecord() : std::nullopt;
-    if (levelToLoad == kTutorialScene || !mission || levelToLoad == menuLevel || mission->category.empty()) {
+    RurozSaveDataMissions* mission = RurozData::Instance()->CreateMissionObject();
+    if (levelToLoad == kTutorialScene || !mission || levelToLoad == menuLevel ||
+        mission->activeMissionCategory.value_or("").empty()) {
         showGenericScreen();
         return;
     }
-    activeMissionName_ = mission->name;
-    switch (BackgroundFor(mission->category)) {
+    activeMissionName_ = mission->activeMissionName.value_or("");
+    switch (BackgroundFor(*mission->activeMissionCategory)) {
         case Background::Turkey:
             return showTurkeyScreen();
         case Background::Kabul:

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -31,20 +30,13 @@ public:
     static inline std::string missionLocation;             // caption under the background
     static inline std::string menuLevel = "RurozUI";
 
-    // The mission being launched, as the campaign's mission record holds it.
-    struct ActiveMission {
-        std::string category;  // "ZMissions" + location (+ "Bomb" / "Extraction")
-        std::string name;      // the mission within its location, "M04"
-    };
-    // Where the mission record comes from; none (the default) until the campaign data hub provides it,
-    // which shows the generic background.
-    static inline std::function<std::optional<ActiveMission>()> missionRecord;
     // Clears the legacy menu's debug-soldiers flag on the way into the tutorial; unset until that menu
     // exists.
     static inline std::function<void()> clearLegacyDebugSoldiers;
 
     enum class Background { Generic, Turkey, Kabul, China, Germany, Mexico, Russia, Nightvane };
-    // The background for an active mission category; Generic for any category it does not know.
+    // The background for an active mission category ("ZMissions" + location, + "Bomb" / "Extraction");
+    // Generic for any category it does not know.
     static Background BackgroundFor(const std::string& category);
 
     // Scene objects and materials.

@@ -1,4 +1,6 @@
 #include "StartUpTest.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataMissions.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
@@ -26,8 +28,12 @@ protected:
         RunUntil([] { return !SceneIs(ShellScenes::kLoading); });
         return engine::SceneManager::ActiveSceneName();
     }
+    // The mission being launched, as the menus record it in the campaign's mission record.
     static void SetMission(const std::string& category, const std::string& name) {
-        LoadScreen::missionRecord = [=] { return LoadScreen::ActiveMission{category, name}; };
+        RurozSaveDataMissions* missions = RurozData::Instance()->CreateMissionObject();
+        ASSERT_NE(missions, nullptr);
+        missions->activeMissionCategory = category;
+        missions->activeMissionName = name;
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "ShellTest.h"
 #include "campaign/AchievementManager.h"
+#include "campaign/CampaignRegistration.h"
+#include "campaign/RurozData.h"
 #include "engine/audio/AudioController.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/World.h"
@@ -25,6 +27,7 @@ protected:
         ShellTest::SetUp();
         Clear();
         engine::AudioController::RegisterTypes();
+        RegisterCampaign();
         ShellScenes::Register();
     }
     void TearDown() override {
@@ -60,6 +63,7 @@ private:
         LoadScreenTip::ResetStatics();
         StaticStateRegistry::ResetForTests();
         Hublane::ResetForTests();
+        RurozData::ResetForTests();
         SplashScreen::deviceModel = "PC";
         AchievementManager::activeAchievementIds.fill("");
     }
