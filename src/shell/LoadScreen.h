@@ -20,7 +20,6 @@ class MeshRenderer;
 // the named scene. The first pass in a process always leads to the menu.
 class LoadScreen : public engine::Component {
 public:
-    static constexpr const char* kSceneName = "LoadingLand";
     static constexpr const char* kTutorialScene = "TutorialLand2";
 
     // Process-wide hand-over values.

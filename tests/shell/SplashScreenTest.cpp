@@ -1,6 +1,7 @@
 #include <map>
 
 #include "StartUpTest.h"
+#include "engine/core/Templates.h"
 #include "platform_sdk/HublaneMessage.h"
 
 namespace {
@@ -49,6 +50,16 @@ TEST_F(SplashScreenTest, PreparesTheProcessOnCreation) {
     EXPECT_TRUE(splash->iPadPanel->activeSelf());
     EXPECT_TRUE(splash->mrPanel->activeSelf());
     EXPECT_FALSE(splash->gunPanel->activeSelf());
+}
+
+TEST_F(SplashScreenTest, WithoutAnAudioManagerTheSequenceGoesOnSilently) {
+    engine::Templates::Register(engine::AudioController::kTemplatePath, [](engine::Object&) {});
+    engine::Templates::Unload();
+    LoadSplash();
+    EXPECT_FALSE(engine::AudioController::DoesInstanceExist());
+    EXPECT_TRUE(engine::Log::CaptureContains("Loading of AudioManager failed with "));
+    EXPECT_EQ(ZiruvOrava::GetInt("TimesAppLaunched"), 1);
+    EXPECT_GT(RunUntilSeq(1), 0);
 }
 
 TEST_F(SplashScreenTest, TwoLaunchesCountTwice) {

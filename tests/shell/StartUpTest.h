@@ -8,6 +8,7 @@
 #include "campaign/RurozData.h"
 #include "engine/audio/AudioController.h"
 #include "engine/audio/AudioLog.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "platform_sdk/Hublane.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         Clear();
+        engine::Templates::Unload();  // a test may have replaced a template
         engine::AudioController::RegisterTypes();
         RegisterCampaign();
         ShellScenes::Register();
