@@ -20,3 +20,46 @@ TEST(WindowedPlayerTest, StackupWritesTheRequestedFrame) {
     EXPECT_EQ(image.width, 1280) << "no PNG at " << shot;
     EXPECT_EQ(image.height, 720);
 }
+
+namespace {
+
+// Runs the game on the virtual display with a script and returns its screenshot of one frame.
+Png ShotOfFrame(TempDir& dir, const std::string& script, int frame, xvfb::Result& run) {
+    std::string scriptPath = dir.Write("run.script", script).string();
+    std::string shot = (dir / ("frame" + std::to_string(frame) + ".png")).string();
+    run = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR + "/stackup' --script '" + scriptPath +
+                    "' --screenshot '" + shot + "' --screenshot-frame " + std::to_string(frame) +
+                    " --data-dir '" + (dir / ("data" + std::to_string(frame))).string() + "'");
+    return Png::Load(shot);
+}
+
+// Whether some pixel of the row at height y (from the bottom) between x0 and x1 is near white.
+bool BrightPixelInRow(const Png& image, float y, float x0, float x1) {
+    for (float x = x0; x < x1; x += 1.0f) {
+        engine::Color32 c = image.At(x, y);
+        if (c.r > 200 && c.g > 200 && c.b > 200) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Replayed input runs on the virtual clock, so frame numbers name points of the start-up sequence: the
+// title screen waits for its tap from about frame 700, and the tap at 900 leads to the loading scene.
+TEST(WindowedPlayerTest, StackupShowsTheTitleAndThenTheLoadingScene) {
+    if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    const std::string script = "900 tap 640 360\n";
+    xvfb::Result run;
+    Png title = ShotOfFrame(dir, script, 890, run);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(title.width, 1280);
+    EXPECT_FALSE(title.Flat());
+    EXPECT_TRUE(BrightPixelInRow(title, 440, 100, 1180)) << "the title text is not drawn";
+
+    Png loading = ShotOfFrame(dir, script, 1010, run);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("scene loaded: LoadingLand"), std::string::npos) << run.output;
+    EXPECT_FALSE(loading.Flat());
+    EXPECT_TRUE(BrightPixelInRow(loading, 510, 400, 880)) << "the loading caption is not drawn";
+}

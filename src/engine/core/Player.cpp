@@ -116,7 +116,10 @@ int Player::Run(const PlayerOptions& options, Backend& backend, const std::strin
         if (!Resources::Exists(path)) return std::nullopt;
         return Resources::LoadJson(path);
     });
-    if (backend.isHeadless()) {
+    // Scripted and screenshot runs replay the same frames on every machine, so they take the virtual
+    // clock even in a window; a player's window runs on real time.
+    bool reproducible = backend.isHeadless() || !options.scriptPath.empty() || !options.screenshotPath.empty();
+    if (reproducible) {
         Time::UseVirtualClock(1.0f / 60.0f);
     } else {
         Time::UseRealClock();
@@ -132,8 +135,7 @@ int Player::Run(const PlayerOptions& options, Backend& backend, const std::strin
         std::stringstream text;
         text << in.rdbuf();
         std::string error;
-        float step = backend.isHeadless() ? Time::virtualStep() : 1.0f / 60.0f;
-        script = InputScript::Parse(text.str(), step, error);
+        script = InputScript::Parse(text.str(), Time::virtualStep(), error);
         if (!script) {
             Log::Error(error);
             return 2;
