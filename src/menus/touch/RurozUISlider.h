@@ -17,6 +17,8 @@ public:
     engine::UiAtlas* gearAtlas = nullptr;
     engine::UiAtlas* gearAtlas2 = nullptr;
     engine::UiAtlas* patchesAtlas = nullptr;
+    // Whether the root reacts to sliding gestures (off while a full-screen movie plays).
+    bool enableSliding = true;
 
     void ScrollTo(const std::string& aPanelName) { currPanel_ = aPanelName; }
     const std::string& GetCurrPanel() const { return currPanel_; }

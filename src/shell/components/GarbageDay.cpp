@@ -1,0 +1,16 @@
+#include "shell/components/GarbageDay.h"
+
+#include "engine/data/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+void GarbageDay::Awake() {
+    Instance = this;
+}
+
+void GarbageDay::LateUpdate() {
+    if (engine::Time::frameCount() != frameToGarbageCollect) return;
+    engine::Log::Info("garbage day!");
+    engine::Resources::UnloadUnusedAssets();
+    engine::Resources::CollectGarbage();
+}

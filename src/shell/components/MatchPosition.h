@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Object;
+}
+
+// Follows another object on the chosen world axes and keeps its own (scene-set) place on the others.
+class MatchPosition : public engine::Component {
+public:
+    engine::Ref<engine::Object> transformToMatch;
+    bool matchX = true;
+    bool matchY = true;
+    bool matchZ = true;
+    engine::Vector3 originalLocalPosition;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+    void Awake() override;
+    void Update() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Turns its object about its own x and y axes, in degrees per second of game time.
+class MyRotation : public engine::Component {
+public:
+    float xRotation = 0;
+    float yRotation = 0;
+
+protected:
+    void Update() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Spins its object about its own axes, in degrees per second of game time.
+class RotationController : public engine::Component {
+public:
+    float speedX = 20;
+    float speedY = 30;
+    float speedZ = 40;
+
+protected:
+    void Update() override;
+};
