@@ -15,6 +15,7 @@
 #include "shell/MovieRenderer.h"
 #include "shell/MusicManager.h"
 #include "shell/ParticlePlayer.h"
+#include "shell/components/CopyTexture.h"
 #include "shell/components/DeadBehaviour.h"
 #include "shell/components/DeleteMeIf.h"
 #include "shell/components/DepthTexture.h"
@@ -190,6 +191,10 @@ void RegisterMotion() {
     ComponentRegistry::Register<ParticlePlacer>(
         "ParticlePlacer",
         [](ParticlePlacer& c, const FieldReader& f) { f.Read("MaxParticles", c.MaxParticles); });
+    ComponentRegistry::Register<CopyTexture>("CopyTexture", [](CopyTexture& c, const FieldReader& f) {
+        f.Read("_downSampleMode", c._downSampleMode);
+        f.Read("_iteration", c._iteration);
+    });
     ComponentRegistry::Register<IncrementRenderQueue>("IncrementRenderQueue");
     ComponentRegistry::Register<DepthTexture>("DepthTexture");
 }
