@@ -59,6 +59,7 @@ TEST_F(MovieManagerTest, PlaysTheClipForItsLengthOfRealTimeThenRestoresTheMenu) 
     EXPECT_EQ(caption->GetComponent<engine::Label>()->text, "Operation Dawn");
 
     std::string log = engine::Log::TakeCapture();
+    EXPECT_EQ(log.find("cannot be cloned"), std::string::npos);  // the whole template copies
     std::vector<std::string> lines = {"MovieManager - Playing Movie 1 Video/intro.mp4",
                                       "MovieManager - Playing Movie 2 True", "MovieManager - Playing Movie 3",
                                       "MovieManager - Played Mobile Movie Video/intro.mp4"};
