@@ -131,6 +131,11 @@ void MovieManager::Update() {
         playing = false;
 }
 
+void MovieManager::OnDestroy() {
+    if (playing) SetMenuForMovie(false);
+    playing = false;
+}
+
 void MovieManager::OnCloned(const engine::CloneMap& map) {
     map.Remap(plane);
     map.Remap(camera1);

@@ -53,6 +53,8 @@ public:
 protected:
     void OnCloned(const engine::CloneMap& map) override;
     void Update() override;
+    // A movie cut short by a scene change still gives the menu back.
+    void OnDestroy() override;
 
 private:
     engine::Coroutine PlayRoutine(std::string path, engine::Color backgroundColor, bool cancelOnInput);

@@ -162,6 +162,14 @@ TEST_F(MovieManagerTest, TouchHeldFromBeforeTheMovieIsNoTapUntilLiftedAndTouched
     EXPECT_FALSE(object);
 }
 
+TEST_F(MovieManagerTest, MovieCutShortStillGivesTheMenuBack) {
+    MovieManager* movie = MovieManager::PlayFullScreenMovie("Video/intro", engine::Color::black(), false);
+    RunFrames(10);
+    EXPECT_TRUE(MenuLocked());
+    Object::DestroyImmediate(movie->gameObject());
+    EXPECT_TRUE(MenuRestored());
+}
+
 TEST_F(MovieManagerTest, WithoutAMenuRootTheMoviePlaysAndEnds) {
     Object::DestroyImmediate(slider->gameObject());
     MovieManager* movie = MovieManager::PlayFullScreenMovie("Video/intro", engine::Color::black(), false);
