@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
+#include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     engine::RenderComponents::Register();
     ShellScenes::Register();
     RegisterShellServices();
+    RegisterShellEffects();
     RegisterRecords();
     RegisterCampaign();
 
