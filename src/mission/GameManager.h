@@ -1,15 +1,71 @@
 #pragma once
+#include <cstdint>
+#include <vector>
 
-// The battle controller. What is here so far are its process-wide settings of the next battle, which the
-// menus write before the level loads.
-class GameManager {
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Bomb;
+class EnemyCharacter;
+class GameCamera;
+class GridCell;
+class PlayerCharacter;
+class Room;
+class Zone;
+
+// The battle controller of a mission scene, reached as GameManager::m. This holds the battle facts that the
+// grid, sight and path code read; the states' work, the simulation and the recording come with the battle.
+class GameManager : public engine::Component {
 public:
-    enum class GameMode { TerroristHunt = 0, BombDefusal = 1, Extraction = 2 };
+    enum class GameState : int32_t {
+        ChoosingForTactic = 0,
+        ExecutingMove = 1,
+        GameOver = 2,
+        DisplayingTurnTaker = 3,
+        SelectingSoldier = 4,
+        FocusedOnSoldier = 5,
+        WaitingToEvaluate = 6,
+        SelectingDoors = 7,
+        ZedezuingCutscene = 8,
+        PreCalculating = 9,
+        TurnPlayback = 10,
+        WaitForTutAction = 11,
+        UavReveal = 12,
+        BombFailure = 13,
+        ViewingInfo = 14,
+    };
+    enum class GameMode : int32_t { TerroristHunt = 0, BombDefusal = 1, Extraction = 2 };
 
+    static engine::Ref<GameManager> m;
+    // Process-wide settings of the next battle, which the menus write before the level loads.
     // The game mode of the next battle (a GameMode value).
     static inline int currGameMode = 0;
     // 1 very easy .. 5 very hard.
     static inline int difficulty = 1;
     static inline bool useUav = false;
     static inline bool dbnoMode = true;
+
+    int32_t currentTurn = 0;
+    GameState state = GameState::SelectingDoors;
+    std::vector<PlayerCharacter*> playerCharacters;
+    std::vector<EnemyCharacter*> enemyCharacters;
+    std::vector<Bomb*> bombs;
+    std::vector<GridCell*> knownWedges;
+    std::vector<Room*> revealedRooms;
+    Zone* extractionZone = nullptr;
+    GameCamera* gameCamera = nullptr;
+
+    bool isPlanningPhase() const;
+    static bool doingBombDefusal() { return currGameMode == int(GameMode::BombDefusal); }
+    static bool doingExtraction() { return currGameMode == int(GameMode::Extraction); }
+    bool knownToBeWedged(const GridCell* door) const;
+    void revealRoom(Room& r);
+    bool propogateSound(GridCell& source, float intensity, bool canShareWithEnemies = false);
+
+    // Resets the references that a scene leaves behind, before another scene loads.
+    static void clearStaticVariables();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };

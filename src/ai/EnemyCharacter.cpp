@@ -1,0 +1,6 @@
+#include "ai/EnemyCharacter.h"
+
+void EnemyCharacter::chooseAItoMoveOutOfSuppression() {
+    if (isMarksman) return;
+    isAlerted = true;
+}

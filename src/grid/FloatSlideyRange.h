@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/random/Random.h"
+
+// An editor-set float range: Rand draws between bottom and top, both included.
+struct FloatSlideyRange {
+    float bottom = 0;
+    float top = 0;
+
+    float Rand() const { return engine::Random::Range(bottom, top); }
+};

@@ -1,0 +1,167 @@
+#include "grid/GridCell.h"
+
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/Character.h"
+#include "grid/FogOfWar.h"
+#include "grid/GridManager.h"
+#include "mission/Bomb.h"
+#include "mission/GameManager.h"
+#include "mission/Zone.h"
+
+bool GridCell::isImpassable() const {
+    if (passable) return false;
+    return !(isDoor && (myDoorState == doorState::Open || myDoorState == doorState::Broken));
+}
+
+bool GridCell::isSightBlockingCell() const {
+    if (isDoor)
+        return myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
+               myDoorState == doorState::Wedged;
+    if (passable) return false;
+    return height > 1.3f;
+}
+
+std::vector<GridCell*> GridCell::GetDirectlyAdjacentCells() const {
+    std::vector<GridCell*> cells;
+    for (GridCell* c : {upCell(), downCell(), rightCell(), leftCell()})
+        if (c) cells.push_back(c);
+    return cells;
+}
+
+bool GridCell::hasHalfCover() const {
+    for (GridCell* c : GetDirectlyAdjacentCells())
+        if (c->height == 1.0f || (c->height > 1.0f && c->height < 1.3f)) return true;
+    return false;
+}
+
+bool GridCell::hasFullCover() const {
+    for (GridCell* c : GetDirectlyAdjacentCells())
+        if (c->height > 1.3f && !c->passable && !c->isDoor) return true;
+    return false;
+}
+
+bool GridCell::isHiddenBombCell() const {
+    if (!GameManager::doingBombDefusal() || height != 1.0f) return false;
+    GameManager* battle = GameManager::m.get();
+    if (!battle) return false;
+    for (Bomb* bomb : battle->bombs) {
+        if (!bomb || !bomb->isHidden) continue;
+        if (std::find(bomb->myGridCells.begin(), bomb->myGridCells.end(), this) != bomb->myGridCells.end())
+            return true;
+    }
+    return false;
+}
+
+bool GridCell::isAdjacentToVisibleBomb() const {
+    for (GridCell* c : GetDirectlyAdjacentCells())
+        if (c->isBomb && !c->isHiddenBombCell()) return true;
+    return false;
+}
+
+bool GridCell::isSuppressedThroughCover() const {
+    if (!suppressedFrom) return false;
+    GridManager* manager = GridManager::gridManager.get();
+    if (!manager || !manager->hasGrid()) return false;
+    for (engine::Vector2 source : *suppressedFrom) {
+        GridCell* from = manager->getCell(int32_t(source.x), int32_t(source.y));
+        if (from && const_cast<GridCell*>(this)->hasHalfCoverFromCell(*from)) return true;
+    }
+    return false;
+}
+
+bool GridCell::isClaimed() const {
+    GameManager* battle = GameManager::m.get();
+    if (GameManager::doingExtraction() && battle && battle->extractionZone &&
+        battle->extractionZone->IsCellWithinZone(*this))
+        return false;
+    return battle && turnClaimed == battle->currentTurn;
+}
+
+bool GridCell::isOccupiedByStationaryEnemy() const {
+    if (occupants.empty() || !occupants.front() || !occupants.front()->isEnemy()) return false;
+    Character* first = occupants.front();
+    if (first->cannotMove()) return true;
+    auto* enemy = dynamic_cast<EnemyCharacter*>(first);
+    if (!enemy) return true;
+    if (enemy->isAlerted) return false;
+    if (enemy->myPatrolInfo && !enemy->myPatrolInfo->patrolPoints.empty() && enemy->myPatrolInfo->doesPatrol)
+        return false;
+    return true;
+}
+
+std::string GridCell::ToString() const {
+    return "(" + std::to_string(xCoordinate) + "," + std::to_string(zCoordinate) + ")";
+}
+
+engine::Vector2 GridCell::ToVector2() const {
+    return {float(xCoordinate), float(zCoordinate)};
+}
+
+void GridCell::claim() {
+    if (GameManager* battle = GameManager::m.get()) turnClaimed = battle->currentTurn;
+}
+
+void GridCell::seen() {
+    if (numSeenBy == 0) {
+        showCell();
+        numSeenBy = 1;
+    } else {
+        ++numSeenBy;
+    }
+}
+
+void GridCell::showCell() {
+    fowState = FogOfWarState::visible;
+    for (Character* occupant : occupants) {
+        if (!occupant || occupant->isPlayer()) continue;
+        if (auto* enemy = dynamic_cast<EnemyCharacter*>(occupant);
+            enemy && (enemy->doesntRevealWithRoom || enemy->isPooled))
+            break;
+        occupant->showMe();
+    }
+}
+
+void GridCell::hideCell() {
+    for (Character* occupant : occupants)
+        if (occupant && !occupant->isPlayer()) occupant->hideMe();
+}
+
+void GridCell::highlightCell(engine::Color colour) {
+    GridManager* manager = GridManager::gridManager.get();
+    if (!manager) return;
+    if (FogOfWar* fog = manager->fogOfWar.get()) fog->highlightCell(xCoordinate, zCoordinate, colour);
+}
+
+void GridCell::applySuppression(const GridCell& source) {
+    if (!suppressedFrom) suppressedFrom.emplace();
+    suppressedFrom->push_back(source.ToVector2());
+    // Copy the list: an enemy moving out of the suppression may leave this cell.
+    std::vector<Character*> present = occupants;
+    for (Character* occupant : present) {
+        if (!occupant) continue;
+        occupant->personShootingAt.reset();
+        auto* enemy = dynamic_cast<EnemyCharacter*>(occupant);
+        if (enemy && !hasHalfCoverFromCell(const_cast<GridCell&>(source)))
+            enemy->chooseAItoMoveOutOfSuppression();
+    }
+    ++numSuppressing;
+}
+
+void GridCell::unapplySuppression(const GridCell& source) {
+    if (suppressedFrom) {
+        auto it = std::find(suppressedFrom->begin(), suppressedFrom->end(), source.ToVector2());
+        if (it != suppressedFrom->end()) suppressedFrom->erase(it);
+    }
+    --numSuppressing;
+}
+
+void GridCell::setDefaultSoundAbsorption() {
+    if (passable || isDoor)
+        soundAbsorption = 1;
+    else if (height <= 1.0f)
+        soundAbsorption = 2;
+    else
+        soundAbsorption = 6;
+}

@@ -1,0 +1,123 @@
+// Cover of a cell against a second cell, flanking, and the cell a character leans into past its cover.
+#include <algorithm>
+
+#include "ai/FieldOfViewHelper.h"
+#include "combat/Character.h"
+#include "grid/GridCell.h"
+#include "grid/LineHelper.h"
+
+namespace {
+bool isCover(const GridCell* c) {
+    return c && (c->isHalfCover() || c->isThreeQuartersCover() || c->isFullCover());
+}
+
+bool isFree(const GridCell* c) {
+    return c && c->isPassable() && c->numSuppressing <= 0;
+}
+
+struct LeanRules {
+    bool (*blocker)(const GridCell*);
+    bool (*clear)(const GridCell*);
+};
+
+const LeanRules kStanding{[](const GridCell* c) { return c && c->isLeanable(); },
+                          [](const GridCell* c) { return c && !c->isLeanable(); }};
+const LeanRules kCrouching{[](const GridCell* c) { return c && c->height == 1.0f; },
+                           [](const GridCell* c) { return c && !c->isLeanable() && c->height != 1.0f; }};
+
+GridCell* leanInto(const GridCell& cell, float direction, bool& leansLeft, const LeanRules& rules) {
+    leansLeft = false;
+    if (direction < 0)
+        direction += 360.0f;
+    else if (direction > 360.0f)
+        direction -= 360.0f;
+    GridCell *u = cell.upCell(), *d = cell.downCell(), *l = cell.leftCell(), *r = cell.rightCell();
+    auto B = rules.blocker;
+    auto C = rules.clear;
+    // A sector: the need, then the first and the second choice with the side each leans to.
+    auto pick = [&](bool need, bool firstOk, GridCell* first, bool firstLeft, bool secondOk, GridCell* second,
+                    bool secondLeft) -> GridCell* {
+        if (!need) return nullptr;
+        if (firstOk) {
+            leansLeft = firstLeft;
+            return first;
+        }
+        if (secondOk) {
+            leansLeft = secondLeft;
+            return second;
+        }
+        return nullptr;
+    };
+    if (direction == 0)
+        return pick(B(u), C(cell.upRightCell()) && isFree(r), r, false, C(cell.upLeftCell()) && isFree(l), l,
+                    true);
+    if (direction < 90)
+        return pick(C(cell.upRightCell()), B(r) && isFree(u), u, true, B(u) && isFree(r), r, false);
+    if (direction == 90)
+        return pick(B(r), C(cell.upRightCell()) && isFree(u), u, true, C(cell.downRightCell()) && isFree(d),
+                    d, false);
+    if (direction < 180)
+        return pick(C(cell.downRightCell()), B(r) && isFree(d), d, false, B(d) && isFree(r), r, true);
+    if (direction == 180)
+        return pick(B(d), C(cell.downRightCell()) && isFree(r), r, true, C(cell.downLeftCell()) && isFree(l),
+                    l, false);
+    if (direction < 270)
+        return pick(C(cell.downLeftCell()), B(l) && isFree(d), d, true, B(d) && isFree(l), l, false);
+    if (direction == 270)
+        return pick(B(l), C(cell.downLeftCell()) && isFree(d), d, true, C(cell.upLeftCell()) && isFree(u), u,
+                    false);
+    return pick(C(cell.upLeftCell()), B(l) && isFree(u), u, false, B(u) && isFree(l), l, true);
+}
+}  // namespace
+
+bool GridCell::checkHasFudgedHalfCover(const GridCell& shooterCell) const {
+    int32_t dx = shooterCell.xCoordinate - xCoordinate;
+    GridCell* candidate = dx > 1 ? rightCell() : dx < -1 ? leftCell() : nullptr;
+    if (candidate && isCover(candidate)) return true;
+    int32_t dz = shooterCell.zCoordinate - zCoordinate;
+    if (dz > 1) return isCover(upCell());
+    if (dz < -1) return isCover(downCell());
+    return false;
+}
+
+bool GridCell::hasHalfCoverFromCell(GridCell& otherCell) {
+    return checkHasFudgedHalfCover(otherCell) || LineHelper::shotThroughCover(otherCell, *this);
+}
+
+bool GridCell::hasHalfCoverFromCellMoving(GridCell& otherCell) {
+    return LineHelper::shotThroughCoverMoving(otherCell, *this);
+}
+
+bool GridCell::flanksCell(GridCell& otherCell) {
+    return !LineHelper::shotBlocked(*this, otherCell) && !otherCell.hasHalfCoverFromCell(*this);
+}
+
+bool GridCell::hasFullCoverFromCharacter(Character& takingCover, Character& coverFrom) {
+    if (coverFrom.canSeeTargetCell(*this)) return false;
+    GridCell* fromCell = coverFrom.MyGridCell();
+    if (!fromCell) return false;
+    GridCell* lean = cellLeaningIntoForCover(angleToFaceCell(*fromCell));
+    if (!lean) return false;
+    float towardThem = lean->angleToFaceCell(*fromCell);
+    std::vector<GridCell*> seen = FieldOfViewHelper::visibleCells(*this, lean, takingCover.angleOfView,
+                                                                  towardThem, takingCover.maxVisionDistance);
+    return std::find(seen.begin(), seen.end(), fromCell) != seen.end();
+}
+
+GridCell* GridCell::cellLeaningIntoForCover(float directionOfView, bool& leansLeft) const {
+    return leanInto(*this, directionOfView, leansLeft, kStanding);
+}
+
+GridCell* GridCell::cellLeaningIntoForCover(float directionOfView) const {
+    bool side = false;
+    return leanInto(*this, directionOfView, side, kStanding);
+}
+
+GridCell* GridCell::cellLeaningIntoForCoverCrouching(float directionOfView, bool& leansLeft) const {
+    return leanInto(*this, directionOfView, leansLeft, kCrouching);
+}
+
+GridCell* GridCell::cellLeaningIntoForCoverCrouching(float directionOfView) const {
+    bool side = false;
+    return leanInto(*this, directionOfView, side, kCrouching);
+}

@@ -1,0 +1,91 @@
+#include "grid/GridManager.h"
+
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+#include "grid/GridText.h"
+#include "mission/Room.h"
+
+engine::Ref<GridManager> GridManager::gridManager;
+
+GridManager* GridManager::current() {
+    if (GridManager* manager = gridManager.get()) return manager;
+    return engine::World::FindObjectOfType<GridManager>(true);
+}
+
+void GridManager::Awake() {
+    gridManager = this;
+    if (!hasGrid() && !gridResource.empty()) loadGridResource();
+}
+
+void GridManager::OnDestroy() {
+    if (gridManager.get() == this) gridManager.reset();
+}
+
+void GridManager::loadGridResource() {
+    std::optional<std::string> text = engine::Resources::LoadText(gridResource);
+    if (!text) {
+        engine::Log::Error("level grid missing: " + gridResource);
+        return;
+    }
+    std::string error;
+    std::optional<Grid> grid = GridText::Parse(*text, error);
+    if (!grid) {
+        engine::Log::Error("level grid " + gridResource + " unreadable: " + error);
+        return;
+    }
+    grids = {std::move(*grid)};
+}
+
+GridCell* GridManager::getCell(int32_t x, int32_t z) const {
+    if (!hasGrid()) return nullptr;
+    const Grid& g = grids[0];
+    if (!g.contains(x, z)) return nullptr;
+    return g.get(x, z);
+}
+
+GridCell* GridManager::getCell(engine::Vector2 v) const {
+    // Callers pass the coordinates of existing cells; anything else reads as no cell rather than out of
+    // range.
+    return getCell(engine::Mathf::RoundToInt(v.x), engine::Mathf::RoundToInt(v.y));
+}
+
+GridCell* GridManager::closestCell(engine::Vector3 p) const {
+    if (!hasGrid()) return nullptr;
+    const Grid& g = grids[0];
+    int32_t x = engine::Mathf::RoundToInt((p.x - g.firstCellPosition.x) / g.cellSize);
+    int32_t z = engine::Mathf::RoundToInt((p.z - g.firstCellPosition.z) / g.cellSize);
+    return getCell(x, z);
+}
+
+Room* GridManager::roomOfCell(const GridCell& cell) {
+    const auto& rooms = Room::allRooms();
+    if (!rooms || !hasGrid()) {
+        for (Room* room : Room::roomsInOrder())
+            if (room && room->IsCellWithinZone(cell)) return room;
+        return nullptr;
+    }
+    const Grid& g = grids[0];
+    if (!g.contains(cell.xCoordinate, cell.zCoordinate)) {
+        for (Room* room : *rooms)
+            if (room && room->IsCellWithinZone(cell)) return room;
+        return nullptr;
+    }
+    if (roomCacheVersion_ != Zone::layoutVersion() || roomCacheCells_ != g.cells.get()) {
+        roomCache_.assign(g.cells->size(), nullptr);
+        // Rooms earlier in the list win the cells they share with later ones.
+        for (Room* room : *rooms) {
+            if (!room) continue;
+            room->IsCellWithinZone(0, 0);  // resolves the rectangles when they are not yet
+            room->forEachCell(g.cellsWide, g.cellsLong, [&](int32_t x, int32_t z) {
+                Room*& slot = roomCache_[size_t(x + z * g.cellsWide)];
+                if (!slot) slot = room;
+            });
+        }
+        // Resolving may itself count as a layout change; take the version after it.
+        roomCacheVersion_ = Zone::layoutVersion();
+        roomCacheCells_ = g.cells.get();
+    }
+    return roomCache_[size_t(cell.xCoordinate + cell.zCoordinate * g.cellsWide)];
+}

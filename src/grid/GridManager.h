@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "grid/GridCell.h"
+
+class FogOfWar;
+class GridCellWorld;
+class Room;
+
+// The scene component that holds a level's grid and answers which cell lies where. It registers itself as
+// the process-wide manager when its object is created; every operation uses its first grid.
+class GridManager : public engine::Component {
+public:
+    // The cells of a grid, row by row (index x + z * cellsWide). An entry is none where no cell was made.
+    using CellArray = std::vector<std::unique_ptr<GridCell>>;
+
+    // A plain record: size, placement and the cell array. Copies share the cell array.
+    struct Grid {
+        std::string name = "Default Grid";
+        float cellSize = 1.0f;
+        int32_t cellsWide = 10;
+        int32_t cellsLong = 10;
+        engine::Vector3 firstCellPosition{0.0f, -0.5f, 0.0f};
+        float heightLevel = 0.0f;
+        std::shared_ptr<CellArray> cells;
+
+        // No range check: the caller passes coordinates inside the grid.
+        GridCell* get(int32_t x, int32_t z) const { return (*cells)[size_t(x + z * cellsWide)].get(); }
+        void set(int32_t x, int32_t z, std::unique_ptr<GridCell> cell) {
+            (*cells)[size_t(x + z * cellsWide)] = std::move(cell);
+        }
+        bool contains(int32_t x, int32_t z) const {
+            return x >= 0 && z >= 0 && x < cellsWide && z < cellsLong;
+        }
+        Grid Copy() const { return *this; }
+    };
+
+    static engine::Ref<GridManager> gridManager;
+
+    engine::Ref<GridCellWorld> cellBlueprint;
+    engine::Ref<GridCellWorld> halfCellBlueprint;
+    engine::Ref<GridCellWorld> threeQuartersCellBlueprint;
+    engine::Ref<GridCellWorld> impassableCellBlueprint;
+    engine::Ref<GridCellWorld> blackCellBlueprint;
+    engine::Ref<GridCellWorld> doorCellBlueprint;
+    engine::Ref<GridCellWorld> penetrableCellBlueprint;
+    engine::Ref<GridCellWorld> openDoorCellBlueprint;
+    engine::Ref<FogOfWar> fogOfWar;
+    std::vector<Grid> grids;
+    // Resource path of the level's stored grid text, loaded into grid 0 on creation when no grid is set.
+    std::string gridResource;
+
+    // The registered manager, else the one found in the scene (before registration).
+    static GridManager* current();
+
+    GridCell* getCell(int32_t x, int32_t z) const;
+    // Nearest integers of v, no range check: callers pass the coordinates of existing cells.
+    GridCell* getCell(engine::Vector2 v) const;
+    GridCell* closestCell(engine::Vector3 p) const;
+    bool hasGrid() const { return !grids.empty() && grids[0].cells; }
+    const Grid& grid() const { return grids[0]; }
+
+    // The first room (in the order of the level's room list) that holds each cell, cached per cell until the
+    // room list or a zone changes.
+    Room* roomOfCell(const GridCell& cell);
+
+    // Colour-map building and inspection tools.
+    void GenerateGridFromTexture2D(const std::vector<engine::Color>& colors, int32_t mWidth, int32_t mHeight,
+                                   const std::string& mName);
+    static int32_t ColorToCellType(engine::Color c);
+    static void XZFromI(int32_t width, int32_t height, int32_t i, int32_t& x, int32_t& z);
+    void setUpDefaultSoundAbsorption();
+    void ToggleRenderers();
+    void RaiseDoors();
+    void PrintLevelToConsole();
+    std::string levelString() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void loadGridResource();
+    GridCellWorld* makeCellObject(const GridCellWorld* blueprint, engine::Object* parent, int32_t x,
+                                  int32_t z, float height);
+
+    std::vector<Room*> roomCache_;
+    uint64_t roomCacheVersion_ = 0;
+    const void* roomCacheCells_ = nullptr;
+};

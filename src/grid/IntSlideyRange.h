@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/random/Random.h"
+
+// An editor-set integer range: Rand draws from bottom up to but excluding top (bottom when they are equal).
+struct IntSlideyRange {
+    int32_t bottom = 0;
+    int32_t top = 0;
+
+    float Rand() const { return float(engine::Random::Range(bottom, top)); }
+};

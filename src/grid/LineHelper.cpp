@@ -1,0 +1,246 @@
+#include "grid/LineHelper.h"
+
+#include <cmath>
+
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+
+namespace {
+
+struct WalkOptions {
+    bool stopIfBlocked = false;
+    bool stopsAfterDistance = false;
+    float distanceToStop = 0;
+    bool stoppedByHalfCover = false;
+};
+
+// Walks the cells that the segment between two cell centres touches and hands each listed cell to `list`.
+// Returns false when the walk ended early; isBlocked tells whether a blocking cell ended it. A cell the
+// grid lacks (a building tool made none) is passed over.
+template <class List>
+bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell& target,
+          const WalkOptions& opt, bool& isBlocked, List list) {
+    isBlocked = false;
+    auto cellAt = [&](int32_t x, int32_t z) -> GridCell* {
+        return grid.contains(x, z) ? grid.get(x, z) : nullptr;
+    };
+    auto tooFar = [&](GridCell* c) {
+        return c && opt.stopsAfterDistance &&
+               GridCell::LinearDistanceBetweenCells(*c, origin) > opt.distanceToStop;
+    };
+    auto sightBlocked = [&](GridCell* c) { return c && opt.stopIfBlocked && c->isSightBlockingCell(); };
+    auto halfCoverStops = [&](GridCell* c) { return c && opt.stoppedByHalfCover && !c->isPassable(); };
+    auto add = [&](GridCell* c) {
+        if (c && !opt.stopIfBlocked) list(c);
+    };
+    auto visit = [&](int32_t x, int32_t z) {
+        GridCell* c = cellAt(x, z);
+        if (tooFar(c)) return false;
+        if (sightBlocked(c) || halfCoverStops(c)) {
+            isBlocked = true;
+            return false;
+        }
+        add(c);
+        return true;
+    };
+    // Where the line passes exactly through a corner both side cells count: each test runs on A, then B.
+    auto visitPair = [&](int32_t ax, int32_t az, int32_t bx, int32_t bz) {
+        GridCell* a = cellAt(ax, az);
+        GridCell* b = cellAt(bx, bz);
+        if (tooFar(a) || tooFar(b)) return false;
+        if (sightBlocked(a) || sightBlocked(b) || halfCoverStops(a) || halfCoverStops(b)) {
+            isBlocked = true;
+            return false;
+        }
+        add(a);
+        add(b);
+        return true;
+    };
+
+    const int32_t ox = origin.xCoordinate, oz = origin.zCoordinate;
+    const float dx = float(target.xCoordinate - ox);
+    const float dz = float(target.zCoordinate - oz);
+    const int32_t h = dx < 0 ? -1 : 1;
+    const int32_t l = dz < 0 ? -1 : 1;
+
+    if (dx == 0) {
+        if (dz == 0) return true;
+        for (int32_t z = oz + l;; z += l) {
+            if (!visit(ox, z)) return false;
+            if (z == target.zCoordinate) return true;
+        }
+    }
+    const float f = dz / dx;
+    if (f == 0) {
+        for (int32_t x = ox + h;; x += h) {
+            if (!visit(x, oz)) return false;
+            if (x == target.xCoordinate) return true;
+        }
+    }
+    if (std::fabs(f) == 1.0f) {
+        for (int32_t x = ox, z = oz; x != target.xCoordinate; x += h, z += l) {
+            if (!visit(x + h, z + l)) return false;
+            if (!visitPair(x, z + l, x + h, z)) return false;
+        }
+        return true;
+    }
+    if (std::fabs(f) > 1.0f) {
+        // Steep: step row by row; m is the column offset, r the previous row.
+        int32_t m = 0, r = 0;
+        for (;;) {
+            int32_t o = r + l;
+            if (std::abs(o) > std::abs(int32_t(dz))) return true;
+            float t = float(o);
+            float u = float(h) * 0.5f + float(m);
+            if (std::fabs(t / f) < std::fabs(u)) {
+                if (!visit(ox + m, oz + o)) return false;
+            } else {
+                if (!visit(ox + m + h, oz + o)) return false;
+                float uu = std::fabs(f * u);
+                float tt = std::fabs(t - float(l) * 0.5f);
+                if (uu > tt) {
+                    if (!visit(ox + m, oz + o)) return false;
+                } else if (uu < tt) {
+                    if (!visit(ox + m + h, oz + r)) return false;
+                } else if (!visitPair(ox + m + h, oz + r, ox + m, oz + o)) {
+                    return false;
+                }
+                m += h;
+            }
+            r = o;
+        }
+    }
+    // Shallow: step column by column; o is the row offset, m the previous column.
+    int32_t m = 0, o = 0;
+    for (;;) {
+        int32_t r = m + h;
+        if (std::abs(r) > std::abs(int32_t(dx))) return true;
+        float t = float(r);
+        float u = float(l) * 0.5f + float(o);
+        if (std::fabs(f * t) < std::fabs(u)) {
+            if (!visit(ox + r, oz + o)) return false;
+        } else {
+            if (!visit(ox + r, oz + o + l)) return false;
+            float uu = std::fabs(u / f);
+            float tt = std::fabs(t - float(h) * 0.5f);
+            if (uu > tt) {
+                if (!visit(ox + r, oz + o)) return false;
+            } else if (uu < tt) {
+                if (!visit(ox + m, oz + o + l)) return false;
+            } else if (!visitPair(ox + m, oz + o + l, ox + r, oz + o)) {
+                return false;
+            }
+            o += l;
+        }
+        m = r;
+    }
+}
+
+const GridManager::Grid* registeredGrid() {
+    GridManager* manager = GridManager::gridManager.get();
+    return manager && manager->hasGrid() ? &manager->grid() : nullptr;
+}
+
+template <class Test>
+bool anyNearTarget(GridCell& target, GridCell& origin, const WalkOptions& opt, Test test) {
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid || &origin == &target) return false;
+    bool found = false, blocked = false;
+    walk(*grid, target, origin, opt, blocked, [&](GridCell* c) { found = found || test(*c); });
+    return found;
+}
+
+}  // namespace
+
+std::vector<GridCell*> LineHelper::CellsTraversed(GridCell& origin, GridCell& target, bool stopIfBlocked,
+                                                  bool& isBlocked, bool stopsAfterDistance,
+                                                  float distanceToStop, bool stoppedByHalfCover) {
+    std::vector<GridCell*> cells;
+    isBlocked = false;
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid) return cells;
+    WalkOptions opt{stopIfBlocked, stopsAfterDistance, distanceToStop, stoppedByHalfCover};
+    walk(*grid, origin, target, opt, isBlocked, [&](GridCell* c) { cells.push_back(c); });
+    return cells;
+}
+
+std::vector<GridCell*> LineHelper::CellsTraversed(GridCell& origin, GridCell& target, bool stopIfBlocked,
+                                                  bool& isBlocked) {
+    return CellsTraversed(origin, target, stopIfBlocked, isBlocked, false, 0, false);
+}
+
+std::vector<GridCell*> LineHelper::CellsTraversedBlockedByHalfCover(GridCell& origin, GridCell& target,
+                                                                    bool stopIfBlocked, bool& isBlocked) {
+    return CellsTraversed(origin, target, stopIfBlocked, isBlocked, false, 0, true);
+}
+
+std::vector<GridCell*> LineHelper::CellsTraversed(GridCell& origin, GridCell& target) {
+    bool blocked = false;
+    return CellsTraversed(origin, target, false, blocked, false, 0, false);
+}
+
+bool LineHelper::shotBlocked(GridCell& origin, GridCell& target) {
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid || &origin == &target) return false;
+    bool blocked = false;
+    walk(*grid, origin, target, WalkOptions{true, false, 0, false}, blocked, [](GridCell*) {});
+    return blocked;
+}
+
+bool LineHelper::directPath(GridCell& origin, GridCell& target) {
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid || &origin == &target) return false;
+    bool blocked = false;
+    walk(*grid, origin, target, WalkOptions{true, false, 0, true}, blocked, [](GridCell*) {});
+    return !blocked;
+}
+
+bool LineHelper::shotThroughCover(GridCell& origin, GridCell& target) {
+    return anyNearTarget(target, origin, WalkOptions{false, true, 1.5f, false}, [](const GridCell& c) {
+        return c.isHalfCover() || c.isFullCover() || c.isThreeQuartersCover();
+    });
+}
+
+bool LineHelper::shotThroughCoverMoving(GridCell& origin, GridCell& target) {
+    return anyNearTarget(target, origin, WalkOptions{false, true, 1.5f, false},
+                         [](const GridCell& c) { return c.isFullCover() || c.isThreeQuartersCover(); });
+}
+
+bool LineHelper::shotThroughThreeQuartersCover(GridCell& origin, GridCell& target) {
+    return anyNearTarget(target, origin, WalkOptions{},
+                         [](const GridCell& c) { return c.isThreeQuartersCover(); });
+}
+
+bool LineHelper::isSecondaryDoorDirection(float angle) {
+    if (angle < 0) angle += 360.0f;
+    return angle > 135.0f && angle <= 315.0f;
+}
+
+GridCell* LineHelper::cellDirectlyFacing(const GridCell& cellLooking, float directionOfView) {
+    float d = directionOfView;
+    if (d < 0)
+        d += 360.0f;
+    else if (d >= 360.0f)
+        d -= 360.0f;
+    if (d < 45) return cellLooking.upCell();
+    if (d < 90) return cellLooking.upRightCell();
+    if (d < 135) return cellLooking.rightCell();
+    if (d < 180) return cellLooking.downRightCell();
+    if (d < 225) return cellLooking.downCell();
+    if (d < 270) return cellLooking.downLeftCell();
+    if (d < 315) return cellLooking.leftCell();
+    return cellLooking.upLeftCell();
+}
+
+bool LineHelper::isAngleOutOfView(float testedAngle, float directOfView, float angleOfView) {
+    if (directOfView > 360.0f)
+        directOfView -= 360.0f;
+    else if (directOfView < 0)
+        directOfView += 360.0f;
+    float hi = std::fmod(directOfView + angleOfView, 360.0f);
+    float lo = directOfView - angleOfView;
+    if (lo < 0) lo += 360.0f;
+    if (testedAngle < 0) testedAngle += 360.0f;
+    if (lo <= hi) return testedAngle > hi || testedAngle < lo;
+    return testedAngle > hi && testedAngle < lo;
+}

@@ -1,0 +1,61 @@
+#include "mission/GameManager.h"
+
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "grid/PathHelper.h"
+#include "mission/Bomb.h"
+#include "mission/Room.h"
+
+engine::Ref<GameManager> GameManager::m;
+
+void GameManager::Awake() {
+    m = this;
+}
+
+void GameManager::OnDestroy() {
+    if (m.get() == this) m.reset();
+}
+
+bool GameManager::isPlanningPhase() const {
+    return state == GameState::ChoosingForTactic || state == GameState::SelectingSoldier ||
+           state == GameState::FocusedOnSoldier;
+}
+
+bool GameManager::knownToBeWedged(const GridCell* door) const {
+    return std::find(knownWedges.begin(), knownWedges.end(), door) != knownWedges.end();
+}
+
+void GameManager::revealRoom(Room& r) {
+    if (std::find(revealedRooms.begin(), revealedRooms.end(), &r) != revealedRooms.end()) return;
+    r.seeAllCells();
+    revealedRooms.push_back(&r);
+    if (!doingBombDefusal()) return;
+    for (Bomb* bomb : bombs) {
+        if (!bomb || !bomb->isHidden || bomb->myGridCells.empty()) continue;
+        if (bomb->myGridCells.front()->MyRoom() == &r) bomb->showMe();
+    }
+}
+
+bool GameManager::propogateSound(GridCell& source, float intensity, bool canShareWithEnemies) {
+    bool heard = false;
+    for (EnemyCharacter* enemy : enemyCharacters) {
+        if (!enemy || enemy->isDead()) continue;
+        GridCell* cell = enemy->MyGridCell();
+        if (!cell || GridCell::LinearDistanceBetweenCells(*cell, source) > intensity) continue;
+        enemy->hearSound(source, canShareWithEnemies);
+        heard = true;
+    }
+    return heard;
+}
+
+void GameManager::clearStaticVariables() {
+    m.reset();
+    GridManager::gridManager.reset();
+    PathHelper::openCellHeap.reset();
+    PathHelper::startCell = nullptr;
+    PathHelper::targetCell = nullptr;
+    Room::setAllRooms(std::nullopt);
+}

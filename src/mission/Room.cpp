@@ -1,0 +1,154 @@
+#include "mission/Room.h"
+
+#include <algorithm>
+
+#include "combat/PlayerCharacter.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "grid/CharacterPlacement.h"
+#include "grid/GridCell.h"
+#include "grid/LineHelper.h"
+#include "mission/GameManager.h"
+
+void Room::setAllRooms(std::optional<std::vector<Room*>> rooms) {
+    allRooms_ = std::move(rooms);
+    layoutChanged();
+}
+
+std::vector<Room*> Room::roomsInOrder() {
+    if (allRooms_) return *allRooms_;
+    return engine::World::FindObjectsOfType<Room>(true);
+}
+
+template <class Fn>
+void Room::forEachGridCell(Fn fn) const {
+    const GridManager::Grid* grid = MyGrid();
+    if (!grid) return;
+    forEachCell(grid->cellsWide, grid->cellsLong, [&](int32_t x, int32_t z) {
+        if (GridCell* cell = grid->get(x, z)) fn(*cell);
+    });
+}
+
+void Room::Awake() {
+    if (!allRooms_) setAllRooms(engine::World::FindObjectsOfType<Room>(true));
+    auto it = std::find(allRooms_->begin(), allRooms_->end(), this);
+    roomId = it == allRooms_->end() ? -1 : int32_t(it - allRooms_->begin());
+    resolve();
+    doors.clear();
+    const GridManager::Grid* grid = MyGrid();
+    for (engine::Vector2 v : doorVecs) {
+        int32_t x = int32_t(v.x), z = int32_t(v.y);
+        doors.push_back(grid && grid->contains(x, z) ? grid->get(x, z) : nullptr);
+    }
+    rotate90Degs = gridWidth < gridHeight;
+    cameraHeight =
+        engine::Mathf::Clamp(float(std::max(gridWidth, gridHeight) - 10) * 0.4f + 38.5f, 36.5f, 75.0f);
+    if (roomOverheadOffsets.size() != bottomLeftCellVec.size())
+        roomOverheadOffsets.assign(bottomLeftCellVec.size(), RoomOverheadOffset{});
+    makeOverheads();
+    colorTo = colorFrom;
+    colorTo.a = 0;
+}
+
+void Room::makeOverheads() {
+    roomOverheads.clear();
+    size_t count = std::min(bottomLeftCell.size(), roomOverheadOffsets.size());
+    for (size_t j = 0; j < count; ++j) {
+        GridCell* low = bottomLeftCell[j];
+        GridCell* high = upperRightCell[j];
+        if (!low || !high) continue;
+        const RoomOverheadOffset& o = roomOverheadOffsets[j];
+        engine::Vector3 centre = (low->position() + high->position() +
+                                  engine::Vector3{float(o.xMax - o.xMin), 0, float(o.zMax - o.zMin)}) *
+                                 0.5f;
+        centre.y = roomOverheadHeight;
+        engine::Object* quad = roomOverheadPrefab
+                                   ? engine::Object::Instantiate(*roomOverheadPrefab, gameObject())
+                                   : engine::Object::Create("", gameObject());
+        quad->transform().setPosition(centre);
+        quad->transform().setLocalScale({float(high->xCoordinate - low->xCoordinate + 1 + o.TotalX()), 0,
+                                         float(high->zCoordinate - low->zCoordinate + 1 + o.TotalZ())});
+        // The room tool finds the room by the number after the comma.
+        quad->setName("RoomOverhead," + std::to_string(roomId));
+        quad->SetActive(false);
+        roomOverheads.push_back(quad);
+    }
+}
+
+void Room::Update() {
+    if (!overheadGlowEnabled) return;
+    float t = 0.5f * engine::Mathf::PingPong(engine::Time::realtimeSinceStartup(), 1.0f);
+    overheadTint = engine::Color::Lerp(colorTo, colorFrom, t);
+}
+
+void Room::OnDestroy() {
+    if (!allRooms_) return;
+    // Keep the indices of the other rooms: the destroyed room's slot reads as none.
+    std::replace(allRooms_->begin(), allRooms_->end(), this, static_cast<Room*>(nullptr));
+    layoutChanged();
+}
+
+void Room::ToggleOverheadGlow(bool enable) {
+    overheadGlowEnabled = enable;
+    overheadTint = colorTo;
+    for (auto& quad : roomOverheads)
+        if (quad) quad->SetActive(enable);
+}
+
+void Room::FindDoors() {
+    doorVecs.clear();
+    std::vector<GridCell*> found;
+    forEachGridCell([&](GridCell& cell) {
+        if (cell.isDoor && std::find(found.begin(), found.end(), &cell) == found.end()) {
+            found.push_back(&cell);
+            doorVecs.push_back(cell.ToVector2());
+        }
+    });
+}
+
+std::vector<Character*> Room::getAllOccupants() {
+    std::vector<Character*> all;
+    forEachGridCell(
+        [&](GridCell& cell) { all.insert(all.end(), cell.occupants.begin(), cell.occupants.end()); });
+    return all;
+}
+
+void Room::seeAllCells() {
+    forEachGridCell([](GridCell& cell) { cell.seen(); });
+}
+
+void Room::unseeAllCells() {
+    forEachGridCell([](GridCell& cell) { cell.unseen(); });
+}
+
+bool Room::isClear() {
+    for (Character* c : getAllOccupants())
+        if (c->isEnemy() && !c->isDead()) return false;
+    return true;
+}
+
+std::vector<std::shared_ptr<CharacterPlacement>> Room::placesWithCoverFromPlayers() {
+    std::vector<std::shared_ptr<CharacterPlacement>> places;
+    GameManager* manager = GameManager::m.get();
+    if (!manager) return places;
+    forEachGridCell([&](GridCell& cell) {
+        if (!cell.isPassable()) return;
+        for (PlayerCharacter* soldier : manager->playerCharacters) {
+            if (!soldier || soldier->isOutOfTheGame()) continue;
+            GridCell* soldierCell = soldier->MyGridCell();
+            if (!soldierCell || soldierCell->MyRoom() != this) continue;
+            float facing = cell.angleToFaceCell(*soldierCell);
+            if (GridCell* lean = cell.cellLeaningIntoForCover(facing)) {
+                if (LineHelper::shotBlocked(*lean, *soldierCell)) return;
+                places.push_back(std::make_shared<CharacterPlacement>(&cell, facing));
+                return;
+            }
+            if (!LineHelper::shotBlocked(cell, *soldierCell) && cell.hasHalfCoverFromCell(*soldierCell)) {
+                places.push_back(std::make_shared<CharacterPlacement>(&cell, facing));
+                return;
+            }
+        }
+    });
+    return places;
+}
