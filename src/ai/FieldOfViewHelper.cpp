@@ -1,6 +1,314 @@
 #include "ai/FieldOfViewHelper.h"
 
-// Placeholder until the shadow casting lands.
-std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell&, GridCell*, int, float, float) {
-    return {};
+#include <cmath>
+#include <unordered_set>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/Character.h"
+#include "engine/math/Mathf.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "grid/PathHelper.h"
+
+namespace {
+
+// Row and column steps of the eight octants; octant k covers the bearings 45k to 45k + 45.
+struct OctantSteps {
+    int rx, rz, cx, cz;
+};
+constexpr OctantSteps kOctants[8] = {
+    {0, 1, 1, 0},   {1, 0, 0, 1},   {1, 0, 0, -1}, {0, -1, 1, 0},
+    {0, -1, -1, 0}, {-1, 0, 0, -1}, {-1, 0, 0, 1}, {0, 1, -1, 0},
+};
+
+// Cover cells let sight through but are not reported, unless a hidden bomb stands there to be spotted.
+bool reportable(const GridCell& cell) {
+    return !(cell.isHalfCover() || cell.isThreeQuartersCover()) || cell.isHiddenBombCell();
+}
+
+// One octant scan. The visited marks are the current generation's closed marks.
+class OctantScan {
+public:
+    OctantScan(const GridManager::Grid& grid, const GridCell& origin, int octant, float maxDistance,
+               std::vector<GridCell*>& out)
+        : grid_(grid),
+          origin_(origin),
+          steps_(kOctants[octant]),
+          maxDistance_(maxDistance),
+          out_(out),
+          closed_(PathHelper::closedStatus),
+          finiteRange_(std::isfinite(maxDistance)) {}
+
+    void scan(float high, float low, int depth) {
+        const int w = grid_.cellsWide, l = grid_.cellsLong;
+        const int ox = origin_.xCoordinate, oz = origin_.zCoordinate;
+        for (int r = depth + 1; float(r - 1) < maxDistance_; ++r) {
+            // Once the main axis leaves the grid every later row lies outside it too.
+            const int mainX = ox + r * steps_.rx, mainZ = oz + r * steps_.rz;
+            if (mainX < 0 || mainZ < 0 || mainX >= w || mainZ >= l) return;
+            const float width = 1.0f / float(r + 1);
+            const int cStart = engine::Mathf::RoundToInt(high * float(r));
+            if (cStart < 0) continue;
+            bool blocked = true;
+            for (int c = cStart; c >= 0; --c) {
+                const int x = mainX + c * steps_.cx, z = mainZ + c * steps_.cz;
+                if (x < 0 || z < 0 || x >= w || z >= l) continue;
+                GridCell* cell = grid_.get(x, z);
+                if (!cell) continue;
+                const float upper = float(c + 1) * width;
+                const float lower = float(c) * width;
+                const float centre = lower + width / 2;
+                if (cell->isSightBlockingCell()) {
+                    if (!blocked) scan(high, upper, r);
+                    if (lower <= low) return;
+                    blocked = true;
+                    continue;
+                }
+                if (blocked && c != cStart && upper < high) high = upper;
+                if (centre < low) break;
+                if (reportable(*cell) && withinRange(*cell) && centre <= high &&
+                    cell->pathfindingStatus != closed_) {
+                    cell->pathfindingStatus = closed_;
+                    out_.push_back(cell);
+                }
+                if (lower <= low) break;
+                blocked = false;
+            }
+        }
+    }
+
+private:
+    bool withinRange(const GridCell& cell) const {
+        return !finiteRange_ || GridCell::LinearDistanceBetweenCells(cell, origin_) <= maxDistance_;
+    }
+
+    const GridManager::Grid& grid_;
+    const GridCell& origin_;
+    OctantSteps steps_;
+    float maxDistance_;
+    std::vector<GridCell*>& out_;
+    int32_t closed_;
+    bool finiteRange_;
+};
+
+const GridManager::Grid* registeredGrid() {
+    GridManager* manager = GridManager::gridManager.get();
+    return manager && manager->hasGrid() ? &manager->grid() : nullptr;
+}
+
+bool onGrid(const GridManager::Grid& grid, const GridCell& cell) {
+    return grid.contains(cell.xCoordinate, cell.zCoordinate) &&
+           grid.get(cell.xCoordinate, cell.zCoordinate) == &cell;
+}
+
+void scanOctant(const GridCell& origin, int octant, float high, float low, float maxDistance, int depth,
+                std::vector<GridCell*>& out) {
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid || !onGrid(*grid, origin) || octant < 0 || octant > 7) return;
+    OctantScan(*grid, origin, octant, maxDistance, out).scan(high, low, depth);
+}
+
+struct LeanView {
+    GridCell* scanCell;
+    bool allowed[8];
+};
+
+// Peeking around a corner the viewer looks from the cell diagonally beyond it; which octants he sees
+// depends on the side he leans to.
+LeanView leanView(GridCell& own, GridCell& lean, float direction) {
+    float d = std::fmod(direction, 360.0f);
+    if (d < 0) d += 360.0f;
+    auto pick = [&](GridCell* shifted) { return shifted ? shifted : &lean; };
+    LeanView v{&lean, {}};
+    auto allow = [&](std::initializer_list<int> octants) {
+        for (int o : octants) v.allowed[o] = true;
+    };
+    if (lean.xCoordinate > own.xCoordinate) {
+        allow({0, 1, 2, 3});
+        if (d <= 45)
+            v.scanCell = pick(lean.upCell());
+        else if (d >= 135)
+            v.scanCell = pick(lean.downCell());
+    } else if (lean.xCoordinate < own.xCoordinate) {
+        allow({6, 7, 4, 5});
+        if (d >= 315)
+            v.scanCell = pick(lean.upCell());
+        else if (d <= 225)
+            v.scanCell = pick(lean.downCell());
+    } else if (lean.zCoordinate > own.zCoordinate) {
+        allow({6, 7, 0, 1});
+        if (d >= 270 && d <= 315)
+            v.scanCell = pick(lean.leftCell());
+        else if (d >= 45 && d <= 90)
+            v.scanCell = pick(lean.rightCell());
+    } else {
+        allow({2, 3, 4, 5});
+        if (d >= 225)
+            v.scanCell = pick(lean.leftCell());
+        else if (d <= 135)
+            v.scanCell = pick(lean.rightCell());
+    }
+    return v;
+}
+
+void appendUnique(std::vector<GridCell*>& list, GridCell* cell) {
+    for (GridCell* c : list)
+        if (c == cell) return;
+    list.push_back(cell);
+}
+
+}  // namespace
+
+std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
+                                                        float lowAngleCovered, float maxDistance, int depth) {
+    std::vector<GridCell*> out;
+    scanOctant(origin, octant, highAngleCovered, lowAngleCovered, maxDistance, depth, out);
+    return out;
+}
+
+std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
+                                                        float lowAngleCovered, float maxDistance) {
+    float upper, lower;
+    if (octant % 2 == 0) {
+        upper = highAngleCovered < 1 ? highAngleCovered : 1;
+        lower = lowAngleCovered < 1 ? 1 - lowAngleCovered : 0;
+    } else {
+        upper = lowAngleCovered < 1 ? lowAngleCovered : 1;
+        lower = highAngleCovered < 1 ? 1 - highAngleCovered : 0;
+    }
+    return shadowCasting(origin, octant, upper, lower, maxDistance, 0);
+}
+
+std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, bool isHighOctant,
+                                                        float angle, float maxDistance) {
+    if (angle >= 1) return shadowCasting(origin, octant, 1.0f, 0.0f, maxDistance, 0);
+    const bool even = octant % 2 == 0;
+    if (isHighOctant == even) return shadowCasting(origin, octant, 1 - angle, 0.0f, maxDistance, 0);
+    return shadowCasting(origin, octant, 1.0f, angle, maxDistance, 0);
+}
+
+GridCell* FieldOfViewHelper::viewingGridCell(GridCell* cellLeaningInto, GridCell& myGridCell,
+                                             float directionOfView) {
+    if (!cellLeaningInto) return nullptr;
+    GridCell* scan = leanView(myGridCell, *cellLeaningInto, directionOfView).scanCell;
+    return scan == cellLeaningInto ? nullptr : scan;
+}
+
+std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto,
+                                                       int viewingAngle, float directionOfView,
+                                                       float maxVisionDistance) {
+    std::vector<GridCell*> seen;
+    PathHelper::newClosedOpenValues();
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid || !onGrid(*grid, myGridCell)) return seen;
+    if (cellLeaningInto && !onGrid(*grid, *cellLeaningInto)) cellLeaningInto = nullptr;
+
+    // Facings are brought into one turn first: the octants and fractions repeat every 360 degrees.
+    int facing = engine::Mathf::RoundToInt(directionOfView) % 360;
+    if (facing < 0) facing += 360;
+    GridCell* scanCell = &myGridCell;
+    bool allowed[8] = {true, true, true, true, true, true, true, true};
+    if (cellLeaningInto) {
+        LeanView v = leanView(myGridCell, *cellLeaningInto, directionOfView);
+        scanCell = v.scanCell;
+        std::copy(std::begin(v.allowed), std::end(v.allowed), allowed);
+    }
+    auto scanCellShows = [&] { return reportable(*scanCell); };
+
+    const int a = facing + 360 - viewingAngle;
+    const int b = facing + 360 + viewingAngle;
+    const int s = a / 45;
+    const int startOctant = s % 8;
+    float lowFrac = float(45 - a % 45) / 45.0f;
+    int e = b / 45;
+    if (b % 45 == 0) --e;
+    const int endOctant = e % 8;
+    float highFrac = float(b - 45 * e) / 45.0f;
+
+    if (viewingAngle <= 89 && startOctant == endOctant) {
+        seen = shadowCasting(*scanCell, startOctant, highFrac, lowFrac, maxVisionDistance);
+        seen.push_back(&myGridCell);
+        if (cellLeaningInto) seen.push_back(cellLeaningInto);
+        if (scanCellShows()) seen.push_back(scanCell);
+    } else {
+        std::vector<int> octants;
+        if (startOctant == endOctant) {
+            lowFrac = 1;
+            highFrac = 1;
+            for (int o = 0; o < 8; ++o) octants.push_back(o);
+        } else {
+            for (int i = s; i <= e; ++i) octants.push_back(i % 8);
+        }
+        for (size_t i = 0; i < octants.size(); ++i) {
+            const int o = octants[i];
+            float low = 0, high = 1;
+            if (i == 0 && lowFrac < 1) {
+                if (o % 2 == 0)
+                    low = 1 - lowFrac;
+                else
+                    high = lowFrac;
+            } else if (i + 1 == octants.size() && highFrac < 1) {
+                if (o % 2 == 0)
+                    high = highFrac;
+                else
+                    low = 1 - highFrac;
+            }
+            if (!allowed[o]) continue;
+            scanOctant(*scanCell, o, high, low, maxVisionDistance, 0, seen);
+            if (cellLeaningInto) scanOctant(myGridCell, o, high, low, maxVisionDistance, 0, seen);
+        }
+        if (cellLeaningInto) seen.push_back(cellLeaningInto);
+        if (scanCellShows()) seen.push_back(scanCell);
+        seen.push_back(&myGridCell);
+    }
+
+    // The scans report each cell once; only the own, lean and scan cells can come twice.
+    std::vector<GridCell*> result;
+    result.reserve(seen.size());
+    for (GridCell* cell : seen) {
+        if (cell == &myGridCell || cell == cellLeaningInto || cell == scanCell)
+            appendUnique(result, cell);
+        else
+            result.push_back(cell);
+    }
+    return result;
+}
+
+std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {
+    GridCell* own = viewer.MyGridCell();
+    if (!own) return {};
+    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    auto* enemy = dynamic_cast<EnemyCharacter*>(&viewer);
+    float facing = enemy && enemy->isMarksman ? viewer.desiredDirectionOfView : viewer.directionOfView;
+    return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView, facing,
+                        viewer.maxVisionDistance);
+}
+
+std::vector<GridCell*> FieldOfViewHelper::cellsShouldSee(Character& viewer, bool innerCone) {
+    GridCell* own = viewer.MyGridCell();
+    if (!own) return {};
+    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView,
+                        viewer.desiredDirectionOfView, viewer.maxVisionDistance);
+}
+
+std::vector<GridCell*> FieldOfViewHelper::cellsInBlastRadius(GridCell& origin, float distance) {
+    return visibleCells(origin, nullptr, 180, 0, distance);
+}
+
+std::vector<GridCell*> FieldOfViewHelper::cellsCanThrowTo(GridCell& origin, float distance) {
+    std::vector<GridCell*> targets = visibleCells(origin, nullptr, 180, 0, distance);
+    std::unordered_set<GridCell*> inSet(targets.begin(), targets.end());
+    for (float bearing : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        GridCell* lean = origin.cellLeaningIntoForCover(bearing);
+        if (!lean) lean = origin.cellLeaningIntoForCoverCrouching(bearing);
+        if (!lean) continue;
+        float beta = origin.angleToFaceCell(*lean);
+        if (bearing == 315.0f && beta < 90) beta = 360;
+        float look = beta > bearing ? bearing - 45 : bearing + 45;
+        if (look == 360) look = 0;
+        for (GridCell* cell : visibleCells(*lean, nullptr, 90, look, distance))
+            if (inSet.insert(cell).second) targets.push_back(cell);
+    }
+    return targets;
 }

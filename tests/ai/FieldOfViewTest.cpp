@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ai/FieldOfViewHelper.h"
+#include "grid/GridCell.h"
+#include "support/AsciiGrid.h"
+#include "support/GridTest.h"
+
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+Cells coordinatesOf(const std::vector<GridCell*>& cells) {
+    Cells out;
+    for (GridCell* c : cells) out.insert({c->xCoordinate, c->zCoordinate});
+    return out;
+}
+
+bool sees(const std::vector<GridCell*>& cells, int x, int z) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](GridCell* c) { return c->xCoordinate == x && c->zCoordinate == z; });
+}
+
+std::vector<std::string> openFloor(int size) {
+    return std::vector<std::string>(size_t(size), std::string(size_t(size), '.'));
+}
+
+class FieldOfViewTest : public GridTest {};
+
+TEST_F(FieldOfViewTest, WideConesCoverEveryOctantWhateverTheFacing) {
+    AsciiGrid grid(openFloor(9));
+    GridCell& centre = grid.at(4, 4);
+    Cells all;
+    for (int x = 0; x < 9; ++x)
+        for (int z = 0; z < 9; ++z) all.insert({x, z});
+    struct Case {
+        int halfAngle;
+        float facing;
+    };
+    // 180 always covers the circle; 90 and more does too when both edges fall in one octant.
+    for (Case c : {Case{180, 0}, Case{180, 123}, Case{180, -40}, Case{175, 20}, Case{170, 300}}) {
+        auto seen = FieldOfViewHelper::visibleCells(centre, nullptr, c.halfAngle, c.facing, kUnlimited);
+        EXPECT_EQ(coordinatesOf(seen), all) << c.halfAngle << " facing " << c.facing;
+        EXPECT_EQ(coordinatesOf(seen).size(), seen.size()) << "no cell twice";
+    }
+}
+
+TEST_F(FieldOfViewTest, ConeEdgesOnOctantBordersAndNarrowCones) {
+    AsciiGrid grid(openFloor(11));
+    GridCell& viewer = grid.at(5, 5);
+    // Facing 0 with half-angle 45: octants 7 and 0 whole, nothing beyond the diagonals.
+    Cells expected{{5, 5}};
+    for (int dz = 1; dz <= 5; ++dz)
+        for (int dx = -dz; dx <= dz; ++dx) expected.insert({5 + dx, 5 + dz});
+    EXPECT_EQ(coordinatesOf(FieldOfViewHelper::visibleCells(viewer, nullptr, 45, 0, kUnlimited)), expected);
+
+    // Half-angle 10 facing 20 lies inside octant 0: slopes 10/45 to 30/45 of it.
+    auto narrow = FieldOfViewHelper::visibleCells(viewer, nullptr, 10, 20, kUnlimited);
+    EXPECT_TRUE(sees(narrow, 6, 8));   // centre slope 1.5 / 4
+    EXPECT_FALSE(sees(narrow, 5, 8));  // 0.5 / 4, below the cone
+    EXPECT_FALSE(sees(narrow, 8, 8));  // 3.5 / 4, above it
+    EXPECT_TRUE(sees(narrow, 5, 5));   // the own cell always
+}
+
+TEST_F(FieldOfViewTest, WallsAndClosedDoorsHideWhatLiesBehindButCoverDoesNot) {
+    struct Case {
+        char between;
+        bool behindSeen;
+        bool betweenReported;
+    };
+    for (Case c : {Case{'h', true, false}, Case{'t', true, false}, Case{'#', false, false},
+                   Case{'O', true, true}, Case{'B', true, true}, Case{'D', false, false},
+                   Case{'L', false, false}, Case{'W', false, false}, Case{'p', true, true}}) {
+        GridTest::TearDown();
+        GridTest::SetUp();
+        std::string row = "..1.X..";
+        row[4] = c.between;
+        AsciiGrid grid({".......", row, "......."});
+        auto seen = FieldOfViewHelper::visibleCells(grid.marker('1'), nullptr, 180, 90, kUnlimited);
+        EXPECT_EQ(sees(seen, 5, 1), c.behindSeen) << c.between;
+        EXPECT_EQ(sees(seen, 6, 1), c.behindSeen) << c.between;
+        EXPECT_EQ(sees(seen, 4, 1), c.betweenReported) << c.between;
+    }
+}
+
+TEST_F(FieldOfViewTest, ViewerAtTheGridEdgeWithUnlimitedRange) {
+    AsciiGrid grid(openFloor(6));
+    auto seen = FieldOfViewHelper::visibleCells(grid.at(0, 0), nullptr, 180, 0, kUnlimited);
+    EXPECT_EQ(seen.size(), 36u);
+    auto limited = FieldOfViewHelper::visibleCells(grid.at(0, 0), nullptr, 180, 0, 2);
+    EXPECT_TRUE(sees(limited, 2, 0));
+    EXPECT_TRUE(sees(limited, 1, 1));
+    EXPECT_FALSE(sees(limited, 2, 2));  // 2.83 cells away
+}
+
+TEST_F(FieldOfViewTest, LeaningViewerLooksFromBeyondTheCorner) {
+    // The viewer at 1 leans to the east cell; the scan cell is diagonally up-right of him.
+    AsciiGrid grid(
+        {".......", ".......", ".......", ".......", ".......", ".......", ".......", "#1.....", "......."});
+    GridCell& own = grid.marker('1');
+    GridCell& lean = grid.at(2, 1);
+    EXPECT_EQ(FieldOfViewHelper::viewingGridCell(&lean, own, 30), &grid.at(2, 2));
+    EXPECT_EQ(FieldOfViewHelper::viewingGridCell(&lean, own, 90), nullptr);
+    EXPECT_EQ(FieldOfViewHelper::viewingGridCell(nullptr, own, 30), nullptr);
+
+    auto seen = FieldOfViewHelper::visibleCells(own, &lean, 40, 30, kUnlimited);
+    EXPECT_TRUE(sees(seen, 1, 1));
+    EXPECT_TRUE(sees(seen, 2, 1));
+    EXPECT_TRUE(sees(seen, 2, 2));
+    EXPECT_TRUE(sees(seen, 3, 4));
+    // The cone reaches into octant 7 (bearings 350 to 360), which a lean to +x does not look into.
+    EXPECT_FALSE(sees(seen, 0, 8));
+    EXPECT_TRUE(sees(FieldOfViewHelper::visibleCells(own, nullptr, 40, 30, kUnlimited), 0, 8));
+}
+
+TEST_F(FieldOfViewTest, ScanCellOnCoverIsNotReportedButOwnAndLeanCellsAre) {
+    AsciiGrid grid({"....", ".1..", "...."});
+    GridCell& own = grid.marker('1');
+    GridCell& lean = grid.at(2, 1);
+    grid.at(2, 2).height = 1;  // the scan cell for a lean to +x facing north
+    auto seen = FieldOfViewHelper::visibleCells(own, &lean, 30, 10, kUnlimited);
+    EXPECT_TRUE(sees(seen, 1, 1));
+    EXPECT_TRUE(sees(seen, 2, 1));
+    EXPECT_FALSE(sees(seen, 2, 2));
+}
+
+TEST_F(FieldOfViewTest, GrenadeTargetsAddWhatTheLeanCellsSeeAlongTheWall) {
+    // Behind the corner at 1 a thrower cannot see the corridor to the east beyond the wall; leaning out
+    // at the north-east diagonal adds it.
+    AsciiGrid grid({"........", "........", ".1#.....", "..#....."});
+    GridCell& thrower = grid.marker('1');
+    auto direct = FieldOfViewHelper::visibleCells(thrower, nullptr, 180, 0, 10);
+    auto targets = FieldOfViewHelper::cellsCanThrowTo(thrower, 10);
+    EXPECT_FALSE(sees(direct, 4, 1));
+    EXPECT_TRUE(sees(targets, 4, 1));
+    EXPECT_EQ(std::vector<GridCell*>(targets.begin(), targets.begin() + long(direct.size())), direct);
+    EXPECT_EQ(coordinatesOf(targets).size(), targets.size());
+}
+
+}  // namespace
