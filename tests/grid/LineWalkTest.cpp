@@ -49,4 +49,97 @@ TEST_F(LineWalkTest, CellsTraversedVisitsCellsInTheFixedOrder) {
     }
 }
 
+TEST_F(LineWalkTest, WallsBesideACornerBlockTheDiagonalButHalfCoverNeverBlocks) {
+    struct Case {
+        std::vector<std::string> rows;
+        bool blocked;
+    };
+    const std::vector<Case> cases = {
+        {{"..2", ".#.", "1.."}, true},   // the wall is on the diagonal itself
+        {{"...", "#2.", "1.."}, true},   // a wall on one side of the corner
+        {{"...", ".2.", "1#."}, true},   // on the other side
+        {{"...", ".2.", "1h."}, false},  // half cover beside the corner
+        {{"..2", ".h.", "1.."}, false},  // half cover on the line
+        {{"..2", ".D.", "1.."}, true},   // a closed door
+        {{"..2", ".O.", "1.."}, false},  // an open one
+    };
+    for (const Case& c : cases) {
+        GridTest::TearDown();
+        GridTest::SetUp();
+        AsciiGrid grid(c.rows);
+        EXPECT_EQ(LineHelper::shotBlocked(grid.marker('1'), grid.marker('2')), c.blocked) << c.rows[1];
+    }
+}
+
+TEST_F(LineWalkTest, DirectPathNeedsEveryCellPassable) {
+    AsciiGrid grid({"1.h.2",
+                    ".....",
+                    "3...4"});
+    EXPECT_FALSE(LineHelper::directPath(grid.marker('1'), grid.marker('2')));
+    EXPECT_FALSE(LineHelper::directPath(grid.marker('2'), grid.marker('1')));
+    EXPECT_TRUE(LineHelper::directPath(grid.marker('3'), grid.marker('4')));
+    EXPECT_FALSE(LineHelper::directPath(grid.marker('3'), grid.marker('3')));
+    grid.at(0, 1).height = 1;
+    grid.at(0, 1).passable = false;
+    EXPECT_FALSE(LineHelper::directPath(grid.marker('3'), grid.marker('1')));
+    EXPECT_FALSE(LineHelper::directPath(grid.marker('1'), grid.marker('3')));
+    EXPECT_FALSE(LineHelper::shotBlocked(grid.marker('1'), grid.marker('3')));
+}
+
+TEST_F(LineWalkTest, CoverCountsOnlyNextToTheTargetOnTheShootersSide) {
+    AsciiGrid grid({"1.h2.h",
+                    "3t.4..",
+                    "5h.6.."});
+    EXPECT_TRUE(LineHelper::shotThroughCover(grid.marker('1'), grid.marker('2')));
+    EXPECT_FALSE(LineHelper::shotThroughCoverMoving(grid.marker('1'), grid.marker('2')));
+    EXPECT_TRUE(LineHelper::shotThroughCoverMoving(grid.marker('4'), grid.marker('3')));
+    // The half cover at (1, 0) is next to 5 but two cells from 6; the one at (5, 2) lies behind (4, 2).
+    EXPECT_TRUE(LineHelper::shotThroughCover(grid.marker('6'), grid.marker('5')));
+    EXPECT_FALSE(LineHelper::shotThroughCover(grid.marker('5'), grid.marker('6')));
+    EXPECT_FALSE(LineHelper::shotThroughCover(grid.at(0, 2), grid.at(4, 2)));
+    EXPECT_TRUE(LineHelper::shotThroughThreeQuartersCover(grid.at(5, 1), grid.marker('3')));
+    EXPECT_FALSE(LineHelper::shotThroughCover(grid.marker('2'), grid.marker('2')));
+}
+
+TEST_F(LineWalkTest, AngleTests) {
+    for (auto [angle, secondary] : std::vector<std::pair<float, bool>>{
+             {135, false}, {135.5f, true}, {315, true}, {-45, true}, {-225, false}, {400, false}, {0, false}})
+        EXPECT_EQ(LineHelper::isSecondaryDoorDirection(angle), secondary) << angle;
+
+    AsciiGrid grid(std::vector<std::string>(3, "..."));
+    GridCell& c = grid.at(1, 1);
+    struct Facing {
+        float view;
+        int x, z;
+    };
+    for (Facing f : {Facing{44, 1, 2}, Facing{45, 2, 2}, Facing{-10, 0, 2}, Facing{360, 1, 2}, Facing{100, 2, 1},
+                     Facing{170, 2, 0}, Facing{200, 1, 0}, Facing{260, 0, 0}, Facing{300, 0, 1}})
+        EXPECT_EQ(LineHelper::cellDirectlyFacing(c, f.view), &grid.at(f.x, f.z)) << f.view;
+    EXPECT_EQ(LineHelper::cellDirectlyFacing(grid.at(0, 0), 200), nullptr);
+
+    EXPECT_FALSE(LineHelper::isAngleOutOfView(0, 350, 45));
+    EXPECT_TRUE(LineHelper::isAngleOutOfView(200, 350, 45));
+    EXPECT_FALSE(LineHelper::isAngleOutOfView(305, 350, 45));
+    EXPECT_FALSE(LineHelper::isAngleOutOfView(35, 350, 45));
+    EXPECT_TRUE(LineHelper::isAngleOutOfView(36, 350, 45));
+    EXPECT_FALSE(LineHelper::isAngleOutOfView(-20, 10, 45));
+    EXPECT_TRUE(LineHelper::isAngleOutOfView(100, 10, 45));
+}
+
+TEST_F(LineWalkTest, StopsAtBlockersAndAtTheDistanceLimit) {
+    AsciiGrid grid({"1..#..2"});
+    bool blocked = false;
+    auto none = LineHelper::CellsTraversed(grid.marker('1'), grid.marker('2'), true, blocked);
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(none.empty());
+    auto near = LineHelper::CellsTraversed(grid.marker('1'), grid.marker('2'), false, blocked, true, 2.0f, false);
+    EXPECT_FALSE(blocked);
+    EXPECT_EQ(near.size(), 2u);
+    grid.at(2, 0).height = 1;
+    grid.at(2, 0).passable = false;
+    auto half = LineHelper::CellsTraversedBlockedByHalfCover(grid.marker('1'), grid.marker('2'), false, blocked);
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(half.size(), 1u);
+}
+
 }  // namespace
