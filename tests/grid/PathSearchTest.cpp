@@ -7,6 +7,11 @@
 #include "grid/CharacterPlacementPath.h"
 #include "grid/GridCell.h"
 #include "grid/PathHelper.h"
+#include "ai/EnemyCharacter.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "mission/Bomb.h"
+#include "mission/GameManager.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
 
@@ -41,6 +46,121 @@ TEST_F(PathSearchTest, OpenFloorRoutesFollowTheHeapTieRules) {
         EXPECT_EQ(stepsOf(*path), c.expected)
             << "(" << c.fx << "," << c.fz << ") to (" << c.tx << "," << c.tz << ")";
     }
+}
+
+using Cells = std::vector<std::pair<int, int>>;
+
+Cells cellsOf(const std::shared_ptr<CharacterPlacementPath>& path) {
+    Cells cells;
+    if (path)
+        for (const auto& p : *path->placements) cells.emplace_back(p->cell->xCoordinate, p->cell->zCoordinate);
+    return cells;
+}
+
+TEST_F(PathSearchTest, DiagonalsNeedBothSidesOpenAndSuppressionCostsOneMore) {
+    AsciiGrid walls({"...",
+                     ".#.",
+                     "1.."});
+    // Both ways round the wall cost 4; the up neighbour was opened first and wins the tie.
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(walls.marker('1'), walls.at(2, 2))),
+              (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(walls.at(1, 0), walls.at(0, 1))), (Cells{{1, 0}, {0, 0}, {0, 1}}));
+
+    GridTest::TearDown();
+    GridTest::SetUp();
+    AsciiGrid grid(std::vector<std::string>(5, "....."));
+    grid.at(2, 0).numSuppressing = 1;
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.at(0, 0), grid.at(4, 0))),
+              (Cells{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 0}}));
+    EXPECT_NEAR(grid.at(4, 0).pathfindingDistanceSoFar, 4.828427f, 1e-5f);
+    grid.at(2, 0).numSuppressing = 0;
+    grid.at(1, 0).numSuppressing = 2;
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.at(0, 0), grid.at(2, 0))), (Cells{{0, 0}, {1, 1}, {2, 0}}));
+}
+
+TEST_F(PathSearchTest, UnseenBombsAreFloorForTheSquadAndWallsForEnemies) {
+    AsciiGrid grid({"#h#",
+                    "1h2",
+                    "#h#"});
+    for (int z = 0; z < 3; ++z) grid.at(1, z).isBomb = true;
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'))), (Cells{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'), true), nullptr);
+    grid.at(1, 1).fowState = GridCell::FogOfWarState::visible;
+    EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2')), nullptr);
+}
+
+TEST_F(PathSearchTest, EnemiesAvoidDoorsTheyKnowAreWedged) {
+    AsciiGrid grid({"...",
+                    "1W2",
+                    "#.#"});
+    auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    battle->state = GameManager::GameState::SelectingSoldier;
+    battle->knownWedges = {&grid.at(1, 1)};
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'))), (Cells{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'), true)),
+              (Cells{{0, 1}, {1, 2}, {2, 1}}));
+}
+
+TEST_F(PathSearchTest, DuringTheSimulationAStandingCharacterNextToTheStartBlocksItsCell) {
+    AsciiGrid grid(std::vector<std::string>(3, "..."));
+    auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    auto* other = engine::Object::Create("Other")->AddComponent<PlayerCharacter>();
+    other->placeOnCell(grid.at(1, 0));
+    battle->state = GameManager::GameState::ExecutingMove;
+    EXPECT_EQ(PathHelper::findPathAStar(grid.at(0, 0), grid.at(1, 0)), nullptr);
+    EXPECT_NE(PathHelper::findPathAStar(grid.at(0, 0), grid.at(2, 0)), nullptr);
+    battle->state = GameManager::GameState::SelectingSoldier;
+    EXPECT_NE(PathHelper::findPathAStar(grid.at(0, 0), grid.at(1, 0)), nullptr);
+}
+
+TEST_F(PathSearchTest, BoundedSearchEndsAtTheFirstCellThatReachesTheBound) {
+    AsciiGrid grid({"1.........2"});
+    auto path = PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'), false, 3.0f);
+    EXPECT_EQ(cellsOf(path), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.at(2, 0), false, 3.0f)),
+              (Cells{{0, 0}, {1, 0}, {2, 0}}));
+}
+
+TEST_F(PathSearchTest, NoRouteAndTheMoverForms) {
+    AsciiGrid grid({"1#2"});
+    EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2')), nullptr);
+    EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.at(1, 0)), nullptr);
+    auto* mover = engine::Object::Create("Mover")->AddComponent<PlayerCharacter>();
+    mover->placeOnCell(grid.marker('1'));
+    mover->directionOfView = 135;
+    auto path = PathHelper::findPathAStar(*mover, grid.marker('1'), false);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(stepsOf(*path), (Steps{{0, 0, 135.f}}));
+    GridCell stray;
+    stray.xCoordinate = 40;
+    EXPECT_EQ(PathHelper::findPathAStar(stray, grid.marker('1')), nullptr);
+}
+
+TEST_F(PathSearchTest, HeapSiftsOnlyOnStrictlySmallerKeys) {
+    PathHelper::CellBinaryHeap heap(8, 8);
+    heap.insert({2.0f, 0, 0, 0});
+    heap.insert({2.0f, 1, 0, 0});
+    heap.insert({1.0f, 2, 0, 0});
+    heap.insert({2.0f, 3, 0, 0});
+    heap.insert({3.0f, 4, 0, 0});
+    std::vector<int> order;
+    heap.updateCell(4, 0, 0.5f);
+    while (!heap.isEmpty()) order.push_back(heap.removeTop().xCoord);
+    // A lowered key rises; among the equal keys the sift order decides, never a later one jumping ahead of
+    // its parent.
+    EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 0, 1}));
+}
+
+TEST_F(PathSearchTest, GenerationMarksAdvanceByTwoPerSearch) {
+    AsciiGrid grid({"..."});
+    int open = PathHelper::openStatus;
+    PathHelper::findPathAStar(grid.at(0, 0), grid.at(2, 0));
+    EXPECT_EQ(PathHelper::openStatus, open + 2);
+    EXPECT_EQ(PathHelper::closedStatus, PathHelper::openStatus + 1);
+    EXPECT_EQ(PathHelper::startCell, &grid.at(0, 0));
+    GameManager::clearStaticVariables();
+    EXPECT_EQ(PathHelper::openCellHeap, nullptr);
+    EXPECT_EQ(PathHelper::openStatus, open + 2);
 }
 
 }  // namespace
