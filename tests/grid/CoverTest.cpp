@@ -14,10 +14,7 @@ namespace {
 class CoverTest : public GridTest {};
 
 TEST_F(CoverTest, FudgedCoverFacesAShooterMoreThanOneCellAwayOnAnAxis) {
-    AsciiGrid grid({".....",
-                    "..h..",
-                    "..1#.",
-                    "....."});
+    AsciiGrid grid({".....", "..h..", "..1#.", "....."});
     GridCell& cell = grid.marker('1');
     EXPECT_TRUE(cell.checkHasFudgedHalfCover(grid.at(4, 1)));   // two columns right, wall on the right
     EXPECT_TRUE(cell.checkHasFudgedHalfCover(grid.at(3, 3)));   // one column right, two rows up: the up cell
@@ -26,12 +23,7 @@ TEST_F(CoverTest, FudgedCoverFacesAShooterMoreThanOneCellAwayOnAnAxis) {
 }
 
 TEST_F(CoverTest, HalfCoverStandingAndMoving) {
-    AsciiGrid grid({"1....",
-                    ".....",
-                    "..2h.",
-                    "....3",
-                    "....4",
-                    "...t5"});
+    AsciiGrid grid({"1....", ".....", "..2h.", "....3", "....4", "...t5"});
     // Cover two cells away toward the shooter is too far.
     EXPECT_FALSE(grid.marker('2').hasHalfCoverFromCell(grid.marker('1')));
     // Half cover next to the target counts standing, not moving; three-quarter cover counts for both.
@@ -42,9 +34,7 @@ TEST_F(CoverTest, HalfCoverStandingAndMoving) {
 }
 
 TEST_F(CoverTest, FlankingNeedsAClearLineAndNoCover) {
-    AsciiGrid grid({"1...2",
-                    ".....",
-                    "3.#.4"});
+    AsciiGrid grid({"1...2", ".....", "3.#.4"});
     EXPECT_TRUE(grid.marker('1').flanksCell(grid.marker('2')));
     EXPECT_TRUE(grid.marker('2').flanksCell(grid.marker('1')));
     EXPECT_FALSE(grid.marker('3').flanksCell(grid.marker('4')));
@@ -96,10 +86,7 @@ TEST_F(CoverTest, LeaningAroundCover) {
 }
 
 TEST_F(CoverTest, SuppressedSideCellsAreNotLeanedInto) {
-    AsciiGrid grid({"...",
-                    ".#.",
-                    ".1.",
-                    "..."});
+    AsciiGrid grid({"...", ".#.", ".1.", "..."});
     grid.at(2, 1).numSuppressing = 1;
     EXPECT_EQ(grid.marker('1').cellLeaningIntoForCover(0), &grid.at(0, 1));
     grid.at(0, 1).numSuppressing = 1;
@@ -107,10 +94,7 @@ TEST_F(CoverTest, SuppressedSideCellsAreNotLeanedInto) {
 }
 
 TEST_F(CoverTest, FullCoverFromACharacterIsFalseWhileItSeesTheCell) {
-    AsciiGrid grid({"...2",
-                    "....",
-                    ".#..",
-                    ".1.."});
+    AsciiGrid grid({"...2", "....", ".#..", ".1.."});
     auto* hiding = engine::Object::Create("Hiding")->AddComponent<PlayerCharacter>();
     hiding->placeOnCell(grid.marker('1'));
     auto* watcher = engine::Object::Create("Watcher")->AddComponent<PlayerCharacter>();

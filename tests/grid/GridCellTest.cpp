@@ -39,10 +39,14 @@ TEST_F(GridCellTest, CoverCodesClassifyByHeight) {
         bool half, threeQuarters, full, leanable, sightBlocking;
     };
     const std::vector<Case> cases = {
-        {0, true, false, false, false, false, false, false},     {0.5f, false, false, false, false, false, false, false},
-        {1, false, false, true, false, false, false, false},     {1.1f, false, false, false, true, false, false, false},
-        {1.25f, false, false, false, true, false, true, false},  {1.3f, false, false, false, false, false, true, false},
-        {1.5f, false, false, false, false, true, true, true},    {2, false, false, false, false, true, true, true},
+        {0, true, false, false, false, false, false, false},
+        {0.5f, false, false, false, false, false, false, false},
+        {1, false, false, true, false, false, false, false},
+        {1.1f, false, false, false, true, false, false, false},
+        {1.25f, false, false, false, true, false, true, false},
+        {1.3f, false, false, false, false, false, true, false},
+        {1.5f, false, false, false, false, true, true, true},
+        {2, false, false, false, false, true, true, true},
         {1.5f, false, true, false, false, false, false, true},  // a closed door: blocks sight, no cover
     };
     for (const Case& c : cases) {

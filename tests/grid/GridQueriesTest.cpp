@@ -65,7 +65,8 @@ TEST_F(GridQueriesTest, HeadingsAndDistancesBetweenCells) {
         int x, z;
         float angle;
     };
-    for (Case c : {Case{2, 2, 45}, Case{0, 1, 270}, Case{1, 0, 180}, Case{1, 1, 0}, Case{2, 1, 90}, Case{1, 2, 0}})
+    for (Case c :
+         {Case{2, 2, 45}, Case{0, 1, 270}, Case{1, 0, 180}, Case{1, 1, 0}, Case{2, 1, 90}, Case{1, 2, 0}})
         EXPECT_FLOAT_EQ(o.angleToFaceCell(grid.at(c.x, c.z)), c.angle) << c.x << "," << c.z;
     EXPECT_FLOAT_EQ(GridCell::LinearDistanceBetweenCells(grid.at(0, 0), grid.at(3, 4)), 5);
     EXPECT_EQ(GridCell::LinearDistanceBetweenCells(grid.at(0, 0), grid.at(1, 1)), 1.41421354f);
@@ -83,19 +84,14 @@ TEST_F(GridQueriesTest, ReachableCellsStopAtTheDistanceAndNeedBothSidesForADiago
     GridTest::TearDown();
     GridTest::SetUp();
     // With a wall to the right, neither right-hand diagonal can be entered in one step.
-    AsciiGrid grid({".....",
-                    ".....",
-                    "..1#.",
-                    ".....",
-                    "....."});
+    AsciiGrid grid({".....", ".....", "..1#.", ".....", "....."});
     grid.addRoom({{0, 0, 4, 4}});
     EXPECT_EQ(coordinatesOf(grid.marker('1').reachableCells(1.5f)),
               (Cells{{2, 2}, {2, 3}, {2, 1}, {1, 2}, {1, 3}, {1, 1}}));
 }
 
 TEST_F(GridQueriesTest, ReachableCellsSkipCellsOutsideRoomsExceptTheExtractionZone) {
-    AsciiGrid grid({"1....",
-                    "....."});
+    AsciiGrid grid({"1....", "....."});
     grid.addRoom({{0, 0, 2, 1}});
     EXPECT_EQ(coordinatesOf(grid.marker('1').reachableCells(10)),
               (Cells{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
@@ -112,9 +108,7 @@ TEST_F(GridQueriesTest, ReachableCellsSkipCellsOutsideRoomsExceptTheExtractionZo
 }
 
 TEST_F(GridQueriesTest, OnlyClosedDoorsListsDoorsBetweenTwoRooms) {
-    AsciiGrid grid({"#########",
-                    "#1.D..O.L",
-                    "#########"});
+    AsciiGrid grid({"#########", "#1.D..O.L", "#########"});
     grid.addRoom({{1, 1, 2, 1}});
     grid.addRoom({{4, 1, 5, 1}});
     grid.addRoom({{7, 1, 7, 1}});
@@ -126,9 +120,7 @@ TEST_F(GridQueriesTest, OnlyClosedDoorsListsDoorsBetweenTwoRooms) {
 }
 
 TEST_F(GridQueriesTest, NearestUnclaimedAndUnoccupiedCells) {
-    AsciiGrid grid({"#####",
-                    "#12.#",
-                    "#####"});
+    AsciiGrid grid({"#####", "#12.#", "#####"});
     grid.addRoom({{1, 1, 2, 1}});
     auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
     battle->currentTurn = 2;
@@ -147,8 +139,7 @@ TEST_F(GridQueriesTest, NearestUnclaimedAndUnoccupiedCells) {
 }
 
 TEST_F(GridQueriesTest, RoomsOfCellsAndRevivableComrades) {
-    AsciiGrid grid({"1...",
-                    "...."});
+    AsciiGrid grid({"1...", "...."});
     Room& first = grid.addRoom({{0, 0, 2, 1}});
     Room& second = grid.addRoom({{2, 0, 3, 1}});
     EXPECT_EQ(grid.at(2, 1).MyRoom(), &first);

@@ -72,9 +72,7 @@ TEST_F(LineWalkTest, WallsBesideACornerBlockTheDiagonalButHalfCoverNeverBlocks) 
 }
 
 TEST_F(LineWalkTest, DirectPathNeedsEveryCellPassable) {
-    AsciiGrid grid({"1.h.2",
-                    ".....",
-                    "3...4"});
+    AsciiGrid grid({"1.h.2", ".....", "3...4"});
     EXPECT_FALSE(LineHelper::directPath(grid.marker('1'), grid.marker('2')));
     EXPECT_FALSE(LineHelper::directPath(grid.marker('2'), grid.marker('1')));
     EXPECT_TRUE(LineHelper::directPath(grid.marker('3'), grid.marker('4')));
@@ -87,9 +85,7 @@ TEST_F(LineWalkTest, DirectPathNeedsEveryCellPassable) {
 }
 
 TEST_F(LineWalkTest, CoverCountsOnlyNextToTheTargetOnTheShootersSide) {
-    AsciiGrid grid({"1.h2.h",
-                    "3t.4..",
-                    "5h.6.."});
+    AsciiGrid grid({"1.h2.h", "3t.4..", "5h.6.."});
     EXPECT_TRUE(LineHelper::shotThroughCover(grid.marker('1'), grid.marker('2')));
     EXPECT_FALSE(LineHelper::shotThroughCoverMoving(grid.marker('1'), grid.marker('2')));
     EXPECT_TRUE(LineHelper::shotThroughCoverMoving(grid.marker('4'), grid.marker('3')));
@@ -112,8 +108,9 @@ TEST_F(LineWalkTest, AngleTests) {
         float view;
         int x, z;
     };
-    for (Facing f : {Facing{44, 1, 2}, Facing{45, 2, 2}, Facing{-10, 0, 2}, Facing{360, 1, 2}, Facing{100, 2, 1},
-                     Facing{170, 2, 0}, Facing{200, 1, 0}, Facing{260, 0, 0}, Facing{300, 0, 1}})
+    for (Facing f :
+         {Facing{44, 1, 2}, Facing{45, 2, 2}, Facing{-10, 0, 2}, Facing{360, 1, 2}, Facing{100, 2, 1},
+          Facing{170, 2, 0}, Facing{200, 1, 0}, Facing{260, 0, 0}, Facing{300, 0, 1}})
         EXPECT_EQ(LineHelper::cellDirectlyFacing(c, f.view), &grid.at(f.x, f.z)) << f.view;
     EXPECT_EQ(LineHelper::cellDirectlyFacing(grid.at(0, 0), 200), nullptr);
 
@@ -132,12 +129,14 @@ TEST_F(LineWalkTest, StopsAtBlockersAndAtTheDistanceLimit) {
     auto none = LineHelper::CellsTraversed(grid.marker('1'), grid.marker('2'), true, blocked);
     EXPECT_TRUE(blocked);
     EXPECT_TRUE(none.empty());
-    auto near = LineHelper::CellsTraversed(grid.marker('1'), grid.marker('2'), false, blocked, true, 2.0f, false);
+    auto near =
+        LineHelper::CellsTraversed(grid.marker('1'), grid.marker('2'), false, blocked, true, 2.0f, false);
     EXPECT_FALSE(blocked);
     EXPECT_EQ(near.size(), 2u);
     grid.at(2, 0).height = 1;
     grid.at(2, 0).passable = false;
-    auto half = LineHelper::CellsTraversedBlockedByHalfCover(grid.marker('1'), grid.marker('2'), false, blocked);
+    auto half =
+        LineHelper::CellsTraversedBlockedByHalfCover(grid.marker('1'), grid.marker('2'), false, blocked);
     EXPECT_TRUE(blocked);
     EXPECT_EQ(half.size(), 1u);
 }

@@ -4,12 +4,12 @@
 #include <tuple>
 #include <vector>
 
-#include "grid/CharacterPlacementPath.h"
-#include "grid/GridCell.h"
-#include "grid/PathHelper.h"
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
+#include "grid/CharacterPlacementPath.h"
+#include "grid/GridCell.h"
+#include "grid/PathHelper.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "support/AsciiGrid.h"
@@ -53,18 +53,18 @@ using Cells = std::vector<std::pair<int, int>>;
 Cells cellsOf(const std::shared_ptr<CharacterPlacementPath>& path) {
     Cells cells;
     if (path)
-        for (const auto& p : *path->placements) cells.emplace_back(p->cell->xCoordinate, p->cell->zCoordinate);
+        for (const auto& p : *path->placements)
+            cells.emplace_back(p->cell->xCoordinate, p->cell->zCoordinate);
     return cells;
 }
 
 TEST_F(PathSearchTest, DiagonalsNeedBothSidesOpenAndSuppressionCostsOneMore) {
-    AsciiGrid walls({"...",
-                     ".#.",
-                     "1.."});
+    AsciiGrid walls({"...", ".#.", "1.."});
     // Both ways round the wall cost 4; the up neighbour was opened first and wins the tie.
     EXPECT_EQ(cellsOf(PathHelper::findPathAStar(walls.marker('1'), walls.at(2, 2))),
               (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}));
-    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(walls.at(1, 0), walls.at(0, 1))), (Cells{{1, 0}, {0, 0}, {0, 1}}));
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(walls.at(1, 0), walls.at(0, 1))),
+              (Cells{{1, 0}, {0, 0}, {0, 1}}));
 
     GridTest::TearDown();
     GridTest::SetUp();
@@ -75,28 +75,27 @@ TEST_F(PathSearchTest, DiagonalsNeedBothSidesOpenAndSuppressionCostsOneMore) {
     EXPECT_NEAR(grid.at(4, 0).pathfindingDistanceSoFar, 4.828427f, 1e-5f);
     grid.at(2, 0).numSuppressing = 0;
     grid.at(1, 0).numSuppressing = 2;
-    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.at(0, 0), grid.at(2, 0))), (Cells{{0, 0}, {1, 1}, {2, 0}}));
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.at(0, 0), grid.at(2, 0))),
+              (Cells{{0, 0}, {1, 1}, {2, 0}}));
 }
 
 TEST_F(PathSearchTest, UnseenBombsAreFloorForTheSquadAndWallsForEnemies) {
-    AsciiGrid grid({"#h#",
-                    "1h2",
-                    "#h#"});
+    AsciiGrid grid({"#h#", "1h2", "#h#"});
     for (int z = 0; z < 3; ++z) grid.at(1, z).isBomb = true;
-    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'))), (Cells{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'))),
+              (Cells{{0, 1}, {1, 1}, {2, 1}}));
     EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'), true), nullptr);
     grid.at(1, 1).fowState = GridCell::FogOfWarState::visible;
     EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2')), nullptr);
 }
 
 TEST_F(PathSearchTest, EnemiesAvoidDoorsTheyKnowAreWedged) {
-    AsciiGrid grid({"...",
-                    "1W2",
-                    "#.#"});
+    AsciiGrid grid({"...", "1W2", "#.#"});
     auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
     battle->state = GameManager::GameState::SelectingSoldier;
     battle->knownWedges = {&grid.at(1, 1)};
-    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'))), (Cells{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'))),
+              (Cells{{0, 1}, {1, 1}, {2, 1}}));
     EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'), true)),
               (Cells{{0, 1}, {1, 2}, {2, 1}}));
 }

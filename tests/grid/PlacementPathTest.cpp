@@ -21,7 +21,8 @@ protected:
                                                         float firstFacing = 0) {
         auto path = std::make_shared<CharacterPlacementPath>();
         for (auto [x, z] : cells)
-            path->AddPlace(std::make_shared<CharacterPlacement>(&grid.at(x, z), path->Length() ? 0.f : firstFacing));
+            path->AddPlace(
+                std::make_shared<CharacterPlacement>(&grid.at(x, z), path->Length() ? 0.f : firstFacing));
         return path;
     }
     static std::vector<float> facings(const CharacterPlacementPath& path) {
@@ -33,7 +34,8 @@ protected:
 
 TEST_F(PlacementPathTest, WithoutKeysEachPlacementFacesTheStepLeavingIt) {
     AsciiGrid grid(std::vector<std::string>(4, "...."));
-    EXPECT_EQ(facings(*pathThrough(grid, {{0, 0}, {1, 0}, {1, 1}, {0, 2}})), (std::vector<float>{90, 0, 270, 270}));
+    EXPECT_EQ(facings(*pathThrough(grid, {{0, 0}, {1, 0}, {1, 1}, {0, 2}})),
+              (std::vector<float>{90, 0, 270, 270}));
     EXPECT_EQ(facings(*pathThrough(grid, {{1, 2}, {1, 1}, {1, 0}})), (std::vector<float>{180, 180, 180}));
     auto same = pathThrough(grid, {{0, 0}}, 33);
     EXPECT_EQ(facings(*same), (std::vector<float>{33}));
@@ -60,9 +62,7 @@ TEST_F(PlacementPathTest, FramePointsInterpolateAlongTheShorterTurn) {
 }
 
 TEST_F(PlacementPathTest, DoorsAreKeysFacingTheWayIn) {
-    AsciiGrid grid({"..D..",
-                    "..#..",
-                    "....."});
+    AsciiGrid grid({"..D..", "..#..", "....."});
     auto path = pathThrough(grid, {{0, 0}, {1, 0}, {1, 1}, {2, 2}, {3, 2}});
     EXPECT_FLOAT_EQ(path->getPlacement(3)->rot, 45);  // from (1, 1) into the door at (2, 2)
     EXPECT_FLOAT_EQ(path->getPlacement(1)->rot, 15);

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Compass;
+
+// A marker along planned paths (waypoint nodes and arrows, time marks, path tips, the drawn ribbon),
+// switched between an active and an idle material. The renderer reads the material and the enabled flag.
+class PathNodeGraphic : public engine::Component {
+public:
+    enum class NodeType : int32_t { EndPoint = 0, CornerPoint = 1, StraightPath = 2 };
+
+    NodeType nodeType = NodeType::EndPoint;
+    std::string activeMaterial = "pathActive";
+    std::string idleMaterial = "pathIdle";
+    engine::Ref<Compass> rotationCompass;
+    int32_t frameIndex = -1;
+
+    std::string material;
+    bool rendererEnabled = true;
+
+    // On this marker and every marker below it.
+    void SetActive(bool isActive);
+    void SetEnabled(bool isEnabled);
+    void Tick();
+    void Tick(float rot, float previousRot);
+};
