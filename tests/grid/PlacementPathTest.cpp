@@ -65,9 +65,10 @@ TEST_F(PlacementPathTest, DoorsAreKeysFacingTheWayIn) {
     AsciiGrid grid({"..D..", "..#..", "....."});
     auto path = pathThrough(grid, {{0, 0}, {1, 0}, {1, 1}, {2, 2}, {3, 2}});
     EXPECT_FLOAT_EQ(path->getPlacement(3)->rot, 45);  // from (1, 1) into the door at (2, 2)
-    EXPECT_FLOAT_EQ(path->getPlacement(1)->rot, 15);
-    EXPECT_FLOAT_EQ(path->getPlacement(2)->rot, 30);
-    // Before the door the facings turn from the start's toward it; after it they keep its facing.
+    // Before the door the facings turn from the start's (90, set while the route had no key) toward it;
+    // after it they keep its facing.
+    EXPECT_FLOAT_EQ(path->getPlacement(1)->rot, 75);
+    EXPECT_FLOAT_EQ(path->getPlacement(2)->rot, 60);
     EXPECT_FLOAT_EQ(path->getPlacement(4)->rot, 45);
     path->makeFramePoint(3, 200.0f);
     EXPECT_FLOAT_EQ(path->getPlacement(3)->rot, 200);
