@@ -21,6 +21,16 @@ constexpr OctantSteps kOctants[8] = {
     {0, -1, -1, 0}, {-1, 0, 0, -1}, {-1, 0, 0, 1}, {0, 1, -1, 0},
 };
 
+// Nearest integer of a row's upper slope times the row, halves to the even neighbour; v - floor(v) is
+// exact in single precision.
+int roundHalfEven(float v) {
+    float down = std::floor(v);
+    float frac = v - down;
+    int i = int(down);
+    if (frac > 0.5f || (frac == 0.5f && (i & 1))) ++i;
+    return i;
+}
+
 // Cover cells let sight through but are not reported, unless a hidden bomb stands there to be spotted.
 bool reportable(const GridCell& cell) {
     return !(cell.isHalfCover() || cell.isThreeQuartersCover()) || cell.isHiddenBombCell();
@@ -47,7 +57,7 @@ public:
             const int mainX = ox + r * steps_.rx, mainZ = oz + r * steps_.rz;
             if (mainX < 0 || mainZ < 0 || mainX >= w || mainZ >= l) return;
             const float width = 1.0f / float(r + 1);
-            const int cStart = engine::Mathf::RoundToInt(high * float(r));
+            const int cStart = roundHalfEven(high * float(r));
             if (cStart < 0) continue;
             bool blocked = true;
             for (int c = cStart; c >= 0; --c) {
@@ -151,9 +161,10 @@ LeanView leanView(GridCell& own, GridCell& lean, float direction) {
     return v;
 }
 
-void appendUnique(std::vector<GridCell*>& list, GridCell* cell) {
-    for (GridCell* c : list)
-        if (c == cell) return;
+// Appends a cell unless this query has listed it already: every listed cell carries the query's mark.
+void appendOnce(std::vector<GridCell*>& list, GridCell* cell) {
+    if (cell->pathfindingStatus == PathHelper::closedStatus) return;
+    cell->pathfindingStatus = PathHelper::closedStatus;
     list.push_back(cell);
 }
 
@@ -225,53 +236,46 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
     const int endOctant = e % 8;
     float highFrac = float(b - 45 * e) / 45.0f;
 
+    seen.reserve(128);
     if (viewingAngle <= 89 && startOctant == endOctant) {
         seen = shadowCasting(*scanCell, startOctant, highFrac, lowFrac, maxVisionDistance);
-        seen.push_back(&myGridCell);
-        if (cellLeaningInto) seen.push_back(cellLeaningInto);
-        if (scanCellShows()) seen.push_back(scanCell);
+        appendOnce(seen, &myGridCell);
+        if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
+        if (scanCellShows()) appendOnce(seen, scanCell);
+        return seen;
+    }
+    int octants[16];
+    int octantCount = 0;
+    if (startOctant == endOctant) {
+        lowFrac = 1;
+        highFrac = 1;
+        for (int o = 0; o < 8; ++o) octants[octantCount++] = o;
     } else {
-        std::vector<int> octants;
-        if (startOctant == endOctant) {
-            lowFrac = 1;
-            highFrac = 1;
-            for (int o = 0; o < 8; ++o) octants.push_back(o);
-        } else {
-            for (int i = s; i <= e; ++i) octants.push_back(i % 8);
-        }
-        for (size_t i = 0; i < octants.size(); ++i) {
-            const int o = octants[i];
-            float low = 0, high = 1;
-            if (i == 0 && lowFrac < 1) {
-                if (o % 2 == 0)
-                    low = 1 - lowFrac;
-                else
-                    high = lowFrac;
-            } else if (i + 1 == octants.size() && highFrac < 1) {
-                if (o % 2 == 0)
-                    high = highFrac;
-                else
-                    low = 1 - highFrac;
-            }
-            if (!allowed[o]) continue;
-            scanOctant(*scanCell, o, high, low, maxVisionDistance, 0, seen);
-            if (cellLeaningInto) scanOctant(myGridCell, o, high, low, maxVisionDistance, 0, seen);
-        }
-        if (cellLeaningInto) seen.push_back(cellLeaningInto);
-        if (scanCellShows()) seen.push_back(scanCell);
-        seen.push_back(&myGridCell);
+        for (int i = s; i <= e && octantCount < 16; ++i) octants[octantCount++] = i % 8;
     }
-
-    // The scans report each cell once; only the own, lean and scan cells can come twice.
-    std::vector<GridCell*> result;
-    result.reserve(seen.size());
-    for (GridCell* cell : seen) {
-        if (cell == &myGridCell || cell == cellLeaningInto || cell == scanCell)
-            appendUnique(result, cell);
-        else
-            result.push_back(cell);
+    for (int i = 0; i < octantCount; ++i) {
+        const int o = octants[i];
+        float low = 0, high = 1;
+        if (i == 0 && lowFrac < 1) {
+            if (o % 2 == 0)
+                low = 1 - lowFrac;
+            else
+                high = lowFrac;
+        } else if (i + 1 == octantCount && highFrac < 1) {
+            if (o % 2 == 0)
+                high = highFrac;
+            else
+                low = 1 - highFrac;
+        }
+        if (!allowed[o]) continue;
+        scanOctant(*scanCell, o, high, low, maxVisionDistance, 0, seen);
+        if (cellLeaningInto) scanOctant(myGridCell, o, high, low, maxVisionDistance, 0, seen);
     }
-    return result;
+    // The scans list each cell once; the lean, scan and own cells are added unless already there.
+    if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
+    if (scanCellShows()) appendOnce(seen, scanCell);
+    appendOnce(seen, &myGridCell);
+    return seen;
 }
 
 std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {

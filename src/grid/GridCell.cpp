@@ -15,14 +15,6 @@ bool GridCell::isImpassable() const {
     return !(isDoor && (myDoorState == doorState::Open || myDoorState == doorState::Broken));
 }
 
-bool GridCell::isSightBlockingCell() const {
-    if (isDoor)
-        return myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
-               myDoorState == doorState::Wedged;
-    if (passable) return false;
-    return height > 1.3f;
-}
-
 std::vector<GridCell*> GridCell::GetDirectlyAdjacentCells() const {
     std::vector<GridCell*> cells;
     for (GridCell* c : {upCell(), downCell(), rightCell(), leftCell()})
@@ -135,7 +127,7 @@ void GridCell::highlightCell(engine::Color colour) {
 }
 
 void GridCell::applySuppression(const GridCell& source) {
-    if (!suppressedFrom) suppressedFrom.emplace();
+    if (!suppressedFrom) suppressedFrom = std::make_unique<std::vector<engine::Vector2>>();
     suppressedFrom->push_back(source.ToVector2());
     // Copy the list: an enemy moving out of the suppression may leave this cell.
     std::vector<Character*> present = occupants;

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +16,13 @@ class WorldDoor;
 
 // One square cell of a level's grid. The grid owns every cell; everything else holds cells by pointer and
 // compares them by identity. Neighbour lookups go through the registered grid manager's first grid.
-class GridCell {
+// A cell starts on a cache line, so the searches read one line per cell.
+class alignas(64) GridCell {
 public:
     enum class FogOfWarState : int32_t { visible = 0, hidden = 1, revealed = 2 };
     enum class doorState : int32_t { Locked = 0, Open = 1, Closed = 2, Broken = 3, Wedged = 4 };
 
-    // The path search reads these on every step, so they come first to share a cache line.
+    // The grid searches read these on every step, so they come first, within the cell's first cache line.
     int32_t xCoordinate = 0;
     int32_t zCoordinate = 0;
     bool passable = false;
@@ -47,7 +48,7 @@ public:
     // Characters standing here, in arrival order; a character removes itself when it leaves or is destroyed.
     std::vector<Character*> occupants;
     // One (source x, source z) per suppression applied and not yet removed; created on first use.
-    std::optional<std::vector<engine::Vector2>> suppressedFrom;
+    std::unique_ptr<std::vector<engine::Vector2>> suppressedFrom;
 
     // Cover code tests.
     bool isHalfCover() const { return height == 1.0f; }
@@ -56,7 +57,13 @@ public:
     bool isLeanable() const { return height > 1.1f && !passable && !isDoor; }
     bool isPassable() const { return passable || isDoor; }
     bool isImpassable() const;
-    bool isSightBlockingCell() const;
+    // Doors block while Locked, Closed or Wedged; other passable cells never; other cells above 1.3.
+    bool isSightBlockingCell() const {
+        if (isDoor)
+            return myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
+                   myDoorState == doorState::Wedged;
+        return !passable && height > 1.3f;
+    }
     bool isVisible() const { return fowState == FogOfWarState::visible; }
     bool isSuppressed() const { return numSuppressing > 0; }
 

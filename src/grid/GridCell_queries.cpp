@@ -101,6 +101,11 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || !onGrid(*grid, *this)) return reached;
     GridManager& manager = *GridManager::gridManager;
+    const std::vector<Room*>* roomTable = manager.roomTable();
+    auto inRoom = [&](const GridCell& n) {
+        return roomTable ? (*roomTable)[size_t(n.xCoordinate + n.zCoordinate * grid->cellsWide)] != nullptr
+                         : manager.roomOfCell(n) != nullptr;
+    };
     GameManager* battle = GameManager::m.get();
     const bool moverIsEnemy = !occupants.empty() && occupants.front() && occupants.front()->isEnemy();
     Zone* extraction =
@@ -128,8 +133,7 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
                 float d = here + stepLength(*c, n);
                 if (d > travelDistance) return;
                 if (moverIsEnemy && n.isDoor && battle && battle->knownToBeWedged(&n)) return;
-                if (!onlyClosedDoors && !manager.roomOfCell(n) &&
-                    !(extraction && extraction->IsCellWithinZone(n)))
+                if (!onlyClosedDoors && !inRoom(n) && !(extraction && extraction->IsCellWithinZone(n)))
                     return;
                 if (n.pathfindingStatus != closed) {
                     n.pathfindingDistanceSoFar = d;

@@ -59,19 +59,10 @@ GridCell* GridManager::closestCell(engine::Vector3 p) const {
     return getCell(x, z);
 }
 
-Room* GridManager::roomOfCell(const GridCell& cell) {
+const std::vector<Room*>* GridManager::roomTable() {
     const auto& rooms = Room::allRooms();
-    if (!rooms || !hasGrid()) {
-        for (Room* room : Room::roomsInOrder())
-            if (room && room->IsCellWithinZone(cell)) return room;
-        return nullptr;
-    }
+    if (!rooms || !hasGrid()) return nullptr;
     const Grid& g = grids[0];
-    if (!g.contains(cell.xCoordinate, cell.zCoordinate)) {
-        for (Room* room : *rooms)
-            if (room && room->IsCellWithinZone(cell)) return room;
-        return nullptr;
-    }
     if (roomCacheVersion_ != Zone::layoutVersion() || roomCacheCells_ != g.cells.get()) {
         roomCache_.assign(g.cells->size(), nullptr);
         // Rooms earlier in the list win the cells they share with later ones.
@@ -87,5 +78,14 @@ Room* GridManager::roomOfCell(const GridCell& cell) {
         roomCacheVersion_ = Zone::layoutVersion();
         roomCacheCells_ = g.cells.get();
     }
-    return roomCache_[size_t(cell.xCoordinate + cell.zCoordinate * g.cellsWide)];
+    return &roomCache_;
+}
+
+Room* GridManager::roomOfCell(const GridCell& cell) {
+    const std::vector<Room*>* table = roomTable();
+    if (table && hasGrid() && grids[0].contains(cell.xCoordinate, cell.zCoordinate))
+        return (*table)[size_t(cell.xCoordinate + cell.zCoordinate * grids[0].cellsWide)];
+    for (Room* room : Room::roomsInOrder())
+        if (room && room->IsCellWithinZone(cell)) return room;
+    return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "grid/GridCell.h"
+#include "grid/GridCellArray.h"
 
 class FogOfWar;
 class GridCellWorld;
@@ -20,7 +21,7 @@ class Room;
 class GridManager : public engine::Component {
 public:
     // The cells of a grid, row by row (index x + z * cellsWide). An entry is none where no cell was made.
-    using CellArray = std::vector<std::unique_ptr<GridCell>>;
+    using CellArray = GridCellArray;
 
     // A plain record: size, placement and the cell array. Copies share the cell array.
     struct Grid {
@@ -33,9 +34,16 @@ public:
         std::shared_ptr<CellArray> cells;
 
         // No range check: the caller passes coordinates inside the grid.
-        GridCell* get(int32_t x, int32_t z) const { return (*cells)[size_t(x + z * cellsWide)].get(); }
+        GridCell* get(int32_t x, int32_t z) const { return (*cells)[size_t(x + z * cellsWide)]; }
         void set(int32_t x, int32_t z, std::unique_ptr<GridCell> cell) {
-            (*cells)[size_t(x + z * cellsWide)] = std::move(cell);
+            cells->set(size_t(x + z * cellsWide), std::move(cell));
+        }
+        // A fresh cell at (x, z) with its coordinates set.
+        GridCell* create(int32_t x, int32_t z) {
+            GridCell* cell = cells->create(size_t(x + z * cellsWide));
+            cell->xCoordinate = x;
+            cell->zCoordinate = z;
+            return cell;
         }
         bool contains(int32_t x, int32_t z) const {
             return x >= 0 && z >= 0 && x < cellsWide && z < cellsLong;
@@ -71,6 +79,8 @@ public:
     // The first room (in the order of the level's room list) that holds each cell, cached per cell until the
     // room list or a zone changes.
     Room* roomOfCell(const GridCell& cell);
+    // That table for grid 0, indexed like its cells; none while the level's room list is not set.
+    const std::vector<Room*>* roomTable();
 
     // Colour-map building and inspection tools.
     void GenerateGridFromTexture2D(const std::vector<engine::Color>& colors, int32_t mWidth, int32_t mHeight,

@@ -28,34 +28,30 @@ bool readFloat(std::string_view text, float& out) {
 }
 }  // namespace
 
-std::unique_ptr<GridCell> GridText::CellFor(char code, int32_t x, int32_t z, bool& known) {
-    known = true;
-    auto cell = std::make_unique<GridCell>();
-    cell->xCoordinate = x;
-    cell->zCoordinate = z;
+bool GridText::FillCell(char code, GridCell& cell) {
     auto door = [&](GridCell::doorState state) {
-        cell->isDoor = true;
-        cell->height = 1.5f;
-        cell->myDoorState = state;
+        cell.isDoor = true;
+        cell.height = 1.5f;
+        cell.myDoorState = state;
     };
     switch (code) {
         case kFloor:
-            cell->passable = true;
+            cell.passable = true;
             break;
         case kPenetrable:
-            cell->height = 0.5f;
+            cell.height = 0.5f;
             break;
         case kHalfCover:
-            cell->height = 1.0f;
+            cell.height = 1.0f;
             break;
         case kThreeQuarterCover:
-            cell->height = 1.25f;
+            cell.height = 1.25f;
             break;
         case kWall:
-            cell->height = 1.5f;
+            cell.height = 1.5f;
             break;
         case kHighWall:
-            cell->height = 2.0f;
+            cell.height = 2.0f;
             break;
         case kClosedDoor:
             door(GridCell::doorState::Closed);
@@ -72,14 +68,11 @@ std::unique_ptr<GridCell> GridText::CellFor(char code, int32_t x, int32_t z, boo
         case kWedgedDoor:
             door(GridCell::doorState::Wedged);
             break;
-        case kNoCell:
-            return nullptr;
         default:
-            known = false;
-            return nullptr;
+            return false;
     }
-    cell->setDefaultSoundAbsorption();
-    return cell;
+    cell.setDefaultSoundAbsorption();
+    return true;
 }
 
 char GridText::CodeOf(const GridCell* cell) {
@@ -168,9 +161,9 @@ std::optional<GridManager::Grid> GridText::Parse(std::string_view text, std::str
             return std::nullopt;
         }
         for (int32_t x = 0; x < grid.cellsWide; ++x) {
-            bool known = false;
-            grid.set(x, z, CellFor(row[size_t(x)], x, z, known));
-            if (!known) {
+            const char code = row[size_t(x)];
+            if (code == kNoCell) continue;
+            if (!FillCell(code, *grid.create(x, z))) {
                 error = "grid row " + std::to_string(r + 1) + ", column " + std::to_string(x + 1) +
                         ": unknown cell code '" + std::string(1, row[size_t(x)]) + "'";
                 return std::nullopt;

@@ -30,6 +30,6 @@ public:
 
     // The code of one cell, or '\0' when it has none.
     static char CodeOf(const GridCell* cell);
-    // A new cell for a code at (x, z); none for kNoCell or an unknown code.
-    static std::unique_ptr<GridCell> CellFor(char code, int32_t x, int32_t z, bool& known);
+    // Gives a cell the values of a code; false for kNoCell and unknown codes, which make no cell.
+    static bool FillCell(char code, GridCell& cell);
 };

@@ -1,5 +1,6 @@
 #include "grid/PathHelper.h"
 
+#include <cmath>
 #include <string>
 
 #include "combat/Character.h"
@@ -57,18 +58,21 @@ void PathHelper::CellBinaryHeap::insert(cellInfo info) {
 }
 
 PathHelper::CellBinaryHeap::cellInfo PathHelper::CellBinaryHeap::removeTop() {
-    cellInfo top = heap[0];
+    cellInfo* h = heap.data() - 1;  // 1-based: entry k is h[k]
+    cellInfo top = h[1];
     --lastIndex;
     if (lastIndex <= 0) return top;
-    cellInfo moving = heap[size_t(lastIndex)];
+    const cellInfo moving = h[lastIndex + 1];
+    const int32_t count = lastIndex;
     int32_t k = 1;
-    while (2 * k <= lastIndex) {
+    while (2 * k <= count) {
         int32_t child = 2 * k;
-        if (child + 1 <= lastIndex &&
-            heap[size_t(child)].totalDistanceEstimate < heap[size_t(child - 1)].totalDistanceEstimate)
-            ++child;
-        if (!(heap[size_t(child - 1)].totalDistanceEstimate < moving.totalDistanceEstimate)) break;
-        place(k - 1, heap[size_t(child - 1)]);
+        // The right child only when strictly smaller: on equal keys the left one wins. Chosen without a
+        // branch, since the side is unpredictable.
+        child += int32_t(child + 1 <= count &&
+                         h[child + 1].totalDistanceEstimate < h[child].totalDistanceEstimate);
+        if (!(h[child].totalDistanceEstimate < moving.totalDistanceEstimate)) break;
+        place(k - 1, h[child]);
         k = child;
     }
     place(k - 1, moving);
@@ -143,6 +147,8 @@ float distance(const GridCell& a, const GridCell& b) {
     return GridCell::LinearDistanceBetweenCells(a, b);
 }
 
+const float kDiagonalStep = std::sqrt(2.0f);
+
 // During the simulation a character standing on a target next to the start may still be there when the
 // mover arrives. A character with no controller acting for it this turn stays where it is, so such a target
 // cannot be reached. (Controllers that end elsewhere, and movers held in place, are told apart once the
@@ -206,7 +212,10 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
         forEachAdjacentCell(grid, *current, allowHiddenBombs, [&](GridCell& n) {
             if (n.pathfindingStatus == closed) return;
             if (isEnemy && battle && battle->knownToBeWedged(&n)) return;
-            float step = g + distance(n, *current);
+            // One straight or one diagonal step: the centre distance without a square root.
+            float step = g + (n.xCoordinate != current->xCoordinate && n.zCoordinate != current->zCoordinate
+                                  ? kDiagonalStep
+                                  : 1.0f);
             if (n.numSuppressing > 0) step = step + 1.0f;
             if (n.pathfindingStatus == open) {
                 if (n.pathfindingDistanceSoFar > step) {
@@ -219,7 +228,9 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
             }
             n.pathfindingParent = current;
             n.pathfindingDistanceSoFar = step;
-            n.pathfindingEstimatedDistance = distance(cellTo, n);
+            const float dx = float(cellTo.xCoordinate - n.xCoordinate),
+                        dz = float(cellTo.zCoordinate - n.zCoordinate);
+            n.pathfindingEstimatedDistance = std::sqrt(dx * dx + dz * dz);
             n.pathfindingEstimatedTotalDistance = n.pathfindingEstimatedDistance + step;
             n.pathfindingStatus = open;
             heap.insert({n.pathfindingEstimatedTotalDistance, n.xCoordinate, n.zCoordinate, 0});

@@ -94,14 +94,18 @@ void PathHelper::forEachAdjacentCell(const GridManager::Grid& grid, const GridCe
                                      bool allowHiddenBombs, Fn fn) {
     const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
     const int32_t w = grid.cellsWide;
-    const std::unique_ptr<GridCell>* base = grid.cells->data() + (x + z * w);
+    const int32_t index = x + z * w;
+    // A grid whose every slot holds its own block cell is addressed directly; otherwise through the slots.
+    GridCell* const block = grid.cells->dense() ? grid.cells->block() + index : nullptr;
+    GridCell* const* slots = grid.cells->data() + index;
+    auto at = [&](int32_t offset) -> GridCell* { return block ? block + offset : slots[offset]; };
     auto admitted = [allowHiddenBombs](GridCell* c) {
         return c && (c->passable || c->isDoor || (allowHiddenBombs && c->isBomb && !c->isVisible()));
     };
-    GridCell* up = z + 1 < grid.cellsLong ? base[w].get() : nullptr;
-    GridCell* down = z > 0 ? base[-w].get() : nullptr;
-    GridCell* left = x > 0 ? base[-1].get() : nullptr;
-    GridCell* right = x + 1 < w ? base[1].get() : nullptr;
+    GridCell* up = z + 1 < grid.cellsLong ? at(w) : nullptr;
+    GridCell* down = z > 0 ? at(-w) : nullptr;
+    GridCell* left = x > 0 ? at(-1) : nullptr;
+    GridCell* right = x + 1 < w ? at(1) : nullptr;
     bool u = admitted(up), d = admitted(down), l = admitted(left), r = admitted(right);
     if (u) fn(*up);
     if (d) fn(*down);
@@ -109,14 +113,14 @@ void PathHelper::forEachAdjacentCell(const GridManager::Grid& grid, const GridCe
     if (r) fn(*right);
     if (l) {
         if (u)
-            if (GridCell* c = base[w - 1].get(); admitted(c)) fn(*c);
+            if (GridCell* c = at(w - 1); admitted(c)) fn(*c);
         if (d)
-            if (GridCell* c = base[-w - 1].get(); admitted(c)) fn(*c);
+            if (GridCell* c = at(-w - 1); admitted(c)) fn(*c);
     }
     if (r) {
         if (u)
-            if (GridCell* c = base[w + 1].get(); admitted(c)) fn(*c);
+            if (GridCell* c = at(w + 1); admitted(c)) fn(*c);
         if (d)
-            if (GridCell* c = base[-w + 1].get(); admitted(c)) fn(*c);
+            if (GridCell* c = at(-w + 1); admitted(c)) fn(*c);
     }
 }

@@ -34,7 +34,7 @@ TEST_F(GridQueriesTest, GetCellGivesNoneOutsideTheGrid) {
     EXPECT_EQ(m.getCell(6, 0), nullptr);
     EXPECT_EQ(m.getCell(0, 4), nullptr);
     EXPECT_EQ(m.getCell(0, -1), nullptr);
-    EXPECT_EQ(m.getCell(5, 3), m.grid().cells->back().get());
+    EXPECT_EQ(m.getCell(5, 3), m.grid().cells->back());
     EXPECT_EQ(m.getCell(engine::Vector2{2.4f, 3.0f}), &grid.at(2, 3));
     EXPECT_EQ(grid.at(0, 0).leftCell(), nullptr);
     EXPECT_EQ(grid.at(5, 3).upRightCell(), nullptr);

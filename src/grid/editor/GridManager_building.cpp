@@ -82,12 +82,9 @@ void GridManager::GenerateGridFromTexture2D(const std::vector<engine::Color>& co
     for (int32_t i = 0; i < mWidth * mHeight; ++i) {
         int32_t type = ColorToCellType(colors[size_t(i)]);
         int32_t x = i % mWidth, z = i / mWidth;
-        auto cell = std::make_unique<GridCell>();
-        cell->xCoordinate = x;
-        cell->zCoordinate = z;
+        GridCell* cell = grid.create(x, z);
         if (type == 0) {
             cell->passable = true;
-            grid.set(x, z, std::move(cell));
             continue;
         }
         static constexpr float kHeights[8] = {0, 1, 1.5f, 1.5f, 0.5f, 1.5f, 1.5f, 1.25f};
@@ -129,7 +126,6 @@ void GridManager::GenerateGridFromTexture2D(const std::vector<engine::Color>& co
             object.setLayer(kImpassableGridLayer);
             if (height == 1.25f) object.transform().setLocalScale({1, 1.6f, 1});
         }
-        grid.set(x, z, std::move(cell));
     }
 
     engine::Object* floor = nullptr;
@@ -158,7 +154,7 @@ void GridManager::setUpDefaultSoundAbsorption() {
 void GridManager::ToggleRenderers() {
     if (!hasGrid()) return;
     bool haveFirst = false, firstState = false;
-    for (const auto& cell : *grids[0].cells) {
+    for (GridCell* cell : *grids[0].cells) {
         if (!cell) continue;
         GridCellWorld* world = cell->gridCellWorld.get();
         if (!world || !world->hasRenderer) continue;
@@ -172,7 +168,7 @@ void GridManager::ToggleRenderers() {
 
 void GridManager::RaiseDoors() {
     if (!hasGrid()) return;
-    for (const auto& cell : *grids[0].cells) {
+    for (GridCell* cell : *grids[0].cells) {
         if (!cell || !cell->isDoor) continue;
         bool open = cell->myDoorState == GridCell::doorState::Open ||
                     cell->myDoorState == GridCell::doorState::Broken;
@@ -186,7 +182,7 @@ void GridManager::RaiseDoors() {
 std::string GridManager::levelString() const {
     std::string text;
     if (!hasGrid()) return text;
-    for (const auto& cell : *grids[0].cells) {
+    for (GridCell* cell : *grids[0].cells) {
         if (!cell) continue;
         const GridCell& c = *cell;
         if (c.passable) {
