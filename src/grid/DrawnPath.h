@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,9 @@ public:
 
 private:
     void foldStroke(CharacterPlacementPath& route) const;
-    void commit(std::shared_ptr<CharacterPlacementPath> route);
+    // Makes the route the committed one and bridges on to the new cell along `bridge` (less its end).
+    void commit(std::shared_ptr<CharacterPlacementPath> route, CharacterPlacementPath& bridge);
     void strokeFromRoute(const CharacterPlacementPath& route);
+    // The ground point under the pointer, from the battle camera's ray against the passable-grid layer.
+    std::optional<engine::Vector3> pointerGroundHit() const;
 };
