@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "grid/CharacterPlacement.h"
+#include "grid/GridCell.h"
+#include "mission/Bomb.h"
+#include "mission/GameManager.h"
+#include "mission/Room.h"
+#include "mission/Zone.h"
+#include "support/AsciiGrid.h"
+#include "support/GridTest.h"
+
+namespace {
+
+class ZoneRoomTest : public GridTest {
+protected:
+    Zone& zone(std::vector<engine::Vector2> low, std::vector<engine::Vector2> high) {
+        Zone* z = engine::Object::Create("Zone")->AddComponent<Zone>();
+        z->bottomLeftCellVec = std::move(low);
+        z->upperRightCellVec = std::move(high);
+        return *z;
+    }
+};
+
+TEST_F(ZoneRoomTest, RectanglesIncludeBothCornersAndResolveOnFirstUse) {
+    AsciiGrid grid(std::vector<std::string>(6, "......"));
+    Zone& z = zone({{1, 1}, {4, 4}}, {{2, 3}, {4, 4}});
+    // Asked before the level started: the corners are resolved on the spot.
+    EXPECT_TRUE(z.IsCellWithinZone(grid.at(1, 1)));
+    EXPECT_TRUE(z.IsCellWithinZone(grid.at(2, 3)));
+    EXPECT_FALSE(z.IsCellWithinZone(grid.at(3, 3)));
+    EXPECT_TRUE(z.IsCellWithinZone(grid.at(4, 4)));
+    EXPECT_EQ(z.getBottomLeft(0), &grid.at(1, 1));
+    RunFrames(1);  // the zone starts
+    EXPECT_EQ(z.gridWidth, 3);
+    EXPECT_EQ(z.gridHeight, 3);
+    EXPECT_EQ(z.centerPosition, (engine::Vector3{2.5f, -0.5f, 2.5f}));
+
+    Zone& single = zone({{5, 0}}, {{5, 0}});
+    RunFrames(1);
+    EXPECT_EQ(single.gridWidth, 0);
+    EXPECT_EQ(single.gridHeight, 0);
+    EXPECT_TRUE(single.IsCellWithinZone(5, 0));
+    EXPECT_FALSE(single.IsCellWithinZone(5, 1));
+    // Stored coordinates are truncated to cell indices.
+    Zone& fractional = zone({{0.9f, 0.2f}}, {{1.9f, 1.7f}});
+    EXPECT_TRUE(fractional.IsCellWithinZone(0, 0));
+    EXPECT_FALSE(fractional.IsCellWithinZone(2, 0));
+}
+
+TEST_F(ZoneRoomTest, AllCellsInZoneKeepsDoorsAndListsOverlapsTwice) {
+    AsciiGrid grid({"..D", ".#.", "..."});
+    Zone& z = zone({{0, 0}, {1, 0}}, {{2, 2}, {1, 0}});
+    auto cells = z.allCellsInZone();
+    EXPECT_EQ(cells.size(), 9u);  // eight walkable cells, the overlap (1, 0) twice, the wall left out
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), &grid.at(2, 2)), 1);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), &grid.at(1, 0)), 2);
+    EXPECT_EQ(cells.front(), &grid.at(0, 0));
+    EXPECT_EQ(cells[1], &grid.at(0, 1));
+}
+
+TEST_F(ZoneRoomTest, RoomsTakeTheirPlaceDoorsAndOverheadsOnCreation) {
+    AsciiGrid grid(std::vector<std::string>(20, std::string(30, '.')));
+    Room& wide = grid.addRoom({{0, 0, 25, 4}}, {{3, 5}});
+    Room& tall = grid.addRoom({{0, 6, 1, 19}, {2, 6, 3, 7}});
+    EXPECT_EQ(wide.roomId, 0);
+    EXPECT_EQ(tall.roomId, 1);
+    EXPECT_FALSE(wide.rotate90Degs);
+    EXPECT_TRUE(tall.rotate90Degs);
+    EXPECT_FLOAT_EQ(wide.cameraHeight, 44.5f);  // (25 - 10) * 0.4 + 38.5
+    EXPECT_FLOAT_EQ(tall.cameraHeight, 39.7f);  // (13 - 10) * 0.4 + 38.5
+    ASSERT_EQ(wide.doors.size(), 1u);
+    EXPECT_EQ(wide.doors[0], &grid.at(3, 5));
+    ASSERT_EQ(tall.roomOverheads.size(), 2u);
+    engine::Object* quad = tall.roomOverheads[1].get();
+    EXPECT_EQ(quad->name(), "RoomOverhead,1");
+    EXPECT_FALSE(quad->activeSelf());
+    EXPECT_EQ(quad->transform().position(), (engine::Vector3{2.5f, 2, 6.5f}));
+    EXPECT_EQ(quad->transform().localScale(), (engine::Vector3{2, 0, 2}));
+    EXPECT_EQ(tall.roomOverheadOffsets.size(), 2u);
+
+    tall.ToggleOverheadGlow(true);
+    EXPECT_TRUE(quad->activeSelf());
+    EXPECT_EQ(tall.overheadTint.a, 0.0f);
+    RunFrames(30);  // half a second of real time: halfway up the pulse
+    EXPECT_NEAR(tall.overheadTint.a, 0.25f, 0.02f);
+}
+
+TEST_F(ZoneRoomTest, SeeingARoomCountsAnObserverPerRectangle) {
+    AsciiGrid grid({"....", "...."});
+    Room& room = grid.addRoom({{0, 0, 1, 1}, {1, 0, 2, 0}});
+    room.seeAllCells();
+    EXPECT_EQ(grid.at(1, 0).numSeenBy, 2);
+    EXPECT_EQ(grid.at(0, 1).numSeenBy, 1);
+    EXPECT_TRUE(grid.at(2, 0).isVisible());
+    EXPECT_FALSE(grid.at(3, 0).isVisible());
+    room.unseeAllCells();
+    EXPECT_EQ(grid.at(1, 0).numSeenBy, 0);
+    EXPECT_EQ(grid.at(0, 1).numSeenBy, 0);
+}
+
+TEST_F(ZoneRoomTest, ARoomIsClearOnlyWhenItsEnemiesAreDead) {
+    AsciiGrid grid({"...."});
+    Room& room = grid.addRoom({{0, 0, 2, 0}});
+    auto* enemy = engine::Object::Create("Enemy")->AddComponent<EnemyCharacter>();
+    enemy->placeOnCell(grid.at(1, 0));
+    auto* outside = engine::Object::Create("Outside")->AddComponent<EnemyCharacter>();
+    outside->placeOnCell(grid.at(3, 0));
+    EXPECT_EQ(room.getAllOccupants(), (std::vector<Character*>{enemy}));
+    EXPECT_FALSE(room.isClear());
+    enemy->myCondition = Character::condition::dbno;
+    EXPECT_FALSE(room.isClear()) << "a downed enemy is not dead";
+    enemy->myCondition = Character::condition::dead;
+    EXPECT_TRUE(room.isClear());
+    enemy->myCondition = Character::condition::good;
+    enemy->isPooled = true;
+    EXPECT_TRUE(room.isClear());
+}
+
+TEST_F(ZoneRoomTest, RevealingARoomShowsItsHiddenBombsInDefusal) {
+    AsciiGrid grid({"....", "...."});
+    Room& room = grid.addRoom({{0, 0, 1, 1}});
+    grid.addRoom({{2, 0, 3, 1}});
+    auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    auto bombAt = [&](int x, int z) {
+        Bomb* bomb = engine::Object::Create("Bomb")->AddComponent<Bomb>();
+        bomb->myGridCells = {&grid.at(x, z)};
+        battle->bombs.push_back(bomb);
+        return bomb;
+    };
+    Bomb* inside = bombAt(1, 1);
+    Bomb* beyond = bombAt(2, 1);
+    GameManager::currGameMode = int(GameManager::GameMode::BombDefusal);
+    battle->revealRoom(room);
+    battle->revealRoom(room);
+    EXPECT_EQ(battle->revealedRooms.size(), 1u);
+    EXPECT_EQ(grid.at(0, 0).numSeenBy, 1) << "revealing twice adds no second observer";
+    EXPECT_FALSE(inside->isHidden);
+    EXPECT_TRUE(beyond->isHidden);
+}
+
+TEST_F(ZoneRoomTest, PlacesWithCoverFacingTheSquad) {
+    AsciiGrid grid({".......", "...h...", ".......", "...1..."});
+    Room& room = grid.addRoom({{0, 0, 6, 3}});
+    auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    auto* soldier = engine::Object::Create("Soldier")->AddComponent<PlayerCharacter>();
+    soldier->placeOnCell(grid.marker('1'));
+    battle->playerCharacters = {soldier};
+    auto places = room.placesWithCoverFromPlayers();
+    bool behindCover = false;
+    for (const auto& p : places) {
+        EXPECT_FLOAT_EQ(p->rot, p->cell->angleToFaceCell(grid.marker('1')));
+        behindCover = behindCover || p->cell == &grid.at(3, 3);
+    }
+    EXPECT_TRUE(behindCover);
+    soldier->myCondition = Character::condition::dead;
+    EXPECT_TRUE(room.placesWithCoverFromPlayers().empty());
+}
+
+}  // namespace
