@@ -12,6 +12,10 @@
 #include "grid/GridCell.h"
 #include "grid/GridCellArray.h"
 
+namespace engine {
+class Texture;
+}
+
 class FogOfWar;
 class GridCellWorld;
 class Room;
@@ -82,7 +86,9 @@ public:
     // That table for grid 0, indexed like its cells; none while the level's room list is not set.
     const std::vector<Room*>* roomTable();
 
-    // Colour-map building and inspection tools.
+    // Colour-map building and inspection tools. An image's pixel (x, y), y up from the bottom row, is cell
+    // (x, z = y).
+    void GenerateGridFromTexture2D(const engine::Texture& tex);
     void GenerateGridFromTexture2D(const std::vector<engine::Color>& colors, int32_t mWidth, int32_t mHeight,
                                    const std::string& mName);
     static int32_t ColorToCellType(engine::Color c);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/render/Texture.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
 
@@ -61,6 +62,13 @@ GridCellWorld* GridManager::makeCellObject(const GridCellWorld* blueprint, engin
     object->transform().setLocalScale({g.cellSize, g.cellSize, g.cellSize});
     object->setName(parent->name() + " (" + std::to_string(x) + "," + std::to_string(z) + ")");
     return world;
+}
+
+void GridManager::GenerateGridFromTexture2D(const engine::Texture& tex) {
+    std::vector<engine::Color> colors;
+    colors.reserve(tex.pixels().size());
+    for (engine::Color32 p : tex.pixels()) colors.push_back(p.ToColor());
+    GenerateGridFromTexture2D(colors, tex.width(), tex.height(), tex.name);
 }
 
 void GridManager::GenerateGridFromTexture2D(const std::vector<engine::Color>& colors, int32_t mWidth,
