@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
+#include "grid/GridTypes.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     RegisterShellEffects();
     RegisterRecords();
     RegisterCampaign();
+    GridTypes::Register();
 
     if (options.headless) {
         engine::HeadlessBackend backend;
