@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellArray.h"
+#include "grid/GridDebugLine.h"
 
 namespace engine {
 class Texture;
@@ -98,6 +99,9 @@ public:
     void RaiseDoors();
     void PrintLevelToConsole();
     std::string levelString() const;
+    // The editor's outline of grid 0: four red lines around cellsWide x cellsLong cells from (-0.5, 0, -0.5),
+    // whatever the grid's placement and cell size.
+    std::vector<GridDebugLine> DrawGizmos() const;
 
 protected:
     void Awake() override;

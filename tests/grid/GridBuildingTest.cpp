@@ -77,6 +77,17 @@ TEST_F(GridBuildingTest, ColoursGiveTheCellTypesInOrder) {
     EXPECT_EQ(closed->gridCellWorld->gameObject()->layer(), 12);
 }
 
+TEST_F(GridBuildingTest, TheOutlineIgnoresTheGridsPlacement) {
+    AsciiGrid grid({"...", "..."});
+    grid.manager().grids[0].firstCellPosition = {10, 0, 10};
+    auto lines = grid.manager().DrawGizmos();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].from, (engine::Vector3{-0.5f, 0, -0.5f}));
+    EXPECT_EQ(lines[0].to, (engine::Vector3{-0.5f, 0, 1.5f}));
+    EXPECT_EQ(lines[2].from, (engine::Vector3{2.5f, 0, 1.5f}));
+    EXPECT_EQ(lines[3].to, (engine::Vector3{2.5f, 0, 1.5f}));
+}
+
 TEST_F(GridBuildingTest, TooFewColoursAreRefused) {
     engine::Log::StartCapture();
     manager().GenerateGridFromTexture2D({Color::white()}, 2, 2, "Short");

@@ -209,3 +209,14 @@ std::string GridManager::levelString() const {
 void GridManager::PrintLevelToConsole() {
     engine::Log::Info(levelString());
 }
+
+std::vector<GridDebugLine> GridManager::DrawGizmos() const {
+    if (!hasGrid()) return {};
+    const float w = float(grids[0].cellsWide), l = float(grids[0].cellsLong);
+    const engine::Vector3 p{-0.5f, 0, -0.5f};
+    const engine::Color red = engine::Color::red();
+    return {{p, p + engine::Vector3{0, 0, l}, red},
+            {p, p + engine::Vector3{w, 0, 0}, red},
+            {p + engine::Vector3{w, 0, l}, p + engine::Vector3{w, 0, 0}, red},
+            {p + engine::Vector3{0, 0, l}, p + engine::Vector3{w, 0, l}, red}};
+}
