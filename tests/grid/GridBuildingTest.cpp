@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/render/Texture.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
 #include "support/AsciiGrid.h"
@@ -86,6 +87,18 @@ TEST_F(GridBuildingTest, TheOutlineIgnoresTheGridsPlacement) {
     EXPECT_EQ(lines[0].to, (engine::Vector3{-0.5f, 0, 1.5f}));
     EXPECT_EQ(lines[2].from, (engine::Vector3{2.5f, 0, 1.5f}));
     EXPECT_EQ(lines[3].to, (engine::Vector3{2.5f, 0, 1.5f}));
+}
+
+TEST_F(GridBuildingTest, AnImagesBottomRowIsTheFirstRowOfCells) {
+    engine::Texture image(2, 2, engine::Color32(255, 255, 255, 255));
+    image.name = "Picture";
+    image.SetPixel(1, 0, engine::Color32(0, 255, 0, 255));
+    image.SetPixel(0, 1, engine::Color32(255, 255, 0, 255));
+    manager().GenerateGridFromTexture2D(image);
+    EXPECT_TRUE(manager().getCell(1, 0)->isHalfCover());
+    EXPECT_TRUE(manager().getCell(0, 1)->isDoor);
+    EXPECT_TRUE(manager().getCell(1, 1)->passable);
+    EXPECT_NE(manager().gameObject()->FindChild("Picture"), nullptr);
 }
 
 TEST_F(GridBuildingTest, TooFewColoursAreRefused) {
