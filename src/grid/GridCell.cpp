@@ -58,7 +58,7 @@ bool GridCell::isSuppressedThroughCover() const {
     if (!manager || !manager->hasGrid()) return false;
     for (engine::Vector2 source : *suppressedFrom) {
         GridCell* from = manager->getCell(int32_t(source.x), int32_t(source.y));
-        if (from && const_cast<GridCell*>(this)->hasHalfCoverFromCell(*from)) return true;
+        if (from && hasHalfCoverFromCell(*from)) return true;
     }
     return false;
 }
@@ -135,8 +135,7 @@ void GridCell::applySuppression(const GridCell& source) {
         if (!occupant) continue;
         occupant->personShootingAt.reset();
         auto* enemy = dynamic_cast<EnemyCharacter*>(occupant);
-        if (enemy && !hasHalfCoverFromCell(const_cast<GridCell&>(source)))
-            enemy->chooseAItoMoveOutOfSuppression();
+        if (enemy && !hasHalfCoverFromCell(source)) enemy->chooseAItoMoveOutOfSuppression();
     }
     ++numSuppressing;
 }

@@ -130,9 +130,9 @@ public:
 
     // Cover against a second cell, and leaning around cover.
     bool checkHasFudgedHalfCover(const GridCell& shooterCell) const;
-    bool hasHalfCoverFromCell(GridCell& otherCell);
-    bool hasHalfCoverFromCellMoving(GridCell& otherCell);
-    bool flanksCell(GridCell& otherCell);
+    bool hasHalfCoverFromCell(const GridCell& otherCell) const;
+    bool hasHalfCoverFromCellMoving(const GridCell& otherCell) const;
+    bool flanksCell(const GridCell& otherCell) const;
     bool hasFullCoverFromCharacter(Character& takingCover, Character& coverFrom);
     GridCell* cellLeaningIntoForCover(float directionOfView, bool& leansLeft) const;
     GridCell* cellLeaningIntoForCover(float directionOfView) const;

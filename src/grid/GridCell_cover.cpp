@@ -80,15 +80,15 @@ bool GridCell::checkHasFudgedHalfCover(const GridCell& shooterCell) const {
     return false;
 }
 
-bool GridCell::hasHalfCoverFromCell(GridCell& otherCell) {
+bool GridCell::hasHalfCoverFromCell(const GridCell& otherCell) const {
     return checkHasFudgedHalfCover(otherCell) || LineHelper::shotThroughCover(otherCell, *this);
 }
 
-bool GridCell::hasHalfCoverFromCellMoving(GridCell& otherCell) {
+bool GridCell::hasHalfCoverFromCellMoving(const GridCell& otherCell) const {
     return LineHelper::shotThroughCoverMoving(otherCell, *this);
 }
 
-bool GridCell::flanksCell(GridCell& otherCell) {
+bool GridCell::flanksCell(const GridCell& otherCell) const {
     return !LineHelper::shotBlocked(*this, otherCell) && !otherCell.hasHalfCoverFromCell(*this);
 }
 

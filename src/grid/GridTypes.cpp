@@ -14,7 +14,8 @@ void readZone(Zone& z, const engine::FieldReader& f) {
 
 void GridTypes::Register() {
     engine::ComponentRegistry::Register<GridManager>(
-        "GridManager", [](GridManager& m, const engine::FieldReader& f) { f.Read("gridResource", m.gridResource); });
+        "GridManager",
+        [](GridManager& m, const engine::FieldReader& f) { f.Read("gridResource", m.gridResource); });
     engine::ComponentRegistry::Register<Zone>("Zone", readZone);
     engine::ComponentRegistry::Register<Room>("Room", [](Room& r, const engine::FieldReader& f) {
         readZone(r, f);

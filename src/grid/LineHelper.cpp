@@ -142,7 +142,7 @@ const GridManager::Grid* registeredGrid() {
 }
 
 template <class Test>
-bool anyNearTarget(GridCell& target, GridCell& origin, const WalkOptions& opt, Test test) {
+bool anyNearTarget(const GridCell& target, const GridCell& origin, const WalkOptions& opt, Test test) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || &origin == &target) return false;
     bool found = false, blocked = false;
@@ -152,9 +152,10 @@ bool anyNearTarget(GridCell& target, GridCell& origin, const WalkOptions& opt, T
 
 }  // namespace
 
-std::vector<GridCell*> LineHelper::CellsTraversed(GridCell& origin, GridCell& target, bool stopIfBlocked,
-                                                  bool& isBlocked, bool stopsAfterDistance,
-                                                  float distanceToStop, bool stoppedByHalfCover) {
+std::vector<GridCell*> LineHelper::CellsTraversed(const GridCell& origin, const GridCell& target,
+                                                  bool stopIfBlocked, bool& isBlocked,
+                                                  bool stopsAfterDistance, float distanceToStop,
+                                                  bool stoppedByHalfCover) {
     std::vector<GridCell*> cells;
     isBlocked = false;
     const GridManager::Grid* grid = registeredGrid();
@@ -164,22 +165,23 @@ std::vector<GridCell*> LineHelper::CellsTraversed(GridCell& origin, GridCell& ta
     return cells;
 }
 
-std::vector<GridCell*> LineHelper::CellsTraversed(GridCell& origin, GridCell& target, bool stopIfBlocked,
-                                                  bool& isBlocked) {
+std::vector<GridCell*> LineHelper::CellsTraversed(const GridCell& origin, const GridCell& target,
+                                                  bool stopIfBlocked, bool& isBlocked) {
     return CellsTraversed(origin, target, stopIfBlocked, isBlocked, false, 0, false);
 }
 
-std::vector<GridCell*> LineHelper::CellsTraversedBlockedByHalfCover(GridCell& origin, GridCell& target,
+std::vector<GridCell*> LineHelper::CellsTraversedBlockedByHalfCover(const GridCell& origin,
+                                                                    const GridCell& target,
                                                                     bool stopIfBlocked, bool& isBlocked) {
     return CellsTraversed(origin, target, stopIfBlocked, isBlocked, false, 0, true);
 }
 
-std::vector<GridCell*> LineHelper::CellsTraversed(GridCell& origin, GridCell& target) {
+std::vector<GridCell*> LineHelper::CellsTraversed(const GridCell& origin, const GridCell& target) {
     bool blocked = false;
     return CellsTraversed(origin, target, false, blocked, false, 0, false);
 }
 
-bool LineHelper::shotBlocked(GridCell& origin, GridCell& target) {
+bool LineHelper::shotBlocked(const GridCell& origin, const GridCell& target) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || &origin == &target) return false;
     bool blocked = false;
@@ -187,7 +189,7 @@ bool LineHelper::shotBlocked(GridCell& origin, GridCell& target) {
     return blocked;
 }
 
-bool LineHelper::directPath(GridCell& origin, GridCell& target) {
+bool LineHelper::directPath(const GridCell& origin, const GridCell& target) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || &origin == &target) return false;
     bool blocked = false;
@@ -195,18 +197,18 @@ bool LineHelper::directPath(GridCell& origin, GridCell& target) {
     return !blocked;
 }
 
-bool LineHelper::shotThroughCover(GridCell& origin, GridCell& target) {
+bool LineHelper::shotThroughCover(const GridCell& origin, const GridCell& target) {
     return anyNearTarget(target, origin, WalkOptions{false, true, 1.5f, false}, [](const GridCell& c) {
         return c.isHalfCover() || c.isFullCover() || c.isThreeQuartersCover();
     });
 }
 
-bool LineHelper::shotThroughCoverMoving(GridCell& origin, GridCell& target) {
+bool LineHelper::shotThroughCoverMoving(const GridCell& origin, const GridCell& target) {
     return anyNearTarget(target, origin, WalkOptions{false, true, 1.5f, false},
                          [](const GridCell& c) { return c.isFullCover() || c.isThreeQuartersCover(); });
 }
 
-bool LineHelper::shotThroughThreeQuartersCover(GridCell& origin, GridCell& target) {
+bool LineHelper::shotThroughThreeQuartersCover(const GridCell& origin, const GridCell& target) {
     return anyNearTarget(target, origin, WalkOptions{},
                          [](const GridCell& c) { return c.isThreeQuartersCover(); });
 }

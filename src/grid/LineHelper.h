@@ -9,20 +9,21 @@ class LineHelper {
 public:
     // The cells the segment between the two cell centres touches, in walk order (origin excluded, target
     // included). With stopIfBlocked the walk only reports isBlocked and lists nothing.
-    static std::vector<GridCell*> CellsTraversed(GridCell& origin, GridCell& target, bool stopIfBlocked,
-                                                 bool& isBlocked, bool stopsAfterDistance,
+    static std::vector<GridCell*> CellsTraversed(const GridCell& origin, const GridCell& target,
+                                                 bool stopIfBlocked, bool& isBlocked, bool stopsAfterDistance,
                                                  float distanceToStop, bool stoppedByHalfCover);
-    static std::vector<GridCell*> CellsTraversed(GridCell& origin, GridCell& target, bool stopIfBlocked,
-                                                 bool& isBlocked);
-    static std::vector<GridCell*> CellsTraversedBlockedByHalfCover(GridCell& origin, GridCell& target,
-                                                                   bool stopIfBlocked, bool& isBlocked);
-    static std::vector<GridCell*> CellsTraversed(GridCell& origin, GridCell& target);
+    static std::vector<GridCell*> CellsTraversed(const GridCell& origin, const GridCell& target,
+                                                 bool stopIfBlocked, bool& isBlocked);
+    static std::vector<GridCell*> CellsTraversedBlockedByHalfCover(const GridCell& origin,
+                                                                   const GridCell& target, bool stopIfBlocked,
+                                                                   bool& isBlocked);
+    static std::vector<GridCell*> CellsTraversed(const GridCell& origin, const GridCell& target);
 
-    static bool shotBlocked(GridCell& origin, GridCell& target);
-    static bool directPath(GridCell& origin, GridCell& target);
-    static bool shotThroughCover(GridCell& origin, GridCell& target);
-    static bool shotThroughThreeQuartersCover(GridCell& origin, GridCell& target);
-    static bool shotThroughCoverMoving(GridCell& origin, GridCell& target);
+    static bool shotBlocked(const GridCell& origin, const GridCell& target);
+    static bool directPath(const GridCell& origin, const GridCell& target);
+    static bool shotThroughCover(const GridCell& origin, const GridCell& target);
+    static bool shotThroughThreeQuartersCover(const GridCell& origin, const GridCell& target);
+    static bool shotThroughCoverMoving(const GridCell& origin, const GridCell& target);
 
     static bool isSecondaryDoorDirection(float angle);
     static GridCell* cellDirectlyFacing(const GridCell& cellLooking, float directionOfView);
