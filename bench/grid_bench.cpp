@@ -172,21 +172,37 @@ void BM_Fov_Tcod(benchmark::State& state) {
 }
 #endif
 
+// Ours and libtcod's run side by side for each measure and size, so both see the same machine load; each
+// is repeated and the median kept.
 void registerAll() {
-    struct Entry {
+    struct Measure {
         const char* name;
-        void (*fn)(benchmark::State&);
+        void (*ours)(benchmark::State&);
+        void (*theirs)(benchmark::State&);
     };
-    std::vector<Entry> entries = {
-        {"astar/ours", BM_AStar_Ours}, {"flood/ours", BM_Flood_Ours}, {"fov/ours", BM_Fov_Ours}};
 #ifdef STACKUP_HAVE_TCOD
-    entries.insert(
-        entries.end(),
-        {{"astar/libtcod", BM_AStar_Tcod}, {"flood/libtcod", BM_Flood_Tcod}, {"fov/libtcod", BM_Fov_Tcod}});
+    const Measure measures[] = {{"astar", BM_AStar_Ours, BM_AStar_Tcod},
+                                {"flood", BM_Flood_Ours, BM_Flood_Tcod},
+                                {"fov", BM_Fov_Ours, BM_Fov_Tcod}};
+#else
+    const Measure measures[] = {
+        {"astar", BM_AStar_Ours, nullptr}, {"flood", BM_Flood_Ours, nullptr}, {"fov", BM_Fov_Ours, nullptr}};
 #endif
-    for (const Entry& e : entries)
-        for (int size : kSizes)
-            benchmark::RegisterBenchmark(e.name, e.fn)->Arg(size)->Unit(benchmark::kMicrosecond);
+    for (const Measure& m : measures)
+        for (int size : kSizes) {
+            std::string name = m.name;
+            benchmark::RegisterBenchmark((name + "/ours").c_str(), m.ours)
+                ->Arg(size)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+            if (m.theirs)
+                benchmark::RegisterBenchmark((name + "/libtcod").c_str(), m.theirs)
+                    ->Arg(size)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Repetitions(5)
+                    ->ReportAggregatesOnly(true);
+        }
 }
 
 // Keeps each run's time per iteration so the ratios can be printed after the console table.
@@ -195,7 +211,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
     }
     std::map<std::string, double> times;
 };
