@@ -13,6 +13,7 @@
 #include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
 #include "mission/GameRecording.h"
+#include "shell/PoolManager.h"
 
 namespace {
 constexpr float kDegrees = 57.29578f;
@@ -312,7 +313,9 @@ void CurvedPath::BuildVertices() {
         int32_t c = 2 * r;
         ribbon.triangles.insert(ribbon.triangles.end(), {c, c + 1, c + 3, c, c + 2, c + 3});
     }
-    engine::Object* line = engine::Object::Create("LineRenderer");
+    // The ribbon hangs under the pools, where the path markers rest.
+    PoolManager* pools = PoolManager::p.get();
+    engine::Object* line = engine::Object::Create("LineRenderer", pools ? pools->gameObject() : nullptr);
     drawnLine = line;
     drawnLineGraphic = line->AddComponent<PathNodeGraphic>();
 }

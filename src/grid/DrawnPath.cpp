@@ -10,6 +10,7 @@
 #include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 #include "grid/PathHelper.h"
+#include "shell/VykInput.h"
 
 GridCell* DrawnPath::Vec3ToGridCell(engine::Vector3 pos) {
     GridManager* manager = GridManager::gridManager.get();
@@ -187,10 +188,10 @@ std::optional<engine::Vector3> DrawnPath::pointerGroundHit() const {
 
 std::shared_ptr<CharacterPlacementPath> DrawnPath::Tick() {
     if (!fingerDown) {
-        if (engine::Input::GetMouseButtonDown(0) && !engine::Input::IsPointerOverUi()) fingerDown = true;
+        if (VykInput::GetMouseButtonDown() && !engine::Input::IsPointerOverUi()) fingerDown = true;
         if (!fingerDown) return nullptr;
     }
-    if (engine::Input::GetMouseButtonUp(0)) {
+    if (VykInput::GetMouseButtonUp()) {
         fingerDown = false;
         ClearMesh();
         return RebuildPath();

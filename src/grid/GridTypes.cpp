@@ -2,8 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "grid/GridManager.h"
+#include "grid/PathNodeGraphic.h"
+#include "mission/GameManager.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
+#include "presentation/markers/TimeTextObject.h"
+#include "shell/StaticStateRegistry.h"
 
 namespace {
 void readZone(Zone& z, const engine::FieldReader& f) {
@@ -13,6 +17,8 @@ void readZone(Zone& z, const engine::FieldReader& f) {
 }  // namespace
 
 void GridTypes::Register() {
+    // The battle's and the grid's scene singletons go before another scene loads.
+    StaticStateRegistry::Register("GameManager.clearStaticVariables", GameManager::clearStaticVariables);
     engine::ComponentRegistry::Register<GridManager>(
         "GridManager",
         [](GridManager& m, const engine::FieldReader& f) { f.Read("gridResource", m.gridResource); });
@@ -22,4 +28,17 @@ void GridTypes::Register() {
         f.Read("doorVecs", r.doorVecs);
         f.Read("roomOverheadHeight", r.roomOverheadHeight);
     });
+    // The pooled path markers and time labels, so their templates can be copied into the pools.
+    engine::ComponentRegistry::Register<PathNodeGraphic>(
+        "PathNodeGraphic", [](PathNodeGraphic& g, const engine::FieldReader& f) {
+            f.Read("dictionaryName", g.dictionaryName);
+            f.Read("nodeType", g.nodeType);
+            f.Read("activeMaterial", g.activeMaterial);
+            f.Read("idleMaterial", g.idleMaterial);
+        });
+    engine::ComponentRegistry::Register<TimeTextObject>("TimeTextObject",
+                                                        [](TimeTextObject& t, const engine::FieldReader& f) {
+                                                            f.Read("dictionaryName", t.dictionaryName);
+                                                            f.Read("unitString", t.unitString);
+                                                        });
 }

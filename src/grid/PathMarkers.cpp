@@ -3,9 +3,30 @@
 #include "engine/core/Object.h"
 #include "grid/PathNodeGraphic.h"
 #include "planning/Compass.h"
+#include "presentation/markers/TimeTextObject.h"
+#include "shell/PoolManager.h"
+
+namespace {
+template <class T>
+T* fromPool(const std::string& typeName, engine::Vector3 position, engine::Vector3 euler) {
+    PoolManager* pools = PoolManager::p.get();
+    if (!pools || !pools->pooledObjects.count(typeName)) return nullptr;
+    PooledObject* pooled = pools->SpawnPooledObject(typeName, position, euler);
+    return pooled ? dynamic_cast<T*>(pooled) : nullptr;
+}
+
+void giveBack(PooledObject* object) {
+    if (!object || !object->gameObject()) return;
+    if (!object->dictionaryName.empty() && object->inPlay)
+        object->ReturnToPool();
+    else
+        engine::Object::Destroy(object->gameObject());
+}
+}  // namespace
 
 PathNodeGraphic* PathMarkers::Spawn(const std::string& typeName, engine::Vector3 position,
                                     engine::Vector3 euler) {
+    if (auto* pooled = fromPool<PathNodeGraphic>(typeName, position, euler)) return pooled;
     engine::Object* object = engine::Object::Create(typeName);
     object->transform().setPosition(position);
     object->transform().setEulerAngles(euler);
@@ -18,5 +39,16 @@ PathNodeGraphic* PathMarkers::Spawn(const std::string& typeName, engine::Vector3
 }
 
 void PathMarkers::Return(PathNodeGraphic* marker) {
-    if (marker && marker->gameObject()) engine::Object::Destroy(marker->gameObject());
+    giveBack(marker);
+}
+
+TimeTextObject* PathMarkers::SpawnTimeText(engine::Vector3 position) {
+    if (auto* pooled = fromPool<TimeTextObject>("TimeTickText", position, {})) return pooled;
+    engine::Object* object = engine::Object::Create("TimeTickText");
+    object->transform().setPosition(position);
+    return object->AddComponent<TimeTextObject>();
+}
+
+void PathMarkers::Return(TimeTextObject* label) {
+    giveBack(label);
 }

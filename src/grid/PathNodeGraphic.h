@@ -2,14 +2,15 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "shell/PooledObject.h"
 
 class Compass;
 
-// A marker along planned paths (waypoint nodes and arrows, time marks, path tips, the drawn ribbon),
-// switched between an active and an idle material. The renderer reads the material and the enabled flag.
-class PathNodeGraphic : public engine::Component {
+// A pooled marker along planned paths (waypoint nodes and arrows, time marks, path tips, the drawn
+// ribbon), switched between an active and an idle material. The renderer reads the material and the
+// enabled flag.
+class PathNodeGraphic : public PooledObject {
 public:
     enum class NodeType : int32_t { EndPoint = 0, CornerPoint = 1, StraightPath = 2 };
 
@@ -25,6 +26,7 @@ public:
     // On this marker and every marker below it.
     void SetActive(bool isActive);
     void SetEnabled(bool isEnabled);
-    void Tick();
+    // Redraws the compass ring with no turn. It takes the pool's per-frame slot, where it does the same.
+    void Tick() override;
     void Tick(float rot, float previousRot);
 };

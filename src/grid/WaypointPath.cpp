@@ -302,7 +302,7 @@ void WaypointPath::clearTickMarks() {
     for (auto& label : timeTickTexts)
         if (TimeTextObject* text = label.get()) {
             text->gameObject()->SetParent(nullptr);
-            engine::Object::Destroy(text->gameObject());
+            PathMarkers::Return(text);
         }
     for (auto& tick : tickMarks) PathMarkers::Return(tick.get());
     tickMarks.clear();
@@ -343,13 +343,12 @@ void WaypointPath::regenerateTickMarks(float moveSpeed) {
         tick->SetEnabled(true);
         tickMarks.push_back(tick);
 
-        engine::Object* labelObject = engine::Object::Create("TimeTickText");
-        labelObject->transform().setPosition({p.x, -0.4f, p.z});
+        TimeTextObject* label = PathMarkers::SpawnTimeText({p.x, -0.4f, p.z});
+        engine::Object* labelObject = label->gameObject();
         labelObject->SetParent(tick->gameObject());
         labelObject->transform().setLocalEulerAngles({90, 0, 0});
         labelObject->transform().setLocalPosition({0.7f, 0, 0});
         labelObject->transform().setLocalScale({0.1f, 0.2f, 1});
-        auto* label = labelObject->AddComponent<TimeTextObject>();
         label->setNumber(float(tickMarkStartTime + k));
         timeTickTexts.push_back(label);
     }

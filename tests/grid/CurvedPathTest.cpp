@@ -13,6 +13,7 @@
 #include "grid/GridCell.h"
 #include "grid/PulsingRotationNode.h"
 #include "mission/GameRecording.h"
+#include "shell/VykTimer.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
 
@@ -176,8 +177,8 @@ TEST_F(PulsingRotationNodeTest, PulsesOnTheRealTimeClock) {
     engine::Object* marker = engine::Object::Create("Marker");
     auto* pulse = marker->AddComponent<PulsingRotationNode>();
     pulse->top = engine::Object::Create("Top", marker);
-    RunFrames(15);  // a quarter of a second of real time
-    ASSERT_NEAR(engine::Time::realtimeSinceStartup(), 0.25f, 1e-4f);
+    RunFrames(16);  // the first frame starts the real-time clock, fifteen more make a quarter of a second
+    ASSERT_NEAR(VykTimer::time, 0.25f, 1e-4f);
     EXPECT_NEAR(pulse->tint.r, 0.625f, 1e-3f);
     EXPECT_EQ(pulse->tint.a, 1.0f);
     EXPECT_NEAR(pulse->top->transform().localScale().x, 1.25f, 1e-3f);

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
 #include "mission/Room.h"
+#include "shell/VykInput.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
 
@@ -118,10 +119,8 @@ TEST_F(DrawnPathTest, ReleasingThePointerHandsBackTheRoute) {
     drawn.drawnPoints.push_back({2, -0.4f, 0});
     EXPECT_EQ(drawn.Tick(), nullptr);
     EXPECT_FALSE(drawn.myMeshFilter.vertices.empty());
-    engine::InputEvent release;
-    release.type = engine::InputEvent::Type::PointerUp;
-    engine::Input::Inject(release);
-    engine::Input::BeginFrame();
+    // The pointer filter reports the release on the frame after the last one the finger was down.
+    VykInput::lastSingleFingerFrame = engine::Time::frameCount() - 1;
     auto route = drawn.Tick();
     ASSERT_TRUE(route);
     EXPECT_EQ(cellsOf(*route), (Cells{{0, 0}, {1, 0}, {2, 0}}));

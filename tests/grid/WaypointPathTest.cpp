@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
 #include "grid/GridCell.h"
+#include "grid/GridTypes.h"
 #include "grid/PathNodeGraphic.h"
 #include "grid/WaypointPath.h"
 #include "mission/GameManager.h"
 #include "mission/Room.h"
 #include "presentation/markers/TimeTextObject.h"
+#include "shell/PoolManager.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
 
@@ -82,7 +85,7 @@ TEST_F(WaypointPathTest, TickMarksAtWholeSecondsAlongTheCurve) {
     std::vector<float> labels;
     for (auto& t : w.timeTickTexts) labels.push_back(t->number);
     EXPECT_EQ(labels, (std::vector<float>{3, 4, 5, 6}));
-    EXPECT_EQ(w.timeTickTexts[0]->text, "03secondsAbbrev");
+    EXPECT_EQ(w.timeTickTexts[0]->text, "03s");
     w.setInactive();
     EXPECT_EQ(w.tickMarks[0]->material, w.tickMarks[0]->idleMaterial);
     EXPECT_EQ(w.timeTickTexts[0]->material, w.timeTickTexts[0]->idleMaterial);
@@ -188,6 +191,28 @@ TEST_F(WaypointPathTest, SprintPathsShowAnArrowOnTheLastWaypointOnlyAndWedgePath
     wedge.addWaypoint(&at(3, 1));
     EXPECT_EQ(markerKind(wedge.firstWaypoint()), "pathNode");
     EXPECT_EQ(markerKind(wedge.lastWaypoint()), "pathNode");
+}
+
+TEST_F(WaypointPathTest, MarkersComeFromTheScenesPoolsAndGoBack) {
+    GridTypes::Register();
+    engine::Object* templateRoot = engine::Object::CreateIn(engine::World::Templates(), "pathNodeTemplate");
+    auto* blueprint = templateRoot->AddComponent<PathNodeGraphic>();
+    blueprint->dictionaryName = "pathNode";
+    engine::Object* poolsObject = engine::Object::Create("Pools");
+    poolsObject->SetActive(false);
+    auto* pools = poolsObject->AddComponent<PoolManager>();
+    pools->pooledObjectBlueprints = {{blueprint, 2, -1}};
+    poolsObject->SetActive(true);
+
+    WaypointPath sprint(&at(1, 1), 0, true);
+    sprint.initialize();
+    sprint.addWaypoint(&at(3, 1));
+    PathNodeGraphic* first = sprint.firstWaypoint()->graphic.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->inPlay);
+    EXPECT_EQ(first->dictionaryName, "pathNode");
+    sprint.clear();
+    EXPECT_FALSE(first->inPlay) << "back in its pool, still alive";
 }
 
 TEST_F(WaypointPathTest, ClearResetAndReopening) {

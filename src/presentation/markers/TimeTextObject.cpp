@@ -1,6 +1,7 @@
 #include "presentation/markers/TimeTextObject.h"
 
 #include "engine/math/Numbers.h"
+#include "shell/LocStrings.h"
 
 void TimeTextObject::setNumber(float num) {
     number = num;
@@ -9,5 +10,6 @@ void TimeTextObject::setNumber(float num) {
 
 void TimeTextObject::SetActive(bool isActive) {
     material = isActive ? activeMaterial : idleMaterial;
-    text = "0" + engine::Numbers::Format(number) + unitString;
+    LocStrings::Init();
+    text = "0" + engine::Numbers::Format(number) + LocStrings::strings[unitString];
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
+#include "shell/PooledObject.h"
 
-// A time label along a planned path: a number of seconds and its unit, in an active or an idle look.
-class TimeTextObject : public engine::Component {
+// A pooled time label along a planned path: a number of seconds and its unit, in an active or an idle look.
+class TimeTextObject : public PooledObject {
 public:
     float number = 0;
     std::string activeMaterial = "timeTextActive";
@@ -16,6 +16,6 @@ public:
 
     // Stores the number and shows the label in its active look.
     void setNumber(float num);
-    // The look, and the text "0" + number + unit. The unit is its key until the string tables translate it.
+    // The look, and the text "0" + number + the localised text of the unit key.
     void SetActive(bool isActive);
 };
