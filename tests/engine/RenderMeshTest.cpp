@@ -219,3 +219,27 @@ TEST_F(RenderMeshTest, StaticBatchingJoinsByMaterialAndCell) {
     EXPECT_TRUE(Near(batches->min(), before.min()));
     EXPECT_TRUE(Near(batches->max(), before.max()));
 }
+
+TEST_F(RenderMeshTest, StaticBatchingDropsFacesPressedTogether) {
+    auto material = std::make_shared<Material>();
+    Object* level = Object::Create("level");
+    for (int x = 0; x < 3; ++x) {
+        Object* block = Primitives::Create(PrimitiveType::Cube, "wall", level);
+        block->transform().setLocalPosition({float(x), 0.5f, 0});
+        block->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+    }
+    // A floor tile under the last block, and one beside it that stays in view.
+    for (int x : {2, 3}) {
+        Object* tile = Primitives::Create(PrimitiveType::Quad, "tile", level);
+        tile->transform().setLocalPosition({float(x), 0, 0});
+        tile->transform().setLocalEulerAngles({90, 0, 0});
+        tile->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+    }
+    ASSERT_EQ(StaticBatching::Combine(*level), 1);
+    const Mesh* batch = Renderer::live().front()->GetComponent<MeshFilter>()->sharedMesh.get();
+    // 3 blocks of 6 faces lose 2 pairs of shared sides and one bottom; the tile under it goes too.
+    EXPECT_EQ(batch->triangles().size(), size_t((18 - 4 - 1 + 1) * 2 * 3));
+    EXPECT_EQ(batch->vertexCount(), (18 - 4 - 1 + 1) * 4);
+    EXPECT_TRUE(Near(batch->bounds().min(), {-0.5f, 0, -0.5f}));
+    EXPECT_TRUE(Near(batch->bounds().max(), {3.5f, 1, 0.5f}));
+}
