@@ -59,8 +59,8 @@ constexpr int kLevelSize = 64;
 constexpr int kFigures = 24;
 constexpr int kWidgets = 150;
 constexpr int kWarmUpFrames = 60;
-constexpr int kRounds = 4;
-constexpr int kFramesPerRound = 60;
+constexpr int kRounds = 10;
+constexpr int kFramesPerRound = 30;
 
 // Turns a figure slowly, so every frame has moving objects.
 class Spin : public Component {

@@ -49,7 +49,7 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
         v.normal[0] = n.x;
         v.normal[1] = n.y;
         v.normal[2] = n.z;
-        Color c = colors.empty() ? Color::white() : colors[i];
+        Color32 c = colors.empty() ? Color32(255, 255, 255, 255) : colors[i].ToColor32();
         v.color[0] = c.r;
         v.color[1] = c.g;
         v.color[2] = c.b;

@@ -82,8 +82,7 @@ const Material* MaterialFor(const Renderer& r, size_t slot, const Material& fall
 }
 
 void PutVertex(std::vector<GlVertex>& out, Vector3 p, Color32 c, float u, float v) {
-    out.push_back(GlVertex{
-        {p.x, p.y, p.z}, {0, 0, 0}, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}, {u, v}});
+    out.push_back(GlVertex{{p.x, p.y, p.z}, {0, 0, 0}, {c.r, c.g, c.b, c.a}, {u, v}});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace engine::sdl {
 struct GlVertex {
     float position[3];
     float normal[3];
-    float color[4];
+    uint8_t color[4];
     float uv[2];
 };
 
