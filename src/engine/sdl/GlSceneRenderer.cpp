@@ -138,7 +138,8 @@ void GlSceneRenderer::Collect(const Camera& camera, uint64_t frame) {
         if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
         if (r->kind() == Renderer::Kind::Line) {
             auto* line = static_cast<const LineRenderer*>(r);
-            if (line->positionCount() >= 2 && frustum.Intersects(line->bounds())) AddLine(*line, eye);
+            if (line->positionCount() >= 2 && frustum.Intersects(line->bounds()))
+                AddLine(*line, eye, camera.orthographic ? -eyeTransform.forward() : Vector3::zero());
             continue;
         }
         if (r->kind() == Renderer::Kind::Particles) {
@@ -177,8 +178,9 @@ void GlSceneRenderer::AddStreamItem(const Renderer& renderer, size_t firstIndex,
                           Vector3::Distance(center, eye), Matrix4x4()});
 }
 
-void GlSceneRenderer::AddLine(const LineRenderer& line, Vector3 eye) {
-    // A strip of two vertices per point, spread sideways across the line as seen from the eye.
+void GlSceneRenderer::AddLine(const LineRenderer& line, Vector3 eye, Vector3 towardsEye) {
+    // A strip of two vertices per point, spread sideways across the line as seen from the eye (from the
+    // eye's position, or along a fixed direction for orthographic views).
     int n = line.positionCount();
     int count = line.loop ? n + 1 : n;
     auto point = [&](int i) { return line.WorldPosition(std::clamp(i, 0, count - 1) % n); };
@@ -189,7 +191,8 @@ void GlSceneRenderer::AddLine(const LineRenderer& line, Vector3 eye) {
         Vector3 p = point(i);
         center += p;
         Vector3 tangent = point(i + 1) - point(i - 1);
-        Vector3 side = Vector3::Cross(tangent, eye - p).normalized();
+        Vector3 side =
+            Vector3::Cross(tangent, towardsEye == Vector3::zero() ? eye - p : towardsEye).normalized();
         float t = float(i) / float(count - 1);
         side *= line.WidthAt(t) * 0.5f;
         Color32 c = line.ColorAt(t).ToColor32();

@@ -51,7 +51,7 @@ private:
     };
 
     void Collect(const Camera& camera, uint64_t frame);
-    void AddLine(const LineRenderer& line, Vector3 eye);
+    void AddLine(const LineRenderer& line, Vector3 eye, Vector3 towardsEye);
     void AddParticles(const ParticleSystemRenderer& renderer, Vector3 eye, Vector3 right, Vector3 up);
     void AddStreamItem(const Renderer& renderer, size_t firstIndex, Vector3 center, Vector3 eye);
     void DrawItem(const Item& item, const Matrix4x4& viewProjection, uint64_t frame);
