@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/BatchGeometry.h"
+#include "engine/render/EdgePoints.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadMerger.h"
 
 namespace engine {
 namespace {
@@ -103,48 +106,28 @@ void HidePressedFaces(std::vector<Part>& parts) {
     }
 }
 
-// The group's mesh from its parts' visible triangles and only the vertices they use.
-std::shared_ptr<Mesh> BuildGroupMesh(const std::vector<Part>& parts, size_t group, const std::string& name) {
-    std::vector<Vector3> vertices, normals;
-    std::vector<Vector2> uv;
-    std::vector<Color> colors;
-    std::vector<int32_t> triangles;
-    bool anyNormals = false, anyUv = false, anyColors = false;
-    for (const Part& part : parts) {
-        if (part.group != group) continue;
-        anyNormals |= !part.normals.empty();
-        anyUv |= !part.mesh->uv().empty();
-        anyColors |= !part.mesh->colors().empty();
-    }
+// The group's visible triangles with the vertices they use, every attribute filled in.
+BatchGeometry GroupGeometry(const std::vector<Part>& parts, size_t group) {
+    BatchGeometry g;
     std::vector<int32_t> remap;
     for (const Part& part : parts) {
         if (part.group != group) continue;
+        const auto& uv = part.mesh->uv();
+        const auto& colors = part.mesh->colors();
         remap.assign(part.positions.size(), -1);
         for (size_t t = 0; t < part.hidden.size(); ++t) {
             if (part.hidden[t]) continue;
             for (size_t k = 0; k < 3; ++k) {
-                int32_t v = part.triangles[t * 3 + k];
-                if (remap[size_t(v)] < 0) {
-                    remap[size_t(v)] = int32_t(vertices.size());
-                    vertices.push_back(part.positions[size_t(v)]);
-                    if (anyNormals)
-                        normals.push_back(part.normals.empty() ? Vector3::up() : part.normals[size_t(v)]);
-                    if (anyUv) uv.push_back(part.mesh->uv().empty() ? Vector2() : part.mesh->uv()[size_t(v)]);
-                    if (anyColors)
-                        colors.push_back(part.mesh->colors().empty() ? Color::white()
-                                                                     : part.mesh->colors()[size_t(v)]);
-                }
-                triangles.push_back(remap[size_t(v)]);
+                size_t v = size_t(part.triangles[t * 3 + k]);
+                if (remap[v] < 0)
+                    remap[v] = g.AddVertex(
+                        part.positions[v], part.normals.empty() ? Vector3::up() : part.normals[v],
+                        uv.empty() ? Vector2() : uv[v], colors.empty() ? Color::white() : colors[v]);
+                g.triangles.push_back(remap[v]);
             }
         }
     }
-    auto mesh = std::make_shared<Mesh>(name);
-    mesh->setVertices(std::move(vertices));
-    mesh->setNormals(std::move(normals));
-    mesh->setUv(std::move(uv));
-    mesh->setColors(std::move(colors));
-    mesh->setTriangles(std::move(triangles));
-    return mesh;
+    return g;
 }
 
 }  // namespace
@@ -179,11 +162,30 @@ int StaticBatching::Combine(Object& root, float cellSize) {
         grouped.push_back(renderer);
     }
     HidePressedFaces(parts);
+
+    // Untextured groups join their rectangles; every group's vertices then mark where joined edges must
+    // be split.
+    std::vector<BatchGeometry> geometry(groups.size());
+    std::vector<std::vector<AxisRect>> rects(groups.size());
+    EdgePoints points(kWeld);
     for (size_t g = 0; g < groups.size(); ++g) {
+        geometry[g] = GroupGeometry(parts, g);
+        if (!groups[g].material || !groups[g].material->mainTexture())
+            rects[g] = QuadMerger::Extract(geometry[g], kWeld);
+        for (int32_t v : geometry[g].triangles) points.Add(geometry[g].positions[size_t(v)]);
+        for (const AxisRect& r : rects[g]) {
+            Vector3 corners[4];
+            QuadMerger::Corners(r, corners);
+            for (Vector3 c : corners) points.Add(c);
+        }
+    }
+    points.Finish();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        QuadMerger::Emit(rects[g], points, geometry[g]);
         std::string name = "Static Batch " + std::to_string(g);
         Object* batch = Object::Create(name, &root);
         batch->setLayer(groups[g].layer);
-        batch->AddComponent<MeshFilter>()->setMesh(BuildGroupMesh(parts, g, name));
+        batch->AddComponent<MeshFilter>()->setMesh(geometry[g].ToMesh(name));
         batch->AddComponent<MeshRenderer>()->setSharedMaterial(groups[g].material);
     }
     for (MeshRenderer* renderer : grouped) renderer->setEnabled(false);

@@ -12,7 +12,9 @@ class Object;
 // grouped object afterwards does not show.
 //
 // Faces that two grouped meshes press together (the sides of neighbouring wall blocks) can never be
-// seen, so they are left out, together with the vertices only they used.
+// seen, so they are left out, together with the vertices only they used. In groups whose material has
+// no texture, flat rectangles that continue one another are joined (see QuadMerger); their texture
+// coordinates become world units along the rectangle's plane.
 class StaticBatching {
 public:
     // Returns the number of batch objects made.
