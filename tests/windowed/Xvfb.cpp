@@ -25,12 +25,7 @@ bool InChild() {
 Result Run(const std::string& command) {
     Result result;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        // Under the sanitizers, leak checking is off in the windowed process: the GL driver and D-Bus
-        // keep allocations past the point where they are unloaded, which no suppression can name. The
-        // engine's own code is leak-checked by the headless tests.
-        std::string line =
-            "xvfb-run -a -s \"-screen 0 1280x720x24\" env ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
-            command + " 2>&1";
+        std::string line = "xvfb-run -a -s \"-screen 0 1280x720x24\" " + command + " 2>&1";
         result = Result();
         FILE* pipe = popen(line.c_str(), "r");
         if (!pipe) return result;
