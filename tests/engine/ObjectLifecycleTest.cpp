@@ -298,7 +298,7 @@ TEST_F(LifecycleTest, CloneRemapsReferencesIntoTheCopiedTree) {
     EXPECT_EQ(q->part.get(), copy->FindChild("child")->GetComponent<Other>());
     EXPECT_EQ(q->outside.get(), world);
     EXPECT_EQ(q->insideAtAwake, copy->FindChild("child"));  // remapped before the copy woke
-    EXPECT_EQ(p->inside.get(), child);  // the original is untouched
+    EXPECT_EQ(p->inside.get(), child);                      // the original is untouched
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
@@ -8,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
@@ -218,4 +222,94 @@ TEST_F(RenderMeshTest, StaticBatchingJoinsByMaterialAndCell) {
     }
     EXPECT_TRUE(Near(batches->min(), before.min()));
     EXPECT_TRUE(Near(batches->max(), before.max()));
+}
+
+TEST_F(RenderMeshTest, StaticBatchingDropsFacesPressedTogether) {
+    // Textured, so no rectangles are joined and the faces can be counted.
+    auto material = std::make_shared<Material>();
+    material->setMainTexture(std::make_shared<Texture>(2, 2));
+    Object* level = Object::Create("level");
+    for (int x = 0; x < 3; ++x) {
+        Object* block = Primitives::Create(PrimitiveType::Cube, "wall", level);
+        block->transform().setLocalPosition({float(x), 0.5f, 0});
+        block->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+    }
+    // A floor tile under the last block, and one beside it that stays in view.
+    for (int x : {2, 3}) {
+        Object* tile = Primitives::Create(PrimitiveType::Quad, "tile", level);
+        tile->transform().setLocalPosition({float(x), 0, 0});
+        tile->transform().setLocalEulerAngles({90, 0, 0});
+        tile->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+    }
+    ASSERT_EQ(StaticBatching::Combine(*level), 1);
+    const Mesh* batch = Renderer::live().front()->GetComponent<MeshFilter>()->sharedMesh.get();
+    // 3 blocks of 6 faces lose 2 pairs of shared sides and one bottom; the tile under it goes too.
+    EXPECT_EQ(batch->triangles().size(), size_t((18 - 4 - 1 + 1) * 2 * 3));
+    EXPECT_EQ(batch->vertexCount(), (18 - 4 - 1 + 1) * 4);
+    EXPECT_TRUE(Near(batch->bounds().min(), {-0.5f, 0, -0.5f}));
+    EXPECT_TRUE(Near(batch->bounds().max(), {3.5f, 1, 0.5f}));
+}
+
+namespace {
+
+// Area of the mesh's triangles facing along each of +x, -x, +y, -y, +z, -z.
+std::array<float, 6> AreaByDirection(const Mesh& m) {
+    std::array<float, 6> area{};
+    auto tris = m.triangles();
+    for (size_t i = 0; i < tris.size(); i += 3) {
+        Vector3 a = m.vertices()[tris[i]], b = m.vertices()[tris[i + 1]], c = m.vertices()[tris[i + 2]];
+        Vector3 cross = Vector3::Cross(b - a, c - a);
+        Vector3 n = cross.normalized();
+        int axis = std::fabs(n.x) > 0.99f ? 0 : std::fabs(n.y) > 0.99f ? 1 : 2;
+        float along = axis == 0 ? n.x : axis == 1 ? n.y : n.z;
+        area[size_t(axis * 2 + (along > 0 ? 0 : 1))] += cross.magnitude() * 0.5f;
+    }
+    return area;
+}
+
+// A vertex lying inside another triangle's edge would leave a crack along that edge.
+int TJunctions(const Mesh& m) {
+    auto tris = m.triangles();
+    int found = 0;
+    for (size_t i = 0; i < tris.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            Vector3 a = m.vertices()[tris[i + e]], b = m.vertices()[tris[i + (e + 1) % 3]];
+            for (const Vector3& p : m.vertices()) {
+                float t = Vector3::Dot(p - a, b - a) / (b - a).sqrMagnitude();
+                if (t > 1e-4f && t < 1 - 1e-4f && Vector3::Distance(a + (b - a) * t, p) < 1e-4f) ++found;
+            }
+        }
+    return found;
+}
+
+}  // namespace
+
+TEST_F(RenderMeshTest, StaticBatchingJoinsFlatFacesWithoutCracks) {
+    // Four blocks in a T: three in a row and one off the middle.
+    for (bool textured : {false, true}) {
+        auto material = std::make_shared<Material>();
+        if (textured) material->setMainTexture(std::make_shared<Texture>(2, 2));
+        Object* level = Object::Create("level");
+        for (Vector3 at :
+             {Vector3(0, 0.5f, 0), Vector3(1, 0.5f, 0), Vector3(2, 0.5f, 0), Vector3(1, 0.5f, 1)}) {
+            Object* block = Primitives::Create(PrimitiveType::Cube, "wall", level);
+            block->transform().setLocalPosition(at);
+            block->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+        }
+        ASSERT_EQ(StaticBatching::Combine(*level), 1);
+        const Mesh& batch = *level->FindChild("Static Batch 0")->GetComponent<MeshFilter>()->sharedMesh;
+        // 24 faces less the 3 pairs pressed together.
+        std::array<float, 6> area = AreaByDirection(batch), expected = {2, 2, 4, 4, 3, 3};
+        for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(area[i], expected[i], 1e-4f) << "direction " << i;
+        EXPECT_EQ(TJunctions(batch), 0);
+        auto tris = batch.triangles();
+        for (size_t i = 0; i < tris.size(); i += 3)
+            EXPECT_GT(Vector3::Dot(FaceNormal(batch, tris, i), batch.normals()[tris[i]]), 0.99f);
+        if (textured) {
+            EXPECT_EQ(tris.size(), 18u * 2 * 3);
+        } else {
+            EXPECT_LT(tris.size(), 18u * 2 * 3);
+        }
+        Object::DestroyImmediate(level);
+    }
 }

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A CPU-side RGBA8 image. The windowed backend uploads it to the GPU when `version` changes, so code
-// that edits pixels calls Apply() afterwards. Headless, the pixels are all there is.
+// that edits pixels calls Apply() afterwards. Headless, the pixels are all there is. Row 0 is the
+// bottom row: texture coordinate (0, 0) samples pixel (0, 0).
 class Texture {
 public:
     Texture() = default;

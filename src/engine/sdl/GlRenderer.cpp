@@ -21,6 +21,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     return renderer;
 }
 
+bool GlRenderer::ClearsWholeScreen(const Camera& camera) {
+    Rect r = camera.rect;
+    bool clearsColor =
+        camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
+    return clearsColor && r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
+}
+
 void GlRenderer::ClearViewport(const Camera& camera, int width, int height) {
     Rect p = camera.pixelRect();
     // Screen sizes follow the drawable, but scale anyway should they differ for a frame.
@@ -29,8 +36,12 @@ void GlRenderer::ClearViewport(const Camera& camera, int width, int height) {
     GLsizei w = GLsizei(std::lround(p.width * sx)), h = GLsizei(std::lround(p.height * sy));
     glViewport(x, y, w, h);
     if (camera.clearFlags == CameraClearFlags::Nothing) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    // A clear limited by the scissor box is slower than a whole one, so the box is set only when needed.
+    bool whole = x <= 0 && y <= 0 && x + w >= width && y + h >= height;
+    if (!whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    }
     glDepthMask(GL_TRUE);
     if (camera.clearFlags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -45,18 +56,22 @@ void GlRenderer::ClearViewport(const Camera& camera, int width, int height) {
 void GlRenderer::DrawFrame(int width, int height) {
     ++frame_;
     drawCalls_ = 0;
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     // Insertion sort: stable (equal depths keep the order the cameras were enabled in), and unlike
     // std::stable_sort it needs no buffer, so no frame allocates.
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
             std::swap(cameras_[j], cameras_[j - 1]);
+
+    // Clearing the screen costs as much as a layer of fragments in software; skip it when the first
+    // camera clears all of it anyway.
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (cameras_.empty() || !ClearsWholeScreen(*cameras_.front())) {
+        glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const Camera* camera : cameras_) {
         if (camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) continue;
         ClearViewport(*camera, width, height);

@@ -30,6 +30,7 @@ public:
 private:
     GlRenderer() : scene_(meshes_, textures_), ui_(textures_) {}
     void ClearViewport(const Camera& camera, int width, int height);
+    static bool ClearsWholeScreen(const Camera& camera);
 
     GlMeshCache meshes_;
     GlTextureCache textures_;

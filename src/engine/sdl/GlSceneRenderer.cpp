@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -20,6 +19,10 @@
 namespace engine::sdl {
 namespace {
 
+// Lighting is worked out per vertex: the meshes here are flat-faced boxes and figures whose vertices
+// carry their face's normal, so per-pixel lighting would look the same and cost far more on software
+// rasterisers. A vertex without a normal (length 0) is lit as if the light grazed it, so it is neither
+// black nor glaring.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,39 +31,36 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uModelViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvScaleOffset;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
-}
-)";
-
-// A vertex without a normal (length 0) is lit as if the light grazed it, so it is neither black nor
-// glaring.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-uniform sampler2D uTexture;
 uniform vec4 uTint;
 uniform int uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
+out vec4 vColor;
+out vec2 vUv;
 void main() {
-    vec4 base = vColor * uTint * texture(uTexture, vUv);
+    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
     vec3 light = vec3(1.0);
     if (uLit != 0) {
-        float len = length(vNormal);
-        float diffuse = len > 0.001 ? max(dot(vNormal / len, uToLight), 0.0) : 0.5;
+        vec3 n = uNormalMatrix * aNormal;
+        float len = length(n);
+        float diffuse = len > 0.001 ? max(dot(n / len, uToLight), 0.0) : 0.5;
         light = uAmbient + uLightColor * diffuse;
     }
-    fragColor = vec4(base.rgb * light, base.a);
+    vColor = aColor * uTint * vec4(light, 1.0);
+    vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+}
+)";
+
+// Untextured materials skip the texture fetch, the costliest part of a fragment in software.
+const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform int uTextured;
+out vec4 fragColor;
+void main() {
+    fragColor = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
 }
 )";
 
@@ -105,12 +105,13 @@ bool GlSceneRenderer::Init(std::string& error) {
     uniforms_.lightColor = program_.Uniform("uLightColor");
     uniforms_.ambient = program_.Uniform("uAmbient");
     uniforms_.texture = program_.Uniform("uTexture");
+    uniforms_.textured = program_.Uniform("uTextured");
 
     // Scene textures tile (floors repeat their texture across a room).
     glGenSamplers(1, &sampler_);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
     glGenVertexArrays(1, &streamVao_);
@@ -137,7 +138,8 @@ void GlSceneRenderer::Collect(const Camera& camera, uint64_t frame) {
         if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
         if (r->kind() == Renderer::Kind::Line) {
             auto* line = static_cast<const LineRenderer*>(r);
-            if (line->positionCount() >= 2 && frustum.Intersects(line->bounds())) AddLine(*line, eye);
+            if (line->positionCount() >= 2 && frustum.Intersects(line->bounds()))
+                AddLine(*line, eye, camera.orthographic ? -eyeTransform.forward() : Vector3::zero());
             continue;
         }
         if (r->kind() == Renderer::Kind::Particles) {
@@ -176,8 +178,9 @@ void GlSceneRenderer::AddStreamItem(const Renderer& renderer, size_t firstIndex,
                           Vector3::Distance(center, eye), Matrix4x4()});
 }
 
-void GlSceneRenderer::AddLine(const LineRenderer& line, Vector3 eye) {
-    // A strip of two vertices per point, spread sideways across the line as seen from the eye.
+void GlSceneRenderer::AddLine(const LineRenderer& line, Vector3 eye, Vector3 towardsEye) {
+    // A strip of two vertices per point, spread sideways across the line as seen from the eye (from the
+    // eye's position, or along a fixed direction for orthographic views).
     int n = line.positionCount();
     int count = line.loop ? n + 1 : n;
     auto point = [&](int i) { return line.WorldPosition(std::clamp(i, 0, count - 1) % n); };
@@ -188,7 +191,8 @@ void GlSceneRenderer::AddLine(const LineRenderer& line, Vector3 eye) {
         Vector3 p = point(i);
         center += p;
         Vector3 tangent = point(i + 1) - point(i - 1);
-        Vector3 side = Vector3::Cross(tangent, eye - p).normalized();
+        Vector3 side =
+            Vector3::Cross(tangent, towardsEye == Vector3::zero() ? eye - p : towardsEye).normalized();
         float t = float(i) / float(count - 1);
         side *= line.WidthAt(t) * 0.5f;
         Color32 c = line.ColorAt(t).ToColor32();
@@ -233,11 +237,11 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
     Collect(camera, frame);
     if (items_.empty()) return;
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        // Opaque items near to far, so the depth test rejects hidden fragments before they are shaded;
+        // blended ones far to near, so they mix correctly.
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.blended != b.blended) return !a.blended;
-        if (a.blended) return a.distance > b.distance;
-        if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
-        return std::less<const GlMesh*>()(a.mesh, b.mesh);
+        return a.blended ? a.distance > b.distance : a.distance < b.distance;
     });
 
     if (!streamVertexData_.empty()) {
@@ -304,7 +308,9 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection
         glUniform4f(uniforms_.tint, tint.r, tint.g, tint.b, tint.a);
         Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
         glUniform4f(uniforms_.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture().get(), frame));
+        const Texture* texture = m.mainTexture().get();
+        glUniform1i(uniforms_.textured, texture ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(texture, frame));
     }
     int blend = int(m.blendMode());
     if (blend != boundBlend_) {

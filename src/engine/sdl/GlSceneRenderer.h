@@ -23,7 +23,7 @@ class Renderer;
 namespace engine::sdl {
 
 // Draws one camera's view of the scene: every live renderer on a layer the camera sees and inside its
-// view, opaque meshes first (grouped by material), then blended meshes, lines and particles from far to
+// view, opaque meshes first (near to far), then blended meshes, lines and particles from far to
 // near. Lighting is one directional light plus ambient, times vertex colour and material tint.
 class GlSceneRenderer {
 public:
@@ -51,7 +51,7 @@ private:
     };
 
     void Collect(const Camera& camera, uint64_t frame);
-    void AddLine(const LineRenderer& line, Vector3 eye);
+    void AddLine(const LineRenderer& line, Vector3 eye, Vector3 towardsEye);
     void AddParticles(const ParticleSystemRenderer& renderer, Vector3 eye, Vector3 right, Vector3 up);
     void AddStreamItem(const Renderer& renderer, size_t firstIndex, Vector3 center, Vector3 eye);
     void DrawItem(const Item& item, const Matrix4x4& viewProjection, uint64_t frame);
@@ -61,7 +61,7 @@ private:
     GlProgram program_;
     struct {
         GLint modelViewProjection, normalMatrix, uvScaleOffset, tint, lit, toLight, lightColor, ambient,
-            texture;
+            texture, textured;
     } uniforms_{};
     GLuint sampler_ = 0;
     GLuint streamVao_ = 0, streamVertices_ = 0, streamIndices_ = 0;

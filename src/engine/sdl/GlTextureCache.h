@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
 
 namespace engine {
 class Texture;
@@ -32,6 +35,7 @@ private:
     };
     std::unordered_map<uint64_t, Entry> textures_;
     GLuint white_ = 0;
+    std::vector<Color32> scratch_;
 };
 
 }  // namespace engine::sdl

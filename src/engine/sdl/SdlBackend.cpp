@@ -135,8 +135,12 @@ void SdlBackend::ApplyVSync() {
     int wanted = Screen::vSyncCount();
     if (wanted == impl_->vsync) return;
     impl_->vsync = wanted;
-    if (SDL_GL_SetSwapInterval(wanted) != 0)
+    // Virtual and some remote displays cannot wait for the vertical blank; saying so once is enough.
+    static bool warned = false;
+    if (SDL_GL_SetSwapInterval(wanted) != 0 && !warned) {
+        warned = true;
         Log::Warning(std::string("vsync setting not available: ") + SDL_GetError());
+    }
 }
 
 bool SdlBackend::PumpEvents() {
