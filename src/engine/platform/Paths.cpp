@@ -37,7 +37,7 @@ std::filesystem::path HomeDir() {
 }
 
 std::filesystem::path DefaultDataDir() {
-    // The base directory specification says a relative XDG_DATA_HOME is invalid and must be ignored.
+    // The XDG base directory rules say a relative XDG_DATA_HOME is invalid and must be ignored.
     std::filesystem::path xdg = EnvPath("XDG_DATA_HOME");
     if (xdg.is_absolute()) return xdg / "stackup";
     return HomeDir() / ".local" / "share" / "stackup";
