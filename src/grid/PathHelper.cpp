@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "grid/CharacterPlacementPath.h"
+#include "grid/GridSearchSpace.h"
 #include "mission/GameManager.h"
 
 std::unique_ptr<PathHelper::CellBinaryHeap> PathHelper::openCellHeap;
@@ -194,9 +195,20 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
     startCell = &cellFrom;
     targetCell = &cellTo;
 
-    cellFrom.pathfindingDistanceSoFar = 0;
-    cellFrom.pathfindingEstimatedDistance = distance(cellTo, cellFrom);
-    cellFrom.pathfindingEstimatedTotalDistance = cellFrom.pathfindingEstimatedDistance + 0.0f;
+    // The search keeps its scratch in the workspace; the cells of the route found get theirs written back.
+    const int32_t w = grid.cellsWide;
+    GridSearchSpace& space = GridSearchSpace::withRoomFor(size_t(cellCount));
+    int32_t* const status = space.status.data();
+    float* const g = space.distanceSoFar.data();
+    float* const h = space.estimatedDistance.data();
+    float* const f = space.estimatedTotalDistance.data();
+    int32_t* const parent = space.parent.data();
+    const int32_t from = cellFrom.xCoordinate + cellFrom.zCoordinate * w;
+    const int32_t to = cellTo.xCoordinate + cellTo.zCoordinate * w;
+
+    cellFrom.pathfindingDistanceSoFar = g[from] = 0;
+    cellFrom.pathfindingEstimatedDistance = h[from] = distance(cellTo, cellFrom);
+    cellFrom.pathfindingEstimatedTotalDistance = f[from] = h[from] + 0.0f;
 
     GameManager* battle = GameManager::m.get();
     if (battle && !battle->isPlanningPhase() && occupiedTargetBlocksSearch(grid, cellFrom, cellTo, isEnemy))
@@ -204,43 +216,63 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
 
     const bool allowHiddenBombs = !isEnemy;
     const int32_t open = openStatus, closed = closedStatus;
-    GridCell* current = &cellFrom;
+    const int32_t toX = cellTo.xCoordinate, toZ = cellTo.zCoordinate;
+    int32_t current = from, currentX = cellFrom.xCoordinate, currentZ = cellFrom.zCoordinate;
     for (;;) {
-        if (current == &cellTo) return placementPathToFinalCell(cellTo);
-        current->pathfindingStatus = closed;
-        const float g = current->pathfindingDistanceSoFar;
-        forEachAdjacentCell(grid, *current, allowHiddenBombs, [&](GridCell& n) {
-            if (n.pathfindingStatus == closed) return;
-            if (isEnemy && battle && battle->knownToBeWedged(&n)) return;
-            // One straight or one diagonal step: the centre distance without a square root.
-            float step = g + (n.xCoordinate != current->xCoordinate && n.zCoordinate != current->zCoordinate
-                                  ? kDiagonalStep
-                                  : 1.0f);
-            if (n.numSuppressing > 0) step = step + 1.0f;
-            if (n.pathfindingStatus == open) {
-                if (n.pathfindingDistanceSoFar > step) {
-                    n.pathfindingDistanceSoFar = step;
-                    n.pathfindingParent = current;
-                    n.pathfindingEstimatedTotalDistance = step + n.pathfindingEstimatedDistance;
-                    heap.updateCell(n.xCoordinate, n.zCoordinate, n.pathfindingEstimatedTotalDistance);
-                }
-                return;
-            }
-            n.pathfindingParent = current;
-            n.pathfindingDistanceSoFar = step;
-            const float dx = float(cellTo.xCoordinate - n.xCoordinate),
-                        dz = float(cellTo.zCoordinate - n.zCoordinate);
-            n.pathfindingEstimatedDistance = std::sqrt(dx * dx + dz * dz);
-            n.pathfindingEstimatedTotalDistance = n.pathfindingEstimatedDistance + step;
-            n.pathfindingStatus = open;
-            heap.insert({n.pathfindingEstimatedTotalDistance, n.xCoordinate, n.zCoordinate, 0});
-        });
+        if (current == to) return routeTo(grid, space, from, to);
+        status[current] = closed;
+        const float gHere = g[current];
+        forEachAdjacentSlot(grid, currentX, currentZ, allowHiddenBombs,
+                            [&](GridCell& n, int32_t i, bool diagonal) {
+                                if (status[i] == closed) return;
+                                if (isEnemy && battle && battle->knownToBeWedged(&n)) return;
+                                // One straight or one diagonal step: the centre distance without a square
+                                // root.
+                                float step = gHere + (diagonal ? kDiagonalStep : 1.0f);
+                                if (n.numSuppressing > 0) step = step + 1.0f;
+                                if (status[i] == open) {
+                                    if (g[i] > step) {
+                                        g[i] = step;
+                                        parent[i] = current;
+                                        f[i] = step + h[i];
+                                        heap.updateCell(n.xCoordinate, n.zCoordinate, f[i]);
+                                    }
+                                    return;
+                                }
+                                parent[i] = current;
+                                g[i] = step;
+                                const float dx = float(toX - n.xCoordinate), dz = float(toZ - n.zCoordinate);
+                                h[i] = std::sqrt(dx * dx + dz * dz);
+                                f[i] = h[i] + step;
+                                status[i] = open;
+                                heap.insert({f[i], n.xCoordinate, n.zCoordinate, 0});
+                            });
         if (heap.isEmpty()) return nullptr;
-        if (maxSearchDistance && current->pathfindingDistanceSoFar >= *maxSearchDistance)
-            return placementPathToFinalCell(*current);
+        if (maxSearchDistance && g[current] >= *maxSearchDistance) return routeTo(grid, space, from, current);
         CellBinaryHeap::cellInfo next = heap.removeTop();
-        current = grid.get(next.xCoord, next.zCoord);
+        currentX = next.xCoord;
+        currentZ = next.zCoord;
+        current = currentX + currentZ * w;
     }
+}
+
+// Copies the search's values of the cells from `last` back to `from` into their own fields, as readers of a
+// route expect them, and builds the route.
+std::shared_ptr<CharacterPlacementPath> PathHelper::routeTo(const GridManager::Grid& grid,
+                                                            const GridSearchSpace& space, int32_t from,
+                                                            int32_t last) {
+    const GridManager::CellArray& cells = *grid.cells;
+    for (int32_t i = last;; i = space.parent[size_t(i)]) {
+        GridCell& cell = *cells[size_t(i)];
+        const int32_t mark = space.status[size_t(i)];
+        if (mark == openStatus || mark == closedStatus) cell.pathfindingStatus = mark;
+        cell.pathfindingDistanceSoFar = space.distanceSoFar[size_t(i)];
+        cell.pathfindingEstimatedDistance = space.estimatedDistance[size_t(i)];
+        cell.pathfindingEstimatedTotalDistance = space.estimatedTotalDistance[size_t(i)];
+        if (i == from) break;
+        cell.pathfindingParent = cells[size_t(space.parent[size_t(i)])];
+    }
+    return placementPathToFinalCell(*cells[size_t(last)]);
 }
 
 std::shared_ptr<CharacterPlacementPath> PathHelper::placementPathToFinalCell(GridCell& cell) {

@@ -8,6 +8,7 @@
 
 class Character;
 class CharacterPlacementPath;
+class GridSearchSpace;
 
 // A* over eight-neighbour moves, and the per-search generation marks that every grid search shares: a cell
 // counts as open or closed only when its mark equals the current openStatus or closedStatus, so no search
@@ -82,17 +83,24 @@ public:
     template <class Fn>
     static void forEachAdjacentCell(const GridManager::Grid& grid, const GridCell& cell,
                                     bool allowHiddenBombs, Fn fn);
+    // The same neighbours of the cell at (x, z), each with its slot index (x + z * cellsWide) and whether the
+    // step to it is diagonal: fn(neighbour, index, diagonal).
+    template <class Fn>
+    static void forEachAdjacentSlot(const GridManager::Grid& grid, int32_t x, int32_t z,
+                                    bool allowHiddenBombs, Fn fn);
 
 private:
     static std::shared_ptr<CharacterPlacementPath> search(GridCell& cellFrom, GridCell& cellTo, bool isEnemy,
                                                           const float* maxSearchDistance);
+    static std::shared_ptr<CharacterPlacementPath> routeTo(const GridManager::Grid& grid,
+                                                           const GridSearchSpace& space, int32_t from,
+                                                           int32_t last);
     static std::shared_ptr<CharacterPlacementPath> placementPathToFinalCell(GridCell& cell);
 };
 
 template <class Fn>
-void PathHelper::forEachAdjacentCell(const GridManager::Grid& grid, const GridCell& cell,
+void PathHelper::forEachAdjacentSlot(const GridManager::Grid& grid, int32_t x, int32_t z,
                                      bool allowHiddenBombs, Fn fn) {
-    const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
     const int32_t w = grid.cellsWide;
     const int32_t index = x + z * w;
     // A grid whose every slot holds its own block cell is addressed directly; otherwise through the slots.
@@ -102,25 +110,42 @@ void PathHelper::forEachAdjacentCell(const GridManager::Grid& grid, const GridCe
     auto admitted = [allowHiddenBombs](GridCell* c) {
         return c && (c->passable || c->isDoor || (allowHiddenBombs && c->isBomb && !c->isVisible()));
     };
+    // The admitted neighbours are gathered first and handed over in one loop, so fn is inlined once.
+    GridCell* found[8];
+    int32_t offsets[8];
+    int32_t count = 0;
+    auto add = [&](GridCell* c, int32_t offset) {
+        found[count] = c;
+        offsets[count++] = offset;
+    };
     GridCell* up = z + 1 < grid.cellsLong ? at(w) : nullptr;
     GridCell* down = z > 0 ? at(-w) : nullptr;
     GridCell* left = x > 0 ? at(-1) : nullptr;
     GridCell* right = x + 1 < w ? at(1) : nullptr;
     bool u = admitted(up), d = admitted(down), l = admitted(left), r = admitted(right);
-    if (u) fn(*up);
-    if (d) fn(*down);
-    if (l) fn(*left);
-    if (r) fn(*right);
+    if (u) add(up, w);
+    if (d) add(down, -w);
+    if (l) add(left, -1);
+    if (r) add(right, 1);
+    const int32_t straight = count;
     if (l) {
         if (u)
-            if (GridCell* c = at(w - 1); admitted(c)) fn(*c);
+            if (GridCell* c = at(w - 1); admitted(c)) add(c, w - 1);
         if (d)
-            if (GridCell* c = at(-w - 1); admitted(c)) fn(*c);
+            if (GridCell* c = at(-w - 1); admitted(c)) add(c, -w - 1);
     }
     if (r) {
         if (u)
-            if (GridCell* c = at(w + 1); admitted(c)) fn(*c);
+            if (GridCell* c = at(w + 1); admitted(c)) add(c, w + 1);
         if (d)
-            if (GridCell* c = at(-w + 1); admitted(c)) fn(*c);
+            if (GridCell* c = at(-w + 1); admitted(c)) add(c, -w + 1);
     }
+    for (int32_t i = 0; i < count; ++i) fn(*found[i], index + offsets[i], i >= straight);
+}
+
+template <class Fn>
+void PathHelper::forEachAdjacentCell(const GridManager::Grid& grid, const GridCell& cell,
+                                     bool allowHiddenBombs, Fn fn) {
+    forEachAdjacentSlot(grid, cell.xCoordinate, cell.zCoordinate, allowHiddenBombs,
+                        [&](GridCell& n, int32_t, bool) { fn(n); });
 }
