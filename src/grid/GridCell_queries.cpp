@@ -6,6 +6,7 @@
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
+#include "grid/GridSearchSpace.h"
 #include "grid/PathHelper.h"
 #include "mission/GameManager.h"
 #include "mission/Room.h"
@@ -25,6 +26,8 @@ bool onGrid(const GridManager::Grid& grid, const GridCell& cell) {
     return grid.contains(cell.xCoordinate, cell.zCoordinate) &&
            grid.get(cell.xCoordinate, cell.zCoordinate) == &cell;
 }
+
+const float kDiagonalStep = std::sqrt(2.0f);
 
 // The centre distance of one step to a neighbour: 1 straight, the square root of 2 diagonally.
 float stepLength(const GridCell& a, const GridCell& b) {
@@ -111,9 +114,16 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
     Zone* extraction =
         battle && GameManager::doingExtraction() && !moverIsEnemy ? battle->extractionZone : nullptr;
 
+    // The flood keeps its marks and distances in the workspace; each reached cell's own distance is kept
+    // up to date as well, for readers after the flood.
     PathHelper::newClosedOpenValues();
     const int32_t closed = PathHelper::closedStatus;
-    pathfindingDistanceSoFar = 0;
+    const int32_t w = grid->cellsWide;
+    GridSearchSpace& space = GridSearchSpace::withRoomFor(size_t(w) * size_t(grid->cellsLong));
+    int32_t* const status = space.status.data();
+    float* const distance = space.distanceSoFar.data();
+    const int32_t start = xCoordinate + zCoordinate * w;
+    pathfindingDistanceSoFar = distance[start] = 0;
     if (isDoor) {
         if (myDoorState == doorState::Closed || myDoorState == doorState::Locked || !onlyClosedDoors)
             reached.push_back(this);
@@ -122,34 +132,39 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
         reached.push_back(this);
     }
 
-    std::vector<GridCell*> frontier{this}, next;
-    pathfindingStatus = closed;
+    std::vector<int32_t>& frontier = space.frontier;
+    std::vector<int32_t>& next = space.next;
+    frontier.assign(1, start);
+    status[start] = closed;
     while (!frontier.empty()) {
         next.clear();
-        for (GridCell* c : frontier) {
-            const float here = c->pathfindingDistanceSoFar;
-            PathHelper::forEachAdjacentCell(*grid, *c, allowHiddenBombs, [&](GridCell& n) {
-                if (n.isDoor) switchColliderOff(n);
-                float d = here + stepLength(*c, n);
-                if (d > travelDistance) return;
-                if (moverIsEnemy && n.isDoor && battle && battle->knownToBeWedged(&n)) return;
-                if (!onlyClosedDoors && !inRoom(n) && !(extraction && extraction->IsCellWithinZone(n)))
-                    return;
-                if (n.pathfindingStatus != closed) {
-                    n.pathfindingDistanceSoFar = d;
-                    if (!onlyClosedDoors ||
-                        (n.isDoor &&
-                         (n.myDoorState == doorState::Locked || n.myDoorState == doorState::Closed) &&
-                         n.ConnectedRooms().size() >= 2))
-                        reached.push_back(&n);
-                    next.push_back(&n);
-                    n.pathfindingStatus = closed;
-                } else if (d < n.pathfindingDistanceSoFar) {
-                    // A shorter way to a cell already reached spreads the improvement onwards.
-                    n.pathfindingDistanceSoFar = d;
-                    next.push_back(&n);
-                }
-            });
+        for (int32_t c : frontier) {
+            const float here = distance[c];
+            const int32_t cx = c % w, cz = c / w;
+            PathHelper::forEachAdjacentSlot(
+                *grid, cx, cz, allowHiddenBombs, [&](GridCell& n, int32_t i, bool diagonal) {
+                    if (n.isDoor) switchColliderOff(n);
+                    float d = here + (diagonal ? kDiagonalStep : 1.0f);
+                    if (d > travelDistance) return;
+                    if (moverIsEnemy && n.isDoor && battle && battle->knownToBeWedged(&n)) return;
+                    if (!onlyClosedDoors && !(roomTable ? (*roomTable)[size_t(i)] != nullptr : inRoom(n)) &&
+                        !(extraction && extraction->IsCellWithinZone(n)))
+                        return;
+                    if (status[i] != closed) {
+                        n.pathfindingDistanceSoFar = distance[i] = d;
+                        if (!onlyClosedDoors ||
+                            (n.isDoor &&
+                             (n.myDoorState == doorState::Locked || n.myDoorState == doorState::Closed) &&
+                             n.ConnectedRooms().size() >= 2))
+                            reached.push_back(&n);
+                        next.push_back(i);
+                        status[i] = closed;
+                    } else if (d < distance[i]) {
+                        // A shorter way to a cell already reached spreads the improvement onwards.
+                        n.pathfindingDistanceSoFar = distance[i] = d;
+                        next.push_back(i);
+                    }
+                });
         }
         frontier.swap(next);
     }
