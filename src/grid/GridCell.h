@@ -34,6 +34,8 @@ public:
     FogOfWarState fowState = FogOfWarState::hidden;
     float height = 0;
     int32_t numSuppressing = 0;
+    // The path search and the floods keep their working values in GridSearchSpace: after a path search these
+    // hold the values of the route's cells, after a flood pathfindingDistanceSoFar holds each reached cell's.
     int32_t pathfindingStatus = -1;
     float pathfindingEstimatedDistance = 0;
     float pathfindingDistanceSoFar = 0;
