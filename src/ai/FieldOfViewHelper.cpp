@@ -77,8 +77,8 @@ public:
                 if (blocked && c != cStart && upper < high) high = upper;
                 if (centre < low) break;
                 if (reportable(*cell) && withinRange(*cell) && centre <= high &&
-                    cell->pathfindingStatus != closed_) {
-                    cell->pathfindingStatus = closed_;
+                    cell->pathfindingStatus() != closed_) {
+                    cell->setPathfindingStatus(closed_);
                     out_.push_back(cell);
                 }
                 if (lower <= low) break;
@@ -163,8 +163,8 @@ LeanView leanView(GridCell& own, GridCell& lean, float direction) {
 
 // Appends a cell unless this query has listed it already: every listed cell carries the query's mark.
 void appendOnce(std::vector<GridCell*>& list, GridCell* cell) {
-    if (cell->pathfindingStatus == PathHelper::closedStatus) return;
-    cell->pathfindingStatus = PathHelper::closedStatus;
+    if (cell->pathfindingStatus() == PathHelper::closedStatus) return;
+    cell->setPathfindingStatus(PathHelper::closedStatus);
     list.push_back(cell);
 }
 

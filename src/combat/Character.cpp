@@ -14,7 +14,7 @@ GridCell* Character::MyGridCell() const {
 }
 
 void Character::onNewCell(GridCell& cell) {
-    if (cell.isDoor && cell.myDoorState != GridCell::doorState::Open &&
+    if (cell.isDoor() && cell.myDoorState != GridCell::doorState::Open &&
         cell.myDoorState != GridCell::doorState::Broken)
         cell.openDoor(LineHelper::isSecondaryDoorDirection(directionOfMove), 5, this);
 }

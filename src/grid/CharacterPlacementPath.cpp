@@ -128,7 +128,7 @@ void CharacterPlacementPath::recalculateRotations() {
     for (int32_t f : *framePoints)
         if (f >= 0 && f < count) keys.push_back(f);
     for (int32_t i = 1; i < count; ++i) {
-        if (!p[size_t(i)]->cell->isDoor) continue;
+        if (!p[size_t(i)]->cell->isDoor()) continue;
         if (isFramePoint(i)) continue;
         rot(i) = p[size_t(i - 1)]->cell->angleToFaceCell(*p[size_t(i)]->cell);
         keys.push_back(i);

@@ -215,7 +215,7 @@ void DrawnPath::drawTo(engine::Vector3 groundPoint) {
     GridCell* strokeCell = Vec3ToGridCell(drawnPoints.back());
     auto bridge = strokeCell ? route(*strokeCell, *cellTo) : nullptr;
     float a = distance(p, drawnPoints.back());
-    if (!cellTo->passable || !bridge || a < minimumDistance || !cellTo->MyRoom()) {
+    if (!cellTo->passable() || !bridge || a < minimumDistance || !cellTo->MyRoom()) {
         BuildVertices();
         return;
     }

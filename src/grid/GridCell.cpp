@@ -10,9 +10,74 @@
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
 
+GridCell::~GridCell() = default;
+
+void GridCell::bindLanes(GridCellLanes* lanes, size_t slot) {
+    GridCellLanes* from = lanes_;
+    const size_t fromSlot = slot_;
+    std::unique_ptr<GridCellLanes> own;
+    if (!lanes) {
+        own = std::make_unique<GridCellLanes>(1);
+        lanes = own.get();
+        slot = 0;
+    }
+    if (from) {
+        lanes->status[slot] = from->status[fromSlot];
+        lanes->distanceSoFar[slot] = from->distanceSoFar[fromSlot];
+        lanes->estimatedDistance[slot] = from->estimatedDistance[fromSlot];
+        lanes->estimatedTotalDistance[slot] = from->estimatedTotalDistance[fromSlot];
+        lanes->parent[slot] = from->parent[fromSlot];
+    } else {
+        lanes->reset(slot);
+    }
+    lanes_ = lanes;
+    slot_ = slot;
+    ownLanes_ = std::move(own);  // drops the cell's own lanes once it sits in a grid's
+    refreshTraits();
+}
+
+GridCellLanes& GridCell::lanes() {
+    if (!lanes_) bindLanes(nullptr, 0);
+    return *lanes_;
+}
+
+uint8_t GridCell::traits() const {
+    uint8_t t = 0;
+    if (passable_ || isDoor_) t |= GridCellLanes::kWalkable;
+    if (isBomb_ && fowState_ != FogOfWarState::visible) t |= GridCellLanes::kHiddenBomb;
+    if (isDoor_) t |= GridCellLanes::kDoor;
+    if (numSuppressing_ > 0) t |= GridCellLanes::kSuppressed;
+    return t;
+}
+
+void GridCell::setPassableFlag(bool value) {
+    passable_ = value;
+    refreshTraits();
+}
+
+void GridCell::setDoorFlag(bool value) {
+    isDoor_ = value;
+    refreshTraits();
+}
+
+void GridCell::setBombFlag(bool value) {
+    isBomb_ = value;
+    refreshTraits();
+}
+
+void GridCell::setFowState(FogOfWarState state) {
+    fowState_ = state;
+    refreshTraits();
+}
+
+void GridCell::setNumSuppressing(int32_t count) {
+    numSuppressing_ = count;
+    refreshTraits();
+}
+
 bool GridCell::isImpassable() const {
-    if (passable) return false;
-    return !(isDoor && (myDoorState == doorState::Open || myDoorState == doorState::Broken));
+    if (passable_) return false;
+    return !(isDoor_ && (myDoorState == doorState::Open || myDoorState == doorState::Broken));
 }
 
 std::vector<GridCell*> GridCell::GetDirectlyAdjacentCells() const {
@@ -30,7 +95,7 @@ bool GridCell::hasHalfCover() const {
 
 bool GridCell::hasFullCover() const {
     for (GridCell* c : GetDirectlyAdjacentCells())
-        if (c->height > 1.3f && !c->passable && !c->isDoor) return true;
+        if (c->height > 1.3f && !c->passable() && !c->isDoor()) return true;
     return false;
 }
 
@@ -48,7 +113,7 @@ bool GridCell::isHiddenBombCell() const {
 
 bool GridCell::isAdjacentToVisibleBomb() const {
     for (GridCell* c : GetDirectlyAdjacentCells())
-        if (c->isBomb && !c->isHiddenBombCell()) return true;
+        if (c->isBomb() && !c->isHiddenBombCell()) return true;
     return false;
 }
 
@@ -105,7 +170,7 @@ void GridCell::seen() {
 }
 
 void GridCell::showCell() {
-    fowState = FogOfWarState::visible;
+    setFowState(FogOfWarState::visible);
     for (Character* occupant : occupants) {
         if (!occupant || occupant->isPlayer()) continue;
         if (auto* enemy = dynamic_cast<EnemyCharacter*>(occupant);
@@ -137,7 +202,7 @@ void GridCell::applySuppression(const GridCell& source) {
         auto* enemy = dynamic_cast<EnemyCharacter*>(occupant);
         if (enemy && !hasHalfCoverFromCell(source)) enemy->chooseAItoMoveOutOfSuppression();
     }
-    ++numSuppressing;
+    setNumSuppressing(numSuppressing_ + 1);
 }
 
 void GridCell::unapplySuppression(const GridCell& source) {
@@ -145,11 +210,11 @@ void GridCell::unapplySuppression(const GridCell& source) {
         auto it = std::find(suppressedFrom->begin(), suppressedFrom->end(), source.ToVector2());
         if (it != suppressedFrom->end()) suppressedFrom->erase(it);
     }
-    --numSuppressing;
+    setNumSuppressing(numSuppressing_ - 1);
 }
 
 void GridCell::setDefaultSoundAbsorption() {
-    if (passable || isDoor)
+    if (passable_ || isDoor_)
         soundAbsorption = 1;
     else if (height <= 1.0f)
         soundAbsorption = 2;

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "grid/GridCellLanes.h"
 
 class Character;
 class GridCellWorld;
@@ -16,31 +17,53 @@ class WorldDoor;
 
 // One square cell of a level's grid. The grid owns every cell; everything else holds cells by pointer and
 // compares them by identity. Neighbour lookups go through the registered grid manager's first grid.
-// A cell starts on a cache line, so the searches read one line per cell.
-class alignas(64) GridCell {
+// The values the grid searches read on every step (what admits a cell, and the search values) live in the
+// grid's GridCellLanes; the accessors below read and write them there, so they cannot drift apart. A cell
+// outside any grid keeps its own.
+class GridCell {
 public:
     enum class FogOfWarState : int32_t { visible = 0, hidden = 1, revealed = 2 };
     enum class doorState : int32_t { Locked = 0, Open = 1, Closed = 2, Broken = 3, Wedged = 4 };
 
-    // The grid searches read these on every step, so they come first, within the cell's first cache line.
+    GridCell() = default;
+    ~GridCell();
+    // A cell's place in its grid is its identity: cells are neither copied nor moved.
+    GridCell(const GridCell&) = delete;
+    GridCell& operator=(const GridCell&) = delete;
+
     int32_t xCoordinate = 0;
     int32_t zCoordinate = 0;
-    bool passable = false;
-    bool isDoor = false;
-    bool isBomb = false;
     bool lockPicked = false;
     bool wasWedged = false;
     doorState myDoorState = doorState::Closed;
-    FogOfWarState fowState = FogOfWarState::hidden;
     float height = 0;
-    int32_t numSuppressing = 0;
-    // The path search and the floods keep their working values in GridSearchSpace: after a path search these
-    // hold the values of the route's cells, after a flood pathfindingDistanceSoFar holds each reached cell's.
-    int32_t pathfindingStatus = -1;
-    float pathfindingEstimatedDistance = 0;
-    float pathfindingDistanceSoFar = 0;
-    float pathfindingEstimatedTotalDistance = 0;
-    GridCell* pathfindingParent = nullptr;
+
+    // What admits a cell to the searches; setting one updates the grid's mirror of it.
+    bool passable() const { return passable_; }
+    void setPassableFlag(bool value);
+    bool isDoor() const { return isDoor_; }
+    void setDoorFlag(bool value);
+    bool isBomb() const { return isBomb_; }
+    void setBombFlag(bool value);
+    FogOfWarState fowState() const { return fowState_; }
+    void setFowState(FogOfWarState state);
+    int32_t numSuppressing() const { return numSuppressing_; }
+    void setNumSuppressing(int32_t count);
+
+    // The search values (see PathHelper). After a path search or a flood they hold the values of every cell
+    // it reached.
+    int32_t pathfindingStatus() const { return lanes_ ? lanes_->status[slot_] : -1; }
+    void setPathfindingStatus(int32_t mark) { lanes().status[slot_] = mark; }
+    float pathfindingEstimatedDistance() const { return lanes_ ? lanes_->estimatedDistance[slot_] : 0.0f; }
+    void setPathfindingEstimatedDistance(float d) { lanes().estimatedDistance[slot_] = d; }
+    float pathfindingDistanceSoFar() const { return lanes_ ? lanes_->distanceSoFar[slot_] : 0.0f; }
+    void setPathfindingDistanceSoFar(float d) { lanes().distanceSoFar[slot_] = d; }
+    float pathfindingEstimatedTotalDistance() const {
+        return lanes_ ? lanes_->estimatedTotalDistance[slot_] : 0.0f;
+    }
+    void setPathfindingEstimatedTotalDistance(float d) { lanes().estimatedTotalDistance[slot_] = d; }
+    GridCell* pathfindingParent() const { return lanes_ ? lanes_->parent[slot_] : nullptr; }
+    void setPathfindingParent(GridCell* cell) { lanes().parent[slot_] = cell; }
 
     int32_t soundAbsorption = 1;
     int32_t turnClaimed = -1;
@@ -55,19 +78,19 @@ public:
     // Cover code tests.
     bool isHalfCover() const { return height == 1.0f; }
     bool isThreeQuartersCover() const { return height > 1.0f && height < 1.3f; }
-    bool isFullCover() const { return height > 1.3f && !passable && !isDoor; }
-    bool isLeanable() const { return height > 1.1f && !passable && !isDoor; }
-    bool isPassable() const { return passable || isDoor; }
+    bool isFullCover() const { return height > 1.3f && !passable_ && !isDoor_; }
+    bool isLeanable() const { return height > 1.1f && !passable_ && !isDoor_; }
+    bool isPassable() const { return passable_ || isDoor_; }
     bool isImpassable() const;
     // Doors block while Locked, Closed or Wedged; other passable cells never; other cells above 1.3.
     bool isSightBlockingCell() const {
-        if (isDoor)
+        if (isDoor_)
             return myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
                    myDoorState == doorState::Wedged;
-        return !passable && height > 1.3f;
+        return !passable_ && height > 1.3f;
     }
-    bool isVisible() const { return fowState == FogOfWarState::visible; }
-    bool isSuppressed() const { return numSuppressing > 0; }
+    bool isVisible() const { return fowState_ == FogOfWarState::visible; }
+    bool isSuppressed() const { return numSuppressing_ > 0; }
 
     std::vector<GridCell*> GetDirectlyAdjacentCells() const;
     bool hasHalfCover() const;
@@ -93,11 +116,11 @@ public:
 
     // Doors.
     bool isDoorClosed() const;
-    bool isDoorWedged() const { return isDoor && myDoorState == doorState::Wedged; }
+    bool isDoorWedged() const { return isDoor_ && myDoorState == doorState::Wedged; }
     bool canOpenDoor(const Character* theOneWhoKnocks) const;
-    bool canCloseDoor() const { return isDoor && myDoorState == doorState::Open; }
+    bool canCloseDoor() const { return isDoor_ && myDoorState == doorState::Open; }
     bool canLockDoor() const;
-    bool canUnlockDoor() const { return isDoor && myDoorState == doorState::Locked; }
+    bool canUnlockDoor() const { return isDoor_ && myDoorState == doorState::Locked; }
     bool canBreakDoor() const;
     std::vector<Room*> ConnectedRooms() const;
     void openDoor(bool isSecondary, float soundVolume, Character* theOneWhoKnocks);
@@ -146,8 +169,28 @@ public:
     void SetHeight(float newHeight);
 
 private:
+    friend class GridCellArray;
+
+    // Binds the cell to slot `slot` of a grid's lanes, moving its values there; with none, the cell takes
+    // them back into lanes of its own.
+    void bindLanes(GridCellLanes* lanes, size_t slot);
+    // The lanes the cell's values live in, made for a cell outside any grid on its first write.
+    GridCellLanes& lanes();
+    uint8_t traits() const;
+    void refreshTraits() {
+        if (lanes_) lanes_->traits[slot_] = traits();
+    }
     void applyOpenedLook();
     void revealRoomsFrom(Character* opener);
     template <class Found>
     GridCell* nearestCellWhere(Found found);
+
+    bool passable_ = false;
+    bool isDoor_ = false;
+    bool isBomb_ = false;
+    FogOfWarState fowState_ = FogOfWarState::hidden;
+    int32_t numSuppressing_ = 0;
+    GridCellLanes* lanes_ = nullptr;
+    size_t slot_ = 0;
+    std::unique_ptr<GridCellLanes> ownLanes_;
 };

@@ -12,7 +12,7 @@ bool isCover(const GridCell* c) {
 }
 
 bool isFree(const GridCell* c) {
-    return c && c->isPassable() && c->numSuppressing <= 0;
+    return c && c->isPassable() && c->numSuppressing() <= 0;
 }
 
 struct LeanRules {

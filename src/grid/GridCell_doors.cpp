@@ -33,22 +33,22 @@ bool contains(const std::vector<Room*>& rooms, const Room* room) {
 }  // namespace
 
 bool GridCell::isDoorClosed() const {
-    return isDoor && (myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
+    return isDoor_ && (myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
                       myDoorState == doorState::Wedged);
 }
 
 bool GridCell::canOpenDoor(const Character* theOneWhoKnocks) const {
-    if (!isDoor) return false;
+    if (!isDoor_) return false;
     if (myDoorState == doorState::Closed) return true;
     return myDoorState == doorState::Wedged && theOneWhoKnocks && !theOneWhoKnocks->isEnemy();
 }
 
 bool GridCell::canLockDoor() const {
-    return isDoor && (myDoorState == doorState::Closed || myDoorState == doorState::Wedged);
+    return isDoor_ && (myDoorState == doorState::Closed || myDoorState == doorState::Wedged);
 }
 
 bool GridCell::canBreakDoor() const {
-    return isDoor && (myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
+    return isDoor_ && (myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
                       myDoorState == doorState::Wedged);
 }
 
@@ -94,7 +94,7 @@ void GridCell::openDoor(bool isSecondary, float soundVolume, Character* theOneWh
 }
 
 void GridCell::startDoorOpen(bool isSecondary, Character* theOneWhoKnocks) {
-    if (!isDoor) return;
+    if (!isDoor_) return;
     myDoorState = doorState::Open;
     applyOpenedLook();
     if (WorldDoor* door = worldDoor.get()) door->startOpen(isSecondary);
@@ -102,7 +102,7 @@ void GridCell::startDoorOpen(bool isSecondary, Character* theOneWhoKnocks) {
 }
 
 void GridCell::closeDoor() {
-    if (!isDoor || myDoorState != doorState::Open) return;
+    if (!isDoor_ || myDoorState != doorState::Open) return;
     myDoorState = doorState::Closed;
     setLook(*this, 0.8f, false, false, kImpassableGridLayer);
     if (WorldDoor* door = worldDoor.get()) door->SetState(doorState::Closed, false);

@@ -6,7 +6,6 @@
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
-#include "grid/GridSearchSpace.h"
 #include "grid/PathHelper.h"
 #include "mission/GameManager.h"
 #include "mission/Room.h"
@@ -27,12 +26,9 @@ bool onGrid(const GridManager::Grid& grid, const GridCell& cell) {
            grid.get(cell.xCoordinate, cell.zCoordinate) == &cell;
 }
 
-const float kDiagonalStep = std::sqrt(2.0f);
-
 // The centre distance of one step to a neighbour: 1 straight, the square root of 2 diagonally.
 float stepLength(const GridCell& a, const GridCell& b) {
-    static const float diagonal = std::sqrt(2.0f);
-    return a.xCoordinate != b.xCoordinate && a.zCoordinate != b.zCoordinate ? diagonal : 1.0f;
+    return a.xCoordinate != b.xCoordinate && a.zCoordinate != b.zCoordinate ? PathHelper::kDiagonalStep : 1.0f;
 }
 
 void switchColliderOff(GridCell& door) {
@@ -105,26 +101,25 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
     if (!grid || !onGrid(*grid, *this)) return reached;
     GridManager& manager = *GridManager::gridManager;
     const std::vector<Room*>* roomTable = manager.roomTable();
-    auto inRoom = [&](const GridCell& n) {
-        return roomTable ? (*roomTable)[size_t(n.xCoordinate + n.zCoordinate * grid->cellsWide)] != nullptr
-                         : manager.roomOfCell(n) != nullptr;
+    GridCell* const* cells = grid->cells->data();
+    auto inRoom = [&](int32_t i) {
+        return roomTable ? (*roomTable)[size_t(i)] != nullptr : manager.roomOfCell(*cells[i]) != nullptr;
     };
     GameManager* battle = GameManager::m.get();
     const bool moverIsEnemy = !occupants.empty() && occupants.front() && occupants.front()->isEnemy();
     Zone* extraction =
         battle && GameManager::doingExtraction() && !moverIsEnemy ? battle->extractionZone : nullptr;
 
-    // The flood keeps its marks and distances in the workspace; each reached cell's own distance is kept
-    // up to date as well, for readers after the flood.
+    // The flood reads and writes the cells' marks and distances through the grid's lanes.
     PathHelper::newClosedOpenValues();
     const int32_t closed = PathHelper::closedStatus;
     const int32_t w = grid->cellsWide;
-    GridSearchSpace& space = GridSearchSpace::withRoomFor(size_t(w) * size_t(grid->cellsLong));
-    int32_t* const status = space.status.data();
-    float* const distance = space.distanceSoFar.data();
+    GridCellLanes& lanes = grid->cells->lanes();
+    int32_t* const status = lanes.status.data();
+    float* const distance = lanes.distanceSoFar.data();
     const int32_t start = xCoordinate + zCoordinate * w;
-    pathfindingDistanceSoFar = distance[start] = 0;
-    if (isDoor) {
+    distance[start] = 0;
+    if (isDoor_) {
         if (myDoorState == doorState::Closed || myDoorState == doorState::Locked || !onlyClosedDoors)
             reached.push_back(this);
         switchColliderOff(*this);
@@ -132,39 +127,43 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
         reached.push_back(this);
     }
 
-    std::vector<int32_t>& frontier = space.frontier;
-    std::vector<int32_t>& next = space.next;
+    std::vector<int32_t>& frontier = lanes.frontier;
+    std::vector<int32_t>& next = lanes.next;
     frontier.assign(1, start);
     status[start] = closed;
     while (!frontier.empty()) {
         next.clear();
         for (int32_t c : frontier) {
             const float here = distance[c];
-            const int32_t cx = c % w, cz = c / w;
-            PathHelper::forEachAdjacentSlot(
-                *grid, cx, cz, allowHiddenBombs, [&](GridCell& n, int32_t i, bool diagonal) {
-                    if (n.isDoor) switchColliderOff(n);
-                    float d = here + (diagonal ? kDiagonalStep : 1.0f);
-                    if (d > travelDistance) return;
-                    if (moverIsEnemy && n.isDoor && battle && battle->knownToBeWedged(&n)) return;
-                    if (!onlyClosedDoors && !(roomTable ? (*roomTable)[size_t(i)] != nullptr : inRoom(n)) &&
-                        !(extraction && extraction->IsCellWithinZone(n)))
-                        return;
-                    if (status[i] != closed) {
-                        n.pathfindingDistanceSoFar = distance[i] = d;
-                        if (!onlyClosedDoors ||
-                            (n.isDoor &&
-                             (n.myDoorState == doorState::Locked || n.myDoorState == doorState::Closed) &&
-                             n.ConnectedRooms().size() >= 2))
-                            reached.push_back(&n);
-                        next.push_back(i);
-                        status[i] = closed;
-                    } else if (d < distance[i]) {
-                        // A shorter way to a cell already reached spreads the improvement onwards.
-                        n.pathfindingDistanceSoFar = distance[i] = d;
-                        next.push_back(i);
-                    }
-                });
+            const int32_t cz = c / w, cx = c - cz * w;
+            // The scalars are copied into the visit, so that its stores to the lanes cannot make them reload.
+            auto visit = [&, here, travelDistance, onlyClosedDoors, moverIsEnemy, closed, status, distance, cells,
+                          battle, extraction](const PathHelper::Step& n) {
+                const int32_t i = n.index;
+                const bool door = n.traits & GridCellLanes::kDoor;
+                if (door) switchColliderOff(*cells[i]);
+                float d = here + n.length;
+                if (d > travelDistance) return;
+                if (moverIsEnemy && door && battle && battle->knownToBeWedged(cells[i])) return;
+                if (!onlyClosedDoors && !inRoom(i) && !(extraction && extraction->IsCellWithinZone(*cells[i])))
+                    return;
+                if (status[i] != closed) {
+                    distance[i] = d;
+                    if (!onlyClosedDoors ||
+                        (door &&
+                         (cells[i]->myDoorState == doorState::Locked ||
+                          cells[i]->myDoorState == doorState::Closed) &&
+                         cells[i]->ConnectedRooms().size() >= 2))
+                        reached.push_back(cells[i]);
+                    next.push_back(i);
+                    status[i] = closed;
+                } else if (d < distance[i]) {
+                    // A shorter way to a cell already reached spreads the improvement onwards.
+                    distance[i] = d;
+                    next.push_back(i);
+                }
+            };
+            PathHelper::forEachAdjacentSlot(*grid, cx, cz, allowHiddenBombs, visit);
         }
         frontier.swap(next);
     }
@@ -180,8 +179,8 @@ std::vector<GridCell*> GridCell::reachableGuysToRevive(float travelDistance) {
 
     PathHelper::newClosedOpenValues();
     const int32_t closed = PathHelper::closedStatus;
-    pathfindingDistanceSoFar = 0;
-    pathfindingStatus = closed;
+    setPathfindingDistanceSoFar(0);
+    setPathfindingStatus(closed);
     std::vector<GridCell*> frontier{this}, next;
     auto revivableHere = [&](GridCell& cell) {
         if (!battle) return false;
@@ -192,17 +191,17 @@ std::vector<GridCell*> GridCell::reachableGuysToRevive(float travelDistance) {
     while (!frontier.empty()) {
         next.clear();
         for (GridCell* c : frontier) {
-            const float here = c->pathfindingDistanceSoFar;
+            const float here = c->pathfindingDistanceSoFar();
             PathHelper::forEachAdjacentCell(*grid, *c, true, [&](GridCell& n) {
                 float d = here + stepLength(*c, n);
                 if (d > travelDistance || !manager.roomOfCell(n)) return;
-                if (n.pathfindingStatus != closed) {
-                    n.pathfindingDistanceSoFar = d;
+                if (n.pathfindingStatus() != closed) {
+                    n.setPathfindingDistanceSoFar(d);
                     if (revivableHere(n)) reached.push_back(&n);
                     next.push_back(&n);
-                    n.pathfindingStatus = closed;
-                } else if (d < n.pathfindingDistanceSoFar) {
-                    n.pathfindingDistanceSoFar = d;
+                    n.setPathfindingStatus(closed);
+                } else if (d < n.pathfindingDistanceSoFar()) {
+                    n.setPathfindingDistanceSoFar(d);
                     next.push_back(&n);
                 }
             });

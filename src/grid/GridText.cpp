@@ -30,13 +30,13 @@ bool readFloat(std::string_view text, float& out) {
 
 bool GridText::FillCell(char code, GridCell& cell) {
     auto door = [&](GridCell::doorState state) {
-        cell.isDoor = true;
+        cell.setDoorFlag(true);
         cell.height = 1.5f;
         cell.myDoorState = state;
     };
     switch (code) {
         case kFloor:
-            cell.passable = true;
+            cell.setPassableFlag(true);
             break;
         case kPenetrable:
             cell.height = 0.5f;
@@ -77,7 +77,7 @@ bool GridText::FillCell(char code, GridCell& cell) {
 
 char GridText::CodeOf(const GridCell* cell) {
     if (!cell) return kNoCell;
-    if (cell->isDoor) {
+    if (cell->isDoor()) {
         switch (cell->myDoorState) {
             case GridCell::doorState::Locked:
                 return kLockedDoor;
@@ -92,7 +92,7 @@ char GridText::CodeOf(const GridCell* cell) {
         }
         return '\0';
     }
-    if (cell->passable) return cell->height == 0.0f ? kFloor : '\0';
+    if (cell->passable()) return cell->height == 0.0f ? kFloor : '\0';
     if (cell->height == 0.5f) return kPenetrable;
     if (cell->height == 1.0f) return kHalfCover;
     if (cell->height == 1.25f) return kThreeQuarterCover;

@@ -1,5 +1,6 @@
 #include "grid/PathHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "grid/CharacterPlacementPath.h"
-#include "grid/GridSearchSpace.h"
 #include "mission/GameManager.h"
 
 std::unique_ptr<PathHelper::CellBinaryHeap> PathHelper::openCellHeap;
@@ -15,89 +15,81 @@ std::unique_ptr<PathHelper::CellBinaryHeap> PathHelper::openCellHeap;
 // ---- heap ----
 
 PathHelper::CellBinaryHeap::CellBinaryHeap(int32_t maxSize, int32_t gridWidth)
-    : heap(size_t(maxSize > 0 ? maxSize : 0)),
+    : heap_(size_t(maxSize > 0 ? maxSize : 0)),
       slots_(size_t(maxSize > 0 ? maxSize : 0), -1),
       width_(gridWidth > 0 ? gridWidth : 1) {}
 
-int32_t PathHelper::CellBinaryHeap::slotOf(int32_t x, int32_t z) const {
-    int64_t key = int64_t(x) + int64_t(z) * width_;
-    if (key < 0 || key >= int64_t(slots_.size())) return -1;
-    int32_t slot = slots_[size_t(key)];
-    // Slots are never cleared between uses of the heap: a slot counts only when it still holds this cell.
-    if (slot < 0 || slot >= lastIndex || heap[size_t(slot)].xCoord != x || heap[size_t(slot)].zCoord != z)
-        return -1;
-    return slot;
+void PathHelper::CellBinaryHeap::grow(int32_t index) {
+    if (lastIndex >= int32_t(heap_.size())) heap_.resize(heap_.size() * 2 + 1);
+    if (size_t(index) >= slots_.size()) slots_.resize(std::max(size_t(index) + 1, slots_.size() * 2), -1);
 }
 
-void PathHelper::CellBinaryHeap::place(int32_t slot, const cellInfo& info) {
-    heap[size_t(slot)] = info;
-    int64_t key = int64_t(info.xCoord) + int64_t(info.zCoord) * width_;
-    if (key >= 0 && key < int64_t(slots_.size())) slots_[size_t(key)] = slot;
-}
-
-// Entry k (1-based) lives at slot k - 1; its parent is entry k / 2.
-void PathHelper::CellBinaryHeap::siftUp(int32_t slot) {
-    cellInfo moving = heap[size_t(slot)];
-    int32_t k = slot + 1;
-    while (k > 1) {
-        const cellInfo& parent = heap[size_t(k / 2 - 1)];
-        if (!(moving.totalDistanceEstimate < parent.totalDistanceEstimate)) break;
-        place(k - 1, parent);
-        k /= 2;
-    }
-    place(k - 1, moving);
-}
-
-void PathHelper::CellBinaryHeap::insert(cellInfo info) {
-    if (lastIndex >= int32_t(heap.size())) {
-        heap.resize(heap.size() * 2 + 1);
-        slots_.resize(heap.size(), -1);
-    }
-    place(lastIndex, info);
-    ++lastIndex;
-    siftUp(lastIndex - 1);
-}
-
-PathHelper::CellBinaryHeap::cellInfo PathHelper::CellBinaryHeap::removeTop() {
-    cellInfo* h = heap.data() - 1;  // 1-based: entry k is h[k]
-    cellInfo top = h[1];
-    --lastIndex;
-    if (lastIndex <= 0) return top;
-    const cellInfo moving = h[lastIndex + 1];
-    const int32_t count = lastIndex;
+// The classic sift-down moves the last entry down from the root while the smaller child (the left one on a
+// tie) is strictly smaller than it. Keys never decrease along that path, so the same place is found by
+// walking the path to its leaf first and climbing back while the entry is not strictly smaller: one
+// comparison per level instead of two, and the climb is short, since the last entry belongs near the leaves.
+int32_t PathHelper::CellBinaryHeap::removeTopIndex() {
+    if (lastIndex <= 0) return -1;
+    Entry* h = heap_.data() - 1;  // 1-based: entry k is h[k]
+    const int32_t top = h[1].index;
+    const int32_t count = --lastIndex;
+    if (count <= 0) return top;
+    const Entry moving = h[count + 1];
     int32_t k = 1;
-    while (2 * k <= count) {
-        int32_t child = 2 * k;
-        // The right child only when strictly smaller: on equal keys the left one wins. Chosen without a
-        // branch, since the side is unpredictable.
-        child += int32_t(child + 1 <= count &&
-                         h[child + 1].totalDistanceEstimate < h[child].totalDistanceEstimate);
-        if (!(h[child].totalDistanceEstimate < moving.totalDistanceEstimate)) break;
-        place(k - 1, h[child]);
-        k = child;
+    while (2 * k < count) {
+        const int32_t child = 2 * k;
+        // Chosen without a branch, since the side is unpredictable.
+        k = child + int32_t(h[child + 1].key < h[child].key);
     }
-    place(k - 1, moving);
+    if (2 * k == count) k = 2 * k;  // a last left child with no sibling
+    while (k > 1 && !(h[k].key < moving.key)) k /= 2;
+    // Each entry on the path above k moves up one level; the moving entry takes k.
+    Entry carried = moving;
+    for (; k >= 1; k /= 2) {
+        const Entry up = h[k];
+        place(k - 1, carried);
+        carried = up;
+    }
     return top;
 }
 
-void PathHelper::CellBinaryHeap::updateCell(int32_t x, int32_t z, float newDistance) {
-    int32_t slot = slotOf(x, z);
-    if (slot < 0) {
-        // Not on the heap: fall back to the scan, which finds nothing either way for a well-formed call.
-        for (int32_t i = 0; i < lastIndex; ++i)
-            if (heap[size_t(i)].xCoord == x && heap[size_t(i)].zCoord == z) slot = i;
-        if (slot < 0) return;
-    }
-    heap[size_t(slot)].totalDistanceEstimate = newDistance;
+void PathHelper::CellBinaryHeap::updateIndex(int32_t index, float newDistance) {
+    if (index < 0 || size_t(index) >= slots_.size()) return;
+    // Slots are never cleared between uses of the heap: a slot counts only when it still holds this cell.
+    const int32_t slot = slots_[size_t(index)];
+    if (slot < 0 || slot >= lastIndex || heap_[size_t(slot)].index != index) return;
+    heap_[size_t(slot)].key = newDistance;
     siftUp(slot);
+}
+
+void PathHelper::CellBinaryHeap::insert(cellInfo info) {
+    if (!names(info.xCoord, info.zCoord)) {
+        engine::Log::Warning("path heap: an entry outside the grid was refused");
+        return;
+    }
+    insertIndex(info.totalDistanceEstimate, info.xCoord + info.zCoord * width_);
+}
+
+PathHelper::CellBinaryHeap::cellInfo PathHelper::CellBinaryHeap::removeTop() {
+    if (isEmpty()) {
+        engine::Log::Warning("path heap: removeTop on an empty heap");
+        return {};
+    }
+    const float key = heap_[0].key;
+    const int32_t index = removeTopIndex();
+    return {key, index % width_, index / width_, 0};
+}
+
+void PathHelper::CellBinaryHeap::updateCell(int32_t x, int32_t z, float newDistance) {
+    if (names(x, z)) updateIndex(x + z * width_, newDistance);
 }
 
 void PathHelper::CellBinaryHeap::printHeap() const {
     std::string text = "heap " + std::to_string(lastIndex);
     for (int32_t i = 0; i < lastIndex; ++i) {
-        const cellInfo& e = heap[size_t(i)];
-        text += "\ncell (" + std::to_string(e.xCoord) + ", " + std::to_string(e.zCoord) +
-                "), dist: " + std::to_string(e.totalDistanceEstimate);
+        const Entry& e = heap_[size_t(i)];
+        text += "\ncell (" + std::to_string(e.index % width_) + ", " + std::to_string(e.index / width_) +
+                "), dist: " + std::to_string(e.key);
     }
     (void)text;  // debug output goes to the discarding debug logger
 }
@@ -148,8 +140,6 @@ float distance(const GridCell& a, const GridCell& b) {
     return GridCell::LinearDistanceBetweenCells(a, b);
 }
 
-const float kDiagonalStep = std::sqrt(2.0f);
-
 // During the simulation a character standing on a target next to the start may still be there when the
 // mover arrives. A character with no controller acting for it this turn stays where it is, so such a target
 // cannot be reached. (Controllers that end elsewhere, and movers held in place, are told apart once the
@@ -195,91 +185,75 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
     startCell = &cellFrom;
     targetCell = &cellTo;
 
-    // The search keeps its scratch in the workspace; the cells of the route found get theirs written back.
+    // The search reads and writes the cells' values through the grid's lanes.
     const int32_t w = grid.cellsWide;
-    GridSearchSpace& space = GridSearchSpace::withRoomFor(size_t(cellCount));
-    int32_t* const status = space.status.data();
-    float* const g = space.distanceSoFar.data();
-    float* const h = space.estimatedDistance.data();
-    float* const f = space.estimatedTotalDistance.data();
-    int32_t* const parent = space.parent.data();
+    GridCellLanes& lanes = grid.cells->lanes();
+    GridCell* const* cells = grid.cells->data();
+    int32_t* const status = lanes.status.data();
+    float* const g = lanes.distanceSoFar.data();
+    float* const h = lanes.estimatedDistance.data();
+    float* const f = lanes.estimatedTotalDistance.data();
+    GridCell** const parent = lanes.parent.data();
     const int32_t from = cellFrom.xCoordinate + cellFrom.zCoordinate * w;
     const int32_t to = cellTo.xCoordinate + cellTo.zCoordinate * w;
 
-    cellFrom.pathfindingDistanceSoFar = g[from] = 0;
-    cellFrom.pathfindingEstimatedDistance = h[from] = distance(cellTo, cellFrom);
-    cellFrom.pathfindingEstimatedTotalDistance = f[from] = h[from] + 0.0f;
+    g[from] = 0;
+    h[from] = distance(cellTo, cellFrom);
+    f[from] = h[from] + 0.0f;
 
     GameManager* battle = GameManager::m.get();
     if (battle && !battle->isPlanningPhase() && occupiedTargetBlocksSearch(grid, cellFrom, cellTo, isEnemy))
         return nullptr;
 
     const bool allowHiddenBombs = !isEnemy;
+    const bool skipKnownWedges = isEnemy && battle;
     const int32_t open = openStatus, closed = closedStatus;
     const int32_t toX = cellTo.xCoordinate, toZ = cellTo.zCoordinate;
     int32_t current = from, currentX = cellFrom.xCoordinate, currentZ = cellFrom.zCoordinate;
     for (;;) {
-        if (current == to) return routeTo(grid, space, from, to);
+        if (current == to) return placementPathToFinalCell(cellTo);
         status[current] = closed;
+        GridCell* const currentCell = cells[current];
         const float gHere = g[current];
-        forEachAdjacentSlot(grid, currentX, currentZ, allowHiddenBombs,
-                            [&](GridCell& n, int32_t i, bool diagonal) {
-                                if (status[i] == closed) return;
-                                if (isEnemy && battle && battle->knownToBeWedged(&n)) return;
-                                // One straight or one diagonal step: the centre distance without a square
-                                // root.
-                                float step = gHere + (diagonal ? kDiagonalStep : 1.0f);
-                                if (n.numSuppressing > 0) step = step + 1.0f;
-                                if (status[i] == open) {
-                                    if (g[i] > step) {
-                                        g[i] = step;
-                                        parent[i] = current;
-                                        f[i] = step + h[i];
-                                        heap.updateCell(n.xCoordinate, n.zCoordinate, f[i]);
-                                    }
-                                    return;
-                                }
-                                parent[i] = current;
-                                g[i] = step;
-                                const float dx = float(toX - n.xCoordinate), dz = float(toZ - n.zCoordinate);
-                                h[i] = std::sqrt(dx * dx + dz * dz);
-                                f[i] = h[i] + step;
-                                status[i] = open;
-                                heap.insert({f[i], n.xCoordinate, n.zCoordinate, 0});
-                            });
+        // The scalars are copied into the visit, so that its stores to the lanes cannot make them reload.
+        auto visit = [&, gHere, currentCell, open, closed, toX, toZ, skipKnownWedges, status, g, h, f, parent,
+                      cells](const Step& n) {
+            const int32_t i = n.index;
+            if (status[i] == closed) return;
+            if (skipKnownWedges && (n.traits & GridCellLanes::kDoor) && battle->knownToBeWedged(cells[i])) return;
+            float step = gHere + n.length;
+            if (n.traits & GridCellLanes::kSuppressed) step = step + 1.0f;
+            if (status[i] == open) {
+                if (g[i] > step) {
+                    g[i] = step;
+                    parent[i] = currentCell;
+                    f[i] = step + h[i];
+                    heap.updateIndex(i, f[i]);
+                }
+                return;
+            }
+            parent[i] = currentCell;
+            g[i] = step;
+            const float dx = float(toX - n.x), dz = float(toZ - n.z);
+            h[i] = std::sqrt(dx * dx + dz * dz);
+            f[i] = h[i] + step;
+            status[i] = open;
+            heap.insertIndex(f[i], i);
+        };
+        forEachAdjacentSlot(grid, currentX, currentZ, allowHiddenBombs, visit);
         if (heap.isEmpty()) return nullptr;
-        if (maxSearchDistance && g[current] >= *maxSearchDistance) return routeTo(grid, space, from, current);
-        CellBinaryHeap::cellInfo next = heap.removeTop();
-        currentX = next.xCoord;
-        currentZ = next.zCoord;
-        current = currentX + currentZ * w;
+        if (maxSearchDistance && g[current] >= *maxSearchDistance) return placementPathToFinalCell(*currentCell);
+        current = heap.removeTopIndex();
+        currentZ = current / w;
+        currentX = current - currentZ * w;
     }
-}
-
-// Copies the search's values of the cells from `last` back to `from` into their own fields, as readers of a
-// route expect them, and builds the route.
-std::shared_ptr<CharacterPlacementPath> PathHelper::routeTo(const GridManager::Grid& grid,
-                                                            const GridSearchSpace& space, int32_t from,
-                                                            int32_t last) {
-    const GridManager::CellArray& cells = *grid.cells;
-    for (int32_t i = last;; i = space.parent[size_t(i)]) {
-        GridCell& cell = *cells[size_t(i)];
-        const int32_t mark = space.status[size_t(i)];
-        if (mark == openStatus || mark == closedStatus) cell.pathfindingStatus = mark;
-        cell.pathfindingDistanceSoFar = space.distanceSoFar[size_t(i)];
-        cell.pathfindingEstimatedDistance = space.estimatedDistance[size_t(i)];
-        cell.pathfindingEstimatedTotalDistance = space.estimatedTotalDistance[size_t(i)];
-        if (i == from) break;
-        cell.pathfindingParent = cells[size_t(space.parent[size_t(i)])];
-    }
-    return placementPathToFinalCell(*cells[size_t(last)]);
 }
 
 std::shared_ptr<CharacterPlacementPath> PathHelper::placementPathToFinalCell(GridCell& cell) {
     auto path = std::make_shared<CharacterPlacementPath>();
     GridCell* c = &cell;
     if (c != startCell) {
-        while (GridCell* p = c->pathfindingParent) {
+        while (GridCell* p = c->pathfindingParent()) {
             float facing;
             if (p->xCoordinate > c->xCoordinate)
                 facing = 270;

@@ -89,7 +89,7 @@ void WaypointPath::fixSelectedWaypointRotationForDoor() {
         GridCell* c = path->getCell(i);
         if (c == selected)
             reached = true;
-        else if (c->isDoor)
+        else if (c->isDoor())
             a = path->getCell(i - 1)->angleToFaceCell(*c);
     }
     if (!reached) return;

@@ -100,7 +100,7 @@ void Room::FindDoors() {
     doorVecs.clear();
     std::vector<GridCell*> found;
     forEachGridCell([&](GridCell& cell) {
-        if (cell.isDoor && std::find(found.begin(), found.end(), &cell) == found.end()) {
+        if (cell.isDoor() && std::find(found.begin(), found.end(), &cell) == found.end()) {
             found.push_back(&cell);
             doorVecs.push_back(cell.ToVector2());
         }

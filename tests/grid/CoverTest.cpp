@@ -87,9 +87,9 @@ TEST_F(CoverTest, LeaningAroundCover) {
 
 TEST_F(CoverTest, SuppressedSideCellsAreNotLeanedInto) {
     AsciiGrid grid({"...", ".#.", ".1.", "..."});
-    grid.at(2, 1).numSuppressing = 1;
+    grid.at(2, 1).setNumSuppressing(1);
     EXPECT_EQ(grid.marker('1').cellLeaningIntoForCover(0), &grid.at(0, 1));
-    grid.at(0, 1).numSuppressing = 1;
+    grid.at(0, 1).setNumSuppressing(1);
     EXPECT_EQ(grid.marker('1').cellLeaningIntoForCover(0), nullptr);
 }
 

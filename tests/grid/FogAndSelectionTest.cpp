@@ -67,7 +67,7 @@ TEST_F(FogAndSelectionTest, ColourChangesReachTheMeshOnceAfterTheFrame) {
 TEST_F(FogAndSelectionTest, HidingKeepsTheCornersAVisibleNeighbourTouches) {
     AsciiGrid grid(std::vector<std::string>(3, "..."));
     FogOfWar& fog = fogOver(grid);
-    grid.at(0, 1).fowState = GridCell::FogOfWarState::visible;
+    grid.at(0, 1).setFowState(GridCell::FogOfWarState::visible);
     fog.hide(1, 1);
     EXPECT_EQ(corner(fog, 1, 1), Color::black()) << "left neighbour visible";
     EXPECT_EQ(corner(fog, 1, 2), Color::black());

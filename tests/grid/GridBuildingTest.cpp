@@ -31,13 +31,13 @@ TEST_F(GridBuildingTest, ColourMapMakesWallsFloorAndTheFloorObject) {
     GridCell* wall = m.getCell(0, 0);
     GridCell* floor = m.getCell(1, 0);
     EXPECT_EQ(wall->height, 1.5f);
-    EXPECT_FALSE(wall->passable);
+    EXPECT_FALSE(wall->passable());
     EXPECT_EQ(wall->soundAbsorption, 6);
     ASSERT_TRUE(wall->gridCellWorld);
     EXPECT_EQ(wall->gridCellWorld->transform().localScale(), (engine::Vector3{1, 4, 1}));
     EXPECT_EQ(wall->gridCellWorld->gameObject()->name(), "Yard (0,0)");
     EXPECT_EQ(wall->gridCellWorld->gameObject()->layer(), 12);
-    EXPECT_TRUE(floor->passable);
+    EXPECT_TRUE(floor->passable());
     EXPECT_FALSE(floor->gridCellWorld);
     EXPECT_EQ(m.grid().heightLevel, 0.5f);
     engine::Object* yard = m.gameObject()->FindChild("Yard");
@@ -62,7 +62,7 @@ TEST_F(GridBuildingTest, ColoursGiveTheCellTypesInOrder) {
     GridManager& m = manager();
     m.GenerateGridFromTexture2D({{1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}}, 3, 1, "Doors");
     GridCell* open = m.getCell(0, 0);
-    EXPECT_TRUE(open->isDoor);
+    EXPECT_TRUE(open->isDoor());
     EXPECT_EQ(open->myDoorState, GridCell::doorState::Open);
     EXPECT_FALSE(open->gridCellWorld->colliderEnabled);
     EXPECT_EQ(open->gridCellWorld->gameObject()->layer(), 12);
@@ -73,8 +73,8 @@ TEST_F(GridBuildingTest, ColoursGiveTheCellTypesInOrder) {
     EXPECT_EQ(m.getCell(2, 0)->gridCellWorld->transform().localScale(), (engine::Vector3{1, 1.6f, 1}));
 
     m.RaiseDoors();
-    EXPECT_TRUE(open->passable);
-    EXPECT_FALSE(closed->passable);
+    EXPECT_TRUE(open->passable());
+    EXPECT_FALSE(closed->passable());
     EXPECT_EQ(closed->gridCellWorld->gameObject()->layer(), 12);
 }
 
@@ -96,8 +96,8 @@ TEST_F(GridBuildingTest, AnImagesBottomRowIsTheFirstRowOfCells) {
     image.SetPixel(0, 1, engine::Color32(255, 255, 0, 255));
     manager().GenerateGridFromTexture2D(image);
     EXPECT_TRUE(manager().getCell(1, 0)->isHalfCover());
-    EXPECT_TRUE(manager().getCell(0, 1)->isDoor);
-    EXPECT_TRUE(manager().getCell(1, 1)->passable);
+    EXPECT_TRUE(manager().getCell(0, 1)->isDoor());
+    EXPECT_TRUE(manager().getCell(1, 1)->passable());
     EXPECT_NE(manager().gameObject()->FindChild("Picture"), nullptr);
 }
 
@@ -145,7 +145,7 @@ TEST_F(GridBuildingTest, PaintingSetsValuesAndTheObjectsLook) {
     GridCell& cell = grid.at(1, 0);
     cell.gridCellWorld = engine::Object::Create("Cell")->AddComponent<GridCellWorld>();
     cell.SetHeight(1);
-    EXPECT_FALSE(cell.passable);
+    EXPECT_FALSE(cell.passable());
     EXPECT_EQ(cell.soundAbsorption, 2);
     EXPECT_EQ(cell.gridCellWorld->materialPath, "Material/gridCellGreen");
     EXPECT_FLOAT_EQ(cell.gridCellWorld->transform().localPosition().y, -0.5f);
@@ -158,7 +158,7 @@ TEST_F(GridBuildingTest, PaintingSetsValuesAndTheObjectsLook) {
     EXPECT_EQ(cell.gridCellWorld->materialPath, "Material/gridCell");
     cell.SetHeight(5);
     EXPECT_EQ(cell.height, 5);
-    EXPECT_TRUE(cell.passable);
+    EXPECT_TRUE(cell.passable());
     EXPECT_EQ(cell.gridCellWorld->materialPath, "Material/gridCell");
 }
 

@@ -52,8 +52,8 @@ TEST_F(GridCellTest, CoverCodesClassifyByHeight) {
     for (const Case& c : cases) {
         GridCell cell;
         cell.height = c.height;
-        cell.passable = c.passable;
-        cell.isDoor = c.door;
+        cell.setPassableFlag(c.passable);
+        cell.setDoorFlag(c.door);
         EXPECT_EQ(cell.isHalfCover(), c.half) << c.height;
         EXPECT_EQ(cell.isThreeQuartersCover(), c.threeQuarters) << c.height;
         EXPECT_EQ(cell.isFullCover(), c.full) << c.height;
@@ -71,7 +71,7 @@ TEST_F(GridCellTest, DoorStatesDecideSightAndPassage) {
     for (Case c : {Case{S::Locked, true, true}, Case{S::Open, false, false}, Case{S::Closed, true, true},
                    Case{S::Broken, false, false}, Case{S::Wedged, true, true}}) {
         GridCell door;
-        door.isDoor = true;
+        door.setDoorFlag(true);
         door.height = 1.5f;
         door.myDoorState = c.state;
         EXPECT_TRUE(door.isPassable());
@@ -147,19 +147,19 @@ TEST_F(GridCellTest, SuppressionKeepsOneEntryPerSourceAndMovesUncoveredEnemies) 
     auto& covered = characterOn<Escaping>(target);
     target.applySuppression(source);
     target.applySuppression(source);
-    EXPECT_EQ(target.numSuppressing, 2);
+    EXPECT_EQ(target.numSuppressing(), 2);
     EXPECT_EQ(target.suppressedFrom->size(), 2u);
     EXPECT_EQ(covered.escapes, 0);  // the half cover next to it faces the source
     grid.at(2, 0).applySuppression(source);
     EXPECT_EQ(enemy.escapes, 1);
     target.unapplySuppression(source);
-    EXPECT_EQ(target.numSuppressing, 1);
+    EXPECT_EQ(target.numSuppressing(), 1);
     EXPECT_EQ(target.suppressedFrom->size(), 1u);
     EXPECT_TRUE(target.isSuppressedThroughCover());
     EXPECT_FALSE(grid.at(2, 0).isSuppressedThroughCover());
     GridCell fresh;
     fresh.unapplySuppression(source);
-    EXPECT_EQ(fresh.numSuppressing, -1);
+    EXPECT_EQ(fresh.numSuppressing(), -1);
 }
 
 TEST_F(GridCellTest, HiddenBombCellsOnlyInBombDefusalAtHeightOne) {
@@ -205,8 +205,8 @@ TEST_F(GridCellTest, SoundAbsorptionFollowsPassageAndHeight) {
     for (Case c : {Case{true, false, 0, 1}, Case{false, true, 1.5f, 1}, Case{false, false, 1, 2},
                    Case{false, false, 0.5f, 2}, Case{false, false, 1.25f, 6}}) {
         GridCell cell;
-        cell.passable = c.passable;
-        cell.isDoor = c.door;
+        cell.setPassableFlag(c.passable);
+        cell.setDoorFlag(c.door);
         cell.height = c.height;
         cell.setDefaultSoundAbsorption();
         EXPECT_EQ(cell.soundAbsorption, c.expected);

@@ -9,6 +9,7 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "grid/GridCell.h"
+#include "grid/PathHelper.h"
 #include "grid/GridCellWorld.h"
 #include "mission/GameManager.h"
 #include "mission/Room.h"
@@ -78,7 +79,10 @@ TEST_F(GridQueriesTest, ReachableCellsStopAtTheDistanceAndNeedBothSidesForADiago
     auto ring = open.at(2, 2).reachableCells(1.5f);
     ASSERT_EQ(ring.size(), 9u);
     EXPECT_EQ(ring.front(), &open.at(2, 2));
-    EXPECT_FLOAT_EQ(open.at(3, 3).pathfindingDistanceSoFar, 1.41421354f);
+    EXPECT_FLOAT_EQ(open.at(3, 3).pathfindingDistanceSoFar(), 1.41421354f);
+    // Every reached cell carries the flood's closed mark; the cells beyond the distance do not.
+    for (GridCell* cell : ring) EXPECT_TRUE(PathHelper::isClosed(*cell)) << cell->ToString();
+    EXPECT_FALSE(PathHelper::isClosed(open.at(4, 4)));
     EXPECT_EQ(open.at(2, 2).reachableCells(1.0f).size(), 5u);
 
     GridTest::TearDown();

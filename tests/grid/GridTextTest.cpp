@@ -49,8 +49,8 @@ TEST_F(GridTextTest, ParsesEveryCellCodeTopRowFirst) {
         ASSERT_NE(cell, nullptr) << c.x << "," << c.z;
         EXPECT_EQ(cell->xCoordinate, c.x);
         EXPECT_EQ(cell->zCoordinate, c.z);
-        EXPECT_EQ(cell->passable, c.passable) << c.x << "," << c.z;
-        EXPECT_EQ(cell->isDoor, c.door) << c.x << "," << c.z;
+        EXPECT_EQ(cell->passable(), c.passable) << c.x << "," << c.z;
+        EXPECT_EQ(cell->isDoor(), c.door) << c.x << "," << c.z;
         EXPECT_EQ(cell->height, c.height) << c.x << "," << c.z;
         EXPECT_EQ(cell->myDoorState, c.state) << c.x << "," << c.z;
     }
@@ -100,7 +100,7 @@ TEST_F(GridTextTest, TheManagerLoadsItsStoredGridWhenTheLevelStarts) {
     EXPECT_EQ(GridManager::gridManager.get(), manager);
     ASSERT_TRUE(manager->hasGrid());
     EXPECT_EQ(manager->grid().cellsWide, 6);
-    EXPECT_TRUE(manager->getCell(3, 2)->isDoor);
+    EXPECT_TRUE(manager->getCell(3, 2)->isDoor());
 
     engine::Log::StartCapture();
     engine::Object* broken = engine::Object::Create("Broken");

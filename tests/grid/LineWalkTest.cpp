@@ -78,7 +78,7 @@ TEST_F(LineWalkTest, DirectPathNeedsEveryCellPassable) {
     EXPECT_TRUE(LineHelper::directPath(grid.marker('3'), grid.marker('4')));
     EXPECT_FALSE(LineHelper::directPath(grid.marker('3'), grid.marker('3')));
     grid.at(0, 1).height = 1;
-    grid.at(0, 1).passable = false;
+    grid.at(0, 1).setPassableFlag(false);
     EXPECT_FALSE(LineHelper::directPath(grid.marker('3'), grid.marker('1')));
     EXPECT_FALSE(LineHelper::directPath(grid.marker('1'), grid.marker('3')));
     EXPECT_FALSE(LineHelper::shotBlocked(grid.marker('1'), grid.marker('3')));
@@ -134,7 +134,7 @@ TEST_F(LineWalkTest, StopsAtBlockersAndAtTheDistanceLimit) {
     EXPECT_FALSE(blocked);
     EXPECT_EQ(near.size(), 2u);
     grid.at(2, 0).height = 1;
-    grid.at(2, 0).passable = false;
+    grid.at(2, 0).setPassableFlag(false);
     auto half =
         LineHelper::CellsTraversedBlockedByHalfCover(grid.marker('1'), grid.marker('2'), false, blocked);
     EXPECT_TRUE(blocked);

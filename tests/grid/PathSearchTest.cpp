@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -69,23 +70,23 @@ TEST_F(PathSearchTest, DiagonalsNeedBothSidesOpenAndSuppressionCostsOneMore) {
     GridTest::TearDown();
     GridTest::SetUp();
     AsciiGrid grid(std::vector<std::string>(5, "....."));
-    grid.at(2, 0).numSuppressing = 1;
+    grid.at(2, 0).setNumSuppressing(1);
     EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.at(0, 0), grid.at(4, 0))),
               (Cells{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 0}}));
-    EXPECT_NEAR(grid.at(4, 0).pathfindingDistanceSoFar, 4.828427f, 1e-5f);
-    grid.at(2, 0).numSuppressing = 0;
-    grid.at(1, 0).numSuppressing = 2;
+    EXPECT_NEAR(grid.at(4, 0).pathfindingDistanceSoFar(), 4.828427f, 1e-5f);
+    grid.at(2, 0).setNumSuppressing(0);
+    grid.at(1, 0).setNumSuppressing(2);
     EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.at(0, 0), grid.at(2, 0))),
               (Cells{{0, 0}, {1, 1}, {2, 0}}));
 }
 
 TEST_F(PathSearchTest, UnseenBombsAreFloorForTheSquadAndWallsForEnemies) {
     AsciiGrid grid({"#h#", "1h2", "#h#"});
-    for (int z = 0; z < 3; ++z) grid.at(1, z).isBomb = true;
+    for (int z = 0; z < 3; ++z) grid.at(1, z).setBombFlag(true);
     EXPECT_EQ(cellsOf(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'))),
               (Cells{{0, 1}, {1, 1}, {2, 1}}));
     EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2'), true), nullptr);
-    grid.at(1, 1).fowState = GridCell::FogOfWarState::visible;
+    grid.at(1, 1).setFowState(GridCell::FogOfWarState::visible);
     EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.marker('2')), nullptr);
 }
 
@@ -148,6 +149,46 @@ TEST_F(PathSearchTest, HeapSiftsOnlyOnStrictlySmallerKeys) {
     // A lowered key rises; among the equal keys the sift order decides, never a later one jumping ahead of
     // its parent.
     EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 0, 1}));
+}
+
+TEST_F(PathSearchTest, HeapRefusesCellsOutsideTheGridAndRemovingFromNothing) {
+    PathHelper::CellBinaryHeap heap(4, 2);
+    heap.insert({1.0f, 2, 0, 0});  // x beyond the width would alias cell (0, 1)
+    heap.insert({1.0f, -1, 1, 0});
+    EXPECT_TRUE(heap.isEmpty());
+    PathHelper::CellBinaryHeap::cellInfo none = heap.removeTop();
+    EXPECT_EQ(none.totalDistanceEstimate, 0.0f);
+    heap.insert({3.0f, 1, 1, 0});
+    heap.updateCell(2, 0, 0.5f);  // names no cell: nothing changes
+    EXPECT_EQ(heap.removeTop().totalDistanceEstimate, 3.0f);
+}
+
+// The searches read what admits a cell from the grid's compact mirror: every change to a cell must reach it,
+// including a cell put into a slot after the grid was made.
+TEST_F(PathSearchTest, CellChangesReachTheSearches) {
+    AsciiGrid grid({"...", ".#.", "..."});
+    GridCell& wall = grid.at(1, 1);
+    auto route = [&] { return stepsOf(*PathHelper::findPathAStar(grid.at(1, 0), grid.at(1, 2))); };
+    EXPECT_EQ(route().size(), 5u);  // around the wall, no corner cut
+    wall.setPassableFlag(true);
+    EXPECT_EQ(route(), (Steps{{1, 0, 0.f}, {1, 1, 0.f}, {1, 2, 0.f}}));
+    wall.setPassableFlag(false);
+    wall.setDoorFlag(true);
+    EXPECT_EQ(route().size(), 3u);  // doors are always walkable
+
+    auto replacement = std::make_unique<GridCell>();
+    replacement->xCoordinate = 1;
+    replacement->zCoordinate = 1;
+    GridCell* fresh = replacement.get();
+    grid.manager().grids[0].set(1, 1, std::move(replacement));
+    EXPECT_EQ(route().size(), 5u);  // the new cell is not walkable
+    fresh->setPassableFlag(true);
+    EXPECT_EQ(route().size(), 3u);
+    EXPECT_EQ(fresh->pathfindingParent(), &grid.at(1, 0));
+    // The cell that left the slot keeps its values apart from the grid.
+    wall.setPathfindingStatus(-7);
+    EXPECT_EQ(wall.pathfindingStatus(), -7);
+    EXPECT_NE(fresh->pathfindingStatus(), -7);
 }
 
 TEST_F(PathSearchTest, GenerationMarksAdvanceByTwoPerSearch) {

@@ -19,12 +19,12 @@ void paint(GridCell& cell, const char* material, float localHeight, engine::Vect
 void GridCell::SetPassable(bool isPassable) {
     if (isPassable) {
         paint(*this, "Material/gridCell", -1, {1, 1, 1});
-        passable = true;
+        setPassableFlag(true);
         height = 0;
         soundAbsorption = 1;
     } else {
         paint(*this, "Material/gridCellRed", 0, {1, 2, 1});
-        passable = false;
+        setPassableFlag(false);
         height = 2;
         soundAbsorption = 6;
     }
@@ -33,15 +33,15 @@ void GridCell::SetPassable(bool isPassable) {
 void GridCell::SetHeight(float newHeight) {
     if (newHeight == 0) {
         paint(*this, "Material/gridCell", -1, {1, 1, 1});
-        passable = true;
+        setPassableFlag(true);
         soundAbsorption = 1;
     } else if (newHeight == 1) {
         paint(*this, "Material/gridCellGreen", -0.5f, {1, 2, 1});
-        passable = false;
+        setPassableFlag(false);
         soundAbsorption = 2;
     } else if (newHeight == 2) {
         paint(*this, "Material/gridCellRed", 0, {1, 2, 1});
-        passable = false;
+        setPassableFlag(false);
         soundAbsorption = 6;
     }
     height = newHeight;

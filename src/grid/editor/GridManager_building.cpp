@@ -92,7 +92,7 @@ void GridManager::GenerateGridFromTexture2D(const std::vector<engine::Color>& co
         int32_t x = i % mWidth, z = i / mWidth;
         GridCell* cell = grid.create(x, z);
         if (type == 0) {
-            cell->passable = true;
+            cell->setPassableFlag(true);
             continue;
         }
         static constexpr float kHeights[8] = {0, 1, 1.5f, 1.5f, 0.5f, 1.5f, 1.5f, 1.25f};
@@ -123,8 +123,8 @@ void GridManager::GenerateGridFromTexture2D(const std::vector<engine::Color>& co
         if (type == 6) world->colliderEnabled = false;
         cell->gridCellWorld = world;
         cell->height = height;
-        cell->passable = false;
-        cell->isDoor = type == 3 || type == 6;
+        cell->setPassableFlag(false);
+        cell->setDoorFlag(type == 3 || type == 6);
         if (type == 6) cell->myDoorState = GridCell::doorState::Open;
         engine::Object& object = *world->gameObject();
         if (height == 1.5f) {
@@ -177,10 +177,10 @@ void GridManager::ToggleRenderers() {
 void GridManager::RaiseDoors() {
     if (!hasGrid()) return;
     for (GridCell* cell : *grids[0].cells) {
-        if (!cell || !cell->isDoor) continue;
+        if (!cell || !cell->isDoor()) continue;
         bool open = cell->myDoorState == GridCell::doorState::Open ||
                     cell->myDoorState == GridCell::doorState::Broken;
-        cell->passable = open;
+        cell->setPassableFlag(open);
         if (GridCellWorld* world = cell->gridCellWorld.get())
             if (world->gameObject())
                 world->gameObject()->setLayer(open ? kPassableGridLayer : kImpassableGridLayer);
@@ -193,12 +193,12 @@ std::string GridManager::levelString() const {
     for (GridCell* cell : *grids[0].cells) {
         if (!cell) continue;
         const GridCell& c = *cell;
-        if (c.passable) {
+        if (c.passable()) {
             if (c.height == 0) text += '0';
         } else if (c.height == 1) {
             text += '1';
         } else if (c.height == 1.5f) {
-            text += !c.isDoor ? '2' : c.myDoorState == GridCell::doorState::Open ? '6' : '3';
+            text += !c.isDoor() ? '2' : c.myDoorState == GridCell::doorState::Open ? '6' : '3';
         } else if (c.height == 0.5f) {
             text += '4';
         }
