@@ -34,7 +34,7 @@ bool contains(const std::vector<Room*>& rooms, const Room* room) {
 
 bool GridCell::isDoorClosed() const {
     return isDoor_ && (myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
-                      myDoorState == doorState::Wedged);
+                       myDoorState == doorState::Wedged);
 }
 
 bool GridCell::canOpenDoor(const Character* theOneWhoKnocks) const {
@@ -49,7 +49,7 @@ bool GridCell::canLockDoor() const {
 
 bool GridCell::canBreakDoor() const {
     return isDoor_ && (myDoorState == doorState::Locked || myDoorState == doorState::Closed ||
-                      myDoorState == doorState::Wedged);
+                       myDoorState == doorState::Wedged);
 }
 
 void GridCell::applyOpenedLook() {

@@ -28,7 +28,8 @@ bool onGrid(const GridManager::Grid& grid, const GridCell& cell) {
 
 // The centre distance of one step to a neighbour: 1 straight, the square root of 2 diagonally.
 float stepLength(const GridCell& a, const GridCell& b) {
-    return a.xCoordinate != b.xCoordinate && a.zCoordinate != b.zCoordinate ? PathHelper::kDiagonalStep : 1.0f;
+    return a.xCoordinate != b.xCoordinate && a.zCoordinate != b.zCoordinate ? PathHelper::kDiagonalStep
+                                                                            : 1.0f;
 }
 
 void switchColliderOff(GridCell& door) {
@@ -137,23 +138,23 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
             const float here = distance[c];
             const int32_t cz = c / w, cx = c - cz * w;
             // The scalars are copied into the visit, so that its stores to the lanes cannot make them reload.
-            auto visit = [&, here, travelDistance, onlyClosedDoors, moverIsEnemy, closed, status, distance, cells,
-                          battle, extraction](const PathHelper::Step& n) {
+            auto visit = [&, here, travelDistance, onlyClosedDoors, moverIsEnemy, closed, status, distance,
+                          cells, battle, extraction](const PathHelper::Step& n) {
                 const int32_t i = n.index;
                 const bool door = n.traits & GridCellLanes::kDoor;
                 if (door) switchColliderOff(*cells[i]);
                 float d = here + n.length;
                 if (d > travelDistance) return;
                 if (moverIsEnemy && door && battle && battle->knownToBeWedged(cells[i])) return;
-                if (!onlyClosedDoors && !inRoom(i) && !(extraction && extraction->IsCellWithinZone(*cells[i])))
+                if (!onlyClosedDoors && !inRoom(i) &&
+                    !(extraction && extraction->IsCellWithinZone(*cells[i])))
                     return;
                 if (status[i] != closed) {
                     distance[i] = d;
-                    if (!onlyClosedDoors ||
-                        (door &&
-                         (cells[i]->myDoorState == doorState::Locked ||
-                          cells[i]->myDoorState == doorState::Closed) &&
-                         cells[i]->ConnectedRooms().size() >= 2))
+                    if (!onlyClosedDoors || (door &&
+                                             (cells[i]->myDoorState == doorState::Locked ||
+                                              cells[i]->myDoorState == doorState::Closed) &&
+                                             cells[i]->ConnectedRooms().size() >= 2))
                         reached.push_back(cells[i]);
                     next.push_back(i);
                     status[i] = closed;

@@ -220,7 +220,8 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
                       cells](const Step& n) {
             const int32_t i = n.index;
             if (status[i] == closed) return;
-            if (skipKnownWedges && (n.traits & GridCellLanes::kDoor) && battle->knownToBeWedged(cells[i])) return;
+            if (skipKnownWedges && (n.traits & GridCellLanes::kDoor) && battle->knownToBeWedged(cells[i]))
+                return;
             float step = gHere + n.length;
             if (n.traits & GridCellLanes::kSuppressed) step = step + 1.0f;
             if (status[i] == open) {
@@ -242,7 +243,8 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
         };
         forEachAdjacentSlot(grid, currentX, currentZ, allowHiddenBombs, visit);
         if (heap.isEmpty()) return nullptr;
-        if (maxSearchDistance && g[current] >= *maxSearchDistance) return placementPathToFinalCell(*currentCell);
+        if (maxSearchDistance && g[current] >= *maxSearchDistance)
+            return placementPathToFinalCell(*currentCell);
         current = heap.removeTopIndex();
         currentZ = current / w;
         currentX = current - currentZ * w;

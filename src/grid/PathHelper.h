@@ -16,8 +16,8 @@ class CharacterPlacementPath;
 class PathHelper {
 public:
     // The open list of a search: a binary min-heap with strict comparisons, so an entry never rises above an
-    // existing one of equal key and, on removal, the left child wins a tie. Entries are (key, cell index) pairs
-    // and each cell's slot is indexed, so lowering a key needs no scan.
+    // existing one of equal key and, on removal, the left child wins a tie. Entries are (key, cell index)
+    // pairs and each cell's slot is indexed, so lowering a key needs no scan.
     class CellBinaryHeap {
     public:
         struct cellInfo {
@@ -142,8 +142,8 @@ void PathHelper::forEachAdjacentSlot(const GridManager::Grid& grid, int32_t x, i
     // The eight moves in the search's order; bit k of the mask below stands for move k.
     static constexpr int32_t dx[8] = {0, 0, -1, 1, -1, -1, 1, 1};
     static constexpr int32_t dz[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-    static constexpr float length[8] = {1.0f, 1.0f, 1.0f, 1.0f, kDiagonalStep, kDiagonalStep, kDiagonalStep,
-                                        kDiagonalStep};
+    static constexpr float length[8] = {1.0f,          1.0f,          1.0f,          1.0f,
+                                        kDiagonalStep, kDiagonalStep, kDiagonalStep, kDiagonalStep};
     const int32_t w = grid.cellsWide;
     const int32_t index = x + z * w;
     const uint8_t* const traits = grid.cells->lanes().traits.data() + index;
@@ -157,8 +157,8 @@ void PathHelper::forEachAdjacentSlot(const GridManager::Grid& grid, int32_t x, i
     const bool ur = r && u && (traits[w + 1] & admits);
     const bool dr = r && d && (traits[-w + 1] & admits);
     // The admitted moves as bits, handed over lowest first: one loop, so fn is inlined once.
-    uint32_t moves = uint32_t(u) | uint32_t(d) << 1 | uint32_t(l) << 2 | uint32_t(r) << 3 | uint32_t(ul) << 4 |
-                     uint32_t(dl) << 5 | uint32_t(ur) << 6 | uint32_t(dr) << 7;
+    uint32_t moves = uint32_t(u) | uint32_t(d) << 1 | uint32_t(l) << 2 | uint32_t(r) << 3 |
+                     uint32_t(ul) << 4 | uint32_t(dl) << 5 | uint32_t(ur) << 6 | uint32_t(dr) << 7;
     while (moves) {
         const int32_t k = std::countr_zero(moves);
         moves &= moves - 1;
