@@ -10,8 +10,6 @@
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
 
-GridCell::~GridCell() = default;
-
 void GridCell::bindLanes(GridCellLanes* lanes, size_t slot) {
     GridCellLanes* from = lanes_;
     const size_t fromSlot = slot_;

@@ -26,7 +26,6 @@ public:
     enum class doorState : int32_t { Locked = 0, Open = 1, Closed = 2, Broken = 3, Wedged = 4 };
 
     GridCell() = default;
-    ~GridCell();
     // A cell's place in its grid is its identity: cells are neither copied nor moved.
     GridCell(const GridCell&) = delete;
     GridCell& operator=(const GridCell&) = delete;

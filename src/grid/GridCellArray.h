@@ -25,7 +25,10 @@ public:
 
     // A fresh default cell in slot i, in place of whatever the slot held.
     GridCell* create(size_t i) {
-        release(i);
+        if (entries_[i] == &block_[i])
+            entries_[i] = nullptr;  // rebuilt below: nothing of it needs keeping
+        else
+            release(i);
         std::destroy_at(&block_[i]);
         std::construct_at(&block_[i]);
         entries_[i] = &block_[i];
