@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ TEST_F(PhysicsTest, RayAgainstABox) {
         {"parallel past a face", {0, 1.5f, 5}, {1, 0, 0}, 100, false, 0, {}},
         {"pointing away", {0, 0, 0}, {0, 0, -1}, 100, false, 0, {}},
         {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, false, 0, {}},
+        {"unlimited", {0, 0, -1e6f}, {0, 0, 1}, Physics::kUnlimited, true, 1e6f + 4, {0, 0, -1}},
+        {"a limit that is not a number", {0, 0, 0}, {0, 0, 1}, std::nanf(""), false, 0, {}},
     };
     for (const Case& c : cases) {
         RaycastHit hit;

@@ -109,7 +109,7 @@ std::optional<Entry> EnterRoundedBox(const Vec& o, const Vec& d, const Vec& h, f
             for (float sz : {-1.0f, 1.0f}) {
                 Vec corner{sx * h[0], sy * h[1], sz * h[2]};
                 keep(EnterSphere(o, d, corner, r));
-                // Each corner names the edges leaving it towards +x, +y or +z from the low side.
+                // The four corners on an axis's low side each start one edge along it: twelve in all.
                 for (size_t a = 0; a < 3; ++a)
                     if (corner[a] <= 0.0f) keep(EnterEdgeCylinder(o, d, h, a, corner, r));
             }
@@ -124,7 +124,7 @@ std::optional<BoxContact> Ray(const OrientedBox& box, Vector3 origin, Vector3 di
     Quaternion toLocal = Quaternion::Inverse(box.rotation);
     std::optional<Entry> e =
         EnterBox(ToVec(toLocal * (origin - box.center)), ToVec(toLocal * direction), ToVec(box.halfExtents));
-    if (!e || e->t > maxDistance) return std::nullopt;
+    if (!e || !(e->t <= maxDistance)) return std::nullopt;  // a NaN limit reaches nothing
     return BoxContact{e->t, box.rotation * ToVector3(e->normal), origin + direction * e->t};
 }
 
@@ -136,7 +136,7 @@ std::optional<BoxContact> Sphere(const OrientedBox& box, Vector3 origin, float r
     Vec h = ToVec(box.halfExtents);
     if (SquaredDistance(o, Clamp(o, h)) < radius * radius) return std::nullopt;  // overlapping at the start
     std::optional<Entry> e = EnterRoundedBox(o, d, h, radius);
-    if (!e || e->t > maxDistance) return std::nullopt;
+    if (!e || !(e->t <= maxDistance)) return std::nullopt;  // a NaN limit reaches nothing
     Vec centre{o[0] + d[0] * e->t, o[1] + d[1] * e->t, o[2] + d[2] * e->t};
     Vec touch = Clamp(centre, h);
     // The normal points from the touching point to the sphere's centre; the part's own normal when they meet.

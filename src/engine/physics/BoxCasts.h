@@ -20,7 +20,7 @@ struct BoxContact {
 // farther than maxDistance is none.
 namespace BoxCasts {
 std::optional<BoxContact> Ray(const OrientedBox& box, Vector3 origin, Vector3 direction, float maxDistance);
-// A sphere of the radius moved from origin along direction.
+// A sphere of the radius moved from origin along direction; a radius of zero or less casts a ray.
 std::optional<BoxContact> Sphere(const OrientedBox& box, Vector3 origin, float radius, Vector3 direction,
                                  float maxDistance);
 }  // namespace BoxCasts
