@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/ui/UiComponents.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
     engine::UiComponents::Register();
     engine::RenderComponents::Register();
+    engine::BoxCollider::Register();
     ShellScenes::Register();
     RegisterShellServices();
     RegisterShellEffects();

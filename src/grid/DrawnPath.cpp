@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Spline.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 #include "grid/PathHelper.h"
+#include "mission/GameManager.h"
+#include "presentation/cameras/GameCamera.h"
 #include "shell/VykInput.h"
 
 GridCell* DrawnPath::Vec3ToGridCell(engine::Vector3 pos) {
@@ -182,8 +186,15 @@ void DrawnPath::commit(std::shared_ptr<CharacterPlacementPath> committed, Charac
 }
 
 std::optional<engine::Vector3> DrawnPath::pointerGroundHit() const {
-    // The battle camera and the physics ray casts are not part of the headless build yet: no hit.
-    return std::nullopt;
+    GameManager* battle = GameManager::m.get();
+    engine::Object* cameraObject = battle && battle->gameCamera ? battle->gameCamera->gameObject() : nullptr;
+    engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return std::nullopt;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(VykInput::lastPosition), pointerRayLength,
+                                  onlyPassableGrid, hit))
+        return std::nullopt;
+    return hit.point;
 }
 
 std::shared_ptr<CharacterPlacementPath> DrawnPath::Tick() {

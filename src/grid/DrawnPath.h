@@ -18,6 +18,9 @@ class GridCell;
 class DrawnPath : public engine::Component {
 public:
     static constexpr float curveYPos = -0.4f;
+    // The pointer's ray: how far it reaches, and the layers it sees (the passable-grid layer only).
+    static constexpr float pointerRayLength = 1000;
+    static constexpr int32_t onlyPassableGrid = 256;
 
     int32_t meshCurvePoints = 500;
     float curveWidth = 0.2f;
@@ -60,6 +63,7 @@ private:
     // Makes the route the committed one and bridges on to the new cell along `bridge` (less its end).
     void commit(std::shared_ptr<CharacterPlacementPath> route, CharacterPlacementPath& bridge);
     void strokeFromRoute(const CharacterPlacementPath& route);
-    // The ground point under the pointer, from the battle camera's ray against the passable-grid layer.
+    // The ground point under the pointer (the pointer filter's last position), from the battle camera's
+    // ray against the passable-grid layer; none without a battle camera or a hit.
     std::optional<engine::Vector3> pointerGroundHit() const;
 };

@@ -4,6 +4,7 @@
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "grid/GridGround.h"
 #include "grid/GridText.h"
 #include "mission/Room.h"
 
@@ -17,6 +18,7 @@ GridManager* GridManager::current() {
 void GridManager::Awake() {
     gridManager = this;
     if (!hasGrid() && !gridResource.empty()) loadGridResource();
+    GridGround::Fit(*this);
 }
 
 void GridManager::OnDestroy() {

@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
+#include "grid/GridGround.h"
+#include "mission/GameManager.h"
 #include "mission/Room.h"
+#include "presentation/cameras/GameCamera.h"
 #include "shell/VykInput.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
@@ -126,6 +131,113 @@ TEST_F(DrawnPathTest, ReleasingThePointerHandsBackTheRoute) {
     EXPECT_EQ(cellsOf(*route), (Cells{{0, 0}, {1, 0}, {2, 0}}));
     EXPECT_FALSE(drawn.fingerDown);
     EXPECT_TRUE(drawn.myMeshFilter.vertices.empty());
+}
+
+// Drives the tool as a planning tool would: the pointer filter ticks, a press starts the stroke over the
+// given route, and the tool ticks every frame until it hands back a path.
+class PointerDrawing : public engine::Component {
+public:
+    DrawnPath* drawn = nullptr;
+    std::shared_ptr<CharacterPlacementPath> start;
+    std::vector<GridCell*> allowed;
+    std::shared_ptr<CharacterPlacementPath> finished;
+    bool drawing = false;
+
+protected:
+    void Update() override {
+        VykInput::Tick();
+        if (!drawing && VykInput::GetMouseButtonDown()) {
+            drawn->StartDrawing(start, 10, allowed);
+            drawing = true;
+        }
+        if (drawing && !finished) finished = drawn->Tick();
+    }
+};
+
+class PointerDrawnPathTest : public DrawnPathTest {
+protected:
+    // A battle whose camera looks straight down on the middle of the grid from 12 units up.
+    engine::Camera& battleCamera(AsciiGrid& grid) {
+        engine::Object* cameraObject = engine::Object::Create("Battle Camera");
+        cameraObject->transform().setPosition(
+            {float(grid.width() - 1) / 2, 12, float(grid.length() - 1) / 2});
+        cameraObject->transform().setEulerAngles({90, 0, 0});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+        battle->gameCamera = cameraObject->AddComponent<GameCamera>();
+        return *camera;
+    }
+    PointerDrawing& driver(AsciiGrid& grid, GridCell& from) {
+        auto* d = engine::Object::Create("Driver")->AddComponent<PointerDrawing>();
+        d->drawn = engine::Object::Create("Drawn")->AddComponent<DrawnPath>();
+        d->start = std::make_shared<CharacterPlacementPath>();
+        d->start->AddPlace(std::make_shared<CharacterPlacement>(&from, 0.0f));
+        for (int x = 0; x < grid.width(); ++x)
+            for (int z = 0; z < grid.length(); ++z) d->allowed.push_back(&grid.at(x, z));
+        return *d;
+    }
+    static engine::Vector2 screenPointOf(const engine::Camera& camera, engine::Vector3 world) {
+        engine::Vector3 p = camera.WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // Presses over the cell and holds until the press counts.
+    void press(const engine::Camera& camera, const GridCell& cell) {
+        engine::Input::Inject(
+            {engine::InputEvent::Type::PointerDown, screenPointOf(camera, cell.position())});
+        RunFrames(12);
+    }
+    void moveTo(const engine::Camera& camera, engine::Vector3 world) {
+        engine::Input::Inject({engine::InputEvent::Type::PointerMove, screenPointOf(camera, world)});
+        RunFrames(2);
+    }
+    void release() {
+        engine::Input::Inject({engine::InputEvent::Type::PointerUp, {}});
+        RunFrames(2);
+    }
+};
+
+TEST_F(PointerDrawnPathTest, ThePointerDrawsAPathCellByCellOverTheGround) {
+    AsciiGrid grid(std::vector<std::string>(4, "......"));
+    grid.addRoom({{0, 0, 5, 3}});
+    GridGround::Fit(grid.manager());
+    engine::Camera& camera = battleCamera(grid);
+    PointerDrawing& d = driver(grid, grid.at(0, 0));
+
+    press(camera, grid.at(0, 0));
+    ASSERT_TRUE(d.drawing);
+    Cells expected{{0, 0}};
+    for (auto [x, z] : Cells{{1, 0}, {2, 0}, {2, 1}, {3, 1}}) {
+        moveTo(camera, grid.at(x, z).position());
+        expected.emplace_back(x, z);
+        EXPECT_EQ(cellsOf(*d.drawn->currPath()), expected) << "after moving to (" << x << "," << z << ")";
+        EXPECT_NEAR(d.drawn->drawnPoints.back().x, float(x), 1e-3f);
+        EXPECT_EQ(d.drawn->drawnPoints.back().y, DrawnPath::curveYPos);
+    }
+    EXPECT_FALSE(d.drawn->myMeshFilter.vertices.empty());
+
+    // Off the grid the ray finds no ground: the stroke stays as it was.
+    size_t points = d.drawn->drawnPoints.size();
+    moveTo(camera, {9, -0.5f, 1});
+    EXPECT_EQ(d.drawn->drawnPoints.size(), points);
+
+    release();
+    ASSERT_TRUE(d.finished);
+    EXPECT_EQ(cellsOf(*d.finished), expected);
+}
+
+TEST_F(PointerDrawnPathTest, WithoutGroundOrBattleCameraThePointerDrawsNothing) {
+    AsciiGrid grid(std::vector<std::string>(3, "...."));
+    grid.addRoom({{0, 0, 3, 2}});
+    engine::Camera& camera = battleCamera(grid);
+    PointerDrawing& d = driver(grid, grid.at(0, 0));
+    press(camera, grid.at(0, 0));
+    moveTo(camera, grid.at(1, 0).position());
+    EXPECT_EQ(d.drawn->drawnPoints.size(), 1u) << "no ground collider, no hit";
+
+    GridGround::Fit(grid.manager());
+    GameManager::m->gameCamera = nullptr;
+    moveTo(camera, grid.at(2, 0).position());
+    EXPECT_EQ(d.drawn->drawnPoints.size(), 1u) << "no battle camera, no ray";
 }
 
 }  // namespace
