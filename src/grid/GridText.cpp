@@ -106,13 +106,23 @@ std::optional<GridManager::Grid> GridText::Parse(std::string_view text, std::str
     std::vector<std::string_view> rows;
     bool inRows = false;
     int lineNumber = 0;
+    int blankAfterRow = 0;  // line number of a blank line since the last row, 0 for none
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         if (inRows) {
-            if (!line.empty()) rows.push_back(line);
+            if (line.empty()) {
+                if (!rows.empty() && !blankAfterRow) blankAfterRow = lineNumber;
+                continue;
+            }
+            // Skipping the blank line would shift every row above it by one.
+            if (blankAfterRow) {
+                error = "line " + std::to_string(blankAfterRow) + ": blank line between grid rows";
+                return std::nullopt;
+            }
+            rows.push_back(line);
             continue;
         }
         if (line.empty() || line.substr(0, 2) == "//") continue;

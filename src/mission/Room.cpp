@@ -4,7 +4,9 @@
 
 #include "combat/PlayerCharacter.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Numbers.h"
 #include "engine/time/Time.h"
 #include "grid/CharacterPlacement.h"
 #include "grid/GridCell.h"
@@ -37,10 +39,7 @@ void Room::Awake() {
     resolve();
     doors.clear();
     const GridManager::Grid* grid = MyGrid();
-    for (engine::Vector2 v : doorVecs) {
-        int32_t x = int32_t(v.x), z = int32_t(v.y);
-        doors.push_back(grid && grid->contains(x, z) ? grid->get(x, z) : nullptr);
-    }
+    for (engine::Vector2 v : doorVecs) doors.push_back(doorCellAt(grid, v));
     rotate90Degs = gridWidth < gridHeight;
     cameraHeight =
         engine::Mathf::Clamp(float(std::max(gridWidth, gridHeight) - 10) * 0.4f + 38.5f, 36.5f, 75.0f);
@@ -49,6 +48,17 @@ void Room::Awake() {
     makeOverheads();
     colorTo = colorFrom;
     colorTo.a = 0;
+}
+
+GridCell* Room::doorCellAt(const GridManager::Grid* grid, engine::Vector2 stored) const {
+    if (!IsCellCoordinate(stored)) {
+        engine::Log::Error("room " + name() + ": door cell (" + engine::Numbers::RoundTrip(stored.x) + ", " +
+                           engine::Numbers::RoundTrip(stored.y) + ") is beyond " +
+                           std::to_string(int32_t(kMaxCellCoordinate)) + " cells; door refused");
+        return nullptr;
+    }
+    int32_t x = int32_t(stored.x), z = int32_t(stored.y);
+    return grid && grid->contains(x, z) ? grid->get(x, z) : nullptr;
 }
 
 void Room::makeOverheads() {

@@ -63,6 +63,8 @@ protected:
 
 private:
     void makeOverheads();
+    // The grid cell of a stored door coordinate; none off the grid and, logged, when it is refused.
+    GridCell* doorCellAt(const GridManager::Grid* grid, engine::Vector2 stored) const;
     template <class Fn>
     void forEachGridCell(Fn fn) const;
 

@@ -1,21 +1,55 @@
 #include "mission/Zone.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "combat/Character.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/math/Numbers.h"
 #include "grid/GridCell.h"
 
 namespace {
+std::string Text(engine::Vector2 v) {
+    return "(" + engine::Numbers::RoundTrip(v.x) + ", " + engine::Numbers::RoundTrip(v.y) + ")";
+}
+
 GridCell* cellAt(const GridManager::Grid* grid, int32_t x, int32_t z) {
     return grid && grid->cells && grid->contains(x, z) ? grid->get(x, z) : nullptr;
 }
 }  // namespace
 
+bool Zone::IsCellCoordinate(engine::Vector2 stored) {
+    // Written so that NaN fails too.
+    return std::fabs(stored.x) <= kMaxCellCoordinate && std::fabs(stored.y) <= kMaxCellCoordinate;
+}
+
 Zone::Rect Zone::rectOf(engine::Vector2 low, engine::Vector2 high) {
+    if (!IsCellCoordinate(low) || !IsCellCoordinate(high)) return {-1, -1, -2, -2};
     // Stored coordinates are whole numbers held as floats; they become indices by truncation.
     return {int32_t(low.x), int32_t(low.y), int32_t(high.x), int32_t(high.y)};
+}
+
+void Zone::refuseOutOfRangeCorners() {
+    size_t kept = 0;
+    const size_t count = std::min(bottomLeftCellVec.size(), upperRightCellVec.size());
+    for (size_t i = 0; i < count; ++i) {
+        engine::Vector2 low = bottomLeftCellVec[i], high = upperRightCellVec[i];
+        if (IsCellCoordinate(low) && IsCellCoordinate(high)) {
+            bottomLeftCellVec[kept] = low;
+            upperRightCellVec[kept++] = high;
+            continue;
+        }
+        engine::Log::Error("zone " + name() + ": rectangle " + std::to_string(i) + " from " + Text(low) +
+                           " to " + Text(high) + " has a corner beyond " +
+                           std::to_string(int32_t(kMaxCellCoordinate)) + " cells; rectangle refused");
+    }
+    if (kept == count) return;
+    bottomLeftCellVec.erase(bottomLeftCellVec.begin() + std::ptrdiff_t(kept),
+                            bottomLeftCellVec.begin() + std::ptrdiff_t(count));
+    upperRightCellVec.erase(upperRightCellVec.begin() + std::ptrdiff_t(kept),
+                            upperRightCellVec.begin() + std::ptrdiff_t(count));
 }
 
 const GridManager::Grid* Zone::MyGrid() const {
@@ -38,6 +72,7 @@ GridCell* Zone::getUpperRight(size_t index) const {
 }
 
 void Zone::resolveRects() {
+    refuseOutOfRangeCorners();
     if (bottomLeftCellVec.size() != upperRightCellVec.size())
         engine::Log::Warning("zone " + name() +
                              ": corner lists differ in length; the extra corners are ignored");

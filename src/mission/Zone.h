@@ -40,6 +40,11 @@ public:
     static void SaveInternalZoneData();
     static void LoadInternalZoneData();
 
+    // Stored cell coordinates beyond this (or not numbers) are refused: far outside any grid, they would
+    // overflow the integer cell arithmetic.
+    static constexpr float kMaxCellCoordinate = 1000000.0f;
+    static bool IsCellCoordinate(engine::Vector2 stored);
+
     // Counts every change of any zone's rectangles or of the room list, so cell-to-room caches know to
     // rebuild.
     static uint64_t layoutVersion() { return layoutVersion_; }
@@ -59,7 +64,10 @@ private:
     struct Rect {
         int32_t x0, z0, x1, z1;
     };
+    // The rectangle of two stored corners; an empty one outside every grid when a corner is refused.
     static Rect rectOf(engine::Vector2 low, engine::Vector2 high);
+    // Drops the rectangles with a refused corner, logging each.
+    void refuseOutOfRangeCorners();
     bool rectsResolved() const { return resolved_ && rects_.size() == bottomLeftCellVec.size(); }
     void resolveRects();
 

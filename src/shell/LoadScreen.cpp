@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
+#include "menus/desktop/MainMenu_Controller.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
 #include "shell/StaticStateRegistry.h"
@@ -74,7 +75,6 @@ void LoadScreen::ResetStatics() {
     levelToLoad = "StartScene";
     missionLocation.clear();
     menuLevel = "RurozUI";
-    clearLegacyDebugSoldiers = nullptr;
 }
 
 void LoadScreen::Start() {
@@ -93,8 +93,9 @@ engine::Coroutine LoadScreen::Enter() {
         levelToLoad = menuLevel;
     }
 
+    // The tutorial keeps the tutorial flag and instead drops the legacy menu's debug soldiers.
     if (levelToLoad == kTutorialScene) {
-        if (clearLegacyDebugSoldiers) clearLegacyDebugSoldiers();
+        MainMenu_Controller::currDebugMans = false;
     } else {
         PlayerValues::tutorialMode = false;
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,10 +27,6 @@ public:
     static inline std::string levelToLoad = "StartScene";  // the scene to load next
     static inline std::string missionLocation;             // caption under the background
     static inline std::string menuLevel = "RurozUI";
-
-    // Clears the legacy menu's debug-soldiers flag on the way into the tutorial; unset until that menu
-    // exists.
-    static inline std::function<void()> clearLegacyDebugSoldiers;
 
     enum class Background { Generic, Turkey, Kabul, China, Germany, Mexico, Russia, Nightvane };
     // The background for an active mission category ("ZMissions" + location, + "Bomb" / "Extraction");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Numbers.h"
+#include "engine/ui/Label.h"
 #include "shell/LocStrings.h"
 
 void LocalizedUILabel::Awake() {
@@ -18,7 +19,7 @@ void LocalizedUILabel::initialize() {
     if (useColor) value = "<color=#" + ColorToHex(htmlColor.ToColor32()) + ">" + value + "</color>";
     text = value;
     hasText = true;
-    if (textTarget && gameObject()) textTarget(*gameObject(), text);
+    if (engine::Label* label = gameObject()->GetComponent<engine::Label>()) label->text = text;
 }
 
 std::string LocalizedUILabel::ColorToHex(engine::Color32 color) {

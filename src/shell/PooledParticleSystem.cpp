@@ -1,15 +1,22 @@
 #include "shell/PooledParticleSystem.h"
 
-#include "engine/core/Object.h"
-#include "engine/time/Time.h"
+#include "engine/audio/AudioController.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
 
 void PooledParticleSystem::Initialize() {
     PooledObject::Initialize();
     startTime = engine::Time::time();
-    if (usingLegacyParticles)
+    if (usingLegacyParticles) {
         for (auto& emitter : legacyParticles)
             if (engine::Object* o = emitter.get()) o->SetActive(true);
+    } else {
+        for (auto& system : particleSystems)
+            if (engine::ParticleSystem* s = system.get()) s->Play();
+    }
+    if (!audioSource.empty()) engine::AudioController::Play(audioSource, transform());
     ++timesPlayed;
 }
 

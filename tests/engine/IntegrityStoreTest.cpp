@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -38,12 +39,37 @@ TEST(Sha256, MatchesPublishedVectors) {
 }
 
 TEST(Sha256, HmacMatchesRfc4231) {
-    EXPECT_EQ(Sha256::ToHex(Sha256::Hmac("Jefe", "what do ya want for nothing?")),
-              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-    // A key longer than a block is hashed first.
-    EXPECT_EQ(Sha256::ToHex(Sha256::Hmac(std::string(131, '\xaa'),
-                                         "Test Using Larger Than Block-Size Key - Hash Key First")),
-              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+    struct Case {
+        const char* name;
+        std::string key, message, hmac;
+    };
+    const Case cases[] = {
+        {"case 1", std::string(20, '\x0b'), "Hi There",
+         "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"case 2: key shorter than the digest", "Jefe", "what do ya want for nothing?",
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {"case 3", std::string(20, '\xaa'), std::string(50, '\xdd'),
+         "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {"case 6: key longer than a block is hashed first", std::string(131, '\xaa'),
+         "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        {"case 7: long key and long message", std::string(131, '\xaa'),
+         "This is a test using a larger than block-size key and a larger than block-size data. The key needs "
+         "to be hashed before being used by the HMAC algorithm.",
+         "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Sha256::ToHex(Sha256::Hmac(c.key, c.message)), c.hmac);
+    }
+}
+
+TEST(Sha256, ConstantTimeEqualsComparesWholeStrings) {
+    EXPECT_TRUE(Sha256::ConstantTimeEquals("", ""));
+    EXPECT_TRUE(Sha256::ConstantTimeEquals("d146d4", "d146d4"));
+    EXPECT_FALSE(Sha256::ConstantTimeEquals("d146d4", "d146d5"));
+    EXPECT_FALSE(Sha256::ConstantTimeEquals("d146d4", "d146d"));
+    EXPECT_FALSE(Sha256::ConstantTimeEquals("", "0"));
 }
 
 namespace {
@@ -90,6 +116,33 @@ TEST_F(IntegrityStoreTest, SoundValueReadsBackAndSurvivesReopen) {
     SettingsStore::ResetForTests();
     ASSERT_TRUE(SettingsStore::Open(dir / "settings.db"));
     EXPECT_EQ(IntegrityStore::GetInt("silver"), 120);
+    EXPECT_FALSE(Log::CaptureContains("integrity"));
+}
+
+// Values signed by earlier builds must still verify: these hashes were written by them.
+TEST_F(IntegrityStoreTest, HashesStoredByEarlierBuildsStillVerify) {
+    struct Case {
+        const char* secret;
+        int32_t value;
+        const char* hash;
+    };
+    const Case cases[] = {
+        {"first secret", 120, "d146d446af3bd3185501dee796164811151cf25e2a612b832dd5299420e795e7"},
+        {"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef", INT32_MIN,
+         "ce8398015911d9bd5cde8937fd0de407b97d02d7bd203f1c5afb6ab6881aeff5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secret);
+        SettingsStore::ResetForTests();
+        IntegrityStore::SetSecret(c.secret);
+        SettingsStore::SetInt("silver", c.value);
+        SettingsStore::SetString(IntegrityStore::HashKey("silver"), c.hash);
+        EXPECT_FALSE(IntegrityStore::IsTampered("silver"));
+        EXPECT_EQ(IntegrityStore::GetInt("silver", 5), c.value);
+        // Writing the same value again stores the same form.
+        IntegrityStore::SetInt("silver", c.value);
+        EXPECT_EQ(SettingsStore::GetString(IntegrityStore::HashKey("silver")), c.hash);
+    }
     EXPECT_FALSE(Log::CaptureContains("integrity"));
 }
 

@@ -75,7 +75,11 @@ TEST_F(GridTextTest, RejectsBadLevelsWithTheReason) {
           Case{"cellSize: big\nrows:\n.\n", "bad value for cellSize"},
           Case{"cellSize: 0\nrows:\n.\n", "bad value for cellSize"},
           Case{"colour: red\nrows:\n.\n", "unknown key"}, Case{"name: x\n", "no grid rows"},
-          Case{"just words\n", "expected \"key: value\""}}) {
+          Case{"just words\n", "expected \"key: value\""},
+          // A skipped blank line would move every row above it down by one.
+          Case{"rows:\n...\n\n...\n", "line 3: blank line between grid rows"},
+          Case{"name: x\nrows:\n.h.\n \t\n\n...\n", "line 4: blank line between grid rows"},
+          Case{"rows:\r\n..\r\n\r\n..\r\n", "line 3: blank line between grid rows"}}) {
         std::string error;
         EXPECT_FALSE(GridText::Parse(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -88,6 +92,15 @@ TEST_F(GridTextTest, RejectsBadLevelsWithTheReason) {
     std::string error;
     EXPECT_FALSE(GridText::Format(odd, error));
     EXPECT_NE(error.find("(0,0)"), std::string::npos);
+}
+
+TEST_F(GridTextTest, BlankLinesAroundTheRowsAreAllowed) {
+    std::string error;
+    auto grid = GridText::Parse("rows:\n\n.#\n#.\n\n  \n", error);
+    ASSERT_TRUE(grid) << error;
+    EXPECT_EQ(grid->cellsLong, 2);
+    EXPECT_TRUE(grid->get(0, 1)->passable());
+    EXPECT_FALSE(grid->get(0, 0)->passable());
 }
 
 TEST_F(GridTextTest, TheManagerLoadsItsStoredGridWhenTheLevelStarts) {

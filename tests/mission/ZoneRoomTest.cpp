@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
+#include "engine/log/Log.h"
 #include "grid/CharacterPlacement.h"
 #include "grid/GridCell.h"
 #include "mission/Bomb.h"
@@ -51,6 +53,52 @@ TEST_F(ZoneRoomTest, RectanglesIncludeBothCornersAndResolveOnFirstUse) {
     Zone& fractional = zone({{0.9f, 0.2f}}, {{1.9f, 1.7f}});
     EXPECT_TRUE(fractional.IsCellWithinZone(0, 0));
     EXPECT_FALSE(fractional.IsCellWithinZone(2, 0));
+}
+
+TEST_F(ZoneRoomTest, CornersFarOutsideTheGridAreRefused) {
+    AsciiGrid grid(std::vector<std::string>(4, "...."));
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        engine::Vector2 low, high;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{-3e9f, 0}, {2, 2}, true}, {{0, 0}, {3e9f, 3e9f}, true}, {{0, -1000001}, {1, 1}, true},
+        {{kNaN, 0}, {1, 1}, true},  {{0, 0}, {kInf, 1}, true},    {{-1e6f, -1e6f}, {1e6f, 1e6f}, false},
+        {{-2, -2}, {1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low.x << "," << c.low.y << " " << c.high.x << "," << c.high.y);
+        engine::Log::StartCapture();
+        // The bad rectangle sits between two good ones, which keep their places.
+        Zone& z = zone({{3, 3}, c.low, {0, 3}}, {{3, 3}, c.high, {0, 3}});
+        RunFrames(1);
+        EXPECT_EQ(engine::Log::CaptureContains("rectangle refused"), c.refused) << engine::Log::TakeCapture();
+        ASSERT_EQ(z.bottomLeftCellVec.size(), c.refused ? 2u : 3u);
+        EXPECT_EQ(z.getBottomLeft(0), &grid.at(3, 3));
+        EXPECT_EQ(z.getUpperRight(z.upperRightCellVec.size() - 1), &grid.at(0, 3));
+        EXPECT_EQ(z.IsCellWithinZone(1, 1), !c.refused);
+        EXPECT_LE(z.gridWidth, 2000000);
+        EXPECT_GE(z.gridWidth, 0);
+    }
+
+    // A room's door cell is checked the same way.
+    engine::Log::StartCapture();
+    Room& room = grid.addRoom({{0, 0, 1, 1}}, {{1, 1}});
+    EXPECT_FALSE(engine::Log::CaptureContains("door refused"));
+    engine::Object* object = engine::Object::Create("Far room");
+    object->SetActive(false);
+    Room* far = object->AddComponent<Room>();
+    far->bottomLeftCellVec = {{0, 0}};
+    far->upperRightCellVec = {{1, 1}};
+    far->doorVecs = {{1, 1}, {5e9f, 1}};
+    object->SetActive(true);
+    EXPECT_TRUE(engine::Log::CaptureContains("door refused"));
+    ASSERT_EQ(far->doors.size(), 2u);
+    EXPECT_EQ(far->doors[0], &grid.at(1, 1));
+    EXPECT_EQ(far->doors[1], nullptr);
+    EXPECT_EQ(room.doors[0], &grid.at(1, 1));
 }
 
 TEST_F(ZoneRoomTest, AllCellsInZoneKeepsDoorsAndListsOverlapsTwice) {

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "menus/desktop/MainMenu_Controller.h"
 #include "shell/PoolManager.h"
 
 namespace {
@@ -49,18 +50,19 @@ TEST_F(LoadScreenTest, TheFirstEntryAlwaysLeadsToTheMenu) {
 
 TEST_F(LoadScreenTest, TheTutorialKeepsItsFlagEveryOtherSceneClearsIt) {
     LoadScreen::firstLoaded = true;
-    int debugSoldiersCleared = 0;
-    LoadScreen::clearLegacyDebugSoldiers = [&] { ++debugSoldiersCleared; };
-
     PlayerValues::tutorialMode = true;
+    MainMenu_Controller::currDebugMans = true;
     Enter("TutorialLand2");
     EXPECT_TRUE(PlayerValues::tutorialMode);
-    EXPECT_EQ(debugSoldiersCleared, 1);
+    EXPECT_FALSE(MainMenu_Controller::currDebugMans);
     EXPECT_EQ(HandOver(), "TutorialLand2");
 
+    // Only the tutorial drops the legacy menu's debug soldiers.
+    MainMenu_Controller::currDebugMans = true;
     Enter("AfterActionReportUI");
     EXPECT_FALSE(PlayerValues::tutorialMode);
-    EXPECT_EQ(debugSoldiersCleared, 1);
+    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    MainMenu_Controller::currDebugMans = false;
 }
 
 TEST_F(LoadScreenTest, OnlyTheMenuLeavesTheOverlayIconAsItWas) {

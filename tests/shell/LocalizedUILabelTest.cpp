@@ -1,66 +1,99 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "ShellTest.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
+#include "engine/core/Templates.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiComponents.h"
 #include "shell/LocStrings.h"
 #include "shell/LocalizedUILabel.h"
 
+using engine::Label;
 using engine::Object;
 
 namespace {
 
+// The component types registered as the game's start-up registers them, so a scene document builds
+// here as it does in the running game.
 class LocalizedUILabelTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        engine::UiComponents::Register();
+        engine::Templates::Unload();
         for (const std::string& file : LocStrings::files) engine::Resources::SetOverride(file + "_en", "");
         engine::Resources::SetOverride("stringsMenu_en", "play|Play now\nsoldier|Soldat über\n");
-        LocalizedUILabel::textTarget = [this](Object& o, const std::string& text) {
-            delivered.emplace_back(o.name(), text);
-        };
+    }
+    void TearDown() override {
+        engine::Templates::Unload();
+        ShellTest::TearDown();
     }
 
-    // Builds a labelled object the way a scene document does, so initialisation runs on creation.
-    LocalizedUILabel* Make(const nlohmann::json& fields) {
-        nlohmann::json component = fields;
-        component["type"] = "LocalizedUILabel";
-        Object* o = engine::ObjectDocument::Build({{"name", "label"}, {"components", {component}}});
-        return o ? o->GetComponent<LocalizedUILabel>() : nullptr;
+    // A scene document's object with a label reading "from the scene" and a localised label; with
+    // `labelFirst` false the localised label comes first in the component list.
+    static nlohmann::json Labelled(const nlohmann::json& fields, bool labelFirst = true) {
+        nlohmann::json localized = fields;
+        localized["type"] = "LocalizedUILabel";
+        nlohmann::json label = {{"type", "Label"}, {"text", "from the scene"}};
+        return {
+            {"name", "label"},
+            {"components", labelFirst ? nlohmann::json{label, localized} : nlohmann::json{localized, label}}};
     }
 
-    std::vector<std::pair<std::string, std::string>> delivered;
+    static Object* Build(const nlohmann::json& fields, bool labelFirst = true) {
+        return engine::ObjectDocument::Build(Labelled(fields, labelFirst));
+    }
+    static std::string Shown(Object* o) {
+        return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text : "?";
+    }
 };
 
 TEST_F(LocalizedUILabelTest, FillsTheLabelWhenCreated) {
-    LocalizedUILabel* label = Make({{"stringId", "play"}});
-    ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(LocStrings::initialized);
-    EXPECT_EQ(label->text, "Play now");
-    EXPECT_EQ(delivered, (std::vector<std::pair<std::string, std::string>>{{"label", "Play now"}}));
+    for (bool labelFirst : {true, false}) {
+        SCOPED_TRACE(labelFirst ? "label first" : "label second");
+        Object* o = Build({{"stringId", "play"}}, labelFirst);
+        ASSERT_NE(o, nullptr);
+        EXPECT_TRUE(LocStrings::initialized);
+        EXPECT_EQ(o->GetComponent<LocalizedUILabel>()->text, "Play now");
+        EXPECT_EQ(Shown(o), "Play now");
+    }
+}
+
+TEST_F(LocalizedUILabelTest, CopyOfATemplateFillsItsOwnLabel) {
+    engine::Templates::Register("Test/PlayButton", [](Object& root) {
+        engine::ObjectDocument::Build(Labelled({{"stringId", "play"}}), &root);
+    });
+    const Object* prototype = engine::Templates::Load("Test/PlayButton");
+    ASSERT_NE(prototype, nullptr);
+    Object* copy = Object::Instantiate(*prototype);
+    EXPECT_EQ(Shown(copy->FindChild("label")), "Play now");
+    // The template itself never runs.
+    EXPECT_EQ(prototype->FindChild("label")->GetComponent<Label>()->text, "from the scene");
 }
 
 TEST_F(LocalizedUILabelTest, CapitalisedAndColouredText) {
-    LocalizedUILabel* label =
-        Make({{"stringId", "play"}, {"toUpper", true}, {"useColor", true}, {"htmlColor", {1, 0, 0, 1}}});
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text, "<color=#ff0000ff>PLAY NOW</color>");
-
-    label = Make({{"stringId", "soldier"}, {"toUpper", true}});
-    EXPECT_EQ(label->text, "SOLDAT ÜBER");
+    Object* o =
+        Build({{"stringId", "play"}, {"toUpper", true}, {"useColor", true}, {"htmlColor", {1, 0, 0, 1}}});
+    EXPECT_EQ(Shown(o), "<color=#ff0000ff>PLAY NOW</color>");
+    EXPECT_EQ(Shown(Build({{"stringId", "soldier"}, {"toUpper", true}})), "SOLDAT ÜBER");
 }
 
 TEST_F(LocalizedUILabelTest, KeyWithoutTextLeavesTheLabelAlone) {
-    LocalizedUILabel* label = Make({{"stringId", "noSuchKey"}, {"useColor", true}});
-    ASSERT_NE(label, nullptr);
-    EXPECT_FALSE(label->hasText);
-    EXPECT_TRUE(delivered.empty());
+    Object* o = Build({{"stringId", "noSuchKey"}, {"useColor", true}});
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->GetComponent<LocalizedUILabel>()->hasText);
+    EXPECT_EQ(Shown(o), "from the scene");
+}
+
+TEST_F(LocalizedUILabelTest, ObjectWithoutALabelKeepsTheText) {
+    Object* o = engine::ObjectDocument::Build(
+        {{"name", "plain"}, {"components", {{{"type", "LocalizedUILabel"}, {"stringId", "play"}}}}});
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->GetComponent<LocalizedUILabel>()->text, "Play now");
 }
 
 TEST_F(LocalizedUILabelTest, ColorToHexIsLowerCaseRgba) {

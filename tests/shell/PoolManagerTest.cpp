@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "engine/audio/AudioController.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "shell/PoolManager.h"
 #include "shell/PooledObject.h"
@@ -220,6 +223,49 @@ TEST_F(PoolManagerTest, BuiltFromASceneDocument) {
     auto* pools = o->GetComponent<PoolManager>();
     ASSERT_NE(pools, nullptr);
     EXPECT_EQ(pools->pooledObjects["pathNode"].size(), 3u);
+}
+
+TEST_F(PoolManagerTest, ParticleBurstPlaysItsSystemsAndSoundOnEverySpawn) {
+    engine::AudioController::RegisterTypes();
+    engine::AudioController::CreateDefault();
+    engine::AudioLog::Clear();
+    auto* burst = MakeTemplate<PooledParticleSystem>("frag");
+    auto* sparks = burst->gameObject()->FindChild("glow")->AddComponent<engine::ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->loop = false;
+    sparks->duration = 0.1f;
+    sparks->startLifetime = 0.1f;
+    burst->particleSystems.emplace_back(sparks);
+    burst->audioSource = "FragExplosion";
+    burst->lifetime = 0.5f;
+    PoolManager* pools = MakeManager({{burst, 1, -1}});
+
+    auto* fx = static_cast<PooledParticleSystem*>(
+        pools->SpawnPooledObject("frag", Vector3(3, 0, 4), Vector3(0, 0, 0)));
+    ASSERT_NE(fx, nullptr);
+    auto* copy = fx->gameObject()->FindChild("glow")->GetComponent<engine::ParticleSystem>();
+    ASSERT_EQ(fx->particleSystems[0].get(), copy);
+    EXPECT_TRUE(copy->isPlaying());
+    EXPECT_TRUE(sparks->isStopped());
+    std::vector<engine::AudioLogEntry> sounds = engine::AudioLog::OfKind(engine::AudioLogEntry::Kind::Play);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].name, "FragExplosion");
+    EXPECT_EQ(sounds[0].detail, fx->gameObject()->name());  // attached to the burst
+
+    // Spent and returned, the next spawn plays again.
+    RunFrames(40);
+    ASSERT_FALSE(fx->inPlay);
+    EXPECT_FALSE(copy->isPlaying());
+    EXPECT_EQ(pools->SpawnPooledObject("frag"), fx);
+    EXPECT_TRUE(copy->isPlaying());
+    EXPECT_EQ(engine::AudioLog::OfKind(engine::AudioLogEntry::Kind::Play).size(), 2u);
+
+    // With legacy particles the systems are left alone.
+    fx->ReturnToPool();
+    copy->Stop();
+    fx->usingLegacyParticles = true;
+    fx->Initialize();
+    EXPECT_FALSE(copy->isPlaying());
 }
 
 }  // namespace

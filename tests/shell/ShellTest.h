@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 #include "shell/LocStrings.h"
 #include "shell/LocalizationPackage.h"
-#include "shell/LocalizedUILabel.h"
 #include "shell/ShellServices.h"
 #include "shell/VykInput.h"
 #include "shell/VykTimer.h"
@@ -30,7 +29,6 @@ private:
         VykInput::ResetStatics();
         LocStrings::ResetStatics();
         LocalizationPackage::SetSource(nullptr);
-        LocalizedUILabel::textTarget = nullptr;
         engine::Input::SetPointerOverUiQuery(nullptr);
         engine::Resources::ClearOverrides();
     }
