@@ -193,9 +193,11 @@ std::vector<GridCell*> GridCell::reachableGuysToRevive(float travelDistance) {
         next.clear();
         for (GridCell* c : frontier) {
             const float here = c->pathfindingDistanceSoFar();
+            // Hidden bombs count as admitted only so that the diagonals beside them stay open; the flood
+            // itself never enters a bomb's cell.
             PathHelper::forEachAdjacentCell(*grid, *c, true, [&](GridCell& n) {
                 float d = here + stepLength(*c, n);
-                if (d > travelDistance || !manager.roomOfCell(n)) return;
+                if (d > travelDistance || !n.isPassable() || !manager.roomOfCell(n)) return;
                 if (n.pathfindingStatus() != closed) {
                     n.setPathfindingDistanceSoFar(d);
                     if (revivableHere(n)) reached.push_back(&n);
@@ -226,8 +228,9 @@ GridCell* GridCell::nearestCellWhere(Found found) {
         next.clear();
         for (GridCell* c : frontier) {
             if (found(*c)) return c;
+            // As in the revive flood: a hidden bomb's cell opens diagonals but is never a result.
             PathHelper::forEachAdjacentCell(*grid, *c, true, [&](GridCell& n) {
-                if (!manager.roomOfCell(n) || !visited.insert(&n).second) return;
+                if (!n.isPassable() || !manager.roomOfCell(n) || !visited.insert(&n).second) return;
                 next.push_back(&n);
             });
         }
