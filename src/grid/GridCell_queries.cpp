@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "combat/PlayerCharacter.h"
+#include "engine/core/Assert.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
@@ -107,9 +108,10 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
         return roomTable ? (*roomTable)[size_t(i)] != nullptr : manager.roomOfCell(*cells[i]) != nullptr;
     };
     GameManager* battle = GameManager::m.get();
-    const bool moverIsEnemy = !occupants.empty() && occupants.front() && occupants.front()->isEnemy();
+    const Character* mover = occupants.empty() ? nullptr : occupant(0);
+    const bool moverIsEnemy = mover && mover->isEnemy();
     Zone* extraction =
-        battle && GameManager::doingExtraction() && !moverIsEnemy ? battle->extractionZone : nullptr;
+        battle && GameManager::doingExtraction() && !moverIsEnemy ? battle->extractionZone.get() : nullptr;
 
     // The flood reads and writes the cells' marks and distances through the grid's lanes.
     PathHelper::newClosedOpenValues();
@@ -185,8 +187,10 @@ std::vector<GridCell*> GridCell::reachableGuysToRevive(float travelDistance) {
     std::vector<GridCell*> frontier{this}, next;
     auto revivableHere = [&](GridCell& cell) {
         if (!battle) return false;
-        for (PlayerCharacter* soldier : battle->playerCharacters)
+        for (const engine::Ref<PlayerCharacter>& soldier : battle->playerCharacters) {
+            STACKUP_ASSERT(soldier, "a destroyed soldier is still listed in the battle");
             if (soldier && soldier->canBeRevived() && soldier->MyGridCell() == &cell) return true;
+        }
         return false;
     };
     while (!frontier.empty()) {

@@ -185,6 +185,8 @@ TEST_F(GridQueriesTest, NearestCellSearchesAndTheReviveFloodNeverEnterAHiddenBom
     battle->playerCharacters = {second};
     EXPECT_TRUE(start.reachableGuysToRevive(2.5f).empty());
     EXPECT_EQ(start.reachableGuysToRevive(3), (std::vector<GridCell*>{&grid.marker('3')}));
+    EXPECT_EQ(grid.manager().Validate(), std::vector<std::string>{});
+    EXPECT_EQ(battle->Validate(), std::vector<std::string>{});
 }
 
 TEST_F(GridQueriesTest, CellObjectsLeadBackToTheirCell) {
