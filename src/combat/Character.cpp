@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
+#include "engine/core/Assert.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
@@ -71,7 +72,13 @@ void Character::setupGridCoordinates() {
     engine::Vector3 first = manager->grid().firstCellPosition;
     gridX = engine::Mathf::RoundToInt(body.x - first.x);
     gridZ = engine::Mathf::RoundToInt(body.z - first.z);
-    if (GridCell* cell = MyGridCell()) cell->occupants.push_back(this);
+    if (GridCell* cell = MyGridCell()) {
+        // A character stands on one cell at a time; listed twice, it would stay behind when it leaves.
+        STACKUP_ASSERT(
+            std::find(cell->occupants.begin(), cell->occupants.end(), this) == cell->occupants.end(),
+            "a character joins cell " + cell->ToString() + " where it is already listed");
+        cell->occupants.push_back(this);
+    }
 }
 
 void Character::placeOnCell(GridCell& cell) {

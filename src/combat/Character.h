@@ -35,7 +35,7 @@ public:
     condition myCondition = condition::good;
     alignment myAlignment = alignment::player;
     // The controller acting for the character this turn, else none.
-    CharacterAI* myAI = nullptr;
+    engine::Ref<CharacterAI> myAI;
     std::vector<GridCell*> visibleCells;
     engine::Ref<Character> personShootingAt;
     bool isHidden = false;

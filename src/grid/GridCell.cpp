@@ -4,6 +4,7 @@
 
 #include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
+#include "engine/core/Assert.h"
 #include "grid/FogOfWar.h"
 #include "grid/GridManager.h"
 #include "mission/Bomb.h"
@@ -73,6 +74,12 @@ void GridCell::setNumSuppressing(int32_t count) {
     refreshTraits();
 }
 
+Character* GridCell::occupant(size_t i) const {
+    Character* character = occupants[i].get();
+    STACKUP_ASSERT(character, "a destroyed character is still listed on cell " + ToString());
+    return character;
+}
+
 bool GridCell::isImpassable() const {
     if (passable_) return false;
     return !(isDoor_ && (myDoorState == doorState::Open || myDoorState == doorState::Broken));
@@ -101,7 +108,8 @@ bool GridCell::isHiddenBombCell() const {
     if (!GameManager::doingBombDefusal() || height != 1.0f) return false;
     GameManager* battle = GameManager::m.get();
     if (!battle) return false;
-    for (Bomb* bomb : battle->bombs) {
+    for (const engine::Ref<Bomb>& bomb : battle->bombs) {
+        STACKUP_ASSERT(bomb, "a destroyed bomb is still listed in the battle");
         if (!bomb || !bomb->isHidden) continue;
         if (std::find(bomb->myGridCells.begin(), bomb->myGridCells.end(), this) != bomb->myGridCells.end())
             return true;
@@ -135,8 +143,8 @@ bool GridCell::isClaimed() const {
 }
 
 bool GridCell::isOccupiedByStationaryEnemy() const {
-    if (occupants.empty() || !occupants.front() || !occupants.front()->isEnemy()) return false;
-    Character* first = occupants.front();
+    Character* first = occupants.empty() ? nullptr : occupant(0);
+    if (!first || !first->isEnemy()) return false;
     if (first->cannotMove()) return true;
     auto* enemy = dynamic_cast<EnemyCharacter*>(first);
     if (!enemy) return true;
@@ -169,18 +177,19 @@ void GridCell::seen() {
 
 void GridCell::showCell() {
     setFowState(FogOfWarState::visible);
-    for (Character* occupant : occupants) {
-        if (!occupant || occupant->isPlayer()) continue;
-        if (auto* enemy = dynamic_cast<EnemyCharacter*>(occupant);
+    for (size_t i = 0; i < occupants.size(); ++i) {
+        Character* here = occupant(i);
+        if (!here || here->isPlayer()) continue;
+        if (auto* enemy = dynamic_cast<EnemyCharacter*>(here);
             enemy && (enemy->doesntRevealWithRoom || enemy->isPooled))
             break;
-        occupant->showMe();
+        here->showMe();
     }
 }
 
 void GridCell::hideCell() {
-    for (Character* occupant : occupants)
-        if (occupant && !occupant->isPlayer()) occupant->hideMe();
+    for (size_t i = 0; i < occupants.size(); ++i)
+        if (Character* here = occupant(i); here && !here->isPlayer()) here->hideMe();
 }
 
 void GridCell::highlightCell(engine::Color colour) {
@@ -193,11 +202,13 @@ void GridCell::applySuppression(const GridCell& source) {
     if (!suppressedFrom) suppressedFrom = std::make_unique<std::vector<engine::Vector2>>();
     suppressedFrom->push_back(source.ToVector2());
     // Copy the list: an enemy moving out of the suppression may leave this cell.
-    std::vector<Character*> present = occupants;
-    for (Character* occupant : present) {
-        if (!occupant) continue;
-        occupant->personShootingAt.reset();
-        auto* enemy = dynamic_cast<EnemyCharacter*>(occupant);
+    std::vector<engine::Ref<Character>> present = occupants;
+    for (const engine::Ref<Character>& ref : present) {
+        Character* here = ref.get();
+        STACKUP_ASSERT(here, "a destroyed character is still listed on cell " + ToString());
+        if (!here) continue;
+        here->personShootingAt.reset();
+        auto* enemy = dynamic_cast<EnemyCharacter*>(here);
         if (enemy && !hasHalfCoverFromCell(source)) enemy->chooseAItoMoveOutOfSuppression();
     }
     setNumSuppressing(numSuppressing_ + 1);

@@ -69,8 +69,9 @@ public:
     int32_t numSeenBy = 0;
     engine::Ref<GridCellWorld> gridCellWorld;
     engine::Ref<WorldDoor> worldDoor;
-    // Characters standing here, in arrival order; a character removes itself when it leaves or is destroyed.
-    std::vector<Character*> occupants;
+    // Characters standing here, in arrival order; a character removes itself when it leaves or is destroyed,
+    // so every listed one is alive (occupant() and GridManager::Validate check it).
+    std::vector<engine::Ref<Character>> occupants;
     // One (source x, source z) per suppression applied and not yet removed; created on first use.
     std::unique_ptr<std::vector<engine::Vector2>> suppressedFrom;
 
@@ -90,6 +91,9 @@ public:
     }
     bool isVisible() const { return fowState_ == FogOfWarState::visible; }
     bool isSuppressed() const { return numSuppressing_ > 0; }
+
+    // Occupant i, which must still be alive (asserted).
+    Character* occupant(size_t i) const;
 
     std::vector<GridCell*> GetDirectlyAdjacentCells() const;
     bool hasHalfCover() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "grid/GridCell.h"
@@ -43,6 +44,10 @@ public:
         cell->bindLanes(&lanes_, i);
         extra_.push_back(std::move(cell));
     }
+    // Appends a line for each slot whose cell is not bound to it or whose admission traits in the lanes
+    // differ from the cell's own values.
+    void Validate(std::vector<std::string>& problems) const;
+
     GridCellLanes& lanes() { return lanes_; }
     const GridCellLanes& lanes() const { return lanes_; }
 

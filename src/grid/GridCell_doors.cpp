@@ -4,6 +4,7 @@
 
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
@@ -27,7 +28,8 @@ void setLook(GridCell& cell, float alpha, bool trigger, bool disableCollider, in
     if (world->gameObject()) world->gameObject()->setLayer(layer);
 }
 
-bool contains(const std::vector<Room*>& rooms, const Room* room) {
+template <class Rooms>
+bool contains(const Rooms& rooms, const Room* room) {
     return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
 }
 }  // namespace
@@ -81,10 +83,14 @@ void GridCell::openDoor(bool isSecondary, float soundVolume, Character* theOneWh
     if (GameManager* battle = GameManager::m.get()) {
         auto& wedges = battle->knownWedges;
         wedges.erase(std::remove(wedges.begin(), wedges.end(), this), wedges.end());
-        for (EnemyCharacter* enemy : battle->enemyCharacters)
+        for (const engine::Ref<EnemyCharacter>& enemy : battle->enemyCharacters) {
+            STACKUP_ASSERT(enemy, "a destroyed enemy is still listed in the battle");
             if (enemy && !enemy->isPooled && !enemy->isDead()) enemy->observedDoorChange = true;
-        for (PlayerCharacter* soldier : battle->playerCharacters)
+        }
+        for (const engine::Ref<PlayerCharacter>& soldier : battle->playerCharacters) {
+            STACKUP_ASSERT(soldier, "a destroyed soldier is still listed in the battle");
             if (soldier && !soldier->isOutOfTheGame()) soldier->observedDoorChange = true;
+        }
         if (soundVolume > 0 && !lockPicked) battle->propogateSound(*this, soundVolume);
     }
     myDoorState = doorState::Open;

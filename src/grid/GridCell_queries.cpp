@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "combat/PlayerCharacter.h"
+#include "engine/core/Assert.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
@@ -107,9 +108,10 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
         return roomTable ? (*roomTable)[size_t(i)] != nullptr : manager.roomOfCell(*cells[i]) != nullptr;
     };
     GameManager* battle = GameManager::m.get();
-    const bool moverIsEnemy = !occupants.empty() && occupants.front() && occupants.front()->isEnemy();
+    const Character* mover = occupants.empty() ? nullptr : occupant(0);
+    const bool moverIsEnemy = mover && mover->isEnemy();
     Zone* extraction =
-        battle && GameManager::doingExtraction() && !moverIsEnemy ? battle->extractionZone : nullptr;
+        battle && GameManager::doingExtraction() && !moverIsEnemy ? battle->extractionZone.get() : nullptr;
 
     // The flood reads and writes the cells' marks and distances through the grid's lanes.
     PathHelper::newClosedOpenValues();
@@ -185,17 +187,21 @@ std::vector<GridCell*> GridCell::reachableGuysToRevive(float travelDistance) {
     std::vector<GridCell*> frontier{this}, next;
     auto revivableHere = [&](GridCell& cell) {
         if (!battle) return false;
-        for (PlayerCharacter* soldier : battle->playerCharacters)
+        for (const engine::Ref<PlayerCharacter>& soldier : battle->playerCharacters) {
+            STACKUP_ASSERT(soldier, "a destroyed soldier is still listed in the battle");
             if (soldier && soldier->canBeRevived() && soldier->MyGridCell() == &cell) return true;
+        }
         return false;
     };
     while (!frontier.empty()) {
         next.clear();
         for (GridCell* c : frontier) {
             const float here = c->pathfindingDistanceSoFar();
+            // Hidden bombs count as admitted only so that the diagonals beside them stay open; the flood
+            // itself never enters a bomb's cell.
             PathHelper::forEachAdjacentCell(*grid, *c, true, [&](GridCell& n) {
                 float d = here + stepLength(*c, n);
-                if (d > travelDistance || !manager.roomOfCell(n)) return;
+                if (d > travelDistance || !n.isPassable() || !manager.roomOfCell(n)) return;
                 if (n.pathfindingStatus() != closed) {
                     n.setPathfindingDistanceSoFar(d);
                     if (revivableHere(n)) reached.push_back(&n);
@@ -226,8 +232,9 @@ GridCell* GridCell::nearestCellWhere(Found found) {
         next.clear();
         for (GridCell* c : frontier) {
             if (found(*c)) return c;
+            // As in the revive flood: a hidden bomb's cell opens diagonals but is never a result.
             PathHelper::forEachAdjacentCell(*grid, *c, true, [&](GridCell& n) {
-                if (!manager.roomOfCell(n) || !visited.insert(&n).second) return;
+                if (!n.isPassable() || !manager.roomOfCell(n) || !visited.insert(&n).second) return;
                 next.push_back(&n);
             });
         }

@@ -1,11 +1,15 @@
 #include "grid/GridManager.h"
 
+#include <unordered_map>
+
+#include "combat/Character.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridGround.h"
 #include "grid/GridText.h"
+#include "mission/GameManager.h"
 #include "mission/Room.h"
 
 engine::Ref<GridManager> GridManager::gridManager;
@@ -90,4 +94,40 @@ Room* GridManager::roomOfCell(const GridCell& cell) {
     for (Room* room : Room::roomsInOrder())
         if (room && room->IsCellWithinZone(cell)) return room;
     return nullptr;
+}
+
+std::vector<std::string> GridManager::Validate() const {
+    std::vector<std::string> problems;
+    if (!hasGrid()) return problems;
+    const Grid& g = grids[0];
+    g.cells->Validate(problems);
+    const GameManager* battle = GameManager::m.get();
+    std::unordered_map<const Character*, const GridCell*> listedOn;
+    for (size_t i = 0; i < g.cells->size(); ++i) {
+        const GridCell* cell = (*g.cells)[i];
+        if (!cell) continue;
+        const std::string where = "cell " + cell->ToString();
+        if (size_t(cell->xCoordinate + cell->zCoordinate * g.cellsWide) != i)
+            problems.push_back(where + " sits in slot " + std::to_string(i));
+        for (const engine::Ref<Character>& ref : cell->occupants) {
+            const Character* character = ref.get();
+            if (!character) {
+                problems.push_back(where + " lists a destroyed character");
+                continue;
+            }
+            if (character->gridX != cell->xCoordinate || character->gridZ != cell->zCoordinate)
+                problems.push_back(where + " lists a character standing at (" +
+                                   std::to_string(character->gridX) + "," + std::to_string(character->gridZ) +
+                                   ")");
+            auto [first, fresh] = listedOn.emplace(character, cell);
+            if (!fresh)
+                problems.push_back(where + " lists a character listed on " + first->second->ToString());
+        }
+        if (!battle || cell->turnClaimed < 0) continue;
+        if (cell->turnClaimed > battle->currentTurn)
+            problems.push_back(where + " is claimed for a turn not yet begun");
+        else if (cell->turnClaimed == battle->currentTurn && !cell->isPassable())
+            problems.push_back(where + " is claimed but nobody can stand on it");
+    }
+    return problems;
 }

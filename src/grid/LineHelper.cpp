@@ -1,6 +1,8 @@
 #include "grid/LineHelper.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
@@ -58,8 +60,10 @@ bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell&
     };
 
     const int32_t ox = origin.xCoordinate, oz = origin.zCoordinate;
-    const float dx = float(target.xCoordinate - ox);
-    const float dz = float(target.zCoordinate - oz);
+    // Cells sit on integer coordinates, so every boundary crossing below is decided on exact integer
+    // products: a line through a corner then meets both side cells whichever way it is walked.
+    const int64_t dx = int64_t(target.xCoordinate) - ox;
+    const int64_t dz = int64_t(target.zCoordinate) - oz;
     const int32_t h = dx < 0 ? -1 : 1;
     const int32_t l = dz < 0 ? -1 : 1;
 
@@ -70,37 +74,36 @@ bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell&
             if (z == target.zCoordinate) return true;
         }
     }
-    const float f = dz / dx;
-    if (f == 0) {
+    if (dz == 0) {
         for (int32_t x = ox + h;; x += h) {
             if (!visit(x, oz)) return false;
             if (x == target.xCoordinate) return true;
         }
     }
-    if (std::fabs(f) == 1.0f) {
+    if (std::abs(dx) == std::abs(dz)) {
         for (int32_t x = ox, z = oz; x != target.xCoordinate; x += h, z += l) {
             if (!visit(x + h, z + l)) return false;
             if (!visitPair(x, z + l, x + h, z)) return false;
         }
         return true;
     }
-    if (std::fabs(f) > 1.0f) {
-        // Steep: step row by row; m is the column offset, r the previous row.
+    if (std::abs(dz) > std::abs(dx)) {
+        // Steep: step row by row; m is the column offset, r the previous row. Scaled by 2 |dz|, the line's
+        // column at the centre of row o is o * dx / dz against the boundary ahead at m + h / 2; scaled by
+        // 2 |dx|, the row where it crosses that boundary against the boundary between rows r and o.
         int32_t m = 0, r = 0;
         for (;;) {
             int32_t o = r + l;
-            if (std::abs(o) > std::abs(int32_t(dz))) return true;
-            float t = float(o);
-            float u = float(h) * 0.5f + float(m);
-            if (std::fabs(t / f) < std::fabs(u)) {
+            if (std::abs(o) > std::abs(dz)) return true;
+            const int64_t boundary = std::abs((h + 2 * int64_t(m)) * dz);
+            if (std::abs(2 * o * dx) < boundary) {
                 if (!visit(ox + m, oz + o)) return false;
             } else {
                 if (!visit(ox + m + h, oz + o)) return false;
-                float uu = std::fabs(f * u);
-                float tt = std::fabs(t - float(l) * 0.5f);
-                if (uu > tt) {
+                const int64_t rowEdge = std::abs((2 * int64_t(o) - l) * dx);
+                if (boundary > rowEdge) {
                     if (!visit(ox + m, oz + o)) return false;
-                } else if (uu < tt) {
+                } else if (boundary < rowEdge) {
                     if (!visit(ox + m + h, oz + r)) return false;
                 } else if (!visitPair(ox + m + h, oz + r, ox + m, oz + o)) {
                     return false;
@@ -110,22 +113,21 @@ bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell&
             r = o;
         }
     }
-    // Shallow: step column by column; o is the row offset, m the previous column.
+    // Shallow: step column by column; o is the row offset, m the previous column. The same tests with the
+    // axes swapped.
     int32_t m = 0, o = 0;
     for (;;) {
         int32_t r = m + h;
-        if (std::abs(r) > std::abs(int32_t(dx))) return true;
-        float t = float(r);
-        float u = float(l) * 0.5f + float(o);
-        if (std::fabs(f * t) < std::fabs(u)) {
+        if (std::abs(r) > std::abs(dx)) return true;
+        const int64_t boundary = std::abs((l + 2 * int64_t(o)) * dx);
+        if (std::abs(2 * r * dz) < boundary) {
             if (!visit(ox + r, oz + o)) return false;
         } else {
             if (!visit(ox + r, oz + o + l)) return false;
-            float uu = std::fabs(u / f);
-            float tt = std::fabs(t - float(h) * 0.5f);
-            if (uu > tt) {
+            const int64_t columnEdge = std::abs((2 * int64_t(r) - h) * dz);
+            if (boundary > columnEdge) {
                 if (!visit(ox + r, oz + o)) return false;
-            } else if (uu < tt) {
+            } else if (boundary < columnEdge) {
                 if (!visit(ox + m, oz + o + l)) return false;
             } else if (!visitPair(ox + m, oz + o + l, ox + r, oz + o)) {
                 return false;

@@ -4,7 +4,7 @@
 class GridCell;
 
 // What lies on the straight line between two cells: blocked shots and sight, straight walks, and cover on
-// the shooter's side of a target. All of it rests on one single-precision grid walk.
+// the shooter's side of a target. All of it rests on one grid walk, decided in exact integer arithmetic.
 class LineHelper {
 public:
     // The cells the segment between the two cell centres touches, in walk order (origin excluded, target

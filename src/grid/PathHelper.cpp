@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/Character.h"
+#include "combat/CharacterAI.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "grid/CharacterPlacementPath.h"
@@ -149,8 +150,8 @@ bool occupiedTargetBlocksSearch(const GridManager::Grid& grid, GridCell& start, 
     bool blocked = false;
     PathHelper::forEachAdjacentCell(grid, start, !isEnemy, [&](GridCell& neighbour) {
         if (&neighbour != &target) return;
-        for (Character* occupant : neighbour.occupants)
-            if (occupant && !occupant->myAI) blocked = true;
+        for (size_t i = 0; i < neighbour.occupants.size(); ++i)
+            if (Character* occupant = neighbour.occupant(i); occupant && !occupant->myAI) blocked = true;
     });
     return blocked;
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Assert.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
 #include "mission/Bomb.h"
 #include "mission/Room.h"
+#include "presentation/cameras/GameCamera.h"
 
 engine::Ref<GameManager> GameManager::m;
 
@@ -33,7 +36,8 @@ void GameManager::revealRoom(Room& r) {
     r.seeAllCells();
     revealedRooms.push_back(&r);
     if (!doingBombDefusal()) return;
-    for (Bomb* bomb : bombs) {
+    for (const engine::Ref<Bomb>& bomb : bombs) {
+        STACKUP_ASSERT(bomb, "a destroyed bomb is still listed in the battle");
         if (!bomb || !bomb->isHidden || bomb->myGridCells.empty()) continue;
         if (bomb->myGridCells.front()->MyRoom() == &r) bomb->showMe();
     }
@@ -41,7 +45,8 @@ void GameManager::revealRoom(Room& r) {
 
 bool GameManager::propogateSound(GridCell& source, float intensity, bool canShareWithEnemies) {
     bool heard = false;
-    for (EnemyCharacter* enemy : enemyCharacters) {
+    for (const engine::Ref<EnemyCharacter>& enemy : enemyCharacters) {
+        STACKUP_ASSERT(enemy, "a destroyed enemy is still listed in the battle");
         if (!enemy || enemy->isDead()) continue;
         GridCell* cell = enemy->MyGridCell();
         if (!cell || GridCell::LinearDistanceBetweenCells(*cell, source) > intensity) continue;
@@ -49,6 +54,32 @@ bool GameManager::propogateSound(GridCell& source, float intensity, bool canShar
         heard = true;
     }
     return heard;
+}
+
+namespace {
+// A reference that was set (it holds a handle) but no longer resolves.
+template <class T>
+bool dangles(const engine::Ref<T>& ref) {
+    return ref.id() != engine::HandleId{} && !ref;
+}
+
+template <class T>
+void checkList(const std::vector<engine::Ref<T>>& list, const char* name,
+               std::vector<std::string>& problems) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i]) problems.push_back(std::string(name) + "[" + std::to_string(i) + "] holds no object");
+}
+}  // namespace
+
+std::vector<std::string> GameManager::Validate() const {
+    std::vector<std::string> problems;
+    checkList(playerCharacters, "playerCharacters", problems);
+    checkList(enemyCharacters, "enemyCharacters", problems);
+    checkList(bombs, "bombs", problems);
+    checkList(revealedRooms, "revealedRooms", problems);
+    if (dangles(extractionZone)) problems.push_back("extractionZone was destroyed");
+    if (dangles(gameCamera)) problems.push_back("gameCamera was destroyed");
+    return problems;
 }
 
 void GameManager::clearStaticVariables() {

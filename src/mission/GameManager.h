@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,13 +48,15 @@ public:
 
     int32_t currentTurn = 0;
     GameState state = GameState::SelectingDoors;
-    std::vector<PlayerCharacter*> playerCharacters;
-    std::vector<EnemyCharacter*> enemyCharacters;
-    std::vector<Bomb*> bombs;
+    // The battle's scene objects, held by checked reference: a character, bomb or room stays listed for the
+    // whole battle (the dead are pooled, not destroyed), so a listed one that reads as none is a fault.
+    std::vector<engine::Ref<PlayerCharacter>> playerCharacters;
+    std::vector<engine::Ref<EnemyCharacter>> enemyCharacters;
+    std::vector<engine::Ref<Bomb>> bombs;
     std::vector<GridCell*> knownWedges;
-    std::vector<Room*> revealedRooms;
-    Zone* extractionZone = nullptr;
-    GameCamera* gameCamera = nullptr;
+    std::vector<engine::Ref<Room>> revealedRooms;
+    engine::Ref<Zone> extractionZone;
+    engine::Ref<GameCamera> gameCamera;
 
     bool isPlanningPhase() const;
     static bool doingBombDefusal() { return currGameMode == int(GameMode::BombDefusal); }
@@ -61,6 +64,9 @@ public:
     bool knownToBeWedged(const GridCell* door) const;
     void revealRoom(Room& r);
     bool propogateSound(GridCell& source, float intensity, bool canShareWithEnemies = false);
+
+    // One line for each reference above that was set and whose object is gone; empty when all are alive.
+    std::vector<std::string> Validate() const;
 
     // Resets the references that a scene leaves behind, before another scene loads.
     static void clearStaticVariables();

@@ -119,8 +119,9 @@ void Room::FindDoors() {
 
 std::vector<Character*> Room::getAllOccupants() {
     std::vector<Character*> all;
-    forEachGridCell(
-        [&](GridCell& cell) { all.insert(all.end(), cell.occupants.begin(), cell.occupants.end()); });
+    forEachGridCell([&](GridCell& cell) {
+        for (size_t i = 0; i < cell.occupants.size(); ++i) all.push_back(cell.occupant(i));
+    });
     return all;
 }
 
@@ -144,7 +145,7 @@ std::vector<std::shared_ptr<CharacterPlacement>> Room::placesWithCoverFromPlayer
     if (!manager) return places;
     forEachGridCell([&](GridCell& cell) {
         if (!cell.isPassable()) return;
-        for (PlayerCharacter* soldier : manager->playerCharacters) {
+        for (const engine::Ref<PlayerCharacter>& soldier : manager->playerCharacters) {
             if (!soldier || soldier->isOutOfTheGame()) continue;
             GridCell* soldierCell = soldier->MyGridCell();
             if (!soldierCell || soldierCell->MyRoom() != this) continue;

@@ -69,7 +69,7 @@ TEST_F(DoorTest, ConnectedRoomsLookUpDownRightLeft) {
 TEST_F(DoorTest, OpeningAnOuterDoorRevealsTheRoomAndChainsThroughOpenDoors) {
     build('O', 'O');
     outer().openDoor(false, 0, soldier);
-    EXPECT_EQ(battle->revealedRooms, (std::vector<Room*>{a, b, c}));
+    EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{a, b, c}));
     EXPECT_TRUE(grid->at(10, 3).isVisible());
     EXPECT_FALSE(grid->at(0, 0).isVisible());
 }
@@ -81,9 +81,9 @@ TEST_F(DoorTest, ADoorRevealsTheUnrevealedSideOnlyWhenTheOtherIsRevealed) {
 
     doorAB().myDoorState = GridCell::doorState::Closed;
     outer().openDoor(false, 0, soldier);
-    EXPECT_EQ(battle->revealedRooms, (std::vector<Room*>{a})) << "the closed door stops the chain";
+    EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{a})) << "the closed door stops the chain";
     doorAB().openDoor(false, 0, soldier);
-    EXPECT_EQ(battle->revealedRooms, (std::vector<Room*>{a, b, c}));
+    EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{a, b, c}));
 }
 
 TEST_F(DoorTest, AnEnemyRevealsOnlyNextToARevealedRoom) {
@@ -93,7 +93,7 @@ TEST_F(DoorTest, AnEnemyRevealsOnlyNextToARevealedRoom) {
     outer().myDoorState = GridCell::doorState::Closed;
     battle->revealRoom(*b);
     outer().openDoor(false, 0, enemy);
-    EXPECT_EQ(battle->revealedRooms, (std::vector<Room*>{b, a}));
+    EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{b, a}));
 }
 
 TEST_F(DoorTest, WedgedDoorsOpenForSoldiersOnly) {

@@ -160,6 +160,35 @@ TEST_F(GridQueriesTest, RoomsOfCellsAndRevivableComrades) {
     EXPECT_TRUE(grid.marker('1').reachableGuysToRevive(3.3f).empty());
 }
 
+// A bomb still in fog admits the diagonals beside it, but no search may step into its cell.
+TEST_F(GridQueriesTest, NearestCellSearchesAndTheReviveFloodNeverEnterAHiddenBomb) {
+    AsciiGrid grid({"#####", "#1h3#", "#2..#", "#####"});
+    grid.addRoom({{1, 1, 3, 2}});
+    GridCell& bomb = grid.at(2, 2);
+    bomb.setBombFlag(true);
+    auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    battle->currentTurn = 1;
+    GridCell& start = grid.marker('1');
+    start.claim();
+    grid.marker('2').claim();
+    EXPECT_EQ(start.nearestUnclaimedCell(), &grid.at(2, 1)) << "the diagonal past the bomb";
+
+    auto* first = engine::Object::Create("First")->AddComponent<PlayerCharacter>();
+    first->placeOnCell(start);
+    auto* second = engine::Object::Create("Second")->AddComponent<PlayerCharacter>();
+    second->placeOnCell(grid.marker('2'));
+    EXPECT_EQ(start.nearestUnoccupiedCell(), &grid.at(2, 1));
+
+    // The downed soldier at 3 is 2 cells away through the bomb and 2.83 around it.
+    second->myCondition = Character::condition::dbno;
+    second->placeOnCell(grid.marker('3'));
+    battle->playerCharacters = {second};
+    EXPECT_TRUE(start.reachableGuysToRevive(2.5f).empty());
+    EXPECT_EQ(start.reachableGuysToRevive(3), (std::vector<GridCell*>{&grid.marker('3')}));
+    EXPECT_EQ(grid.manager().Validate(), std::vector<std::string>{});
+    EXPECT_EQ(battle->Validate(), std::vector<std::string>{});
+}
+
 TEST_F(GridQueriesTest, CellObjectsLeadBackToTheirCell) {
     AsciiGrid grid(std::vector<std::string>(3, "..."));
     GridCellWorld* world = engine::Object::Create("Wall")->AddComponent<GridCellWorld>();

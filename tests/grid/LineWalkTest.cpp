@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +141,57 @@ TEST_F(LineWalkTest, StopsAtBlockersAndAtTheDistanceLimit) {
         LineHelper::CellsTraversedBlockedByHalfCover(grid.marker('1'), grid.marker('2'), false, blocked);
     EXPECT_TRUE(blocked);
     EXPECT_EQ(half.size(), 1u);
+}
+
+// The cells whose closed squares meet the segment between the two centres, origin excluded, decided on
+// doubled integer coordinates: a cell's square is [2x - 1, 2x + 1] by [2z - 1, 2z + 1].
+Offsets exactCellsOnLine(int dx, int dz) {
+    Offsets cells;
+    auto side = [&](int px, int pz) { return int64_t(dx) * pz - int64_t(dz) * px; };
+    for (int x = std::min(0, dx) - 1; x <= std::max(0, dx) + 1; ++x)
+        for (int z = std::min(0, dz) - 1; z <= std::max(0, dz) + 1; ++z) {
+            if ((x == 0 && z == 0) || 2 * x + 1 < 2 * std::min(0, dx) || 2 * x - 1 > 2 * std::max(0, dx) ||
+                2 * z + 1 < 2 * std::min(0, dz) || 2 * z - 1 > 2 * std::max(0, dz))
+                continue;
+            bool above = false, below = false;
+            for (int cx : {2 * x - 1, 2 * x + 1})
+                for (int cz : {2 * z - 1, 2 * z + 1}) {
+                    above = above || side(cx, cz) >= 0;
+                    below = below || side(cx, cz) <= 0;
+                }
+            if (above && below) cells.push_back({x, z});
+        }
+    return cells;
+}
+
+TEST_F(LineWalkTest, EveryWalkMeetsExactlyTheCellsOnItsLineInEitherDirection) {
+    const int radius = 24, size = 2 * radius + 1;
+    AsciiGrid grid(openFloor(size));
+    GridCell& centre = grid.at(radius, radius);
+    for (int dx = -radius; dx <= radius; ++dx)
+        for (int dz = -radius; dz <= radius; ++dz) {
+            if (dx == 0 && dz == 0) continue;
+            GridCell& other = grid.at(radius + dx, radius + dz);
+            Offsets out, back;
+            for (GridCell* c : LineHelper::CellsTraversed(centre, other))
+                out.push_back({c->xCoordinate - radius, c->zCoordinate - radius});
+            for (GridCell* c : LineHelper::CellsTraversed(other, centre))
+                back.push_back({c->xCoordinate - other.xCoordinate, c->zCoordinate - other.zCoordinate});
+            for (Offsets* walk : {&out, &back}) std::sort(walk->begin(), walk->end());
+            ASSERT_EQ(out, exactCellsOnLine(dx, dz)) << "walk to (" << dx << "," << dz << ")";
+            ASSERT_EQ(back, exactCellsOnLine(-dx, -dz)) << "walk back from (" << dx << "," << dz << ")";
+        }
+}
+
+TEST_F(LineWalkTest, AShotGrazingAWallCornerIsBlockedBothWays) {
+    AsciiGrid grid({"....#...2", ".1......."});
+    EXPECT_TRUE(LineHelper::shotBlocked(grid.marker('2'), grid.marker('1')));
+    EXPECT_TRUE(LineHelper::shotBlocked(grid.marker('1'), grid.marker('2')));
+    // The corner cells are listed in the walk's fixed order: the cell across the corner, then both sides.
+    Offsets got;
+    for (GridCell* c : LineHelper::CellsTraversed(grid.marker('2'), grid.marker('1')))
+        got.push_back({c->xCoordinate, c->zCoordinate});
+    EXPECT_EQ(got, (Offsets{{7, 1}, {6, 1}, {5, 1}, {4, 0}, {5, 0}, {4, 1}, {3, 0}, {2, 0}, {1, 0}}));
 }
 
 }  // namespace

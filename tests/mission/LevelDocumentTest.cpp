@@ -41,7 +41,7 @@ TEST_F(LevelDocumentTest, TheSampleLevelBuildsItsGridAndRoomsAndRevealsAlongOpen
     auto* soldier = engine::Object::Create("Soldier")->AddComponent<PlayerCharacter>();
     soldier->placeOnCell(*grid->getCell(3, 1));
     grid->getCell(3, 0)->openDoor(false, 0, soldier);
-    EXPECT_EQ(battle->revealedRooms, (std::vector<Room*>{rooms[3], rooms[2], rooms[0]}));
+    EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{rooms[3], rooms[2], rooms[0]}));
     EXPECT_TRUE(grid->getCell(2, 11)->isVisible());
     EXPECT_FALSE(grid->getCell(16, 11)->isVisible());
 }
