@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/FieldReader.h"
-#include "engine/log/Log.h"
 
 // Reads an enumeration field of the catalogue documents, written either as its member name (as the
 // documents do, for readability) or as its number. `names` lists the member names in value order.
@@ -26,7 +25,6 @@ public:
             }
             ++value;
         }
-        engine::Log::Warning("field " + key + ": unknown value \"" + raw->get<std::string>() +
-                             "\"; kept the default");
+        f.Warn(key, "has the unknown value \"" + raw->get<std::string>() + "\"");
     }
 };

@@ -1,27 +1,43 @@
 #include "campaign/RurozDataResource.h"
 
+#include <vector>
+
+#include "engine/core/FieldReader.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 
+using engine::FieldReader;
 using engine::Log;
 
-nlohmann::json RurozDataResource::ExpandGroup(const nlohmann::json& group) {
+nlohmann::json RurozDataResource::ExpandGroup(const nlohmann::json& group, const std::string& source) {
     if (!group.contains("object")) return group;
+    FieldReader f(group, source);
+    std::string name;
+    f.Read("object", name);
     nlohmann::json out = nlohmann::json::object();
-    out["name"] = group["object"];
+    out["name"] = name;
     if (auto it = group.find("components"); it != group.end()) out["components"] = *it;
-    std::string childType = group.value("childType", std::string());
-    nlohmann::json defaults = group.value("childDefaults", nlohmann::json::object());
+    std::string childType;
+    f.Read("childType", childType);
+    nlohmann::json defaults = nlohmann::json::object();
+    if (const nlohmann::json* d = f.Raw("childDefaults")) {
+        if (d->is_object())
+            defaults = *d;
+        else
+            f.Warn("childDefaults", "is not an object");
+    }
     nlohmann::json children = nlohmann::json::array();
+    if (const nlohmann::json* list = f.Raw("children"); list && !list->is_array())
+        f.Warn("children", "is not a list");
     if (auto it = group.find("children"); it != group.end() && it->is_array()) {
         for (const nlohmann::json& child : *it) {
             if (!child.is_object() || !child.contains("id") || !child["id"].is_string()) {
-                Log::Warning("data group " + out["name"].dump() + " has a child without an id; skipped");
+                Log::Warning(source + ": group " + name + " has a child without an id; skipped");
                 continue;
             }
             std::string id = child["id"].get<std::string>();
-            nlohmann::json component = defaults.is_object() ? defaults : nlohmann::json::object();
+            nlohmann::json component = defaults;
             for (auto field = child.begin(); field != child.end(); ++field)
                 if (field.key() != "id") component[field.key()] = field.value();
             if (!component.contains("type")) component["type"] = childType;
@@ -39,19 +55,20 @@ engine::Object* RurozDataResource::BuildInactive(const std::string& path) {
         Log::Error("data tree " + path + " could not be loaded");
         return nullptr;
     }
-    engine::Object* root = engine::Object::Create(manifest->value("name", path));
+    FieldReader f(*manifest, path);
+    std::string name = path;
+    f.Read("name", name);
+    engine::Object* root = engine::Object::Create(name);
     root->SetActive(false);
-    if (auto parts = manifest->find("parts"); parts != manifest->end() && parts->is_array()) {
-        for (const nlohmann::json& part : *parts) {
-            if (!part.is_string()) continue;
-            std::optional<nlohmann::json> document = engine::Resources::LoadJson(part.get<std::string>());
-            if (!document) {
-                Log::Error("data tree " + path + ": part " + part.get<std::string>() +
-                           " is missing; skipped");
-                continue;
-            }
-            engine::ObjectDocument::Build(ExpandGroup(*document), root);
+    std::vector<std::string> parts;
+    f.Read("parts", parts);
+    for (const std::string& part : parts) {
+        std::optional<nlohmann::json> document = engine::Resources::LoadJson(part);
+        if (!document) {
+            Log::Error("data tree " + path + ": part " + part + " is missing; skipped");
+            continue;
         }
+        engine::ObjectDocument::Build(ExpandGroup(*document, part), root, nullptr, part);
     }
     return root;
 }

@@ -19,6 +19,7 @@ public:
     // tree exists; none (logged) when the resource is missing or not a tree description.
     static engine::Object* BuildInactive(const std::string& path);
 
-    // The object document of one group document.
-    static nlohmann::json ExpandGroup(const nlohmann::json& group);
+    // The object document of one group document. A group member of the wrong type is logged with
+    // `source` (the part's path) and the member's name, and read as absent.
+    static nlohmann::json ExpandGroup(const nlohmann::json& group, const std::string& source = "group");
 };

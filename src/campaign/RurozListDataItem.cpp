@@ -92,10 +92,9 @@ void RurozListDataItem::OnEquip(int aSoldier, int aConsumableSlot, bool useCurre
     }
     if (c == "Consumables") {
         if (v == "None") v = "";
-        // The consumable the slot held goes back to the inventory like any piece taken off.
-        std::string& slot = aConsumableSlot == 1 ? s->invSlot0 : s->invSlot1;
-        prev = slot;
-        slot = v;
+        // Slot consumables are not owned goods (the mission's end charges each one used), so the one
+        // replaced is not given back: giving it back would make an item nobody bought.
+        (aConsumableSlot == 1 ? s->invSlot0 : s->invSlot1) = v;
     } else if (c == "Patches") {
         s->patchID = patchID;
     } else if (c == "GearHelmets") {

@@ -1,6 +1,5 @@
 #include "campaign/RurozSaveDataSquad.h"
 
-#include "campaign/JsonRecord.h"
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "shell/PlayerValues.h"
@@ -31,13 +30,17 @@ void RurozSaveDataSquad::Load() {
         teamName = "nonexistent";
         return;
     }
-    JsonRecord record(SquadKey(), ZiruvOrava::GetString(SquadKey(), ""));
-    if (!record.valid()) return;
-    record.Read("SquadName", teamName);
-    record.Read("Owned", owned);
-    int32_t created = isCreated ? 1 : 0;
-    if (record.Read("Created", created)) isCreated = created == 1;
-    if (record.Has("SquadType")) record.Read("SquadType", squadType);
+    std::optional<nlohmann::json> parsed = engine::Json::Parse(ZiruvOrava::GetString(SquadKey(), ""));
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Warning("stored record " + SquadKey() + " is not a JSON object; left unchanged");
+        return;
+    }
+    // A bad member costs only that member (logged); the rest of the squad loads.
+    engine::FieldReader f(*parsed, "stored record " + SquadKey(), engine::FieldStyle::StoredRecord);
+    f.ReadRequired("SquadName", teamName);
+    f.ReadRequired("Owned", owned);
+    f.ReadRequired("Created", isCreated);
+    f.Read("SquadType", squadType);
 }
 
 void RurozSaveDataSquad::ReadFields(RurozSaveDataSquad& s, const engine::FieldReader& f) {

@@ -1,6 +1,5 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 
-#include "campaign/JsonRecord.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "engine/data/Json.h"
@@ -10,111 +9,100 @@
 
 using engine::Json;
 
-namespace {
-
-// Reads an optional 1/0 member as a flag; false when the member is absent.
-bool ReadFlag(const JsonRecord& r, const std::string& member, bool& out) {
-    int32_t value = out ? 1 : 0;
-    if (!r.Has(member) || !r.Read(member, value)) return false;
-    out = value == 1;
-    return true;
-}
-
-}  // namespace
-
 std::string RurozSaveDataSquaddie::SoldierKey() const {
     return "Squad" + std::to_string(squadID) + "Soldier" + std::to_string(soldierID);
 }
 
+SoldierRecord RurozSaveDataSquaddie::ToRecord() const {
+    SoldierRecord r;
+    r.firstName = firstName;
+    r.lastName = lastName;
+    r.spec = specID;
+    r.skillPoints = skillPoints;
+    r.experience = experience;
+    r.level = level;
+    r.mugshot = portrait;
+    r.patchID = patchID;
+    r.patchID2 = patchID2;
+    r.healthLv = health;
+    r.speedLv = speed;
+    r.accuracyLv = accuracy;
+    r.specialLv = special;
+    r.evasionLv = evasion;
+    r.reactionLv = reaction;
+    r.lifetimeKills = lifetimeKills;
+    r.lifetimeAssists = lifetimeAssists;
+    r.lifetimeDamageTaken = lifetimeDamageTaken;
+    r.lifetimeSpecialActions = lifetimeSpecialActions;
+    r.hasSecondSlot = hasSecondSlot;
+    r.isDead = isDead;
+    r.gun = gun;
+    r.gunID = gunId;
+    r.invSlot0 = invSlot0;
+    r.invSlot1 = invSlot1;
+    r.uniform = uniform;
+    r.alternateUniform = alternateUniform;
+    r.vest = vest;
+    r.helmet = helmet;
+    r.alternateHelmet = alternateHelmet;
+    r.facegear = facegear;
+    r.alternateFacegear = alternateFacegear;
+    r.uniformColor = uniformColor;
+    r.vestColor = vestColor;
+    r.helmetColor = helmetColor;
+    return r;
+}
+
+void RurozSaveDataSquaddie::FromRecord(const SoldierRecord& r) {
+    firstName = r.firstName;
+    lastName = r.lastName;
+    name = firstName + " " + lastName;
+    specID = r.spec;
+    skillPoints = r.skillPoints;
+    experience = r.experience;
+    level = r.level;
+    portrait = r.mugshot;
+    patchID = r.patchID;
+    patchID2 = r.patchID2;
+    health = r.healthLv;
+    speed = r.speedLv;
+    accuracy = r.accuracyLv;
+    special = r.specialLv;
+    evasion = r.evasionLv;
+    reaction = r.reactionLv;
+    lifetimeKills = r.lifetimeKills;
+    lifetimeAssists = r.lifetimeAssists;
+    lifetimeDamageTaken = r.lifetimeDamageTaken;
+    lifetimeSpecialActions = r.lifetimeSpecialActions;
+    hasSecondSlot = r.hasSecondSlot;
+    isDead = r.isDead;
+    gun = r.gun;
+    gunId = r.gunID;
+    invSlot0 = r.invSlot0;
+    invSlot1 = r.invSlot1;
+    uniform = r.uniform;
+    alternateUniform = r.alternateUniform;
+    vest = r.vest;
+    helmet = r.helmet;
+    alternateHelmet = r.alternateHelmet;
+    facegear = r.facegear;
+    alternateFacegear = r.alternateFacegear;
+    uniformColor = r.uniformColor;
+    vestColor = r.vestColor;
+    helmetColor = r.helmetColor;
+}
+
 void RurozSaveDataSquaddie::Save() {
-    ZiruvOrava::SetString(SoldierKey(), Json::WriteFlat({
-                                            {"FirstName", firstName},
-                                            {"LastName", lastName},
-                                            {"Spec", specID},
-                                            {"SkillPoints", skillPoints},
-                                            {"Experience", experience},
-                                            {"Level", level},
-                                            {"Mugshot", portrait},
-                                            {"PatchID", patchID},
-                                            {"PatchID2", patchID2},
-                                            {"HealthLv", health},
-                                            {"SpeedLv", speed},
-                                            {"AccuracyLv", accuracy},
-                                            {"SpecialLv", special},
-                                            {"EvasionLv", evasion},
-                                            {"ReactionLv", reaction},
-                                            {"LifetimeKills", lifetimeKills},
-                                            {"LifetimeAssists", lifetimeAssists},
-                                            {"LifetimeDamageTaken", lifetimeDamageTaken},
-                                            {"LifetimeSpecialActions", lifetimeSpecialActions},
-                                            {"HasSecondSlot", hasSecondSlot ? 1 : 0},
-                                            {"isDead", isDead ? 1 : 0},
-                                            {"Gun", gun},
-                                            {"GunID", gunId},
-                                            {"InvSlot0", invSlot0},
-                                            {"InvSlot1", invSlot1},
-                                            {"Uniform", uniform},
-                                            {"AlternateUniform", alternateUniform},
-                                            {"Vest", vest},
-                                            {"Helmet", helmet},
-                                            {"AlternateHelmet", alternateHelmet},
-                                            {"Facegear", facegear},
-                                            {"AlternateFacegear", alternateFacegear},
-                                            {"UniformColor", uniformColor},
-                                            {"VestColor", vestColor},
-                                            {"HelmetColor", helmetColor},
-                                        }));
+    ZiruvOrava::SetString(SoldierKey(), ToRecord().Encode());
 }
 
 void RurozSaveDataSquaddie::Load() {
     if (squadID < 1 || soldierID < 1) return;
     std::string key = SoldierKey();
     if (!ZiruvOrava::HasKey(key)) return;
-    JsonRecord r(key, ZiruvOrava::GetString(key, ""));
-    if (!r.valid()) return;
-    r.Read("FirstName", firstName);
-    r.Read("LastName", lastName);
-    name = firstName + " " + lastName;
-    r.Read("Experience", experience);
-    r.Read("Level", level);
-    r.Read("SkillPoints", skillPoints);
-    r.Read("Mugshot", portrait);
-    patchID = -1;
-    if (r.Has("PatchID")) r.Read("PatchID", patchID);
-    if (r.Has("PatchID2")) r.Read("PatchID2", patchID2);
-    r.Read("Spec", specID);
-    r.Read("HealthLv", health);
-    r.Read("SpeedLv", speed);
-    r.Read("AccuracyLv", accuracy);
-    r.Read("EvasionLv", evasion);
-    r.Read("ReactionLv", reaction);
-    r.Read("SpecialLv", special);
-    r.Read("LifetimeKills", lifetimeKills);
-    r.Read("LifetimeAssists", lifetimeAssists);
-    r.Read("LifetimeDamageTaken", lifetimeDamageTaken);
-    r.Read("LifetimeSpecialActions", lifetimeSpecialActions);
-    ReadFlag(r, "HasSecondSlot", hasSecondSlot);
-    bool dead = false;
-    ReadFlag(r, "isDead", dead);
-    isDead = dead;
-    gun = "gunSOPMOD1";
-    if (r.Has("Gun")) r.Read("Gun", gun);
-    r.Read("GunID", gunId);
-    r.Read("InvSlot0", invSlot0);
-    r.Read("InvSlot1", invSlot1);
-    r.Read("Uniform", uniform);
-    r.Read("Vest", vest);
-    r.Read("Helmet", helmet);
-    for (auto [member, field] :
-         {std::pair{"Facegear", &facegear}, std::pair{"AlternateHelmet", &alternateHelmet},
-          std::pair{"AlternateFacegear", &alternateFacegear},
-          std::pair{"AlternateUniform", &alternateUniform}})
-        if (r.Has(member)) r.Read(member, *field);
-    for (auto [member, field] : {std::pair{"UniformColor", &uniformColor}, std::pair{"VestColor", &vestColor},
-                                 std::pair{"HelmetColor", &helmetColor}}) {
-        *field = -1;
-        if (r.Has(member)) r.Read(member, *field);
-    }
+    // Members the record may leave out keep this record's values.
+    SoldierRecord read = ToRecord();
+    if (read.Decode(ZiruvOrava::GetString(key, ""), key)) FromRecord(read);
 }
 
 void RurozSaveDataSquaddie::SaveToMemorial() {

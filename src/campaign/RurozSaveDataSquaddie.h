@@ -3,6 +3,7 @@
 
 #include "campaign/RurozSaveDataItem.h"
 #include "combat/CharacterInfo.h"
+#include "combat/SoldierRecord.h"
 #include "combat/equipment/Loadout.h"
 #include "engine/core/FieldReader.h"
 
@@ -54,10 +55,14 @@ public:
     // "Squad" + squadID + "Soldier" + soldierID.
     std::string SoldierKey() const;
 
+    // Both go through the soldier's one stored form (SoldierRecord), shared with the battle.
     void Save() override;
     // Does not refresh the observers. A record without its numbers (added at run time and not yet set
-    // up) loads nothing.
+    // up) loads nothing. A missing or unreadable member keeps its value (logged).
     void Load() override;
+    SoldierRecord ToRecord() const;
+    // Sets the stored members and `name`.
+    void FromRecord(const SoldierRecord& record);
 
     // Appends the soldier to the memorial of the fallen.
     void SaveToMemorial();

@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "combat/NameGenerator.h"
 #include "combat/RecordLinks.h"
 #include "combat/Statistics.h"
-#include "combat/StoredMembers.h"
 #include "combat/Utf8.h"
-#include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
 #include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 
 using Spec = CharacterInfo::EnumeratedSpec;
-using nlohmann::json;
 
 namespace {
 
@@ -44,13 +40,12 @@ CharacterInfo::CharacterInfo(int32_t _squadID, int32_t _soldierID) {
     }
     squadID = _squadID;
     soldierID = _soldierID;
-    std::string problem;
-    if (DecodeRecord(ZiruvOrava::GetString(key), problem)) {
+    if (DecodeRecord(ZiruvOrava::GetString(key))) {
         if (level > 29) RecordLinks::LevelUp(*this);
         return;
     }
-    engine::Log::Warning("the stored soldier " + key + " cannot be read (" + problem +
-                         "); a stand-in soldier takes his place and the stored text is kept");
+    engine::Log::Warning("the stored soldier " + key +
+                         " cannot be read; a stand-in soldier takes his place and the stored text is kept");
     MakePlaceholder();
     storedRecordUnreadable_ = true;
     recordAsRead_ = EncodeRecord();
@@ -116,13 +111,20 @@ std::string CharacterInfo::SpecNameFromInt(int specInt) {
 
 std::optional<Spec> CharacterInfo::ClassOfPatch(int32_t patch) {
     switch (patch) {
-        case 2: return Spec::Zedezuer;
-        case 3: return Spec::DirectAction;
-        case 4: return Spec::FireteamLeader;
-        case 5: return Spec::Intelligence;
-        case 6: return Spec::Medic;
-        case 7: return Spec::WeaponsSergeant;
-        default: return std::nullopt;
+        case 2:
+            return Spec::Zedezuer;
+        case 3:
+            return Spec::DirectAction;
+        case 4:
+            return Spec::FireteamLeader;
+        case 5:
+            return Spec::Intelligence;
+        case 6:
+            return Spec::Medic;
+        case 7:
+            return Spec::WeaponsSergeant;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -176,105 +178,93 @@ std::string CharacterInfo::StoreKey(int32_t squad, int32_t soldier) {
     return "Squad" + std::to_string(squad) + "Soldier" + std::to_string(soldier);
 }
 
-std::string CharacterInfo::EncodeRecord() const {
-    json record = {
-        {"FirstName", StoredMembers::TextValue(firstName)},
-        {"LastName", StoredMembers::TextValue(lastName)},
-        {"Spec", static_cast<int32_t>(enumeratedSpec)},
-        {"SkillPoints", skillPoints},
-        {"Experience", experience},
-        {"Level", level},
-        {"Mugshot", portrait},
-        {"PatchID", patchID},
-        {"PatchID2", patchID2},
-        {"HealthLv", health.rating},
-        {"SpeedLv", speed.rating},
-        {"AccuracyLv", accuracy.rating},
-        {"SpecialLv", special.rating},
-        {"EvasionLv", evasion.rating},
-        {"ReactionLv", reaction.rating},
-        {"LifetimeKills", lifetimeKills},
-        {"LifetimeAssists", lifetimeAssists},
-        {"LifetimeDamageTaken", lifetimeDamageTaken},
-        {"LifetimeSpecialActions", lifetimeSpecialActions},
-        {"HasSecondSlot", hasSecondSlot ? 1 : 0},
-        {"isDead", isDead ? 1 : 0},
-        {"Gun", StoredMembers::TextValue(loadout.gunId)},
-        {"GunID", loadout.rurozGunID},
-        {"InvSlot0", StoredMembers::TextValue(loadout.invSlot0)},
-        {"InvSlot1", StoredMembers::TextValue(loadout.invSlot1)},
-        {"Uniform", StoredMembers::TextValue(loadout.uniform)},
-        {"AlternateUniform", StoredMembers::TextValue(loadout.alternateUniform)},
-        {"Vest", StoredMembers::TextValue(loadout.vest)},
-        {"Helmet", StoredMembers::TextValue(loadout.helmet)},
-        {"AlternateHelmet", StoredMembers::TextValue(loadout.alternateHelmet)},
-        {"Facegear", StoredMembers::TextValue(loadout.facegear)},
-        {"AlternateFacegear", StoredMembers::TextValue(loadout.alternateFacegear)},
-        {"UniformColor", uniformColor},
-        {"VestColor", vestColor},
-        {"HelmetColor", helmetColor},
-    };
-    return StoredMembers::Write(record);
+SoldierRecord CharacterInfo::ToRecord() const {
+    SoldierRecord r;
+    r.firstName = firstName;
+    r.lastName = lastName;
+    r.spec = static_cast<int32_t>(enumeratedSpec);
+    r.skillPoints = skillPoints;
+    r.experience = experience;
+    r.level = level;
+    r.mugshot = portrait;
+    r.patchID = patchID;
+    r.patchID2 = patchID2;
+    r.healthLv = health.rating;
+    r.speedLv = speed.rating;
+    r.accuracyLv = accuracy.rating;
+    r.specialLv = special.rating;
+    r.evasionLv = evasion.rating;
+    r.reactionLv = reaction.rating;
+    r.lifetimeKills = lifetimeKills;
+    r.lifetimeAssists = lifetimeAssists;
+    r.lifetimeDamageTaken = lifetimeDamageTaken;
+    r.lifetimeSpecialActions = lifetimeSpecialActions;
+    r.hasSecondSlot = hasSecondSlot;
+    r.isDead = isDead;
+    r.gun = loadout.gunId;
+    r.gunID = loadout.rurozGunID;
+    r.invSlot0 = loadout.invSlot0;
+    r.invSlot1 = loadout.invSlot1;
+    r.uniform = loadout.uniform;
+    r.alternateUniform = loadout.alternateUniform;
+    r.vest = loadout.vest;
+    r.helmet = loadout.helmet;
+    r.alternateHelmet = loadout.alternateHelmet;
+    r.facegear = loadout.facegear;
+    r.alternateFacegear = loadout.alternateFacegear;
+    r.uniformColor = uniformColor;
+    r.vestColor = vestColor;
+    r.helmetColor = helmetColor;
+    return r;
 }
 
-bool CharacterInfo::DecodeRecord(std::string_view text, std::string& problem) {
-    std::string error;
-    std::optional<json> parsed = engine::Json::Parse(text, &error);
-    if (!parsed || !parsed->is_object()) {
-        problem = parsed ? "not a JSON object" : "not JSON: " + error;
-        return false;
-    }
-    // Read into a fresh record, so that a failure leaves this one as it was.
-    CharacterInfo read("", "");
-    int32_t spec = 0;
-    std::string gun, invSlot0, invSlot1;
-    StoredMembers m(*parsed);
-    m.Text("FirstName", read.firstName);
-    m.Text("LastName", read.lastName);
-    m.Int("Experience", read.experience);
-    m.Int("Level", read.level);
-    m.Int("SkillPoints", read.skillPoints);
-    m.Int("Mugshot", read.portrait);
-    m.Int("PatchID", read.patchID, -1);
-    m.Int("PatchID2", read.patchID2, -1);
-    m.Flag("isDead", read.isDead);
-    m.Int("Spec", spec);
-    m.Int("HealthLv", read.health.rating);
-    m.Int("SpeedLv", read.speed.rating);
-    m.Int("AccuracyLv", read.accuracy.rating);
-    m.Int("SpecialLv", read.special.rating);
-    m.Int("EvasionLv", read.evasion.rating);
-    m.Int("ReactionLv", read.reaction.rating);
-    m.Int("LifetimeKills", read.lifetimeKills);
-    m.Int("LifetimeAssists", read.lifetimeAssists);
-    m.Int("LifetimeDamageTaken", read.lifetimeDamageTaken);
-    m.Int("LifetimeSpecialActions", read.lifetimeSpecialActions);
-    m.Flag("HasSecondSlot", read.hasSecondSlot);
-    m.Text("Gun", gun);
-    m.Text("InvSlot0", invSlot0);
-    m.Text("InvSlot1", invSlot1);
+void CharacterInfo::FromRecord(const SoldierRecord& r) {
+    firstName = r.firstName;
+    lastName = r.lastName;
+    enumeratedSpec = static_cast<Spec>(r.spec);
+    specialization = LocStrings::strings[SpecNameFromInt(r.spec)];
+    skillPoints = r.skillPoints;
+    experience = r.experience;
+    level = r.level;
+    portrait = r.mugshot;
+    patchID = r.patchID;
+    patchID2 = r.patchID2;
+    health.rating = r.healthLv;
+    speed.rating = r.speedLv;
+    accuracy.rating = r.accuracyLv;
+    special.rating = r.specialLv;
+    evasion.rating = r.evasionLv;
+    reaction.rating = r.reactionLv;
+    lifetimeKills = r.lifetimeKills;
+    lifetimeAssists = r.lifetimeAssists;
+    lifetimeDamageTaken = r.lifetimeDamageTaken;
+    lifetimeSpecialActions = r.lifetimeSpecialActions;
+    hasSecondSlot = r.hasSecondSlot;
+    isDead = r.isDead;
     // Only the gun and the item slots: the gun's parts live in the soldier's custom gun record.
-    read.loadout = Loadout(gun, invSlot0, invSlot1);
-    m.Int("GunID", read.loadout.rurozGunID);
-    m.Text("Uniform", read.loadout.uniform);
-    m.Text("Vest", read.loadout.vest);
-    m.Text("Helmet", read.loadout.helmet);
-    m.Text("Facegear", read.loadout.facegear, "");
-    m.Text("AlternateHelmet", read.loadout.alternateHelmet, "");
-    m.Text("AlternateFacegear", read.loadout.alternateFacegear, "");
-    m.Text("AlternateUniform", read.loadout.alternateUniform, "");
-    m.Int("UniformColor", read.uniformColor, -1);
-    m.Int("VestColor", read.vestColor, -1);
-    m.Int("HelmetColor", read.helmetColor, -1);
-    if (!m.problem().empty()) {
-        problem = m.problem();
-        return false;
-    }
-    read.enumeratedSpec = static_cast<Spec>(spec);
-    read.specialization = LocStrings::strings[SpecNameFromInt(spec)];
-    read.squadID = squadID;
-    read.soldierID = soldierID;
-    *this = std::move(read);
+    loadout = Loadout(r.gun, r.invSlot0, r.invSlot1);
+    loadout.rurozGunID = r.gunID;
+    loadout.uniform = r.uniform;
+    loadout.alternateUniform = r.alternateUniform;
+    loadout.vest = r.vest;
+    loadout.helmet = r.helmet;
+    loadout.alternateHelmet = r.alternateHelmet;
+    loadout.facegear = r.facegear;
+    loadout.alternateFacegear = r.alternateFacegear;
+    uniformColor = r.uniformColor;
+    vestColor = r.vestColor;
+    helmetColor = r.helmetColor;
+}
+
+std::string CharacterInfo::EncodeRecord() const {
+    return ToRecord().Encode();
+}
+
+bool CharacterInfo::DecodeRecord(std::string_view text) {
+    // Read over a fresh record, so that the members a record may leave out take a new soldier's values.
+    SoldierRecord read = CharacterInfo("", "").ToRecord();
+    if (!read.Decode(text, StoreKey(squadID, soldierID))) return false;
+    FromRecord(read);
     return true;
 }
 

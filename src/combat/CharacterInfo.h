@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/SoldierRecord.h"
 #include "combat/equipment/Loadout.h"
 
 // The persistent record of one soldier: names, portrait, class and patches, six ratings, level and
@@ -75,9 +76,9 @@ public:
     // A new soldier with these names, ratings of 50 and the default loadout.
     CharacterInfo(std::string fName, std::string lName);
     // Reads the stored record of that squad and soldier. Without one, a placeholder soldier with random
-    // names and ids 0. A stored text that cannot be read (not a JSON object, a required member missing, a
-    // member of the wrong type) gives such a placeholder with a warning, keeping the ids; the stored text
-    // is then left as it is until the record changes.
+    // names and ids 0. A member that is missing or unreadable keeps a new soldier's value (logged, see
+    // SoldierRecord). A stored text that is not a JSON object gives such a placeholder with a warning,
+    // keeping the ids; the stored text is then left as it is until the record changes.
     CharacterInfo(int32_t _squadID, int32_t _soldierID);
 
     // The battle copy: names, experience, portrait, level, skill points, class, specialization, patches
@@ -146,8 +147,12 @@ public:
     static std::string StoreKey(int32_t squad, int32_t soldier);
     // The stored form: the JSON text of the 35 members.
     std::string EncodeRecord() const;
-    // Reads a stored form into this record; on failure nothing changes and `problem` says why.
-    bool DecodeRecord(std::string_view text, std::string& problem);
+    // Reads a stored form into this record (ids kept); false (logged) and nothing changed when the text
+    // is not a JSON object.
+    bool DecodeRecord(std::string_view text);
+    SoldierRecord ToRecord() const;
+    // Sets the stored members, the class's localised name and the loadout's gun and item slots.
+    void FromRecord(const SoldierRecord& record);
 
 private:
     void MakePlaceholder();

@@ -5,8 +5,8 @@
 
 #include "combat/NameGenerator.h"
 #include "combat/RecordLinks.h"
-#include "combat/StoredMembers.h"
 #include "combat/Utf8.h"
+#include "engine/core/FieldReader.h"
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -39,27 +39,17 @@ TeamInfo::TeamInfo(int32_t squadID) : squadIndex(squadID) {
     }
     std::string error;
     std::optional<json> parsed = engine::Json::Parse(ZiruvOrava::GetString(key), &error);
-    std::string problem;
-    if (!parsed || !parsed->is_object()) {
-        problem = parsed ? "not a JSON object" : "not JSON: " + error;
-    } else {
-        std::string name;
-        int32_t ownedRead = 0, created = 0, type = 1;
-        StoredMembers m(*parsed);
-        m.Text("SquadName", name);
-        m.Int("Owned", ownedRead);
-        m.Int("Created", created);
-        m.Int("SquadType", type, 1);
-        problem = m.problem();
-        if (problem.empty()) {
-            teamName = name;
-            owned = ownedRead;
-            isCreated = created == 1;
-            squadType = type;
-            return;
-        }
+    if (parsed && parsed->is_object()) {
+        // A bad member costs only that member (logged); the rest of the squad loads.
+        engine::FieldReader f(*parsed, "stored record " + key, engine::FieldStyle::StoredRecord);
+        f.ReadRequired("SquadName", teamName);
+        f.ReadRequired("Owned", owned);
+        f.ReadRequired("Created", isCreated);
+        f.Read("SquadType", squadType);
+        return;
     }
-    engine::Log::Warning("the stored squad " + key + " cannot be read (" + problem +
+    engine::Log::Warning("the stored squad " + key + " cannot be read (" +
+                         (parsed ? std::string("not a JSON object") : "not JSON: " + error) +
                          "); it counts as not made and the stored text is kept");
     teamName = "nonexistent";
     storedRecordUnreadable_ = true;
@@ -70,11 +60,11 @@ TeamInfo::TeamInfo(std::string tName) : teamName(std::move(tName)) {}
 
 std::string TeamInfo::EncodeRecord() const {
     json record = {
-        {"SquadIndex", squadIndex}, {"SquadName", StoredMembers::TextValue(teamName)},
+        {"SquadIndex", squadIndex}, {"SquadName", teamName.empty() ? json(nullptr) : json(teamName)},
         {"Owned", owned},           {"Created", isCreated ? 1 : 0},
         {"SquadType", squadType},
     };
-    return StoredMembers::Write(record);
+    return record.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 void TeamInfo::saveTeam() {

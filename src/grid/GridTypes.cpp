@@ -29,16 +29,6 @@ void GridTypes::Register() {
         f.Read("roomOverheadHeight", r.roomOverheadHeight);
     });
     // The pooled path markers and time labels, so their templates can be copied into the pools.
-    engine::ComponentRegistry::Register<PathNodeGraphic>(
-        "PathNodeGraphic", [](PathNodeGraphic& g, const engine::FieldReader& f) {
-            f.Read("dictionaryName", g.dictionaryName);
-            f.Read("nodeType", g.nodeType);
-            f.Read("activeMaterial", g.activeMaterial);
-            f.Read("idleMaterial", g.idleMaterial);
-        });
-    engine::ComponentRegistry::Register<TimeTextObject>("TimeTextObject",
-                                                        [](TimeTextObject& t, const engine::FieldReader& f) {
-                                                            f.Read("dictionaryName", t.dictionaryName);
-                                                            f.Read("unitString", t.unitString);
-                                                        });
+    engine::ComponentRegistry::Register<PathNodeGraphic>("PathNodeGraphic");
+    engine::ComponentRegistry::Register<TimeTextObject>("TimeTextObject");
 }

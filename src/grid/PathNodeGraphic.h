@@ -29,4 +29,13 @@ public:
     // Redraws the compass ring with no turn. It takes the pool's per-frame slot, where it does the same.
     void Tick() override;
     void Tick(float rot, float previousRot);
+
+public:
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        PooledObject::VisitFields(s, visit);
+        visit("nodeType", s.nodeType);
+        visit("activeMaterial", s.activeMaterial);
+        visit("idleMaterial", s.idleMaterial);
+    }
 };

@@ -12,4 +12,11 @@ public:
 
 protected:
     void Start() override;
+
+public:
+    // The authored fields (see engine/core/FieldTable.h).
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("version", s.version);
+    }
 };

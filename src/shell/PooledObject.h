@@ -35,4 +35,11 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
     void SetListedEnabled(bool enabled);
+
+public:
+    // The authored fields (see engine/core/FieldTable.h).
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("dictionaryName", s.dictionaryName);
+    }
 };

@@ -201,19 +201,12 @@ void BuildUnsupportedDevice() {
 
 void Register() {
     using engine::ComponentRegistry;
-    using engine::FieldReader;
-    ComponentRegistry::Register<TitleCard>("TitleCard", [](TitleCard& c, const FieldReader& f) {
-        f.Read("caption", c.caption);
-        f.Read("nextScene", c.nextScene);
-        f.Read("advanceWithoutTap", c.advanceWithoutTap);
-    });
-    ComponentRegistry::Register<KillSettingsStore>(
-        "KillSettingsStore",
-        [](KillSettingsStore& c, const FieldReader& f) { f.Read("version", c.version); });
-    ComponentRegistry::Register<LoadScreenTip>("LoadScreenTip", [](LoadScreenTip&, const FieldReader&) {});
-    ComponentRegistry::Register<LoadingImage>("LoadingImage", [](LoadingImage&, const FieldReader&) {});
-    ComponentRegistry::Register<LoadHelper>("LoadHelper", [](LoadHelper&, const FieldReader&) {});
-    ComponentRegistry::Register<HublaneMessage>("HublaneMessage", [](HublaneMessage&, const FieldReader&) {});
+    ComponentRegistry::Register<TitleCard>("TitleCard");
+    ComponentRegistry::Register<KillSettingsStore>("KillSettingsStore");
+    ComponentRegistry::Register<LoadScreenTip>("LoadScreenTip");
+    ComponentRegistry::Register<LoadingImage>("LoadingImage");
+    ComponentRegistry::Register<LoadHelper>("LoadHelper");
+    ComponentRegistry::Register<HublaneMessage>("HublaneMessage");
 
     // Scene singletons of the shell that must not outlive their scene.
     StaticStateRegistry::Register("PoolManager.p", [] { PoolManager::p.reset(); });

@@ -44,10 +44,6 @@ void ForEachListed(const FieldReader& f, const std::string& key, const std::stri
     }
 }
 
-void LoadPooledObject(PooledObject& o, const FieldReader& f) {
-    f.Read("dictionaryName", o.dictionaryName);
-}
-
 void LoadPoolManager(PoolManager& m, const FieldReader& f) {
     ForEachListed(f, "pooledObjectBlueprints", "PoolManager", [&](const FieldReader& entry) {
         PoolManager::PoolEntry e;
@@ -84,10 +80,10 @@ void RegisterShellServices() {
                                                       f.Read("htmlColor", l.htmlColor);
                                                       f.Read("useColor", l.useColor);
                                                   });
-    ComponentRegistry::Register<PooledObject>("PooledObject", LoadPooledObject);
+    ComponentRegistry::Register<PooledObject>("PooledObject");
     ComponentRegistry::Register<PooledParticleSystem>(
         "PooledParticleSystem", [](PooledParticleSystem& p, const FieldReader& f) {
-            LoadPooledObject(p, f);
+            engine::ReadFields<PooledObject>(p, f);
             f.Read("lifetime", p.lifetime);
             f.Read("usingLegacyParticles", p.usingLegacyParticles);
             f.Read("audioSource", p.audioSource);

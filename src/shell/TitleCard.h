@@ -18,4 +18,13 @@ protected:
 
 private:
     bool leaving_ = false;
+
+public:
+    // The authored fields (see engine/core/FieldTable.h).
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("caption", s.caption);
+        visit("nextScene", s.nextScene);
+        visit("advanceWithoutTap", s.advanceWithoutTap);
+    }
 };

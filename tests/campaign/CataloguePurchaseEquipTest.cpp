@@ -118,27 +118,35 @@ TEST_F(CataloguePurchaseEquipTest, TheHeaderBarFollowsAPurchase) {
     EXPECT_EQ(bar->Silver(), 420);
 }
 
-TEST_F(CataloguePurchaseEquipTest, EquippingConsumablesIntoSlots) {
-    Inventory()->AddItem("conGenericMedpack", "Consumables");
-    Inventory()->AddItem("conGenericFragGrenade", "Consumables");
+TEST_F(CataloguePurchaseEquipTest, SlotConsumablesNeverTouchTheInventory) {
+    // The picker offers every catalogue consumable; none of them is owned, so filling, replacing and
+    // emptying a slot must neither take anything out nor make an item nobody bought.
+    Inventory()->AddItem("helmetMICH", "GearHelmets");
+    Hub()->SaveAll();
+    const std::string inventoryBefore = ZiruvOrava::GetString("save_Inventory");
+    auto expectInventoryUnchanged = [&] {
+        Hub()->SaveAll();
+        EXPECT_EQ(ZiruvOrava::GetString("save_Inventory"), inventoryBefore);
+        EXPECT_EQ(Inventory()->HasItem("conGenericMedpack"), 0);
+        EXPECT_EQ(Inventory()->HasItem("conGenericFragGrenade"), 0);
+    };
+
     Entry("Consumables", "conGenericMedpack")->OnEquip(1, 1, false, std::nullopt);
     EXPECT_EQ(Soldier()->invSlot0, "conGenericMedpack");
-    EXPECT_EQ(Inventory()->HasItem("conGenericMedpack"), 0);
+    expectInventoryUnchanged();
 
-    // A consumable put into an occupied slot sends the one it replaces back to the inventory.
     Entry("Consumables", "conGenericFragGrenade")->OnEquip(1, 1, false, std::nullopt);
-    EXPECT_EQ(Soldier()->invSlot0, "conGenericFragGrenade");
-    EXPECT_EQ(Inventory()->HasItem("conGenericMedpack"), 1);
-    EXPECT_EQ(Inventory()->HasItem("conGenericFragGrenade"), 0);
+    EXPECT_EQ(Soldier()->invSlot0, "conGenericFragGrenade") << "the replaced one is not given back";
+    expectInventoryUnchanged();
 
     // "None" empties the slot, slot 2 being any number but 1.
-    Soldier()->invSlot1 = "conGenericMedpack";
+    Entry("Consumables", "conGenericMedpack")->OnEquip(1, 7, false, std::nullopt);
+    EXPECT_EQ(Soldier()->invSlot1, "conGenericMedpack");
     Entry("Consumables", "None")->OnEquip(1, 7, false, std::nullopt);
     EXPECT_EQ(Soldier()->invSlot1, "");
-    EXPECT_EQ(Inventory()->HasItem("conGenericMedpack"), 2);
     Entry("Consumables", "None")->OnEquip(1, 1, false, std::nullopt);
     EXPECT_EQ(Soldier()->invSlot0, "");
-    EXPECT_EQ(Inventory()->HasItem("conGenericFragGrenade"), 1);
+    expectInventoryUnchanged();
 }
 
 TEST_F(CataloguePurchaseEquipTest, EquippingGearReturnsThePieceTakenOff) {

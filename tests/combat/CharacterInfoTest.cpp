@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -201,21 +203,7 @@ TEST_F(CharacterInfoTest, NumbersAreReadFromTheirTextForm) {
 }
 
 TEST_F(CharacterInfoTest, UnreadableRecordsBecomeAStandInAndSurviveUntilChanged) {
-    const std::string cases[] = {
-        "{broken",
-        "[1, 2]",
-        "\"text\"",
-        StoredRecord({{"Level", nullptr}}),
-        StoredRecord({{"FirstName", nullptr}}),
-        StoredRecord({{"Level", 2.5}}),
-        StoredRecord({{"Level", "two"}}),
-        StoredRecord({{"Spec", true}}),
-        StoredRecord({{"HealthLv", json::array()}}),
-        StoredRecord({{"FirstName", 5}}),
-        StoredRecord({{"UniformColor", "red"}}),
-        StoredRecord({{"Experience", 5000000000LL}}),
-    };
-    for (const std::string& stored : cases) {
+    for (const std::string stored : {"{broken", "[1, 2]", "\"text\""}) {
         SCOPED_TRACE(stored);
         engine::SettingsStore::ResetForTests();
         captured.clear();
@@ -237,6 +225,43 @@ TEST_F(CharacterInfoTest, UnreadableRecordsBecomeAStandInAndSurviveUntilChanged)
         read.gainExperience(500);
         read.saveCharacter();
         EXPECT_EQ(json::parse(ZiruvOrava::GetString("Squad4Soldier2"))["Level"], read.level);
+    }
+}
+
+TEST_F(CharacterInfoTest, ABadMemberCostsOnlyThatMember) {
+    // Each bad member keeps a new soldier's value, is logged with the record and the member, and the
+    // rest of the record loads.
+    struct Case {
+        json change;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {{{"Level", nullptr}}, "field Level is missing"},
+        {{{"FirstName", nullptr}}, "field FirstName is missing"},
+        {{{"Level", 2.5}}, "field Level is 2.5, not a whole number"},
+        {{{"Level", "two"}}, "field Level is \"two\""},
+        {{{"Spec", true}}, "field Spec is true"},
+        {{{"HealthLv", json::array()}}, "field HealthLv is []"},
+        {{{"FirstName", 5}}, "field FirstName is 5, not a text"},
+        {{{"UniformColor", "red"}}, "field UniformColor"},
+        {{{"Experience", 5000000000LL}}, "field Experience is 5000000000"},
+    };
+    const CharacterInfo fresh("", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change.dump());
+        captured.clear();
+        engine::Log::TakeCapture();
+        ZiruvOrava::SetString("Squad4Soldier2", StoredRecord(c.change));
+        CharacterInfo read(4, 2);
+        EXPECT_TRUE(Logged(std::string("stored record Squad4Soldier2: ") + c.logged));
+        json expected = json::parse(StoredRecord());
+        const std::string member = c.change.begin().key();
+        expected[member] = json::parse(fresh.EncodeRecord())[member];
+        // A level read as a new soldier's bounds the experience to that level's step.
+        expected["Experience"] =
+            std::min(expected["Experience"].get<int32_t>(),
+                     Statistics::experienceToNextLevel(expected["Level"].get<int32_t>() + 1));
+        EXPECT_EQ(json::parse(read.EncodeRecord()), expected);
     }
 }
 

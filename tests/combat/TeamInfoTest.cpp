@@ -64,14 +64,7 @@ TEST_F(TeamInfoTest, MissingMembersAndMissingRecords) {
 }
 
 TEST_F(TeamInfoTest, UnreadableRecordsCountAsNotMadeAndSurviveUntilChanged) {
-    const std::string cases[] = {
-        "Squad{",
-        "42",
-        R"({"Owned":1,"Created":1})",
-        R"({"SquadName":"X","Owned":"one","Created":1})",
-        R"({"SquadName":["X"],"Owned":1,"Created":1})",
-    };
-    for (const std::string& stored : cases) {
+    for (const std::string stored : {"Squad{", "42"}) {
         SCOPED_TRACE(stored);
         engine::SettingsStore::ResetForTests();
         ZiruvOrava::SetString("Squad5", stored);
@@ -85,6 +78,24 @@ TEST_F(TeamInfoTest, UnreadableRecordsCountAsNotMadeAndSurviveUntilChanged) {
         read.teamName = "Rebuilt";
         read.saveTeam();
         EXPECT_EQ(json::parse(ZiruvOrava::GetString("Squad5"))["SquadName"], "Rebuilt");
+    }
+}
+
+TEST_F(TeamInfoTest, ABadMemberCostsOnlyThatMember) {
+    struct Case {
+        const char* stored;
+        const char* member;
+    };
+    for (Case c : {Case{R"({"Owned":1,"Created":1})", "SquadName is missing"},
+                   Case{R"({"SquadName":"X","Owned":"one","Created":1})", "Owned is \"one\""},
+                   Case{R"({"SquadName":["X"],"Owned":1,"Created":1})", "SquadName is [\"X\"]"}}) {
+        SCOPED_TRACE(c.stored);
+        engine::SettingsStore::ResetForTests();
+        captured.clear();
+        ZiruvOrava::SetString("Squad5", c.stored);
+        TeamInfo read(5);
+        EXPECT_TRUE(read.isCreated) << "the rest of the record loads";
+        EXPECT_TRUE(Logged(std::string("stored record Squad5: field ") + c.member));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/FieldReader.h"
 #include "engine/math/Vector3.h"
 
 class Character;
@@ -61,5 +60,18 @@ public:
     engine::Vector3 renderCameraRotation{0.f, 0.f, 0.f};
 
     // Reads the authored fields of a template; derived pieces call it from their own loaders.
-    static void ReadFields(EquipmentPiece& piece, const engine::FieldReader& fields);
+    // The authored fields (see engine/core/FieldTable.h).
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("equipmentId", s.equipmentId);
+        visit("speedImpact", s.speedImpact);
+        visit("goldPrice", s.goldPrice);
+        visit("silverPrice", s.silverPrice);
+        visit("isStock", s.isStock);
+        visit("equipmentType", s.equipmentType);
+        visit("consumableType", s.consumableType);
+        visit("medpackStrength", s.medpackStrength);
+        visit("renderCameraOffset", s.renderCameraOffset);
+        visit("renderCameraRotation", s.renderCameraRotation);
+    }
 };

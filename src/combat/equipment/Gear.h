@@ -13,4 +13,10 @@ public:
     int32_t health = 0;
     // The skinned meshes made on the body for this piece; destroyed when the piece is replaced.
     std::vector<engine::Ref<engine::Object>> meshes;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        EquipmentPiece::VisitFields(s, visit);
+        visit("health", s.health);
+    }
 };

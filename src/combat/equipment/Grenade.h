@@ -16,4 +16,14 @@ public:
     int32_t outerBaseDamage = 25;
     // A grenade of the crossover content pack (its own effects in playback).
     bool isNightvane = false;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        EquipmentPiece::VisitFields(s, visit);
+        visit("behavior", s.behavior);
+        visit("outerEffectRadius", s.outerEffectRadius);
+        visit("innerEffectRadius", s.innerEffectRadius);
+        visit("outerBaseDamage", s.outerBaseDamage);
+        visit("isNightvane", s.isNightvane);
+    }
 };

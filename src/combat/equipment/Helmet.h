@@ -16,4 +16,16 @@ public:
     engine::Ref<engine::Object> nonSkinnedMeshObject;
     // A face material worn with the piece; empty for none.
     std::string faceMaterialOverride;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Gear::VisitFields(s, visit);
+        visit("disableAccessories", s.disableAccessories);
+        visit("disableScalpHair", s.disableScalpHair);
+        visit("disableFaceHair", s.disableFaceHair);
+        visit("disableNeck", s.disableNeck);
+        visit("disableFaceAccessories", s.disableFaceAccessories);
+        visit("isSkinnedMesh", s.isSkinnedMesh);
+        visit("faceMaterialOverride", s.faceMaterialOverride);
+    }
 };

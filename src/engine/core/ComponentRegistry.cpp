@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -38,14 +39,16 @@ bool ComponentRegistry::Has(const std::string& typeName) {
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName,
-                                                     const nlohmann::json& fields) {
+                                                     const nlohmann::json& fields,
+                                                     const std::string& source) {
     auto it = R().byName.find(typeName);
     if (it == R().byName.end()) {
-        Log::Warning("unknown component type: " + typeName);
+        Log::Warning((source.empty() ? "" : source + ": ") + "unknown component type: " + typeName);
         return nullptr;
     }
     std::unique_ptr<Component> c = it->second.factory();
-    if (it->second.loader) it->second.loader(*c, FieldReader(fields, typeName));
+    std::string context = source.empty() ? typeName : source + ": " + typeName;
+    if (it->second.loader) it->second.loader(*c, FieldReader(fields, context));
     return c;
 }
 
@@ -60,6 +63,12 @@ std::unique_ptr<Component> ComponentRegistry::Clone(const Component& component) 
 std::string ComponentRegistry::TypeName(const Component& component) {
     auto it = R().names.find(typeid(component));
     return it == R().names.end() ? std::string() : it->second;
+}
+
+std::string ComponentRegistry::Describe(const Component& component) {
+    std::string type = TypeName(component);
+    if (type.empty()) type = typeid(component).name();
+    return (component.gameObject() ? component.name() : std::string("no object")) + " (" + type + ")";
 }
 
 }  // namespace engine

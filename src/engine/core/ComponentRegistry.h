@@ -7,14 +7,16 @@
 #include <typeindex>
 
 #include "engine/core/FieldReader.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 
 class Component;
 
 // Component types by name, for building templates and scenes from JSON and for cloning live objects.
-// Register each type once at start-up: ComponentRegistry::Register<Door>("Door", [](Door& d, auto& f) {
-// f.Read("locked", d.locked); });
+// Register each type once at start-up: ComponentRegistry::Register<Door>("Door"). A type that lists its
+// fields beside its members (VisitFields, see FieldTable.h) is read through that list; a loader given
+// here reads what a plain field list cannot express (resources looked up by name, nested lists).
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
@@ -25,7 +27,10 @@ public:
     static void Register(const std::string& typeName,
                          std::function<void(T&, const FieldReader&)> loader = {}) {
         Loader load;
-        if (loader) load = [loader](Component& c, const FieldReader& f) { loader(static_cast<T&>(c), f); };
+        if (loader)
+            load = [loader](Component& c, const FieldReader& f) { loader(static_cast<T&>(c), f); };
+        else if constexpr (HasFieldTable<T>)
+            load = [](Component& c, const FieldReader& f) { ReadFields(static_cast<T&>(c), f); };
         Cloner clone;
         if constexpr (std::is_copy_constructible_v<T>)
             clone = [](const Component& c) -> std::unique_ptr<Component> {
@@ -37,9 +42,13 @@ public:
 
     static bool Has(const std::string& typeName);
     // A new component of the named type with its fields read from `fields`; nullptr (logged) if unknown.
-    static std::unique_ptr<Component> Create(const std::string& typeName, const nlohmann::json& fields);
+    // `source` names where the fields come from (a content file, an object) for the warnings.
+    static std::unique_ptr<Component> Create(const std::string& typeName, const nlohmann::json& fields,
+                                             const std::string& source = {});
     static std::unique_ptr<Component> Clone(const Component& component);
     static std::string TypeName(const Component& component);
+    // "<object name> (<type name>)" for reports; an unregistered type shows its C++ name.
+    static std::string Describe(const Component& component);
 
     static void Add(const std::string& typeName, std::type_index type, Factory factory, Loader loader,
                     Cloner cloner);

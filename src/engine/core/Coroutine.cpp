@@ -1,13 +1,22 @@
 #include "engine/core/Coroutine.h"
 
 #include "engine/core/CoroutineScheduler.h"
-#include "engine/log/Log.h"
 
 namespace engine {
 
 void Coroutine::promise_type::unhandled_exception() {
-    // Game code does not throw; a stray exception ends only this coroutine.
-    Log::Error("coroutine ended by an exception");
+    // A stray exception ends only this coroutine; the scheduler reports it when resume() returns.
+    error = std::current_exception();
+}
+
+std::string DescribeException(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -26,6 +28,8 @@ class Coroutine {
 public:
     struct promise_type {
         CoroutineWait wait;
+        // The exception that ended the body, for the scheduler to report with the coroutine's owner.
+        std::exception_ptr error;
         Coroutine get_return_object() {
             return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -66,6 +70,9 @@ public:
 private:
     Handle handle_;
 };
+
+// The what() of a caught exception, for reports.
+std::string DescribeException(const std::exception_ptr& error);
 
 namespace detail {
 struct WaitAwaiter {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -71,6 +72,14 @@ void ArmWait(Entry& e) {
 
 void Resume(Entry& e);
 
+// A coroutine ended by an exception: say whose it was and why, so a stalled sequence (a loading screen
+// waiting on it) is never silent. A parent waiting for it continues as after a normal end.
+void ReportFailure(const Entry& e, const std::exception_ptr& error) {
+    const Component* owner = e.owner.get();
+    std::string whose = owner ? ComponentRegistry::Describe(*owner) : "a destroyed component";
+    Log::Error("coroutine of " + whose + " ended by an exception: " + DescribeException(error));
+}
+
 void Finish(Entry& e) {
     CoroutineId id = e.id;
     Kill(e);
@@ -98,6 +107,7 @@ void Resume(Entry& e) {
     e.running = true;
     e.handle.resume();
     e.running = false;
+    if (std::exception_ptr error = std::exchange(e.handle.promise().error, nullptr)) ReportFailure(e, error);
     --s.depth;
     s.current = saved;
     if (e.finished) {  // stopped from inside its own body
@@ -265,8 +275,13 @@ void CoroutineScheduler::RunInvokes() {
         } else {
             inv.cancelled = true;
         }
-        if (!Messages::Call(*c, method, nullptr))
-            Log::Warning("Invoke: " + method + " is not a named operation of this component");
+        try {
+            if (!Messages::Call(*c, method, nullptr))
+                Log::Warning("Invoke: " + method + " is not a named operation of this component");
+        } catch (...) {
+            Log::Error("Invoke of " + method + " on " + ComponentRegistry::Describe(*c) +
+                       " ended by an exception: " + DescribeException(std::current_exception()));
+        }
     }
     auto& v = s.invokes;
     v.erase(std::remove_if(v.begin(), v.end(), [](const Invocation& inv) { return inv.cancelled; }), v.end());

@@ -9,15 +9,23 @@
 
 namespace engine {
 
-// Reads a component's field values from its JSON description. A missing field keeps the component's
-// default; a field of the wrong type keeps it too and logs a warning naming the field.
+// How values are written in the JSON being read. Content documents use JSON's own types. Stored records
+// (the settings store's JSON texts) read integers through their text form (5 and "5" both give 5),
+// flags as the integers 1 and 0 (true only for 1) and null as the empty text.
+enum class FieldStyle { Content, StoredRecord };
+
+// Reads a component's or a stored record's field values from a JSON object, with one failure policy: a
+// missing field keeps its value; a field of the wrong type keeps it too and logs a warning naming the
+// context (the document or record) and the field, so one bad member costs only that member.
 class FieldReader {
 public:
-    FieldReader(const nlohmann::json& fields, std::string context)
-        : fields_(fields), context_(std::move(context)) {}
+    FieldReader(const nlohmann::json& fields, std::string context, FieldStyle style = FieldStyle::Content)
+        : fields_(fields), context_(std::move(context)), style_(style) {}
 
     bool Has(const std::string& key) const { return fields_.is_object() && fields_.contains(key); }
     const nlohmann::json* Raw(const std::string& key) const;
+    const std::string& context() const { return context_; }
+    FieldStyle style() const { return style_; }
 
     bool Read(const std::string& key, bool& out) const;
     bool Read(const std::string& key, int32_t& out) const;
@@ -32,13 +40,13 @@ public:
     bool Read(const std::string& key, std::vector<T>& out) const {
         const nlohmann::json* v = Raw(key);
         if (!v) return false;
-        if (!v->is_array()) return WrongType(key);
+        if (!v->is_array()) return WrongType(key, "a list");
         std::vector<T> items;
         for (size_t i = 0; i < v->size(); ++i) {
             T item{};
             // The reader keeps a reference: the wrapper must outlive it.
             const nlohmann::json wrapper{{"v", (*v)[i]}};
-            FieldReader element(wrapper, context_ + "." + key + "[" + std::to_string(i) + "]");
+            FieldReader element(wrapper, context_ + "." + key + "[" + std::to_string(i) + "]", style_);
             if (element.Read("v", item)) items.push_back(std::move(item));
         }
         out = std::move(items);
@@ -55,10 +63,22 @@ public:
         return true;
     }
 
+    // Reads a member the record must have: a missing one is logged and keeps its value.
+    template <class T>
+    bool ReadRequired(const std::string& key, T& out) const {
+        if (Has(key)) return Read(key, out);
+        Warn(key, "is missing");
+        return false;
+    }
+
+    // Logs "<context>: field <key> <why>; kept its value" (false, for returning).
+    bool Warn(const std::string& key, const std::string& why) const;
+
 private:
-    bool WrongType(const std::string& key) const;  // logs; returns false
+    bool WrongType(const std::string& key, const char* wanted) const;
     const nlohmann::json& fields_;
     std::string context_;
+    FieldStyle style_;
 };
 
 }  // namespace engine

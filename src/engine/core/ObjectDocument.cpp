@@ -29,13 +29,16 @@ void ApplyTransform(Object& o, const FieldReader& f) {
 
 }  // namespace
 
-Object* ObjectDocument::Build(const nlohmann::json& d, Object* parent, Scene* scene) {
+Object* ObjectDocument::Build(const nlohmann::json& d, Object* parent, Scene* scene,
+                              const std::string& source) {
     if (!d.is_object()) {
-        Log::Warning("object description is not a JSON object");
+        Log::Warning((source.empty() ? "" : source + ": ") + "object description is not a JSON object");
         return nullptr;
     }
-    std::string name = d.value("name", std::string("Object"));
-    FieldReader f(d, name);
+    std::string name = "Object";
+    const std::string context = source.empty() ? std::string() : source + ": ";
+    FieldReader(d, context + "object").Read("name", name);
+    FieldReader f(d, context + name);
     Object* o = nullptr;
     std::string templatePath;
     f.Read("template", templatePath);
@@ -59,15 +62,15 @@ Object* ObjectDocument::Build(const nlohmann::json& d, Object* parent, Scene* sc
     if (auto it = d.find("components"); it != d.end() && it->is_array()) {
         for (const auto& c : *it) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                Log::Warning("component description of " + name + " has no type");
+                Log::Warning(context + "component description of " + name + " has no type");
                 continue;
             }
-            if (auto component = ComponentRegistry::Create(c["type"].get<std::string>(), c))
+            if (auto component = ComponentRegistry::Create(c["type"].get<std::string>(), c, context + name))
                 o->AddComponent(std::move(component));
         }
     }
     if (auto it = d.find("children"); it != d.end() && it->is_array())
-        for (const auto& child : *it) Build(child, o);
+        for (const auto& child : *it) Build(child, o, nullptr, source);
     o->SetActive(active);
     return o;
 }

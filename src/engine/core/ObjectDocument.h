@@ -18,8 +18,9 @@ class Scene;
 class ObjectDocument {
 public:
     // Builds the object under `parent`, else at the root of `scene` (default: the active scene).
-    // nullptr (logged) when the description is not an object.
-    static Object* Build(const nlohmann::json& description, Object* parent = nullptr, Scene* scene = nullptr);
+    // nullptr (logged) when the description is not an object. `source` (a file) prefixes the warnings.
+    static Object* Build(const nlohmann::json& description, Object* parent = nullptr, Scene* scene = nullptr,
+                         const std::string& source = {});
     // Builds every entry of {"objects": [...]} (a scene document) at the scene root.
     static int BuildScene(const nlohmann::json& document);
 

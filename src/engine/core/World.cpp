@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -44,11 +46,19 @@ bool VisitUntil(Object& o, const std::function<bool(Object&)>& fn, bool includeI
     return false;
 }
 
+// An exception out of one component's callback is reported with that component and the frame goes on,
+// rather than ending the process without a word about where it came from.
 template <class Fn>
 void EachLive(Fn fn) {
     for (auto& ref : W().live) {
         Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) fn(*c);
+        if (!c || !c->isActiveAndEnabled()) continue;
+        try {
+            fn(*c);
+        } catch (...) {
+            Log::Error("frame callback of " + ComponentRegistry::Describe(*c) +
+                       " ended by an exception: " + DescribeException(std::current_exception()));
+        }
     }
 }
 

@@ -33,6 +33,17 @@ protected:
 
 private:
     static inline std::vector<Light*> lights_;
+
+public:
+    // The authored fields (see engine/core/FieldTable.h).
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("type", s.type);
+        visit("color", s.color);
+        visit("intensity", s.intensity);
+        visit("range", s.range);
+        visit("spotAngle", s.spotAngle);
+    }
 };
 
 }  // namespace engine

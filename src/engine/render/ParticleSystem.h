@@ -82,6 +82,27 @@ private:
     bool paused_ = false;
     float time_ = 0.0f;
     float emitDebt_ = 0.0f;  // fractional particles owed by the emission rate
+
+public:
+    // The authored fields (see engine/core/FieldTable.h).
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("duration", s.duration);
+        visit("loop", s.loop);
+        visit("playOnAwake", s.playOnAwake);
+        visit("startLifetime", s.startLifetime);
+        visit("startSpeed", s.startSpeed);
+        visit("startSize", s.startSize);
+        visit("startColor", s.startColor);
+        visit("gravityModifier", s.gravityModifier);
+        visit("maxParticles", s.maxParticles);
+        visit("playbackSpeed", s.playbackSpeed);
+        visit("useUnscaledTime", s.useUnscaledTime);
+        visit("simulationSpace", s.simulationSpace);
+        visit("emissionEnabled", s.emissionEnabled);
+        visit("rateOverTime", s.rateOverTime);
+        visit("shapeRadius", s.shapeRadius);
+    }
 };
 
 }  // namespace engine

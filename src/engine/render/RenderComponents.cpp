@@ -96,13 +96,7 @@ void RenderComponents::Register() {
             }
         }
     });
-    ComponentRegistry::Register<Light>("Light", [](Light& l, const FieldReader& f) {
-        f.Read("type", l.type);
-        f.Read("color", l.color);
-        f.Read("intensity", l.intensity);
-        f.Read("range", l.range);
-        f.Read("spotAngle", l.spotAngle);
-    });
+    ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<MeshFilter>("MeshFilter", [](MeshFilter& m, const FieldReader& f) {
         std::string primitive;
         f.Read("mesh", primitive);
@@ -126,24 +120,7 @@ void RenderComponents::Register() {
         f.Read("minVertexDistance", t.minVertexDistance);
         f.Read("emitting", t.emitting);
     });
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem",
-                                                [](ParticleSystem& p, const FieldReader& f) {
-                                                    f.Read("duration", p.duration);
-                                                    f.Read("loop", p.loop);
-                                                    f.Read("playOnAwake", p.playOnAwake);
-                                                    f.Read("startLifetime", p.startLifetime);
-                                                    f.Read("startSpeed", p.startSpeed);
-                                                    f.Read("startSize", p.startSize);
-                                                    f.Read("startColor", p.startColor);
-                                                    f.Read("gravityModifier", p.gravityModifier);
-                                                    f.Read("maxParticles", p.maxParticles);
-                                                    f.Read("playbackSpeed", p.playbackSpeed);
-                                                    f.Read("useUnscaledTime", p.useUnscaledTime);
-                                                    f.Read("simulationSpace", p.simulationSpace);
-                                                    f.Read("emissionEnabled", p.emissionEnabled);
-                                                    f.Read("rateOverTime", p.rateOverTime);
-                                                    f.Read("shapeRadius", p.shapeRadius);
-                                                });
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer", ReadMaterials);
 }
 

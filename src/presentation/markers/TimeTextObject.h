@@ -18,4 +18,11 @@ public:
     void setNumber(float num);
     // The look, and the text "0" + number + the localised text of the unit key.
     void SetActive(bool isActive);
+
+public:
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        PooledObject::VisitFields(s, visit);
+        visit("unitString", s.unitString);
+    }
 };
