@@ -129,10 +129,25 @@ endfunction()
 
 # Include directories for targets that may not use the window: the forbidden stubs, unless the consuming
 # target sets STACKUP_USES_WINDOW, which linking engine_sdl does (see stackup_mark_window_target).
-set(STACKUP_NO_WINDOW_INCLUDES "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:STACKUP_USES_WINDOW>>>:${STACKUP_INCLUDE_ROOTS}/forbidden>")
+set(stackup_uses_window "$<BOOL:$<TARGET_PROPERTY:STACKUP_USES_WINDOW>>")
+set(STACKUP_NO_WINDOW_INCLUDES "$<$<NOT:${stackup_uses_window}>:${STACKUP_INCLUDE_ROOTS}/forbidden>")
 
 # Marks a target that may include SDL2 and OpenGL, and passes that on to every target linking it.
 function(stackup_mark_window_target target)
   set_target_properties(${target} PROPERTIES STACKUP_USES_WINDOW ON INTERFACE_STACKUP_USES_WINDOW ON)
   set_property(TARGET ${target} APPEND PROPERTY COMPATIBLE_INTERFACE_BOOL STACKUP_USES_WINDOW)
+endfunction()
+
+# A ctest that compiles one planted include as a user of `library` would, and passes only when the compile
+# fails with `expected`: the include roots themselves stay tested, beside the include check of layers_tests.
+# The planted sources are written here, in the build tree, and build only on demand.
+function(stackup_add_refused_include_test name library include expected)
+  set(source ${STACKUP_INCLUDE_ROOTS}/planted/${name}.cpp)
+  file(WRITE ${source} "#include ${include}\n")
+  add_library(planted_${name} OBJECT EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(planted_${name} PRIVATE ${library})
+  add_test(NAME Layers.${name} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target planted_${name})
+  # The tests run the build tool in the build tree, so never two at once.
+  set_tests_properties(Layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}"
+                                                 RESOURCE_LOCK stackup_build_tree)
 endfunction()
