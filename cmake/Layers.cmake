@@ -151,3 +151,15 @@ function(stackup_add_refused_include_test name library include expected)
   set_tests_properties(Layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}"
                                                  RESOURCE_LOCK stackup_build_tree)
 endfunction()
+
+# A program holding every object of `library`, linked with only the libraries it declares: a call from the
+# engine into the game, or from the game into the window backend, then fails the build at link time even
+# where no include gives it away (a hand-written declaration). Without --whole-archive only the objects some
+# caller needs would be pulled in, and such calls would go unnoticed.
+function(stackup_add_link_check name library)
+  set(source ${STACKUP_INCLUDE_ROOTS}/planted/${name}.cpp)
+  file(WRITE ${source} "int main() { return 0; }\n")
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE -Wl,--whole-archive ${library} -Wl,--no-whole-archive)
+  target_link_options(${name} PRIVATE -s)
+endfunction()
