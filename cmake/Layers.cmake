@@ -148,7 +148,7 @@ function(stackup_add_refused_include_test name library include expected)
   target_link_libraries(planted_${name} PRIVATE ${library})
   add_test(NAME Layers.${name} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target planted_${name})
   # The tests run the build tool in the build tree, so never two at once.
-  set_tests_properties(Layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}"
+  set_tests_properties(Layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}" ENVIRONMENT LC_ALL=C
                                                  RESOURCE_LOCK stackup_build_tree)
 endfunction()
 
