@@ -39,8 +39,4 @@ int QuitSignals::received() {
     return g_received;
 }
 
-void QuitSignals::Clear() {
-    g_received = 0;
-}
-
 }  // namespace engine

@@ -13,9 +13,9 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    // The signal received since this object was made or Clear was called (SIGINT or SIGTERM), else 0.
+    // The signal received since the object was made (SIGINT or SIGTERM), else 0. Making the object
+    // clears it, so the flag is scoped to one run of the loop and needs no other reset.
     static int received();
-    static void Clear();
 };
 
 }  // namespace engine

@@ -32,7 +32,8 @@ public:
     // The cosmetic stream's seed for a run seeded with `seed`: a SplitMix64 step of it, so the two streams
     // never start alike.
     static int32_t CosmeticSeed(int32_t seed);
-    // Both streams as SeedBoth(0) leaves them, their state at process start.
+    // Both streams as SeedBoth(0) leaves them, their state at process start; for tests. A running game
+    // never calls it: its streams run on across scenes from the run's seed.
     static void ResetStreams();
 
     // A stream seeded with InitState(seed).
