@@ -1,23 +1,23 @@
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "campaign/CampaignRegistration.h"
+#include "combat/CombatRegistration.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/log/Log.h"
-#include "campaign/CampaignRegistration.h"
-#include "combat/CombatRegistration.h"
 #include "grid/GridTypes.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
 
 #ifdef STACKUP_WINDOWED
-#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #endif
 
@@ -45,24 +45,22 @@ int main(int argc, char** argv) {
     RegisterCampaign();
     GridTypes::Register();
 
-    if (options.headless) {
-        engine::HeadlessBackend backend;
-        return engine::Player::Run(options, backend, ShellScenes::kStartUp);
-    }
+    // The backend is made inside the player loop, once the log is open, so that what it reports (no
+    // vsync, no sound device) reaches the log too.
+    auto makeBackend = [&options](std::string& why) -> std::unique_ptr<engine::Backend> {
+        if (options.headless) return std::make_unique<engine::HeadlessBackend>();
 #ifdef STACKUP_WINDOWED
-    std::string why;
-    auto backend = engine::sdl::SdlBackend::Create(options, why);
-    if (!backend) {
-        std::fprintf(stderr, "stackup: %s; run headless with: stackup --headless --frames 300\n",
-                     why.c_str());
-        return 1;
-    }
-    engine::sdl::SdlAudio::Open();  // without a sound device the game stays silent
-    int code = engine::Player::Run(options, *backend, ShellScenes::kStartUp);
-    engine::sdl::SdlAudio::Close();
-    return code;
+        auto backend = engine::sdl::SdlBackend::Create(options, why);
+        if (!backend) {
+            why += "; run headless with: stackup --headless --frames 300";
+            return nullptr;
+        }
+        backend->EnableSound();  // without a sound device the game stays silent
+        return backend;
 #else
-    std::fprintf(stderr, "stackup: built without a window; run headless with: stackup --headless\n");
-    return 1;
+        why = "built without a window; run headless with: stackup --headless";
+        return nullptr;
 #endif
+    };
+    return engine::Player::Run(options, makeBackend, ShellScenes::kStartUp);
 }

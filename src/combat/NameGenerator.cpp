@@ -25,7 +25,7 @@ std::string Draw(const std::vector<std::string>& names, const char* fallback) {
         engine::Log::Warning(std::string("no names to draw from; using \"") + fallback + "\"");
         return fallback;
     }
-    return names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+    return names[static_cast<size_t>(engine::Random::Game().Range(0, static_cast<int>(names.size())))];
 }
 
 }  // namespace

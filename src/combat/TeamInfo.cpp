@@ -102,7 +102,7 @@ std::shared_ptr<TeamInfo> TeamInfo::generateNewTeam() {
         std::string last = nonRandomLastName(lastNames);
         lastNames.push_back(last);
         auto soldier = std::make_shared<CharacterInfo>(first, last);
-        int spec = engine::Random::Range(0, 6);
+        int spec = engine::Random::Game().Range(0, 6);
         soldier->enumeratedSpec = static_cast<Spec>(spec);
         soldier->specialization = LocStrings::strings[CharacterInfo::SpecNameFromInt(spec)];
         soldier->squadID = team->squadIndex;

@@ -196,7 +196,7 @@ void LoadScreen::showMexicoScreen() {
     if (m == "M04") return ShowLocation(mexico2);
     if (m == "M05") return ShowLocation(mexico1);
     const std::shared_ptr<engine::Material>* choices[] = {&mexico, &mexico1, &mexico2};
-    ShowLocation(*choices[engine::Random::Range(0, 3)]);
+    ShowLocation(*choices[engine::Random::Cosmetic().Range(0, 3)]);
 }
 
 void LoadScreen::showNightvaneScreen() {

@@ -54,5 +54,5 @@ void LoadScreenTip::Awake() {
         engine::Log::Warning("LoadScreenTip: no label on " + name());
         return;
     }
-    label->text = tips[size_t(engine::Random::Range(0, int(tips.size())))];
+    label->text = tips[size_t(engine::Random::Cosmetic().Range(0, int(tips.size())))];
 }

@@ -59,5 +59,5 @@ engine::Object* ParticlePlayer::Spawn(const ParticleEffect& effect, engine::Vect
 }
 
 bool ParticlePlayer::RollSound(const ParticleEffect& effect) {
-    return !effect.sfxId.empty() && engine::Random::value() < effect.chanceToPlaySound;
+    return !effect.sfxId.empty() && engine::Random::Cosmetic().value() < effect.chanceToPlaySound;
 }

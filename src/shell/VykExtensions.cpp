@@ -24,5 +24,5 @@ float VykExtensions::WrapValue(float val, float lowerBound, float upperBound) {
 }
 
 bool VykExtensions::Chance(float first, float second) {
-    return engine::Random::value() < first / second;
+    return engine::Random::Cosmetic().value() < first / second;
 }

@@ -9,6 +9,7 @@ public:
     // Brings val into [lowerBound, upperBound) by whole turns of upperBound; every caller wraps angles
     // into [0, 360).
     static float WrapValue(float val, float lowerBound, float upperBound);
-    // True with probability first / second (a uniform draw below the ratio).
+    // True with probability first / second (a uniform draw below the ratio). It draws from the cosmetic
+    // stream: it decides tracers and shot effects, which only show.
     static bool Chance(float first, float second);
 };

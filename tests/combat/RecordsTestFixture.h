@@ -44,7 +44,7 @@ protected:
         ResetAll();
         engine::IntegrityStore::SetSecret("records-test-secret");
         engine::Resources::SetOverride("itemTypes", kTestItemTypes);
-        engine::Random::InitState(20240611);
+        engine::Random::Game().InitState(20240611);
         engine::Log::StartCapture();
     }
     void TearDown() override {

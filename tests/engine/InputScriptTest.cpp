@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/core/Player.h"
 #include "engine/input/InputScript.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using engine::Input;
 using engine::InputScript;
@@ -47,6 +51,41 @@ TEST_F(InputScriptTest, ErrorsNameTheLine) {
     }
 }
 
+// Stamps and waits are summed without wrapping: past the last frame a line is refused, up to it kept.
+TEST_F(InputScriptTest, OutOfRangeStampsAreRefusedWithTheLine) {
+    const std::string last = std::to_string(InputScript::kLastFrame);
+    const struct {
+        std::string text;
+        const char* expected;  // nullptr: accepted
+    } cases[] = {
+        {"2147483647 down 1 2", "line 1: frame stamp 2147483647 is past the last frame"},
+        {"99999999999999999999 down 1 2", "line 1: frame stamp 99999999999999999999 is past"},
+        {"-99999999999999999999 down 1 2", "line 1: frame stamp must be a whole number >= 1"},
+        {"wait 40000000\n1 down 1 2", "line 1: wait takes later stamps past the last frame"},
+        {"wait 20000000\nwait 20000000\n1 down 1 2", "line 2: wait takes later stamps past"},
+        {"wait 1e300", "line 1: wait takes later stamps past"},
+        {"wait 10000000\n# a comment\n2000000000 down 1 2", "line 3: frame stamp 2000000000 plus the waits"},
+        {last + " tap 1 2", nullptr},  // its release lands on the last int frame
+        {"wait 1\n" + std::to_string(InputScript::kLastFrame - 60) + " down 1 2", nullptr},
+        {"+5 down 1 2", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto script = InputScript::Parse(c.text, 1.0f / 60, error);
+        if (!c.expected) {
+            ASSERT_TRUE(script) << c.text << ": " << error;
+            EXPECT_GE(script->lastFrame(), 1) << c.text;
+            continue;
+        }
+        EXPECT_FALSE(script) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << ": " << error;
+    }
+    std::string error;
+    auto tap = InputScript::Parse(last + " tap 1 2", 1.0f / 60, error);
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->lastFrame(), std::numeric_limits<int>::max());
+}
+
 TEST_F(InputScriptTest, TouchesAndAxes) {
     Input::Inject({engine::InputEvent::Type::TouchDown, {5, 5}, 0, 3});
     engine::World::RunFrame();
@@ -82,6 +121,37 @@ TEST(PlayerOptions, ParsesAndRejects) {
     EXPECT_FALSE(engine::PlayerOptions::Parse(2, bad2, o, error));
     EXPECT_FALSE(engine::PlayerOptions::Parse(2, bad3, o, error));
     EXPECT_FALSE(engine::PlayerOptions::Parse(3, bad4, o, error));
+}
+
+// Paths that would silently fall back to a default, or read as something else, are refused at once.
+TEST(PlayerOptions, RefusesPathsThatCannotServe) {
+    TempDir dir;
+    const std::string folder = dir.path().string();
+    const std::string missing = (dir / "no-such-folder").string();
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"--data-dir", ""}, "--data-dir needs a path, not an empty text"},
+        {{"--content-dir", ""}, "--content-dir needs a path"},
+        {{"--script", ""}, "--script needs a path"},
+        {{"--screenshot", ""}, "--screenshot needs a path"},
+        {{"--script", folder}, "is a directory, not a script file"},
+        {{"--content-dir", missing}, "is not a directory"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"stackup"};
+        for (const std::string& a : c.args) argv.push_back(a.c_str());
+        engine::PlayerOptions o;
+        std::string error;
+        EXPECT_FALSE(engine::PlayerOptions::Parse(int(argv.size()), argv.data(), o, error)) << c.expected;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+    const std::string script = dir.Write("run.script", "1 tap 1 1\n").string();
+    const char* good[] = {"stackup", "--script", script.c_str(), "--content-dir", folder.c_str()};
+    engine::PlayerOptions o;
+    std::string error;
+    EXPECT_TRUE(engine::PlayerOptions::Parse(5, good, o, error)) << error;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetRenderState();
-        engine::Random::InitState(1234);
+        engine::Random::Cosmetic().InitState(1234);
         engine::Log::StartCapture();
     }
     void TearDown() override {

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(RenderParticleTest, SameSeedSameParticles) {
     auto run = [&] {
-        Random::InitState(99);
+        Random::Cosmetic().InitState(99);
         ParticleSystem* s = MakeSystem();
         s->gravityModifier = 1;
         s->Simulate(2.0f);
@@ -35,7 +35,9 @@ TEST_F(RenderParticleTest, SameSeedSameParticles) {
         Object::DestroyImmediate(s->gameObject());
         return out;
     };
+    Random::State game = Random::Game().GetState();
     auto first = run(), second = run();
+    EXPECT_EQ(Random::Game().GetState(), game);  // particles draw from the cosmetic stream only
     ASSERT_EQ(first.size(), 20u);
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].position, second[i].position);
@@ -47,10 +49,10 @@ TEST_F(RenderParticleTest, SameSeedSameParticles) {
 }
 
 TEST_F(RenderParticleTest, SimulateDoesNotDependOnHowTimeIsCut) {
-    Random::InitState(5);
+    Random::Cosmetic().InitState(5);
     ParticleSystem* once = MakeSystem("once");
     once->Simulate(1.0f);
-    Random::InitState(5);
+    Random::Cosmetic().InitState(5);
     ParticleSystem* cut = MakeSystem("cut");
     cut->Simulate(0.5f);
     cut->Simulate(0.5f, true, false);

@@ -109,7 +109,7 @@ TEST_F(FogAndSelectionTest, SmallGridTypes) {
     EXPECT_TRUE(Coordinates(3, 4) == Coordinates(3, 4));
     EXPECT_TRUE(Coordinates(3, 4) != Coordinates(4, 3));
 
-    engine::Random::InitState(7);
+    engine::Random::Game().InitState(7);
     IntSlideyRange ints{2, 5};
     std::set<float> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(ints.Rand());

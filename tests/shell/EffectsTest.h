@@ -23,7 +23,7 @@ protected:
         RegisterShellEffects();
         engine::Templates::Unload();
         engine::AudioLog::Clear();
-        engine::Random::InitState(1234);
+        engine::Random::Cosmetic().InitState(1234);
         Hublane::ResetForTests();
         ScDebug::ResetStatics();
         MainMenu_Controller::currDebugMans = false;

@@ -91,10 +91,12 @@ TEST_F(ParticlePlayerTest, SoundComesWithTheDrawnChance) {
     for (int i = 0; i < 20; ++i) player->playParticleEffect("quiet", Vector3{});
     EXPECT_EQ(SoundsPlayed(), 0u);
 
-    // Without a sound nothing is drawn from the shared generator.
-    engine::Random::State before = engine::Random::GetState();
+    // Without a sound nothing is drawn for it; and an effect never draws from the game stream.
+    engine::Random::State cosmetic = engine::Random::Cosmetic().GetState();
+    engine::Random::State game = engine::Random::Game().GetState();
     player->playParticleEffect("cloud", Vector3{});
-    EXPECT_EQ(engine::Random::GetState(), before);
+    EXPECT_EQ(engine::Random::Cosmetic().GetState(), cosmetic);
+    EXPECT_EQ(engine::Random::Game().GetState(), game);
     EXPECT_EQ(SoundsPlayed(), 0u);
 }
 

@@ -36,7 +36,7 @@ TEST_F(VykExtensionsTest, WrapValueRefusesWhatCannotBeWrapped) {
 }
 
 TEST_F(VykExtensionsTest, ChanceFollowsTheRatio) {
-    engine::Random::InitState(12345);
+    engine::Random::Cosmetic().InitState(12345);
     int hits = 0;
     const int draws = 8000;
     for (int i = 0; i < draws; ++i) hits += VykExtensions::Chance(1, 4) ? 1 : 0;

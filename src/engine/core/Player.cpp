@@ -1,6 +1,8 @@
 #include "engine/core/Player.h"
 
 #include <charconv>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,8 +12,11 @@
 #include "engine/data/Resources.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/random/Random.h"
+#include "engine/random/SystemRandom.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
 
@@ -22,6 +27,36 @@ bool ParseInt(const char* text, int& out) {
     std::string_view s(text);
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+// The frame step of reproducible runs, which scripts count their waits in.
+constexpr float kVirtualStep = 1.0f / 60.0f;
+
+bool IsDirectory(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+// Reads and parses the --script file; none (logged) when it cannot.
+std::optional<InputScript> LoadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("cannot read input script " + path);
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(text.str(), kVirtualStep, error);
+    if (!script) Log::Error(error);
+    return script;
+}
+
+// Seeds both streams from --seed, else from the clock, and logs the seed so the run can be repeated.
+void SeedStreams(const std::optional<int>& given) {
+    int32_t seed = given ? *given : SystemRandom().Next();
+    Random::SeedBoth(seed);
+    Log::Info("seed: " + std::to_string(seed) + (given ? "" : " (from the clock; --seed repeats it)"));
 }
 
 }  // namespace
@@ -37,7 +72,7 @@ const char* PlayerOptions::Usage() {
            "  --headless          run without a window, GPU or sound, on a virtual clock\n"
            "  --frames N          stop after N frames\n"
            "  --script FILE       replay frame-stamped input (see the README)\n"
-           "  --seed S            seed the random generators\n"
+           "  --seed S            seed the random streams (default: from the clock; logged)\n"
            "  --data-dir DIR      where saves and the log live (default $XDG_DATA_HOME/stackup)\n"
            "  --content-dir DIR   the resource root (default: the content folder)\n"
            "  --screenshot FILE   write frame N as PNG and exit (windowed)\n"
@@ -65,6 +100,15 @@ bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out,
             }
             return true;
         };
+        // A path option with an empty value would silently fall back to a default.
+        auto path = [&](const char*& v) {
+            if (!value(v)) return false;
+            if (!*v) {
+                error = arg + " needs a path, not an empty text";
+                return false;
+            }
+            return true;
+        };
         const char* v = nullptr;
         int n = 0;
         if (arg == "--headless") {
@@ -83,16 +127,24 @@ bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out,
             if (!number(n, 1)) return false;
             out.screenshotFrame = n;
         } else if (arg == "--script") {
-            if (!value(v)) return false;
+            if (!path(v)) return false;
+            if (IsDirectory(v)) {
+                error = std::string("--script ") + v + " is a directory, not a script file";
+                return false;
+            }
             out.scriptPath = v;
         } else if (arg == "--data-dir") {
-            if (!value(v)) return false;
+            if (!path(v)) return false;
             out.dataDir = v;
         } else if (arg == "--content-dir") {
-            if (!value(v)) return false;
+            if (!path(v)) return false;
+            if (!IsDirectory(v)) {
+                error = std::string("--content-dir ") + v + " is not a directory";
+                return false;
+            }
             out.contentDir = v;
         } else if (arg == "--screenshot") {
-            if (!value(v)) return false;
+            if (!path(v)) return false;
             out.screenshotPath = v;
         } else {
             error = "unknown option " + arg;
@@ -102,14 +154,51 @@ bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out,
     return true;
 }
 
-int Player::Run(const PlayerOptions& options, Backend& backend, const std::string& firstScene) {
+int Player::Run(const PlayerOptions& options, const BackendFactory& makeBackend,
+                const std::string& firstScene) {
     options_ = options;
     quitRequested_ = false;
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     if (!options.contentDir.empty()) Paths::SetContentDir(options.contentDir);
-    if (Paths::EnsureDataDir()) Log::OpenFile(Paths::LogPath().string());
+    // Said once here rather than by every resource that fails to load.
+    if (!IsDirectory(Paths::ContentDir().string())) {
+        Log::Error("the content directory " + Paths::ContentDir().string() +
+                   " does not exist; give the game's content folder with --content-dir");
+        return 2;
+    }
+    DataDirLock lock;
+    if (Paths::EnsureDataDir()) {
+        std::string why;
+        DataDirLock::Result locked = lock.Acquire(Paths::DataDir(), why);
+        if (locked == DataDirLock::Result::InUse) {
+            Log::Error(why);
+            return 1;
+        }
+        if (locked == DataDirLock::Result::Failed) Log::Warning(why + "; running without the lock");
+        Log::OpenFile(Paths::LogPath().string());
+    }
+    QuitSignals signals;
+    SeedStreams(options.seed);
+    int exitCode = RunFrames(options, makeBackend, firstScene);
+    Log::CloseFile();
+    return exitCode;
+}
+
+int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBackend,
+                      const std::string& firstScene) {
+    // The script is read first: a bad one is refused before a window opens.
+    std::optional<InputScript> script;
+    if (!options.scriptPath.empty()) {
+        script = LoadScript(options.scriptPath);
+        if (!script) return 2;
+    }
+    std::string why;
+    std::unique_ptr<Backend> backend = makeBackend(why);
+    if (!backend) {
+        Log::Error(why);
+        return 1;
+    }
     SettingsStore::OpenDefault();
-    if (options.seed) Random::InitState(*options.seed);
     // A scene or template may be code only: a missing document is not worth a warning here; whoever
     // needed it logs its absence.
     ObjectDocument::SetSource([](const std::string& path) -> std::optional<nlohmann::json> {
@@ -118,48 +207,35 @@ int Player::Run(const PlayerOptions& options, Backend& backend, const std::strin
     });
     // Scripted and screenshot runs replay the same frames on every machine, so they take the virtual
     // clock even in a window; a player's window runs on real time.
-    bool reproducible = backend.isHeadless() || !options.scriptPath.empty() || !options.screenshotPath.empty();
+    bool reproducible = backend->isHeadless() || script || !options.screenshotPath.empty();
     if (reproducible) {
-        Time::UseVirtualClock(1.0f / 60.0f);
+        Time::UseVirtualClock(kVirtualStep);
     } else {
         Time::UseRealClock();
-    }
-
-    std::optional<InputScript> script;
-    if (!options.scriptPath.empty()) {
-        std::ifstream in(options.scriptPath, std::ios::binary);
-        if (!in) {
-            Log::Error("cannot read input script " + options.scriptPath);
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        script = InputScript::Parse(text.str(), Time::virtualStep(), error);
-        if (!script) {
-            Log::Error(error);
-            return 2;
-        }
     }
 
     if (!SceneManager::LoadScene(firstScene)) return 2;
 
     int exitCode = 0;
-    while (!quitRequested_) {
-        if (!backend.PumpEvents()) break;
+    while (!quitRequested_ && !QuitSignals::received()) {
+        if (!backend->PumpEvents()) break;
         int frame = Time::frameCount() + 1;
         if (script) script->InjectFrame(frame);
         World::RunFrame();
-        backend.Present();
+        backend->Present();
         if (!options.screenshotPath.empty() && frame == options.screenshotFrame) {
-            exitCode = backend.SaveScreenshot(options.screenshotPath) ? 0 : 1;
+            exitCode = backend->SaveScreenshot(options.screenshotPath) ? 0 : 1;
             break;
         }
         if (options.frames && frame >= *options.frames) break;
     }
+    if (int signal = QuitSignals::received())
+        Log::Info(std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + ": quitting as at a normal end");
     World::Shutdown();
-    SettingsStore::Close();  // a normal quit saves the store
-    Log::CloseFile();
+    backend.reset();
+    // A normal quit saves the store.
+    if (SettingsStore::Save()) Log::Info("settings saved to " + SettingsStore::FilePath().string());
+    SettingsStore::Close();
     return exitCode;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ struct PlayerOptions {
     bool headless = false;
     std::optional<int> frames;  // stop after this many frames
     std::string scriptPath;     // input script to replay
-    std::optional<int> seed;    // seeds the engine's uniform generator
+    std::optional<int> seed;    // seeds both random streams; without it they are seeded from the clock
     std::string dataDir;        // where the settings store and the log live
     std::string contentDir;     // resource root override
     std::string screenshotPath;
@@ -20,22 +21,34 @@ struct PlayerOptions {
     bool fullscreen = false;
     bool showHelp = false;
 
-    // Parses argv; false with a message in `error` for an unknown option or a bad value.
+    // Parses argv; false with a message in `error` for an unknown option or a bad value: an empty path, a
+    // directory as the script, a content directory that does not exist.
     static bool Parse(int argc, const char* const* argv, PlayerOptions& out, std::string& error);
     static const char* Usage();
 };
 
-// The main loop: sets up paths, log and store, loads the first scene, runs frames until the backend
-// quits or the frame limit is reached, then saves the store (a normal quit) and shuts the world down.
+// The main loop: sets up paths, takes the data directory's lock, opens the log, seeds the random streams,
+// makes the backend and opens the store, loads the first scene, then runs frames until the game or the
+// backend quits, SIGINT or SIGTERM arrives, or the frame limit is reached; then shuts the world down and
+// saves the store (a normal quit).
 class Player {
 public:
+    // Makes the backend once the log is open, so that what it reports reaches the log; none (with the
+    // reason in `why`) when it cannot.
+    using BackendFactory = std::function<std::unique_ptr<Backend>(std::string& why)>;
+
     // Returns the process exit code.
-    static int Run(const PlayerOptions& options, Backend& backend, const std::string& firstScene);
+    static int Run(const PlayerOptions& options, const BackendFactory& makeBackend,
+                   const std::string& firstScene);
     // Asks the loop to stop after the current frame (the game's quit).
     static void Quit() { quitRequested_ = true; }
     static const PlayerOptions& options() { return options_; }
 
 private:
+    // From the backend to the saved store, once the data directory is locked and the log open.
+    static int RunFrames(const PlayerOptions& options, const BackendFactory& makeBackend,
+                         const std::string& firstScene);
+
     static inline bool quitRequested_ = false;
     static inline PlayerOptions options_;
 };

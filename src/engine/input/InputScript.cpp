@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -11,7 +12,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
-    int offset = 0;
+    int64_t offset = 0;  // frames of the waits so far, at most kLastFrame
     auto fail = [&](const std::string& why) {
         error = "input script line " + std::to_string(lineNo) + ": " + why;
         return std::nullopt;
@@ -24,19 +25,28 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
         if (!(words >> first) || first[0] == '#') continue;
         if (first == "wait") {
             double seconds;
-            if (!(words >> seconds) || seconds < 0 || frameStep <= 0) return fail("wait needs seconds >= 0");
-            offset += int(std::lround(seconds / frameStep));
+            if (!(words >> seconds) || !(seconds >= 0) || frameStep <= 0)
+                return fail("wait needs seconds >= 0");
+            // Summed in doubles, so that no wait, however long, can wrap around.
+            double frames = std::round(seconds / double(frameStep));
+            if (!(double(offset) + frames <= double(kLastFrame)))
+                return fail("wait takes later stamps past the last frame " + std::to_string(kLastFrame));
+            offset += int64_t(frames);
             continue;
         }
-        int frame;
-        try {
-            size_t used = 0;
-            frame = std::stoi(first, &used);
-            if (used != first.size() || frame < 1) return fail("frame stamp must be a whole number >= 1");
-        } catch (...) {
+        // A leading '+' is allowed, as it always was; from_chars takes only '-'.
+        const char* digits = first.data() + (first[0] == '+' ? 1 : 0);
+        const char* finish = first.data() + first.size();
+        int64_t stamp = 0;
+        auto [end, ec] = std::from_chars(digits, finish, stamp);
+        if (end != finish || (ec != std::errc() && ec != std::errc::result_out_of_range))
             return fail("expected a frame number or 'wait', got '" + first + "'");
-        }
-        frame += offset;
+        if (first[0] == '-' || (ec == std::errc() && stamp < 1))
+            return fail("frame stamp must be a whole number >= 1");
+        if (ec == std::errc::result_out_of_range || stamp > kLastFrame - offset)
+            return fail("frame stamp " + first + (offset ? " plus the waits before it" : "") +
+                        " is past the last frame " + std::to_string(kLastFrame));
+        int frame = int(stamp + offset);
         std::string verb;
         if (!(words >> verb)) return fail("missing event");
         InputEvent e;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +20,13 @@ namespace engine {
 //   60 touch_down 1 10 20  finger 1; also touch_move and touch_up
 //   70 wheel 1
 //   wait 1.5               later stamps count from here plus 1.5 s of frames
-// Stamps are frames of the run (frame 1 is the first); `wait` shifts every later stamp.
+// Stamps are frames of the run (frame 1 is the first); `wait` shifts every later stamp. A stamp, with the
+// waits before it, past kLastFrame is refused with its line number.
 class InputScript {
 public:
+    // The last frame a stamp can name: one below the int range, so a tap's release frame still fits.
+    static constexpr int64_t kLastFrame = std::numeric_limits<int>::max() - 1;
+
     struct Entry {
         int frame = 0;
         InputEvent event;

@@ -1,6 +1,9 @@
 #include "engine/log/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <mutex>
 
 namespace engine {
@@ -9,6 +12,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::string path;
+    size_t maxBytes = Log::kDefaultMaxFileBytes;
+    size_t fileBytes = 0;  // the open file's size
     bool echo = true;
     bool capturing = false;
     std::string capture;
@@ -30,6 +36,31 @@ const char* Prefix(Log::Level level) {
     }
 }
 
+// "2024-06-11 14:03:22.123 ", local time.
+std::string Timestamp() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d ", int(millis));
+    return text;
+}
+
+// Moves the full file to <path>.1 and opens a new one. Where it cannot be moved the file is started anew
+// in place: losing old lines is better than a log that grows without end.
+void Rotate(LogState& s) {
+    if (s.file) std::fclose(s.file);
+    std::error_code error;
+    std::filesystem::rename(s.path, s.path + ".1", error);
+    s.file = std::fopen(s.path.c_str(), error ? "w" : "a");
+    s.fileBytes = 0;
+    if (!s.file) std::fprintf(stderr, "warning: cannot open log file %s\n", s.path.c_str());
+}
+
 }  // namespace
 
 void Log::Info(std::string_view message) {
@@ -48,8 +79,14 @@ void Log::Write(Level level, std::string_view message) {
     const char* prefix = Prefix(level);
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix, int(message.size()), message.data());
     if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", prefix, int(message.size()), message.data());
-        std::fflush(s.file);
+        std::string line = Timestamp() + prefix + std::string(message) + '\n';
+        // A line longer than the limit still goes into a file of its own.
+        if (s.fileBytes > 0 && s.fileBytes + line.size() > s.maxBytes) Rotate(s);
+        if (s.file) {
+            std::fwrite(line.data(), 1, line.size(), s.file);
+            std::fflush(s.file);
+            s.fileBytes += line.size();
+        }
     }
     if (s.capturing) {
         s.capture += prefix;
@@ -58,10 +95,20 @@ void Log::Write(Level level, std::string_view message) {
     }
 }
 
-void Log::OpenFile(const std::string& path) {
+void Log::OpenFile(const std::string& path, size_t maxBytes) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
+    s.path = path;
+    s.maxBytes = maxBytes;
+    std::error_code error;
+    uintmax_t size = std::filesystem::file_size(path, error);
+    s.fileBytes = error ? 0 : size_t(size);
+    s.file = nullptr;
+    if (s.fileBytes >= maxBytes) {
+        Rotate(s);
+        return;
+    }
     s.file = std::fopen(path.c_str(), "a");
     if (!s.file) std::fprintf(stderr, "warning: cannot open log file %s\n", path.c_str());
 }

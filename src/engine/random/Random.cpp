@@ -10,27 +10,45 @@ Random::State SeededState(int32_t seed) {
     return {s[0], s[1], s[2], s[3]};
 }
 
-Random::State& Stream() {
-    static Random::State state = SeededState(0);
-    return state;
-}
-
 }  // namespace
 
-void Random::InitState(int32_t seed) {
-    Stream() = SeededState(seed);
+// A stream is trivially destructible, so code running during process exit may still draw.
+Random& Random::Game() {
+    static Random stream(0);
+    return stream;
 }
 
-Random::State Random::GetState() {
-    return Stream();
+Random& Random::Cosmetic() {
+    static Random stream(CosmeticSeed(0));
+    return stream;
+}
+
+void Random::SeedBoth(int32_t seed) {
+    Game().InitState(seed);
+    Cosmetic().InitState(CosmeticSeed(seed));
+}
+
+int32_t Random::CosmeticSeed(int32_t seed) {
+    uint64_t z = static_cast<uint32_t>(seed) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<int32_t>(static_cast<uint32_t>(z ^ (z >> 31)));
+}
+
+void Random::ResetStreams() {
+    SeedBoth(0);
+}
+
+void Random::InitState(int32_t seed) {
+    state_ = SeededState(seed);
 }
 
 void Random::SetState(const State& state) {
-    Stream() = state == State{} ? SeededState(0) : state;
+    state_ = state == State{} ? SeededState(0) : state;
 }
 
 uint32_t Random::NextUInt() {
-    State& s = Stream();
+    State& s = state_;
     uint32_t t = s.s0 ^ (s.s0 << 11);
     s.s0 = s.s1;
     s.s1 = s.s2;

@@ -104,9 +104,9 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int co
 void ParticleSystem::EmitOne() {
     if (particleCount() >= maxParticles) return;
     Particle p;
-    p.position = Random::insideUnitSphere() * shapeRadius;
+    p.position = Random::Cosmetic().insideUnitSphere() * shapeRadius;
     Vector3 direction = p.position.normalized();
-    if (direction == Vector3::zero()) direction = Random::onUnitSphere();
+    if (direction == Vector3::zero()) direction = Random::Cosmetic().onUnitSphere();
     p.velocity = direction * startSpeed;
     if (simulationSpace == ParticleSystemSimulationSpace::World && gameObject()) {
         const Transform& t = gameObject()->transform();

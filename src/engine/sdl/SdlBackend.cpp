@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/GlRenderer.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/time/Time.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -22,7 +25,10 @@ struct SdlBackend::Impl {
     std::unique_ptr<GlRenderer> renderer;
     SdlInput input;
     int width = 1280, height = 720;  // drawable pixels
-    int vsync = -1;                  // the swap interval in effect
+    int vsync = -1;                  // the swap interval asked for
+    bool vsyncWaits = false;         // whether a swap waits for the vertical blank
+    bool sound = false;
+    FramePacer pacer;
 };
 
 namespace {
@@ -90,7 +96,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const PlayerOptions& options, std
     return backend;
 }
 
+void SdlBackend::EnableSound() {
+    impl_->sound = SdlAudio::Open();
+}
+
 SdlBackend::~SdlBackend() {
+    if (impl_ && impl_->sound) SdlAudio::Close();
     if (impl_) {
         impl_->renderer.reset();  // GL objects go while their context is current
         if (impl_->context) SDL_GL_DeleteContext(impl_->context);
@@ -139,8 +150,10 @@ void SdlBackend::ApplyVSync() {
     static bool warned = false;
     if (SDL_GL_SetSwapInterval(wanted) != 0 && !warned) {
         warned = true;
-        Log::Warning(std::string("vsync setting not available: ") + SDL_GetError());
+        Log::Warning(std::string("vsync setting not available: ") + SDL_GetError() +
+                     "; the frame rate is capped at the display's instead");
     }
+    impl_->vsyncWaits = SDL_GL_GetSwapInterval() != 0;
 }
 
 bool SdlBackend::PumpEvents() {
@@ -168,6 +181,12 @@ void SdlBackend::Present() {
     ApplyVSync();
     impl_->renderer->DrawFrame(impl_->width, impl_->height);
     SDL_GL_SwapWindow(impl_->window);
+    // Replays on the virtual clock run as fast as they can; a player's window without vsync would
+    // otherwise spin every core it can get on a screen that cannot show more frames.
+    if (!impl_->vsyncWaits && !Time::isVirtual()) {
+        int hz = Screen::currentResolution().refreshRate;
+        impl_->pacer.Wait(std::chrono::nanoseconds(1'000'000'000 / (hz > 0 ? hz : 60)));
+    }
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {

@@ -29,7 +29,7 @@ void RandomFlicker::Update() {
         if (now - lastFlickerEnd > currFrequency) {
             flickerMode = true;
             lastFlickerEnd = now;
-            flickersLeft = 2 * engine::Random::Range(minFlickerCount, maxFlickerCount + 1);
+            flickersLeft = 2 * engine::Random::Cosmetic().Range(minFlickerCount, maxFlickerCount + 1);
             ToggleRenderers(false);
         }
         return;
@@ -47,5 +47,5 @@ void RandomFlicker::Update() {
 }
 
 void RandomFlicker::DrawFrequency() {
-    currFrequency = engine::Random::Range(minFrequency, maxFrequency);
+    currFrequency = engine::Random::Cosmetic().Range(minFrequency, maxFrequency);
 }

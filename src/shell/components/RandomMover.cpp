@@ -8,11 +8,11 @@
 
 RandomMover::direction RandomMover::pickRandomDirection() const {
     if (allowedDirections.empty()) return currDirection;
-    return allowedDirections[size_t(engine::Random::Range(0, int(allowedDirections.size())))];
+    return allowedDirections[size_t(engine::Random::Cosmetic().Range(0, int(allowedDirections.size())))];
 }
 
 void RandomMover::resetTimer() {
-    switchTime = engine::Random::Range(minTimeToSwitchDirection, maxTimeToSwitchDirection);
+    switchTime = engine::Random::Cosmetic().Range(minTimeToSwitchDirection, maxTimeToSwitchDirection);
 }
 
 void RandomMover::changeDirection() {
@@ -36,9 +36,9 @@ void RandomMover::Awake() {
     if (allowY) allowedDirections.insert(allowedDirections.end(), {direction::posY, direction::negY});
     if (allowZ) allowedDirections.insert(allowedDirections.end(), {direction::posZ, direction::negZ});
     engine::Vector3 start = transform().position();
-    if (allowX) start.x = engine::Random::Range(minX, maxX);
-    if (allowY) start.y = engine::Random::Range(minY, maxY);
-    if (allowZ) start.z = engine::Random::Range(minZ, maxZ);
+    if (allowX) start.x = engine::Random::Cosmetic().Range(minX, maxX);
+    if (allowY) start.y = engine::Random::Cosmetic().Range(minY, maxY);
+    if (allowZ) start.z = engine::Random::Cosmetic().Range(minZ, maxZ);
     transform().setPosition(start);
     currDirection = pickRandomDirection();
     resetTimer();

@@ -7,7 +7,7 @@
 
 void SecCam::Start() {
     range = upperBound - lowerBound;
-    randOffset = engine::Random::value();
+    randOffset = engine::Random::Cosmetic().value();
 }
 
 void SecCam::Update() {
