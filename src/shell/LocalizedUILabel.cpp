@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/math/Numbers.h"
 #include "shell/LocStrings.h"
 
@@ -26,3 +27,8 @@ std::string LocalizedUILabel::ColorToHex(engine::Color32 color) {
     std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", color.r, color.g, color.b, color.a);
     return hex;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"LocalizedUILabel target", engine::ResetScope::Process,
+                                       [] { LocalizedUILabel::textTarget = nullptr; }};
+}  // namespace

@@ -12,10 +12,8 @@
 #include "shell/LoadScreen.h"
 #include "shell/LoadScreenTip.h"
 #include "shell/LoadingImage.h"
-#include "shell/PoolManager.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/SplashScreen.h"
-#include "shell/StaticStateRegistry.h"
 #include "shell/TitleCard.h"
 
 using namespace ShellSceneKit;
@@ -214,9 +212,6 @@ void Register() {
     ComponentRegistry::Register<LoadingImage>("LoadingImage", [](LoadingImage&, const FieldReader&) {});
     ComponentRegistry::Register<LoadHelper>("LoadHelper", [](LoadHelper&, const FieldReader&) {});
     ComponentRegistry::Register<HublaneMessage>("HublaneMessage", [](HublaneMessage&, const FieldReader&) {});
-
-    // Scene singletons of the shell that must not outlive their scene.
-    StaticStateRegistry::Register("PoolManager.p", [] { PoolManager::p.reset(); });
 
     engine::SceneManager::Register(kStartUp, BuildSplash);
     engine::SceneManager::Register(kLoading, BuildLoading);

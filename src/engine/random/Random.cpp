@@ -1,5 +1,7 @@
 #include "engine/random/Random.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 
@@ -89,5 +91,9 @@ Vector2 Random::insideUnitCircle() {
         if (p.sqrMagnitude() <= 1.0f) return p;
     }
 }
+
+namespace {
+const ResetRegistration kReset{"Random stream", ResetScope::Process, [] { Random::InitState(0); }};
+}  // namespace
 
 }  // namespace engine
