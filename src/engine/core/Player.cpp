@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/ObjectDocument.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
@@ -160,6 +161,7 @@ int Player::Run(const PlayerOptions& options, Backend& backend, const std::strin
     World::Shutdown();
     SettingsStore::Close();  // a normal quit saves the store
     Log::CloseFile();
+    ResetRegistry::ResetAll();  // everything else back at its start-up state, while the backend still lives
     return exitCode;
 }
 
