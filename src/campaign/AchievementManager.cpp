@@ -1,5 +1,6 @@
 #include "campaign/AchievementManager.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "platform_sdk/HLHelper.h"
 #include "shell/ZiruvOrava.h"
 
@@ -29,3 +30,11 @@ void AchievementManager::clearNightvaneLevel(int) {
 
 // Reporting the star total, and the completion awards it checks for, are not in place yet.
 void AchievementManager::getStars(int) {}
+
+namespace {
+void ResetAchievements() {
+    AchievementManager::activeAchievementIds.fill("");
+    AchievementManager::serviceAvailable = false;
+}
+const engine::ResetRegistration kReset{"AchievementManager", engine::ResetScope::Process, ResetAchievements};
+}  // namespace

@@ -9,6 +9,7 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "campaign/RurozSaveDataSquaddie.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/store/IntegrityStore.h"
 #include "menus/touch/RurozHelper.h"
 #include "shell/LocStrings.h"
@@ -193,3 +194,8 @@ RurozSaveDataInventory* RurozData::CreateInventoryObject() {
 RurozSaveDataMissions* RurozData::CreateMissionObject() {
     return CreateSaveItem<RurozSaveDataMissions>("Progression");
 }
+
+namespace {
+const engine::ResetRegistration kReset{"RurozData", engine::ResetScope::Process,
+                                       [] { RurozData::ResetForTests(); }};
+}  // namespace

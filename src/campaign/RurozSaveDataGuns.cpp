@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/PackedText.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
@@ -172,3 +173,8 @@ void RurozSaveDataGuns::Initialize() {
     std::vector<std::string> pieces = PackedText::Split(stored, '|');
     if (pieces.size() > 2) LoadFromItems(pieces[2]);
 }
+
+namespace {
+const engine::ResetRegistration kReset{"RurozSaveDataGuns", engine::ResetScope::Process,
+                                       [] { RurozSaveDataGuns::ResetForTests(); }};
+}  // namespace

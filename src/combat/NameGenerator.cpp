@@ -1,5 +1,6 @@
 #include "combat/NameGenerator.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TextLines.h"
 #include "engine/log/Log.h"
@@ -53,3 +54,8 @@ void NameGenerator::ClearNames() {
     lastName.clear();
     namesLoaded = false;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"NameGenerator", engine::ResetScope::Process,
+                                       [] { NameGenerator::ClearNames(); }};
+}  // namespace

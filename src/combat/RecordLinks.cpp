@@ -1,5 +1,7 @@
 #include "combat/RecordLinks.h"
 
+#include "engine/core/ResetRegistry.h"
+
 std::function<void(const CharacterInfo&)> RecordLinks::levelUp;
 std::function<void(const std::string&, int)> RecordLinks::analyticsEvent;
 std::function<bool()> RecordLinks::debugFaces;
@@ -39,3 +41,8 @@ void RecordLinks::ResetForTests() {
     soldierRecordSaved = nullptr;
     battleFilledItemSlots = nullptr;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"RecordLinks", engine::ResetScope::Process,
+                                       [] { RecordLinks::ResetForTests(); }};
+}  // namespace

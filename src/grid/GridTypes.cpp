@@ -3,11 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "grid/GridManager.h"
 #include "grid/PathNodeGraphic.h"
-#include "mission/GameManager.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
 #include "presentation/markers/TimeTextObject.h"
-#include "shell/StaticStateRegistry.h"
 
 namespace {
 void readZone(Zone& z, const engine::FieldReader& f) {
@@ -17,8 +15,6 @@ void readZone(Zone& z, const engine::FieldReader& f) {
 }  // namespace
 
 void GridTypes::Register() {
-    // The battle's and the grid's scene singletons go before another scene loads.
-    StaticStateRegistry::Register("GameManager.clearStaticVariables", GameManager::clearStaticVariables);
     engine::ComponentRegistry::Register<GridManager>(
         "GridManager",
         [](GridManager& m, const engine::FieldReader& f) { f.Read("gridResource", m.gridResource); });

@@ -5,6 +5,7 @@
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Assert.h"
+#include "engine/core/ResetRegistry.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
@@ -90,3 +91,17 @@ void GameManager::clearStaticVariables() {
     PathHelper::targetCell = nullptr;
     Room::setAllRooms(std::nullopt);
 }
+
+namespace {
+// The battle's and the grid's scene singletons go before another scene loads.
+const engine::ResetRegistration kResetScene{"Battle singletons", engine::ResetScope::Scene,
+                                            [] { GameManager::clearStaticVariables(); }};
+void ResetMissionSettings() {
+    GameManager::currGameMode = 0;
+    GameManager::difficulty = 1;
+    GameManager::useUav = false;
+    GameManager::dbnoMode = true;
+}
+const engine::ResetRegistration kResetProcess{"Mission settings", engine::ResetScope::Process,
+                                              ResetMissionSettings};
+}  // namespace

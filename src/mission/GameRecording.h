@@ -5,5 +5,6 @@
 class GameRecording {
 public:
     // The simulation tick by which curved paths advance and views turn.
-    static inline float recordingDeltaTime = 1.0f / 30.0f;
+    // Defined beside its reset in the .cpp, so a binary that uses it links the reset too.
+    static float recordingDeltaTime;
 };

@@ -1,5 +1,6 @@
 #include "platform_sdk/Hublane.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -22,3 +23,8 @@ void Hublane::ResetForTests() {
     lastIconSize.reset();
     cheatModeReported() = false;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"Hublane", engine::ResetScope::Process,
+                                       [] { Hublane::ResetForTests(); }};
+}  // namespace

@@ -5,6 +5,7 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "engine/audio/AudioController.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
@@ -16,7 +17,6 @@
 #include "menus/desktop/MainMenu_Controller.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
-#include "shell/StaticStateRegistry.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ engine::Coroutine LoadScreen::Enter() {
     ChooseBackground();
 
     engine::Resources::UnloadUnusedAssets();
-    StaticStateRegistry::ClearAll();
+    engine::ResetRegistry::ResetScene();
     engine::Resources::UnloadUnusedAssets();
     engine::Resources::CollectGarbage();
 
@@ -203,3 +203,9 @@ void LoadScreen::showNightvaneScreen() {
     ShowLocation(nightvane);
     SetActive(qzDLClogo, true);
 }
+
+namespace {
+// The scene to load next and where it came from are handed over between scenes: a full reset only.
+const engine::ResetRegistration kReset{"LoadScreen", engine::ResetScope::Process,
+                                       [] { LoadScreen::ResetStatics(); }};
+}  // namespace

@@ -1,5 +1,6 @@
 #include "shell/LoadScreenTip.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TextLines.h"
 #include "engine/log/Log.h"
@@ -56,3 +57,8 @@ void LoadScreenTip::Awake() {
     }
     label->text = tips[size_t(engine::Random::Cosmetic().Range(0, int(tips.size())))];
 }
+
+namespace {
+const engine::ResetRegistration kReset{"LoadScreenTip", engine::ResetScope::Process,
+                                       [] { LoadScreenTip::ResetStatics(); }};
+}  // namespace

@@ -1,5 +1,6 @@
 #include "shell/LocStrings.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TextLines.h"
 #include "engine/log/Log.h"
@@ -72,3 +73,8 @@ void LocStrings::ResetStatics() {
     _strings.clear();
     initialized = false;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"LocStrings", engine::ResetScope::Process,
+                                       [] { LocStrings::ResetStatics(); }};
+}  // namespace

@@ -1,5 +1,7 @@
 #include "shell/LocalizationPackage.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace {
 LocalizationPackage::Source& CurrentSource() {
     static LocalizationPackage::Source source;
@@ -19,3 +21,8 @@ bool LocalizationPackage::Has(const std::string& key) {
 void LocalizationPackage::SetSource(Source source) {
     CurrentSource() = std::move(source);
 }
+
+namespace {
+const engine::ResetRegistration kReset{"LocalizationPackage source", engine::ResetScope::Process,
+                                       [] { CurrentSource() = nullptr; }};
+}  // namespace

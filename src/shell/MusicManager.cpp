@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "shell/ScDebug.h"
 
@@ -27,3 +28,9 @@ void MusicManager::PlayClip(std::shared_ptr<const engine::AudioClip> clip) {
     source->Play();
     ScDebug::Log("now playing " + source->clip->name());
 }
+
+namespace {
+// The music player outlives scene loads; only a full reset lets it go.
+const engine::ResetRegistration kReset{"MusicManager.mm", engine::ResetScope::Process,
+                                       [] { MusicManager::mm.reset(); }};
+}  // namespace

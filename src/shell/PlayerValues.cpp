@@ -8,6 +8,7 @@
 #include "combat/RecordLinks.h"
 #include "combat/TeamInfo.h"
 #include "combat/equipment/Inventory.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/store/IntegrityStore.h"
 #include "shell/ZiruvOrava.h"
@@ -319,3 +320,8 @@ void PlayerValues::ResetForTests() {
     inventory.reset();
     playerInfoLoaded_ = false;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"PlayerValues", engine::ResetScope::Process,
+                                       [] { PlayerValues::ResetForTests(); }};
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "shell/PooledObject.h"
 #include "shell/ScDebug.h"
@@ -118,3 +119,8 @@ void PoolManager::Update() {
         if (i < tickingObjects.size() && tickingObjects[i] == pooled) ++i;
     }
 }
+
+namespace {
+const engine::ResetRegistration kReset{"PoolManager.p", engine::ResetScope::Scene,
+                                       [] { PoolManager::p.reset(); }};
+}  // namespace

@@ -1,5 +1,6 @@
 #include "shell/SaveGame.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -60,3 +61,8 @@ void SaveGame::ResetForTests() {
     initialized = false;
     valuesLoaded_ = false;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"SaveGame", engine::ResetScope::Process,
+                                       [] { SaveGame::ResetForTests(); }};
+}  // namespace

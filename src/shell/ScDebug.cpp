@@ -1,5 +1,7 @@
 #include "shell/ScDebug.h"
 
+#include "engine/core/ResetRegistry.h"
+
 void ScDebug::Init() {
     if (lines) return;
     lineCreationTimes.emplace();
@@ -14,3 +16,8 @@ void ScDebug::ResetStatics() {
     lines.reset();
     lastConsole.clear();
 }
+
+namespace {
+const engine::ResetRegistration kReset{"ScDebug", engine::ResetScope::Process,
+                                       [] { ScDebug::ResetStatics(); }};
+}  // namespace

@@ -12,10 +12,8 @@
 #include "shell/LoadScreen.h"
 #include "shell/LoadScreenTip.h"
 #include "shell/LoadingImage.h"
-#include "shell/PoolManager.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/SplashScreen.h"
-#include "shell/StaticStateRegistry.h"
 #include "shell/TitleCard.h"
 
 using namespace ShellSceneKit;
@@ -207,9 +205,6 @@ void Register() {
     ComponentRegistry::Register<LoadingImage>("LoadingImage");
     ComponentRegistry::Register<LoadHelper>("LoadHelper");
     ComponentRegistry::Register<HublaneMessage>("HublaneMessage");
-
-    // Scene singletons of the shell that must not outlive their scene.
-    StaticStateRegistry::Register("PoolManager.p", [] { PoolManager::p.reset(); });
 
     engine::SceneManager::Register(kStartUp, BuildSplash);
     engine::SceneManager::Register(kLoading, BuildLoading);

@@ -1,6 +1,7 @@
 #include "shell/SimplePoolManager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "shell/PoolObject.h"
 
@@ -108,3 +109,8 @@ void SimplePoolManager::ObjectPool::DestroyObject(engine::Object* sceneObject, b
 engine::Object* SimplePoolManager::ObjectPool::SceneObjectOf(const std::shared_ptr<PoolObject>& poolObject) {
     return poolObject ? poolObject->sceneObject.get() : nullptr;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"SimplePoolManager.instance", engine::ResetScope::Scene,
+                                       [] { SimplePoolManager::instance.reset(); }};
+}  // namespace

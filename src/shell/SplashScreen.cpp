@@ -2,6 +2,7 @@
 
 #include "campaign/AchievementManager.h"
 #include "engine/audio/AudioController.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -174,3 +175,11 @@ void SplashScreen::Leave() {
     seq = kDone;  // one load only, even if the scene named cannot be loaded
     engine::SceneManager::LoadScene(deviceModel == kUnsupportedDevice ? kUnsupportedScene : transitionTo);
 }
+
+namespace {
+void ResetSplashScreen() {
+    SplashScreen::version = "1.6";
+    SplashScreen::deviceModel = "PC";
+}
+const engine::ResetRegistration kReset{"SplashScreen", engine::ResetScope::Process, ResetSplashScreen};
+}  // namespace

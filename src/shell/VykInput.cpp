@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "shell/VykTimer.h"
@@ -151,3 +152,8 @@ void VykInput::ResetStatics() {
     mouseButtonWasDown = false;
     didMouseMove = false;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"VykInput", engine::ResetScope::Process,
+                                       [] { VykInput::ResetStatics(); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/time/Time.h"
 
 void VykTimer::Tick() {
@@ -27,3 +28,8 @@ void VykTimer::ResetStatics() {
     lastFrameTime = 0;
     time = 0;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"VykTimer", engine::ResetScope::Process,
+                                       [] { VykTimer::ResetStatics(); }};
+}  // namespace

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/TextLines.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
@@ -329,3 +330,8 @@ void ZiruvOrava::ResetForTests() {
     fileSavePath = std::string(kDefaultPath);
     initialized = false;
 }
+
+namespace {
+const engine::ResetRegistration kReset{"ZiruvOrava", engine::ResetScope::Process,
+                                       [] { ZiruvOrava::ResetForTests(); }};
+}  // namespace

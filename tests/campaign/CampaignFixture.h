@@ -19,24 +19,18 @@
 #include "shell/ZiruvOrava.h"
 #include "support/EngineFixture.h"
 
-// A clean campaign per test: an empty in-memory store, the campaign's types registered, no hub yet and
-// the invariant culture. The data tree is the real content unless a test supplies its own documents.
+// A clean campaign per test: an empty in-memory store, the campaign's types registered and no hub yet. The
+// data tree is the real content unless a test supplies its own documents.
 class CampaignTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Reset();
         engine::IntegrityStore::SetSecret("campaign tests");
         RegisterCampaign();
         engine::ObjectDocument::SetSource(
             [](const std::string& path) { return engine::Resources::LoadJson(path); });
         engine::Log::StartCapture();
     }
-    void TearDown() override {
-        Reset();
-        EngineTest::TearDown();
-    }
-
     // Replaces the data tree by these group documents (path, JSON text), in order, plus a "Save" group
     // holding `saveRecords` (child objects of the group form, comma-separated).
     static void UseData(const std::vector<std::pair<std::string, std::string>>& groups,
@@ -52,19 +46,4 @@ protected:
     }
 
     static RurozData* Hub() { return RurozData::Instance(); }
-
-private:
-    static void Reset() {
-        engine::Resources::ClearOverrides();
-        engine::SettingsStore::ResetForTests();
-        engine::IntegrityStore::ResetForTests();
-        ZiruvOrava::ResetForTests();
-        PlayerValues::ResetForTests();
-        RecordLinks::ResetForTests();
-        LocStrings::ResetStatics();
-        RurozData::ResetForTests();
-        RurozSaveDataGuns::ResetForTests();
-        RurozSquadCreationData::squadIndex = -1;
-        engine::Culture::SetCurrent(engine::Culture::Invariant());
-    }
 };

@@ -6,6 +6,7 @@
 #include "combat/NameGenerator.h"
 #include "combat/RecordLinks.h"
 #include "combat/equipment/Inventory.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
@@ -40,30 +41,14 @@ inline constexpr const char* kTestItemTypes =
 class RecordsTest : public testing::Test {
 protected:
     void SetUp() override {
+        engine::ResetRegistry::ResetAll();
         engine::Paths::SetDataDir(dir.path());
-        ResetAll();
         engine::IntegrityStore::SetSecret("records-test-secret");
         engine::Resources::SetOverride("itemTypes", kTestItemTypes);
         engine::Random::Game().InitState(20240611);
         engine::Log::StartCapture();
     }
-    void TearDown() override {
-        ResetAll();
-        engine::Paths::SetDataDir({});
-    }
-
-    static void ResetAll() {
-        engine::SettingsStore::ResetForTests();
-        engine::IntegrityStore::ResetForTests();
-        engine::Resources::ClearOverrides();
-        ZiruvOrava::ResetForTests();
-        Inventory::ResetForTests();
-        NameGenerator::ClearNames();
-        RecordLinks::ResetForTests();
-        LocStrings::ResetStatics();
-        PlayerValues::ResetForTests();
-        SaveGame::ResetForTests();
-    }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 
     // String-table texts for the six class names: "<Medic>" for "Medic".
     static void UseClassNameTexts() {

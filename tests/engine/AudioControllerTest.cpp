@@ -31,14 +31,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         AudioController::RegisterTypes();
-        engine::AudioMixer::Main().Reset();
-        engine::AudioListener::setVolume(1.0f);
-        engine::AudioOutput::StopAll();
-        AudioLog::Clear();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::AudioOutput::StopAll();
     }
     // Frames for `seconds` at the test clock's 1/60 s step, rounded up.
     static int Frames(float seconds) { return int(std::ceil(seconds * 60.0f - 1e-3f)); }

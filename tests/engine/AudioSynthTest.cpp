@@ -9,6 +9,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SoundRecipes.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
 using engine::AudioClip;
@@ -97,8 +98,8 @@ std::shared_ptr<const AudioClip> ConstantClip(float value, size_t count, int rat
 
 class AudioMixTest : public testing::Test {
 protected:
-    void SetUp() override { AudioOutput::StopAll(); }
-    void TearDown() override { AudioOutput::StopAll(); }
+    void SetUp() override { engine::ResetRegistry::ResetAll(); }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 };
 
 TEST_F(AudioMixTest, VoicesAreMixedWithGainPitchAndEnd) {

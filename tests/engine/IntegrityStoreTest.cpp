@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/IntegrityStore.h"
@@ -91,16 +92,12 @@ private:
 class IntegrityStoreTest : public testing::Test {
 protected:
     void SetUp() override {
+        engine::ResetRegistry::ResetAll();
         Paths::SetDataDir(dir.path());
-        SettingsStore::ResetForTests();
         IntegrityStore::SetSecret("first secret");
         Log::StartCapture();
     }
-    void TearDown() override {
-        SettingsStore::ResetForTests();
-        IntegrityStore::ResetForTests();
-        Paths::SetDataDir({});
-    }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 
     TempDir dir;
 };

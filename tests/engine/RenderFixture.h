@@ -12,27 +12,14 @@
 #include "engine/render/Screen.h"
 #include "support/EngineFixture.h"
 
-// A clean world plus the render module's process-wide state: the headless 1280x720 screen, no loaded
-// materials, default lighting, a fixed random seed and a fresh log capture.
+// A clean process (the headless 1280x720 screen, no loaded materials, default lighting) plus a fixed
+// random seed and a fresh log capture.
 class RenderTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetRenderState();
         engine::Random::Cosmetic().InitState(1234);
         engine::Log::StartCapture();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetRenderState();
-    }
-
-private:
-    static void ResetRenderState() {
-        engine::Screen::Reset();
-        engine::Materials::Clear();
-        engine::RenderSettings::Reset();
-        engine::Resources::ClearOverrides();
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
@@ -14,6 +15,7 @@ namespace {
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
+        engine::ResetRegistry::ResetAll();
         content = dir / "content";
         Paths::SetContentDir(content);
         dir.Write("secret.txt", "outside the root");
@@ -30,10 +32,7 @@ protected:
         dir.Write("content/Folder.bytes", "folder bytes");
         Log::StartCapture();
     }
-    void TearDown() override {
-        Resources::ClearOverrides();
-        Paths::SetContentDir({});
-    }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 
     TempDir dir;
     std::filesystem::path content;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "support/TempDir.h"
@@ -20,10 +21,10 @@ namespace {
 class StoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        SettingsStore::ResetForTests();
+        engine::ResetRegistry::ResetAll();
         Log::StartCapture();
     }
-    void TearDown() override { SettingsStore::ResetForTests(); }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 
     // Forgets memory without saving, as a killed process would, and reads the file again.
     void Reopen() {

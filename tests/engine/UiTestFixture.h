@@ -18,10 +18,6 @@ protected:
         uiRoot = root->AddComponent<engine::UiRoot>();
         uiRoot->manualHeight = 720;
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::UiRoot::SetScreenSize(1280, 720);
-    }
 
     static engine::Vector2 Screen(float canvasX, float canvasY) { return {640 + canvasX, 360 + canvasY}; }
 

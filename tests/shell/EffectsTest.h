@@ -21,17 +21,7 @@ protected:
         engine::UiComponents::Register();
         engine::AudioController::RegisterTypes();
         RegisterShellEffects();
-        engine::Templates::Unload();
-        engine::AudioLog::Clear();
         engine::Random::Cosmetic().InitState(1234);
-        Hublane::ResetForTests();
-        ScDebug::ResetStatics();
-        MainMenu_Controller::currDebugMans = false;
-    }
-    void TearDown() override {
-        ShellTest::TearDown();
-        engine::AudioOutput::StopAll();
-        engine::Templates::Unload();
     }
     // Frames covering `seconds` at the test clock's 1/60 s step.
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }

@@ -188,26 +188,28 @@ TEST_F(LoadScreenTest, TheMenuTheTutorialAndTheCrossoverPackBackgrounds) {
     }
 }
 
-TEST_F(LoadScreenTest, ClearsTheStaticStateOnceInRegistrationOrder) {
+TEST_F(LoadScreenTest, ClearsTheSceneStateOnEntryOnly) {
     std::vector<std::string> calls;
-    StaticStateRegistry::Register("GameManager.m", [&] { calls.push_back("GameManager.m"); });
-    StaticStateRegistry::Register("Room.allRooms", [&] { calls.push_back("Room.allRooms"); });
-    StaticStateRegistry::Register("GameManager.m", [&] { calls.push_back("GameManager.m again"); });
+    struct Unregister {
+        ~Unregister() {
+            engine::ResetRegistry::Unregister("Test scene state");
+            engine::ResetRegistry::Unregister("Test process state");
+        }
+    } unregister;  // the resets point at this test's `calls`
+    engine::ResetRegistry::Register("Test scene state", engine::ResetScope::Scene,
+                                    [&] { calls.push_back("scene"); });
+    engine::ResetRegistry::Register("Test process state", engine::ResetScope::Process,
+                                    [&] { calls.push_back("process"); });
 
     engine::Object* kept = engine::Object::Create("Pools");
     PoolManager::p = kept->AddComponent<PoolManager>();
     engine::Object::DontDestroyOnLoad(kept);
 
     Enter("RurozUI");
-    EXPECT_EQ(calls, (std::vector<std::string>{"GameManager.m again", "Room.allRooms"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"scene"})) << "a scene change keeps the process state";
     EXPECT_EQ(PoolManager::p.get(), nullptr);
     HandOver();
-    EXPECT_EQ(calls.size(), 2u) << "cleared on entry only";
-}
-
-TEST_F(LoadScreenTest, RegisteringTheShellKeepsItsClearingOnce) {
-    ShellScenes::Register();
-    EXPECT_EQ(StaticStateRegistry::Names(), (std::vector<std::string>{"PoolManager.p"}));
+    EXPECT_EQ(calls.size(), 1u) << "cleared on entry only";
 }
 
 }  // namespace

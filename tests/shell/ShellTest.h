@@ -9,27 +9,12 @@
 #include "shell/VykTimer.h"
 #include "support/EngineFixture.h"
 
-// A clean engine plus the shell's process-wide state back at its start-up values, with the log captured.
+// A clean process with the shell's services registered and the log captured.
 class ShellTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Clear();
         RegisterShellServices();
         engine::Log::StartCapture();
-    }
-    void TearDown() override {
-        Clear();
-        EngineTest::TearDown();
-    }
-
-private:
-    static void Clear() {
-        VykTimer::ResetStatics();
-        VykInput::ResetStatics();
-        LocStrings::ResetStatics();
-        LocalizationPackage::SetSource(nullptr);
-        engine::Input::SetPointerOverUiQuery(nullptr);
-        engine::Resources::ClearOverrides();
     }
 };

@@ -17,7 +17,6 @@
 #include "shell/PlayerValues.h"
 #include "shell/ShellScenes.h"
 #include "shell/SplashScreen.h"
-#include "shell/StaticStateRegistry.h"
 #include "shell/ZiruvOrava.h"
 
 // The shell's scenes registered on a clean engine, with every start-up and hand-over value back at its
@@ -26,17 +25,10 @@ class StartUpTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        Clear();
-        engine::Templates::Unload();  // a test may have replaced a template
         engine::AudioController::RegisterTypes();
         RegisterCampaign();
         ShellScenes::Register();
     }
-    void TearDown() override {
-        Clear();
-        ShellTest::TearDown();
-    }
-
     // Frames until the condition holds (checked after each frame); -1 when it never does within `limit`.
     static int RunUntil(const std::function<bool()>& condition, int limit = 2000) {
         for (int frames = 1; frames <= limit; ++frames) {
@@ -53,20 +45,5 @@ protected:
         RunFrames(1);
         engine::Input::Inject({engine::InputEvent::Type::PointerUp, {640, 360}});
         RunFrames(1);
-    }
-
-private:
-    static void Clear() {
-        engine::SettingsStore::ResetForTests();
-        ZiruvOrava::ResetForTests();
-        PlayerValues::ResetForTests();
-        engine::AudioLog::Clear();
-        LoadScreen::ResetStatics();
-        LoadScreenTip::ResetStatics();
-        StaticStateRegistry::ResetForTests();
-        Hublane::ResetForTests();
-        RurozData::ResetForTests();
-        SplashScreen::deviceModel = "PC";
-        AchievementManager::activeAchievementIds.fill("");
     }
 };

@@ -5,6 +5,7 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Culture.h"
 #include "engine/platform/Paths.h"
@@ -24,16 +25,11 @@ std::string ReadFile(const std::filesystem::path& path) {
 class ZiruvOravaTest : public testing::Test {
 protected:
     void SetUp() override {
+        engine::ResetRegistry::ResetAll();
         engine::Paths::SetDataDir(dir.path());
-        engine::SettingsStore::ResetForTests();
-        ZiruvOrava::ResetForTests();
         engine::Log::StartCapture();
     }
-    void TearDown() override {
-        ZiruvOrava::ResetForTests();
-        engine::SettingsStore::ResetForTests();
-        engine::Paths::SetDataDir({});
-    }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 
     // Leaves file mode's maps empty, as a new process would find them.
     static void ForgetMaps() {

@@ -24,7 +24,6 @@ protected:
     void TearDown() override {
         RenderHooks::SetUiSource(nullptr);
         StartUpTest::TearDown();
-        Screen::Reset();
     }
 
     void Frame() {

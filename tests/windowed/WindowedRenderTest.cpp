@@ -28,14 +28,9 @@ namespace {
 // The test body runs in a child under xvfb-run; the parent only starts it and reports.
 class WindowedRenderTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::Reset();
-    }
     void TearDown() override {
         RenderHooks::SetUiSource(nullptr);
         EngineTest::TearDown();
-        Screen::Reset();
     }
 };
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TextLines.h"
@@ -229,3 +230,8 @@ void Inventory::ResetForTests() {
     storedStatesUnreadable_ = false;
     statesAsRead_.clear();
 }
+
+namespace {
+const engine::ResetRegistration kReset{"Inventory", engine::ResetScope::Process,
+                                       [] { Inventory::ResetForTests(); }};
+}  // namespace

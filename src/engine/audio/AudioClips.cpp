@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/audio/SoundRecipes.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -62,5 +63,9 @@ void AudioClips::Clear() {
     C().samples.clear();
     C().reported.clear();
 }
+
+namespace {
+const ResetRegistration kReset{"Audio clips", ResetScope::Process, [] { AudioClips::Clear(); }};
+}  // namespace
 
 }  // namespace engine

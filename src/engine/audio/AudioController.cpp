@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -358,5 +359,13 @@ bool AudioController::isPlaylistPlaying() {
     AudioController* c = Instance();
     return c && c->playlistPlaying_;
 }
+
+namespace {
+void ResetAudioController() {
+    InstanceRef().reset();
+    g_warnedNoController = false;
+}
+const ResetRegistration kReset{"Audio controller", ResetScope::Process, ResetAudioController};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -18,5 +19,9 @@ void AudioListener::setVolume(float volume) {
     AudioLog::Add(
         {.kind = AudioLogEntry::Kind::ListenerVolume, .value = ok ? volume_ : volume, .accepted = ok});
 }
+
+namespace {
+const ResetRegistration kReset{"Audio listener", ResetScope::Process, [] { AudioListener::setVolume(1.0f); }};
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioLog.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -53,5 +54,9 @@ void AudioLog::Clear() {
     L().entries.clear();
     L().dropped = 0;
 }
+
+namespace {
+const ResetRegistration kReset{"Audio log", ResetScope::Process, [] { AudioLog::Clear(); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace engine {
 
@@ -43,5 +44,9 @@ float AudioMixer::Gain(const std::string& name) const {
 void AudioMixer::Reset() {
     parameters_ = {{kMusicAttenuation, 0.0f}, {kSoundFxAttenuation, 0.0f}};
 }
+
+namespace {
+const ResetRegistration kReset{"Audio mixer", ResetScope::Process, [] { AudioMixer::Main().Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 
@@ -101,5 +103,9 @@ void AudioOutput::Mix(float* stereo, int frames, int outputRate) {
     }
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = Limit(stereo[i]);
 }
+
+namespace {
+const ResetRegistration kReset{"Audio voices", ResetScope::Process, [] { AudioOutput::StopAll(); }};
+}  // namespace
 
 }  // namespace engine

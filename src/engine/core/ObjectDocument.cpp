@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 
@@ -94,5 +95,9 @@ std::optional<nlohmann::json> ObjectDocument::Load(const std::string& path) {
     if (!SourceFn()) return std::nullopt;
     return SourceFn()(path);
 }
+
+namespace {
+const ResetRegistration kReset{"Object document source", ResetScope::Process, [] { SourceFn() = nullptr; }};
+}  // namespace
 
 }  // namespace engine

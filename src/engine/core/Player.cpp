@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/ObjectDocument.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
@@ -181,6 +182,7 @@ int Player::Run(const PlayerOptions& options, const BackendFactory& makeBackend,
     SeedStreams(options.seed);
     int exitCode = RunFrames(options, makeBackend, firstScene);
     Log::CloseFile();
+    ResetRegistry::ResetAll();  // everything else back at its start-up state
     return exitCode;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ObjectDocument.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -89,5 +90,9 @@ void SceneManager::ClearRegistry() {
     s.hasPending = false;
     s.activeName.clear();
 }
+
+namespace {
+const ResetRegistration kReset{"Scene registry", ResetScope::Process, [] { SceneManager::ClearRegistry(); }};
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ObjectDocument.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -110,5 +111,14 @@ void Templates::Unload() {
     T().loaded.clear();
     World::Templates().DestroyAll();
 }
+
+namespace {
+void ResetTemplates() {
+    Templates::Unload();
+    T().builders.clear();
+    T().missingLogged.clear();
+}
+const ResetRegistration kReset{"Templates", ResetScope::Process, ResetTemplates};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -195,5 +196,10 @@ void World::Shutdown() {
     w.fixedAccumulator = 0;
     CoroutineScheduler::Clear();
 }
+
+namespace {
+// Every scene's objects and scheduled work go first, while what their destroy hooks reach still stands.
+const ResetRegistration kReset{"World", ResetScope::Objects, [] { World::Shutdown(); }};
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
@@ -112,5 +113,10 @@ void Resources::ClearOverrides() {
     std::lock_guard lock(s.mutex);
     s.texts.clear();
 }
+
+namespace {
+const ResetRegistration kReset{"Resource overrides", ResetScope::Process,
+                               [] { Resources::ClearOverrides(); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -271,5 +272,9 @@ void GestureRecognizer::EndTwoFinger() {
     }
     two_ = TwoFinger{};
 }
+
+namespace {
+const ResetRegistration kReset{"Gesture recognizer", ResetScope::Process, [] { InstanceRef().reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 void Input::Inject(const InputEvent& event) {
@@ -168,5 +170,13 @@ void Input::Reset() {
     mouse_ = lastMouse_ = mouseDelta_ = {};
     touches_.clear();
 }
+
+namespace {
+void ResetInput() {
+    Input::Reset();
+    Input::SetPointerOverUiQuery(nullptr);
+}
+const ResetRegistration kReset{"Input", ResetScope::Process, ResetInput};
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 
@@ -146,5 +148,16 @@ bool Log::CaptureContains(std::string_view text) {
     std::lock_guard lock(s.mutex);
     return s.capture.find(text) != std::string::npos;
 }
+
+namespace {
+// The file and the echo belong to the run; only a capture is a test's.
+void ResetLogCapture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.capturing = false;
+    s.capture.clear();
+}
+const ResetRegistration kReset{"Log capture", ResetScope::Process, ResetLogCapture};
+}  // namespace
 
 }  // namespace engine

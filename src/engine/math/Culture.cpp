@@ -1,5 +1,7 @@
 #include "engine/math/Culture.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 // Never destroyed: code running during process exit may still format a number.
@@ -21,5 +23,10 @@ const Culture& Culture::Current() {
 void Culture::SetCurrent(const Culture& culture) {
     CurrentStorage() = culture;
 }
+
+namespace {
+const ResetRegistration kReset{"Culture", ResetScope::Process,
+                               [] { Culture::SetCurrent(Culture::Invariant()); }};
+}  // namespace
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -108,5 +109,13 @@ std::optional<std::filesystem::path> Paths::JoinConfined(const std::filesystem::
     if (!IsSafeRelative(relative)) return std::nullopt;
     return root / std::filesystem::path(relative);
 }
+
+namespace {
+void ResetPaths() {
+    Paths::SetDataDir({});
+    Paths::SetContentDir({});
+}
+const ResetRegistration kReset{"Paths", ResetScope::Process, ResetPaths};
+}  // namespace
 
 }  // namespace engine

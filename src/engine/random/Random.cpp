@@ -1,5 +1,7 @@
 #include "engine/random/Random.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 
@@ -107,5 +109,10 @@ Vector2 Random::insideUnitCircle() {
         if (p.sqrMagnitude() <= 1.0f) return p;
     }
 }
+
+namespace {
+// Only a full reset starts the streams again: between scenes they carry on from the run's seed.
+const ResetRegistration kReset{"Random streams", ResetScope::Process, [] { Random::ResetStreams(); }};
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
@@ -157,5 +158,9 @@ void Materials::Add(std::string_view path, std::shared_ptr<Material> material) {
 void Materials::Clear() {
     Loaded().clear();
 }
+
+namespace {
+const ResetRegistration kReset{"Materials", ResetScope::Process, [] { Materials::Clear(); }};
+}  // namespace
 
 }  // namespace engine

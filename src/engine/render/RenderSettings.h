@@ -8,15 +8,12 @@ namespace engine {
 // below, so that anything drawn stays legible.
 class RenderSettings {
 public:
-    static inline Color ambientLight{0.42f, 0.42f, 0.45f, 1.0f};
-    static inline Vector3 defaultLightDirection{0.35f, -1.0f, 0.55f};  // where the light shines towards
-    static inline Color defaultLightColor{0.75f, 0.73f, 0.68f, 1.0f};
+    // Defined beside their reset in RenderSettings.cpp, so a binary that uses them links the reset too.
+    static Color ambientLight;
+    static Vector3 defaultLightDirection;  // where the light shines towards
+    static Color defaultLightColor;
 
-    static void Reset() {
-        ambientLight = {0.42f, 0.42f, 0.45f, 1.0f};
-        defaultLightDirection = {0.35f, -1.0f, 0.55f};
-        defaultLightColor = {0.75f, 0.73f, 0.68f, 1.0f};
-    }
+    static void Reset();
 };
 
 }  // namespace engine

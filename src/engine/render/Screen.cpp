@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 std::vector<Resolution> Screen::DefaultResolutions() {
@@ -71,5 +73,9 @@ void Screen::Reset() {
     windowAttached_ = false;
     request_.reset();
 }
+
+namespace {
+const ResetRegistration kReset{"Screen", ResetScope::Process, [] { Screen::Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/SettingsStore.h"
@@ -193,5 +194,10 @@ void IntegrityStore::ResetForTests() {
     std::lock_guard lock(s.mutex);
     s.secret.reset();
 }
+
+namespace {
+const ResetRegistration kReset{"Integrity secret", ResetScope::Process,
+                               [] { IntegrityStore::ResetForTests(); }};
+}  // namespace
 
 }  // namespace engine

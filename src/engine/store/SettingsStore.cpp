@@ -3,6 +3,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/SettingsDatabase.h"
@@ -195,5 +196,9 @@ void SettingsStore::ResetForTests() {
     s.clearAll = false;
     s.path.clear();
 }
+
+namespace {
+const ResetRegistration kReset{"Settings store", ResetScope::Process, [] { SettingsStore::ResetForTests(); }};
+}  // namespace
 
 }  // namespace engine

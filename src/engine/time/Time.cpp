@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 
@@ -77,10 +79,15 @@ void Time::Reset() {
     time_ = unscaledTime_ = realtime_ = levelLoadTime_ = 0.0;
     frameCount_ = 0;
     fixedDeltaTime_ = 0.02f;
+    maximumDeltaTime_ = 0.3333333f;
     virtual_ = true;
     virtualStep_ = 1.0f / 60.0f;
     g_haveLastFrame = false;
     g_nowSource = nullptr;
 }
+
+namespace {
+const ResetRegistration kReset{"Clock", ResetScope::Process, [] { Time::Reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -180,5 +181,9 @@ int Tweener::count() const {
     return int(
         std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->dead && r->owner; }));
 }
+
+namespace {
+const ResetRegistration kReset{"Tweener", ResetScope::Process, [] { InstanceRef().reset(); }};
+}  // namespace
 
 }  // namespace engine

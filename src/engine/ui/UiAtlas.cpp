@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiShapePainter.h"
@@ -86,12 +87,20 @@ UiSpriteRecipe PlaceholderRecipe(const std::string& name) {
     return r;
 }
 
+std::map<std::string, std::unique_ptr<UiAtlas>>& Atlases() {
+    static auto* atlases = new std::map<std::string, std::unique_ptr<UiAtlas>>();  // sprites point into them
+    return *atlases;
+}
+
+// Sprites point into the atlases; a full reset clears them after the world's objects are gone.
+const ResetRegistration kReset{"Atlas cache", ResetScope::Process, [] { Atlases().clear(); }};
+
 }  // namespace
 
 UiAtlas& UiAtlas::Get(const std::string& name) {
-    static auto* atlases = new std::map<std::string, std::unique_ptr<UiAtlas>>();  // sprites point into them
-    auto it = atlases->find(name);
-    if (it != atlases->end()) return *it->second;
+    auto& atlases = Atlases();
+    auto it = atlases.find(name);
+    if (it != atlases.end()) return *it->second;
     nlohmann::json recipes = nlohmann::json::object();
     // Atlas names come from layouts and records: only a plain name may name a file.
     bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -101,7 +110,7 @@ UiAtlas& UiAtlas::Get(const std::string& name) {
     if (plain && Resources::Exists(path))
         if (auto json = Resources::LoadJson(path); json && json->is_object()) recipes = std::move(*json);
     auto atlas = std::make_unique<UiAtlas>(name, std::move(recipes));
-    return *atlases->emplace(name, std::move(atlas)).first->second;
+    return *atlases.emplace(name, std::move(atlas)).first->second;
 }
 
 UiAtlas::UiAtlas(std::string name, nlohmann::json recipes, bool useCommonRecipes)

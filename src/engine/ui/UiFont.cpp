@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -76,5 +77,13 @@ const UiFontFace& UiFont::Face(int pixelSize) {
     if (!face) face = UiFontFace::FromBlockFont(pixelSize);
     return *faces_.emplace(pixelSize, std::move(face)).first->second;
 }
+
+namespace {
+void ResetFontCache() {
+    F().fonts.clear();
+    F().directory = UiFont::kDefaultDirectory;
+}
+const ResetRegistration kReset{"Font cache", ResetScope::Process, ResetFontCache};
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -184,5 +185,13 @@ void UiSystem::ProcessInputOncePerFrame() {
     s.inputFrame = Time::frameCount();
     UiInput::Process();
 }
+
+namespace {
+void ResetUiSystem() {
+    S() = SystemState();
+    UiInput::Reset();
+}
+const ResetRegistration kReset{"UI system", ResetScope::Process, ResetUiSystem};
+}  // namespace
 
 }  // namespace engine

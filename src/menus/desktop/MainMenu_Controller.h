@@ -5,5 +5,6 @@
 // faction, false for the second (JTF2).
 class MainMenu_Controller : public engine::Component {
 public:
-    static inline bool currDebugMans = false;
+    // Defined beside its reset in the .cpp, so a binary that uses it links the reset too.
+    static bool currDebugMans;
 };

@@ -4,5 +4,6 @@
 // instead of the selected squad when asked to.
 class PCSquadPage {
 public:
-    static inline int squadViewingIndex = 0;
+    // Defined beside its reset in the .cpp, so a binary that uses it links the reset too.
+    static int squadViewingIndex;
 };

@@ -2,11 +2,18 @@
 
 #include "campaign/RurozData.h"
 #include "campaign/RurozSaveDataMissions.h"
+#include "engine/core/ResetRegistry.h"
 #include "shell/PlayerValues.h"
 
-engine::Ref<RurozHeaderBar>& RurozHeaderBar::instance() {
+namespace {
+engine::Ref<RurozHeaderBar>& Bar() {
     static engine::Ref<RurozHeaderBar> bar;
     return bar;
+}
+}  // namespace
+
+engine::Ref<RurozHeaderBar>& RurozHeaderBar::instance() {
+    return Bar();
 }
 
 void RurozHeaderBar::Awake() {
@@ -20,3 +27,8 @@ void RurozHeaderBar::UpdateBar() {
     if (RurozSaveDataMissions* missions = hub->CreateMissionObject())
         PlayerValues::totalStars = missions->GetTotalStars();
 }
+
+namespace {
+const engine::ResetRegistration kReset{"RurozHeaderBar.instance", engine::ResetScope::Scene,
+                                       [] { Bar().reset(); }};
+}  // namespace

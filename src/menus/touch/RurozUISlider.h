@@ -27,9 +27,6 @@ protected:
     void Awake() override { instance() = this; }
 
 private:
-    static engine::Ref<RurozUISlider>& instance() {
-        static engine::Ref<RurozUISlider> slider;
-        return slider;
-    }
+    static engine::Ref<RurozUISlider>& instance();
     std::string currPanel_;
 };

@@ -1,5 +1,7 @@
 #include "shell/components/Amiibo.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace NFP {
 
 Amiibo& Amiibo::Instance() {
@@ -8,3 +10,8 @@ Amiibo& Amiibo::Instance() {
 }
 
 }  // namespace NFP
+
+namespace {
+const engine::ResetRegistration kReset{"Amiibo", engine::ResetScope::Process,
+                                       [] { NFP::Amiibo::Instance().tagAccess.reset(); }};
+}  // namespace

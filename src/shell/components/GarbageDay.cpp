@@ -1,5 +1,6 @@
 #include "shell/components/GarbageDay.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -14,3 +15,8 @@ void GarbageDay::LateUpdate() {
     engine::Resources::UnloadUnusedAssets();
     engine::Resources::CollectGarbage();
 }
+
+namespace {
+const engine::ResetRegistration kReset{"GarbageDay.Instance", engine::ResetScope::Scene,
+                                       [] { GarbageDay::Instance.reset(); }};
+}  // namespace

@@ -4,10 +4,11 @@
 // player values answer that squad as the selected one.
 class RurozSquadCreationData {
 public:
+    // Both defined beside their reset in the .cpp, so a binary that uses them links the reset too.
     // The squad being recruited; -1 when none.
-    static inline int squadIndex = -1;
+    static int squadIndex;
     // The 0-based soldier slot of the recruitment's current step.
-    static inline int currentMan = 0;
+    static int currentMan;
 
     static void startCreation(int squad) {
         squadIndex = squad;

@@ -1,0 +1,10 @@
+#include "menus/desktop/MainMenu_Controller.h"
+
+#include "engine/core/ResetRegistry.h"
+
+bool MainMenu_Controller::currDebugMans = false;
+
+namespace {
+const engine::ResetRegistration kReset{"MainMenu_Controller", engine::ResetScope::Process,
+                                       [] { MainMenu_Controller::currDebugMans = false; }};
+}  // namespace
