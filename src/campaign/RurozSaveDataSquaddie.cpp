@@ -15,81 +15,13 @@ std::string RurozSaveDataSquaddie::SoldierKey() const {
 
 SoldierRecord RurozSaveDataSquaddie::ToRecord() const {
     SoldierRecord r;
-    r.firstName = firstName;
-    r.lastName = lastName;
-    r.spec = specID;
-    r.skillPoints = skillPoints;
-    r.experience = experience;
-    r.level = level;
-    r.mugshot = portrait;
-    r.patchID = patchID;
-    r.patchID2 = patchID2;
-    r.healthLv = health;
-    r.speedLv = speed;
-    r.accuracyLv = accuracy;
-    r.specialLv = special;
-    r.evasionLv = evasion;
-    r.reactionLv = reaction;
-    r.lifetimeKills = lifetimeKills;
-    r.lifetimeAssists = lifetimeAssists;
-    r.lifetimeDamageTaken = lifetimeDamageTaken;
-    r.lifetimeSpecialActions = lifetimeSpecialActions;
-    r.hasSecondSlot = hasSecondSlot;
-    r.isDead = isDead;
-    r.gun = gun;
-    r.gunID = gunId;
-    r.invSlot0 = invSlot0;
-    r.invSlot1 = invSlot1;
-    r.uniform = uniform;
-    r.alternateUniform = alternateUniform;
-    r.vest = vest;
-    r.helmet = helmet;
-    r.alternateHelmet = alternateHelmet;
-    r.facegear = facegear;
-    r.alternateFacegear = alternateFacegear;
-    r.uniformColor = uniformColor;
-    r.vestColor = vestColor;
-    r.helmetColor = helmetColor;
+    PairWithRecord(*this, r, SoldierRecord::kStore);
     return r;
 }
 
 void RurozSaveDataSquaddie::FromRecord(const SoldierRecord& r) {
-    firstName = r.firstName;
-    lastName = r.lastName;
+    PairWithRecord(*this, r, SoldierRecord::kRestore);
     name = firstName + " " + lastName;
-    specID = r.spec;
-    skillPoints = r.skillPoints;
-    experience = r.experience;
-    level = r.level;
-    portrait = r.mugshot;
-    patchID = r.patchID;
-    patchID2 = r.patchID2;
-    health = r.healthLv;
-    speed = r.speedLv;
-    accuracy = r.accuracyLv;
-    special = r.specialLv;
-    evasion = r.evasionLv;
-    reaction = r.reactionLv;
-    lifetimeKills = r.lifetimeKills;
-    lifetimeAssists = r.lifetimeAssists;
-    lifetimeDamageTaken = r.lifetimeDamageTaken;
-    lifetimeSpecialActions = r.lifetimeSpecialActions;
-    hasSecondSlot = r.hasSecondSlot;
-    isDead = r.isDead;
-    gun = r.gun;
-    gunId = r.gunID;
-    invSlot0 = r.invSlot0;
-    invSlot1 = r.invSlot1;
-    uniform = r.uniform;
-    alternateUniform = r.alternateUniform;
-    vest = r.vest;
-    helmet = r.helmet;
-    alternateHelmet = r.alternateHelmet;
-    facegear = r.facegear;
-    alternateFacegear = r.alternateFacegear;
-    uniformColor = r.uniformColor;
-    vestColor = r.vestColor;
-    helmetColor = r.helmetColor;
 }
 
 void RurozSaveDataSquaddie::Save() {

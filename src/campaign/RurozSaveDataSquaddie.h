@@ -79,4 +79,47 @@ public:
     Loadout GetLoadout() const;
 
     static void ReadFields(RurozSaveDataSquaddie& s, const engine::FieldReader& f);
+
+private:
+    // Each stored member beside its place in the record, for both directions (SoldierRecord::kStore and
+    // kRestore).
+    template <class Self, class Record, class Copy>
+    static void PairWithRecord(Self& s, Record& r, Copy copy) {
+        copy(s.firstName, r.firstName);
+        copy(s.lastName, r.lastName);
+        copy(s.specID, r.spec);
+        copy(s.skillPoints, r.skillPoints);
+        copy(s.experience, r.experience);
+        copy(s.level, r.level);
+        copy(s.portrait, r.mugshot);
+        copy(s.patchID, r.patchID);
+        copy(s.patchID2, r.patchID2);
+        copy(s.health, r.healthLv);
+        copy(s.speed, r.speedLv);
+        copy(s.accuracy, r.accuracyLv);
+        copy(s.special, r.specialLv);
+        copy(s.evasion, r.evasionLv);
+        copy(s.reaction, r.reactionLv);
+        copy(s.lifetimeKills, r.lifetimeKills);
+        copy(s.lifetimeAssists, r.lifetimeAssists);
+        copy(s.lifetimeDamageTaken, r.lifetimeDamageTaken);
+        copy(s.lifetimeSpecialActions, r.lifetimeSpecialActions);
+        copy(s.hasSecondSlot, r.hasSecondSlot);
+        copy(s.isDead, r.isDead);
+        copy(s.gun, r.gun);
+        copy(s.gunId, r.gunID);
+        copy(s.invSlot0, r.invSlot0);
+        copy(s.invSlot1, r.invSlot1);
+        copy(s.uniform, r.uniform);
+        copy(s.alternateUniform, r.alternateUniform);
+        copy(s.vest, r.vest);
+        copy(s.helmet, r.helmet);
+        copy(s.alternateHelmet, r.alternateHelmet);
+        copy(s.facegear, r.facegear);
+        copy(s.alternateFacegear, r.alternateFacegear);
+        copy(s.uniformColor, r.uniformColor);
+        copy(s.vestColor, r.vestColor);
+        copy(s.helmetColor, r.helmetColor);
+    }
+
 };

@@ -180,80 +180,15 @@ std::string CharacterInfo::StoreKey(int32_t squad, int32_t soldier) {
 
 SoldierRecord CharacterInfo::ToRecord() const {
     SoldierRecord r;
-    r.firstName = firstName;
-    r.lastName = lastName;
-    r.spec = static_cast<int32_t>(enumeratedSpec);
-    r.skillPoints = skillPoints;
-    r.experience = experience;
-    r.level = level;
-    r.mugshot = portrait;
-    r.patchID = patchID;
-    r.patchID2 = patchID2;
-    r.healthLv = health.rating;
-    r.speedLv = speed.rating;
-    r.accuracyLv = accuracy.rating;
-    r.specialLv = special.rating;
-    r.evasionLv = evasion.rating;
-    r.reactionLv = reaction.rating;
-    r.lifetimeKills = lifetimeKills;
-    r.lifetimeAssists = lifetimeAssists;
-    r.lifetimeDamageTaken = lifetimeDamageTaken;
-    r.lifetimeSpecialActions = lifetimeSpecialActions;
-    r.hasSecondSlot = hasSecondSlot;
-    r.isDead = isDead;
-    r.gun = loadout.gunId;
-    r.gunID = loadout.rurozGunID;
-    r.invSlot0 = loadout.invSlot0;
-    r.invSlot1 = loadout.invSlot1;
-    r.uniform = loadout.uniform;
-    r.alternateUniform = loadout.alternateUniform;
-    r.vest = loadout.vest;
-    r.helmet = loadout.helmet;
-    r.alternateHelmet = loadout.alternateHelmet;
-    r.facegear = loadout.facegear;
-    r.alternateFacegear = loadout.alternateFacegear;
-    r.uniformColor = uniformColor;
-    r.vestColor = vestColor;
-    r.helmetColor = helmetColor;
+    PairWithRecord(*this, r, SoldierRecord::kStore);
     return r;
 }
 
 void CharacterInfo::FromRecord(const SoldierRecord& r) {
-    firstName = r.firstName;
-    lastName = r.lastName;
-    enumeratedSpec = static_cast<Spec>(r.spec);
+    // Only the gun, the item slots and the clothing: the gun's parts live in the soldier's custom gun record.
+    loadout = Loadout();
+    PairWithRecord(*this, r, SoldierRecord::kRestore);
     specialization = LocStrings::strings[SpecNameFromInt(r.spec)];
-    skillPoints = r.skillPoints;
-    experience = r.experience;
-    level = r.level;
-    portrait = r.mugshot;
-    patchID = r.patchID;
-    patchID2 = r.patchID2;
-    health.rating = r.healthLv;
-    speed.rating = r.speedLv;
-    accuracy.rating = r.accuracyLv;
-    special.rating = r.specialLv;
-    evasion.rating = r.evasionLv;
-    reaction.rating = r.reactionLv;
-    lifetimeKills = r.lifetimeKills;
-    lifetimeAssists = r.lifetimeAssists;
-    lifetimeDamageTaken = r.lifetimeDamageTaken;
-    lifetimeSpecialActions = r.lifetimeSpecialActions;
-    hasSecondSlot = r.hasSecondSlot;
-    isDead = r.isDead;
-    // Only the gun and the item slots: the gun's parts live in the soldier's custom gun record.
-    loadout = Loadout(r.gun, r.invSlot0, r.invSlot1);
-    loadout.rurozGunID = r.gunID;
-    loadout.uniform = r.uniform;
-    loadout.alternateUniform = r.alternateUniform;
-    loadout.vest = r.vest;
-    loadout.helmet = r.helmet;
-    loadout.alternateHelmet = r.alternateHelmet;
-    loadout.facegear = r.facegear;
-    loadout.alternateFacegear = r.alternateFacegear;
-    uniformColor = r.uniformColor;
-    vestColor = r.vestColor;
-    helmetColor = r.helmetColor;
 }
 
 std::string CharacterInfo::EncodeRecord() const {

@@ -157,6 +157,47 @@ public:
 private:
     void MakePlaceholder();
 
+    // Each stored member beside its place in the record, for both directions (SoldierRecord::kStore and
+    // kRestore).
+    template <class Self, class Record, class Copy>
+    static void PairWithRecord(Self& s, Record& r, Copy copy) {
+        copy(s.firstName, r.firstName);
+        copy(s.lastName, r.lastName);
+        copy(s.enumeratedSpec, r.spec);
+        copy(s.skillPoints, r.skillPoints);
+        copy(s.experience, r.experience);
+        copy(s.level, r.level);
+        copy(s.portrait, r.mugshot);
+        copy(s.patchID, r.patchID);
+        copy(s.patchID2, r.patchID2);
+        copy(s.health.rating, r.healthLv);
+        copy(s.speed.rating, r.speedLv);
+        copy(s.accuracy.rating, r.accuracyLv);
+        copy(s.special.rating, r.specialLv);
+        copy(s.evasion.rating, r.evasionLv);
+        copy(s.reaction.rating, r.reactionLv);
+        copy(s.lifetimeKills, r.lifetimeKills);
+        copy(s.lifetimeAssists, r.lifetimeAssists);
+        copy(s.lifetimeDamageTaken, r.lifetimeDamageTaken);
+        copy(s.lifetimeSpecialActions, r.lifetimeSpecialActions);
+        copy(s.hasSecondSlot, r.hasSecondSlot);
+        copy(s.isDead, r.isDead);
+        copy(s.loadout.gunId, r.gun);
+        copy(s.loadout.rurozGunID, r.gunID);
+        copy(s.loadout.invSlot0, r.invSlot0);
+        copy(s.loadout.invSlot1, r.invSlot1);
+        copy(s.loadout.uniform, r.uniform);
+        copy(s.loadout.alternateUniform, r.alternateUniform);
+        copy(s.loadout.vest, r.vest);
+        copy(s.loadout.helmet, r.helmet);
+        copy(s.loadout.alternateHelmet, r.alternateHelmet);
+        copy(s.loadout.facegear, r.facegear);
+        copy(s.loadout.alternateFacegear, r.alternateFacegear);
+        copy(s.uniformColor, r.uniformColor);
+        copy(s.vestColor, r.vestColor);
+        copy(s.helmetColor, r.helmetColor);
+    }
+
     // When the stored text could not be read: this record's stored form as made then, so that a save
     // leaves the stored text alone until something has changed.
     bool storedRecordUnreadable_ = false;

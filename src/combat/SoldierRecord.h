@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/FieldTable.h"
 
@@ -90,6 +91,15 @@ struct SoldierRecord {
         visit("VestColor", s.vestColor, IfMissing{-1});
         visit("HelmetColor", s.helmetColor, IfMissing{-1});
     }
+
+    // The two directions of a holder's member list (PairWithRecord): each holder names its members' places
+    // in the record once, and the same list copies them in and out. Enumerations are stored as integers.
+    static constexpr auto kStore = [](const auto& mine, auto& stored) {
+        stored = static_cast<std::decay_t<decltype(stored)>>(mine);
+    };
+    static constexpr auto kRestore = [](auto& mine, const auto& stored) {
+        mine = static_cast<std::decay_t<decltype(mine)>>(stored);
+    };
 
     std::string Encode() const;
     // Reads the stored text `text` of the record under `key` over this one (which holds the values a
