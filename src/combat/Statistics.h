@@ -88,7 +88,7 @@ public:
     // above whose target a team-mate also shoots at; acc otherwise.
     static int32_t assistingFire(const AssistingShooter& shooter, int32_t acc);
 
-    // --- Rules of the set that no part of the game calls ---
+    // --- Rules that nothing in the game calls ---
 
     static float grenadeInnerRadiusIncrease(float explosives);
     static float grenadeOuterRadiusIncrease(float explosives);
