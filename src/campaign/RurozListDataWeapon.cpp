@@ -8,7 +8,6 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Numbers.h"
 #include "menus/desktop/PCSquadPage.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -24,37 +23,6 @@ bool ValidRow(int i) {
 }
 
 }  // namespace
-
-std::string RurozListDataWeapon::EquipmentStatBonus::Disclaimer() const {
-    if (bonusType != "SkillBoost") return "";
-    return "(" +
-           engine::Numbers::ToUpperInvariant(
-               LocStrings::strings[CharacterInfo::SpecNameFromInt(int(bonusForSpec))]) +
-           " ONLY)";
-}
-
-void RurozListDataWeapon::EquipmentStatBonus::ReadList(const engine::FieldReader& f, const std::string& key,
-                                                       std::vector<EquipmentStatBonus>& out) {
-    const nlohmann::json* list = f.Raw(key);
-    if (!list) return;
-    if (!list->is_array()) {
-        engine::Log::Warning("field " + key + " is not a list of stat bonuses");
-        return;
-    }
-    out.clear();
-    for (const nlohmann::json& entry : *list) {
-        engine::FieldReader e(entry, key);
-        EquipmentStatBonus bonus;
-        e.Read("bonusType", bonus.bonusType);
-        e.Read("bonusPercentage", bonus.bonusPercentage);
-        EnumField::Read(
-            e, "bonusForSpec", bonus.bonusForSpec,
-            {"FireteamLeader", "WeaponsSergeant", "Zedezuer", "Medic", "DirectAction", "Intelligence"});
-        EnumField::Read(e, "bonusForGunType", bonus.bonusForGunType,
-                        {"assault", "shotgun", "pistol", "sniper"});
-        out.push_back(bonus);
-    }
-}
 
 int RurozListDataWeapon::SilverCostWithAccessories() const {
     int cost = silverCost;

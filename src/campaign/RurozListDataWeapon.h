@@ -5,24 +5,15 @@
 #include "campaign/RurozGunSaveInfo.h"
 #include "campaign/RurozListDataItem.h"
 #include "combat/CharacterInfo.h"
+#include "combat/equipment/EquipmentStatBonus.h"
 #include "combat/equipment/Gun.h"
 
 // A gun of the catalogue ("Guns", "Premium"): its type, stats, part slots, the parts that come with it
 // and its stat bonuses. Buying it creates a custom gun rather than an inventory item.
 class RurozListDataWeapon : public RurozListDataItem {
 public:
-    // A stat bonus authored on gun, gun part and gear entries; the combat rules apply it.
-    struct EquipmentStatBonus {
-        std::string bonusType;  // "GunTypeDamage", "GunTypeAccuracy", "SkillBoost", ...
-        float bonusPercentage = 0.f;
-        CharacterInfo::EnumeratedSpec bonusForSpec = CharacterInfo::EnumeratedSpec::FireteamLeader;
-        Gun::gunType bonusForGunType = Gun::assault;
-
-        // "(MEDIC ONLY)" and the like for a skill boost; "" for any other bonus.
-        std::string Disclaimer() const;
-        static void ReadList(const engine::FieldReader& f, const std::string& key,
-                             std::vector<EquipmentStatBonus>& out);
-    };
+    // The bonus type moved to the equipment; the catalogue keeps its old name for it.
+    using EquipmentStatBonus = ::EquipmentStatBonus;
 
     Gun::gunType myType = Gun::assault;
     RurozGunSaveInfo includedParts;

@@ -3,6 +3,8 @@
 #include "combat/TeamManager.h"
 #include "combat/equipment/Gear.h"
 #include "combat/equipment/Grenade.h"
+#include "combat/equipment/Gun.h"
+#include "combat/equipment/GunAttachment.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/HelmetAttachment.h"
 #include "combat/equipment/TorsoWear.h"
@@ -24,4 +26,6 @@ void RegisterRecords() {
     ComponentRegistry::Register<Helmet>("Helmet");
     ComponentRegistry::Register<HelmetAttachment>("HelmetAttachment");
     ComponentRegistry::Register<Grenade>("Grenade");
+    ComponentRegistry::Register<Gun>("Gun");
+    ComponentRegistry::Register<GunAttachment>("GunAttachment");
 }

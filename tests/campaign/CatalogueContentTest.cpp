@@ -87,7 +87,9 @@ TEST_F(CatalogueContentTest, GunsOfEveryTypeAndPartsForEverySlot) {
     EXPECT_EQ(types, (std::set<int>{Gun::assault, Gun::shotgun, Gun::pistol, Gun::sniper}));
     for (const char* name : {"Prefab_SOPMOD", "Prefab_Mk16_Desert_Raider", "Prefab_Mk18_Jungle_Warfare"})
         EXPECT_NE(Hub()->Get("Guns", name, false), nullptr) << name;
-    EXPECT_NE(Hub()->Get("Premium", "Blueprint_SOPMOD", false), nullptr);
+    // The fallbacks the loaders and the menus name.
+    for (const char* name : {"Blueprint_SOPMOD", "1M4A1"})
+        EXPECT_NE(Hub()->Get("Guns", name, false), nullptr) << name;
 
     std::set<int> slots;
     for (RurozListDataAttachment* part : Entries<RurozListDataAttachment>("Attachments")) {

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "combat/equipment/EquipmentStatBonus.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -53,13 +57,30 @@ public:
     engine::Ref<Character> holder;
     EquipmentType equipmentType = EquipmentType::Uniform;
     ConsumableType consumableType = ConsumableType::Grenade;
+    // The rating bonuses of the piece's catalogue entry, copied in when a gun, a gun part or a piece of
+    // clothing is loaded. Not authored on the model, so not among the fields below.
+    std::vector<EquipmentStatBonus> statBonuses;
     // For a medpack: the strength passed to the healing formula.
     float medpackStrength = 0.25f;
     // Placement of a preview camera for the piece, authored with the model.
     engine::Vector3 renderCameraOffset{0.f, 0.f, 0.f};
     engine::Vector3 renderCameraRotation{0.f, 0.f, 0.f};
 
-    // Reads the authored fields of a template; derived pieces call it from their own loaders.
+    // Which bonuses of a type count (a class, a gun kind); none accepts every one.
+    using BonusFilter = std::function<bool(const EquipmentStatBonus&)>;
+
+    // `product` times (1 + fraction) for each of this piece's bonuses of `bonusType` that `applies`
+    // accepts, in list order. The equipment bonus rules fold it over a character's pieces in order.
+    float MultiplyStatBonuses(float product, std::string_view bonusType,
+                              const BonusFilter& applies = {}) const;
+    // The product over every piece in order, starting at 1; empty entries are skipped.
+    static float StatBonusProduct(const std::vector<const EquipmentPiece*>& pieces,
+                                  std::string_view bonusType, const BonusFilter& applies = {});
+    // Filters for the bonuses that name a class ("SkillBoost") or a gun kind ("GunTypeAccuracy",
+    // "GunTypeDamage").
+    static BonusFilter ForSpec(CharacterInfo::EnumeratedSpec spec);
+    static BonusFilter ForGunType(GunTypes::gunType type);
+
     // The authored fields (see engine/core/FieldTable.h).
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {

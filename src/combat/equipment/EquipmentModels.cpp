@@ -1,0 +1,220 @@
+#include "combat/equipment/EquipmentModels.h"
+
+#include <functional>
+#include <vector>
+
+#include "campaign/RurozData.h"
+#include "campaign/RurozListData.h"
+#include "campaign/RurozListDataAttachment.h"
+#include "campaign/RurozListDataGear.h"
+#include "campaign/RurozListDataWeapon.h"
+#include "combat/equipment/EquipmentIds.h"
+#include "combat/equipment/Gun.h"
+#include "combat/equipment/GunAttachment.h"
+#include "combat/equipment/Helmet.h"
+#include "combat/equipment/HelmetAttachment.h"
+#include "combat/equipment/TorsoWear.h"
+#include "combat/equipment/Vest.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Primitives.h"
+
+using engine::Object;
+using engine::Vector3;
+using Type = EquipmentPiece::EquipmentType;
+
+namespace {
+
+const std::string kGuns = "Equipment/Guns/";
+const std::string kParts = "Equipment/Attachments/";
+const std::string kGear = "Equipment/Gear/";
+
+// The catalogue entries of a category, without the lookup's logging (a missing model is asked about
+// before it is loaded).
+RurozListDataItem* FindEntry(const char* category, const std::function<bool(RurozListDataItem&)>& match) {
+    RurozListData* list = RurozData::Instance()->GetRurozListData(category);
+    if (!list) return nullptr;
+    list->CheckData();
+    for (RurozListDataItem* item : list->data)
+        if (item && match(*item)) return item;
+    return nullptr;
+}
+
+bool Named(const RurozListDataItem& item, const std::string& id) {
+    return item.gameObject() && item.gameObject()->name() == id;
+}
+
+// The catalogue id a model path names: the path's id without the menu prefix, resolved to a battle id.
+std::string EntryId(const std::string& path, const std::string& folder) {
+    std::string id = EquipmentIds::BattleId(path.substr(folder.size()));
+    return id.rfind("MK_", 0) == 0 ? id.substr(3) : id;
+}
+
+Object* Box(Object& parent, const char* name, Vector3 size, Vector3 at) {
+    Object* box = engine::Primitives::Create(engine::PrimitiveType::Cube, name, &parent);
+    box->transform().setLocalScale(size);
+    box->transform().setLocalPosition(at);
+    return box;
+}
+
+Object* Point(Object& parent, const char* name, Vector3 at) {
+    Object* point = Object::Create(name, &parent);
+    point->transform().setLocalPosition(at);
+    return point;
+}
+
+void BuildGun(Object& root, const RurozListDataWeapon& entry) {
+    const float length = entry.myType == Gun::pistol ? 0.25f : (entry.myType == Gun::sniper ? 1.0f : 0.7f);
+    Box(root, "Body", {0.06f, 0.12f, length}, {0.f, 0.f, 0.f});
+    Gun* gun = root.AddComponent<Gun>();
+    gun->equipmentId = root.name();
+    gun->equipmentType = Type::Gun;
+    gun->myType = entry.myType;
+    gun->isNightvane = entry.isNightvane;
+    gun->myShotAnim = entry.myType == Gun::shotgun ? Gun::pump : Gun::fire;
+    gun->accuracy = entry.accuracy;
+    gun->noise = entry.noise;
+    gun->power = entry.damage;
+    gun->range = entry.range;
+    gun->timeBetweenShots = entry.fireDelay;
+    gun->speedImpact = entry.baseWeight;
+    gun->statBonuses = entry.statBonuses;
+    gun->scaleOnWrist = 1.f;
+    const float front = length * 0.5f;
+    gun->muzzleParent = Point(root, "MuzzleMount", {0.f, 0.f, front});
+    gun->muzzleFlashPosition = Point(root, "MuzzleFlashPoint", {0.f, 0.f, front + 0.02f});
+    gun->sightsParent = Point(root, "SightsMount", {0.f, 0.08f, 0.f});
+    gun->sightLinePosition = Point(root, "SightLine", {0.f, 0.1f, 0.f});
+    gun->gripParent = Point(root, "GripMount", {0.f, -0.08f, front * 0.5f});
+    gun->leftHandGrip = Point(root, "LeftHand", {0.f, -0.06f, front * 0.5f});
+    gun->upperRailParent = Point(root, "UpperRailMount", {0.f, 0.07f, front * 0.7f});
+    gun->sideRailParent = Point(root, "SideRailMount", {0.04f, 0.f, front * 0.7f});
+}
+
+Type SlotTypeOf(RurozListDataAttachment::AttachmentType type) {
+    switch (type) {
+        case RurozListDataAttachment::Grip:
+            return Type::Grip;
+        case RurozListDataAttachment::Optic:
+            return Type::SightsOptics;
+        case RurozListDataAttachment::Suppressor:
+            return Type::Muzzle;
+        case RurozListDataAttachment::IRDevice:
+            return Type::UpperRail;
+        case RurozListDataAttachment::Trigger:
+            return Type::Trigger;
+        case RurozListDataAttachment::Light:
+            return Type::SideRail;
+        case RurozListDataAttachment::GasSystem:
+            return Type::GasSystem;
+    }
+    return Type::Grip;
+}
+
+void BuildPart(Object& root, const RurozListDataAttachment& entry) {
+    Box(root, "Body", {0.04f, 0.04f, 0.1f}, {0.f, 0.f, 0.f});
+    auto* part = root.AddComponent<GunAttachment>();
+    part->equipmentId = entry.internalAttachmentId;
+    part->equipmentType = SlotTypeOf(entry.attachmentType);
+    part->accuracyModifier = entry.accuracy;
+    part->noiseModifier = entry.noise;
+    part->powerModifier = entry.damage;
+    part->timeBetweenShotsModifier = entry.fireDelay;
+    part->speedImpact = entry.speedImpact;
+    part->statBonuses = entry.statBonuses;
+    if (part->equipmentType == Type::Muzzle)
+        part->muzzleFlashPos = Point(root, "MuzzleFlashPoint", {0.f, 0.f, 0.07f});
+    if (part->equipmentType == Type::Grip) part->leftHandGrip = Point(root, "LeftHand", {0.f, -0.05f, 0.f});
+}
+
+Gear* AddGear(Object& root, RurozListDataGear::GearType type) {
+    switch (type) {
+        case RurozListDataGear::Helmet: {
+            Gear* g = root.AddComponent<Helmet>();
+            g->equipmentType = Type::Helmet;
+            return g;
+        }
+        case RurozListDataGear::Vest: {
+            Gear* g = root.AddComponent<Vest>();
+            g->equipmentType = Type::BodyArmor;
+            return g;
+        }
+        case RurozListDataGear::Uniform: {
+            Gear* g = root.AddComponent<TorsoWear>();
+            g->equipmentType = Type::Uniform;
+            return g;
+        }
+        case RurozListDataGear::Facegear:
+            break;
+    }
+    Gear* g = root.AddComponent<HelmetAttachment>();
+    g->equipmentType = Type::HelmetAttachment;
+    return g;
+}
+
+void BuildGear(Object& root, const RurozListDataGear& entry) {
+    Box(root, "Body", {0.3f, 0.3f, 0.3f}, {0.f, 0.f, 0.f});
+    Gear* gear = AddGear(root, entry.gearType);
+    gear->equipmentId = entry.gameObject()->name();
+    gear->health = int32_t(entry.health);
+    gear->speedImpact = entry.speedImpact;
+    gear->statBonuses = entry.statBonuses;
+}
+
+// A gear entry by name, or by the model name of one of its colour variants.
+RurozListDataGear* FindGear(const std::string& id) {
+    for (const char* category : {"GearHelmets", "GearVests", "GearUniforms", "GearFacegear"}) {
+        RurozListDataItem* found = FindEntry(category, [&](RurozListDataItem& item) {
+            auto* gear = dynamic_cast<RurozListDataGear*>(&item);
+            if (!gear) return false;
+            if (Named(item, id)) return true;
+            for (const auto& v : gear->variantData)
+                if (v.prefab == id) return true;
+            return false;
+        });
+        if (found) return static_cast<RurozListDataGear*>(found);
+    }
+    return nullptr;
+}
+
+// The builder of a procedural model at `path`, or none when the catalogue has nothing for it.
+engine::Templates::Builder BuilderFor(const std::string& path) {
+    if (path.rfind(kGuns, 0) == 0) {
+        std::string id = EntryId(path, kGuns);
+        for (const char* category : {"Guns", "Premium"}) {
+            auto* gun = dynamic_cast<RurozListDataWeapon*>(
+                FindEntry(category, [&](RurozListDataItem& item) { return Named(item, id); }));
+            if (gun)
+                return [gun = engine::Ref<RurozListDataWeapon>(gun)](Object& root) {
+                    if (gun) BuildGun(root, *gun);
+                };
+        }
+    } else if (path.rfind(kParts, 0) == 0) {
+        std::string id = EntryId(path, kParts);
+        if (RurozListData* list = RurozData::Instance()->GetRurozListData("Attachments")) {
+            list->CheckData();
+            if (RurozListDataAttachment* part = list->GetAttachmentByInternalId(id))
+                return [part = engine::Ref<RurozListDataAttachment>(part)](Object& root) {
+                    if (part) BuildPart(root, *part);
+                };
+        }
+    } else if (path.rfind(kGear, 0) == 0) {
+        if (RurozListDataGear* gear = FindGear(EntryId(path, kGear)))
+            return [gear = engine::Ref<RurozListDataGear>(gear)](Object& root) {
+                if (gear) BuildGear(root, *gear);
+            };
+    }
+    return {};
+}
+
+}  // namespace
+
+bool EquipmentModels::Exists(const std::string& path) {
+    return engine::Templates::Exists(path) || BuilderFor(path);
+}
+
+const engine::Object* EquipmentModels::Load(const std::string& path) {
+    if (!engine::Templates::Exists(path))
+        if (auto builder = BuilderFor(path)) engine::Templates::Register(path, std::move(builder));
+    return engine::Templates::Load(path);
+}

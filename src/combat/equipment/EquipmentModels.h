@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Object;
+}
+
+// The models of guns, gun parts and clothing by resource path ("Equipment/Guns/" + id, "Equipment/
+// Attachments/" + id, "Equipment/Gear/" + id, each also with the menu prefix "MK_"). An authored template
+// at the path wins; otherwise the model is built from the catalogue entry of that battle id (see
+// EquipmentIds): boxes for the look, and the entry's statistics and bonuses on its equipment component.
+class EquipmentModels {
+public:
+    static bool Exists(const std::string& path);
+    // The template, built on first use; nullptr (logged) when there is none.
+    static const engine::Object* Load(const std::string& path);
+};
