@@ -31,8 +31,9 @@ namespace engine {
 // reader's policy, and, when the stored form can be written back, `nlohmann::json Write(const M&) const`.
 // Codecs that look resources up by name read only: writing a class whose table has one does not compile.
 //
-// Cloning is not built on the table: a component's copy constructor is its clone (ComponentRegistry),
-// since a copy must also carry live state no document holds (resolved resources, a renderer's own materials).
+// Cloning is not built on the table: the copy constructor is the clone (ComponentRegistry), since a copy must
+// carry what no document holds (Refs set in code and remapped by OnCloned, resolved resources, own
+// materials).
 
 // An absent member keeps the value the reader started from.
 struct KeepIfMissing {};
