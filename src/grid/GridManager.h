@@ -71,6 +71,11 @@ public:
     // Resource path of the level's stored grid text, loaded into grid 0 on creation when no grid is set.
     std::string gridResource;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("gridResource", s.gridResource);
+    }
+
     // The registered manager, else the one found in the scene (before registration).
     static GridManager* current();
 

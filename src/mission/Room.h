@@ -38,6 +38,13 @@ public:
     engine::Color colorFrom = engine::Color::white();
     engine::Color colorTo = engine::Color::clear();
     float firstCameraRotation = 0;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Zone::VisitFields(s, visit);
+        visit("doorVecs", s.doorVecs);
+        visit("roomOverheadHeight", s.roomOverheadHeight);
+    }
     std::vector<RoomOverheadOffset> roomOverheadOffsets;
     // The tint every overhead quad carries now; the renderer draws the quads with it.
     engine::Color overheadTint = engine::Color::clear();

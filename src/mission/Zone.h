@@ -24,6 +24,12 @@ public:
     std::vector<engine::Vector2> bottomLeftCellVec;
     std::vector<engine::Vector2> upperRightCellVec;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("bottomLeftCellVec", s.bottomLeftCellVec);
+        visit("upperRightCellVec", s.upperRightCellVec);
+    }
+
     // The level's first grid (the scene's grid manager before one has registered); none without a grid.
     const GridManager::Grid* MyGrid() const;
     GridCell* getBottomLeft(size_t index) const;

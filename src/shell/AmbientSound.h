@@ -11,6 +11,13 @@ class AmbientSound : public engine::Component {
 public:
     std::string sfxName;
     float volume = 1.0f;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("sfxName", s.sfxName);
+        visit("volume", s.volume);
+    }
+
     engine::Ref<engine::AudioObject> piss;  // the playing sound
 
 protected:

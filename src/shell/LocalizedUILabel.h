@@ -14,6 +14,14 @@ public:
     engine::Color htmlColor;
     bool useColor = false;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("stringId", s.stringId);
+        visit("toUpper", s.toUpper);
+        visit("htmlColor", s.htmlColor);
+        visit("useColor", s.useColor);
+    }
+
     // The text given to the label, once resolved.
     std::string text;
     bool hasText = false;

@@ -1,5 +1,6 @@
 #include "shell/MovieClip.h"
 
+#include "engine/core/FieldReader.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 
@@ -13,20 +14,21 @@ std::shared_ptr<const MovieClip> MovieClip::Load(const std::string& path) {
     auto clip = std::make_shared<MovieClip>();
     size_t slash = path.rfind('/');
     clip->name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (auto caption = json->find("caption"); caption != json->end() && caption->is_string())
-        clip->caption = caption->get<std::string>();
-    if (json->contains("length")) {
-        const nlohmann::json& length = (*json)["length"];
-        float seconds = length.is_number() ? length.get<float>() : 0.0f;
+    engine::FieldReader f(*json, "MovieClip " + path);
+    f.Read("caption", clip->caption);
+    if (f.Has("length")) {
+        float seconds = 0;  // a length that cannot be read counts as 0, refused when played
+        f.Read("length", seconds);
         clip->length = seconds > 0.0f ? seconds : 0.0f;
     }
-    if (json->contains("color")) {
-        const nlohmann::json& c = (*json)["color"];
-        if (c.is_array() && c.size() >= 3 && c[0].is_number() && c[1].is_number() && c[2].is_number()) {
-            clip->color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1.0f};
-        } else {
-            engine::Log::Warning("MovieClip: " + path + " color needs [r, g, b]; default kept");
-        }
+    // [r, g, b]; a fourth number is ignored, the backdrop is always opaque.
+    if (const nlohmann::json* c = f.Raw("color")) {
+        float rgb[3];
+        if (c->is_array() && c->size() >= 3 && engine::FieldReader::ToFloat((*c)[0], rgb[0]) &&
+            engine::FieldReader::ToFloat((*c)[1], rgb[1]) && engine::FieldReader::ToFloat((*c)[2], rgb[2]))
+            clip->color = {rgb[0], rgb[1], rgb[2], 1.0f};
+        else
+            f.Warn("color", "is not [r, g, b]");
     }
     return clip;
 }

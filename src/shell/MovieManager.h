@@ -27,6 +27,14 @@ public:
     float movieWidth = 1280;
     float movieHeight = 720;
     float tapTimeDelta = 0.3f;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("movieWidth", s.movieWidth);
+        visit("movieHeight", s.movieHeight);
+        visit("tapTimeDelta", s.tapTimeDelta);
+    }
+
     bool touching = false;
     int tapCount = 0;
     bool movieCancelOnInput = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TemplateField.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -25,8 +26,24 @@ public:
         int numParticles = 0;
         std::string sfxId;  // audio item played with it; empty for none
         float chanceToPlaySound = 0;
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("particleName", s.particleName);
+            // The template holding the system.
+            visit("partSystem", s.partSystem,
+                  engine::TemplateByPath<engine::ParticleSystem>{"particle system", true});
+            visit("numParticles", s.numParticles);
+            visit("sfxId", s.sfxId);
+            visit("chanceToPlaySound", s.chanceToPlaySound);
+        }
     };
     std::vector<ParticleEffect> particles;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("particles", s.particles, engine::ObjectList<ParticleEffect>{});
+    }
 
     engine::Object* playParticleEffect(const std::string& pName, engine::Vector3 location);
     // With a pre-warm other than 0 the copy starts as the effect looks that many seconds in.

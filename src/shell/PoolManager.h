@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TemplateField.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -19,11 +20,23 @@ public:
         engine::Ref<const PooledObject> pooledObject;  // the template
         int countToPool = 1;                           // copies made at start
         int layerOverride = -1;                        // render layer for every copy; -1 keeps the template's
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("pooledObject", s.pooledObject, engine::TemplateByPath<PooledObject>{"pooled object"});
+            visit("countToPool", s.countToPool);
+            visit("layerOverride", s.layerOverride);
+        }
     };
 
     static inline engine::Ref<PoolManager> p;  // the current scene's pool manager
 
     std::vector<PoolEntry> pooledObjectBlueprints;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("pooledObjectBlueprints", s.pooledObjectBlueprints, engine::ObjectList<PoolEntry>{});
+    }
     std::unordered_map<std::string, std::vector<engine::Ref<PooledObject>>> pooledObjects;
     std::vector<engine::Ref<PooledObject>> tickingObjects;
 

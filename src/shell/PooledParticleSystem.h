@@ -25,6 +25,15 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;
     std::vector<engine::Ref<engine::Object>> legacyParticles;
     std::string audioSource;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        PooledObject::VisitFields(s, visit);
+        visit("lifetime", s.lifetime);
+        visit("usingLegacyParticles", s.usingLegacyParticles);
+        visit("audioSource", s.audioSource);
+    }
+
     int timesPlayed = 0;
 
     void Initialize() override;

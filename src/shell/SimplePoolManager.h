@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/TemplateField.h"
 
 class PoolObject;
 
@@ -21,6 +22,13 @@ public:
         int allocationAmount = 0;                           // objects made at start
         engine::Ref<engine::Object> parentContainer;        // holds the resting objects; none until made
         std::vector<std::shared_ptr<PoolObject>> availableObjects;  // every object, in use or not
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("poolName", s.poolName);
+            visit("objectBlueprint", s.objectBlueprint, engine::TemplateByPath<engine::Object>{});
+            visit("allocationAmount", s.allocationAmount);
+        }
 
         // The first free object, marked in use and taken out of the container (activated when
         // bSetActive). With every object in use: none, or a new object when bShouldAllocate.
@@ -46,6 +54,12 @@ public:
 
     bool enableDebugLog = false;
     std::vector<std::shared_ptr<ObjectPool>> objectPools;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("enableDebugLog", s.enableDebugLog);
+        visit("objectPools", s.objectPools, engine::ObjectList<ObjectPool>{});
+    }
 
     // The first pool of that name, or none.
     std::shared_ptr<ObjectPool> GetPool(const std::string& name) const;

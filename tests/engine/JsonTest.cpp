@@ -22,7 +22,7 @@ TEST(Json, ParseAnswersNoneWithAReason) {
 TEST(Json, GettersGiveTheDefaultForWrongTypes) {
     const nlohmann::json object = *Json::Parse(R"({
         "int": 42, "negative": -7, "big": 3000000000, "float": 2.5, "text": "hi",
-        "numeric text": "3", "flag": true, "null": null, "list": [1], "object": {"int": 1}
+        "numeric text": "3", "flag": true, "null": null, "list": [1], "object": {"int": 1}, "huge": -1e40
     })");
     struct Case {
         const char* key;
@@ -33,12 +33,12 @@ TEST(Json, GettersGiveTheDefaultForWrongTypes) {
     };
     // Defaults: -1, -1.f, "d", false.
     const Case cases[] = {
-        {"int", 42, 42.f, "d", false},     {"negative", -7, -7.f, "d", false},
-        {"big", -1, 3e9f, "d", false},     {"float", -1, 2.5f, "d", false},
-        {"text", -1, -1.f, "hi", false},   {"numeric text", -1, -1.f, "3", false},
-        {"flag", -1, -1.f, "d", true},     {"null", -1, -1.f, "d", false},
-        {"list", -1, -1.f, "d", false},    {"object", -1, -1.f, "d", false},
-        {"missing", -1, -1.f, "d", false},
+        {"int", 42, 42.f, "d", false},   {"negative", -7, -7.f, "d", false},
+        {"big", -1, 3e9f, "d", false},   {"float", -1, 2.5f, "d", false},
+        {"text", -1, -1.f, "hi", false}, {"numeric text", -1, -1.f, "3", false},
+        {"flag", -1, -1.f, "d", true},   {"null", -1, -1.f, "d", false},
+        {"list", -1, -1.f, "d", false},  {"object", -1, -1.f, "d", false},
+        {"huge", -1, -1.f, "d", false},  {"missing", -1, -1.f, "d", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "menus/touch/RurozUISlider.h"
+#include "shell/MovieClip.h"
 #include "shell/MovieManager.h"
 
 using engine::InputEvent;
@@ -103,6 +104,19 @@ TEST_F(MovieManagerTest, ClipThatFailsIsLoggedAndEndsInTheNextFrame) {
     RunFrames(1);
     EXPECT_FALSE(object);
     EXPECT_TRUE(MenuRestored());
+}
+
+TEST_F(MovieManagerTest, DamagedClipMembersAreLoggedAndKeepTheirDefaults) {
+    engine::Resources::SetOverride("Video/huge", R"({"caption": 12, "length": 1e40, "color": [0, 1e40, 0]})");
+    std::shared_ptr<const MovieClip> clip;
+    EXPECT_NO_THROW(clip = MovieClip::Load("Video/huge"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->caption, MovieClip().caption);
+    EXPECT_EQ(clip->length, 0.0f);  // refused when played
+    EXPECT_EQ(clip->color, MovieClip().color);
+    for (const char* field : {"caption", "length", "color"})
+        EXPECT_TRUE(engine::Log::CaptureContains(std::string("MovieClip Video/huge: field ") + field))
+            << field;
 }
 
 TEST_F(MovieManagerTest, MovieQuadIsLetterboxedToTheMoviesAspect) {

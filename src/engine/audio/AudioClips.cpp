@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/audio/SoundRecipes.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
@@ -67,5 +68,13 @@ void AudioClips::Clear() {
 namespace {
 const ResetRegistration kReset{"Audio clips", ResetScope::Process, [] { AudioClips::Clear(); }};
 }  // namespace
+
+bool AudioClips::ByName::Read(const FieldReader& f, const std::string& key,
+                              std::shared_ptr<const AudioClip>& clip) const {
+    std::string item;
+    if (!f.Read(key, item) || item.empty()) return false;
+    clip = Get(item, music.value_or(IsMusic(item)));
+    return true;
+}
 
 }  // namespace engine

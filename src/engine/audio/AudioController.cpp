@@ -44,35 +44,6 @@ std::string Join(const std::vector<std::string>& items) {
     return out;
 }
 
-void LoadCategories(AudioController& c, const FieldReader& f) {
-    const nlohmann::json* list = f.Raw("categories");
-    if (!list) return;
-    if (!list->is_array()) {
-        Log::Warning("AudioController.categories is not a list; the default categories stay");
-        return;
-    }
-    for (const nlohmann::json& entry : *list) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-            Log::Warning("AudioController.categories: an entry without a name is skipped");
-            continue;
-        }
-        FieldReader r(entry, "AudioController.categories");
-        std::string name = entry["name"].get<std::string>(), mixerParameter;
-        float volume = 1.0f, pitch = 1.0f;
-        // Fields left out keep an existing category's values.
-        for (const AudioCategory& existing : c.categories())
-            if (existing.name() == name) {
-                volume = existing.volume();
-                pitch = existing.pitch();
-                mixerParameter = existing.mixerParameter();
-            }
-        r.Read("volume", volume);
-        r.Read("pitch", pitch);
-        r.Read("mixerParameter", mixerParameter);
-        c.AddCategory(name, volume, pitch, mixerParameter);
-    }
-}
-
 }  // namespace
 
 AudioController::AudioController() {
@@ -80,22 +51,39 @@ AudioController::AudioController() {
     categories_.emplace_back("Music", 1.0f, 1.0f, AudioMixer::kMusicAttenuation);
 }
 
+bool AudioController::CategoryList::Read(const FieldReader& f, const std::string& key,
+                                         AudioController& c) const {
+    const nlohmann::json* list = f.Raw(key);
+    if (!list || !list->is_array()) return f.Warn(key, "is not a list");
+    for (size_t i = 0; i < list->size(); ++i) {
+        FieldReader entry = f.Nested((*list)[i], key, int(i));
+        std::string name;
+        if (!entry.Read("name", name)) {
+            f.Skip(key, i, "has no name");
+            continue;
+        }
+        float volume = 1.0f, pitch = 1.0f;
+        std::string mixerParameter;
+        if (AudioCategory* existing = c.FindCategory(name)) {
+            volume = existing->volume();
+            pitch = existing->pitch();
+            mixerParameter = existing->mixerParameter();
+        }
+        entry.Read("volume", volume);
+        entry.Read("pitch", pitch);
+        entry.Read("mixerParameter", mixerParameter);
+        c.AddCategory(name, volume, pitch, mixerParameter);
+    }
+    return true;
+}
+
 // A copy (a clone of the template) takes the configuration only: no sounds, no playlist.
 AudioController::AudioController(const AudioController& other)
     : Component(other), categories_(other.categories_) {}
 
 void AudioController::RegisterTypes() {
-    ComponentRegistry::Register<AudioController>("AudioController", LoadCategories);
-    ComponentRegistry::Register<AudioSource>("AudioSource", [](AudioSource& s, const FieldReader& f) {
-        std::string clip;
-        f.Read("clip", clip);
-        if (!clip.empty()) s.clip = AudioClips::Get(clip, AudioClips::IsMusic(clip));
-        f.Read("volume", s.volume);
-        f.Read("pitch", s.pitch);
-        f.Read("loop", s.loop);
-        f.Read("playOnAwake", s.playOnAwake);
-        f.Read("mixerParameter", s.mixerParameter);
-    });
+    ComponentRegistry::Register<AudioController>("AudioController");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
     Templates::Register(kTemplatePath, [](Object& root) { root.AddComponent<AudioController>(); });
 }
 

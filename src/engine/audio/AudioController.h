@@ -7,6 +7,7 @@
 #include "engine/audio/AudioCategory.h"
 #include "engine/audio/AudioObject.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -40,6 +41,16 @@ public:
     AudioCategory& AddCategory(const std::string& name, float volume = 1.0f, float pitch = 1.0f,
                                const std::string& mixerParameter = "");
     const std::deque<AudioCategory>& categories() const { return categories_; }
+
+    // "categories": a list of {"name", "volume", "pitch", "mixerParameter"}, each added with
+    // AddCategory; the fields an entry leaves out keep the values of an existing category of its name.
+    struct CategoryList {
+        bool Read(const FieldReader& f, const std::string& key, AudioController& c) const;
+    };
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("categories", s, CategoryList{});
+    }
     // None (logged) for an unknown name or without a controller.
     static AudioCategory* GetCategory(const std::string& name);
     static bool SetCategoryVolume(const std::string& name, float volume);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -19,6 +20,16 @@ public:
     bool loop = false;
     bool playOnAwake = false;    // plays whenever the component is enabled
     std::string mixerParameter;  // the mixer attenuation it goes through ("" for none)
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("clip", s.clip, AudioClips::ByName{});
+        visit("volume", s.volume);
+        visit("pitch", s.pitch);
+        visit("loop", s.loop);
+        visit("playOnAwake", s.playOnAwake);
+        visit("mixerParameter", s.mixerParameter);
+    }
 
     AudioSource() = default;
     // Copies take the settings only, not the playing state.

@@ -15,8 +15,8 @@ class Component;
 
 // Component types by name, for building templates and scenes from JSON and for cloning live objects.
 // Register each type once at start-up: ComponentRegistry::Register<Door>("Door"). A type that lists its
-// fields beside its members (VisitFields, see FieldTable.h) is read through that list; a loader given
-// here reads what a plain field list cannot express (resources looked up by name, nested lists).
+// fields beside its members (VisitFields, see FieldTable.h) is read through that list, codecs included; a
+// loader given here replaces the list (the catalogue records still read through their own ReadFields).
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,19 @@ public:
     bool Read(const std::string& key, Vector2& out) const;
     bool Read(const std::string& key, Vector3& out) const;
     bool Read(const std::string& key, Color& out) const;
+    // A fixed number of numbers, as [a, b, ...].
+    template <size_t N>
+    bool Read(const std::string& key, std::array<float, N>& out) const {
+        return ReadFloats(key, out.data(), N);
+    }
+    // An optional value: present and well typed, it is set; otherwise it stays as it was.
+    template <class T>
+    bool Read(const std::string& key, std::optional<T>& out) const {
+        T value = out.value_or(T{});
+        if (!Read(key, value)) return false;
+        out = std::move(value);
+        return true;
+    }
     // A list field; elements of the wrong type are logged and skipped.
     template <class T>
     bool Read(const std::string& key, std::vector<T>& out) const {
@@ -73,9 +88,20 @@ public:
 
     // Logs "<context>: field <key> <why>; kept its value" (false, for returning).
     bool Warn(const std::string& key, const std::string& why) const;
+    // Logs "<context>: field <key>[<index>] <why>; skipped", for a list entry left out.
+    void Skip(const std::string& key, size_t index, const std::string& why) const;
+    // A reader for an object nested in the field `key` (an entry of a list: `index` >= 0), whose
+    // warnings name the path to it. `json` must outlive the reader.
+    FieldReader Nested(const nlohmann::json& json, const std::string& key, int index = -1) const;
+
+    // JSON numbers as the C++ types fields use: false (and `out` unchanged) when the value is not a
+    // number or lies outside the type's range, where a plain conversion would be undefined.
+    static bool ToFloat(const nlohmann::json& v, float& out);
+    static bool ToInt(const nlohmann::json& v, int32_t& out);
 
 private:
     bool WrongType(const std::string& key, const char* wanted) const;
+    bool ReadFloats(const std::string& key, float* out, size_t count) const;
     const nlohmann::json& fields_;
     std::string context_;
     FieldStyle style_;

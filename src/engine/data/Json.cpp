@@ -1,5 +1,6 @@
 #include "engine/data/Json.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/data/TextLines.h"
@@ -54,7 +55,9 @@ int32_t Json::GetInt(const nlohmann::json& object, std::string_view key, int32_t
 float Json::GetFloat(const nlohmann::json& object, std::string_view key, float defaultValue) {
     const nlohmann::json* member = Member(object, key);
     if (!member || !member->is_number()) return defaultValue;
-    return member->get<float>();
+    // Beyond float's range the conversion would be undefined.
+    double value = member->get<double>();
+    return std::fabs(value) <= double(std::numeric_limits<float>::max()) ? float(value) : defaultValue;
 }
 
 bool Json::GetBool(const nlohmann::json& object, std::string_view key, bool defaultValue) {

@@ -16,13 +16,7 @@ OrientedBox BoxCollider::worldBox() const {
 }
 
 void BoxCollider::Register() {
-    ComponentRegistry::Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const FieldReader& f) {
-        f.Read("center", c.center);
-        f.Read("size", c.size);
-        f.Read("isTrigger", c.isTrigger);
-        bool enabled = c.enabled();
-        if (f.Read("enabled", enabled)) c.setEnabled(enabled);
-    });
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -29,8 +30,16 @@ public:
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
 
-    // Registers the type by name with its stored fields ("center", "size", "isTrigger", "enabled"), so
-    // templates and scenes written as JSON can hold it. Calling again is harmless.
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("center", s.center);
+        visit("size", s.size);
+        visit("isTrigger", s.isTrigger);
+        visit("enabled", s, Property<&Component::enabled, &Component::setEnabled>{});
+    }
+
+    // Registers the type by name with its stored fields, so templates and scenes written as JSON can hold
+    // it. Calling again is harmless.
     static void Register();
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Color.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Ray.h"
@@ -29,6 +30,20 @@ public:
     Color backgroundColor{0.11f, 0.13f, 0.17f, 1.0f};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     float depth = 0.0f;  // cameras draw in increasing depth, later ones over earlier ones
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("orthographic", s.orthographic);
+        visit("fieldOfView", s.fieldOfView);
+        visit("orthographicSize", s.orthographicSize);
+        visit("nearClipPlane", s.nearClipPlane);
+        visit("farClipPlane", s.farClipPlane);
+        visit("cullingMask", s.cullingMask);
+        visit("backgroundColor", s.backgroundColor);
+        visit("clearFlags", s.clearFlags);
+        visit("depth", s.depth);
+        visit("rect", s.rect, FourNumbers<Rect>{});  // [x, y, width, height]
+    }
 
     // The viewport in screen pixels (the normalised rectangle clamped to the screen).
     Rect pixelRect() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,19 @@ public:
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
     const std::vector<Vector3>& positions() const { return positions_; }
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Renderer::VisitFields(s, visit);
+        visit("positions", s, Property<&LineRenderer::positions, &LineRenderer::SetPositions>{});
+        visit("startWidth", s.startWidth);
+        visit("endWidth", s.endWidth);
+        visit("widthMultiplier", s.widthMultiplier);
+        visit("startColor", s.startColor);
+        visit("endColor", s.endColor);
+        visit("useWorldSpace", s.useWorldSpace);
+        visit("loop", s.loop);
+    }
 
     // Width and colour at a fraction of the line (0 at the first point, 1 at the last).
     float WidthAt(float t) const;

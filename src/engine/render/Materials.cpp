@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/FieldReader.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
@@ -28,8 +29,7 @@ bool ParseColor(const nlohmann::json& v, Color& out) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {0, 0, 0, 1};
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return false;
-            c[i] = v[i].get<float>();
+            if (!FieldReader::ToFloat(v[i], c[i])) return false;
         }
         out = {c[0], c[1], c[2], c[3]};
         return true;
@@ -50,8 +50,10 @@ bool ParseColor(const nlohmann::json& v, Color& out) {
 }
 
 bool ParseVector2(const nlohmann::json& v, Vector2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
+    float x = 0, y = 0;
+    if (!v.is_array() || v.size() != 2 || !FieldReader::ToFloat(v[0], x) || !FieldReader::ToFloat(v[1], y))
+        return false;
+    out = {x, y};
     return true;
 }
 
@@ -71,8 +73,8 @@ std::shared_ptr<Material> FromRecipe(const std::string& path, const nlohmann::js
     material->name = path.substr(path.rfind('/') + 1);
     material->setShader(shader);
     if (recipe.contains("renderQueue")) {
-        if (recipe["renderQueue"].is_number_integer()) {
-            material->renderQueue = recipe["renderQueue"].get<int>();
+        if (int32_t queue = 0; FieldReader::ToInt(recipe["renderQueue"], queue)) {
+            material->renderQueue = queue;
         } else {
             bad("renderQueue");
         }
@@ -93,8 +95,8 @@ std::shared_ptr<Material> FromRecipe(const std::string& path, const nlohmann::js
         const auto& floats = recipe["floats"];
         if (!floats.is_object()) bad("floats");
         for (auto it = floats.begin(); floats.is_object() && it != floats.end(); ++it) {
-            if (it.value().is_number()) {
-                material->SetFloat(it.key(), it.value().get<float>());
+            if (float value = 0; FieldReader::ToFloat(it.value(), value)) {
+                material->SetFloat(it.key(), value);
             } else {
                 bad("floats." + it.key());
             }

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 
 namespace engine {
 
+class FieldReader;
 class Mesh;
 
 // Gives its object a mesh for the MeshRenderer beside it. `sharedMesh` may be used by many objects;
@@ -12,6 +14,15 @@ class Mesh;
 class MeshFilter : public Component {
 public:
     std::shared_ptr<Mesh> sharedMesh;
+
+    // A ready-made mesh by name: "Cube" or "Quad" (see Primitives).
+    struct PrimitiveByName {
+        bool Read(const FieldReader& f, const std::string& key, std::shared_ptr<Mesh>& mesh) const;
+    };
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("mesh", s.sharedMesh, PrimitiveByName{});
+    }
 
     std::shared_ptr<Mesh> mesh();
     // Takes the mesh as this object's own, without copying it.

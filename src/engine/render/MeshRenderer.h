@@ -13,6 +13,13 @@ public:
     MeshRenderer(const MeshRenderer& other) = default;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Renderer::VisitFields(s, visit);
+        visit("castShadows", s.castShadows);
+        visit("receiveShadows", s.receiveShadows);
+    }
+
     // The mesh to draw: the MeshFilter's shared mesh, or nullptr.
     const Mesh* mesh() const;
     // The mesh's box carried into world space (a point at the object when there is no mesh).

@@ -1,9 +1,20 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
+#include "engine/render/Materials.h"
 
 namespace engine {
+
+bool Renderer::MaterialPaths::Read(const FieldReader& f, const std::string& key, Renderer& renderer) const {
+    std::vector<std::string> paths;
+    if (!f.Read(key, paths) || paths.empty()) return false;
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const std::string& path : paths) materials.push_back(Materials::Load(path));
+    renderer.setSharedMaterials(std::move(materials));
+    return true;
+}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),

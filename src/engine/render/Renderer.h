@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class FieldReader;
 class Material;
 class Object;
 
@@ -33,6 +34,16 @@ public:
     void setMaterial(std::shared_ptr<Material> material);
     const std::vector<std::shared_ptr<Material>>& materials();
     void setMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+    // The shared materials as a list of resource paths ("Material/Glow"), each loaded by path; an empty
+    // list keeps the renderer's materials.
+    struct MaterialPaths {
+        bool Read(const FieldReader& f, const std::string& key, Renderer& renderer) const;
+    };
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("materials", s, MaterialPaths{});
+    }
 
     // The world-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;

@@ -18,6 +18,14 @@ public:
     TrailRenderer(const TrailRenderer& other) = default;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<TrailRenderer>(*this); }
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        LineRenderer::VisitFields(s, visit);
+        visit("time", s.time);
+        visit("minVertexDistance", s.minVertexDistance);
+        visit("emitting", s.emitting);
+    }
+
     // Removes every point.
     void Clear();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/ui/UiInteractive.h"
@@ -31,6 +32,15 @@ public:
         std::string targetName;  // looked up when the message is sent (layouts name their targets)
         std::string function;
         std::optional<std::string> argument;
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("trigger", s.trigger,
+                  EnumNames<Trigger, 5>{{"OnPress", "OnRelease", "OnClick", "OnHover", "OnLeave"}});
+            visit("target", s.targetName);
+            visit("function", s.function);
+            visit("argument", s.argument);
+        }
     };
 
     std::vector<Handler> onPress, onRelease, onClick, onHover, onLeave;
@@ -42,6 +52,19 @@ public:
     Color hoverTint{0.9f, 0.9f, 0.9f, 1};
     Color pressedTint{0.75f, 0.75f, 0.75f, 1};
     Color disabledTint{0.5f, 0.5f, 0.5f, 1};
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("isEnabled", s, Property<&Button::isEnabled, &Button::setIsEnabled>{});
+        visit("tweenTargetPath", s.tweenTargetPath);
+        visit("stateColors", s.stateColors);
+        visit("hoverTint", s.hoverTint);
+        visit("pressedTint", s.pressedTint);
+        visit("disabledTint", s.disabledTint);
+        visit("messages", s.messages, ObjectList<Message>{[](const Message& m) {
+                  return m.function.empty() ? "has no function" : nullptr;
+              }});
+    }
 
     void AddMessage(Trigger trigger, Object* target, std::string function,
                     std::optional<std::string> argument = std::nullopt);

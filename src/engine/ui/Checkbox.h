@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UiInteractive.h"
 
@@ -21,6 +22,14 @@ public:
     bool optionCanBeNone = false;
     Ref<Widget> checkmark;
     std::string checkmarkPath;  // used when the Ref is none (UiReference)
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("startsChecked", s.startsChecked);
+        visit("group", s.group);
+        visit("optionCanBeNone", s.optionCanBeNone);
+        visit("checkmarkPath", s.checkmarkPath);
+    }
     std::vector<std::function<void(Checkbox& sender)>> onChange;
 
     bool value() const { return value_; }

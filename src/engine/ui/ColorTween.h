@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
@@ -28,6 +29,17 @@ public:
     Style style = Style::Once;
     Ref<Widget> target;      // none: the widget at targetPath, else on the tween's own object
     std::string targetPath;  // see UiReference
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("from", s.from);
+        visit("to", s.to);
+        visit("duration", s.duration);
+        visit("delay", s.delay);
+        visit("ignoreTimeScale", s.ignoreTimeScale);
+        visit("style", s.style, EnumNames<Style, 3>{{"Once", "Loop", "PingPong"}});
+        visit("targetPath", s.targetPath);
+    }
     std::vector<std::function<void(ColorTween& sender)>> onFinished;
 
     void PlayForward() { Play(true); }

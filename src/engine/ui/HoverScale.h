@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UiInteractive.h"
@@ -19,6 +20,14 @@ public:
     float duration = 0.2f;
     Ref<Object> tweenTarget;      // none: the object at tweenTargetPath, else its own object
     std::string tweenTargetPath;  // see UiReference
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("hover", s.hover);
+        visit("pressed", s.pressed);
+        visit("duration", s.duration);
+        visit("tweenTargetPath", s.tweenTargetPath);
+    }
 
     void OnUiPress(bool isPressed) override;
     void OnUiHover(bool over) override;

@@ -26,6 +26,20 @@ public:
     float spacingY = 0;
     bool supportEncoding = true;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Widget::VisitFields(s, visit);
+        visit("text", s.text);
+        visit("fontSize", s.fontSize);
+        visit("font", s.font);
+        visit("overflow", s.overflow,
+              EnumNames<Overflow, 3>{{"ResizeFreely", "ResizeHeight", "ClampContent"}});
+        visit("alignment", s.alignment, EnumNames<UiTextAlignment, 3>{{"Left", "Center", "Right"}});
+        visit("maxLineCount", s.maxLineCount);
+        visit("spacingY", s.spacingY);
+        visit("supportEncoding", s.supportEncoding);
+    }
+
     // Valid after PrepareGeometry (which hit testing, drawing and the screen queries run first).
     Vector2 printedSize() const { return layout_.size; }
     int lineCount() const { return layout_.lineCount; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiRect.h"
 
@@ -16,6 +17,15 @@ public:
     bool clipping = false;
     Vector2 clipCenter;
     Vector2 clipSize{100, 100};
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("alpha", s.alpha);
+        visit("depth", s.depth);
+        visit("clipping", s.clipping);
+        visit("clipCenter", s.clipCenter);
+        visit("clipSize", s.clipSize);
+    }
 
     UiRect clipRect() const {
         return {clipCenter.x - clipSize.x * 0.5f, clipCenter.y - clipSize.y * 0.5f,

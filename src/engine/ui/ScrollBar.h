@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UiInteractive.h"
 
@@ -27,6 +28,14 @@ public:
     void setValue(float value);  // clamped to [0, 1]; notifies only on a change
     float barSize() const { return barSize_; }
     void setBarSize(float size);  // clamped to [0, 1]
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("direction", s.direction, EnumNames<Direction, 2>{{"Horizontal", "Vertical"}});
+        visit("foregroundPath", s.foregroundPath);
+        visit("value", s, Property<&ScrollBar::value, &ScrollBar::setValue>{});
+        visit("barSize", s, Property<&ScrollBar::barSize, &ScrollBar::setBarSize>{});
+    }
 
     void OnUiPress(bool pressed) override;
     void OnUiDrag(Vector2 screenPosition) override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UiInteractive.h"
 
@@ -30,6 +31,16 @@ public:
     float value() const { return value_; }
     // Clamped to [0, 1] and snapped to the steps; notifies only when the value changes.
     void setValue(float value);
+
+    // The value comes after the steps it snaps to.
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("direction", s.direction, EnumNames<Direction, 2>{{"Horizontal", "Vertical"}});
+        visit("numberOfSteps", s.numberOfSteps);
+        visit("foregroundPath", s.foregroundPath);
+        visit("thumbPath", s.thumbPath);
+        visit("value", s, Property<&Slider::value, &Slider::setValue>{});
+    }
 
     void OnUiPress(bool pressed) override;
     void OnUiDrag(Vector2 screenPosition) override;

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldReader.h"
 #include "engine/ui/UiQuadWriter.h"
 
 namespace engine {
+
+bool Sprite::AtlasByName::Read(const FieldReader& f, const std::string& key, UiAtlas*& atlas) const {
+    std::string name;
+    if (!f.Read(key, name) || name.empty()) return false;
+    atlas = &UiAtlas::Get(name);
+    return true;
+}
 
 void Sprite::PrepareGeometry() {
     UiAtlas& a = currentAtlas();

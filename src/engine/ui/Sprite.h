@@ -24,6 +24,23 @@ public:
     bool fillCenter = true;  // sliced: draw the middle too
     float pixelSize = 1;
 
+    // An atlas by name (UiAtlas::Get); an empty name keeps the atlas.
+    struct AtlasByName {
+        bool Read(const FieldReader& f, const std::string& key, UiAtlas*& atlas) const;
+    };
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Widget::VisitFields(s, visit);
+        visit("atlas", s.atlas, AtlasByName{});
+        visit("spriteName", s.spriteName);
+        visit("spriteType", s.type, EnumNames<Type, 3>{{"Simple", "Sliced", "Filled"}});
+        visit("fillDirection", s.fillDirection, EnumNames<FillDirection, 2>{{"Horizontal", "Vertical"}});
+        visit("fillAmount", s.fillAmount);
+        visit("invertFill", s.invertFill);
+        visit("fillCenter", s.fillCenter);
+        visit("pixelSize", s.pixelSize);
+    }
+
     UiAtlas& currentAtlas() const { return atlas ? *atlas : UiAtlas::Default(); }
     // Whether the atlas draws this name from a recipe (a placeholder does not count).
     bool atlasHoldsSprite() const { return !spriteName.empty() && currentAtlas().HasSprite(spriteName); }

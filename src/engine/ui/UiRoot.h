@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/render/Screen.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiAffine.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ namespace engine {
 class UiRoot : public Component {
 public:
     float manualHeight = 768;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("manualHeight", s.manualHeight);
+    }
 
     // The screen in pixels; the window backend sets it on every resize, tests as they need.
     static void SetScreenSize(int width, int height);

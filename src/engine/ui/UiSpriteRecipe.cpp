@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiMarkup.h"
 
@@ -23,15 +24,27 @@ constexpr std::pair<std::string_view, UiShapeLayer::Kind> kKinds[] = {
 constexpr uint32_t kFlagPalette[] = {0xc8102e, 0xffffff, 0x012169, 0x009b3a, 0xfedf00, 0x000000,
                                      0xff8200, 0x0072c6, 0x6cace4, 0x8d1b3d, 0x007a4d, 0xd52b1e};
 
+// Numbers out of their type's range count as malformed (see FieldReader::ToFloat, ToInt).
+bool ReadFloats(const nlohmann::json& v, size_t count, float* out) {
+    if (!v.is_array() || v.size() != count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!FieldReader::ToFloat(v[i], out[i])) return false;
+    return true;
+}
+
+bool ReadInts(const nlohmann::json& v, size_t count, int32_t* out) {
+    if (!v.is_array() || v.size() != count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!FieldReader::ToInt(v[i], out[i])) return false;
+    return true;
+}
+
 bool ReadColor(const nlohmann::json& v, Color& out) {
     if (v.is_string()) return UiMarkup::ParseColor(v.get<std::string>(), out);
-    if (v.is_array() && (v.size() == 3 || v.size() == 4) &&
-        std::all_of(v.begin(), v.end(), [](const nlohmann::json& e) { return e.is_number(); })) {
-        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-               v.size() == 4 ? v[3].get<float>() : 1.0f};
-        return true;
-    }
-    return false;
+    float c[4] = {0, 0, 0, 1};
+    if (!ReadFloats(v, 3, c) && !ReadFloats(v, 4, c)) return false;
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
 }
 
 std::vector<Color> ColorsFromName(const std::string& name, int count) {
@@ -62,19 +75,16 @@ UiSpriteRecipe UiSpriteRecipe::FromJson(const nlohmann::json& recipe, const std:
         return r;
     }
     if (auto it = recipe.find("size"); it != recipe.end()) {
-        if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() &&
-            (*it)[1].is_number_integer()) {
-            r.width = std::clamp((*it)[0].get<int>(), 1, 512);
-            r.height = std::clamp((*it)[1].get<int>(), 1, 512);
+        if (int32_t size[2]; ReadInts(*it, 2, size)) {
+            r.width = std::clamp(size[0], 1, 512);
+            r.height = std::clamp(size[1], 1, 512);
         } else {
             problem("\"size\" is not [width, height]");
         }
     }
     if (auto it = recipe.find("border"); it != recipe.end()) {
-        if (it->is_array() && it->size() == 4 &&
-            std::all_of(it->begin(), it->end(),
-                        [](const nlohmann::json& e) { return e.is_number_integer(); })) {
-            for (size_t i = 0; i < 4; ++i) r.border[i] = std::clamp((*it)[i].get<int>(), 0, 512);
+        if (int32_t border[4]; ReadInts(*it, 4, border)) {
+            for (size_t i = 0; i < 4; ++i) r.border[i] = std::clamp(border[i], 0, 512);
             r.border[0] = std::min(r.border[0], r.width / 2);
             r.border[2] = std::min(r.border[2], r.width / 2);
             r.border[1] = std::min(r.border[1], r.height / 2);
@@ -105,31 +115,37 @@ UiSpriteRecipe UiSpriteRecipe::FromJson(const nlohmann::json& recipe, const std:
         layer.kind = kind->second;
         if (l.contains("color") && !ReadColor(l["color"], layer.color)) problem("bad colour in a " + shape);
         if (auto a = l.find("area"); a != l.end()) {
-            if (a->is_array() && a->size() == 4 &&
-                std::all_of(a->begin(), a->end(), [](const nlohmann::json& e) { return e.is_number(); }))
-                layer.area = {(*a)[0].get<float>(), (*a)[1].get<float>(), (*a)[2].get<float>(),
-                              (*a)[3].get<float>()};
+            if (float area[4]; ReadFloats(*a, 4, area))
+                layer.area = {area[0], area[1], area[2], area[3]};
             else
                 problem("bad \"area\" in a " + shape);
         }
         auto number = [&](const char* key, float& out) {
             if (auto v = l.find(key); v != l.end())
-                v->is_number() ? void(out = v->get<float>()) : problem(key);
+                if (!FieldReader::ToFloat(*v, out)) problem(key);
         };
         number("radius", layer.radius);
         number("thickness", layer.thickness);
         number("inner", layer.inner);
-        if (auto v = l.find("points"); v != l.end() && v->is_number_integer())
-            layer.points = std::clamp(v->get<int>(), 3, 24);
-        if (auto v = l.find("direction"); v != l.end() && v->is_string())
-            layer.direction = v->get<std::string>();
-        if (auto v = l.find("vertical"); v != l.end() && v->is_boolean()) layer.vertical = v->get<bool>();
-        if (auto v = l.find("text"); v != l.end() && v->is_string()) layer.text = v->get<std::string>();
+        if (auto v = l.find("points"); v != l.end()) {
+            if (FieldReader::ToInt(*v, layer.points))
+                layer.points = std::clamp(layer.points, 3, 24);
+            else
+                problem("points");
+        }
+        auto text = [&](const char* key, std::string& out) {
+            if (auto v = l.find(key); v != l.end())
+                v->is_string() ? void(out = v->get<std::string>()) : problem(key);
+        };
+        text("direction", layer.direction);
+        text("text", layer.text);
+        if (auto v = l.find("vertical"); v != l.end())
+            v->is_boolean() ? void(layer.vertical = v->get<bool>()) : problem("vertical");
         if (auto v = l.find("colors"); v != l.end()) {
             if (v->is_string() && v->get<std::string>() == "fromName") {
                 int count = 3;
-                if (auto c = l.find("count"); c != l.end() && c->is_number_integer())
-                    count = std::clamp(c->get<int>(), 1, 6);
+                if (auto c = l.find("count"); c != l.end() && FieldReader::ToInt(*c, count))
+                    count = std::clamp(count, 1, 6);
                 layer.colors = ColorsFromName(spriteName, count);
             } else if (v->is_array()) {
                 for (const nlohmann::json& c : *v) {

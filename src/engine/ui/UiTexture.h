@@ -16,6 +16,12 @@ public:
     };
     UvRect uvRect;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Widget::VisitFields(s, visit);
+        visit("uvRect", s.uvRect, FourNumbers<UvRect>{});  // [x, y, width, height]
+    }
+
     // A texture the caller keeps alive for as long as the widget shows it.
     void SetTexture(const Texture* texture) {
         owned_.reset();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiAffine.h"
@@ -26,6 +27,16 @@ public:
     int depth = 0;
     Color color = Color::white();
     bool receivesInput = false;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("pivot", s.pivot);
+        visit("width", s.width);
+        visit("height", s.height);
+        visit("depth", s.depth);
+        visit("color", s.color);
+        visit("receivesInput", s.receivesInput);
+    }
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }

@@ -21,6 +21,12 @@ public:
     DownSampleMode _downSampleMode = DownSampleMode::Quarter;
     int _iteration = 4;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("_downSampleMode", s._downSampleMode);
+        visit("_iteration", s._iteration);
+    }
+
     CopyTexture() = default;
     // Copies take the settings; each keeps its own working pair.
     CopyTexture(const CopyTexture& other);

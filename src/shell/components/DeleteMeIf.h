@@ -7,6 +7,11 @@ class DeleteMeIf : public engine::Component {
 public:
     bool isJtf2 = false;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("isJtf2", s.isJtf2);
+    }
+
 protected:
     void Awake() override;
 };

@@ -16,6 +16,12 @@ public:
     bool disableForVita = false;
     bool disableForWiiU = false;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("disableForVita", s.disableForVita);
+        visit("disableForWiiU", s.disableForWiiU);
+    }
+
 protected:
     void OnCloned(const engine::CloneMap& map) override;
 };

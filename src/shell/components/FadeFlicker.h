@@ -18,6 +18,12 @@ public:
     bool fadeDown = false;
     float rate = 0.5f;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("fadeDown", s.fadeDown);
+        visit("rate", s.rate);
+    }
+
 protected:
     void OnCloned(const engine::CloneMap& map) override;
     void Start() override;

@@ -14,6 +14,14 @@ public:
     engine::Color upperBound{0.5f, 0.5f, 0.5f, 0.5f};
     engine::Color lowerBound{0.5f, 0.5f, 0.5f, 0.2f};
     float bounceTime = 0.1f;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("upperBound", s.upperBound);
+        visit("lowerBound", s.lowerBound);
+        visit("bounceTime", s.bounceTime);
+    }
+
     engine::Ref<engine::Renderer> r;
 
 protected:

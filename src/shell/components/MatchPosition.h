@@ -14,6 +14,14 @@ public:
     bool matchX = true;
     bool matchY = true;
     bool matchZ = true;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("matchX", s.matchX);
+        visit("matchY", s.matchY);
+        visit("matchZ", s.matchZ);
+    }
+
     engine::Vector3 originalLocalPosition;
 
 protected:

@@ -7,6 +7,12 @@ public:
     float xRotation = 0;
     float yRotation = 0;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("xRotation", s.xRotation);
+        visit("yRotation", s.yRotation);
+    }
+
 protected:
     void Update() override;
 };

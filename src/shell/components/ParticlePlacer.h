@@ -14,6 +14,12 @@
 class ParticlePlacer : public engine::Component {
 public:
     int MaxParticles = 10;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("MaxParticles", s.MaxParticles);
+    }
+
     std::vector<engine::Particle> mParticles;  // empty until the component has started
     bool mDirty = false;
     int mAtlasTextureCount = 4;

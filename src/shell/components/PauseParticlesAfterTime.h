@@ -7,6 +7,11 @@ class PauseParticlesAfterTime : public engine::Component {
 public:
     float timer = 1.0f;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("timer", s.timer);
+    }
+
 protected:
     void Update() override;
 };

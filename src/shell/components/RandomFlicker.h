@@ -24,6 +24,16 @@ public:
     int maxFlickerCount = 4;
     int flickersLeft = 0;
     float flickerInterval = 0.1f;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("minFrequency", s.minFrequency);
+        visit("maxFrequency", s.maxFrequency);
+        visit("minFlickerCount", s.minFlickerCount);
+        visit("maxFlickerCount", s.maxFlickerCount);
+        visit("flickerInterval", s.flickerInterval);
+    }
+
     bool flickerMode = false;
 
     // Enables or disables every renderer and (de)activates every object of the lists.

@@ -19,6 +19,24 @@ public:
     float minTimeToSwitchDirection = 0.5f;
     float maxTimeToSwitchDirection = 2.0f;
     float switchTime = 1.0f;  // seconds left before the next turn
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("allowX", s.allowX);
+        visit("allowY", s.allowY);
+        visit("allowZ", s.allowZ);
+        visit("minX", s.minX);
+        visit("maxX", s.maxX);
+        visit("minY", s.minY);
+        visit("maxY", s.maxY);
+        visit("minZ", s.minZ);
+        visit("maxZ", s.maxZ);
+        visit("moveSpeed", s.moveSpeed);
+        visit("minTimeToSwitchDirection", s.minTimeToSwitchDirection);
+        visit("maxTimeToSwitchDirection", s.maxTimeToSwitchDirection);
+        visit("switchTime", s.switchTime);
+    }
+
     direction currDirection = direction::posX;
     std::vector<direction> allowedDirections;
 

@@ -8,6 +8,13 @@ public:
     float speedY = 30;
     float speedZ = 40;
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("speedX", s.speedX);
+        visit("speedY", s.speedY);
+        visit("speedZ", s.speedZ);
+    }
+
 protected:
     void Update() override;
 };

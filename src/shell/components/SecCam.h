@@ -9,6 +9,14 @@ public:
     float upperBound = 20;
     float range = 0;
     float speed = 3;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("lowerBound", s.lowerBound);
+        visit("upperBound", s.upperBound);
+        visit("speed", s.speed);
+    }
+
     float randOffset = 0;
 
 protected:
