@@ -30,15 +30,7 @@ void PlayerCharacter::Init() {
         maxHealth += piece->health;
         maxArmor += piece->health;
     }
-    // The breach specialist's class patch more than doubles the armour (it adds 105 % of it) and never
-    // combines with the health patches' 1.25.
-    if (hasPatch({2})) {
-        maxHealth = R(1.05f * float(maxHealth));
-        maxArmor = maxArmor + R(1.05f * float(maxArmor));
-    } else if (hasPatch({12, 15, 26, 27})) {
-        maxHealth = R(1.25f * float(maxHealth));
-    }
-    if (hasPatch({29})) maxHealth = R(1.05f * float(maxHealth));
+    applyHealthPatches();
     health = visualHealth = maxHealth;
 
     angleOfView = SaveGame::outerViewCone;
@@ -54,6 +46,18 @@ void PlayerCharacter::Init() {
         ownVirtualBody_ = engine::Object::Create("virtua " + name);
         virtuaMan = ownVirtualBody_;
     }
+}
+
+void PlayerCharacter::applyHealthPatches() {
+    // The breach specialist's class patch more than doubles the armour (it adds 105 % of it) and never
+    // combines with the health patches' 1.25.
+    if (hasPatch({2})) {
+        maxHealth = R(1.05f * float(maxHealth));
+        maxArmor = maxArmor + R(1.05f * float(maxArmor));
+    } else if (hasPatch({12, 15, 26, 27})) {
+        maxHealth = R(1.25f * float(maxHealth));
+    }
+    if (hasPatch({29})) maxHealth = R(1.05f * float(maxHealth));
 }
 
 bool PlayerCharacter::isOutOfTheGame() const {

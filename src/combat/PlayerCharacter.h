@@ -32,6 +32,8 @@ public:
     // cone, move distance and the virtual body.
     void Init();
     void Init(bool /*instaDie*/) { Init(); }
+    // The patches' share of the set-up: scales maxHealth (and, for the breach specialist, maxArmor).
+    void applyHealthPatches();
 
     // Dead (pooled or condition dead), extracted, permadead, or down while timeDeadFor is below 5 s.
     bool isOutOfTheGame() const;
