@@ -396,6 +396,13 @@ public:
     void startRotatingToFaceAngle(float angle, bool waitToRotate);
     bool checkHasFudgedHalfCover(const GridCell& shooterCell) const;
 
+    // --- Status effects: the maker applies an effect by building it, then hands it over here.
+    void addStatusEffect(std::shared_ptr<StatusEffect> se);
+    // One simulation tick of every seconds-based effect; completed ones leave the list.
+    void runStatusEffects();
+    // The end of a turn for the turn-based effects: one turn less; those that run out complete and leave.
+    void statusEffectsEndTurn();
+
     // --- Status counters.
     void inflictBlindness();
     void recoverBlindness() { --blindness; }
