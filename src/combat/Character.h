@@ -419,6 +419,8 @@ public:
     void hideMe();
     void showBody();
     void hideBody();
+    // Gathers every renderer of the model and its children.
+    void setMyRenderers();
 
     // The author-set fields of the component (see engine/core/FieldTable.h).
     template <class S, class V>

@@ -66,3 +66,10 @@ void Character::hideBody() {
     for (const engine::Ref<engine::Renderer>& r : bodyRenderers)
         if (r) r->setEnabled(false);
 }
+
+void Character::setMyRenderers() {
+    myRenderers.clear();
+    if (!gameObject()) return;
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        myRenderers.emplace_back(r);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatantFixture.h"
+#include "combat/Blammo.h"
 #include "combat/Character.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Helmet.h"
@@ -185,6 +186,18 @@ TEST_F(CombatantTest, ARevealInTheSimulationRecordsOneEvent) {
     auto* reveal = dynamic_cast<RecEventRevealEnemy*>(GameRecording::currentTurnEvents->front().get());
     ASSERT_NE(reveal, nullptr);
     EXPECT_EQ(reveal->enemy.get(), &e);
+}
+
+TEST_F(CombatantTest, FlashGrowsEightfoldThenSwitchesOff) {
+    auto* flash = make<Blammo>("Flash");
+    flash->Init();
+    engine::Vector3 start = flash->gameObject()->transform().localScale();
+    EXPECT_FLOAT_EQ(start.y, 2.206897f * 0.3f);
+    flash->Grow(0.05f);
+    EXPECT_FLOAT_EQ(flash->gameObject()->transform().localScale().y, start.y * 4.5f);
+    EXPECT_TRUE(flash->gameObject()->activeSelf());
+    flash->Grow(0.05f);
+    EXPECT_FALSE(flash->gameObject()->activeSelf());
 }
 
 }  // namespace
