@@ -376,6 +376,8 @@ public:
 
     // --- Aiming and effective ratings.
     void acquireTarget(Character& target);
+    // The held gun's hit score against `guy` (0 without a gun); the target choice keeps the highest.
+    float chanceToHit(Character& guy);
     int32_t ModifiedReaction();
     int32_t ModifiedAccuracy();
     int32_t ModifiedEvasion();

@@ -4,6 +4,7 @@
 
 #include "combat/Character.h"
 #include "combat/EquipmentBonuses.h"
+#include "combat/PendingGunRules.h"
 #include "combat/PendingStatistics.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gun.h"
@@ -179,4 +180,8 @@ void Character::acquireTarget(Character& target) {
     timeAcquired = GameRecording::VirtualTotalTime();
     timeSinceAcquired = 0;
     angleWhenAcquired = directionOfView;
+}
+
+float Character::chanceToHit(Character& guy) {
+    return myGun ? PendingGunRules::chanceToHit(*myGun, *this, guy) : 0.0f;
 }

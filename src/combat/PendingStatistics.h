@@ -26,6 +26,23 @@ public:
     static float validMovementDistance(float speed) {
         return std::pow(1.00359f, speed) * 8.391095f * 1.6666666f * 0.9f;
     }
+    static float ChanceOneShotKill(float distance, float accRating) {
+        if (distance <= 1.5f) return 1;
+        float q = distance / (accRating * 0.08f + 4.0f);
+        if (q < 0.2f) return 1;
+        if (q < 0.5f) return 1.0f + 0.35f * (q - 0.2f) / -0.3f;
+        if (q <= 1.0f) return 0.65f + (q - 0.5f) * -2.0f * 0.6f;
+        return 0.05f;
+    }
+    static float ChanceShotMisses(float distance, float accRating) {
+        if (distance <= 1.5f) return 0;
+        float q = distance / (accRating * 0.5f + 12.0f);
+        if (q < 0.4f) return 0;
+        if (q < 0.7f) return 0.35f * (q - 0.4f) / 0.3f;
+        if (q <= 1.0f) return 0.35f + 0.35f * (q - 0.7f) / 0.3f;
+        if (q <= 2.0f) return 0.7f + 0.3f * (q - 1.0f);
+        return 1;
+    }
     static int32_t HealthByRating(int32_t health) {
         return engine::Mathf::RoundToInt(3.0f * float(health) + 50.0f);
     }

@@ -47,6 +47,9 @@ public:
     void onNewCell(GridCell& cell) override;
     void recalculateVisibleCells() override;
     bool checkIfCanShootAtPerson(Character& target) override;
+    // Chooses whom to shoot among the enemies in sight (acquiring a new target) and starts turns toward
+    // unseen enemies who shoot; true when there is someone to shoot.
+    bool findSomeoneToShoot() override;
     // Recomputes visibleCells: the view cone, and where the soldier is turning to unless he leans or faces
     // it.
     void visCellCalc();
