@@ -128,3 +128,37 @@ TEST_F(SightTest, TurningTowardAGuyIsHeldByDefusingAForbiddingControllerOrAnothe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SightTest, LeanAndCrouchStateAtCover) {
+    AsciiGrid grid({".....", ".h...", "....."});
+    auto& s = soldier(grid.at(1, 0));
+    s.directionOfView = 0;
+    s.setCrouchingState();
+    EXPECT_TRUE(s.isCrouching) << "half cover beside him";
+    EXPECT_TRUE(s.observedDoorChange);
+    EXPECT_TRUE(Character::CheckCrouching(s.adjacentCells()));
+
+    s.directionOfView = 30;
+    s.startLeaning(&grid.at(2, 1));
+    EXPECT_TRUE(s.isLeaning);
+    EXPECT_EQ(s.directionWhenStartedLeaning, 30);
+    s.directionOfView = 75;
+    s.startLeaning(nullptr);
+    EXPECT_FALSE(s.isLeaning);
+    EXPECT_EQ(s.cellLeaningInto, nullptr);
+    EXPECT_EQ(s.directionOfView, 30);
+
+    // Counters stack: blind until both effects have been undone.
+    s.inflictBlindness();
+    s.inflictBlindness();
+    s.recoverBlindness();
+    EXPECT_TRUE(s.isBlind());
+    s.recoverBlindness();
+    EXPECT_FALSE(s.isBlind());
+    s.inflictImmobility();
+    EXPECT_TRUE(s.cannotMove());
+}
+
+}  // namespace
