@@ -6,6 +6,7 @@
 #include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
+#include "engine/core/FieldTable.h"
 #include "mission/GameRecording.h"
 #include "support/AsciiGrid.h"
 
@@ -186,6 +187,24 @@ TEST_F(CombatantTest, ARevealInTheSimulationRecordsOneEvent) {
     auto* reveal = dynamic_cast<RecEventRevealEnemy*>(GameRecording::currentTurnEvents->front().get());
     ASSERT_NE(reveal, nullptr);
     EXPECT_EQ(reveal->enemy.get(), &e);
+}
+
+TEST_F(CombatantTest, AuthoredFieldsReadFromTheModelsDocument) {
+    nlohmann::json doc = {{"angleOfView", 35},    {"maxVisionDistance", 20.5},
+                          {"missesTreatedAs", 2}, {"voiceType", "Alpha"},
+                          {"isMarksman", true},   {"timeToTakeMarksmanShot", 1.5}};
+    EnemyCharacter e;
+    engine::ReadFields(e, engine::FieldReader(doc, "test"));
+    EXPECT_EQ(e.angleOfView, 35);
+    EXPECT_EQ(e.maxVisionDistance, 20.5f);
+    EXPECT_EQ(e.missesTreatedAs, Character::shotHitType::hit);
+    EXPECT_EQ(e.voiceType, "Alpha");
+    EXPECT_TRUE(e.isMarksman);
+    EXPECT_EQ(e.rigidVisionConeAngle, 10) << "an absent field keeps its default";
+
+    PlayerCharacter s;
+    engine::ReadFields(s, engine::FieldReader(engine::WriteFields(PlayerCharacter{}), "test"));
+    EXPECT_EQ(engine::WriteFields(s), engine::WriteFields(PlayerCharacter{}));
 }
 
 TEST_F(CombatantTest, FlashGrowsEightfoldThenSwitchesOff) {
