@@ -397,6 +397,9 @@ public:
     void startRotatingToFaceCell(GridCell& cell, bool waitToRotate);
     void startRotatingToFaceAngle(float angle, bool waitToRotate);
     bool checkHasFudgedHalfCover(const GridCell& shooterCell) const;
+    // The leg animation's heading band (0 forward, 90 and -90 strafing, 180 backward) for a view `angle`
+    // degrees off the move direction, eased from the last one by `frameStep` and kept in [0, 360).
+    float FindBestMoveAngle(float angle, float frameStep);
 
     // --- Status effects: the maker applies an effect by building it, then hands it over here.
     void addStatusEffect(std::shared_ptr<StatusEffect> se);

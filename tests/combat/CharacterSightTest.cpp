@@ -161,4 +161,21 @@ TEST_F(SightTest, LeanAndCrouchStateAtCover) {
     EXPECT_TRUE(s.cannotMove());
 }
 
+TEST_F(SightTest, LegHeadingBands) {
+    auto& c = *make<EnemyCharacter>("Walker");
+    struct Case {
+        float offset, band;
+    };
+    // Default strafe offset 30: 100 degrees right of the move strafes (90), 200 walks backward, 280
+    // strafes the other way (-90, kept as 270).
+    for (Case k : {Case{0, 0}, Case{75, 0}, Case{100, 90}, Case{200, 180}, Case{280, 270}, Case{300, 0}}) {
+        c.targetAngle = 666;
+        EXPECT_EQ(c.FindBestMoveAngle(k.offset, 0), k.band) << k.offset;
+    }
+    // Once there is a heading it is eased toward the new band.
+    c.targetAngle = 0;
+    EXPECT_FLOAT_EQ(c.FindBestMoveAngle(100, 0.125f), 45);
+    EXPECT_EQ(c.targetAngle, 45);
+}
+
 }  // namespace
