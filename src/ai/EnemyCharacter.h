@@ -20,6 +20,11 @@ public:
     bool doesntRevealWithRoom = false;
     bool isAlerted = false;
     bool isMarksman = false;
+    // Seconds of aiming before a marksman fires.
+    float timeToTakeMarksmanShot = 0;
+    engine::Ref<engine::Renderer> mySightLine;
+    // The part of the enemy's health shown as armour.
+    int32_t fakeArmor = 0;
     std::optional<PatrolInfo> myPatrolInfo;
 
     // A marksman holds still; any other enemy becomes alerted and sets out of the suppression (the choice of
@@ -27,4 +32,12 @@ public:
     virtual void chooseAItoMoveOutOfSuppression();
     // A sound reached the enemy from the source cell (what it makes of it comes with the enemy's knowledge).
     virtual void hearSound(GridCell& /*source*/, bool /*canShareWithEnemies*/) {}
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Character::VisitFields(s, visit);
+        visit("doesntRevealWithRoom", s.doesntRevealWithRoom);
+        visit("isMarksman", s.isMarksman);
+        visit("timeToTakeMarksmanShot", s.timeToTakeMarksmanShot);
+    }
 };

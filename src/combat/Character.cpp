@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
+#include "combat/CharacterAI.h"
+#include "combat/equipment/Gun.h"
+#include "combat/equipment/Helmet.h"
+#include "combat/equipment/TorsoWear.h"
 #include "engine/core/Assert.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/LineHelper.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+
+Character::~Character() = default;
 
 GridCell* Character::MyGridCell() const {
     GridManager* manager = GridManager::current();
@@ -20,35 +30,59 @@ void Character::onNewCell(GridCell& cell) {
         cell.openDoor(LineHelper::isSecondaryDoorDirection(directionOfMove), 5, this);
 }
 
-bool Character::cannotMove() const {
-    if (inabilityToMove > 0) return true;
+Character::CharAnimState Character::MyAnimState() const {
     GridCell* cell = MyGridCell();
-    return cell && cell->isSuppressed() && cell->isSuppressedThroughCover();
+    CharAnimState s;
+    s._isMoving = isMoving;
+    s._isSprinting = isSprinting;
+    s._isHalfSpeed = isHalfSpeed;
+    s._isShooting = isShooting;
+    s._isCrouching = isCrouching && !isStandingOverride;
+    s._isLeaning = isLeaning;
+    s._isLeaningLeft = isLeaningLeft;
+    s._isCrouchLeaning = isCrouchLeaning;
+    s._isSuppressedAnim = cell && cell->isSuppressed();
+    s._isFiddling = isFiddling;
+    s._isDefusing = isDefusing;
+    s._isGunUp = isStandingOverride;
+    return s;
 }
 
-bool Character::canSeeTargetCell(GridCell& target) {
-    GridCell* origin = MyGridCell();
-    if (!origin) return false;
-    if (isLeaning) {
-        if (!cellLeaningInto) {
-            cellLeaningInto = origin->cellLeaningIntoForCover(directionOfView, isLeaningLeft);
-            if (!cellLeaningInto && isCrouching)
-                cellLeaningInto = origin->cellLeaningIntoForCoverCrouching(directionOfView, isLeaningLeft);
-        }
-        if (cellLeaningInto) {
-            origin = cellLeaningInto;
-        } else {
-            isLeaning = false;
-            isCrouchLeaning = false;
-        }
+void Character::setMyAnimState(const CharAnimState& s) {
+    isMoving = s._isMoving;
+    isSprinting = s._isSprinting;
+    isHalfSpeed = s._isHalfSpeed;
+    isShooting = s._isShooting;
+    isCrouching = s._isCrouching;
+    isLeaning = s._isLeaning;
+    isLeaningLeft = s._isLeaningLeft;
+    isCrouchLeaning = s._isCrouchLeaning;
+    isSuppressedAnim = s._isSuppressedAnim;
+    isFiddling = s._isFiddling;
+    isDefusing = s._isDefusing;
+    isGunUp = s._isGunUp;
+}
+
+EquipmentPiece* Character::SelectedItem() const {
+    // Compared unsigned: a negative slot reads the second item like any slot above 1.
+    return uint32_t(currItemSlot) < 2 ? itemOne.get() : itemTwo.get();
+}
+
+void Character::setSelectedItem(EquipmentPiece* item) {
+    // Slot 0 is the default (enemies always use it) and reads the first item, so it writes the first item.
+    if (uint32_t(currItemSlot) < 2) {
+        backupOne = itemOne;
+        itemOne = item;
+    } else {
+        backupTwo = itemTwo;
+        itemTwo = item;
     }
-    auto* enemy = dynamic_cast<EnemyCharacter*>(this);
-    bool seesVisibleList = enemy && enemy->isMarksman;
-    if (!seesVisibleList) {
-        if (GridCell::LinearDistanceBetweenCells(*origin, target) < 1.5f) return true;
-        if (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target) return true;
-    }
-    return std::find(visibleCells.begin(), visibleCells.end(), &target) != visibleCells.end();
+}
+
+int32_t Character::TotalSpeedMod() const {
+    float vest = myVest ? myVest->speedImpact : 2.5f;
+    float helmet = myHelmet ? myHelmet->speedImpact : 1.25f;
+    return engine::Mathf::RoundToInt(vest + helmet);
 }
 
 engine::Vector3 Character::virtualBodyPosition() const {
@@ -81,14 +115,149 @@ void Character::setupGridCoordinates() {
     }
 }
 
-void Character::placeOnCell(GridCell& cell) {
+void Character::moveOccupancyTo(GridCell& cell) {
+    leaveCell();
+    gridX = cell.xCoordinate;
+    gridZ = cell.zCoordinate;
+    STACKUP_ASSERT(std::find(cell.occupants.begin(), cell.occupants.end(), this) == cell.occupants.end(),
+                   "a character enters cell " + cell.ToString() + " where it is already listed");
+    cell.occupants.push_back(this);
+}
+
+void Character::setDbno() {
+    health = 0;
+    timeDeadFor = 0;
+    myCondition = condition::dbno;
+    GameRecording::AddEvent(std::make_unique<RecEventDbno>(*this));
+    timeDbno = GameRecording::VirtualTotalTime();
+}
+
+void Character::moveBody(engine::Object* body, GridCell& cell) {
     engine::Vector3 point = cell.position();
     point.y = -0.5f;
-    if (engine::Object* body = virtuaMan.get())
-        body->transform().setPosition(point);
-    else if (gameObject())
-        gameObject()->transform().setPosition(point);
+    if (body) body->transform().setPosition(point);
+}
+
+void Character::placeOnCell(GridCell& cell) {
+    moveBody(virtuaMan ? virtuaMan.get() : gameObject(), cell);
     setupGridCoordinates();
+}
+
+void Character::placeActualOnCell(GridCell& cell) {
+    moveBody(gameObject(), cell);
+    setupGridCoordinates();
+}
+
+void Character::snapToCurrCell() {
+    if (GridCell* cell = MyGridCell()) moveBody(gameObject(), *cell);
+}
+
+GridCell* Character::closestGridCell() const {
+    GridManager* manager = GridManager::current();
+    if (!manager || !manager->hasGrid()) return nullptr;
+    engine::Vector3 body = virtualBodyPosition();
+    engine::Vector3 first = manager->grid().firstCellPosition;
+    return manager->getCell(engine::Mathf::RoundToInt(body.x - first.x),
+                            engine::Mathf::RoundToInt(body.z - first.z));
+}
+
+std::vector<GridCell*> Character::adjacentCells() const {
+    std::vector<GridCell*> cells;
+    GridManager* manager = GridManager::current();
+    GridCell* own = MyGridCell();
+    if (!manager || !own) return cells;
+    for (int32_t x = own->xCoordinate - 1; x <= own->xCoordinate + 1; ++x)
+        for (int32_t z = own->zCoordinate - 1; z <= own->zCoordinate + 1; ++z)
+            if (GridCell* cell = manager->getCell(x, z)) cells.push_back(cell);
+    return cells;
+}
+
+std::string Character::myCoordinateString() const {
+    return std::to_string(gridX) + "," + std::to_string(gridZ);
+}
+
+bool Character::isPostDbno() const {
+    return myCondition == condition::dbno && GameRecording::VirtualTotalTime() - timeDbno > 5.0f;
+}
+
+bool Character::unableToTakeDamage() const {
+    return isPooled || myCondition == condition::dead || myCondition == condition::permadead;
+}
+
+bool Character::hasEffectiveClass(CharacterInfo::EnumeratedSpec spec) const {
+    return myInfo && myInfo->myOverridenClass() == spec;
+}
+
+bool Character::isInnocuous() const {
+    return isPlayer() && isMedic() && myInfo->level >= 10;
+}
+
+bool Character::isZedezuer() const {
+    return hasEffectiveClass(CharacterInfo::EnumeratedSpec::Zedezuer);
+}
+bool Character::isMedic() const {
+    return hasEffectiveClass(CharacterInfo::EnumeratedSpec::Medic);
+}
+bool Character::isDirectAction() const {
+    return hasEffectiveClass(CharacterInfo::EnumeratedSpec::DirectAction);
+}
+bool Character::isFireTeamLeader() const {
+    return hasEffectiveClass(CharacterInfo::EnumeratedSpec::FireteamLeader);
+}
+bool Character::isIntelligence() const {
+    return hasEffectiveClass(CharacterInfo::EnumeratedSpec::Intelligence);
+}
+bool Character::isWeaponsSergeant() const {
+    return hasEffectiveClass(CharacterInfo::EnumeratedSpec::WeaponsSergeant);
+}
+
+bool Character::isPlayerSniper() const {
+    return isPlayer() && myGun && myGun->myType == Gun::sniper;
+}
+
+bool Character::hasPatch(std::initializer_list<int32_t> idNums) const {
+    if (!myInfo) return false;
+    return std::any_of(idNums.begin(), idNums.end(),
+                       [&](int32_t id) { return myInfo->patchID == id || myInfo->patchID2 == id; });
+}
+
+bool Character::HasConsumableOfType(EquipmentPiece::ConsumableType conType) const {
+    auto holds = [&](const engine::Ref<EquipmentPiece>& item) {
+        return item && item->equipmentType == EquipmentPiece::EquipmentType::Consumable &&
+               item->consumableType == conType;
+    };
+    return holds(itemOne) || holds(itemTwo);
+}
+
+bool Character::hasFirstShotted(const Character& guy) const {
+    return std::find(firstShotted.begin(), firstShotted.end(), &guy) != firstShotted.end();
+}
+
+void Character::startFirstShot() {
+    isFirstShot = true;
+    firstShotted.clear();
+}
+
+void Character::endFirstShot() {
+    isFirstShot = false;
+    firstShotted.clear();
+}
+
+void Character::moveDone() {
+    isMoving = false;
+    isSprinting = false;
+    isHalfSpeed = false;
+}
+
+void Character::inflictBlindness() {
+    personShootingAt.reset();
+    ++blindness;
+}
+
+bool Character::cannotMove() const {
+    if (inabilityToMove > 0) return true;
+    GridCell* cell = MyGridCell();
+    return cell && cell->isSuppressed() && cell->isSuppressedThroughCover();
 }
 
 void Character::OnDestroy() {

@@ -1,71 +1,474 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "combat/CharacterInfo.h"
+#include "combat/equipment/EquipmentPiece.h"
+#include "combat/equipment/Loadout.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "mission/GameManager.h"
+
+namespace engine {
+class Material;
+class ParticleSystem;
+class Renderer;
+}  // namespace engine
 
 class CharacterAI;
 class GridCell;
+class Gun;
+class Helmet;
+class OverlayElement;
+class Squad;
+class StatusEffect;
+class Tactic;
+class TorsoWear;
 
-// A combatant on the grid: the base of soldiers and enemies. This holds the grid placement, the view cone and
-// the condition that the grid, sight and path code read; the combat rules add the rest.
+// A combatant on the grid: the base of soldiers and enemies. It has two bodies: the virtual body
+// (virtuaMan), which the turn simulation moves and from which the cell is derived, and the visible body
+// (the component's own object), which playback moves along the recorded samples. Simulation code changes
+// health, condition and flags; only playback changes visualHealth and the look.
 class Character : public engine::Component {
 public:
     enum class alignment : int32_t { player = 0, enemy = 1, hostage = 2 };
     enum class condition : int32_t { good = 0, dead = 1, dbno = 2, permadead = 3 };
+    enum class damageType : int32_t {
+        bullet = 0,
+        grenade = 1,
+        zedezu = 2,
+        sniper = 3,
+        defusal = 4,
+        shotgun = 5,
+        slash = 6
+    };
+    enum class shotHitType : int32_t { miss = 0, graze = 1, hit = 2, crit = 3 };
+    enum class TacticVariation : int32_t {
+        Unassigned = 0,
+        Move = 1,
+        HalfSpeed = 2,
+        HoldPosition = 3,
+        UseConsumable = 4,
+        UseGrenade = 5,
+        ThrowAndGo = 6,
+        Stabilize = 7,
+        Suppression = 8,
+        Reload = 9,
+        Sprint = 10,
+        WedgeDoor = 11,
+        MoveMoraleBoost = 12,
+        BetweenTheEyes = 13,
+        PassItOn = 14,
+        KillShot = 15,
+        Surprise = 16,
+        FirstShot = 17,
+        Ghost = 18,
+        DrawFire = 19,
+        Regeneration = 20,
+        CatchTactic = 21,
+    };
 
+    // The twelve animation flags recorded for every character every tick.
+    struct CharAnimState {
+        bool _isMoving = false;
+        bool _isSprinting = false;
+        bool _isHalfSpeed = false;
+        bool _isShooting = false;
+        bool _isCrouching = false;
+        bool _isLeaning = false;
+        bool _isLeaningLeft = false;
+        bool _isCrouchLeaning = false;
+        bool _isSuppressedAnim = false;
+        bool _isFiddling = false;
+        bool _isDefusing = false;
+        bool _isGunUp = false;
+        bool operator==(const CharAnimState&) const = default;
+    };
+
+    // Elbow-target local positions of the gun arm by pose, set with the model.
+    struct IKLimbSetup {
+        engine::Vector3 zedezuOnePos, zedezuTwoPos, zedezuFourPos, standingPos, shotgunStandingPos,
+            pistolMarketPos, crouchingPos, leanLeftPos, leanRightPos, crouchFireOverCoverPos, shootOverPos,
+            idle1Pos, idle3Pos, idle5Pos;
+    };
+
+    // Seconds a fallen soldier stays dead before going down in down-but-not-out mode.
+    static constexpr float timeToDBNOstate = 0.035f;
+
+    Character() = default;
+    ~Character() override;
+
+    // --- Record, condition and health.
+    std::optional<CharacterInfo> myInfo;
     float timeDeadFor = 0;
+    // An enemy waiting in the spawn pool, not in play; counts as dead.
     bool isPooled = false;
+    condition myCondition = condition::good;
+    alignment myAlignment = alignment::player;
+    int32_t numKills = 0;
+    // Maximum health including armour, and the armour part of it.
+    int32_t maxHealth = 0;
+    int32_t maxArmor = 0;
+    int32_t health = 0;
+    // Virtual total time when the character went down.
+    float timeDbno = -666;
+    // Damage taken this mission, after the minimum of 1 per hit.
+    int32_t totalDamageTaken = 0;
+    // Health as playback shows it.
+    int32_t visualHealth = 0;
+    float deathTime = 0;
+    int32_t recordingId = 0;
+    bool immuneToCrits = false;
+    // How this shooter's misses, grazes, hits and critical hits are applied.
+    shotHitType missesTreatedAs = shotHitType::miss;
+    shotHitType grazesTreatedAs = shotHitType::graze;
+    shotHitType hitsTreatedAs = shotHitType::hit;
+    shotHitType critsTreatedAs = shotHitType::crit;
+    int32_t deathAnimType = 0;
+    // Engine time the death animation began; -1 when none runs.
+    float timeDiedVisual = -1;
+    engine::Vector3 deathRayHitPointThing{0, 0, 0};
+
+    // --- Place and sight.
     int32_t angleOfView = 30;
     int32_t rigidVisionConeAngle = 10;
     float directionOfMove = 0;
+    // Facing in degrees (0 is +z, 90 is +x).
     float directionOfView = 0;
     float desiredDirectionOfView = 0;
     float maxVisionDistance = 50;
+    // Cells the character can move in one 5 s turn.
+    float maxPathDistance = 0;
     int32_t gridX = 0;
     int32_t gridZ = 0;
     GridCell* cellLeaningInto = nullptr;
+    float directionWhenStartedLeaning = 0;
+    int32_t placeInStack = 0;
+    GameManager::InsertionPoint* insertionPoint = nullptr;
+    // The door cell a reinforcement enemy came in by.
+    GridCell* entryDoor = nullptr;
+    std::vector<GridCell*> visibleCells;
+    bool observedDoorChange = false;
+    GridCell* cellLastRecalculatedAt = nullptr;
+    float lastDirectionOfView = -1000;
+    int32_t numOpponentsCanSee = 0;
+    // The virtual body.
+    engine::Ref<engine::Object> virtuaMan;
+    // Set by a mover; the battle rolls the recorded path back to the cell after the tick.
+    bool markForCellRollback = false;
+
+    // --- Body state.
+    bool isMoving = false;
+    bool isSprinting = false;
+    bool isHalfSpeed = false;
+    bool isShooting = false;
+    bool playShotgun = false;
+    bool playShotgunPump = false;
     bool isCrouching = false;
+    // Stands up to fire over three-quarter cover.
+    bool isStandingOverride = false;
     bool isLeaning = false;
     bool isLeaningLeft = false;
     bool isCrouchLeaning = false;
+    bool isSuppressedAnim = false;
+    // Busy with the hands (wedging a door, stabilizing a comrade).
+    bool isFiddling = false;
+    bool isFlashed = false;
+    bool isDefusing = false;
+    bool isGunUp = false;
+    // The action controller drives the facing; firing does not turn the character.
+    bool rotateOverride = false;
+    // Ghost move: enemies cannot see the character.
     bool isGhost = false;
-    condition myCondition = condition::good;
-    alignment myAlignment = alignment::player;
+    bool isDrawingFire = false;
+    float strafeAngle = 30;
+    // Smoothed leg heading; 666 is none yet.
+    float targetAngle = 666;
+    float prevRelativeAngle = 0;
+    float layer3Weight = 0;
+    bool layer3On = true;
+    engine::Vector3 lastPosition;
+
+    // --- Targeting and turning.
+    engine::Ref<Character> personShootingAt;
+    // The current target is seen only at the cell it leans into.
+    bool isTargetInCover = false;
+    bool shotAtInCoverThisRound = false;
+    float minimumAcquireTime = 0.08f;
+    float acquireTime = 0;
+    float timeAcquired = 0;
+    float timeSinceAcquired = 0;
+    float angleWhenAcquired = 0;
+    bool rotatingToFaceGuy = false;
+    float angleToFace = 0;
+    float timeStartedRotating = 0;
+    bool startedRotating = false;
+    float angleWasFacing = 0;
+    float timeWaitingToStartRotating = 0;
+    // An enemy's delay before it may acquire.
+    float timeBeforeCanAcquire = 0;
+    float timeToCompleteRotate = 0;
+    GridCell* cellRotatingToFace = nullptr;
+    bool isFirstShot = false;
+    std::vector<engine::Ref<Character>> firstShotted;
+    // Each effective-rating operation stores its last result here; nothing reads them.
+    int32_t cachedAccuracy = 0, cachedAccuracyFrame = 0, cachedSpeed = 0, cachedSpeedFrame = 0,
+            cachedSpecial = 0, cachedSpecialFrame = 0, cachedEvasion = 0, cachedEvasionFrame = 0,
+            cachedReaction = 0, cachedReactionFrame = 0;
+
+    // --- Status and orders.
+    std::vector<std::shared_ptr<StatusEffect>> statusEffects;
+    // Counters raised by status effects: above 0 the character is blind, immobile, or fires on friends.
+    int32_t blindness = 0;
+    int32_t inabilityToMove = 0;
+    int32_t friendlyFireness = 0;
+    engine::Ref<Tactic> personalTactic;
+    TacticVariation tacticVariation = TacticVariation::Unassigned;
     // The controller acting for the character this turn, else none.
     engine::Ref<CharacterAI> myAI;
-    std::vector<GridCell*> visibleCells;
-    engine::Ref<Character> personShootingAt;
+    engine::Ref<Squad> mySquad;
+    int32_t indexInSquad = 0;
+
+    // --- Equipment.
+    Loadout myLoadout;
+    // An enemy's gun id (a spawn point may override it).
+    std::string defaultGun;
+    engine::Ref<Gun> myGun;
+    engine::Ref<EquipmentPiece> itemOne, itemTwo;
+    engine::Ref<EquipmentPiece> backupOne, backupTwo;
+    // The slot chosen on the HUD (1 or 2; 0 is the default and reads the first slot).
+    int32_t currItemSlot = 0;
+    std::string defaultUniform, defaultVest, defaultHelmet;
+    engine::Ref<TorsoWear> myUniform, myVest;
+    engine::Ref<Helmet> myHelmet, myFacegear;
+    // The pieces whose stat bonuses count; none until the dressing builds the list.
+    std::optional<std::vector<engine::Ref<EquipmentPiece>>> allEquipment;
+
+    // --- Presentation handles, which playback and the dressing drive.
+    std::vector<engine::Ref<engine::Object>> headAccessories;
+    engine::Ref<engine::Object> facemask;
+    bool isShowingFacemask = false;
+    engine::Ref<engine::Component> myHealthBlocks;
+    engine::Ref<engine::Component> fakeEkg;
+    std::array<std::shared_ptr<engine::Material>, 2> goodNightvaneMat;
+    bool isNightvane = false;
+    engine::Ref<engine::Object> nightvaneCircle;
+    engine::Vector3 nightvaneCircleBaseScale{1, 1, 1};
+    engine::Ref<engine::Object> internalCameraPivot;
+    engine::Vector3 internalCameraLocPos;
+    engine::Ref<engine::Object> grenadeHandle, gunHandle, gunHolster, elbowNeck;
+    // The two-bone solver of the gun arm and the model's animation controller.
+    engine::Ref<engine::Component> ikLimb;
+    engine::Ref<engine::Component> bodyAnimator;
+    IKLimbSetup ikLimbSetup;
+    std::vector<engine::Ref<engine::Renderer>> bodyRenderers;
+    std::vector<engine::Ref<engine::Renderer>> myRenderers;
+    std::vector<std::vector<std::shared_ptr<engine::Material>>> allMaterials;
+    engine::Ref<engine::Component> overlayOutline;
     bool isHidden = false;
-    engine::Ref<engine::Object> virtuaMan;
-    bool rotatingToFaceGuy = false;
-    int32_t inabilityToMove = 0;
-    GridCell* cellRotatingToFace = nullptr;
-    bool observedDoorChange = false;
+    engine::Ref<engine::ParticleSystem> confusedParticle, coldAirBreath;
+    float lastBreathTime = 0, breathInterval = 0;
+    bool initialized = false;
+    engine::Ref<engine::Object> bloodPosition, headCenter, torsoCenter;
+    engine::Ref<OverlayElement> myName, uavRevealIcon;
+    std::string voiceType;
+    engine::Ref<engine::Object> myGrenade;
+    engine::Vector3 myGrenadeForce, myGrenadeTorque, myGrenadeReleaseLoc;
+    bool useCustomLoc = false;
+    int32_t portraitNum = -1;
 
+    // --- Virtual operations.
     virtual GridCell* MyGridCell() const;
+    virtual void deathTick() {}
     virtual void onNewCell(GridCell& cell);
+    virtual void recalculateVisibleCells() {}
+    virtual bool findSomeoneToShoot() { return false; }
+    virtual void noLongerShotBy(Character& /*shooter*/) {}
+    virtual void toggleGhostMode(bool /*enable*/) {}
+    virtual bool checkIfCanShootAtPerson(Character& /*target*/) { return false; }
 
-    bool isDead() const { return isPooled || myCondition == condition::dead; }
-    bool canBeRevived() const { return myCondition == condition::dead || myCondition == condition::dbno; }
-    bool isEnemy() const { return myAlignment == alignment::enemy; }
-    bool isPlayer() const { return myAlignment == alignment::player; }
-    bool cannotMove() const;
-    bool canSeeTargetCell(GridCell& target);
+    // --- Animation flags as one record (the battle records it every tick; playback sets it back).
+    CharAnimState MyAnimState() const;
+    void setMyAnimState(const CharAnimState& state);
 
-    // Grid placement through the virtual body: leaves the old cell's occupants, joins the new cell's.
+    // The item of the chosen slot: slots 0 and 1 are the first item, 2 the second. Setting keeps the
+    // replaced item as that slot's backup.
+    EquipmentPiece* SelectedItem() const;
+    void setSelectedItem(EquipmentPiece* item);
+    // The move-distance bonus of vest and helmet: round(vest + helmet speed impact), 2.5 and 1.25 when
+    // not worn.
+    int32_t TotalSpeedMod() const;
+
+    // --- Grid placement (through the virtual body; occupancy follows gridX, gridZ).
     void setupGridCoordinates();
     void placeOnCell(GridCell& cell);
+    void placeActualOnCell(GridCell& cell);
+    void snapToCurrCell();
+    // The grid cell under the virtual body, none outside the grid.
+    GridCell* closestGridCell() const;
+    // The own cell and its existing neighbours, x then z from low to high.
+    std::vector<GridCell*> adjacentCells() const;
+    std::string myCoordinateString() const;
 
-    void showMe() { isHidden = false; }
-    void hideMe() { isHidden = true; }
+    // --- Condition and flag tests.
+    bool isAlive() const { return myCondition == condition::good; }
+    bool isDead() const { return isPooled || myCondition == condition::dead; }
+    bool isDbno() const { return myCondition == condition::dbno; }
+    bool isPermadead() const { return myCondition == condition::permadead; }
+    // Down for more than 5 s of virtual total time.
+    bool isPostDbno() const;
+    bool unableToTakeDamage() const;
+    bool canBeShot() const { return !unableToTakeDamage(); }
+    bool canBeRevived() const { return myCondition == condition::dead || myCondition == condition::dbno; }
+    bool isInjured() const { return health < maxHealth; }
+    // A Medic of level 10 or more, whom enemies hardly bother to shoot.
+    bool isInnocuous() const;
+    bool isEnemy() const { return myAlignment == alignment::enemy; }
+    bool isPlayer() const { return myAlignment == alignment::player; }
+    bool isZedezuer() const;
+    bool isMedic() const;
+    bool isDirectAction() const;
+    bool isFireTeamLeader() const;
+    bool isIntelligence() const;
+    bool isWeaponsSergeant() const;
+    bool isZedezuerNatural() const { return isNatural(CharacterInfo::EnumeratedSpec::Zedezuer); }
+    bool isDirectActionNatural() const { return isNatural(CharacterInfo::EnumeratedSpec::DirectAction); }
+    bool isFireTeamLeaderNatural() const { return isNatural(CharacterInfo::EnumeratedSpec::FireteamLeader); }
+    bool isIntelligenceNatural() const { return isNatural(CharacterInfo::EnumeratedSpec::Intelligence); }
+    bool isMedicNatural() const { return isNatural(CharacterInfo::EnumeratedSpec::Medic); }
+    bool isWeaponsSergeantNatural() const {
+        return isNatural(CharacterInfo::EnumeratedSpec::WeaponsSergeant);
+    }
+    bool isBlind() const { return blindness > 0; }
+    bool isPlayerSniper() const;
+    // The record's patchID or patchID2 is one of the ids.
+    bool hasPatch(std::initializer_list<int32_t> idNums) const;
+    bool HasConsumableOfType(EquipmentPiece::ConsumableType conType) const;
+    bool hasFirstShotted(const Character& guy) const;
+    bool hasntFirstShotted(const Character& guy) const { return !hasFirstShotted(guy); }
+    void firstShotAt(Character& guy) { firstShotted.emplace_back(&guy); }
+    void startFirstShot();
+    void endFirstShot();
+    void moveDone();
+
+    // --- Sight and facing.
+    bool canSeeTargetCell(GridCell& target);
+    bool canSeeTargetGuy(Character& guy);
+    bool couldSeeTargetCellByTurning(GridCell& target);
+    bool couldSeeTargetCellByTurningChangeLean(GridCell& target);
+    static bool isAngleOutOfView(float testedAngle, float directOfView, float customAngleOfView);
+    bool isAngleOutOfView(float angle) const;
+    // The second argument takes no part: the test is the one-argument form's.
+    bool isAngleOutOfView(float testedAngle, float /*directOfView*/) const {
+        return isAngleOutOfView(testedAngle);
+    }
+    void stopLeaning();
+    void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
+    float distanceFromCell(const GridCell& cell) const;
+    float distanceFromCharacter(const Character& guy) const;
+
+    // --- Aiming and effective ratings.
+    void acquireTarget(Character& target);
+    // The held gun's hit score against `guy` (0 without a gun); the target choice keeps the highest.
+    float chanceToHit(Character& guy);
+    int32_t ModifiedReaction();
+    int32_t ModifiedAccuracy();
+    int32_t ModifiedEvasion();
+    int32_t ModifiedSpecial();
+    int32_t ModifiedSpeed();
+    int32_t ModifiedMoveNoise() const { return 3; }
+    float moveSpeed() const { return maxPathDistance / 5; }
+    float currentMaxPathDistance() const { return maxPathDistance; }
+    float currentMaxPathDistance(float time) const { return maxPathDistance * time / 5; }
+    void recalculateMoveDistance();
+
+    // --- Stance and turning.
+    void startLeaning(GridCell* cell);
+    void startCrouchLeaning(GridCell* cell);
+    void setCrouchingState();
+    static bool CheckCrouching(const std::vector<GridCell*>& adjacCells);
+    void startRotatingToFaceCell(GridCell& cell, bool waitToRotate);
+    void startRotatingToFaceAngle(float angle, bool waitToRotate);
+    bool checkHasFudgedHalfCover(const GridCell& shooterCell) const;
+    // The leg animation's heading band (0 forward, 90 and -90 strafing, 180 backward) for a view `angle`
+    // degrees off the move direction, eased from the last one by `frameStep` and kept in [0, 360).
+    float FindBestMoveAngle(float angle, float frameStep);
+
+    // --- Status effects: the maker applies an effect by building it, then hands it over here.
+    void addStatusEffect(std::shared_ptr<StatusEffect> se);
+    // One simulation tick of every seconds-based effect; completed ones leave the list.
+    void runStatusEffects();
+    // The end of a turn for the turn-based effects: one turn less; those that run out complete and leave.
+    void statusEffectsEndTurn();
+
+    // --- Status counters.
+    void inflictBlindness();
+    void recoverBlindness() { --blindness; }
+    void inflictImmobility() { ++inabilityToMove; }
+    void recoverFromImmobility() { --inabilityToMove; }
+    void inflictFriendlyFire() { ++friendlyFireness; }
+    void recoverFromFriendlyFire() { --friendlyFireness; }
+    bool doingFriendlyFire() const { return friendlyFireness > 0; }
+    bool cannotMove() const;
+
+    // --- Showing and hiding: outside playback a reveal records an event; in playback it shows the model.
+    void showMe();
+    void definitelyShowMe();
+    void hideMe();
+    void showBody();
+    void hideBody();
+    // Gathers every renderer of the model and its children.
+    void setMyRenderers();
+
+    // The author-set fields of the component (see engine/core/FieldTable.h).
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("angleOfView", s.angleOfView);
+        visit("rigidVisionConeAngle", s.rigidVisionConeAngle);
+        visit("maxVisionDistance", s.maxVisionDistance);
+        visit("placeInStack", s.placeInStack);
+        visit("isNightvane", s.isNightvane);
+        visit("nightvaneCircleBaseScale", s.nightvaneCircleBaseScale);
+        visit("minimumAcquireTime", s.minimumAcquireTime);
+        visit("defaultGun", s.defaultGun);
+        visit("defaultUniform", s.defaultUniform);
+        visit("defaultVest", s.defaultVest);
+        visit("defaultHelmet", s.defaultHelmet);
+        visit("voiceType", s.voiceType);
+        visit("missesTreatedAs", s.missesTreatedAs);
+        visit("grazesTreatedAs", s.grazesTreatedAs);
+        visit("hitsTreatedAs", s.hitsTreatedAs);
+        visit("critsTreatedAs", s.critsTreatedAs);
+        visit("immuneToCrits", s.immuneToCrits);
+        visit("portraitNum", s.portraitNum);
+        visit("strafeAngle", s.strafeAngle);
+    }
+
+    // Goes down: health 0, timeDeadFor 0, condition dbno from now on (virtual total time), recorded.
+    void setDbno();
 
 protected:
     void OnDestroy() override;
+    // Leaves the present cell's occupants; joins another cell's, taking its coordinates.
+    void leaveCell();
+    void moveOccupancyTo(GridCell& cell);
 
 private:
-    void leaveCell();
+    bool isNatural(CharacterInfo::EnumeratedSpec spec) const {
+        return myInfo && myInfo->enumeratedSpec == spec;
+    }
+    bool hasEffectiveClass(CharacterInfo::EnumeratedSpec spec) const;
+    void moveBody(engine::Object* body, GridCell& cell);
     engine::Vector3 virtualBodyPosition() const;
+    void setRenderers(bool enabled, bool keepParticles);
+    // The rating bonuses every effective rating shares for a soldier: leaders and, for a leader, mates near.
+    int32_t teamMateBonus();
+    bool isAloneInSquad() const;
 };

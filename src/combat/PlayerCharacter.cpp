@@ -1,6 +1,131 @@
 #include "combat/PlayerCharacter.h"
 
+#include <algorithm>
+
+#include "ai/FieldOfViewHelper.h"
+#include "combat/PendingStatistics.h"
+#include "combat/equipment/Helmet.h"
+#include "combat/equipment/TorsoWear.h"
+#include "engine/math/Mathf.h"
+#include "grid/GridCell.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "mission/Zone.h"
+#include "shell/SaveGame.h"
+
+namespace {
+int32_t R(float x) {
+    return engine::Mathf::RoundToInt(x);
+}
+}  // namespace
+
+void PlayerCharacter::Init() {
+    if (nightvaneCircle) nightvaneCircleBaseScale = nightvaneCircle->transform().localScale();
+    statusEffects.clear();
+
+    maxArmor = 0;
+    maxHealth = PendingStatistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
+    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
+        if (!piece) continue;
+        maxHealth += piece->health;
+        maxArmor += piece->health;
+    }
+    applyHealthPatches();
+    health = visualHealth = maxHealth;
+
+    angleOfView = SaveGame::outerViewCone;
+    rigidVisionConeAngle = SaveGame::innerViewCone;
+    recalculateMoveDistance();
+    myAlignment = alignment::player;
+    stopLeaning();
+    if (gameObject()) lastPosition = gameObject()->transform().position();
+    initialized = true;
+    if (isIntelligence() && myInfo->level > 14) angleOfView += 10;
+    if (!virtuaMan) {
+        std::string name = gameObject() ? gameObject()->name() : std::string("soldier");
+        ownVirtualBody_ = engine::Object::Create("virtua " + name);
+        virtuaMan = ownVirtualBody_;
+    }
+}
+
+void PlayerCharacter::applyHealthPatches() {
+    // The breach specialist's class patch more than doubles the armour (it adds 105 % of it) and never
+    // combines with the health patches' 1.25.
+    if (hasPatch({2})) {
+        maxHealth = R(1.05f * float(maxHealth));
+        maxArmor = maxArmor + R(1.05f * float(maxArmor));
+    } else if (hasPatch({12, 15, 26, 27})) {
+        maxHealth = R(1.25f * float(maxHealth));
+    }
+    if (hasPatch({29})) maxHealth = R(1.05f * float(maxHealth));
+}
+
 bool PlayerCharacter::isOutOfTheGame() const {
     return isDead() || isExtracted || myCondition == condition::permadead ||
            (myCondition == condition::dbno && timeDeadFor < 5.0f);
+}
+
+bool PlayerCharacter::IsWhiteGuy(int32_t portrait) {
+    return portrait != 2 && portrait != 7 && portrait != 8 && portrait != 9 && portrait != 10;
+}
+
+void PlayerCharacter::deathTick() {
+    if (!GameManager::dbnoMode) return;
+    timeDeadFor += GameRecording::recordingDeltaTime;
+    if (timeDeadFor >= timeToDBNOstate) setDbno();
+}
+
+void PlayerCharacter::onNewCell(GridCell& cell) {
+    Character::onNewCell(cell);
+    if (&cell == MyGridCell()) return;
+    if (GameManager::doingExtraction() && GameManager::m && GameManager::m->extractionZone &&
+        GameManager::m->extractionZone->IsCellWithinZone(cell)) {
+        extractMe();
+        return;
+    }
+    moveOccupancyTo(cell);
+}
+
+void PlayerCharacter::extractMe() {
+    isExtracted = true;
+    leaveCell();
+    myAI.reset();
+}
+
+void PlayerCharacter::recalculateVisibleCells() {
+    GridCell* own = MyGridCell();
+    if (observedDoorChange) {
+        observedDoorChange = false;
+    } else if (own && own == cellLastRecalculatedAt) {
+        if (std::fabs(directionOfView - lastDirectionOfView) > 1.0f) {
+            visCellCalc();
+            lastDirectionOfView = directionOfView;
+        }
+        return;
+    }
+    visCellCalc();
+    cellLastRecalculatedAt = own;
+    lastDirectionOfView = directionOfView;
+}
+
+void PlayerCharacter::visCellCalc() {
+    visibleCells = FieldOfViewHelper::visibleCells(*this);
+    if (isLeaning || directionOfView == desiredDirectionOfView) return;
+    for (GridCell* cell : FieldOfViewHelper::cellsShouldSee(*this))
+        if (std::find(visibleCells.begin(), visibleCells.end(), cell) == visibleCells.end())
+            visibleCells.push_back(cell);
+}
+
+bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {
+    if (target.isDead()) return false;
+    GridCell* theirs = target.MyGridCell();
+    if (theirs && canSeeTargetCell(*theirs)) return true;
+    if (target.isLeaning && target.cellLeaningInto && canSeeTargetCell(*target.cellLeaningInto)) return true;
+    if (rotatingToFaceGuy) return false;
+    return theirs && cellRotatingToFace == theirs;
+}
+
+void PlayerCharacter::OnDestroy() {
+    Character::OnDestroy();
+    if (engine::Object* body = ownVirtualBody_.get()) engine::Object::Destroy(body);
 }

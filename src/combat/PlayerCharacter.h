@@ -1,11 +1,72 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "combat/Character.h"
 
-// A soldier of the squad.
+// A soldier of the battle squad: a Character with the soldier's set-up (health and armour from his rating,
+// vest, helmet and patches), his own sight update and shooting test, the extraction and the down timer.
 class PlayerCharacter : public Character {
 public:
+    engine::Ref<engine::Renderer> faceRenderer, armRenderer;
+    // The worn head model, destroyed with the soldier.
+    engine::Ref<engine::Component> newFace;
+    std::shared_ptr<engine::Material> whiteGuyMaterialArms, blackGuyMaterialArms;
+    engine::Ref<engine::Object> patchParent, patchParent2;
+    engine::Ref<engine::Object> myPatch, myPatch2;
+    // One flag per enemy of the mission, indexed by its recordingId: this soldier damaged it, killed it.
+    std::vector<bool> enemyAssists, enemyKills;
+    int32_t specialActionsPerformed = 0;
+    // Starts in the breach-charge pose.
+    bool zedezuCharge = false;
+    bool dontLoadGun = false;
+    engine::Ref<engine::ParticleSystem> ghostParticle;
+    // The level-30 final special is still unused this mission.
+    bool isFinalTacticAvailable = false;
+    // Turns before the first class order is offered again.
+    int32_t firstTacticCooldown = 0;
     bool isExtracted = false;
+
+    // Battle set-up, once the record, loadout, gun and item slots are in place: health and armour, view
+    // cone, move distance and the virtual body.
+    void Init();
+    void Init(bool /*instaDie*/) { Init(); }
+    // The patches' share of the set-up: scales maxHealth (and, for the breach specialist, maxArmor).
+    void applyHealthPatches();
 
     // Dead (pooled or condition dead), extracted, permadead, or down while timeDeadFor is below 5 s.
     bool isOutOfTheGame() const;
+    static bool IsWhiteGuy(int32_t portrait);
+    bool IsWhiteGuy() const { return IsWhiteGuy(myInfo ? myInfo->portrait : 0); }
+
+    // In down-but-not-out mode, adds one simulation tick to timeDeadFor and goes down once it reaches
+    // timeToDBNOstate. The step is the recording's tick, never the frame clock, so a turn depends on its
+    // inputs alone.
+    void deathTick() override;
+    void onNewCell(GridCell& cell) override;
+    void recalculateVisibleCells() override;
+    bool checkIfCanShootAtPerson(Character& target) override;
+    // Chooses whom to shoot among the enemies in sight (acquiring a new target) and starts turns toward
+    // unseen enemies who shoot; true when there is someone to shoot.
+    bool findSomeoneToShoot() override;
+    // Recomputes visibleCells: the view cone, and where the soldier is turning to unless he leans or faces
+    // it.
+    void visCellCalc();
+    // Leaves the level: off his cell, no controller.
+    void extractMe();
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        Character::VisitFields(s, visit);
+        visit("zedezuCharge", s.zedezuCharge);
+        visit("dontLoadGun", s.dontLoadGun);
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The virtual body made by Init, destroyed with the soldier.
+    engine::Ref<engine::Object> ownVirtualBody_;
 };

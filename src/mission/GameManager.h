@@ -37,6 +37,11 @@ public:
     };
     enum class GameMode : int32_t { TerroristHunt = 0, BombDefusal = 1, Extraction = 2 };
 
+    // An entry door of the level; its stack spawn points, cutscene and entry types come with mission set-up.
+    struct InsertionPoint {
+        GridCell* doorCell = nullptr;
+    };
+
     static engine::Ref<GameManager> m;
     // Process-wide settings of the next battle, which the menus write before the level loads.
     // The game mode of the next battle (a GameMode value).
@@ -54,6 +59,8 @@ public:
     std::vector<engine::Ref<EnemyCharacter>> enemyCharacters;
     std::vector<engine::Ref<Bomb>> bombs;
     std::vector<GridCell*> knownWedges;
+    // Set while every enemy is being shown (a reveal then shows unconditionally).
+    bool revealingDudes = false;
     std::vector<engine::Ref<Room>> revealedRooms;
     engine::Ref<Zone> extractionZone;
     engine::Ref<GameCamera> gameCamera;

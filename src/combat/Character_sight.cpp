@@ -1,0 +1,108 @@
+// What a character sees and where it looks: cells and characters in sight, cells it could see by turning
+// or by leaning the other way, the view-cone test, and the start of a lean's end and of a turn.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/Character.h"
+#include "combat/CharacterAI.h"
+#include "grid/GridCell.h"
+#include "grid/LineHelper.h"
+
+bool Character::canSeeTargetCell(GridCell& target) {
+    GridCell* origin = MyGridCell();
+    if (!origin) return false;
+    if (isLeaning) {
+        if (!cellLeaningInto) {
+            cellLeaningInto = origin->cellLeaningIntoForCover(directionOfView, isLeaningLeft);
+            if (!cellLeaningInto && isCrouching)
+                cellLeaningInto = origin->cellLeaningIntoForCoverCrouching(directionOfView, isLeaningLeft);
+        }
+        if (cellLeaningInto)
+            origin = cellLeaningInto;
+        else
+            stopLeaning();
+    }
+    auto* enemy = dynamic_cast<EnemyCharacter*>(this);
+    if (!(enemy && enemy->isMarksman)) {
+        if (GridCell::LinearDistanceBetweenCells(*origin, target) < 1.5f) return true;
+        if (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target) return true;
+    }
+    return std::find(visibleCells.begin(), visibleCells.end(), &target) != visibleCells.end();
+}
+
+bool Character::canSeeTargetGuy(Character& guy) {
+    if (guy.isGhost) return false;
+    GridCell* own = guy.MyGridCell();
+    if (!guy.isLeaning) {
+        isTargetInCover = false;
+        return own && canSeeTargetCell(*own);
+    }
+    if (own && canSeeTargetCell(*own)) {
+        isTargetInCover = false;
+        return true;
+    }
+    if (guy.cellLeaningInto && canSeeTargetCell(*guy.cellLeaningInto)) {
+        isTargetInCover = true;
+        return true;
+    }
+    return false;
+}
+
+bool Character::couldSeeTargetCellByTurning(GridCell& target) {
+    GridCell* own = MyGridCell();
+    if (!own || GridCell::LinearDistanceBetweenCells(*own, target) > maxVisionDistance) return false;
+    GridCell* origin = isLeaning && cellLeaningInto ? cellLeaningInto : own;
+    return isAngleOutOfView(origin->angleToFaceCell(target), directionOfView, float(angleOfView)) &&
+           !LineHelper::shotBlocked(*origin, target);
+}
+
+bool Character::couldSeeTargetCellByTurningChangeLean(GridCell& target) {
+    GridCell* own = MyGridCell();
+    if (!own || GridCell::LinearDistanceBetweenCells(*own, target) > maxVisionDistance) return false;
+    bool leansLeft = false;  // the side the other lean would take; the character's own flag stays
+    GridCell* lean = own->cellLeaningIntoForCover(own->angleToFaceCell(target), leansLeft);
+    return !LineHelper::shotBlocked(lean ? *lean : *own, target);
+}
+
+bool Character::isAngleOutOfView(float testedAngle, float directOfView, float customAngleOfView) {
+    if (directOfView < 0) directOfView += 360;
+    if (testedAngle < 0) testedAngle += 360;
+    float high = std::fmod(directOfView + customAngleOfView, 360.0f);
+    float low = directOfView - customAngleOfView;
+    if (low < 0) low += 360;
+    if (low > high) return high < testedAngle && testedAngle < low;
+    return testedAngle < low || testedAngle > high;
+}
+
+bool Character::isAngleOutOfView(float angle) const {
+    return isAngleOutOfView(angle, directionOfView, float(angleOfView));
+}
+
+void Character::stopLeaning() {
+    observedDoorChange = true;
+    cellLeaningInto = nullptr;
+    if (isLeaning) {
+        isLeaning = false;
+        directionOfView = directionWhenStartedLeaning;
+    }
+}
+
+void Character::startRotatingToFaceGuy(Character& guy, bool waitToRotate) {
+    if (isDefusing || (myAI && !myAI->ableToShoot) || rotatingToFaceGuy) return;
+    GridCell* cell = guy.isLeaning && guy.cellLeaningInto ? guy.cellLeaningInto : guy.MyGridCell();
+    if (!cell) return;
+    cellRotatingToFace = cell;
+    startRotatingToFaceCell(*cell, waitToRotate);
+}
+
+float Character::distanceFromCell(const GridCell& cell) const {
+    GridCell* own = MyGridCell();
+    return own ? GridCell::LinearDistanceBetweenCells(*own, cell) : std::numeric_limits<float>::infinity();
+}
+
+float Character::distanceFromCharacter(const Character& guy) const {
+    GridCell* theirs = guy.MyGridCell();
+    return theirs ? distanceFromCell(*theirs) : std::numeric_limits<float>::infinity();
+}

@@ -1,0 +1,75 @@
+// Showing and hiding a character. A reveal in the simulation only records an event and clears isHidden;
+// the look changes when playback reaches the event (the same operation, run in the playback state).
+#include "ai/EnemyCharacter.h"
+#include "combat/Character.h"
+#include "combat/equipment/Gun.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "presentation/markers/OverlayElement.h"
+
+namespace {
+bool inPlayback() {
+    return GameManager::m && GameManager::m->state == GameManager::GameState::TurnPlayback;
+}
+}  // namespace
+
+void Character::setRenderers(bool enabled, bool keepParticles) {
+    engine::Object* gun = myGun ? myGun->gameObject() : nullptr;
+    for (const engine::Ref<engine::Renderer>& ref : myRenderers) {
+        engine::Renderer* renderer = ref.get();
+        if (!renderer) continue;
+        engine::Object* owner = renderer->gameObject();
+        // A soldier's gun stays as it is; an enemy's is shown and hidden with him.
+        if (isPlayer() && gun && owner && (owner == gun || owner->IsChildOf(gun))) continue;
+        if (keepParticles && owner && owner->GetComponent<engine::ParticleSystem>()) continue;
+        renderer->setEnabled(enabled);
+    }
+}
+
+void Character::showMe() {
+    if (GameManager::m && GameManager::m->revealingDudes) {
+        definitelyShowMe();
+        return;
+    }
+    if (!inPlayback()) {
+        if (isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
+    } else {
+        if (myName) myName->isActive = true;
+        if (myHealthBlocks) myHealthBlocks->setEnabled(true);
+        setRenderers(true, false);
+    }
+    isHidden = false;
+}
+
+void Character::definitelyShowMe() {
+    if (!inPlayback() && isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
+    setRenderers(true, false);
+    isHidden = false;
+    if (myHealthBlocks) myHealthBlocks->setEnabled(true);
+}
+
+void Character::hideMe() {
+    setRenderers(false, true);
+    if (isPlayer() && myName) myName->isActive = false;
+    if (myHealthBlocks) myHealthBlocks->setEnabled(false);
+    isHidden = true;
+}
+
+void Character::showBody() {
+    for (const engine::Ref<engine::Renderer>& r : bodyRenderers)
+        if (r) r->setEnabled(true);
+}
+
+void Character::hideBody() {
+    for (const engine::Ref<engine::Renderer>& r : bodyRenderers)
+        if (r) r->setEnabled(false);
+}
+
+void Character::setMyRenderers() {
+    myRenderers.clear();
+    if (!gameObject()) return;
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        myRenderers.emplace_back(r);
+}

@@ -1,0 +1,106 @@
+#include "combat/EquipmentBonuses.h"
+
+#include "combat/Character.h"
+#include "combat/equipment/EquipmentPiece.h"
+#include "combat/equipment/Gun.h"
+#include "engine/math/Mathf.h"
+
+const std::vector<EquipmentBonuses::StatBonus>* EquipmentBonuses::BonusesOf(const EquipmentPiece& /*piece*/) {
+    return nullptr;
+}
+
+float EquipmentBonuses::Product(const std::vector<const std::vector<StatBonus>*>& lists,
+                                std::string_view type, const Match& match) {
+    float product = 1;
+    for (const std::vector<StatBonus>* list : lists) {
+        if (!list) continue;
+        for (const StatBonus& bonus : *list)
+            if (bonus.bonusType == type && (!match || match(bonus))) product *= 1 + bonus.bonusPercentage;
+    }
+    return product;
+}
+
+float EquipmentBonuses::ProductFor(const Character& c, std::string_view type, const Match& match) {
+    if (!c.allEquipment) return 1;
+    std::vector<const std::vector<StatBonus>*> lists;
+    for (const engine::Ref<EquipmentPiece>& piece : *c.allEquipment)
+        if (piece) lists.push_back(BonusesOf(*piece));
+    return Product(lists, type, match);
+}
+
+int32_t EquipmentBonuses::Scaled(const Character& c, int32_t value, std::string_view type,
+                                 const Match& match) {
+    if (!c.allEquipment) return value;
+    return engine::Mathf::RoundToInt(float(value) * ProductFor(c, type, match));
+}
+
+int32_t EquipmentBonuses::ModifiedEvasion(const Character& c, int32_t v) {
+    return Scaled(c, v, "EvasionBoost");
+}
+int32_t EquipmentBonuses::ModifiedAccuracy(const Character& c, int32_t v) {
+    return Scaled(c, v, "AccuracyBoost");
+}
+int32_t EquipmentBonuses::ModifiedReaction(const Character& c, int32_t v) {
+    return Scaled(c, v, "ReactionBoost");
+}
+int32_t EquipmentBonuses::ModifiedSpeed(const Character& c, int32_t v) {
+    return Scaled(c, v, "SpeedBoost");
+}
+
+int32_t EquipmentBonuses::SkillBoost(const Character& c, int32_t spc) {
+    if (!c.myInfo) return Scaled(c, spc, "SkillBoost", [](const StatBonus&) { return false; });
+    auto own = c.myInfo->enumeratedSpec;
+    return Scaled(c, spc, "SkillBoost", [own](const StatBonus& b) { return b.bonusForSpec == own; });
+}
+
+float EquipmentBonuses::ModifiedCritHitChance(const Character& c) {
+    return ProductFor(c, "CriticalHitChance");
+}
+float EquipmentBonuses::ModifiedCritHitDamage(const Character& c) {
+    return ProductFor(c, "CriticalHitDamage");
+}
+
+namespace {
+EquipmentBonuses::Match forHeldGun(const Character& c) {
+    Gun* gun = c.myGun.get();
+    if (!gun) return [](const EquipmentBonuses::StatBonus&) { return false; };
+    Gun::gunType type = gun->myType;
+    return [type](const EquipmentBonuses::StatBonus& b) { return b.bonusForGunType == type; };
+}
+}  // namespace
+
+float EquipmentBonuses::ModifiedGunTypeAccuracy(const Character& c) {
+    return ProductFor(c, "GunTypeAccuracy", forHeldGun(c));
+}
+
+float EquipmentBonuses::ModifiedGunTypeDamage(const Character& c) {
+    if (!c.allEquipment) return 1;
+    float p = ProductFor(c, "GunTypeDamage", forHeldGun(c));
+    Gun* gun = c.myGun.get();
+    if (!gun) return p;
+    bool patched = (gun->myType == Gun::assault && !gun->isSmg && c.hasPatch({23})) ||
+                   (gun->myType == Gun::assault && gun->isSmg && c.hasPatch({26})) ||
+                   (gun->myType == Gun::sniper && c.hasPatch({22}));
+    return patched ? p * 1.25f : p;
+}
+
+float EquipmentBonuses::SuppressionDamageModifier(const Character& c) {
+    if (c.tacticVariation != Character::TacticVariation::Suppression) return 1;
+    return ProductFor(c, "SuppressionDamage");
+}
+
+float EquipmentBonuses::SuppressionWidthModifier(const Character& c) {
+    return ProductFor(c, "SuppressionWidth");
+}
+float EquipmentBonuses::MedpackHealModifier(const Character& c) {
+    return ProductFor(c, "MedPackHeal");
+}
+float EquipmentBonuses::GrenadeRadiusModifier(const Character& c) {
+    return ProductFor(c, "GrenadeRadius");
+}
+float EquipmentBonuses::GrenadeDamageModifier(const Character& c) {
+    return ProductFor(c, "GrenadeDamage");
+}
+float EquipmentBonuses::ZedezuChargeDamageModifier(const Character& c) {
+    return ProductFor(c, "ZedezuChargeDamage");
+}

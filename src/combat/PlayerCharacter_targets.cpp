@@ -1,0 +1,96 @@
+// The soldier's target choice, asked every simulation tick while he may shoot.
+#include "ai/EnemyCharacter.h"
+#include "combat/PendingStatistics.h"
+#include "combat/PlayerCharacter.h"
+#include "grid/GridCell.h"
+#include "mission/GameManager.h"
+
+bool PlayerCharacter::findSomeoneToShoot() {
+    if (isLeaning && cellLeaningInto && cellLeaningInto->isSuppressed()) stopLeaning();
+    GridCell* own = MyGridCell();
+    if (!own || !GameManager::m) return false;
+    GridCell& firing = isLeaning && cellLeaningInto ? *cellLeaningInto : *own;
+    numOpponentsCanSee = 0;
+    std::vector<Character*> targets, turnTo;
+    Character* close = nullptr;
+    recalculateVisibleCells();
+
+    for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
+        EnemyCharacter* enemy = ref.get();
+        GridCell* theirs = enemy ? enemy->MyGridCell() : nullptr;
+        if (!enemy || enemy->isDead() || !theirs) continue;
+        float d = GridCell::LinearDistanceBetweenCells(*theirs, *own);
+        if (checkIfCanShootAtPerson(*enemy)) {
+            ++numOpponentsCanSee;
+            targets.push_back(enemy);
+        } else if (d < 1.5f) {
+            ++numOpponentsCanSee;
+            close = enemy;  // a later one replaces an earlier one
+        } else if (couldSeeTargetCellByTurning(*theirs)) {
+            if (isIntelligence() && d < PendingStatistics::IntelDistance(float(ModifiedSpecial()))) {
+                ++numOpponentsCanSee;
+                targets.push_back(enemy);
+            } else if (enemy->isShooting) {
+                ++numOpponentsCanSee;
+                turnTo.push_back(enemy);
+            }
+        }
+    }
+
+    if (doingFriendlyFire()) {
+        for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+            PlayerCharacter* mate = ref.get();
+            if (!mate || mate == this || mate->isOutOfTheGame()) continue;
+            GridCell* theirs = mate->MyGridCell();
+            if (checkIfCanShootAtPerson(*mate))
+                targets.push_back(mate);
+            else if (theirs && GridCell::LinearDistanceBetweenCells(*theirs, *own) < 1.5f)
+                return true;  // the current target stays
+        }
+    }
+
+    if (close) {
+        isTargetInCover = false;
+        if (personShootingAt != close) acquireTarget(*close);
+        return true;
+    }
+    if (targets.empty()) {
+        if (!turnTo.empty())
+            startRotatingToFaceGuy(*turnTo.front(), false);
+        else if (!rotatingToFaceGuy)
+            cellRotatingToFace = nullptr;
+        return false;
+    }
+
+    Character* best = nullptr;
+    float bestChance = -1;
+    for (Character* candidate : targets) {
+        float chance = chanceToHit(*candidate);
+        bool replace = chance > bestChance;
+        if (!replace && chance == bestChance && best) {
+            GridCell& bestCell = *best->MyGridCell();
+            GridCell& candidateCell = *candidate->MyGridCell();
+            if (!canSeeTargetCell(bestCell)) {
+                replace = true;
+            } else if (bestCell.hasHalfCoverFromCell(firing)) {
+                replace = !candidateCell.hasHalfCoverFromCell(firing);
+            } else {
+                float bestDistance = GridCell::LinearDistanceBetweenCells(bestCell, firing);
+                float candidateDistance = GridCell::LinearDistanceBetweenCells(candidateCell, firing);
+                replace = candidateDistance < bestDistance ||
+                          (candidateDistance == bestDistance && personShootingAt != best);
+            }
+        }
+        if (replace) {
+            best = candidate;
+            bestChance = chance;
+        }
+    }
+    if (bestChance <= 0 && !turnTo.empty()) {
+        startRotatingToFaceGuy(*turnTo.front(), false);
+        return false;
+    }
+    isTargetInCover = !canSeeTargetCell(*best->MyGridCell());
+    if (personShootingAt != best) acquireTarget(*best);
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "mission/RecEvent.h"
+
+#include "combat/Character.h"
+
+RecEventRevealEnemy::RecEventRevealEnemy(Character& c) : enemy(&c) {}
+
+RecEventDbno::RecEventDbno(Character& c) : victim(&c) {}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "CombatantFixture.h"
+#include "combat/CharacterAI.h"
+#include "support/AsciiGrid.h"
+
+namespace {
+
+using SightTest = CombatantTest;
+
+TEST_F(SightTest, AdjacentCellsAreSeenExceptByAMarksman) {
+    AsciiGrid grid({".....", ".....", "....."});
+    auto& s = soldier(grid.at(2, 1));
+    s.directionOfView = 0;
+    // Nothing in the view list, yet the diagonal neighbour (1.41 away) is seen; two cells away is not.
+    EXPECT_TRUE(s.canSeeTargetCell(grid.at(1, 0)));
+    EXPECT_FALSE(s.canSeeTargetCell(grid.at(0, 1)));
+
+    auto& marksman = enemy(grid.at(4, 1));
+    marksman.isMarksman = true;
+    EXPECT_FALSE(marksman.canSeeTargetCell(grid.at(3, 1)));
+    marksman.visibleCells = {&grid.at(3, 1)};
+    EXPECT_TRUE(marksman.canSeeTargetCell(grid.at(3, 1)));
+
+    // A soldier also sees the cell he is about to turn to, unless he is turning toward someone.
+    s.cellRotatingToFace = &grid.at(4, 2);
+    EXPECT_TRUE(s.canSeeTargetCell(grid.at(4, 2)));
+    s.rotatingToFaceGuy = true;
+    EXPECT_FALSE(s.canSeeTargetCell(grid.at(4, 2)));
+}
+
+TEST_F(SightTest, LeaningWithoutALeanCellEndsTheLean) {
+    AsciiGrid grid({".....", ".....", "....."});
+    auto& s = soldier(grid.at(2, 1));
+    s.isLeaning = true;
+    s.directionOfView = 90;
+    s.directionWhenStartedLeaning = 45;
+    EXPECT_TRUE(s.canSeeTargetCell(grid.at(3, 1)));
+    EXPECT_FALSE(s.isLeaning);
+    EXPECT_EQ(s.directionOfView, 45);
+    EXPECT_TRUE(s.observedDoorChange);
+}
+
+TEST_F(SightTest, ALeaningTargetSeenOnlyWhereHeLeansIsInCover) {
+    AsciiGrid grid({"......", "......", "......"});
+    auto& s = soldier(grid.at(0, 1));
+    auto& e = enemy(grid.at(5, 1));
+    e.isLeaning = true;
+    e.cellLeaningInto = &grid.at(5, 2);
+    s.visibleCells = {&grid.at(5, 2)};
+    EXPECT_TRUE(s.canSeeTargetGuy(e));
+    EXPECT_TRUE(s.isTargetInCover);
+    EXPECT_TRUE(s.checkIfCanShootAtPerson(e));
+
+    s.visibleCells.push_back(&grid.at(5, 1));
+    EXPECT_TRUE(s.canSeeTargetGuy(e));
+    EXPECT_FALSE(s.isTargetInCover);
+
+    e.isGhost = true;
+    s.isTargetInCover = true;
+    EXPECT_FALSE(s.canSeeTargetGuy(e));
+    EXPECT_TRUE(s.isTargetInCover) << "a ghost leaves the flag as it was";
+
+    e.myCondition = Character::condition::dead;
+    EXPECT_FALSE(s.checkIfCanShootAtPerson(e));
+}
+
+TEST_F(SightTest, ViewConeBoundsWrapAroundZero) {
+    struct Case {
+        float tested, view, half;
+        bool out;
+    };
+    for (Case c : {Case{10, 350, 30, false}, Case{330, 350, 30, false}, Case{21, 350, 30, true},
+                   Case{319, 350, 30, true}, Case{320, 350, 30, false}, Case{20, 350, 30, false},
+                   Case{10, -10, 30, false}, Case{319, -10, 30, true}, Case{-30, -10, 30, false},
+                   Case{90, 90, 30, false}, Case{121, 90, 30, true}, Case{59, 90, 30, true}})
+        EXPECT_EQ(Character::isAngleOutOfView(c.tested, c.view, c.half), c.out)
+            << c.tested << " against " << c.view << " +- " << c.half;
+
+    auto& c = *make<EnemyCharacter>("Viewer");
+    c.directionOfView = -10;
+    EXPECT_FALSE(c.isAngleOutOfView(330.0f));
+    EXPECT_TRUE(c.isAngleOutOfView(21.0f, 21.0f)) << "the second argument takes no part";
+    EXPECT_EQ(c.directionOfView, -10);
+}
+
+TEST_F(SightTest, TurningWouldShowOnlyCellsOutsideTheConeOnAClearLine) {
+    AsciiGrid grid({".......", "...#...", "......."});
+    auto& s = soldier(grid.at(3, 0));
+    s.directionOfView = 90;  // facing +x
+    s.angleOfView = 30;
+    s.visibleCells = {&grid.at(6, 0)};
+    EXPECT_FALSE(s.couldSeeTargetCellByTurning(grid.at(6, 0))) << "inside the cone, even though visible";
+    EXPECT_TRUE(s.couldSeeTargetCellByTurning(grid.at(0, 0)));
+    EXPECT_FALSE(s.couldSeeTargetCellByTurning(grid.at(3, 2))) << "behind the wall";
+    s.maxVisionDistance = 2;
+    EXPECT_FALSE(s.couldSeeTargetCellByTurning(grid.at(0, 0))) << "out of range";
+}
+
+TEST_F(SightTest, TurningTowardAGuyIsHeldByDefusingAForbiddingControllerOrAnotherTurn) {
+    AsciiGrid grid({".....", ".....", "....."});
+    auto& s = soldier(grid.at(0, 1));
+    auto& e = enemy(grid.at(4, 1));
+    e.isLeaning = true;
+    e.cellLeaningInto = &grid.at(4, 2);
+
+    CharacterAI controller;
+    s.myAI = &controller;
+    s.startRotatingToFaceGuy(e, false);
+    EXPECT_FALSE(s.rotatingToFaceGuy) << "a controller that does not allow shooting";
+    controller.ableToShoot = true;
+    s.isDefusing = true;
+    s.startRotatingToFaceGuy(e, false);
+    EXPECT_FALSE(s.rotatingToFaceGuy);
+    s.isDefusing = false;
+
+    s.startRotatingToFaceGuy(e, true);
+    EXPECT_TRUE(s.rotatingToFaceGuy);
+    EXPECT_EQ(s.cellRotatingToFace, &grid.at(4, 2)) << "the cell he leans into";
+    EXPECT_EQ(s.angleWasFacing, 0);
+    EXPECT_FALSE(s.startedRotating);
+    EXPECT_GT(s.timeWaitingToStartRotating, 0);
+    EXPECT_GE(s.timeToCompleteRotate, 0.05f);
+
+    float angle = s.angleToFace;
+    s.startRotatingToFaceCell(grid.at(0, 0), false);
+    EXPECT_EQ(s.angleToFace, angle) << "already turning";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SightTest, LeanAndCrouchStateAtCover) {
+    AsciiGrid grid({".....", ".h...", "....."});
+    auto& s = soldier(grid.at(1, 0));
+    s.directionOfView = 0;
+    s.setCrouchingState();
+    EXPECT_TRUE(s.isCrouching) << "half cover beside him";
+    EXPECT_TRUE(s.observedDoorChange);
+    EXPECT_TRUE(Character::CheckCrouching(s.adjacentCells()));
+
+    s.directionOfView = 30;
+    s.startLeaning(&grid.at(2, 1));
+    EXPECT_TRUE(s.isLeaning);
+    EXPECT_EQ(s.directionWhenStartedLeaning, 30);
+    s.directionOfView = 75;
+    s.startLeaning(nullptr);
+    EXPECT_FALSE(s.isLeaning);
+    EXPECT_EQ(s.cellLeaningInto, nullptr);
+    EXPECT_EQ(s.directionOfView, 30);
+
+    // Counters stack: blind until both effects have been undone.
+    s.inflictBlindness();
+    s.inflictBlindness();
+    s.recoverBlindness();
+    EXPECT_TRUE(s.isBlind());
+    s.recoverBlindness();
+    EXPECT_FALSE(s.isBlind());
+    s.inflictImmobility();
+    EXPECT_TRUE(s.cannotMove());
+}
+
+TEST_F(SightTest, LegHeadingBands) {
+    auto& c = *make<EnemyCharacter>("Walker");
+    struct Case {
+        float offset, band;
+    };
+    // Default strafe offset 30: 100 degrees right of the move strafes (90), 200 walks backward, 280
+    // strafes the other way (-90, kept as 270).
+    for (Case k : {Case{0, 0}, Case{75, 0}, Case{100, 90}, Case{200, 180}, Case{280, 270}, Case{300, 0}}) {
+        c.targetAngle = 666;
+        EXPECT_EQ(c.FindBestMoveAngle(k.offset, 0), k.band) << k.offset;
+    }
+    // Once there is a heading it is eased toward the new band.
+    c.targetAngle = 0;
+    EXPECT_FLOAT_EQ(c.FindBestMoveAngle(100, 0.125f), 45);
+    EXPECT_EQ(c.targetAngle, 45);
+}
+
+}  // namespace
