@@ -401,6 +401,14 @@ public:
     // degrees off the move direction, eased from the last one by `frameStep` and kept in [0, 360).
     float FindBestMoveAngle(float angle, float frameStep);
 
+    // --- Firing in the simulation tick (Character_firing.cpp).
+    // Counts the gun's cooldown down one tick and advances the controller; true while it still acts.
+    virtual bool runFrameTick();
+    // Aims at the target and fires once aimed and the gun is ready; true while engaged with a target.
+    virtual bool shootGun();
+    // Being shot at: a character in good condition with no target turns toward a shooter within sight range.
+    virtual void shotAt(Character& shooter);
+
     // --- Status effects: the maker applies an effect by building it, then hands it over here.
     void addStatusEffect(std::shared_ptr<StatusEffect> se);
     // One simulation tick of every seconds-based effect; completed ones leave the list.

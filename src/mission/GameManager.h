@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/random/MersenneTwister.h"
 
 class Bomb;
 class EnemyCharacter;
@@ -52,6 +53,8 @@ public:
     static inline bool dbnoMode = true;
 
     int32_t currentTurn = 0;
+    // The generator of shot outcomes, which the mission set-up seeds; nothing else draws from it.
+    engine::MersenneTwister rand;
     GameState state = GameState::SelectingDoors;
     // The battle's scene objects, held by checked reference: a character, bomb or room stays listed for the
     // whole battle (the dead are pooled, not destroyed), so a listed one that reads as none is a fault.

@@ -1,7 +1,15 @@
 #include "mission/RecEvent.h"
 
+#include <utility>
+
 #include "combat/Character.h"
 
 RecEventRevealEnemy::RecEventRevealEnemy(Character& c) : enemy(&c) {}
 
 RecEventDbno::RecEventDbno(Character& c) : victim(&c) {}
+
+RecEventGunshot::RecEventGunshot(Character& s, Character& t, int32_t d, std::string outcome)
+    : shooter(&s), target(&t), damage(d), tag(std::move(outcome)) {}
+
+RecEventTakeDamage::RecEventTakeDamage(Character& s, Character& v, int32_t d, std::string outcome)
+    : shooter(&s), victim(&v), damage(d), tag(std::move(outcome)) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Handle.h"
 
@@ -25,4 +26,23 @@ class RecEventDbno : public RecEvent {
 public:
     explicit RecEventDbno(Character& c);
     engine::Ref<Character> victim;
+};
+
+// A shot was fired: the damage it dealt (0 for a miss) and its outcome tag ("crit", "graze", or "" for a
+// standard hit or a miss).
+class RecEventGunshot : public RecEvent {
+public:
+    RecEventGunshot(Character& shooter, Character& target, int32_t damage, std::string tag);
+    engine::Ref<Character> shooter, target;
+    int32_t damage = 0;
+    std::string tag;
+};
+
+// Damage that came with another character's shot (the later characters of a shotgun's spread).
+class RecEventTakeDamage : public RecEvent {
+public:
+    RecEventTakeDamage(Character& shooter, Character& victim, int32_t damage, std::string tag);
+    engine::Ref<Character> shooter, victim;
+    int32_t damage = 0;
+    std::string tag;
 };

@@ -6,6 +6,7 @@
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataAttachment.h"
 #include "combat/Character.h"
+#include "combat/Shot.h"
 #include "combat/Statistics.h"
 #include "combat/equipment/EquipmentIds.h"
 #include "combat/equipment/EquipmentModels.h"
@@ -20,6 +21,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "grid/GridCell.h"
+#include "mission/GameManager.h"
 
 using engine::Mathf;
 using engine::Object;
@@ -458,6 +461,53 @@ int32_t Gun::ShotAccuracyForScore(int32_t assistedAccuracy, bool sergeantBonus, 
 
 int32_t Gun::ShotAccuracy(int32_t holderAccuracy, bool sergeantBonus) {
     return holderAccuracy + (sergeantBonus ? 10 : 0);
+}
+
+namespace {
+
+// The cells of a shot: the target is aimed at in the cell it leans into when the holder sees him only
+// there, and the holder fires from the cell he leans into.
+struct ShotCells {
+    GridCell* origin = nullptr;
+    GridCell* target = nullptr;
+};
+
+ShotCells CellsOfShot(Character& holder, Character& target) {
+    ShotCells cells;
+    GridCell* own = holder.MyGridCell();
+    GridCell* theirs = target.MyGridCell();
+    if (!own || !theirs) return cells;
+    cells.target = target.isLeaning && holder.isTargetInCover && target.cellLeaningInto
+                       ? target.cellLeaningInto
+                       : theirs;
+    cells.origin = holder.isLeaning && holder.cellLeaningInto ? holder.cellLeaningInto : own;
+    return cells;
+}
+
+}  // namespace
+
+void Gun::fireAtTarget(Character& target) {
+    if (!ReadyToFire() || !holder) return;
+    Character& shooter = *holder;
+    const ShotCells cells = CellsOfShot(shooter, target);
+    if (!cells.origin) return;
+    GridCell& own = *shooter.MyGridCell();
+    if (shooter.isPlayer() && GameManager::m) GameManager::m->propogateSound(own, ModifiedNoise());
+    const bool sergeantBonus = shooter.isPlayer() && shooter.isWeaponsSergeant() && shooter.myInfo &&
+                               shooter.myInfo->level >= 10 &&
+                               (shooter.isLeaning || own.hasHalfCoverFromCell(*cells.target));
+    Shot(ShotAccuracy(shooter.ModifiedAccuracy(), sergeantBonus), *cells.origin, *cells.target, shooter,
+         target)
+        .doShot();
+    StartCooldown();
+}
+
+void Gun::overrideFireAtTarget(Character& target, int32_t damage, bool isCrit) {
+    if (!ReadyToFire() || !holder) return;
+    const ShotCells cells = CellsOfShot(*holder, target);
+    if (!cells.origin) return;
+    Shot(50, *cells.origin, *cells.target, *holder, target).shotHits(damage, isCrit);
+    StartScriptedCooldown();
 }
 
 void Gun::fakeMuzzleFlash() {

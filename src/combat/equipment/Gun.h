@@ -150,6 +150,11 @@ public:
     bool ReadyToFire() const { return timeToNextShot <= 0.f; }
     void StartCooldown() { timeToNextShot = ModifiedTimeBetweenShots(); }
     void StartScriptedCooldown() { timeToNextShot = 0.5f * ModifiedTimeBetweenShots(); }
+    // Fires one resolved shot at `target` when the gun is ready (see the .cpp for the cells and the
+    // accuracy), then starts the cooldown.
+    void fireAtTarget(Character& target);
+    // A scripted shot: the same gate and cells, `damage` applied without a roll, half the cooldown.
+    void overrideFireAtTarget(Character& target, int32_t damage, bool isCrit);
     // Playback of a shown shot: shell ejection and muzzle flash (the tracer comes with the pooled tracers).
     void fakeMuzzleFlash();
 

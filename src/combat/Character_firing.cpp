@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/Character.h"
+#include "combat/CharacterAI.h"
+#include "combat/equipment/Gun.h"
+#include "engine/math/Quaternion.h"
+#include "grid/GridCell.h"
+#include "grid/LineHelper.h"
+#include "mission/GameRecording.h"
+
+namespace {
+
+// The heading part way from one facing to another: the normalised blend of the two turns about the
+// vertical axis, as the aim and the turn toward a threat sweep the view.
+float blendHeading(float fromDegrees, float toDegrees, float t) {
+    const engine::Vector3 up = engine::Vector3::up();
+    const engine::Quaternion from = engine::Quaternion::AngleAxis(fromDegrees, up);
+    const engine::Quaternion to = engine::Quaternion::AngleAxis(toDegrees, up);
+    return engine::Quaternion::Lerp(from, to, t).eulerAngles().y;
+}
+
+}  // namespace
+
+bool Character::runFrameTick() {
+    if (myGun) myGun->timeToNextShot -= GameRecording::recordingDeltaTime;
+    if (!myAI) return false;
+    if (myAI->takingAction)
+        myAI->nextFrameTick();
+    else
+        myAI->doneNextFrameTick();
+    return myAI && myAI->takingAction;
+}
+
+bool Character::shootGun() {
+    // Suppressive fire is the controller's business.
+    if (tacticVariation == TacticVariation::Suppression) return false;
+    GridCell* own = MyGridCell();
+    if ((myAI && !myAI->ableToShoot) || blindness > 0 || isDefusing || (own && own->isSuppressed())) {
+        personShootingAt.reset();
+        isShooting = false;
+        return false;
+    }
+    const float dt = GameRecording::recordingDeltaTime;
+    const float now = GameRecording::VirtualTotalTime();
+    if (!findSomeoneToShoot()) {
+        personShootingAt.reset();
+        if (rotatingToFaceGuy) {
+            timeWaitingToStartRotating -= dt;
+            if (timeWaitingToStartRotating <= 0 && !rotateOverride) {
+                if (!startedRotating) {
+                    timeStartedRotating = now;
+                    startedRotating = true;
+                }
+                timeWaitingToStartRotating = 0;
+                const float elapsed = now - timeStartedRotating;
+                if (elapsed >= timeToCompleteRotate)
+                    rotatingToFaceGuy = false;
+                else
+                    directionOfView =
+                        blendHeading(angleWasFacing, angleToFace, elapsed / timeToCompleteRotate);
+            }
+        }
+    }
+    Character* target = personShootingAt.get();
+    GridCell* targetCell = target ? target->MyGridCell() : nullptr;
+    if (!target || !own || !targetCell) {
+        isStandingOverride = false;
+        isShooting = false;
+        return false;
+    }
+
+    isStandingOverride =
+        (isCrouching || isEnemy()) && LineHelper::shotThroughThreeQuartersCover(*own, *targetCell);
+
+    if (isFirstShot && hasntFirstShotted(*target)) {
+        if (myGun) myGun->timeToNextShot = 0;
+        // Against a target aiming back, fire one tick before it would.
+        if (target->personShootingAt.get() == this) {
+            float t = target->timeAcquired + target->acquireTime;
+            if (t < now && target->myGun) t = now + target->myGun->timeToNextShot;
+            if (t - dt < timeAcquired + acquireTime) acquireTime = t - dt - timeAcquired;
+        }
+    }
+    rotatingToFaceGuy = false;
+
+    if (now - timeAcquired < acquireTime) {
+        if (!rotateOverride)
+            directionOfView = blendHeading(angleWhenAcquired, own->angleToFaceCell(*targetCell),
+                                           (now - timeAcquired) / acquireTime);
+        return true;
+    }
+
+    isShooting = true;
+    timeSinceAcquired += dt;
+    if (!rotateOverride) directionOfView = own->angleToFaceCell(*targetCell);
+    auto* marksman = dynamic_cast<EnemyCharacter*>(this);
+    if (marksman && marksman->isMarksman) {
+        isShooting = false;
+        if (timeSinceAcquired >= marksman->timeToTakeMarksmanShot) {
+            if (myGun) myGun->fireAtTarget(*target);
+            timeSinceAcquired = 0;
+        }
+    } else if (myGun) {
+        myGun->fireAtTarget(*target);
+        if (isFirstShot && hasntFirstShotted(*target)) firstShotAt(*target);
+    }
+    return true;
+}
+
+void Character::shotAt(Character& shooter) {
+    if (!isAlive() || personShootingAt) return;
+    GridCell* own = MyGridCell();
+    GridCell* from = shooter.MyGridCell();
+    if (own && from && GridCell::LinearDistanceBetweenCells(*own, *from) <= maxVisionDistance)
+        startRotatingToFaceGuy(shooter, true);
+}

@@ -1,0 +1,372 @@
+#include "combat/Shot.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/EquipmentBonuses.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/Statistics.h"
+#include "combat/equipment/Gun.h"
+#include "engine/math/Mathf.h"
+#include "engine/random/Random.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "grid/LineHelper.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "mission/RecEvent.h"
+
+using engine::Mathf;
+using Spec = CharacterInfo::EnumeratedSpec;
+
+namespace {
+
+int32_t levelOf(const Character& c) {
+    return c.myInfo ? c.myInfo->level : 1;
+}
+
+bool hasCritPatch(const Character& c) {
+    return c.isPlayer() && c.hasPatch({9, 19, 20});
+}
+
+// One draw of the battle's shot generator.
+float draw() {
+    return GameManager::m->rand.NextSingle();
+}
+
+// Applies the hit through Character::takeDamage. Until the combatant's damage operation lands this lowers
+// health and lets a character at 0 die, the least the shot rules need to count kills and stop firing at
+// the fallen.
+void applyDamage(Character& victim, int32_t amount, Character::damageType /*type*/, Character& /*shooter*/) {
+    victim.health = std::max(0, victim.health - amount);
+    if (victim.health == 0 && victim.isAlive()) victim.myCondition = Character::condition::dead;
+}
+
+// Another soldier still in the game aims at the shooter's current target.
+bool mateSharesTarget(const Character& shooter) {
+    if (!shooter.personShootingAt || !GameManager::m) return false;
+    for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+        const PlayerCharacter* mate = ref.get();
+        if (mate && mate != &shooter && !mate->isOutOfTheGame() &&
+            mate->personShootingAt == shooter.personShootingAt)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Shot::Shot(int32_t accuracy, GridCell& fromCell, GridCell& toCell, Character& shooterChar, Character& target)
+    : accuracyRating(accuracy), targetChar(&target), shooter(&shooterChar), originCell(&fromCell) {
+    engine::Vector3 from = fromCell.position();
+    engine::Vector3 to = toCell.position();
+    const float level = GridManager::gridManager ? GridManager::gridManager->grid().heightLevel : 0.f;
+    from.y = level;
+    to.y = level;
+    direction = (to - from).normalized();
+    distance = GridCell::LinearDistanceBetweenCells(fromCell, toCell);
+
+    isShotInBack =
+        !LineHelper::isAngleOutOfView(fromCell.angleToFaceCell(toCell), target.directionOfView, 45);
+    targetBehindHalfCover =
+        target.isMoving ? toCell.hasHalfCoverFromCellMoving(fromCell) : toCell.hasHalfCoverFromCell(fromCell);
+    if (shooterChar.isPlayerSniper() && !shooterChar.isMoving && distance >= closeSniperDistance)
+        targetBehindHalfCover = false;
+
+    Statistics::AssistingShooter assisting;
+    assisting.isPlayer = shooterChar.isPlayer();
+    assisting.isFireTeamLeader = shooterChar.isFireTeamLeader();
+    assisting.level = levelOf(shooterChar);
+    assisting.mateSharesTarget = mateSharesTarget(shooterChar);
+    accuracyRating = Statistics::assistingFire(assisting, accuracyRating);
+    if (isShotInBack) accuracyRating += Statistics::backShotAccuracyBonus;
+}
+
+void Shot::doShot() {
+    Character& s = *shooter;
+    Character& t = *targetChar;
+    int32_t evasion = t.ModifiedEvasion();
+    if (s.isPlayer() && s.isDirectAction() && levelOf(s) >= 15) evasion -= 15;
+    const float evade = Statistics::chanceForEvade(float(evasion), distance);
+    const float kill = Statistics::ChanceOneShotKill(distance, float(accuracyRating));
+    const int32_t a = std::max(10, accuracyRating - evasion + 50);
+    float miss = Statistics::ChanceShotMisses(distance, float(a));
+    float crit = (kill - evade) * EquipmentBonuses::ModifiedGunTypeAccuracy(s);
+    if (s.isPlayerSniper()) {
+        if (s.isMoving) {
+            miss *= 2.f;
+            crit *= 0.5f;
+        }
+        if (distance < closeSniperDistance) {
+            miss *= 1.5f;
+            crit *= 0.67f;
+        }
+    }
+    const bool ws = s.isPlayer() && s.isWeaponsSergeant() && levelOf(s) >= 25;
+
+    const float r1 = draw();
+    if (miss > 0.f && r1 < miss) {
+        shotShouldMiss();
+    } else {
+        const float r2 = draw();
+        const bool coverCase = s.isTargetInCover ||
+                               (t.isPlayer() && t.isZedezuer() && levelOf(t) >= 25 && targetBehindHalfCover);
+        if (coverCase) {
+            // Only a seasoned weapons sergeant gets anything through cover.
+            if (ws && r2 < crit) {
+                const float r3 = draw();
+                if (r3 > 0.25f)
+                    shotShouldHit();
+                else if (r3 > 0.125f)
+                    shotShouldGraze();
+                else
+                    shotShouldMiss();
+            } else {
+                shotShouldMiss();
+            }
+        } else if (targetBehindHalfCover) {
+            if (r2 >= crit) {
+                shotShouldMiss();
+            } else if (ws) {
+                const float g = Statistics::ChanceShotGrazes(distance, float(a));
+                if (draw() < g) {
+                    shotShouldGraze();
+                } else {
+                    const float bar = hasCritPatch(s) ? 0.5f : 0.25f;
+                    if (draw() > bar)
+                        shotShouldCrit();
+                    else
+                        shotShouldHit();
+                }
+            } else {
+                const float k = Statistics::ChanceOneShotKill(distance, float(a));
+                if (draw() < k)
+                    shotShouldHit();
+                else
+                    shotShouldGraze();
+            }
+        } else {
+            if (s.isEnemy())
+                crit = Statistics::ChanceOneShotKillEnemy(distance, float(accuracyRating)) - evade;
+            const float g = Statistics::ChanceShotGrazes(2.f * distance, float(a));
+            const float r3 = draw();
+            if (hasCritPatch(s)) crit += 0.25f;
+            const float m = EquipmentBonuses::ModifiedCritHitChance(s);
+            if (r3 < g)
+                shotShouldGraze();
+            else if (r2 < crit * m)
+                shotShouldCrit();
+            else
+                shotShouldHit();
+        }
+    }
+    if (t.isAlive()) t.shotAt(s);
+}
+
+bool Shot::shotgunShooter() const {
+    return shooter->myGun && shooter->myGun->myType == Gun::shotgun;
+}
+
+void Shot::apply(Character::shotHitType outcome) {
+    switch (outcome) {
+        case Character::shotHitType::miss:
+            shotMisses();
+            return;
+        case Character::shotHitType::graze:
+            shotGrazes();
+            return;
+        case Character::shotHitType::hit:
+            shotStandardHits();
+            return;
+        case Character::shotHitType::crit:
+            shotCriticalHits();
+            return;
+    }
+}
+
+// A shotgun turns a miss or graze into a standard hit and a hit into a critical: every shotgun shot spreads
+// unless the shooter's table sends a critical elsewhere.
+void Shot::shotShouldMiss() {
+    if (shotgunShooter())
+        shotStandardHits();
+    else
+        apply(shooter->missesTreatedAs);
+}
+
+void Shot::shotShouldGraze() {
+    if (shotgunShooter())
+        shotStandardHits();
+    else
+        apply(shooter->grazesTreatedAs);
+}
+
+void Shot::shotShouldHit() {
+    if (shotgunShooter())
+        shotCriticalHits();
+    else
+        apply(shooter->hitsTreatedAs);
+}
+
+void Shot::shotShouldCrit() {
+    apply(shooter->critsTreatedAs);
+}
+
+float Shot::roundedPower() const {
+    return shooter->myGun ? Mathf::Round(shooter->myGun->ModifiedPower()) : 0.f;
+}
+
+float Shot::distanceFactor() const {
+    const int32_t w =
+        shooter->isPlayer() && shooter->isWeaponsSergeant() ? shooter->ModifiedSpecial() : int32_t(40);
+    return Statistics::damageMultiplierForDistance(w, distance);
+}
+
+float Shot::damagePatchFactor() const {
+    return shooter->isPlayer() && shooter->hasPatch({10, 16}) ? 1.25f : 1.f;
+}
+
+int32_t Shot::drawFireHalved(const Character& victim, int32_t damage) {
+    if (victim.isFireTeamLeader() && levelOf(victim) >= 25 && victim.isDrawingFire)
+        return Mathf::RoundToInt(float(damage) * 0.5f);
+    return damage;
+}
+
+void Shot::countKill(const Character& victim) {
+    if (victim.isDead()) ++shooter->numKills;
+}
+
+void Shot::shotMisses() {
+    GameRecording::AddEvent(std::make_unique<RecEventGunshot>(*shooter, *targetChar, 0, ""));
+}
+
+void Shot::shotStandardHits() {
+    if (shotgunShooter()) {
+        shotgunFire();
+        return;
+    }
+    const float t = EquipmentBonuses::ModifiedGunTypeDamage(*shooter);
+    shotHits(Mathf::CeilToInt(roundedPower() * t * distanceFactor() * damagePatchFactor()), false);
+}
+
+void Shot::shotCriticalHits() {
+    if (shotgunShooter()) {
+        shotgunFire();
+        return;
+    }
+    if (targetChar->immuneToCrits) {
+        shotStandardHits();
+        return;
+    }
+    const float t = EquipmentBonuses::ModifiedGunTypeDamage(*shooter);
+    float d = roundedPower() * distanceFactor() * (EquipmentBonuses::ModifiedCritHitDamage(*shooter) * t) *
+              CRIT_MULTIPLIER;
+    const auto* marksman = dynamic_cast<const EnemyCharacter*>(shooter);
+    if (marksman && marksman->isMarksman) {
+        if (GameManager::difficulty == 1) d *= 0.4f;
+        if (GameManager::difficulty == 2) d *= 0.7f;
+    }
+    // Up close a critical always fells the target.
+    if (distance < 2.9f) d = std::max(d, float(targetChar->health));
+    d *= damagePatchFactor();
+    shotHits(Mathf::CeilToInt(d), true);
+}
+
+void Shot::shotGrazes() {
+    const float t = EquipmentBonuses::ModifiedGunTypeDamage(*shooter);
+    float d = roundedPower() * t * distanceFactor() * GRAZE_MULTIPLIER;
+    if (d < 0.f) d = 1.f;
+    d *= damagePatchFactor();
+    const int32_t amount = drawFireHalved(*targetChar, Mathf::CeilToInt(d));
+    applyDamage(*targetChar, amount, Character::damageType::bullet, *shooter);
+    GameRecording::AddEvent(std::make_unique<RecEventGunshot>(*shooter, *targetChar, amount, "graze"));
+    countKill(*targetChar);
+}
+
+void Shot::shotHits(int32_t damage, bool isCrit) {
+    damage = drawFireHalved(*targetChar, damage);
+    const int32_t amount =
+        Mathf::RoundToInt(float(damage) * EquipmentBonuses::SuppressionDamageModifier(*shooter));
+    applyDamage(*targetChar, amount, Character::damageType::bullet, *shooter);
+    GameRecording::AddEvent(
+        std::make_unique<RecEventGunshot>(*shooter, *targetChar, amount, isCrit ? "crit" : ""));
+    countKill(*targetChar);
+}
+
+void Shot::additionalHit(Character& extraTarget, int32_t damage, bool /*isCrit*/) {
+    applyDamage(extraTarget, drawFireHalved(extraTarget, damage), Character::damageType::shotgun, *shooter);
+    countKill(extraTarget);
+}
+
+int32_t Shot::PelletsStriking(int32_t pellets, float d, int32_t angleOfView, int32_t accuracy, float range) {
+    if (d <= 0.f) return pellets;
+    const float arc = d * 3.14f * 2.f / float(360 / angleOfView);
+    const int32_t a = Mathf::RoundToInt(float(pellets) / arc);
+    float f = float(Mathf::Clamp(accuracy - 100, 0, 100)) / 100.f * 25.f * (1.f - d / range) / 100.f;
+    f = Mathf::Clamp(f, 0.f, 0.25f);
+    return Mathf::RoundToInt(float(a) + float(pellets - a) * f);
+}
+
+const char* Shot::SpreadTag(int32_t damage, bool soldierShooter) {
+    if (damage >= (soldierShooter ? 130 : 200)) return "crit";
+    return damage >= 21 ? "" : "graze";
+}
+
+std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
+    std::vector<SpreadEntry> entries;
+    GridCell* own = shooter->MyGridCell();
+    if (!own || !GameManager::m || !shooter->myGun) return entries;
+    const float reach = shooter->myGun->range - 1.f;
+    auto consider = [&](Character& c) {
+        GridCell* cell = c.MyGridCell();
+        if (!cell) return;
+        const float d = GridCell::LinearDistanceBetweenCells(*own, *cell);
+        if (d < reach && shooter->canSeeTargetCell(*cell)) entries.push_back({&c, d});
+    };
+    if (shooter->isPlayer()) {
+        for (const engine::Ref<EnemyCharacter>& e : GameManager::m->enemyCharacters)
+            if (e && !e->isDead()) consider(*e);
+    } else {
+        for (const engine::Ref<PlayerCharacter>& p : GameManager::m->playerCharacters)
+            if (p && (!p->isOutOfTheGame() || p->isPostDbno())) consider(*p);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const SpreadEntry& x, const SpreadEntry& y) { return x.distance < y.distance; });
+    return entries;
+}
+
+void Shot::shotgunFire() {
+    Character& s = *shooter;
+    const bool soldier = s.isPlayer();
+    int32_t pellets = Mathf::RoundToInt(2.f * s.myGun->ModifiedPower());
+    if (hasCritPatch(s)) pellets = Mathf::RoundToInt(float(pellets) * 1.25f);
+    bool first = true;
+    for (const SpreadEntry& entry : spreadCandidates()) {
+        if (pellets < 1 || !entry.character) continue;
+        Character& struck = *entry.character;
+        const int32_t n =
+            PelletsStriking(pellets, entry.distance, s.angleOfView, s.ModifiedAccuracy(), s.myGun->range);
+        const int roll = engine::Random::Game().Range(0, 10);
+        const float share = roll <= 1 ? 0.f : roll <= 4 ? 0.05f : roll <= 7 ? 0.1f : 0.15f;
+        const int32_t kept = Mathf::RoundToInt(float(n) * share);
+        pellets = std::max(0, pellets - n + kept);
+
+        float raw = float(n) * 2.2f;
+        if (soldier) {
+            if (s.isWeaponsSergeant()) raw *= distanceFactor();
+            if (s.hasPatch({10, 16})) raw *= 1.25f;
+            if (s.hasPatch({28})) raw *= 1.25f;
+        }
+        int32_t damage = Mathf::CeilToInt(raw);
+        GridCell* cell = struck.MyGridCell();
+        if (cell->hasHalfCoverFromCell(*originCell)) damage = Mathf::RoundToInt(float(damage) * 0.5f);
+        if (cell->hasFullCoverFromCharacter(struck, s)) damage = Mathf::RoundToInt(float(damage) * 0.1f);
+        additionalHit(struck, damage, false);
+        const char* tag = SpreadTag(damage, soldier);
+        if (first)
+            GameRecording::AddEvent(std::make_unique<RecEventGunshot>(s, struck, damage, tag));
+        else
+            GameRecording::AddEvent(std::make_unique<RecEventTakeDamage>(s, struck, damage, tag));
+        first = false;
+    }
+}
