@@ -8,6 +8,7 @@
 #include "combat/PlayerCharacter.h"
 #include "combat/Statistics.h"
 #include "combat/equipment/Gun.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "grid/GridCell.h"
@@ -300,9 +301,17 @@ void Shot::additionalHit(Character& extraTarget, int32_t damage, bool /*isCrit*/
 
 int32_t Shot::PelletsStriking(int32_t pellets, float d, int32_t angleOfView, int32_t accuracy, float range) {
     if (d <= 0.f) return pellets;
+    // An authored view angle outside 1..360 would divide by zero below (or make the arc infinite).
+    if (angleOfView < 1 || angleOfView > 360) {
+        engine::Log::Warning("shotgun spread: view angle " + std::to_string(angleOfView) + " taken as " +
+                             (angleOfView < 1 ? "1" : "360"));
+        angleOfView = std::clamp(angleOfView, 1, 360);
+    }
     const float arc = d * 3.14f * 2.f / float(360 / angleOfView);
     const int32_t a = Mathf::RoundToInt(float(pellets) / arc);
-    float f = float(Mathf::Clamp(accuracy - 100, 0, 100)) / 100.f * 25.f * (1.f - d / range) / 100.f;
+    // No range leaves no accuracy share (and keeps 0 * infinity out of the sum).
+    const float reach = range > 0.f ? 1.f - d / range : 0.f;
+    float f = float(Mathf::Clamp(accuracy - 100, 0, 100)) / 100.f * 25.f * reach / 100.f;
     f = Mathf::Clamp(f, 0.f, 0.25f);
     return Mathf::RoundToInt(float(a) + float(pellets - a) * f);
 }

@@ -142,6 +142,11 @@ TEST_F(ShotTest, PelletsStrikingAndSpreadTags) {
     EXPECT_EQ(Shot::PelletsStriking(20, 4.f, 30, 0, 20.f), 10);
     // Accuracy above 100 draws the striking share toward every pellet left, up to a quarter.
     EXPECT_EQ(Shot::PelletsStriking(20, 4.f, 30, 200, 1000.f), 12);
+    // Authored view angles outside 1..360 are taken at the nearest end instead of dividing by zero, and a gun
+    // without range gives no accuracy share.
+    EXPECT_EQ(Shot::PelletsStriking(20, 4.f, 0, 0, 20.f), 287);
+    EXPECT_EQ(Shot::PelletsStriking(20, 4.f, 720, 0, 20.f), 1);
+    EXPECT_EQ(Shot::PelletsStriking(20, 4.f, 30, 200, 0.f), 10);
     EXPECT_STREQ(Shot::SpreadTag(130, true), "crit");
     EXPECT_STREQ(Shot::SpreadTag(130, false), "");
     EXPECT_STREQ(Shot::SpreadTag(200, false), "crit");
