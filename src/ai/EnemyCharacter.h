@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,23 @@ public:
     // The part of the enemy's health shown as armour.
     int32_t fakeArmor = 0;
     std::optional<PatrolInfo> myPatrolInfo;
+
+    // --- What the status effects change on an enemy: the confusion of its choices (personality) and its
+    // memory-loss counter (knowledge). The rest of both comes with the enemy's decisions and memory.
+    struct Personality {
+        // Upper ends of the random parts of a cell's and a facing's rating; may be negative.
+        float cellFuzzinessWeight = 0;
+        float angleFuzzinessWeight = 0;
+    };
+    struct Knowledge {
+        // The memory-loss effects now running on the enemy.
+        int32_t sufferingMemoryLoss = 0;
+        void sufferMemoryLoss() { ++sufferingMemoryLoss; }
+        void recoverFromMemoryLoss() { --sufferingMemoryLoss; }
+        bool isSufferingMemoryLoss() const { return sufferingMemoryLoss > 0; }
+    };
+    Personality personality;
+    Knowledge knowledge;
 
     // A marksman holds still; any other enemy becomes alerted and sets out of the suppression (the choice of
     // where to go comes with the enemy's decisions).

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class GameCamera;
 class GridCell;
 class PlayerCharacter;
 class Room;
+class Squad;
 class Zone;
 
 // The battle controller of a mission scene, reached as GameManager::m. This holds the battle facts that the
@@ -67,6 +69,8 @@ public:
     std::vector<engine::Ref<Room>> revealedRooms;
     engine::Ref<Zone> extractionZone;
     engine::Ref<GameCamera> gameCamera;
+    // The battle's soldiers as one squad, built at mission set-up and dropped with the scene.
+    std::shared_ptr<Squad> playerSquad;
 
     bool isPlanningPhase() const;
     static bool doingBombDefusal() { return currGameMode == int(GameMode::BombDefusal); }

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+class EnemyCharacter;
+
+// An enemy became confused (enable) or recovered from it; playback shows or removes the confusion.
+class RecEventBecomeConfused : public RecEvent {
+public:
+    RecEventBecomeConfused(EnemyCharacter& victim, bool enable);
+    engine::Ref<EnemyCharacter> victim;
+    bool enable = false;
+};

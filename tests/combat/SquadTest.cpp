@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "CombatantFixture.h"
+#include "combat/CharacterAI.h"
+#include "combat/IntimidatedStatus.h"
+#include "combat/Squad.h"
+#include "combat/TeamInfo.h"
+#include "mission/GameRecording.h"
+#include "mission/RecEventLookoutPing.h"
+#include "support/AsciiGrid.h"
+
+namespace {
+
+using SquadTest = CombatantTest;
+using Spec = CharacterInfo::EnumeratedSpec;
+
+// A controller that counts its ticks.
+struct CountingAI : CharacterAI {
+    int ticks = 0;
+    void nextFrameTick() override { ++ticks; }
+};
+
+std::vector<engine::Ref<PlayerCharacter>> refs(std::initializer_list<PlayerCharacter*> pcs) {
+    std::vector<engine::Ref<PlayerCharacter>> v;
+    for (PlayerCharacter* pc : pcs) v.emplace_back(pc);
+    return v;
+}
+
+TEST_F(SquadTest, BindingCopiesTheMemberRecordsWithFullHealth) {
+    AsciiGrid grid({"...."});
+    PlayerCharacter& a = soldier(grid.at(0, 0));
+    PlayerCharacter& b = soldier(grid.at(1, 0));
+    auto team = std::make_shared<TeamInfo>("Team");
+    for (const char* last : {"Able", "Baker"}) {
+        auto member = std::make_shared<CharacterInfo>("Jo", last);
+        member->health.rating = 40;
+        team->addTeamMember(member);
+    }
+    Squad squad(refs({&a, &b}), team, true);
+    EXPECT_EQ(b.indexInSquad, 1);
+    EXPECT_EQ(b.mySquad.get(), &squad);
+    EXPECT_EQ(b.maxHealth, 170);
+    EXPECT_EQ(b.health, 170);
+    EXPECT_EQ(b.gameObject()->name(), "PC1 Jo Baker");
+    b.myInfo->health.rating = 1;
+    EXPECT_EQ(team->teamMembers[1]->health.rating, 40) << "the soldier holds a copy";
+
+    Squad unbound(refs({&b, &a}), team, false);
+    EXPECT_EQ(a.indexInSquad, 1);
+    EXPECT_EQ(a.mySquad.get(), &squad);
+}
+
+TEST_F(SquadTest, IntelligenceLookoutPingsHiddenEnemiesWithinReachOnce) {
+    AsciiGrid grid({"........"});
+    GameRecording::BeginTurn();
+    PlayerCharacter& intel = soldier(grid.at(0, 0), Spec::Intelligence, 4);
+    intel.myInfo->special.rating = 68;  // reach 68 / 17 - 0.8 = 3.2 cells
+    EnemyCharacter& near = enemy(grid.at(3, 0));
+    EnemyCharacter& far = enemy(grid.at(4, 0));
+    near.isHidden = far.isHidden = true;
+    Squad squad(refs({&intel}), nullptr, false);
+    squad.runFrameTick();
+    EXPECT_TRUE(near.isHidden) << "below level 5 there is no lookout";
+
+    intel.myInfo->level = 5;
+    squad.runFrameTick();
+    squad.runFrameTick();
+    EXPECT_FALSE(near.isHidden);
+    EXPECT_TRUE(far.isHidden);
+    size_t pings = 0;
+    for (const auto& ev : *GameRecording::currentTurnEvents)
+        if (auto* p = dynamic_cast<RecEventLookoutPing*>(ev.get())) {
+            EXPECT_EQ(p->seenGuy.get(), &near);
+            ++pings;
+        }
+    EXPECT_EQ(pings, 1u) << "a revealed enemy is not pinged again";
+}
+
+TEST_F(SquadTest, DownSoldiersTickOnlyUnderAControllerThatActsWhileDead) {
+    AsciiGrid grid({"..."});
+    PlayerCharacter& up = soldier(grid.at(0, 0));
+    PlayerCharacter& down = soldier(grid.at(1, 0));
+    PlayerCharacter& downActing = soldier(grid.at(2, 0));
+    CountingAI upAI, downAI, actingAI;
+    actingAI.actsWhileDead = true;
+    up.myAI = &upAI;
+    down.myAI = &downAI;
+    downActing.myAI = &actingAI;
+    down.myCondition = downActing.myCondition = Character::condition::dbno;
+    Squad squad(refs({&up, &down, &downActing}), nullptr, false);
+    squad.beginRound();
+    EXPECT_TRUE(upAI.takingAction);
+    EXPECT_FALSE(downAI.takingAction) << "only soldiers in good condition start";
+    actingAI.takingAction = true;
+    EXPECT_TRUE(squad.runFrameTick());
+    EXPECT_EQ(upAI.ticks, 1);
+    EXPECT_EQ(downAI.ticks, 0);
+    EXPECT_EQ(actingAI.ticks, 1);
+
+    squad.clearAIs();
+    EXPECT_FALSE(up.myAI);
+    EXPECT_FALSE(squad.runFrameTick());
+}
+
+TEST_F(SquadTest, EndActionsSkipsSoldiersOutOfTheGame) {
+    AsciiGrid grid({".."});
+    PlayerCharacter& alive = soldier(grid.at(0, 0));
+    PlayerCharacter& dead = soldier(grid.at(1, 0));
+    alive.addStatusEffect(std::make_shared<IntimidatedStatus>(alive, 10, 1));
+    dead.addStatusEffect(std::make_shared<IntimidatedStatus>(dead, 10, 1));
+    dead.myCondition = Character::condition::dead;
+    CountingAI ai;
+    alive.myAI = &ai;
+    ai.takingAction = true;
+    Squad squad(refs({&alive, &dead}), nullptr, false);
+    EXPECT_EQ(squad.ActiveCharacters(), std::vector<PlayerCharacter*>{&alive});
+    EXPECT_TRUE(squad.isMemberInCell(grid.at(0, 0)));
+    EXPECT_FALSE(squad.isMemberInCell(grid.at(1, 0)));
+    squad.endActions();
+    EXPECT_FALSE(ai.takingAction);
+    EXPECT_TRUE(alive.statusEffects.empty());
+    EXPECT_EQ(dead.statusEffects.size(), 1u);
+}
+
+TEST_F(SquadTest, ConsumableSlotsFillAndEmptyInSquadOrder) {
+    AsciiGrid grid({"...."});
+    std::vector<PlayerCharacter*> pcs;
+    for (int i = 0; i < 4; ++i) {
+        pcs.push_back(&soldier(grid.at(i, 0)));
+        pcs.back()->myLoadout.invSlot0 = pcs.back()->myLoadout.invSlot1 = "none";
+    }
+    pcs[1]->myLoadout.invSlot1 = "medpack";
+    pcs[2]->myLoadout.invSlot0 = "medpack";
+    Squad squad(refs({pcs[0], pcs[1], pcs[2], pcs[3]}), nullptr, false);
+    EXPECT_EQ(squad.hasInventoryItem("medpack"), 2);
+    squad.useInventoryItem("medpack");
+    EXPECT_EQ(pcs[1]->myLoadout.invSlot1, "none");
+    EXPECT_EQ(pcs[2]->myLoadout.invSlot0, "medpack");
+    squad.addInventoryItem("flashbang");
+    EXPECT_EQ(pcs[0]->myLoadout.invSlot0, "flashbang");
+    squad.useInventoryItem("grenade");  // absent: nothing changes
+    EXPECT_EQ(squad.hasInventoryItem("none"), 6);
+}
+
+}  // namespace
