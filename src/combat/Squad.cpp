@@ -21,20 +21,6 @@ namespace {
 constexpr size_t kSlotSoldiers = 4;
 const std::string kEmptySlot = "none";
 
-// One simulation tick of the soldier apart from firing: the gun cools down and the controller advances.
-// True while the controller still acts (the call may have dropped it).
-bool soldierTick(PlayerCharacter& pc) {
-    if (Gun* gun = pc.myGun.get()) gun->timeToNextShot -= GameRecording::recordingDeltaTime;
-    CharacterAI* ai = pc.myAI.get();
-    if (!ai) return false;
-    if (ai->takingAction)
-        ai->nextFrameTick();
-    else
-        ai->doneNextFrameTick();
-    ai = pc.myAI.get();
-    return ai && ai->takingAction;
-}
-
 }  // namespace
 
 Squad::Squad(std::vector<engine::Ref<PlayerCharacter>> pcs, std::shared_ptr<TeamInfo> ti, bool loadMyInfo)
@@ -79,7 +65,7 @@ bool Squad::runFrameTick() {
         } else {
             lookout(*pc);
         }
-        if (soldierTick(*pc)) acting = true;
+        if (pc->runFrameTick()) acting = true;
     }
     return acting;
 }
