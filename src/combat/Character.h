@@ -380,6 +380,8 @@ public:
     float chanceToHit(Character& guy);
     int32_t ModifiedReaction();
     int32_t ModifiedAccuracy();
+    // ModifiedAccuracy with a Fire Team Leader's assisting-fire bonus when a mate shares his target.
+    int32_t AssistedAccuracy();
     int32_t ModifiedEvasion();
     int32_t ModifiedSpecial();
     int32_t ModifiedSpeed();
@@ -454,6 +456,16 @@ public:
     // Goes down: health 0, timeDeadFor 0, condition dbno from now on (virtual total time), recorded.
     void setDbno();
 
+    // --- Loading the held gun (each load destroys the gun held before; the sight distance follows the
+    // model's authored range).
+    // The stock model of `gunId` ("AR15" when empty); the tutorial gives every soldier
+    // EquipmentIds::kTutorialGun.
+    void LoadGun(const std::string& gunId);
+    void LoadMyGun();
+    // The soldier's customised gun record `index`, menu models when `marketplace`; on a first run (no
+    // records, no squad) nothing changes.
+    void LoadGunFromRurozDatabase(int32_t index, bool marketplace);
+
 protected:
     void OnDestroy() override;
     // Leaves the present cell's occupants; joins another cell's, taking its coordinates.
@@ -468,7 +480,6 @@ private:
     void moveBody(engine::Object* body, GridCell& cell);
     engine::Vector3 virtualBodyPosition() const;
     void setRenderers(bool enabled, bool keepParticles);
-    // The rating bonuses every effective rating shares for a soldier: leaders and, for a leader, mates near.
-    int32_t teamMateBonus();
+    void holdLoadedGun(Gun* gun, float sightRange);
     bool isAloneInSquad() const;
 };
