@@ -5,3 +5,5 @@
 RecEventRevealEnemy::RecEventRevealEnemy(Character& c) : enemy(&c) {}
 
 RecEventDbno::RecEventDbno(Character& c) : victim(&c) {}
+
+RecEventDeath::RecEventDeath(Character& c, Character* by) : victim(&c), shooter(by) {}

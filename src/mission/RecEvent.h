@@ -26,3 +26,11 @@ public:
     explicit RecEventDbno(Character& c);
     engine::Ref<Character> victim;
 };
+
+// A character died (or, down, died for good); playback starts the death look.
+class RecEventDeath : public RecEvent {
+public:
+    RecEventDeath(Character& c, Character* shooter);
+    engine::Ref<Character> victim;
+    engine::Ref<Character> shooter;
+};
