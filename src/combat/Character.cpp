@@ -124,14 +124,6 @@ void Character::moveOccupancyTo(GridCell& cell) {
     cell.occupants.push_back(this);
 }
 
-void Character::setDbno() {
-    health = 0;
-    timeDeadFor = 0;
-    myCondition = condition::dbno;
-    GameRecording::AddEvent(std::make_unique<RecEventDbno>(*this));
-    timeDbno = GameRecording::VirtualTotalTime();
-}
-
 void Character::moveBody(engine::Object* body, GridCell& cell) {
     engine::Vector3 point = cell.position();
     point.y = -0.5f;

@@ -380,6 +380,8 @@ public:
     float chanceToHit(Character& guy);
     int32_t ModifiedReaction();
     int32_t ModifiedAccuracy();
+    // ModifiedAccuracy with a Fire Team Leader's assisting-fire bonus when a mate shares his target.
+    int32_t AssistedAccuracy();
     int32_t ModifiedEvasion();
     int32_t ModifiedSpecial();
     int32_t ModifiedSpeed();
@@ -462,6 +464,28 @@ public:
     // Goes down: health 0, timeDeadFor 0, condition dbno from now on (virtual total time), recorded.
     void setDbno();
 
+    // --- Damage, going down, death and revival (simulation side). A dead character has left his cell's
+    // occupants; a down one lies among them again (comrades claim and path around him); every revival
+    // leaves him listed on his cell exactly once.
+    // Applies at least 1 damage; good at 0 health dies, down dies for good at any damage.
+    void takeDamage(int32_t amount, damageType damType, engine::Vector3 grenadePos, Character* shooter);
+    // Heals up to maxHealth and brings a dead, down or pooled character back into good condition.
+    void healDamage(int32_t amount);
+    // The defibrillator during planning: heals round(healthAmount), drops the order and, when his cell
+    // is taken by someone else, moves him to the nearest free cell. Nothing for a character in good
+    // condition.
+    void instantRevive(float healthAmount);
+
+    // --- Loading the held gun (each load destroys the gun held before; the sight distance follows the
+    // model's authored range).
+    // The stock model of `gunId` ("AR15" when empty); the tutorial gives every soldier
+    // EquipmentIds::kTutorialGun.
+    void LoadGun(const std::string& gunId);
+    void LoadMyGun();
+    // The soldier's customised gun record `index`, menu models when `marketplace`; on a first run (no
+    // records, no squad) nothing changes.
+    void LoadGunFromRurozDatabase(int32_t index, bool marketplace);
+
 protected:
     void OnDestroy() override;
     // Leaves the present cell's occupants; joins another cell's, taking its coordinates.
@@ -476,7 +500,11 @@ private:
     void moveBody(engine::Object* body, GridCell& cell);
     engine::Vector3 virtualBodyPosition() const;
     void setRenderers(bool enabled, bool keepParticles);
-    // The rating bonuses every effective rating shares for a soldier: leaders and, for a leader, mates near.
-    int32_t teamMateBonus();
+    void holdLoadedGun(Gun* gun, float sightRange);
+    void defeat(Character* shooter);
+    void permaDefeat(Character* shooter);
+    // Good condition, listed on his cell once.
+    void revive();
+    void joinOwnCell();
     bool isAloneInSquad() const;
 };

@@ -1,12 +1,13 @@
 // Effective ratings (record rating adjusted for movement, class, kills, team-mates, patches and equipment),
 // the aiming delay of a new target and the move distance they give.
-#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "combat/Character.h"
 #include "combat/EquipmentBonuses.h"
-#include "combat/PendingGunRules.h"
-#include "combat/PendingStatistics.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/RatingModifiers.h"
+#include "combat/Statistics.h"
 #include "combat/equipment/Gun.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
@@ -29,12 +30,6 @@ int32_t level(const Character& c) {
     return c.myInfo ? c.myInfo->level : 1;
 }
 
-// The held gun's accuracy with its parts' modifiers; this is Gun::ModifiedAccuracy's, which moves to the
-// gun with its parts.
-int32_t heldGunAccuracy(const Character& c) {
-    return c.myGun ? c.myGun->accuracy : 0;
-}
-
 // Calls `visit(mate, distance)` for every other soldier of the battle who is still in the game.
 template <class Visit>
 void forEachActiveMate(const Character& self, Visit visit) {
@@ -45,81 +40,77 @@ void forEachActiveMate(const Character& self, Visit visit) {
         visit(*mate, self.distanceFromCharacter(*mate));
     }
 }
+
+RatingModifiers::Motion motionOf(const Character& c) {
+    return {c.isMoving, c.isSprinting, c.isHalfSpeed};
+}
+
+// What the soldier-only steps of the rating table read; the mates outlive the call through `mates`.
+std::optional<RatingModifiers::Soldier> soldierOf(const Character& c,
+                                                  std::vector<RatingModifiers::Mate>& mates) {
+    if (!c.isPlayer()) return std::nullopt;
+    forEachActiveMate(c, [&](PlayerCharacter& mate, float d) {
+        // The leader's raw special rating, not his effective one.
+        mates.push_back({d, mate.isFireTeamLeader(), rating(mate, &CharacterInfo::special)});
+    });
+    RatingModifiers::Soldier s;
+    s.effectiveClass = c.myInfo ? std::optional(c.myInfo->myOverridenClass()) : std::nullopt;
+    s.level = level(c);
+    s.numKills = c.numKills;
+    s.numOpponentsCanSee = c.numOpponentsCanSee;
+    s.health = float(c.health);
+    s.maxHealth = float(c.maxHealth);
+    s.patchID = c.myInfo ? c.myInfo->patchID : -1;
+    s.patchID2 = c.myInfo ? c.myInfo->patchID2 : -1;
+    s.mates = mates;
+    return s;
+}
+
+// Runs one rating of the table for `c` with his motion and, for a soldier, his class, record and mates.
+template <class Rule>
+int32_t tableRating(const Character& c, int32_t base, Rule rule) {
+    std::vector<RatingModifiers::Mate> mates;
+    std::optional<RatingModifiers::Soldier> soldier = soldierOf(c, mates);
+    return rule(base, motionOf(c), soldier ? &*soldier : nullptr);
+}
 }  // namespace
 
 bool Character::isAloneInSquad() const {
-    float nearest = 100;
-    forEachActiveMate(*this, [&](PlayerCharacter&, float d) { nearest = std::min(nearest, d); });
-    return nearest >= 10;
-}
-
-int32_t Character::teamMateBonus() {
-    int32_t bonus = 0;
-    bool leadsMates = isFireTeamLeader() && level(*this) >= 5;
-    forEachActiveMate(*this, [&](PlayerCharacter& mate, float d) {
-        // The leader's raw special rating, not his effective one.
-        if (mate.isFireTeamLeader())
-            bonus += R(PendingStatistics::leadershipBonus(float(rating(mate, &CharacterInfo::special)), d));
-        if (leadsMates && d < 5) bonus += 5 - R(d);
-    });
-    return bonus;
+    std::vector<RatingModifiers::Mate> mates;
+    forEachActiveMate(*this, [&](PlayerCharacter&, float d) { mates.push_back({d, false, 0}); });
+    return RatingModifiers::isAlone(mates);
 }
 
 int32_t Character::ModifiedReaction() {
-    int32_t r = rating(*this, &CharacterInfo::reaction);
-    if (isHalfSpeed)
-        r -= 5;
-    else if (isMoving)
-        r -= 10;
-    if (isPlayer()) {
-        if (isDirectAction() && level(*this) >= 10) r += numKills;
-        if (isDirectAction() && level(*this) >= 25 && isAloneInSquad()) r += 10;
-        r += teamMateBonus();
-        if (hasPatch({29})) r = R(float(r) * 1.05f);
-    }
+    int32_t r =
+        tableRating(*this, rating(*this, &CharacterInfo::reaction), RatingModifiers::ModifiedReaction);
     cachedReaction = EquipmentBonuses::ModifiedReaction(*this, r);
     return cachedReaction;
 }
 
 int32_t Character::ModifiedAccuracy() {
-    int32_t a = rating(*this, &CharacterInfo::accuracy) + heldGunAccuracy(*this);
-    if (!isMoving)
-        a += 20;
-    else if (isHalfSpeed)
-        a += 10;
-    if (isPlayer()) {
-        if (isDirectAction() && level(*this) >= 5) a += 5 * numOpponentsCanSee;
-        if (isDirectAction() && level(*this) >= 10) a += numKills;
-        if (isDirectAction() && level(*this) >= 25 && isAloneInSquad()) a += 10;
-        a += teamMateBonus();
-        if (hasPatch({8, 16, 18, 20, 22})) a = R(float(a) * 1.25f);
-        if (hasPatch({29})) a = R(float(a) * 1.05f);
-    }
+    int32_t withGun = rating(*this, &CharacterInfo::accuracy) + (myGun ? myGun->ModifiedAccuracy() : 0);
+    int32_t a = tableRating(*this, withGun, RatingModifiers::ModifiedAccuracy);
     cachedAccuracy = EquipmentBonuses::ModifiedAccuracy(*this, a);
     return cachedAccuracy;
 }
 
 int32_t Character::ModifiedEvasion() {
-    int32_t e = rating(*this, &CharacterInfo::evasion);
-    if (isSprinting)
-        e += 20;
-    else if (isHalfSpeed)
-        e += 2;
-    else if (isMoving)
-        e += 5;
-    if (isPlayer()) {
-        if (isDirectAction() && level(*this) >= 10) e += numKills;
-        if (isDirectAction() && level(*this) >= 25 && isAloneInSquad()) e += 10;
-        e += teamMateBonus();
-        if (isMedic() && level(*this) > 14 && float(health) < 0.25f * float(maxHealth)) e += 15;
-        if (hasPatch({0}))
-            e = R(float(e) * 1.05f);
-        else if (hasPatch({11, 15, 23, 25}))
-            e = R(float(e) * 1.25f);
-        if (hasPatch({29})) e = R(float(e) * 1.05f);
-    }
+    int32_t e = tableRating(*this, rating(*this, &CharacterInfo::evasion), RatingModifiers::ModifiedEvasion);
     cachedEvasion = EquipmentBonuses::ModifiedEvasion(*this, e);
     return cachedEvasion;
+}
+
+int32_t Character::AssistedAccuracy() {
+    Statistics::AssistingShooter shooter;
+    shooter.isPlayer = isPlayer();
+    shooter.isFireTeamLeader = isFireTeamLeader();
+    shooter.level = level(*this);
+    if (personShootingAt)
+        forEachActiveMate(*this, [&](PlayerCharacter& mate, float) {
+            if (mate.personShootingAt == personShootingAt) shooter.mateSharesTarget = true;
+        });
+    return Statistics::assistingFire(shooter, ModifiedAccuracy());
 }
 
 int32_t Character::ModifiedSpecial() {
@@ -129,7 +120,7 @@ int32_t Character::ModifiedSpecial() {
         if (isDirectAction() && level(*this) >= 25 && isAloneInSquad()) r += 10;
         forEachActiveMate(*this, [&](PlayerCharacter& mate, float d) {
             if (mate.isFireTeamLeader())
-                r += R(PendingStatistics::leadershipBonus(float(rating(mate, &CharacterInfo::special)), d));
+                r += R(Statistics::leadershipBonus(float(rating(mate, &CharacterInfo::special)), d));
         });
         // The patch of the soldier's own class (not of the class a patch gives him) counts once.
         auto own = myInfo ? std::optional<Spec>(myInfo->enumeratedSpec) : std::nullopt;
@@ -155,33 +146,31 @@ int32_t Character::ModifiedSpeed() {
 }
 
 void Character::recalculateMoveDistance() {
-    maxPathDistance =
-        PendingStatistics::validMovementDistance(float(ModifiedSpeed())) + float(TotalSpeedMod());
+    maxPathDistance = Statistics::validMovementDistance(float(ModifiedSpeed())) + float(TotalSpeedMod());
 }
 
 void Character::acquireTarget(Character& target) {
     if (target.isHidden) target.showMe();
     if (isHidden) showMe();
     personShootingAt = &target;
-    float distance = distanceFromCharacter(target);
     GridCell* own = MyGridCell();
     GridCell* theirs = target.MyGridCell();
-    float off = own && theirs ? std::fabs(own->angleToFaceCell(*theirs) - directionOfView) : 0.0f;
-    if (off > 180) off = 360 - off;
-    acquireTime = PendingStatistics::reactionTime(float(ModifiedReaction()), distance, off);
-    if (isPlayerSniper()) {
-        acquireTime *= 1.5f;
-        if (isMoving) acquireTime *= 1.5f;
-    }
-    if (target.isPlayer() && target.isDirectAction())
-        acquireTime += PendingStatistics::intimidationTime(float(target.ModifiedSpecial()));
-    if (acquireTime < 0) acquireTime = 0;
-    if (acquireTime < minimumAcquireTime) acquireTime = minimumAcquireTime;
+    RatingModifiers::Aim aim;
+    aim.reaction = float(ModifiedReaction());
+    aim.distance = distanceFromCharacter(target);
+    aim.angleOffset =
+        own && theirs ? RatingModifiers::angleOffset(own->angleToFaceCell(*theirs), directionOfView) : 0.f;
+    aim.isPlayerSniper = isPlayerSniper();
+    aim.isMoving = isMoving;
+    aim.targetIsDirectActionSoldier = target.isPlayer() && target.isDirectAction();
+    if (aim.targetIsDirectActionSoldier) aim.targetSpecial = float(target.ModifiedSpecial());
+    aim.minimumAcquireTime = minimumAcquireTime;
+    acquireTime = RatingModifiers::acquireTime(aim);
     timeAcquired = GameRecording::VirtualTotalTime();
     timeSinceAcquired = 0;
     angleWhenAcquired = directionOfView;
 }
 
 float Character::chanceToHit(Character& guy) {
-    return myGun ? PendingGunRules::chanceToHit(*myGun, *this, guy) : 0.0f;
+    return myGun ? myGun->chanceToHit(*this, guy) : 0.0f;
 }

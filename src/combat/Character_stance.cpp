@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combat/Character.h"
-#include "combat/PendingStatistics.h"
+#include "combat/Statistics.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 #include "mission/GameRecording.h"
@@ -83,9 +83,9 @@ void Character::startRotatingToFaceAngle(float angle, bool waitToRotate) {
     float off = std::fabs(angle - directionOfView);
     if (off > 180) off = 360 - off;
     float reaction = float(ModifiedReaction());
-    timeToCompleteRotate = PendingStatistics::reactionTime(reaction, 1, off);
+    timeToCompleteRotate = Statistics::reactionTime(reaction, 1, off);
     if (waitToRotate) {
-        timeWaitingToStartRotating = PendingStatistics::TimeToReactToShot(reaction);
+        timeWaitingToStartRotating = Statistics::TimeToReactToShot(reaction);
         startedRotating = false;
     } else {
         startedRotating = true;

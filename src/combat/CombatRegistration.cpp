@@ -1,5 +1,11 @@
 #include "combat/CombatRegistration.h"
 
+#include "ai/EnemyCharacter.h"
+#include "combat/Blammo.h"
+#include "combat/BodyPart.h"
+#include "combat/CharacterAnimation.h"
+#include "combat/CharacterAnimator.h"
+#include "combat/PlayerCharacter.h"
 #include "combat/TeamManager.h"
 #include "combat/equipment/Gear.h"
 #include "combat/equipment/Grenade.h"
@@ -28,4 +34,11 @@ void RegisterRecords() {
     ComponentRegistry::Register<Grenade>("Grenade");
     ComponentRegistry::Register<Gun>("Gun");
     ComponentRegistry::Register<GunAttachment>("GunAttachment");
+    // The combatants and their small components.
+    ComponentRegistry::Register<PlayerCharacter>("PlayerCharacter");
+    ComponentRegistry::Register<EnemyCharacter>("EnemyCharacter");
+    ComponentRegistry::Register<BodyPart>("BodyPart");
+    ComponentRegistry::Register<CharacterAnimation>("CharacterAnimation");
+    ComponentRegistry::Register<CharacterAnimator>("CharacterAnimator");
+    ComponentRegistry::Register<Blammo>("Blammo");
 }

@@ -1,31 +1,14 @@
 #include "combat/EquipmentBonuses.h"
 
 #include "combat/Character.h"
-#include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Gun.h"
 #include "engine/math/Mathf.h"
 
-const std::vector<EquipmentBonuses::StatBonus>* EquipmentBonuses::BonusesOf(const EquipmentPiece& /*piece*/) {
-    return nullptr;
-}
-
-float EquipmentBonuses::Product(const std::vector<const std::vector<StatBonus>*>& lists,
-                                std::string_view type, const Match& match) {
-    float product = 1;
-    for (const std::vector<StatBonus>* list : lists) {
-        if (!list) continue;
-        for (const StatBonus& bonus : *list)
-            if (bonus.bonusType == type && (!match || match(bonus))) product *= 1 + bonus.bonusPercentage;
-    }
-    return product;
-}
-
 float EquipmentBonuses::ProductFor(const Character& c, std::string_view type, const Match& match) {
     if (!c.allEquipment) return 1;
-    std::vector<const std::vector<StatBonus>*> lists;
-    for (const engine::Ref<EquipmentPiece>& piece : *c.allEquipment)
-        if (piece) lists.push_back(BonusesOf(*piece));
-    return Product(lists, type, match);
+    std::vector<const EquipmentPiece*> pieces;
+    for (const engine::Ref<EquipmentPiece>& piece : *c.allEquipment) pieces.push_back(piece.get());
+    return EquipmentPiece::StatBonusProduct(pieces, type, match);
 }
 
 int32_t EquipmentBonuses::Scaled(const Character& c, int32_t value, std::string_view type,
@@ -48,9 +31,8 @@ int32_t EquipmentBonuses::ModifiedSpeed(const Character& c, int32_t v) {
 }
 
 int32_t EquipmentBonuses::SkillBoost(const Character& c, int32_t spc) {
-    if (!c.myInfo) return Scaled(c, spc, "SkillBoost", [](const StatBonus&) { return false; });
-    auto own = c.myInfo->enumeratedSpec;
-    return Scaled(c, spc, "SkillBoost", [own](const StatBonus& b) { return b.bonusForSpec == own; });
+    if (!c.myInfo) return Scaled(c, spc, "SkillBoost", [](const EquipmentStatBonus&) { return false; });
+    return Scaled(c, spc, "SkillBoost", EquipmentPiece::ForSpec(c.myInfo->enumeratedSpec));
 }
 
 float EquipmentBonuses::ModifiedCritHitChance(const Character& c) {
@@ -63,9 +45,8 @@ float EquipmentBonuses::ModifiedCritHitDamage(const Character& c) {
 namespace {
 EquipmentBonuses::Match forHeldGun(const Character& c) {
     Gun* gun = c.myGun.get();
-    if (!gun) return [](const EquipmentBonuses::StatBonus&) { return false; };
-    Gun::gunType type = gun->myType;
-    return [type](const EquipmentBonuses::StatBonus& b) { return b.bonusForGunType == type; };
+    if (!gun) return [](const EquipmentStatBonus&) { return false; };
+    return EquipmentPiece::ForGunType(gun->myType);
 }
 }  // namespace
 

@@ -4,29 +4,19 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/RurozListDataWeapon.h"
+#include "combat/equipment/EquipmentPiece.h"
 
 class Character;
-class EquipmentPiece;
 
-// The catalogue stat bonuses of a character's equipment, multiplied in by bonus type. The product over a
-// type is that of (1 + bonusPercentage) over every bonus of the type on every piece of the character's
-// allEquipment list, in list order (1 when there is none; pieces without a bonus list are skipped). A
-// character without a list keeps its ratings (the integer operations return their input, the factors are 1).
+// The catalogue stat bonuses of a character's equipment, multiplied in by bonus type: the product over a
+// type is EquipmentPiece::StatBonusProduct over the character's allEquipment list, in list order (1 when no
+// piece has one). A character without a list keeps its ratings (the integer operations return their input,
+// the factors are 1).
 class EquipmentBonuses {
 public:
-    using StatBonus = RurozListDataWeapon::EquipmentStatBonus;
-    using Match = std::function<bool(const StatBonus&)>;
+    using Match = EquipmentPiece::BonusFilter;
 
     EquipmentBonuses() = delete;
-
-    // The stat bonuses an equipment piece carries; none for a piece without a list. The equipment piece
-    // holds the list itself (EquipmentPiece::statBonuses) once the pieces carry their catalogue bonuses;
-    // until then no piece has one.
-    static const std::vector<StatBonus>* BonusesOf(const EquipmentPiece& piece);
-    // The product over `type` of the given bonus lists, counting the bonuses `match` accepts.
-    static float Product(const std::vector<const std::vector<StatBonus>*>& lists, std::string_view type,
-                         const Match& match = {});
 
     static int32_t ModifiedEvasion(const Character& c, int32_t currEvasion);
     static int32_t ModifiedAccuracy(const Character& c, int32_t currAccuracy);

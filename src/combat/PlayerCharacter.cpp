@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/FieldOfViewHelper.h"
-#include "combat/PendingStatistics.h"
+#include "combat/Statistics.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
 #include "engine/math/Mathf.h"
@@ -24,7 +24,7 @@ void PlayerCharacter::Init() {
     statusEffects.clear();
 
     maxArmor = 0;
-    maxHealth = PendingStatistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
+    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
     for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
         if (!piece) continue;
         maxHealth += piece->health;

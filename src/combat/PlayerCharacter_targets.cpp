@@ -1,7 +1,7 @@
 // The soldier's target choice, asked every simulation tick while he may shoot.
 #include "ai/EnemyCharacter.h"
-#include "combat/PendingStatistics.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/Statistics.h"
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 
@@ -27,7 +27,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
         } else if (couldSeeTargetCellByTurning(*theirs)) {
-            if (isIntelligence() && d < PendingStatistics::IntelDistance(float(ModifiedSpecial()))) {
+            if (isIntelligence() && d < Statistics::IntelDistance(float(ModifiedSpecial()))) {
                 ++numOpponentsCanSee;
                 targets.push_back(enemy);
             } else if (enemy->isShooting) {

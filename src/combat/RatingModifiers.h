@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "combat/CharacterInfo.h"
@@ -27,7 +28,9 @@ public:
 
     // What the soldier-only steps read; enemies pass none.
     struct Soldier {
-        CharacterInfo::EnumeratedSpec effectiveClass = CharacterInfo::EnumeratedSpec::FireteamLeader;
+        // None for a soldier without a record.
+        std::optional<CharacterInfo::EnumeratedSpec> effectiveClass =
+            CharacterInfo::EnumeratedSpec::FireteamLeader;
         int32_t level = 1;
         int32_t numKills = 0;
         int32_t numOpponentsCanSee = 0;

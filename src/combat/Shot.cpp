@@ -36,12 +36,9 @@ float draw() {
     return GameManager::m->rand.NextSingle();
 }
 
-// Applies the hit through Character::takeDamage. Until the combatant's damage operation lands this lowers
-// health and lets a character at 0 die, the least the shot rules need to count kills and stop firing at
-// the fallen.
-void applyDamage(Character& victim, int32_t amount, Character::damageType /*type*/, Character& /*shooter*/) {
-    victim.health = std::max(0, victim.health - amount);
-    if (victim.health == 0 && victim.isAlive()) victim.myCondition = Character::condition::dead;
+// A hit reaches its victim through the combatant's damage operation (going down, death, their events).
+void applyDamage(Character& victim, int32_t amount, Character::damageType type, Character& shooter) {
+    victim.takeDamage(amount, type, engine::Vector3{0.f, 0.f, 0.f}, &shooter);
 }
 
 // Another soldier still in the game aims at the shooter's current target.

@@ -13,3 +13,5 @@ RecEventGunshot::RecEventGunshot(Character& s, Character& t, int32_t d, std::str
 
 RecEventTakeDamage::RecEventTakeDamage(Character& s, Character& v, int32_t d, std::string outcome)
     : shooter(&s), victim(&v), damage(d), tag(std::move(outcome)) {}
+
+RecEventDeath::RecEventDeath(Character& c, Character* by) : victim(&c), shooter(by) {}

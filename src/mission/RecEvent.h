@@ -46,3 +46,11 @@ public:
     int32_t damage = 0;
     std::string tag;
 };
+
+// A character died (or, down, died for good); playback starts the death look.
+class RecEventDeath : public RecEvent {
+public:
+    RecEventDeath(Character& c, Character* shooter);
+    engine::Ref<Character> victim;
+    engine::Ref<Character> shooter;
+};

@@ -9,6 +9,7 @@
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "combat/CombatRegistration.h"
+#include "combat/PlayerCharacter.h"
 #include "combat/equipment/EquipmentIds.h"
 #include "combat/equipment/EquipmentModels.h"
 #include "combat/equipment/Gear.h"
@@ -223,4 +224,22 @@ TEST_F(GunLoadingTest, TheCrossoverSquadIsSquadEightAndOldRecordsStillFindTheirS
         Hub()->Get("Squads", "Squad" + std::to_string(old.squadType), false));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->squadIndex, 7);
+}
+
+TEST_F(GunLoadingTest, ACombatantHoldsTheLoadedGunAndSeesToItsRange) {
+    auto* soldier = engine::Object::Create("Soldier")->AddComponent<PlayerCharacter>();
+    soldier->maxVisionDistance = 3;
+    soldier->LoadGun(EquipmentIds::kTutorialGun);
+    engine::Ref<Gun> first = soldier->myGun;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameObject()->name(), "Blueprint_SOPMOD");
+    EXPECT_EQ(first->holder.get(), soldier);
+    EXPECT_FLOAT_EQ(soldier->maxVisionDistance, first->range);
+
+    // The loadout's gun replaces the held one, whose model is destroyed.
+    soldier->myLoadout.gunId = "Prefab_SOPMOD";
+    soldier->LoadMyGun();
+    ASSERT_TRUE(soldier->myGun);
+    EXPECT_EQ(soldier->myGun->gameObject()->name(), "Prefab_SOPMOD");
+    EXPECT_FALSE(first) << "the tutorial gun was destroyed";
 }

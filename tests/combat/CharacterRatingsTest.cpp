@@ -206,31 +206,32 @@ TEST_F(RatingsTest, AcquiringRevealsHiddenTargetAndShooter) {
     EXPECT_EQ(GameRecording::currentTurnEvents->size(), 2u);
 }
 
-TEST_F(RatingsTest, EquipmentBonusProductsRoundHalvesToEven) {
-    using StatBonus = EquipmentBonuses::StatBonus;
-    auto bonus = [](const char* type, float pct) {
-        StatBonus b;
-        b.bonusType = type;
-        b.bonusPercentage = pct;
-        return b;
+TEST_F(RatingsTest, EquipmentPiecesBonusesScaleRatingsRoundingHalvesToEven) {
+    auto& s = soldier(at(0, 0), Spec::Medic, 1);
+    auto* vest = make<EquipmentPiece>("Vest");
+    auto* gun = make<EquipmentPiece>("Gun piece");
+    s.allEquipment.emplace();
+    s.allEquipment->emplace_back(vest);
+    s.allEquipment->emplace_back(nullptr);
+    s.allEquipment->emplace_back(gun);
+    struct Case {
+        std::vector<EquipmentStatBonus> vest, gun;
+        int accuracy;
     };
-    std::vector<StatBonus> one{bonus("AccuracyBoost", 0.25f)};
-    std::vector<StatBonus> two{bonus("AccuracyBoost", 0.1f), bonus("EvasionBoost", 0.5f)};
-    std::vector<StatBonus> three{bonus("AccuracyBoost", 0.2f)};
-    std::vector<StatBonus> tenTen{bonus("AccuracyBoost", 0.1f), bonus("AccuracyBoost", 0.1f)};
-    EXPECT_EQ(engine::Mathf::RoundToInt(50 * EquipmentBonuses::Product({&one}, "AccuracyBoost")), 62);
-    EXPECT_EQ(
-        engine::Mathf::RoundToInt(50 * EquipmentBonuses::Product({&two, nullptr, &three}, "AccuracyBoost")),
-        66);
-    EXPECT_EQ(engine::Mathf::RoundToInt(50 * EquipmentBonuses::Product({&tenTen}, "AccuracyBoost")), 60);
-    EXPECT_EQ(EquipmentBonuses::Product({}, "AccuracyBoost"), 1);
-
-    // A skill boost counts only for the class it names.
-    StatBonus medicBoost = bonus("SkillBoost", 0.5f);
-    medicBoost.bonusForSpec = Spec::Medic;
-    std::vector<StatBonus> skill{medicBoost};
-    auto forZedezuer = [](const StatBonus& b) { return b.bonusForSpec == Spec::Zedezuer; };
-    EXPECT_EQ(EquipmentBonuses::Product({&skill}, "SkillBoost", forZedezuer), 1);
+    for (const Case& c :
+         {Case{{{"AccuracyBoost", 0.25f}}, {}, 62},
+          Case{{{"AccuracyBoost", 0.1f}, {"EvasionBoost", 0.5f}}, {{"AccuracyBoost", 0.2f}}, 66},
+          Case{{{"AccuracyBoost", 0.1f}, {"AccuracyBoost", 0.1f}}, {}, 60},  // 60.5
+          Case{{}, {}, 50}}) {
+        vest->statBonuses = c.vest;
+        gun->statBonuses = c.gun;
+        EXPECT_EQ(EquipmentBonuses::ModifiedAccuracy(s, 50), c.accuracy);
+    }
+    // A skill boost counts only for the record's own class.
+    vest->statBonuses = {{"SkillBoost", 0.5f, Spec::Zedezuer}};
+    EXPECT_EQ(EquipmentBonuses::SkillBoost(s, 50), 50);
+    vest->statBonuses = {{"SkillBoost", 0.5f, Spec::Medic}};
+    EXPECT_EQ(EquipmentBonuses::SkillBoost(s, 50), 75);
 }
 
 TEST_F(RatingsTest, WithoutAnEquipmentListRatingsAndFactorsStay) {

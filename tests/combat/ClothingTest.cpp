@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/CombatRegistration.h"
+#include "combat/PlayerCharacter.h"
 #include "combat/equipment/Grenade.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/Vest.h"
@@ -53,4 +54,31 @@ TEST(Clothing, TemplatesSetTheAuthoredFields) {
         EXPECT_TRUE(engine::ComponentRegistry::Has(type)) << type;
     auto vest = engine::ComponentRegistry::Create("Vest", nlohmann::json{{"health", 30}});
     EXPECT_EQ(dynamic_cast<Vest*>(vest.get())->health, 30);
+}
+
+TEST(Clothing, AnEnergyDrinkCarriesTheEffectsItGrants) {
+    RegisterRecords();
+    auto drink = engine::ComponentRegistry::Create(
+        "EquipmentPiece",
+        nlohmann::json{
+            {"consumableType", 1},
+            {"energyDrinkEffects", {{"speedBonus", 10}, {"accuracyBonus", 5}, {"durationInTurns", 2}}}});
+    auto* piece = dynamic_cast<EquipmentPiece*>(drink.get());
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->energyDrinkEffects.speedBonus, 10);
+    EXPECT_EQ(piece->energyDrinkEffects.accuracyBonus, 5);
+    EXPECT_EQ(piece->energyDrinkEffects.durationInTurns, 2);
+    EXPECT_EQ(piece->energyDrinkEffects.reactionBonus, 0);
+    EXPECT_EQ(engine::WriteFields(*piece)["energyDrinkEffects"]["speedBonus"], 10);
+}
+
+TEST(Clothing, TheCombatantsAndTheirComponentsAreRegistered) {
+    RegisterRecords();
+    for (const char* type : {"PlayerCharacter", "EnemyCharacter", "BodyPart", "CharacterAnimation",
+                             "CharacterAnimator", "Blammo"})
+        EXPECT_TRUE(engine::ComponentRegistry::Has(type)) << type;
+    auto soldier = engine::ComponentRegistry::Create("PlayerCharacter", nlohmann::json{{"angleOfView", 120}});
+    auto* c = dynamic_cast<Character*>(soldier.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->angleOfView, 120);
 }

@@ -66,7 +66,7 @@ protected:
         e->isLeaning = true;
         e->cellLeaningInto = &grid.at(8, 2);
         arm(*e);
-        s.health = e->health = 100000;
+        s.health = s.maxHealth = e->health = e->maxHealth = 100000;
         // The wall hides the enemy's own cell from the soldier; the enemy sees the soldier from its lean.
         for (int x = 0; x < grid.width(); ++x)
             for (int z = 0; z < grid.length(); ++z)

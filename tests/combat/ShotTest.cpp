@@ -162,7 +162,8 @@ TEST_F(ShotTest, AShotgunSpreadStrikesAGhostInTheShootersCellPointBlank) {
     arm(s, Gun::shotgun, 10.f).range = 20.f;
     auto& ghost = enemy(grid.at(1, 0));
     auto& far = enemy(grid.at(5, 0));
-    for (Character* e : {static_cast<Character*>(&ghost), static_cast<Character*>(&far)}) e->health = 1000;
+    for (Character* e : {static_cast<Character*>(&ghost), static_cast<Character*>(&far)})
+        e->health = e->maxHealth = 1000;
     s.visibleCells = {&grid.at(5, 0)};
     s.isTargetInCover = true;  // the shot misses, which a shotgun turns into its spread
     Shot(50, grid.at(1, 0), grid.at(5, 0), s, far).doShot();
@@ -181,7 +182,7 @@ TEST_F(ShotTest, AScriptedShotAppliesItsDamageWithoutARollAndHalfTheCooldown) {
     Gun& gun = arm(s, Gun::assault);
     gun.timeBetweenShots = 0.4f;
     auto& e = enemy(grid.at(4, 0));
-    e.health = 100;
+    e.health = e.maxHealth = 100;
     const engine::MersenneTwister before = GameManager::m->rand;
     gun.overrideFireAtTarget(e, 30, true);
     EXPECT_EQ(e.health, 70);

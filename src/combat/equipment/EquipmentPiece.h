@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/EnergyDrinkStatus.h"
 #include "combat/equipment/EquipmentStatBonus.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Vector3.h"
 
 class Character;
@@ -60,6 +62,8 @@ public:
     // The rating bonuses of the piece's catalogue entry, copied in when a gun, a gun part or a piece of
     // clothing is loaded. Not authored on the model, so not among the fields below.
     std::vector<EquipmentStatBonus> statBonuses;
+    // For an energy drink: the rating bonuses and the turns it grants its user.
+    EnergyDrinkStatus::EnergyDrinkEffects energyDrinkEffects;
     // For a medpack: the strength passed to the healing formula.
     float medpackStrength = 0.25f;
     // Placement of a preview camera for the piece, authored with the model.
@@ -81,6 +85,21 @@ public:
     static BonusFilter ForSpec(CharacterInfo::EnumeratedSpec spec);
     static BonusFilter ForGunType(GunTypes::gunType type);
 
+    // One nested object that lists its own fields, read and written through that list.
+    struct NestedObject {
+        template <class T>
+        bool Read(const engine::FieldReader& f, const std::string& key, T& out) const {
+            const nlohmann::json* v = f.Raw(key);
+            if (!v || !v->is_object()) return f.Warn(key, "is not an object");
+            engine::ReadFields(out, f.Nested(*v, key));
+            return true;
+        }
+        template <class T>
+        nlohmann::json Write(const T& value) const {
+            return engine::WriteFields(value);
+        }
+    };
+
     // The authored fields (see engine/core/FieldTable.h).
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
@@ -91,6 +110,7 @@ public:
         visit("isStock", s.isStock);
         visit("equipmentType", s.equipmentType);
         visit("consumableType", s.consumableType);
+        visit("energyDrinkEffects", s.energyDrinkEffects, NestedObject{});
         visit("medpackStrength", s.medpackStrength);
         visit("renderCameraOffset", s.renderCameraOffset);
         visit("renderCameraRotation", s.renderCameraRotation);

@@ -22,6 +22,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "grid/GridCell.h"
+#include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 
 using engine::Mathf;
@@ -434,6 +435,35 @@ float Gun::GetStatValue(int aIndex) const {
         default:
             return 0.f;
     }
+}
+
+float Gun::chanceToHit(Character& holder, Character& target) const {
+    GridCell* targetCell = target.MyGridCell();
+    GridCell* holderCell = holder.MyGridCell();
+    if (!targetCell || !holderCell) return 0.f;
+    // A target seen only where he leans is aimed at there; a leaning holder fires from where he leans.
+    GridCell& aim = target.isLeaning && holder.isTargetInCover && target.cellLeaningInto
+                        ? *target.cellLeaningInto
+                        : *targetCell;
+    GridCell& origin = holder.isLeaning && holder.cellLeaningInto ? *holder.cellLeaningInto : *holderCell;
+    HitScoreInput in;
+    in.distance = GridCell::LinearDistanceBetweenCells(origin, aim);
+    in.sees = holder.canSeeTargetCell(*targetCell);
+    in.cover = target.isMoving ? LineHelper::shotThroughCoverMoving(origin, *targetCell)
+                               : targetCell->hasHalfCoverFromCell(origin);
+    const bool backShot =
+        in.sees && !in.cover &&
+        !LineHelper::isAngleOutOfView(origin.angleToFaceCell(aim), target.directionOfView, 45);
+    in.soldierSniper = holder.isPlayerSniper();
+    in.holderMoving = holder.isMoving;
+    const bool sergeant = holder.isPlayer() && holder.isWeaponsSergeant();
+    in.weaponsSergeant25 = sergeant && holder.myInfo->level >= 25;
+    const bool sergeantBonus = sergeant && holder.myInfo->level >= 10 &&
+                               (holder.isLeaning || holderCell->hasHalfCoverFromCell(*targetCell));
+    const float acc = float(ShotAccuracyForScore(holder.AssistedAccuracy(), sergeantBonus, backShot));
+    in.kill = Statistics::ChanceOneShotKill(in.distance, acc);
+    in.miss = Statistics::ChanceShotMisses(in.distance, acc);
+    return HitScore(in);
 }
 
 float Gun::HitScore(const HitScoreInput& in) {

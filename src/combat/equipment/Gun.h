@@ -120,6 +120,9 @@ public:
     std::string GetStatDesc(int aIndex) const;
     float GetStatValue(int aIndex) const;
 
+    // The hit score of `holder` firing this gun at `target` (HitScore of what the grid and both
+    // characters give).
+    float chanceToHit(Character& holder, Character& target) const;
     // What the hit score of a target needs from the holder, the target and the grid (see chanceToHit in
     // the .cpp for how each is found). `kill` and `miss` are the rule formulas' one-shot-kill and miss
     // chances at `distance` for the accuracy of ShotAccuracyForScore.
