@@ -93,9 +93,9 @@ public:
     const std::vector<Room*>* roomTable();
 
     // One line for each broken invariant of grid 0, empty when sound: every cell is bound to its own slot
-    // of the lanes with its traits mirrored there, every occupant is alive, stands at its cell's
-    // coordinates and is listed on one cell only, and every claim is for a walkable cell and a turn
-    // already begun.
+    // of the lanes with its traits mirrored there, every occupant still exists (a down soldier stays one),
+    // stands at its cell's coordinates and is listed on one cell only, and every claim is for a walkable cell
+    // and a turn already begun.
     std::vector<std::string> Validate() const;
 
     // Colour-map building and inspection tools. An image's pixel (x, y), y up from the bottom row, is cell
