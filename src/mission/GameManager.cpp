@@ -66,6 +66,13 @@ void GameManager::ScheduleLogEvent(std::string evt, float val) {
     scheduledLogEvents.push_back({std::move(evt), val});
 }
 
+int32_t GameManager::filledItemSlots() const {
+    int32_t filled = 0;
+    for (const engine::Ref<PlayerCharacter>& s : playerCharacters)
+        if (s) filled += int32_t(bool(s->itemOne)) + int32_t(bool(s->itemTwo));
+    return filled;
+}
+
 void GameManager::addADeadEnemy(EnemyCharacter& eC) {
     deadEnemies.emplace_back(&eC);
 }

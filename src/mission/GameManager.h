@@ -96,6 +96,8 @@ public:
     void revealRoom(Room& r);
     bool propogateSound(GridCell& source, float intensity, bool canShareWithEnemies = false);
     void ScheduleLogEvent(std::string evt, float val = 1);
+    // The filled item slots (first and second) over the battle's soldiers.
+    int32_t filledItemSlots() const;
     void addADeadEnemy(EnemyCharacter& eC);
     // A soldier fell (or an enemy died by anyone but a soldier): the enemies react, or, with no soldier
     // left in the game, the turn ends on the kill camera.
