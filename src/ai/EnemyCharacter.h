@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 
 class GridCell;
+struct DeathAction;
 
 // An enemy fighter. The grid reads its reveal and patrol flags; its decisions come with the enemy AI.
 class EnemyCharacter : public Character {
@@ -50,6 +51,9 @@ public:
     virtual void chooseAItoMoveOutOfSuppression();
     // A sound reached the enemy from the source cell (what it makes of it comes with the enemy's knowledge).
     virtual void hearSound(GridCell& /*source*/, bool /*canShareWithEnemies*/) {}
+    // A soldier fell, or a fellow enemy died (what the enemy makes of it comes with its behaviour).
+    virtual void playerDied(const DeathAction& /*death*/) {}
+    virtual void enemyDied(Character& /*victim*/) {}
 
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {

@@ -501,8 +501,11 @@ private:
     engine::Vector3 virtualBodyPosition() const;
     void setRenderers(bool enabled, bool keepParticles);
     void holdLoadedGun(Gun* gun, float sightRange);
-    void defeat(Character* shooter);
-    void permaDefeat(Character* shooter);
+    void defeat(damageType damType, engine::Vector3 grenadePos, Character* shooter);
+    void permaDefeat(damageType damType, engine::Vector3 grenadePos, Character* shooter);
+    // Chooses, stores and returns deathAnimType: 4 falls on the buttocks, 1 and 2 forward, 3 backward,
+    // 0 none; walls in front of or behind the body rule out falling into them.
+    int32_t deathAnimation(damageType damType);
     // Good condition, listed on his cell once.
     void revive();
     void joinOwnCell();

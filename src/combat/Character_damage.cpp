@@ -2,47 +2,134 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
 #include "combat/CharacterAI.h"
+#include "combat/DeathAction.h"
+#include "combat/LayerMasks.h"
+#include "combat/PlayerCharacter.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "grid/GridCell.h"
+#include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/RecEvent.h"
 
 namespace {
 // A Medic of this level below a quarter of his health shrugs off a tenth of each hit.
 constexpr int32_t kMedicToughLevel = 15;
+
+void logEvent(const char* tag, float value = 1) {
+    if (GameManager::m) GameManager::m->ScheduleLogEvent(tag, value);
+}
+
+const char* hitTag(Character::damageType damType) {
+    switch (damType) {
+        case Character::damageType::bullet:
+            return "{hublane:event.hitmachinegun:player hits an enemy with machine gun fire}";
+        case Character::damageType::grenade:
+            return "{hublane:event.hitgranade:player hits an enemy with grenade damage}";
+        case Character::damageType::sniper:
+            return "{hublane:event.hitsniper:player hits an enemy with sniper fire}";
+        case Character::damageType::shotgun:
+            return "{hublane:event.hitshotgun:player hits an enemy with shotgun fire}";
+        default:
+            return nullptr;
+    }
+}
+
+// The per-enemy flags of a soldier, grown to reach the enemy's recording id.
+std::vector<bool>::reference flagFor(std::vector<bool>& flags, int32_t recordingId) {
+    if (size_t(recordingId) >= flags.size()) flags.resize(size_t(recordingId) + 1, false);
+    return flags[size_t(recordingId)];
+}
 }  // namespace
 
-void Character::takeDamage(int32_t amount, damageType /*damType*/, engine::Vector3 /*grenadePos*/,
+void Character::takeDamage(int32_t amount, damageType damType, engine::Vector3 grenadePos,
                            Character* shooter) {
+    if (GameManager::m && GameManager::m->invincibleMans) return;
     const condition before = myCondition;
+    auto* soldierShooter = dynamic_cast<PlayerCharacter*>(shooter);
+    if (isEnemy() && soldierShooter && recordingId >= 0) {
+        flagFor(soldierShooter->enemyAssists, recordingId) = true;
+        logEvent("{hublane:event.assist:a soldier gets an assist}");
+    } else if (isPlayer()) {
+        logEvent("{hublane:event.wounded:soldier is wounded}");
+    }
     if (isMedic() && myInfo->level >= kMedicToughLevel && float(health) < 0.25f * float(maxHealth))
         amount -= int32_t(std::ceil(float(amount) * 0.1f));
     const int32_t applied = std::max(1, amount);
     health = std::min(health - applied, maxHealth);
     totalDamageTaken += applied;
+    if (isEnemy()) {
+        if (health > 0 && myCondition == condition::good)
+            logEvent("{hublane:event.hitnokill:player wounds but does not kill an enemy}", float(applied));
+        if (const char* tag = hitTag(damType)) logEvent(tag, float(applied));
+    }
     if (health <= 0 && before == condition::good)
-        defeat(shooter);
+        defeat(damType, grenadePos, shooter);
     else if (before == condition::dbno)
-        permaDefeat(shooter);
+        permaDefeat(damType, grenadePos, shooter);
 }
 
-void Character::defeat(Character* shooter) {
-    GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, shooter));
+void Character::defeat(damageType damType, engine::Vector3 grenadePos, Character* shooter) {
+    const DeathAction death(damType, shooter, *this, grenadePos, deathAnimation(damType));
+    GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, death));
     myCondition = condition::dead;
+    auto* self = dynamic_cast<EnemyCharacter*>(this);
+    if (isPlayer()) logEvent("{hublane:event.critical:soldier is critically wounded}");
+    GameManager* gm = GameManager::m.get();
+    if (self && gm) gm->addADeadEnemy(*self);
+    auto* killer = dynamic_cast<PlayerCharacter*>(shooter);
+    if (self && killer) {
+        if (gm) gm->enemyDied(death);
+        if (recordingId >= 0) {
+            flagFor(killer->enemyAssists, recordingId) = false;
+            flagFor(killer->enemyKills, recordingId) = true;
+        }
+    } else if (gm) {
+        gm->playerDied(death);
+    }
     isShooting = false;
     health = 0;
     if (myAI) myAI->onDeath();
     leaveCell();
+    deathTime = engine::Time::time();
 }
 
-void Character::permaDefeat(Character* shooter) {
-    GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, shooter));
+void Character::permaDefeat(damageType damType, engine::Vector3 grenadePos, Character* shooter) {
+    const DeathAction death(damType, shooter, *this, grenadePos, deathAnimation(damType));
+    GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, death));
     myCondition = condition::permadead;
+    if (isPlayer()) logEvent("{hublane:event.died:soldier dies}");
+    if (GameManager* gm = GameManager::m.get()) {
+        gm->permadeathLastTurn = true;
+        if (auto* self = dynamic_cast<EnemyCharacter*>(this)) gm->addADeadEnemy(*self);
+    }
     health = 0;
     isShooting = false;
     leaveCell();
+    deathTime = engine::Time::time();
+}
+
+int32_t Character::deathAnimation(damageType damType) {
+    engine::Random& random = engine::Random::Game();
+    if (isPlayer() && myCondition == condition::good) return deathAnimType = 4;
+    if (isPlayer() && myCondition == condition::dbno) return deathAnimType = random.Range(1, 4);
+    // Is there a wall within a stride in front of or behind the body?
+    const float rad = directionOfView * engine::Mathf::Deg2Rad;
+    const engine::Vector3 forward{std::sin(rad), 0, std::cos(rad)};
+    const engine::Vector3 origin = virtualBodyPosition() + engine::Vector3{0, 0.5f, 0};
+    engine::RaycastHit hit;
+    const bool front = engine::Physics::SphereCast(origin, 0.3f, forward, 1.5f, LayerMasks::grid, hit);
+    const bool back = engine::Physics::SphereCast(origin, 0.3f, -forward, 1.5f, LayerMasks::grid, hit);
+    if (damType == damageType::sniper || damType == damageType::defusal) return deathAnimType = 0;
+    if (!front && !back) return deathAnimType = random.Range(1, 4);
+    if (front && !back) return deathAnimType = random.Range(1, 3);
+    if (back && !front) return deathAnimType = random.Range(0, 2) == 0 ? 4 : random.Range(1, 3);
+    return deathAnimType = 4;
 }
 
 void Character::setDbno() {

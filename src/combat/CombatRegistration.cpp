@@ -6,6 +6,7 @@
 #include "combat/CharacterAnimation.h"
 #include "combat/CharacterAnimator.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/RecordLinks.h"
 #include "combat/TeamManager.h"
 #include "combat/equipment/Gear.h"
 #include "combat/equipment/Grenade.h"
@@ -16,11 +17,16 @@
 #include "combat/equipment/TorsoWear.h"
 #include "combat/equipment/Vest.h"
 #include "engine/core/ComponentRegistry.h"
+#include "mission/GameManager.h"
 #include "shell/SettingsStoreCloud.h"
 
 using engine::ComponentRegistry;
 
 void RegisterRecords() {
+    // The save sequence counts the consumables the battle's soldiers carry.
+    RecordLinks::battleFilledItemSlots = [] {
+        return GameManager::m ? GameManager::m->filledItemSlots() : 0;
+    };
     ComponentRegistry::Register<SettingsStoreCloud>("SettingsStoreCloud");
     ComponentRegistry::Register<TeamManager>("TeamManager");
     // Each type's fields are listed beside it (VisitFields); the wearables without their own list read

@@ -1,8 +1,11 @@
 #include "mission/GameManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "ai/EnemyCharacter.h"
+#include "combat/DeathAction.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ResetRegistry.h"
@@ -10,6 +13,8 @@
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
 #include "mission/Bomb.h"
+#include "mission/GameRecording.h"
+#include "mission/RecEvent.h"
 #include "mission/Room.h"
 #include "presentation/cameras/GameCamera.h"
 
@@ -57,6 +62,55 @@ bool GameManager::propogateSound(GridCell& source, float intensity, bool canShar
     return heard;
 }
 
+void GameManager::ScheduleLogEvent(std::string evt, float val) {
+    scheduledLogEvents.push_back({std::move(evt), val});
+}
+
+int32_t GameManager::filledItemSlots() const {
+    int32_t filled = 0;
+    for (const engine::Ref<PlayerCharacter>& s : playerCharacters)
+        if (s) filled += int32_t(bool(s->itemOne)) + int32_t(bool(s->itemTwo));
+    return filled;
+}
+
+void GameManager::addADeadEnemy(EnemyCharacter& eC) {
+    deadEnemies.emplace_back(&eC);
+}
+
+namespace {
+// The turn's action is over: playback keeps only its last moments and the kill camera replays the death.
+void endTheTurnOn(GameManager& gm, const DeathAction& death) {
+    GameRecording::currRoundTime = std::max(GameRecording::currRoundTime, 4.7f);
+    gm.allActionOver = true;
+    GameRecording::AddEvent(std::make_unique<RecEventKillcam>(death));
+}
+}  // namespace
+
+void GameManager::playerDied(const DeathAction& death) {
+    const bool someoneLeft =
+        std::any_of(playerCharacters.begin(), playerCharacters.end(),
+                    [](const engine::Ref<PlayerCharacter>& s) { return s && !s->isOutOfTheGame(); });
+    if (!someoneLeft) {
+        endTheTurnOn(*this, death);
+        return;
+    }
+    for (const engine::Ref<EnemyCharacter>& enemy : enemyCharacters)
+        if (enemy && enemy->isAlive()) enemy->playerDied(death);
+}
+
+void GameManager::enemyDied(const DeathAction& death) {
+    ++enemiesKilledInTurn;
+    ScheduleLogEvent("{hublane:event.kill:an enemy is killed}", 1);
+    const bool allDead = std::all_of(enemyCharacters.begin(), enemyCharacters.end(),
+                                     [](const engine::Ref<EnemyCharacter>& e) { return !e || e->isDead(); });
+    if (allDead && currGameMode == int(GameMode::TerroristHunt)) {
+        endTheTurnOn(*this, death);
+        return;
+    }
+    for (const engine::Ref<EnemyCharacter>& enemy : enemyCharacters)
+        if (enemy && enemy->isAlive() && death.victim) enemy->enemyDied(*death.victim);
+}
+
 namespace {
 // A reference that was set (it holds a handle) but no longer resolves.
 template <class T>
@@ -101,6 +155,7 @@ void ResetMissionSettings() {
     GameManager::difficulty = 1;
     GameManager::useUav = false;
     GameManager::dbnoMode = true;
+    GameManager::enemiesKilledInTurn = 0;
 }
 const engine::ResetRegistration kResetProcess{"Mission settings", engine::ResetScope::Process,
                                               ResetMissionSettings};

@@ -9,6 +9,7 @@
 #include "engine/random/MersenneTwister.h"
 
 class Bomb;
+struct DeathAction;
 class EnemyCharacter;
 class GameCamera;
 class GridCell;
@@ -53,6 +54,8 @@ public:
     static inline int difficulty = 1;
     static inline bool useUav = false;
     static inline bool dbnoMode = true;
+    // Enemies killed by soldiers in the turn being simulated; the turn's start zeroes it.
+    static inline int32_t enemiesKilledInTurn = 0;
 
     int32_t currentTurn = 0;
     // The generator of shot outcomes, which the mission set-up seeds; nothing else draws from it.
@@ -71,6 +74,20 @@ public:
     engine::Ref<GameCamera> gameCamera;
     // The battle's soldiers as one squad, built at mission set-up and dropped with the scene.
     std::shared_ptr<Squad> playerSquad;
+    // Debug: nobody takes damage.
+    bool invincibleMans = false;
+    // A down soldier died for good in the turn simulated last.
+    bool permadeathLastTurn = false;
+    // A death decided the turn: the simulation records the final state and stops.
+    bool allActionOver = false;
+    // The dead enemies, oldest death first.
+    std::vector<engine::Ref<EnemyCharacter>> deadEnemies;
+    // Analytics tags with their values, sent when the turn's playback ends.
+    struct LogEvent {
+        std::string tag;
+        float value = 1;
+    };
+    std::vector<LogEvent> scheduledLogEvents;
 
     bool isPlanningPhase() const;
     static bool doingBombDefusal() { return currGameMode == int(GameMode::BombDefusal); }
@@ -78,6 +95,16 @@ public:
     bool knownToBeWedged(const GridCell* door) const;
     void revealRoom(Room& r);
     bool propogateSound(GridCell& source, float intensity, bool canShareWithEnemies = false);
+    void ScheduleLogEvent(std::string evt, float val = 1);
+    // The filled item slots (first and second) over the battle's soldiers.
+    int32_t filledItemSlots() const;
+    void addADeadEnemy(EnemyCharacter& eC);
+    // A soldier fell (or an enemy died by anyone but a soldier): the enemies react, or, with no soldier
+    // left in the game, the turn ends on the kill camera.
+    void playerDied(const DeathAction& death);
+    // A soldier killed an enemy: counted; the last enemy of a hunt ends the turn on the kill camera,
+    // otherwise the living enemies react.
+    void enemyDied(const DeathAction& death);
 
     // One line for each reference above that was set and whose object is gone; empty when all are alive.
     std::vector<std::string> Validate() const;

@@ -14,4 +14,6 @@ RecEventGunshot::RecEventGunshot(Character& s, Character& t, int32_t d, std::str
 RecEventTakeDamage::RecEventTakeDamage(Character& s, Character& v, int32_t d, std::string outcome)
     : shooter(&s), victim(&v), damage(d), tag(std::move(outcome)) {}
 
-RecEventDeath::RecEventDeath(Character& c, Character* by) : victim(&c), shooter(by) {}
+RecEventDeath::RecEventDeath(Character& c, DeathAction action) : victim(&c), deathAction(std::move(action)) {}
+
+RecEventKillcam::RecEventKillcam(DeathAction action) : deathAction(std::move(action)) {}

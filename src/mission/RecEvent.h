@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/DeathAction.h"
 #include "engine/core/Handle.h"
 
 class Character;
@@ -50,7 +51,14 @@ public:
 // A character died (or, down, died for good); playback starts the death look.
 class RecEventDeath : public RecEvent {
 public:
-    RecEventDeath(Character& c, Character* shooter);
+    RecEventDeath(Character& c, DeathAction action);
     engine::Ref<Character> victim;
-    engine::Ref<Character> shooter;
+    DeathAction deathAction;
+};
+
+// The death that decided the turn: the camera replays it before the turn ends.
+class RecEventKillcam : public RecEvent {
+public:
+    explicit RecEventKillcam(DeathAction action);
+    DeathAction deathAction;
 };

@@ -82,7 +82,8 @@ TEST_F(DamageTest, DownSoldierHitAgainDiesForGoodAndIsRecorded) {
     s.takeDamage(0, Character::damageType::bullet, {}, nullptr);
     EXPECT_TRUE(s.isPermadead());
     EXPECT_EQ(listings(cell, s), 0);
-    EXPECT_EQ(GameRecording::currentTurnEvents->size(), before + 3) << "death, down, death";
+    EXPECT_EQ(GameRecording::currentTurnEvents->size(), before + 4)
+        << "death, down, death, and the kill camera: he was the last soldier in the game";
     expectSound();
 }
 
