@@ -13,7 +13,8 @@ void Blammo::Init() {
 
 void Blammo::Grow(float realTimeStep) {
     tim += 10 * realTimeStep;
-    engine::Vector3 scale = startScale + (endGoal - startScale) * tim;
+    // Clamped, so a long frame ends the flash at its goal rather than past it.
+    engine::Vector3 scale = engine::Vector3::Lerp(startScale, endGoal, tim);
     if (!gameObject()) return;
     gameObject()->transform().setLocalScale(scale);
     if (tim >= 1) gameObject()->SetActive(false);

@@ -15,6 +15,13 @@ public:
     // One frame of `realTimeStep` seconds of the real-time clock.
     void Grow(float realTimeStep);
 
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("endGoal", s.endGoal);
+        visit("startScale", s.startScale);
+        visit("tim", s.tim);
+    }
+
 protected:
     // Grows with the real-time clock, so the flash runs while planning has nearly stopped time.
     void Update() override;

@@ -5,6 +5,7 @@
 #include "combat/BodyPart.h"
 #include "combat/CharacterAnimation.h"
 #include "combat/CharacterAnimator.h"
+#include "combat/Junk.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/RecordLinks.h"
 #include "combat/TeamManager.h"
@@ -47,4 +48,5 @@ void RegisterRecords() {
     ComponentRegistry::Register<CharacterAnimation>("CharacterAnimation");
     ComponentRegistry::Register<CharacterAnimator>("CharacterAnimator");
     ComponentRegistry::Register<Blammo>("Blammo");
+    ComponentRegistry::Register<Junk>("Junk");
 }

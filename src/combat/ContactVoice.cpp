@@ -1,0 +1,14 @@
+#include "combat/ContactVoice.h"
+
+#include "combat/PlayerCharacter.h"
+#include "engine/audio/AudioController.h"
+#include "engine/random/Random.h"
+#include "mission/GameManager.h"
+
+void ContactVoice::Play() {
+    if (!GameManager::m || GameManager::m->playerCharacters.empty()) return;
+    const PlayerCharacter* first = GameManager::m->playerCharacters.front().get();
+    if (!first) return;
+    float delay = engine::Random::Cosmetic().Range(kMinDelay, kMaxDelay);
+    engine::AudioController::Play(first->voiceType + "Contact", kVolume, delay);
+}
