@@ -2,6 +2,8 @@
 // the look changes when playback reaches the event (the same operation, run in the playback state).
 #include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
+#include "combat/ContactVoice.h"
+#include "combat/NightvaneLook.h"
 #include "combat/equipment/Gun.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +14,16 @@
 namespace {
 bool inPlayback() {
     return GameManager::m && GameManager::m->state == GameManager::GameState::TurnPlayback;
+}
+
+// Playback shows an enemy the squad had not seen: the squad calls the contact.
+void callContactIfNew(const Character& c) {
+    if (inPlayback() && c.isHidden && c.isEnemy()) ContactVoice::Play();
+}
+
+void showSightLine(Character& c) {
+    auto* enemy = dynamic_cast<EnemyCharacter*>(&c);
+    if (enemy && enemy->isMarksman && enemy->mySightLine) enemy->mySightLine->setEnabled(true);
 }
 }  // namespace
 
@@ -36,16 +48,20 @@ void Character::showMe() {
     if (!inPlayback()) {
         if (isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
     } else {
+        callContactIfNew(*this);
         if (myName) myName->isActive = true;
         if (myHealthBlocks) myHealthBlocks->setEnabled(true);
         setRenderers(true, false);
+        showSightLine(*this);
     }
     isHidden = false;
 }
 
 void Character::definitelyShowMe() {
     if (!inPlayback() && isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
+    callContactIfNew(*this);
     setRenderers(true, false);
+    showSightLine(*this);
     isHidden = false;
     if (myHealthBlocks) myHealthBlocks->setEnabled(true);
 }
@@ -72,4 +88,5 @@ void Character::setMyRenderers() {
     if (!gameObject()) return;
     for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
         myRenderers.emplace_back(r);
+    if (isNightvane && isPlayer()) NightvaneLook::MakeGoodGuy(*this);
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
+#include "engine/render/LineRenderer.h"
 #include "support/AsciiGrid.h"
 
 namespace {
@@ -57,6 +58,27 @@ TEST_F(CombatantTest, TheContactCallIsTheFirstSoldiersVoice) {
     EXPECT_FLOAT_EQ(calls[0].value, 0.7f);
     EXPECT_GE(calls[0].delay, 0.1f);
     EXPECT_LE(calls[0].delay, 0.2f);
+}
+
+TEST_F(CombatantTest, PlaybackShowingANewEnemyCallsContactAndLightsAMarksmansSightLine) {
+    using engine::AudioLog;
+    using Kind = engine::AudioLogEntry::Kind;
+    AsciiGrid grid({"..."});
+    soldier(grid.at(0, 0)).voiceType = "Alpha";
+    EnemyCharacter& marksman = enemy(grid.at(2, 0));
+    marksman.isMarksman = true;
+    auto* line = make<engine::LineRenderer>("Sight line");
+    line->setEnabled(false);
+    marksman.mySightLine = engine::Ref<engine::Renderer>(line);
+    marksman.isHidden = true;
+
+    battle().state = GameManager::GameState::TurnPlayback;
+    marksman.showMe();
+    EXPECT_EQ(AudioLog::OfKind(Kind::Play).size(), 1u);
+    EXPECT_TRUE(line->enabled());
+    EXPECT_FALSE(marksman.isHidden);
+    marksman.showMe();
+    EXPECT_EQ(AudioLog::OfKind(Kind::Play).size(), 1u) << "only an enemy not yet seen is called";
 }
 
 }  // namespace
