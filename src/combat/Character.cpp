@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/Tactic.h"
 #include "combat/CharacterAI.h"
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/Helmet.h"
@@ -18,6 +19,31 @@
 #include "mission/GameRecording.h"
 
 Character::~Character() = default;
+
+Character::TurnObjects::TurnObjects() = default;
+Character::TurnObjects::TurnObjects(const TurnObjects&) {}
+Character::TurnObjects& Character::TurnObjects::operator=(const TurnObjects&) { return *this; }
+Character::TurnObjects::~TurnObjects() = default;
+
+Tactic& Character::adoptOrder(std::unique_ptr<Tactic> order) {
+    STACKUP_ASSERT(order, "an adopted order exists");
+    owned_.orders.push_back(std::move(order));
+    return *owned_.orders.back();
+}
+
+CharacterAI& Character::assignController(std::unique_ptr<CharacterAI> controller) {
+    STACKUP_ASSERT(controller, "an assigned controller exists");
+    owned_.controllers.push_back(std::move(controller));
+    myAI = owned_.controllers.back().get();
+    return *owned_.controllers.back();
+}
+
+void Character::dropOrdersAndControllers() {
+    personalTactic = nullptr;
+    myAI = nullptr;
+    owned_.orders.clear();
+    owned_.controllers.clear();
+}
 
 GridCell* Character::MyGridCell() const {
     GridManager* manager = GridManager::current();

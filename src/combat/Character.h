@@ -233,6 +233,13 @@ public:
     TacticVariation tacticVariation = TacticVariation::Unassigned;
     // The controller acting for the character this turn, else none.
     engine::Ref<CharacterAI> myAI;
+    // The character owns his orders and controllers; personalTactic, myAI and the remembered orders are
+    // Refs into these. A controller replaced or dropped stays alive until the next planning phase starts
+    // (dropOrdersAndControllers), so one that clears myAI from inside its own tick is never freed under it.
+    Tactic& adoptOrder(std::unique_ptr<Tactic> order);
+    // Stores the controller and makes it myAI.
+    CharacterAI& assignController(std::unique_ptr<CharacterAI> controller);
+    void dropOrdersAndControllers();
     engine::Ref<Squad> mySquad;
     int32_t indexInSquad = 0;
 
@@ -493,6 +500,16 @@ protected:
     void moveOccupancyTo(GridCell& cell);
 
 private:
+    // What the character owns for the turn. A clone of the character starts with nothing of it.
+    struct TurnObjects {
+        TurnObjects();
+        TurnObjects(const TurnObjects&);
+        TurnObjects& operator=(const TurnObjects&);
+        ~TurnObjects();
+        std::vector<std::unique_ptr<Tactic>> orders;
+        std::vector<std::unique_ptr<CharacterAI>> controllers;
+    };
+    TurnObjects owned_;
     bool isNatural(CharacterInfo::EnumeratedSpec spec) const {
         return myInfo && myInfo->enumeratedSpec == spec;
     }

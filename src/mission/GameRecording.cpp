@@ -16,7 +16,7 @@ void GameRecording::BeginTurn() {
 
 void GameRecording::AddEvent(std::unique_ptr<RecEvent> event) {
     if (!currentTurnEvents || !event) return;
-    event->frame = currentFrame;
+    event->startFrame = currentFrame;
     currentTurnEvents->push_back(std::move(event));
 }
 

@@ -7,12 +7,29 @@
 
 class Character;
 
-// One recorded event of a turn, stamped with the recording frame (tick) it happened in. Playback calls
-// back into the character to show it.
+// One recorded event of a turn, stamped with the tick it happened in. The simulation changes the state and
+// records the event; playback runs execute on the first frame that reaches startFrame, to show it.
 class RecEvent {
 public:
     virtual ~RecEvent() = default;
-    int32_t frame = 0;
+    int32_t startFrame = -1;
+    // Reserved; no event kind sets or reads them.
+    int32_t targetPlayerCharacter = -1;
+    int32_t targetEnemyCharacter = -1;
+
+    virtual void execute() {}
+};
+
+// A recorded event that lasts over playback time: start once when playback reaches startFrame, then tick
+// every playback frame until it sets hasEnded.
+class RecTimerEvent {
+public:
+    virtual ~RecTimerEvent() = default;
+    int32_t startFrame = -1;
+    bool hasEnded = false;
+
+    virtual void start() {}
+    virtual void tick() {}
 };
 
 // A hidden character was revealed in the simulation; playback shows him.

@@ -56,9 +56,9 @@ protected:
         Fall fall;
         for (const auto& ev : *GameRecording::currentTurnEvents) {
             if (auto* d = dynamic_cast<const RecEventDeath*>(ev.get()); d && d->victim.get() == soldier_)
-                fall.deathFrame = d->frame;
+                fall.deathFrame = d->startFrame;
             if (auto* d = dynamic_cast<const RecEventDbno*>(ev.get()); d && d->victim.get() == soldier_)
-                fall.downFrame = d->frame;
+                fall.downFrame = d->startFrame;
         }
         return fall;
     }

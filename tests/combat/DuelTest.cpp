@@ -85,7 +85,7 @@ protected:
         Outcome out;
         for (const auto& ev : *GameRecording::currentTurnEvents)
             if (auto* g = dynamic_cast<const RecEventGunshot*>(ev.get()))
-                out.shots.emplace_back(g->frame, g->shooter.get() == &s, g->damage, g->tag);
+                out.shots.emplace_back(g->startFrame, g->shooter.get() == &s, g->damage, g->tag);
         out.soldierHealth = s.health;
         out.enemyHealth = e->health;
         return out;

@@ -139,7 +139,7 @@ TEST_F(StatusEffectKindsTest, FuzzinessRecordsTheEndOfConfusionInTheTickItComple
     ASSERT_NE(ev, nullptr);
     EXPECT_EQ(ev->victim.get(), &e);
     EXPECT_FALSE(ev->enable);
-    EXPECT_EQ(ev->frame, 2);
+    EXPECT_EQ(ev->startFrame, 2);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+class CharacterPlacementPath;
+class Choice;
+class CurvedPath;
+class PathNodeGraphic;
+class PlayerCharacter;
+
+// A soldier's order for one turn. The battle controller builds it when an order kind is picked; its planning
+// tool (`choice`) lays it on the grid and, once confirmed, fills the order's plan and calls assignAI, which
+// builds the soldier's controller for the turn. When the action phase starts every confirmed order runs
+// execute once.
+//
+// An order can also be laid from a finished plan without a tool (tests, the headless player's orders file):
+// fill the plan (layPath, or the subclass's own targets) and confirm; with no tool, confirm builds the
+// controller from what was laid.
+//
+// The soldier owns his orders (PlayerCharacter::adoptOrder); everything else holds them by Ref.
+class Tactic : public engine::Trackable {
+public:
+    explicit Tactic(PlayerCharacter& person);
+    // The copy form: the new order takes the old one's soldier; subclasses copy their plan.
+    Tactic(const Tactic& old);
+    Tactic& operator=(const Tactic&) = delete;
+    ~Tactic() override;
+
+    // Exactly one entry: the soldier who carries the order out.
+    std::vector<engine::Ref<PlayerCharacter>> targetFriendlies;
+    // Empty until a route is laid; then one entry, the route with a facing at each cell, and its spline.
+    std::vector<std::shared_ptr<CharacterPlacementPath>> paths;
+    std::vector<std::shared_ptr<CurvedPath>> curvedPaths;
+    // The planning tool, none when the order was laid from a plan (and for orders without a tool).
+    std::shared_ptr<Choice> choice;
+    bool allChoicesMade = false;
+    // Waypoint markers of the confirmed path; present for path and throw orders.
+    bool hasGraphics = false;
+    std::vector<engine::Ref<PathNodeGraphic>> graphics;
+
+    PlayerCharacter* person() const;
+
+    virtual void execute() {}
+    virtual void executeLoop() {}
+    virtual void cancel();
+    virtual void confirm(bool confirmAudio);
+    virtual void doneChoices() {}
+    virtual void assignAI() {}
+
+    void startChoices();
+    void makeChoices();
+    // Whether confirming now is legal: the tool's say, or, without a tool, true.
+    bool legalToConfirm() const;
+
+    // Lays a finished route as the order's plan (as a confirmed path tool would): the route, its spline,
+    // and a claim on its last cell.
+    void layPath(std::shared_ptr<CharacterPlacementPath> path);
+};
