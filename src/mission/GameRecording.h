@@ -20,6 +20,7 @@ public:
     static int32_t currentFrame;
     // The events of the turn being recorded; none while no turn is being recorded.
     static std::optional<std::vector<std::unique_ptr<RecEvent>>> currentTurnEvents;
+    static std::optional<std::vector<std::unique_ptr<RecTimerEvent>>> currentTurnTimerEvents;
 
     // Time that runs across turns: 5 s per recorded turn plus the time into the current one.
     static float VirtualTotalTime() { return float(recordedTurnIndex) * 5.0f + currRoundTime; }
@@ -28,4 +29,7 @@ public:
     // Appends the event to the current turn's list, stamped with the current frame; dropped when no turn
     // is being recorded.
     static void AddEvent(std::unique_ptr<RecEvent> event);
+    // Appends a lasting event to the current turn, stamped likewise; its start tick may be moved later.
+    // Returns it (still owned by the recording), or null when no turn is being recorded.
+    static RecTimerEvent* AddTimerEvent(std::unique_ptr<RecTimerEvent> event);
 };
