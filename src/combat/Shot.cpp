@@ -81,9 +81,24 @@ Shot::Shot(int32_t accuracy, GridCell& fromCell, GridCell& toCell, Character& sh
     if (isShotInBack) accuracyRating += Statistics::backShotAccuracyBonus;
 }
 
+namespace {
+// The analytics tag a soldier's shot raises by the kind of his gun.
+const char* ShootingTag(GunTypes::gunType type) {
+    switch (type) {
+        case GunTypes::assault: return "{hublane:event.usesmachinegun:soldier fires any machinegun}";
+        case GunTypes::shotgun: return "{hublane:event.usesshotgun:soldier fires any shotgun}";
+        case GunTypes::pistol: return "{hublane:event.usespistol:soldier fires any pistol}";
+        case GunTypes::sniper: return "{hublane:event.usessniper:soldier fires any sniper rifle}";
+    }
+    return nullptr;
+}
+}  // namespace
+
 void Shot::doShot() {
     Character& s = *shooter;
     Character& t = *targetChar;
+    if (s.isPlayer() && s.myGun && GameManager::m)
+        if (const char* tag = ShootingTag(s.myGun->myType)) GameManager::m->ScheduleLogEvent(tag, 1);
     int32_t evasion = t.ModifiedEvasion();
     if (s.isPlayer() && s.isDirectAction() && levelOf(s) >= 15) evasion -= 15;
     const float evade = Statistics::chanceForEvade(float(evasion), distance);

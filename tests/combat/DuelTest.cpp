@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CombatantFixture.h"
+#include "campaign/PostActionPopup.h"
 #include "combat/equipment/Gun.h"
 #include "engine/core/ResetRegistry.h"
 #include "mission/GameRecording.h"
@@ -105,6 +106,17 @@ TEST_F(DuelTest, ASeededDuelRepeatsShotForShot) {
     EXPECT_GT(shotsBy(first, true), 10);
     EXPECT_GT(shotsBy(first, false), 10);
     EXPECT_LT(first.soldierHealth, 100000) << "the enemy hits the soldier behind half cover now and then";
+}
+
+TEST_F(DuelTest, EverySoldierShotCountsAsARoundUsedAndRaisesItsGunsTag) {
+    const Outcome out = duel(Spec::WeaponsSergeant, 25, 99);
+    const int soldierShots = shotsBy(out, true);
+    ASSERT_GT(soldierShots, 0);
+    EXPECT_EQ(PostActionPopup::roundsUsed, soldierShots) << "the enemy's shots are not counted";
+    int tags = 0;
+    for (const GameManager::LogEvent& e : battle().scheduledLogEvents)
+        tags += e.tag == "{hublane:event.usesmachinegun:soldier fires any machinegun}";
+    EXPECT_EQ(tags, soldierShots);
 }
 
 TEST_F(DuelTest, OnlyALevel25WeaponsSergeantHitsThroughFullCover) {

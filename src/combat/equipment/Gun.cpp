@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "campaign/PostActionPopup.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataAttachment.h"
@@ -526,9 +527,15 @@ void Gun::fireAtTarget(Character& target) {
     const bool sergeantBonus = shooter.isPlayer() && shooter.isWeaponsSergeant() && shooter.myInfo &&
                                shooter.myInfo->level >= 10 &&
                                (shooter.isLeaning || own.hasHalfCoverFromCell(*cells.target));
-    Shot(ShotAccuracy(shooter.ModifiedAccuracy(), sergeantBonus), *cells.origin, *cells.target, shooter,
-         target)
-        .doShot();
+    Shot shot(ShotAccuracy(shooter.ModifiedAccuracy(), sergeantBonus), *cells.origin, *cells.target, shooter,
+              target);
+    if (shooter.isPlayer()) {
+        ++PostActionPopup::roundsUsed;
+        if (eventToTriggerOnSoldierShoot > 0 && size_t(eventToTriggerOnSoldierShoot) < shootEvents.size() &&
+            GameManager::m)
+            GameManager::m->ScheduleLogEvent(shootEvents[size_t(eventToTriggerOnSoldierShoot)], 1);
+    }
+    shot.doShot();
     StartCooldown();
 }
 
@@ -536,7 +543,9 @@ void Gun::overrideFireAtTarget(Character& target, int32_t damage, bool isCrit) {
     if (!ReadyToFire() || !holder) return;
     const ShotCells cells = CellsOfShot(*holder, target);
     if (!cells.origin) return;
-    Shot(50, *cells.origin, *cells.target, *holder, target).shotHits(damage, isCrit);
+    Shot shot(50, *cells.origin, *cells.target, *holder, target);
+    if (holder->isPlayer()) ++PostActionPopup::roundsUsed;
+    shot.shotHits(damage, isCrit);
     StartScriptedCooldown();
 }
 
