@@ -11,6 +11,7 @@ class Character;
 class RecEventAnimStateChange : public RecEvent {
 public:
     RecEventAnimStateChange(int32_t overrideMode, int32_t crouchMode, Character& myChar);
+    void execute() override;
     int32_t overrideMode = 0;
     int32_t crouchMode = -1;
     engine::Ref<Character> myChar;

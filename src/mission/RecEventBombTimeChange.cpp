@@ -3,3 +3,7 @@
 #include "mission/Bomb.h"
 
 RecEventBombTimeChange::RecEventBombTimeChange(Bomb& bomb) : bomb(&bomb), timeLeft(bomb.timeLeftToDefuse) {}
+
+void RecEventBombTimeChange::execute() {
+    if (Bomb* b = bomb.get()) b->visualTimeLeftToDefuse = timeLeft;
+}

@@ -8,6 +8,7 @@ class Bomb;
 class RecEventBombTimeChange : public RecEvent {
 public:
     explicit RecEventBombTimeChange(Bomb& bomb);
+    void execute() override;
     engine::Ref<Bomb> bomb;
     float timeLeft = 0.0f;
 };

@@ -9,6 +9,8 @@ class PlayerCharacter;
 class RecEventChugDrink : public RecTimerEvent {
 public:
     RecEventChugDrink(PlayerCharacter& character, EquipmentPiece& drinkMesh);
+    void start() override;
+    void tick() override;
     engine::Ref<PlayerCharacter> character;
     engine::Ref<EquipmentPiece> drinkMesh;
     float timeInAnimation = kAnimationLength;

@@ -8,5 +8,6 @@
 class RecEventConsolePrint : public RecEvent {
 public:
     explicit RecEventConsolePrint(std::string printMe);
+    void execute() override;
     std::string printMe;
 };

@@ -9,6 +9,7 @@ class WorldDoor;
 class RecEventDoorStateChange : public RecEvent {
 public:
     RecEventDoorStateChange(WorldDoor& worldDoor, GridCell::doorState myDoorState, bool isSecondary);
+    void execute() override;
     engine::Ref<WorldDoor> worldDoor;
     GridCell::doorState myDoorState = GridCell::doorState::Closed;
     bool isSecondary = false;

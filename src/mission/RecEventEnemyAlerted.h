@@ -8,5 +8,6 @@ class EnemyCharacter;
 class RecEventEnemyAlerted : public RecEvent {
 public:
     explicit RecEventEnemyAlerted(EnemyCharacter& myChar);
+    void execute() override;
     engine::Ref<EnemyCharacter> myChar;
 };

@@ -8,5 +8,6 @@ class Character;
 class RecEventFakeTracer : public RecEvent {
 public:
     explicit RecEventFakeTracer(Character& shooter);
+    void execute() override;
     engine::Ref<Character> shooter;
 };

@@ -10,6 +10,7 @@ class Character;
 class RecEventGrenadeDamage : public RecEvent {
 public:
     RecEventGrenadeDamage(Character& victim, int32_t damage, bool isCrit);
+    void execute() override;
     engine::Ref<Character> victim;
     int32_t damage = 0;
     bool isCrit = false;

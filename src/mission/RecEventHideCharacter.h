@@ -8,5 +8,6 @@ class Character;
 class RecEventHideCharacter : public RecEvent {
 public:
     explicit RecEventHideCharacter(Character& guyToHide);
+    void execute() override;
     engine::Ref<Character> guyToHide;
 };

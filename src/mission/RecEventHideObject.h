@@ -7,5 +7,6 @@
 class RecEventHideObject : public RecEvent {
 public:
     explicit RecEventHideObject(engine::Object& objectToHide);
+    void execute() override;
     engine::Ref<engine::Object> objectToHide;
 };

@@ -10,6 +10,7 @@ class Character;
 class RecEventMedpackUsed : public RecEvent {
 public:
     RecEventMedpackUsed(Character& healee, int32_t healAmount);
+    void execute() override;
     engine::Ref<Character> healee;
     int32_t healAmount = 0;
 };

@@ -8,5 +8,6 @@
 class RecEventMoraleBoostEnd : public RecEvent {
 public:
     explicit RecEventMoraleBoostEnd(int32_t guyIndex);
+    void execute() override;
     int32_t guyIndex = 0;
 };

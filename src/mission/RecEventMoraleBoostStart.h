@@ -8,5 +8,6 @@
 class RecEventMoraleBoostStart : public RecEvent {
 public:
     explicit RecEventMoraleBoostStart(int32_t guyIndex);
+    void execute() override;
     int32_t guyIndex = 0;
 };

@@ -8,6 +8,7 @@
 class RecEventMoveTransform : public RecEvent {
 public:
     RecEventMoveTransform(engine::Transform& movingTransform, engine::Vector3 newPos);
+    void execute() override;
     engine::Ref<engine::Object> movingTransform;
     engine::Vector3 newPos;
 };

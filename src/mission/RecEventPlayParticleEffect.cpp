@@ -2,4 +2,12 @@
 
 #include <utility>
 
-RecEventPlayParticleEffect::RecEventPlayParticleEffect(engine::Vector3 pos, std::string effectName, bool onlyOnReplay) : pos(pos), effectName(std::move(effectName)), onlyOnReplay(onlyOnReplay) {}
+#include "mission/PlaybackShow.h"
+
+RecEventPlayParticleEffect::RecEventPlayParticleEffect(engine::Vector3 pos, std::string effectName, bool onlyOnReplay)
+    : pos(pos), effectName(std::move(effectName)), onlyOnReplay(onlyOnReplay) {}
+
+void RecEventPlayParticleEffect::execute() {
+    if (onlyOnReplay && !PlaybackShow::instantReplay) return;
+    PlaybackShow::add(PlaybackShow::Cue::Particle, effectName, pos).destroyOnReplay = true;
+}

@@ -9,6 +9,7 @@
 class RecEventPlayParticleEffect : public RecEvent {
 public:
     RecEventPlayParticleEffect(engine::Vector3 pos, std::string effectName, bool onlyOnReplay);
+    void execute() override;
     engine::Vector3 pos;
     std::string effectName;
     bool onlyOnReplay = false;

@@ -8,6 +8,7 @@
 class RecEventPlayVoice : public RecEvent {
 public:
     RecEventPlayVoice(std::string voiceToPlay, float volume, float delay);
+    void execute() override;
     std::string voiceToPlay;
     float volume = 1.0f;
     float delay = 0.0f;

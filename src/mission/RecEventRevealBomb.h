@@ -8,5 +8,6 @@ class Bomb;
 class RecEventRevealBomb : public RecEvent {
 public:
     explicit RecEventRevealBomb(Bomb& bombToReveal);
+    void execute() override;
     engine::Ref<Bomb> bombToReveal;
 };

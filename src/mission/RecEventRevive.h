@@ -10,6 +10,7 @@ class Character;
 class RecEventRevive : public RecEvent {
 public:
     RecEventRevive(Character& guyRevived, int32_t healthOnRevive);
+    void execute() override;
     engine::Ref<Character> guyRevived;
     int32_t healthOnRevive = 0;
 };

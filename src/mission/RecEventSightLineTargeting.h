@@ -9,6 +9,10 @@ class EnemyCharacter;
 class RecEventSightLineTargeting : public RecEvent {
 public:
     RecEventSightLineTargeting(EnemyCharacter& shooter, Character* target);
+    void execute() override;
+    // Lights the marksman's sight line toward his target (or ahead); the battle also calls it to show
+    // marksmen's lines outside playback.
+    static void sightLineTargeting(EnemyCharacter& shooter, Character* target);
     engine::Ref<EnemyCharacter> shooter;
     engine::Ref<Character> target;
 };

@@ -8,5 +8,6 @@ class Character;
 class RecEventSurpriseShotParticles : public RecEvent {
 public:
     RecEventSurpriseShotParticles(Character& shooter, Character& victim);
+    void execute() override;
     engine::Ref<Character> shooter, victim;
 };

@@ -15,6 +15,8 @@ class GridCell;
 class RecEventThrowGrenade : public RecTimerEvent {
 public:
     RecEventThrowGrenade();
+    void start() override;
+    void tick() override;
     engine::Ref<Character> thrower;
     engine::Ref<Grenade> thrownGrenade;
     float distanceToTarget = 0.0f;

@@ -8,6 +8,7 @@ class PlayerCharacter;
 class RecEventToggleGhost : public RecEvent {
 public:
     RecEventToggleGhost(PlayerCharacter& character, bool enable);
+    void execute() override;
     engine::Ref<PlayerCharacter> character;
     bool enable = false;
 };

@@ -7,5 +7,6 @@
 class RecEventZedezuChargeEffect : public RecEvent {
 public:
     explicit RecEventZedezuChargeEffect(engine::Transform& zedezuChargePoint);
+    void execute() override;
     engine::Ref<engine::Object> zedezuChargePoint;
 };
