@@ -41,8 +41,9 @@ PlaybackShow::Effect& PlaybackShow::add(Cue cue, std::string name, engine::Vecto
 }
 
 void PlaybackShow::clearForReplay() {
-    effects.erase(std::remove_if(effects.begin(), effects.end(), [](const Effect& e) { return e.destroyOnReplay; }),
-                  effects.end());
+    effects.erase(
+        std::remove_if(effects.begin(), effects.end(), [](const Effect& e) { return e.destroyOnReplay; }),
+        effects.end());
     killcam.reset();
 }
 
@@ -59,5 +60,6 @@ void PlaybackShow::clear() {
 
 namespace {
 // What a battle showed ends with its scene.
-const engine::ResetRegistration kReset{"Playback show", engine::ResetScope::Scene, [] { PlaybackShow::clear(); }};
+const engine::ResetRegistration kReset{"Playback show", engine::ResetScope::Scene,
+                                       [] { PlaybackShow::clear(); }};
 }  // namespace

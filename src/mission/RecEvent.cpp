@@ -77,8 +77,9 @@ void RecEventGunshot::execute() {
         if (showTickers) ShotShow::ticker(*to, damage, tag);
         ShotShow::bulletHit(*to, damage, true);
         if (!shotgun) {
-            PlaybackShow::Effect& tracer = PlaybackShow::add(
-                PlaybackShow::Cue::Tracer, gun && gun->isNightvane ? "tracerBulletNightvane" : "tracerBullet", muzzle);
+            PlaybackShow::Effect& tracer =
+                PlaybackShow::add(PlaybackShow::Cue::Tracer,
+                                  gun && gun->isNightvane ? "tracerBulletNightvane" : "tracerBullet", muzzle);
             tracer.direction = (head - muzzle).normalized();
             tracer.length = 2.5f;
         }
@@ -125,7 +126,8 @@ void RecEventDeath::execute() {
 }
 
 RecEventKillcam::RecEventKillcam(DeathAction action) : deathAction(std::move(action)) {
-    // The victim's death look waits for the camera: the death already recorded this turn carries the mark too.
+    // The victim's death look waits for the camera: the death already recorded this turn carries the mark
+    // too.
     deathAction.delayed = true;
     if (!GameRecording::currentTurnEvents) return;
     for (auto& event : *GameRecording::currentTurnEvents) {

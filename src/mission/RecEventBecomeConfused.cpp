@@ -6,7 +6,8 @@
 
 RecEventBecomeConfused::RecEventBecomeConfused(EnemyCharacter& v, bool e) : victim(&v), enable(e) {
     // Each stun counts once, when it happens; its end counts nothing.
-    if (enable && GameManager::m) GameManager::m->ScheduleLogEvent("{hublane:event.stun:an enemy is stunned}", 1);
+    if (enable && GameManager::m)
+        GameManager::m->ScheduleLogEvent("{hublane:event.stun:an enemy is stunned}", 1);
 }
 
 void RecEventBecomeConfused::execute() {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/math/Numbers.h"
 #include "engine/log/Log.h"
+#include "engine/math/Numbers.h"
 #include "mission/PlaybackShow.h"
 
 RecEventConsolePrint::RecEventConsolePrint(std::string printMe) : printMe(std::move(printMe)) {}

@@ -18,11 +18,12 @@ void RecEventFakeTracer::execute() {
     engine::Vector3 muzzle = ShownPoints::muzzlePoint(*from);
     if (gun) gun->fakeMuzzleFlash();
     PlaybackShow::add(PlaybackShow::Cue::MuzzleFlash, "", muzzle).on = engine::Ref<Character>(from);
-    engine::Vector3 forward = from->gameObject() ? from->gameObject()->transform().forward() : engine::Vector3::forward();
+    engine::Vector3 forward =
+        from->gameObject() ? from->gameObject()->transform().forward() : engine::Vector3::forward();
     engine::Vector3 dir = forward + engine::Random::Cosmetic().insideUnitSphere() * 0.2f;
     // The tracer runs on the real-time clock, so it flies even while the turn's playback slows down.
-    PlaybackShow::Effect& tracer =
-        PlaybackShow::add(PlaybackShow::Cue::Tracer, crossover ? "tracerBulletNightvane" : "tracerBullet", muzzle);
+    PlaybackShow::Effect& tracer = PlaybackShow::add(
+        PlaybackShow::Cue::Tracer, crossover ? "tracerBulletNightvane" : "tracerBullet", muzzle);
     tracer.direction = dir;
     tracer.length = 2;
     if (gun) PlaybackShow::add(PlaybackShow::Cue::Sound, gun->GunSound(), muzzle);

@@ -14,6 +14,6 @@ void RecEventGrenadeDamage::execute() {
     if (!c) return;
     c->visualHealth = std::max(0, c->visualHealth - damage);
     // Blast damage always shows its number, whatever the gunshot setting.
-    PlaybackShow::add(PlaybackShow::Cue::Ticker, isCrit ? "crit" : "hit", ShownPoints::tickerPoint(*c)).amount =
-        damage;
+    PlaybackShow::add(PlaybackShow::Cue::Ticker, isCrit ? "crit" : "hit", ShownPoints::tickerPoint(*c))
+        .amount = damage;
 }

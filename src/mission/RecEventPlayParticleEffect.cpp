@@ -4,7 +4,8 @@
 
 #include "mission/PlaybackShow.h"
 
-RecEventPlayParticleEffect::RecEventPlayParticleEffect(engine::Vector3 pos, std::string effectName, bool onlyOnReplay)
+RecEventPlayParticleEffect::RecEventPlayParticleEffect(engine::Vector3 pos, std::string effectName,
+                                                       bool onlyOnReplay)
     : pos(pos), effectName(std::move(effectName)), onlyOnReplay(onlyOnReplay) {}
 
 void RecEventPlayParticleEffect::execute() {

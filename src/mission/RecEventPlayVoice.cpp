@@ -8,7 +8,8 @@ RecEventPlayVoice::RecEventPlayVoice(std::string voiceToPlay, float volume, floa
     : voiceToPlay(std::move(voiceToPlay)), volume(volume), delay(delay) {}
 
 void RecEventPlayVoice::execute() {
-    PlaybackShow::Effect& e = PlaybackShow::add(PlaybackShow::Cue::Voice, voiceToPlay, engine::Vector3::zero());
+    PlaybackShow::Effect& e =
+        PlaybackShow::add(PlaybackShow::Cue::Voice, voiceToPlay, engine::Vector3::zero());
     e.volume = volume;
     e.delay = delay;
 }

@@ -14,7 +14,8 @@ void RecEventRevive::execute() {
     // The simulation gave exactly this much; the shown health follows it without a clamp.
     c->visualHealth += healthOnRevive;
     engine::Vector3 at = ShownPoints::position(*c);
-    PlaybackShow::add(PlaybackShow::Cue::Ticker, "heal", at + engine::Vector3{0, 2.25f, 0}).amount = healthOnRevive;
+    PlaybackShow::add(PlaybackShow::Cue::Ticker, "heal", at + engine::Vector3{0, 2.25f, 0}).amount =
+        healthOnRevive;
     ++PlaybackShow::healthOverlayRefreshes;
     PlaybackShow::add(PlaybackShow::Cue::Particle, "guyHealed", at).destroyOnReplay = true;
     if (c->isPlayer() && c->myName) c->myName->isActive = true;

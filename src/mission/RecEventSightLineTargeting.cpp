@@ -18,7 +18,7 @@ void RecEventSightLineTargeting::sightLineTargeting(EnemyCharacter& enemy, Chara
     if (enemy.mySightLine) enemy.mySightLine->setEnabled(true);
     Gun* gun = enemy.myGun.get();
     engine::Vector3 from = gun && gun->sightLinePosition ? gun->sightLinePosition->transform().position()
-                                                          : ShownPoints::muzzlePoint(enemy);
+                                                         : ShownPoints::muzzlePoint(enemy);
     PlaybackShow::Look& look = PlaybackShow::lookOf(enemy);
     look.sightLineShown = true;
     look.sightLineStart = from;

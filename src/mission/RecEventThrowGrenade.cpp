@@ -22,7 +22,8 @@ void RecEventThrowGrenade::start() {
     Grenade* grenade = thrownGrenade.get();
     if (hasAudio && who && grenade) {
         const char* line = grenade->behavior == Grenade::GrenadeBehavior::Flashbang ? "Flashbang" : "Fragout";
-        PlaybackShow::Effect& e = PlaybackShow::add(PlaybackShow::Cue::Voice, who->voiceType + line, startPos);
+        PlaybackShow::Effect& e =
+            PlaybackShow::add(PlaybackShow::Cue::Voice, who->voiceType + line, startPos);
         e.delay = engine::Random::Cosmetic().Range(0.2f, 1.0f);
     }
 }
@@ -45,7 +46,8 @@ void RecEventThrowGrenade::tick() {
         grenadeSpawned = true;
         tossStartTime = t;
         if (!grenade->isNightvane) randRotation = engine::Random::Cosmetic().insideUnitSphere() * 60.0f;
-        startPos = who && who->grenadeHandle ? who->grenadeHandle->transform().position() : body->transform().position();
+        startPos = who && who->grenadeHandle ? who->grenadeHandle->transform().position()
+                                             : body->transform().position();
         body->transform().setPosition(startPos);
         endPos = targetCell ? targetCell->position() : startPos;
         if (grenade->isNightvane) body->transform().LookAt(endPos);
@@ -63,9 +65,10 @@ void RecEventThrowGrenade::tick() {
         body->SetActive(false);
         bool crossover = who && who->isNightvane;
         if (grenade->behavior == Grenade::GrenadeBehavior::Frag) {
-            PlaybackShow::add(PlaybackShow::Cue::Particle, crossover ? "nightvaneFrag" : "frag", at).destroyOnReplay =
-                true;
-            PlaybackShow::add(PlaybackShow::Cue::Sound, crossover ? "NightvaneExplosion" : "FragExplosion", at);
+            PlaybackShow::add(PlaybackShow::Cue::Particle, crossover ? "nightvaneFrag" : "frag", at)
+                .destroyOnReplay = true;
+            PlaybackShow::add(PlaybackShow::Cue::Sound, crossover ? "NightvaneExplosion" : "FragExplosion",
+                              at);
         } else {
             PlaybackShow::add(PlaybackShow::Cue::Particle, "flashbang", at);
             PlaybackShow::add(PlaybackShow::Cue::Sound, "Flashbang", at);

@@ -10,7 +10,9 @@
 
 namespace ShotShow {
 
-bool isShotgun(const Gun* gun) { return gun && gun->myType == GunTypes::shotgun; }
+bool isShotgun(const Gun* gun) {
+    return gun && gun->myType == GunTypes::shotgun;
+}
 
 void ticker(Character& victim, int32_t damage, const std::string& tag) {
     const char* kind = tag == "crit" ? "crit" : tag == "graze" ? "graze" : "hit";
@@ -24,8 +26,9 @@ void bulletHit(Character& victim, int32_t damage, bool crossoverBlood) {
     PlaybackShow::add(PlaybackShow::Cue::Particle, crossover ? "nightvaneBloodSquirt" : "person", head)
         .destroyOnReplay = true;
     if (crossover && victim.nightvaneCircle) {
-        PlaybackShow::Effect& puddle = PlaybackShow::add(PlaybackShow::Cue::Particle, "nightvaneBloodPuddleSmall",
-                                                         victim.nightvaneCircle->transform().position());
+        PlaybackShow::Effect& puddle =
+            PlaybackShow::add(PlaybackShow::Cue::Particle, "nightvaneBloodPuddleSmall",
+                              victim.nightvaneCircle->transform().position());
         puddle.pauseAfter = 1;
         puddle.destroyOnReplay = true;
     }

@@ -20,11 +20,13 @@ namespace {
 constexpr float kSwingSeconds = 0.3f;
 
 bool isShut(GridCell::doorState s) {
-    return s == GridCell::doorState::Locked || s == GridCell::doorState::Closed || s == GridCell::doorState::Wedged;
+    return s == GridCell::doorState::Locked || s == GridCell::doorState::Closed ||
+           s == GridCell::doorState::Wedged;
 }
 
 // The door list belongs to the level's scene.
-const engine::ResetRegistration kReset{"World doors", engine::ResetScope::Scene, [] { WorldDoor::worldDoors.reset(); }};
+const engine::ResetRegistration kReset{"World doors", engine::ResetScope::Scene,
+                                       [] { WorldDoor::worldDoors.reset(); }};
 }  // namespace
 
 void WorldDoor::Awake() {
