@@ -36,6 +36,7 @@ public:
 class RecEventRevealEnemy : public RecEvent {
 public:
     explicit RecEventRevealEnemy(Character& c);
+    void execute() override;
     engine::Ref<Character> enemy;
 };
 
@@ -43,6 +44,7 @@ public:
 class RecEventDbno : public RecEvent {
 public:
     explicit RecEventDbno(Character& c);
+    void execute() override;
     engine::Ref<Character> victim;
 };
 
@@ -51,6 +53,9 @@ public:
 class RecEventGunshot : public RecEvent {
 public:
     RecEventGunshot(Character& shooter, Character& target, int32_t damage, std::string tag);
+    void execute() override;
+    // Whether gunshots show damage numbers (the player's setting, read at mission set-up).
+    static bool showTickers;
     engine::Ref<Character> shooter, target;
     int32_t damage = 0;
     std::string tag;
@@ -60,6 +65,7 @@ public:
 class RecEventTakeDamage : public RecEvent {
 public:
     RecEventTakeDamage(Character& shooter, Character& victim, int32_t damage, std::string tag);
+    void execute() override;
     engine::Ref<Character> shooter, victim;
     int32_t damage = 0;
     std::string tag;
@@ -69,6 +75,7 @@ public:
 class RecEventDeath : public RecEvent {
 public:
     RecEventDeath(Character& c, DeathAction action);
+    void execute() override;
     engine::Ref<Character> victim;
     DeathAction deathAction;
 };
@@ -77,5 +84,6 @@ public:
 class RecEventKillcam : public RecEvent {
 public:
     explicit RecEventKillcam(DeathAction action);
+    void execute() override;
     DeathAction deathAction;
 };
