@@ -38,6 +38,7 @@ public:
 class RecEventRevealEnemy : public RecEvent {
 public:
     explicit RecEventRevealEnemy(Character& c);
+    void execute() override;
     engine::Ref<Character> enemy;
 };
 
@@ -45,6 +46,7 @@ public:
 class RecEventDbno : public RecEvent {
 public:
     explicit RecEventDbno(Character& c);
+    void execute() override;
     engine::Ref<Character> victim;
 };
 
@@ -53,6 +55,9 @@ public:
 class RecEventGunshot : public RecEvent {
 public:
     RecEventGunshot(Character& shooter, Character& target, int32_t damage, std::string tag);
+    void execute() override;
+    // Whether gunshots show damage numbers (the player's setting, read at mission set-up).
+    static bool showTickers;
     engine::Ref<Character> shooter, target;
     int32_t damage = 0;
     std::string tag;
@@ -62,6 +67,7 @@ public:
 class RecEventTakeDamage : public RecEvent {
 public:
     RecEventTakeDamage(Character& shooter, Character& victim, int32_t damage, std::string tag);
+    void execute() override;
     engine::Ref<Character> shooter, victim;
     int32_t damage = 0;
     std::string tag;
@@ -71,6 +77,7 @@ public:
 class RecEventDeath : public RecEvent {
 public:
     RecEventDeath(Character& c, DeathAction action);
+    void execute() override;
     engine::Ref<Character> victim;
     DeathAction deathAction;
 };
@@ -79,5 +86,6 @@ public:
 class RecEventKillcam : public RecEvent {
 public:
     explicit RecEventKillcam(DeathAction action);
+    void execute() override;
     DeathAction deathAction;
 };

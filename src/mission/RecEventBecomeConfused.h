@@ -8,6 +8,7 @@ class EnemyCharacter;
 class RecEventBecomeConfused : public RecEvent {
 public:
     RecEventBecomeConfused(EnemyCharacter& victim, bool enable);
+    void execute() override;
     engine::Ref<EnemyCharacter> victim;
     bool enable = false;
 };

@@ -10,6 +10,7 @@ class Character;
 class RecEventLookoutPing : public RecEvent {
 public:
     explicit RecEventLookoutPing(Character& seen);
+    void execute() override;
     explicit RecEventLookoutPing(Bomb& seen);
     engine::Ref<Character> seenGuy;
     engine::Ref<Bomb> seenBomb;

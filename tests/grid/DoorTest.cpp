@@ -116,8 +116,8 @@ TEST_F(DoorTest, WedgedDoorsOpenForSoldiersOnly) {
     EXPECT_TRUE(battle->knownWedges.empty());
     EXPECT_TRUE(enemy->observedDoorChange);
     EXPECT_TRUE(soldier->observedDoorChange);
-    EXPECT_EQ(door.state, GridCell::doorState::Open);
-    EXPECT_TRUE(door.isSecondary);
+    EXPECT_EQ(door.myDoorState, GridCell::doorState::Open);
+    EXPECT_TRUE(door.secondary);
 }
 
 TEST_F(DoorTest, OnlyClosedOrWedgedDoorsOpen) {
@@ -128,7 +128,7 @@ TEST_F(DoorTest, OnlyClosedOrWedgedDoorsOpen) {
         doorAB().myDoorState = state;
         doorAB().openDoor(false, 5, soldier);
         EXPECT_EQ(doorAB().myDoorState, state);
-        EXPECT_TRUE(door.stateChanges.empty());
+        EXPECT_EQ(door.myDoorState, S::Closed) << "the door object was not told";
         EXPECT_TRUE(enemy->heard.empty());
         GridTest::TearDown();
         GridTest::SetUp();

@@ -1,0 +1,63 @@
+#include "mission/PlaybackShow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "combat/Character.h"
+#include "engine/core/ResetRegistry.h"
+#include "mission/Bomb.h"
+
+float PlaybackShow::playbackSeconds = 0;
+bool PlaybackShow::instantReplay = false;
+std::vector<PlaybackShow::Effect> PlaybackShow::effects;
+std::vector<PlaybackShow::Look> PlaybackShow::looks;
+std::array<bool, 4> PlaybackShow::statusIcons{};
+int32_t PlaybackShow::healthOverlayRefreshes = 0;
+std::optional<PlaybackShow::Killcam> PlaybackShow::killcam;
+std::vector<engine::Ref<Bomb>> PlaybackShow::shownBombs;
+
+PlaybackShow::Look& PlaybackShow::lookOf(Character& c) {
+    for (Look& look : looks)
+        if (look.who.get() == &c) return look;
+    looks.push_back(Look{});
+    looks.back().who = engine::Ref<Character>(&c);
+    return looks.back();
+}
+
+const PlaybackShow::Look* PlaybackShow::findLook(const Character& c) {
+    for (const Look& look : looks)
+        if (look.who.get() == &c) return &look;
+    return nullptr;
+}
+
+PlaybackShow::Effect& PlaybackShow::add(Cue cue, std::string name, engine::Vector3 position) {
+    Effect e;
+    e.cue = cue;
+    e.name = std::move(name);
+    e.position = position;
+    e.atTime = playbackSeconds;
+    effects.push_back(std::move(e));
+    return effects.back();
+}
+
+void PlaybackShow::clearForReplay() {
+    effects.erase(std::remove_if(effects.begin(), effects.end(), [](const Effect& e) { return e.destroyOnReplay; }),
+                  effects.end());
+    killcam.reset();
+}
+
+void PlaybackShow::clear() {
+    playbackSeconds = 0;
+    instantReplay = false;
+    effects.clear();
+    looks.clear();
+    statusIcons.fill(false);
+    healthOverlayRefreshes = 0;
+    killcam.reset();
+    shownBombs.clear();
+}
+
+namespace {
+// What a battle showed ends with its scene.
+const engine::ResetRegistration kReset{"Playback show", engine::ResetScope::Scene, [] { PlaybackShow::clear(); }};
+}  // namespace

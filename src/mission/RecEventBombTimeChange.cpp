@@ -1,0 +1,9 @@
+#include "mission/RecEventBombTimeChange.h"
+
+#include "mission/Bomb.h"
+
+RecEventBombTimeChange::RecEventBombTimeChange(Bomb& bomb) : bomb(&bomb), timeLeft(bomb.timeLeftToDefuse) {}
+
+void RecEventBombTimeChange::execute() {
+    if (Bomb* b = bomb.get()) b->visualTimeLeftToDefuse = timeLeft;
+}

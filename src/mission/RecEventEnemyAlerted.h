@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+class EnemyCharacter;
+
+// An enemy was alerted; playback ends his idle look.
+class RecEventEnemyAlerted : public RecEvent {
+public:
+    explicit RecEventEnemyAlerted(EnemyCharacter& myChar);
+    void execute() override;
+    engine::Ref<EnemyCharacter> myChar;
+};

@@ -1,0 +1,8 @@
+#include "mission/RecEventMoveTransform.h"
+
+RecEventMoveTransform::RecEventMoveTransform(engine::Transform& movingTransform, engine::Vector3 newPos)
+    : movingTransform(movingTransform.gameObject()), newPos(newPos) {}
+
+void RecEventMoveTransform::execute() {
+    if (engine::Object* o = movingTransform.get()) o->transform().setPosition(newPos);
+}

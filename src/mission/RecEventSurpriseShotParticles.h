@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+class Character;
+
+// The impacts along a surprise shot's line.
+class RecEventSurpriseShotParticles : public RecEvent {
+public:
+    RecEventSurpriseShotParticles(Character& shooter, Character& victim);
+    void execute() override;
+    engine::Ref<Character> shooter, victim;
+};
