@@ -11,6 +11,7 @@
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/RecEvent.h"
+#include "mission/RecEventBombTimeChange.h"
 
 void Bomb::runFrameTick() {
     if (myState != BombState::active) return;
@@ -28,7 +29,7 @@ void Bomb::runFrameTick() {
         timeLeftToDefuse = std::min(timeLeftToDefuse + 0.5f * dt, timeToDefuseTotal);
     else if (defuse(guysDefusing))
         becomeDefused(*guysDefusing.back());
-    // The shown timer follows through the recorded time change (RecEventBombTimeChange).
+    GameRecording::AddEvent(std::make_unique<RecEventBombTimeChange>(*this));
 }
 
 bool Bomb::isCellAdjacent(const GridCell& cell) const {

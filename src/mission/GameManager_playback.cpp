@@ -8,6 +8,7 @@
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "planning/WorldDoor.h"
 #include "shell/VykTimer.h"
 
 namespace {
@@ -97,7 +98,16 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
         e->visualHealth = r.health;
         if (!e->isHidden && r.isHidden) e->hideMe();
     }
-    // The world doors show their turn-start states here.
+    if (WorldDoor::worldDoors) {
+        // The records hold the doors that existed when the turn began, in list order.
+        size_t k = 0;
+        for (const engine::Ref<WorldDoor>& door : *WorldDoor::worldDoors) {
+            if (!door) continue;
+            if (k >= turn.doorsStartState.size()) break;
+            door->SetStateVisual(turn.doorsStartState[k].myDoorState, turn.doorsStartState[k].secondary);
+            ++k;
+        }
+    }
     if (isFirstTurn && !doingExtraction()) {
         playZedezuingCutscene();
         rec.currentPlaybackTime = 0;

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
+#include "planning/WorldDoor.h"
 
 void RecTurn::captureStartState(const GameManager& gm) {
     playerPaths.assign(gm.playerCharacters.size(), RecWaypointPath{});

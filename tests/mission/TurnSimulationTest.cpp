@@ -126,3 +126,35 @@ TEST_F(TurnTest, WinAndLossByMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TurnTest, ADefuserNextToTheBombTakesTimeOffItAndTheLastBombEndsTheTurn) {
+    GameManager::currGameMode = int(GameManager::GameMode::BombDefusal);
+    AsciiGrid grid({"#####", "#1h2#", "#...#", "#####"});
+    PlayerCharacter& side = squaddie(grid.marker('1'));
+    PlayerCharacter& diagonal = squaddie(grid.at(1, 1));
+    side.isDefusing = diagonal.isDefusing = true;
+    foe(grid.marker('2'));
+    auto* bomb = make<Bomb>("Bomb");
+    bomb->myGridCells = {&grid.at(2, 2)};
+    bomb->timeLeftToDefuse = bomb->timeToDefuseTotal = 9;
+    bomb->timeToTrigger2ndWave = 7;
+    battle().bombs.emplace_back(bomb);
+    battle().timeForBombsToGoOff = 100;
+
+    RecTurn& turn = simulate();
+    EXPECT_EQ(turn.totalFramesRecorded, 150);
+    EXPECT_NEAR(bomb->timeLeftToDefuse, 4, 1e-3) << "one defuser: the diagonal one does not count";
+    EXPECT_EQ(bomb->numWavesSpawned, 2) << "the first wave at once, the second at 70 %";
+    EXPECT_TRUE(battle().enemyCharacters[0]->isAlerted);
+
+    side.isDefusing = true;
+    RecTurn& second = simulate();
+    EXPECT_FALSE(bomb->isntDefused());
+    EXPECT_NEAR(second.totalFramesRecorded, 122, 1)
+        << "4 s of work left: defused near tick 120, then one closing tick";
+    EXPECT_TRUE(battle().hasWon());
+}
+
+}  // namespace
