@@ -15,6 +15,8 @@ public:
     struct PatrolInfo {
         std::vector<engine::Vector3> patrolPoints;
         bool doesPatrol = false;
+        // Turns an alerted patroller keeps to its behaviours after its last alert or shot.
+        int32_t turnsBeforeResumingPatrol = 3;
     };
 
     EnemyCharacter() { myAlignment = alignment::enemy; }
@@ -28,6 +30,7 @@ public:
     // The part of the enemy's health shown as armour.
     int32_t fakeArmor = 0;
     std::optional<PatrolInfo> myPatrolInfo;
+    int32_t numTurnsToResumePatrol = 0;
 
     // --- What the status effects change on an enemy: the confusion of its choices (personality) and its
     // memory-loss counter (knowledge). The rest of both comes with the enemy's decisions and memory.
@@ -45,6 +48,13 @@ public:
     };
     Personality personality;
     Knowledge knowledge;
+
+    // The decision of the turn: sets myAI for the action phase, or leaves none. An enemy without
+    // behaviours holds its ground: it stands, turns and shoots in its tick.
+    virtual void chooseAIForRound() {}
+    // One simulation tick: the gun's cooldown, a marksman's turn toward his desired facing, and the
+    // controller's step; true while the controller acts.
+    bool runFrameTick() override;
 
     // A marksman holds still; any other enemy becomes alerted and sets out of the suppression (the choice of
     // where to go comes with the enemy's decisions).

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 
 class GridCell;
+class PlayerCharacter;
 
 // A defusal bomb standing on one or more cells. The grid reads whether it is still hidden and where it
 // stands; the timer and the defusal come with the battle.
@@ -17,4 +19,26 @@ public:
 
     // Marks the bomb shown (the reveal event and the look come with playback).
     void showMe() { isHidden = false; }
+
+    enum class BombState : int32_t { active = 0, exploded = 1, defused = 2 };
+    static constexpr int32_t numEnemySpawnWaves = 2;
+    // Extra defusal speed for every defuser after the first.
+    static constexpr float additionalGuyRateMod = 0.1f;
+    float timeToDefuseTotal = 5.0f;
+    BombState myState = BombState::active;
+    bool hasStartedDefusal = false;
+    // The remaining defusal time at or below which the second wave comes.
+    float timeToTrigger2ndWave = 0;
+    int32_t numWavesSpawned = 0;
+
+    // One simulation tick: the soldiers defusing next to the bomb take time off it, or it slowly regains
+    // time while nobody does.
+    void runFrameTick();
+    // A side neighbour of a bomb cell (never once defused).
+    bool isCellAdjacent(const GridCell& cell) const;
+    bool isntDefused() const { return myState == BombState::active; }
+    // One tick of defusal work by the defusers; true when the bomb is defused by it.
+    bool defuse(const std::vector<PlayerCharacter*>& guysDefusing);
+    void enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& guysDefusing);
+    void becomeDefused(PlayerCharacter& defuser);
 };

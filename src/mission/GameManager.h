@@ -9,13 +9,17 @@
 #include "engine/random/MersenneTwister.h"
 
 class Bomb;
+class Character;
 struct DeathAction;
 class EnemyCharacter;
 class GameCamera;
+class GameRecording;
 class GridCell;
 class PlayerCharacter;
 class Room;
 class Squad;
+class RecTurn;
+class Tactic;
 class Zone;
 
 // The battle controller of a mission scene, reached as GameManager::m. This holds the battle facts that the
@@ -112,7 +116,70 @@ public:
     // Resets the references that a scene leaves behind, before another scene loads.
     static void clearStaticVariables();
 
+    // --- Turn simulation, recording and playback
+    // The turn clock and the tick being simulated are GameRecording::currRoundTime and
+    // GameRecording::currentFrame, which every rule reads.
+    static constexpr float timePerRound = 5.0f;
+    static constexpr size_t maxNumEnemiesDead = 8;
+    // The recording on the controller's own object (recording() finds or adds it).
+    engine::Ref<GameRecording> gameRecording;
+    // The order being planned for the focused soldier; the action phase confirms it.
+    engine::Ref<Tactic> currentTactic;
+    // The engine frame on which the pending simulation runs; -1 when none is pending.
+    int32_t frameToStartRecording = -1;
+    bool isFirstTurn = true;
+    float timeForBombsToGoOff = 8.0f;
+    float visualTimeForBombsToGoOff = 10.0f;
+    int32_t numZedezuingChargesUsed = 0;
+    int32_t numLockpicksUsed = 0;
+    bool playedFirstReplay = false;
+    bool missionOver = false;
+    bool evaluated = false;
+    bool wonByExtraction = false;
+    bool doingInstantReplay = false;
+    bool turnSlowdownStarted = false;
+    float betweenTurnCountdown = 0;
+    float timeToFadeWhite = 1.0f;
+    float timeToFadeBlack = 1.0f;
+    // The slow-down over the playback's last 0.3 s: running, its length and its real time so far.
+    bool slowingDown = false;
+    float slowdownDuration = 0;
+    float slowdownElapsed = 0;
+
+    GameRecording& recording();
+    // The breach button: confirms the open order and prepares the simulation for the next frame.
+    void startActionPhase();
+    void preparePreCalculate();
+    // The whole action half of the turn, up to 150 ticks, into a new recorded turn; then playback.
+    void preCalculateTurn();
+    // One simulation tick.
+    void runFrameTick();
+    // The same action in real time, one tick per frame, recording nothing.
+    void executeTactics();
+    void chooseEnemyAIs();
+    // The end of a turn's action (the argument is not read).
+    void actionsDone(bool endActionsEarly);
+    void hideADeadEnemy();
+    // One frame of playback.
+    void turnPlayback();
+    void playbackFinalFrame();
+    // The slow-down at the end of playback: time scale and "SFX" pitch from 1 down to 0.1.
+    void DampenTime(float val);
+    void DampingDone();
+    void actionsDoneStartPlanning();
+    void evaluateWinLose();
+    void handleBombFailure();
+    bool hasWon() const;
+    bool hasLost() const;
+    void playZedezuingCutscene();
+    void endIntroCutscene();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void restoreTurnStart(const RecTurn& turn);
+    // The next planning phase: last turn's orders and controllers are dropped.
+    void openPlanningPhase();
 };

@@ -1,17 +1,32 @@
 #include "mission/GameRecording.h"
 
+#include <utility>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
+#include "mission/GameManager.h"
 
 float GameRecording::recordingDeltaTime = 1.0f / 30.0f;
 int32_t GameRecording::recordedTurnIndex = 0;
 float GameRecording::currRoundTime = 0;
 int32_t GameRecording::currentFrame = 0;
-std::optional<std::vector<std::unique_ptr<RecEvent>>> GameRecording::currentTurnEvents;
-std::optional<std::vector<std::unique_ptr<RecTimerEvent>>> GameRecording::currentTurnTimerEvents;
+std::vector<std::unique_ptr<RecEvent>>* GameRecording::currentTurnEvents = nullptr;
+std::vector<std::unique_ptr<RecTimerEvent>>* GameRecording::currentTurnTimerEvents = nullptr;
+
+namespace {
+// The turn BeginTurn opens when no battle records.
+std::unique_ptr<RecTurn> looseTurn;
+
+void recordInto(RecTurn* turn) {
+    GameRecording::currentTurnEvents = turn ? &turn->events : nullptr;
+    GameRecording::currentTurnTimerEvents = turn ? &turn->timerEvents : nullptr;
+}
+}  // namespace
 
 void GameRecording::BeginTurn() {
-    currentTurnEvents.emplace();
-    currentTurnTimerEvents.emplace();
+    looseTurn = std::make_unique<RecTurn>(recordedTurnIndex);
+    recordInto(looseTurn.get());
     currentFrame = 0;
     currRoundTime = 0;
 }
@@ -29,6 +44,109 @@ RecTimerEvent* GameRecording::AddTimerEvent(std::unique_ptr<RecTimerEvent> event
     return currentTurnTimerEvents->back().get();
 }
 
+RecTurn* GameRecording::CurrentTurn() const {
+    if (currentTurn < 0 || size_t(currentTurn) >= turns.size()) return nullptr;
+    return turns[size_t(currentTurn)].get();
+}
+
+float GameRecording::VirtualPlaybackTime() const {
+    return float(currentTurn) * 5.0f + currentPlaybackTime * recordingDeltaTime;
+}
+
+void GameRecording::StartNewTurn() {
+    ++currentTurn;
+    turns.push_back(std::make_unique<RecTurn>(currentTurn));
+    if (GameManager::m) turns.back()->captureStartState(*GameManager::m);
+    recordedTurnIndex = currentTurn;
+    looseTurn.reset();
+    recordInto(turns.back().get());
+}
+
+void GameRecording::FinishedRecordingTurn() {
+    currentEventIndex = 0;
+    currentTimerEventIndex = 0;
+}
+
+void GameRecording::UpdateCharacterState(Character::alignment alignment, int32_t recId, GridCell* cell,
+                                         float locX, float locZ, float moveDir, float viewDir,
+                                         Character::CharAnimState animState) {
+    RecTurn* turn = CurrentTurn();
+    RecWaypointPath* path = turn ? turn->path(alignment, recId) : nullptr;
+    STACKUP_ASSERT(path, "a sample for a character without a recorded path");
+    if (!path) return;
+    path->waypoints.push_back(RecWaypoint{cell, locX, locZ, moveDir, viewDir, animState});
+}
+
+void GameRecording::AddEndGameCharacterState(Character::alignment alignment, int32_t recId) {
+    RecTurn* turn = CurrentTurn();
+    RecWaypointPath* path = turn ? turn->path(alignment, recId) : nullptr;
+    if (!path || path->waypoints.empty()) return;
+    RecWaypoint& last = path->waypoints.back();
+    last.myAnimState._isMoving = false;
+    if (alignment == Character::alignment::player) last.myAnimState._isSprinting = false;
+    const RecWaypoint closing = last;
+    path->waypoints.push_back(closing);
+}
+
+void GameRecording::ProcessEvents() {
+    RecTurn* turn = CurrentTurn();
+    if (!turn || currentEventIndex < 0) return;
+    const int32_t t = int32_t(currentPlaybackTime);
+    while (size_t(currentEventIndex) < turn->events.size()) {
+        RecEvent& e = *turn->events[size_t(currentEventIndex)];
+        if (e.startFrame > t) break;
+        ++currentEventIndex;
+        e.execute();
+    }
+}
+
+void GameRecording::ProcessTimerEvents() {
+    RecTurn* turn = CurrentTurn();
+    if (!turn || currentTimerEventIndex < 0) return;
+    const int32_t t = int32_t(currentPlaybackTime);
+    auto& list = turn->timerEvents;
+    for (size_t i = size_t(currentTimerEventIndex); i < list.size(); ++i) {
+        RecTimerEvent& e = *list[i];
+        if (e.started || e.startFrame > t) continue;
+        e.started = true;
+        e.start();
+        turn->activeTimerEvents.push_back(&e);
+    }
+    while (size_t(currentTimerEventIndex) < list.size() && list[size_t(currentTimerEventIndex)]->started)
+        ++currentTimerEventIndex;
+    for (size_t i = 0; i < turn->activeTimerEvents.size(); ++i)
+        if (RecTimerEvent* e = turn->activeTimerEvents[i]; !e->hasEnded) e->tick();
+}
+
+void GameRecording::restartPlayback() {
+    currentPlaybackTime = -1;
+    currentEventIndex = 0;
+    currentTimerEventIndex = 0;
+    RecTurn* turn = CurrentTurn();
+    if (!turn) return;
+    turn->activeTimerEvents.clear();
+    for (const auto& e : turn->timerEvents) {
+        e->started = false;
+        e->hasEnded = false;
+    }
+}
+
+void GameRecording::addObjectToDestroyOnReplay(engine::Object& g) {
+    objectsToDestroyOnReplay.emplace_back(&g);
+}
+
+void GameRecording::destroyOnReplay() {
+    for (const engine::Ref<engine::Object>& g : objectsToDestroyOnReplay)
+        if (engine::Object* o = g.get()) engine::Object::Destroy(o);
+    objectsToDestroyOnReplay.clear();
+}
+
+void GameRecording::OnDestroy() {
+    // The rules must not record into a turn that goes with this recording.
+    for (const auto& turn : turns)
+        if (currentTurnEvents == &turn->events) recordInto(nullptr);
+}
+
 namespace {
 const engine::ResetRegistration kReset{"GameRecording", engine::ResetScope::Process,
                                        [] { GameRecording::recordingDeltaTime = 1.0f / 30.0f; }};
@@ -37,7 +155,7 @@ const engine::ResetRegistration kResetTurn{"GameRecording turn", engine::ResetSc
                                                GameRecording::recordedTurnIndex = 0;
                                                GameRecording::currRoundTime = 0;
                                                GameRecording::currentFrame = 0;
-                                               GameRecording::currentTurnEvents.reset();
-                                               GameRecording::currentTurnTimerEvents.reset();
+                                               looseTurn.reset();
+                                               recordInto(nullptr);
                                            }};
 }  // namespace

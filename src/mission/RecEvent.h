@@ -27,6 +27,8 @@ public:
     virtual ~RecTimerEvent() = default;
     int32_t startFrame = -1;
     bool hasEnded = false;
+    // Playback has started it; cleared when a replay starts.
+    bool started = false;
 
     virtual void start() {}
     virtual void tick() {}

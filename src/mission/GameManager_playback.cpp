@@ -1,0 +1,224 @@
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Easing.h"
+#include "mission/Bomb.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "planning/WorldDoor.h"
+#include "shell/VykTimer.h"
+
+namespace {
+
+// Puts the visible body where the sample says, facing and animating as recorded.
+void applySample(Character& c, const RecWaypoint& s) {
+    c.gameObject()->transform().setPosition({s.locX, -0.5f, s.locZ});
+    c.directionOfMove = s.directionOfMove;
+    c.directionOfView = s.directionOfView;
+    c.setMyAnimState(s.myAnimState);
+}
+
+}  // namespace
+
+void GameManager::turnPlayback() {
+    GameRecording& rec = recording();
+    RecTurn* turn = rec.CurrentTurn();
+    if (!turn) return;
+    if (rec.currentPlaybackTime == -1) {
+        restoreTurnStart(*turn);
+        return;
+    }
+    if (doingBombDefusal())
+        visualTimeForBombsToGoOff =
+            std::max(visualTimeForBombsToGoOff - engine::Time::deltaTime(), timeForBombsToGoOff);
+    auto place = [&](Character& c, int32_t i) {
+        if (std::optional<RecWaypoint> s = turn->TweenWaypoint(c.myAlignment, i, rec.currentPlaybackTime))
+            applySample(c, *s);
+    };
+    for (size_t i = 0; i < playerCharacters.size(); ++i)
+        if (PlayerCharacter* pc = playerCharacters[i].get()) place(*pc, int32_t(i));
+    for (size_t i = 0; i < enemyCharacters.size(); ++i)
+        if (EnemyCharacter* e = enemyCharacters[i].get()) place(*e, int32_t(i));
+    rec.ProcessEvents();
+    rec.ProcessTimerEvents();
+    rec.currentPlaybackTime += engine::Time::deltaTime() * 30;
+
+    const float endSeconds = float(turn->totalFramesRecorded) * GameRecording::recordingDeltaTime;
+    if (!turnSlowdownStarted && rec.currentPlaybackTime / 30 > endSeconds - 0.3f) {
+        turnSlowdownStarted = true;
+        slowdownDuration = endSeconds - rec.currentPlaybackTime / 30 - 0.05f;
+        slowdownElapsed = 0;
+        slowingDown = true;
+    } else if (slowingDown) {
+        slowdownElapsed += engine::Time::unscaledDeltaTime();
+    }
+    if (slowingDown) {
+        const float t = slowdownDuration > 0 ? std::min(slowdownElapsed / slowdownDuration, 1.0f) : 1.0f;
+        DampenTime(engine::Easing::Evaluate(engine::Ease::EaseOutQuint, t));
+        if (t >= 1) DampingDone();
+    }
+
+    if (rec.currentPlaybackTime >= float(turn->totalFramesRecorded)) {
+        turnSlowdownStarted = false;
+        playbackFinalFrame();
+        isFirstTurn = false;
+        // A replay's return (instantReplayDone) runs here when the playback was a replay.
+        actionsDoneStartPlanning();
+    }
+}
+
+void GameManager::restoreTurnStart(const RecTurn& turn) {
+    GameRecording& rec = recording();
+    rec.currentPlaybackTime = 0;
+    if (doingBombDefusal()) {
+        visualTimeForBombsToGoOff = turn.startingTimeLeftForBombsToGoOff;
+        for (size_t i = 0; i < bombs.size(); ++i) {
+            Bomb* bomb = bombs[i].get();
+            if (!bomb || !turn.bombsStartState || i >= turn.bombsStartState->size()) continue;
+            const RecBombInfo& r = (*turn.bombsStartState)[i];
+            bomb->visualTimeLeftToDefuse = r.timeLeftToDefuse;
+            // A bomb revealed during the turn hides until its reveal plays.
+            if (!bomb->isHidden && r.isHidden) bomb->isHidden = true;
+        }
+    }
+    for (size_t i = 0; i < playerCharacters.size() && i < turn.playerCharactersStartState.size(); ++i) {
+        PlayerCharacter* pc = playerCharacters[i].get();
+        if (!pc) continue;
+        const RecPcInfo& r = turn.playerCharactersStartState[i];
+        pc->visualHealth = r.health;
+        if (pc->isExtracted && !r.isExtracted) pc->showMe();
+    }
+    for (size_t i = 0; i < enemyCharacters.size() && i < turn.enemyCharactersStartState.size(); ++i) {
+        EnemyCharacter* e = enemyCharacters[i].get();
+        if (!e) continue;
+        const RecEnemyInfo& r = turn.enemyCharactersStartState[i];
+        e->visualHealth = r.health;
+        if (!e->isHidden && r.isHidden) e->hideMe();
+    }
+    if (WorldDoor::worldDoors) {
+        // The records hold the doors that existed when the turn began, in list order.
+        size_t k = 0;
+        for (const engine::Ref<WorldDoor>& door : *WorldDoor::worldDoors) {
+            if (!door) continue;
+            if (k >= turn.doorsStartState.size()) break;
+            door->SetStateVisual(turn.doorsStartState[k].myDoorState, turn.doorsStartState[k].secondary);
+            ++k;
+        }
+    }
+    if (isFirstTurn && !doingExtraction()) {
+        playZedezuingCutscene();
+        rec.currentPlaybackTime = 0;
+    }
+}
+
+void GameManager::playbackFinalFrame() {
+    GameRecording& rec = recording();
+    RecTurn* turn = rec.CurrentTurn();
+    if (doingBombDefusal()) {
+        visualTimeForBombsToGoOff = timeForBombsToGoOff;
+        if (allActionOver && timeForBombsToGoOff <= 0.005f) {
+            state = GameState::BombFailure;
+            timeToFadeWhite = 1;
+            timeToFadeBlack = 1;
+        }
+    }
+    auto placeLast = [&](Character& c) {
+        const RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
+        if (path && !path->waypoints.empty()) applySample(c, path->waypoints.back());
+        c.isFiddling = false;
+    };
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) placeLast(*pc);
+    for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+        if (e) placeLast(*e);
+    // Events of the last tick that a long frame skipped still run.
+    rec.ProcessEvents();
+    rec.ProcessTimerEvents();
+}
+
+void GameManager::DampenTime(float val) {
+    const float v = std::clamp(val, 0.0f, 1.0f);
+    engine::Time::setTimeScale(1 + (0.1f - 1) * v);
+}
+
+void GameManager::DampingDone() {
+    slowingDown = false;
+    if (wonByExtraction) engine::Time::setTimeScale(1);
+}
+
+void GameManager::actionsDoneStartPlanning() {
+    // The analytics tags queued during the simulation are sent here (DispatchEvents).
+    if (state == GameState::BombFailure) return;
+    if (missionOver)
+        state = GameState::GameOver;
+    else if (!doingInstantReplay)
+        state = GameState::WaitingToEvaluate;
+    if (hasWon() || hasLost()) {
+        betweenTurnCountdown = 0;
+    } else if (playedFirstReplay) {
+        state = GameState::ChoosingForTactic;
+    } else {
+        ++currentTurn;
+        enemiesKilledInTurn = 0;
+        betweenTurnCountdown = 3;
+    }
+}
+
+void GameManager::evaluateWinLose() {
+    if (evaluated) return;
+    playedFirstReplay = true;
+    turnSlowdownStarted = false;
+    if (hasWon() || hasLost()) {
+        // The rewards of the mission's end (stars, silver, experience) are reckoned here.
+        missionOver = true;
+        state = GameState::GameOver;
+        evaluated = true;
+        return;
+    }
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) pc->tacticVariation = Character::TacticVariation::Unassigned;
+    openPlanningPhase();
+}
+
+void GameManager::openPlanningPhase() {
+    // Last turn's orders and controllers go now that nothing of that turn runs any more.
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) pc->dropOrdersAndControllers();
+    for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+        if (e) e->dropOrdersAndControllers();
+    currentTactic.reset();
+    state = GameState::SelectingSoldier;
+}
+
+void GameManager::handleBombFailure() {
+    const float step = VykTimer::deltaTime();
+    timeToFadeWhite -= step;
+    if (timeToFadeWhite > 0) return;
+    if (timeToFadeWhite >= -1) return;
+    if (timeToFadeBlack > 0) {
+        timeToFadeBlack -= step;
+        return;
+    }
+    state = GameState::GameOver;
+    actionsDoneStartPlanning();
+    betweenTurnCountdown = 0;
+}
+
+void GameManager::playZedezuingCutscene() {
+    if (doingExtraction()) {
+        endIntroCutscene();
+        return;
+    }
+    state = GameState::ZedezuingCutscene;
+    // The door-entry cutscene of the chosen entry point plays here and ends the intro itself; a battle
+    // without one to show (headless) goes straight on.
+    endIntroCutscene();
+}
+
+void GameManager::endIntroCutscene() {
+    state = GameState::TurnPlayback;
+    engine::Time::setTimeScale(1);
+}

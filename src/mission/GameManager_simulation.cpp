@@ -1,0 +1,220 @@
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "ai/Tactic.h"
+#include "combat/CharacterAI.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/Squad.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "grid/GridCell.h"
+#include "mission/Bomb.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+
+namespace {
+
+constexpr int32_t kTicksPerTurn = GameRecording::ticksPerSecond * 5;
+// The bombs have gone off once the mission's timer is this low.
+constexpr float kBombsGoOff = 0.005f;
+
+engine::Vector3 simulatedPosition(const Character& c) {
+    if (engine::Object* body = c.virtuaMan.get()) return body->transform().position();
+    return c.gameObject()->transform().position();
+}
+
+}  // namespace
+
+GameRecording& GameManager::recording() {
+    if (!gameRecording) {
+        GameRecording* own = gameObject()->GetComponent<GameRecording>();
+        gameRecording = own ? own : gameObject()->AddComponent<GameRecording>();
+    }
+    return *gameRecording;
+}
+
+void GameManager::startActionPhase() {
+    recording().clearObjectsToDestroyOnReplay();
+    if (Tactic* open = currentTactic.get()) open->confirm(true);
+    engine::Time::setTimeScale(1);
+    enemiesKilledInTurn = 0;
+    preparePreCalculate();
+}
+
+void GameManager::preparePreCalculate() {
+    GameRecording& rec = recording();
+    rec.currentPlaybackTime = -1;
+    rec.currentEventIndex = 0;
+    frameToStartRecording = engine::Time::frameCount() + 1;
+    GameRecording::currRoundTime = 0;
+    state = GameState::PreCalculating;
+    for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
+        PlayerCharacter* pc = ref.get();
+        if (!pc || pc->isOutOfTheGame()) continue;
+        pc->shotAtInCoverThisRound = false;
+        if (pc->myAI && pc->personalTactic) pc->personalTactic->execute();
+        // The soldier's remembered orders of this planning phase are dropped here (forgetTacticsRemembered).
+    }
+    for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters)
+        if (EnemyCharacter* e = ref.get()) e->shotAtInCoverThisRound = false;
+}
+
+void GameManager::preCalculateTurn() {
+    GameRecording::currentFrame = 0;
+    GameRecording& rec = recording();
+    rec.StartNewTurn();
+    RecTurn& turn = *rec.CurrentTurn();
+    // Mission events take their turn-start records here once the level carries them.
+    if (!isFirstTurn || doingExtraction()) {
+        while (deadEnemies.size() > maxNumEnemiesDead) hideADeadEnemy();
+    }
+    // On the first turn of a door entry the entry doors' charges, picks and shotgun blasts go off here,
+    // from the level's entry points (zedezuChargeEffects).
+    if (playerSquad) playerSquad->beginRound();
+    chooseEnemyAIs();
+    for (int32_t tick = 0; tick < kTicksPerTurn; ++tick) {
+        GameRecording::currentFrame = tick;
+        runFrameTick();
+        ++turn.totalFramesRecorded;
+        if (allActionOver) {
+            for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+                if (pc) rec.AddEndGameCharacterState(Character::alignment::player, pc->recordingId);
+            for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+                if (e) rec.AddEndGameCharacterState(Character::alignment::enemy, e->recordingId);
+            ++turn.totalFramesRecorded;
+            break;
+        }
+    }
+    rec.FinishedRecordingTurn();
+    actionsDone(false);
+    state = GameState::TurnPlayback;
+    playedFirstReplay = false;
+}
+
+void GameManager::runFrameTick() {
+    if (engine::Time::timeScale() < 0.001f) return;
+    float& roundTime = GameRecording::currRoundTime;
+    if (roundTime < 0) roundTime = 0;
+    const float before = roundTime;
+    roundTime += GameRecording::recordingDeltaTime;
+    if (engine::Mathf::Approximately(before, timePerRound)) {
+        actionsDone(false);
+        return;
+    }
+    if (playerSquad) playerSquad->runFrameTick();
+    for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
+        EnemyCharacter* e = ref.get();
+        if (!e) continue;
+        const bool actsDead = e->myAI && e->myAI->actsWhileDead;
+        if (e->isAlive() || (e->isDead() && actsDead)) e->runFrameTick();
+    }
+
+    // Samples, after everybody has acted this tick.
+    GameRecording& rec = recording();
+    auto sample = [&rec](Character& c) {
+        if (!c.isMoving) c.directionOfMove = c.directionOfView;
+        const engine::Vector3 at = simulatedPosition(c);
+        GridCell* cell = c.MyGridCell();
+        rec.UpdateCharacterState(c.myAlignment, c.recordingId, cell, at.x, at.z, c.directionOfMove,
+                                 c.directionOfView, c.MyAnimState());
+        if (c.markForCellRollback) {
+            if (RecTurn* turn = rec.CurrentTurn())
+                if (RecWaypointPath* path = turn->path(c.myAlignment, c.recordingId))
+                    path->RollBackToCell(cell);
+        }
+        c.markForCellRollback = false;
+    };
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) sample(*pc);
+    for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+        if (e) sample(*e);
+
+    if (playerSquad) {
+        for (PlayerCharacter* pc : playerSquad->ActiveCharacters()) {
+            if (!pc->isGhost) pc->shootGun();
+            pc->runStatusEffects();
+        }
+    }
+    for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
+        EnemyCharacter* e = ref.get();
+        if (!e || !e->isAlive()) continue;
+        if (e->shootGun() && e->myPatrolInfo && e->myPatrolInfo->doesPatrol)
+            e->numTurnsToResumePatrol = e->myPatrolInfo->turnsBeforeResumingPatrol;
+        // A visible marksman's sight line follows his target (RecEventSightLineTargeting).
+        e->runStatusEffects();
+    }
+    // Mission events tick here once the level carries them.
+    if (doingBombDefusal()) {
+        for (const engine::Ref<Bomb>& bomb : bombs)
+            if (bomb) bomb->runFrameTick();
+        if (!allActionOver) {
+            timeForBombsToGoOff -= 1.0f / 30.0f;
+            if (timeForBombsToGoOff <= kBombsGoOff) {
+                actionsDone(false);
+                roundTime = timePerRound;
+                allActionOver = true;
+            }
+        }
+    }
+}
+
+void GameManager::executeTactics() {
+    state = GameState::ExecutingMove;
+    GameRecording::currRoundTime = 0;
+    for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
+        PlayerCharacter* pc = ref.get();
+        if (!pc || pc->isOutOfTheGame()) continue;
+        pc->shotAtInCoverThisRound = false;
+        if (pc->myAI && pc->personalTactic) pc->personalTactic->execute();
+    }
+    for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters)
+        if (EnemyCharacter* e = ref.get()) e->shotAtInCoverThisRound = false;
+    if (playerSquad) playerSquad->beginRound();
+    chooseEnemyAIs();
+}
+
+void GameManager::chooseEnemyAIs() {
+    for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
+        EnemyCharacter* e = ref.get();
+        if (!e || e->isDead()) continue;
+        e->chooseAIForRound();
+        CharacterAI* ai = e->myAI.get();
+        if (!ai) continue;
+        if (ai->endPlace && ai->endPlace->cell) ai->endPlace->cell->claim();
+        ai->beginRound();
+    }
+}
+
+void GameManager::actionsDone(bool /*endActionsEarly*/) {
+    GameRecording::currRoundTime = 0;
+    if (playerSquad) {
+        playerSquad->endActions();
+        playerSquad->clearAIs();
+    }
+    for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
+        EnemyCharacter* e = ref.get();
+        if (!e || !e->isAlive()) continue;
+        if (CharacterAI* ai = e->myAI.get()) {
+            if (ai->takingAction) ai->endAction();
+            if (CharacterAI* still = e->myAI.get()) still->endTurn();
+            e->myAI.reset();
+        }
+        e->statusEffectsEndTurn();
+    }
+    for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
+        PlayerCharacter* pc = ref.get();
+        if (!pc) continue;
+        if (pc->firstTacticCooldown > 0) --pc->firstTacticCooldown;
+        if (pc->tacticVariation == Character::TacticVariation::Suppression && pc->myInfo &&
+            pc->myInfo->level <= 14)
+            pc->firstTacticCooldown = 1;
+    }
+}
+
+void GameManager::hideADeadEnemy() {
+    if (deadEnemies.empty()) return;
+    if (EnemyCharacter* oldest = deadEnemies.front().get()) oldest->hideMe();
+    deadEnemies.erase(deadEnemies.begin());
+}
