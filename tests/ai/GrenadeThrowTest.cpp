@@ -210,7 +210,8 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
         std::vector<int> blastTicks;
         for (const RecEventGrenadeDamage* hit : events<RecEventGrenadeDamage>())
             if (blastTicks.empty() || blastTicks.back() != hit->startFrame + 1) blastTicks.push_back(hit->startFrame + 1);
-        EXPECT_EQ(blastTicks, killedEarly ? std::vector<int>{65} : std::vector<int>{65, 125});
+        const std::vector<int> expected = killedEarly ? std::vector<int>{65} : std::vector<int>{65, 125};
+        EXPECT_EQ(blastTicks, expected);
         EXPECT_LT(first.health, 1000);
         EXPECT_EQ(second.health < 1000, !killedEarly);
         EXPECT_EQ(s.specialActionsPerformed, 1);

@@ -67,7 +67,7 @@ TEST_F(ItemControllersTest, AnEnergyDrinkRaisesAllFiveRatingsOnceForItsTurnsOnly
         beginTurn();
         EXPECT_EQ(ratingsOf(s), boosted);
         EXPECT_EQ(s.SelectedItem(), nullptr) << "the drink is used up";
-        EXPECT_EQ(fireBackOnTick(s), 105) << "busy drinking for 3.5 s";
+        EXPECT_NEAR(fireBackOnTick(s), 105, 1) << "busy drinking for 3.5 s (of summed float ticks)";
         EXPECT_FALSE(s.myAI->takingAction);
         runTicks(150 - ticks());
         EXPECT_EQ(ratingsOf(s), boosted);

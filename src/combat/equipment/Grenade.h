@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/math/Vector3.h"
@@ -22,6 +23,9 @@ public:
     // is a separate visual). Not authored.
     engine::Vector3 simulatedPosition{0, 0, 0};
     bool inFlight = false;
+
+    // A two-grenade throw copies the grenade it holds, whatever types the running program registered.
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Grenade>(*this); }
 
     // Puts the simulated grenade `t` (clamped to 0..1) of the way from the release point to the landing
     // point; the flight lasts one second of turn time.
