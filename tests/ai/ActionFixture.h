@@ -19,7 +19,8 @@ protected:
     GridCell& cell(char name) { return grid_->marker(name); }
     GridCell& at(int x, int z) { return grid_->at(x, z); }
 
-    PlayerCharacter& fighter(char name, CharacterInfo::EnumeratedSpec spec = CharacterInfo::EnumeratedSpec::Medic,
+    PlayerCharacter& fighter(char name,
+                             CharacterInfo::EnumeratedSpec spec = CharacterInfo::EnumeratedSpec::Medic,
                              int level = 1) {
         PlayerCharacter& s = soldier(cell(name), spec, level);
         s.health = s.maxHealth = 100;

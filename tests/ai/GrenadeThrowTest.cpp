@@ -40,12 +40,11 @@ public:
 
 class GrenadeThrowTest : public ActionTest {
 protected:
-    // Thrower 1 throws at 0; 2 stands in the inner ring (2 cells), 3 in the outer ring (6), 4 out of reach (8).
+    // Thrower 1 throws at 0; 2 stands in the inner ring (2 cells), 3 in the outer ring (6), 4 out of reach
+    // (8).
     void SetUp() override {
         ActionTest::SetUp();
-        setGrid({"..............",
-                 ".1...0.2...3.4",
-                 ".............."});
+        setGrid({"..............", ".1...0.2...3.4", ".............."});
     }
 
     Grenade& giveGrenade(Character& c, Grenade::GrenadeBehavior kind = Grenade::GrenadeBehavior::Frag) {
@@ -119,9 +118,7 @@ TEST_F(GrenadeThrowTest, AThrowerDownBeforeTheReleaseNeverThrowsOneDownAfterStil
 }
 
 TEST_F(GrenadeThrowTest, WithinTwoCellsAWallShieldsNobodyBeyondItShieldsTheVictim) {
-    setGrid({".......",
-             "..0#5..",
-             "...#6.."});
+    setGrid({".......", "..0#5..", "...#6.."});
     Character& thrower = enemy(at(0, 2));
     thrower.health = thrower.maxHealth = 1000;
     thrower.directionOfView = 90;
@@ -199,7 +196,8 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
         ASSERT_EQ(timerEvents<RecEventThrowGrenade>().size(), 2u);
         RecEventThrowGrenade& secondThrow = *timerEvents<RecEventThrowGrenade>()[1];
         EXPECT_GE(secondThrow.startFrame, 1000) << "held back until the second throw starts";
-        EXPECT_NE(secondThrow.thrownGrenade.get(), timerEvents<RecEventThrowGrenade>()[0]->thrownGrenade.get());
+        EXPECT_NE(secondThrow.thrownGrenade.get(),
+                  timerEvents<RecEventThrowGrenade>()[0]->thrownGrenade.get());
         runTicks(61);
         EXPECT_EQ(secondThrow.startFrame, 61);
         EXPECT_FALSE(secondThrow.hasAudio);
@@ -209,7 +207,8 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
 
         std::vector<int> blastTicks;
         for (const RecEventGrenadeDamage* hit : events<RecEventGrenadeDamage>())
-            if (blastTicks.empty() || blastTicks.back() != hit->startFrame + 1) blastTicks.push_back(hit->startFrame + 1);
+            if (blastTicks.empty() || blastTicks.back() != hit->startFrame + 1)
+                blastTicks.push_back(hit->startFrame + 1);
         const std::vector<int> expected = killedEarly ? std::vector<int>{65} : std::vector<int>{65, 125};
         EXPECT_EQ(blastTicks, expected);
         EXPECT_LT(first.health, 1000);

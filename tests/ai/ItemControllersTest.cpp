@@ -28,9 +28,7 @@ class ItemControllersTest : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
-        setGrid({"......",
-                 ".1.2..",
-                 "......"});
+        setGrid({"......", ".1.2..", "......"});
     }
 
     EquipmentPiece& give(Character& c, EquipmentPiece::ConsumableType type) {
@@ -143,7 +141,8 @@ TEST_F(ItemControllersTest, AMedpackBringsADownSoldierBackAndCapsAtMaximum) {
     EXPECT_TRUE(down.isAlive());
     EXPECT_EQ(down.health, 50);
     EXPECT_EQ(whole.health, 100);
-    EXPECT_EQ(events<RecEventMedpackUsed>().size(), 2u) << "the heal of a soldier at full health is recorded too";
+    EXPECT_EQ(events<RecEventMedpackUsed>().size(), 2u)
+        << "the heal of a soldier at full health is recorded too";
 }
 
 TEST_F(ItemControllersTest, RegenerationHealsToFullAtOnceWithoutAnyPlanning) {
@@ -167,7 +166,8 @@ TEST_F(ItemControllersTest, RegenerationHealsToFullAtOnceWithoutAnyPlanning) {
 }
 
 TEST_F(ItemControllersTest, AGrenadeOrADefibrillatorSelectedBuildsNoController) {
-    for (auto type : {EquipmentPiece::ConsumableType::Grenade, EquipmentPiece::ConsumableType::Defibrillator}) {
+    for (auto type :
+         {EquipmentPiece::ConsumableType::Grenade, EquipmentPiece::ConsumableType::Defibrillator}) {
         SetUp();
         PlayerCharacter& s = fighter('1');
         give(s, type);

@@ -16,9 +16,7 @@ class StrikeControllersTest : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
-        setGrid({"........",
-                 ".1....5.",
-                 "........"});
+        setGrid({"........", ".1....5.", "........"});
     }
 };
 

@@ -13,9 +13,7 @@ class SuppressingFireTest : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
-        setGrid({"..........",
-                 ".1...5....",
-                 ".2........"});
+        setGrid({"..........", ".1...5....", ".2........"});
         fan_ = std::make_shared<std::vector<GridCell*>>(
             std::vector<GridCell*>{&at(4, 1), &cell('5'), &at(6, 1), &at(5, 2)});
     }
@@ -56,7 +54,8 @@ TEST_F(SuppressingFireTest, AQuarterTurnSuppressesTheFanFromTick29UntilTheTurnsE
     const auto tracers = events<RecEventFakeTracer>();
     ASSERT_GE(tracers.size(), 15u);
     EXPECT_EQ(tracers.front()->startFrame, 29);
-    for (size_t i = 1; i < tracers.size(); ++i) EXPECT_GE(tracers[i]->startFrame - tracers[i - 1]->startFrame, 6);
+    for (size_t i = 1; i < tracers.size(); ++i)
+        EXPECT_GE(tracers[i]->startFrame - tracers[i - 1]->startFrame, 6);
 
     endTurn();
     EXPECT_TRUE(fanSuppressed(0)) << "taken back once at the turn's end";

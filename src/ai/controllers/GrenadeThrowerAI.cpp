@@ -4,6 +4,7 @@
 
 #include "ai/ActionTags.h"
 #include "ai/EnemyCharacter.h"
+#include "combat/AccuracyModifier.h"
 #include "combat/EquipmentBonuses.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/RatingModifier.h"
@@ -13,7 +14,6 @@
 #include "combat/TemporaryFuzziness.h"
 #include "combat/TemporaryImmobility.h"
 #include "combat/TemporaryMemoryLoss.h"
-#include "combat/AccuracyModifier.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
@@ -32,7 +32,9 @@ namespace {
 // The grenade perk patch: +25 % blast radius and inner-ring damage.
 constexpr int32_t kGrenadePatch = 17;
 
-float normalizedAngle(float a) { return engine::Mathf::Repeat(a, 360.f); }
+float normalizedAngle(float a) {
+    return engine::Mathf::Repeat(a, 360.f);
+}
 
 // Flashbang stun values of one ring; the breach specialist of level 10 or more stuns harder.
 struct Stun {
@@ -108,8 +110,8 @@ void GrenadeThrowerAI::turnToward(float angle) {
     Character* c = character.get();
     if (!c) return;
     if (engine::Mathf::Abs(engine::Mathf::DeltaAngle(c->directionOfView, angle)) < 0.5f) return;
-    const float turned = normalizedAngle(
-        engine::Mathf::LerpAngle(c->directionOfView, angle, GameRecording::currRoundTime));
+    const float turned =
+        normalizedAngle(engine::Mathf::LerpAngle(c->directionOfView, angle, GameRecording::currRoundTime));
     c->directionOfMove = turned;
     c->directionOfView = turned;
     c->desiredDirectionOfView = angle;
@@ -171,7 +173,8 @@ void GrenadeThrowerAI::DamageCharacter(Character& c, bool isFlash) {
     Grenade* grenade = myGrenade.get();
     GridCell* victimCell = c.MyGridCell();
     if (!thrower || !grenade || !targetCell || !victimCell || c.unableToTakeDamage()) return;
-    if (auto* pc = dynamic_cast<PlayerCharacter*>(&c); pc && pc->isOutOfTheGame() && !pc->isPostDbno()) return;
+    if (auto* pc = dynamic_cast<PlayerCharacter*>(&c); pc && pc->isOutOfTheGame() && !pc->isPostDbno())
+        return;
 
     float m = 1;
     if (rules.equipmentRadius) {
@@ -194,7 +197,8 @@ void GrenadeThrowerAI::DamageCharacter(Character& c, bool isFlash) {
     if (!isFlash) {
         int32_t damage = inner ? engine::Random::Game().Range(400, 700) : grenade->outerBaseDamage;
         if (rules.equipmentDamage)
-            damage = engine::Mathf::RoundToInt(float(damage) * EquipmentBonuses::GrenadeDamageModifier(*thrower));
+            damage =
+                engine::Mathf::RoundToInt(float(damage) * EquipmentBonuses::GrenadeDamageModifier(*thrower));
         if (isZedezuer && throwerLevel >= 5) damage = engine::Mathf::RoundToInt(float(damage) * 1.5f);
         // A breach specialist of level 15 or more shrugs off half and is never killed by the blast.
         if (c.isPlayer() && c.isZedezuer() && c.myInfo && c.myInfo->level >= 15) {

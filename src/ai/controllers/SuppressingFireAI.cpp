@@ -26,7 +26,8 @@ SuppressingFireAI::SuppressingFireAI(Character& dude, float angleRotatingTo_,
       suppressedCells(suppressedCells_ ? std::move(suppressedCells_)
                                        : std::make_shared<std::vector<GridCell*>>()) {
     ableToShoot = false;
-    engine::Log::Info(dude.gameObject()->name() + " is rotating to " + engine::Numbers::Format(angleRotatingTo));
+    engine::Log::Info(dude.gameObject()->name() + " is rotating to " +
+                      engine::Numbers::Format(angleRotatingTo));
 }
 
 void SuppressingFireAI::beginRound() {
@@ -40,8 +41,8 @@ void SuppressingFireAI::beginRound() {
     CharacterAI::beginRound();
     ableToShoot = false;
     timer = timeBetweenShots;
-    GameRecording::AddEvent(
-        std::make_unique<RecEventPlayVoice>(c->voiceType + "Suppressing", 1.f, engine::Random::Game().Range(0.2f, 1.f)));
+    GameRecording::AddEvent(std::make_unique<RecEventPlayVoice>(c->voiceType + "Suppressing", 1.f,
+                                                                engine::Random::Game().Range(0.2f, 1.f)));
 }
 
 void SuppressingFireAI::nextFrameTick() {
@@ -52,8 +53,8 @@ void SuppressingFireAI::nextFrameTick() {
     if (isRotating) {
         if (engine::Mathf::Abs(c->directionOfView - angleRotatingTo) >= 0.5f) {
             c->desiredDirectionOfView = angleRotatingTo;
-            c->directionOfView =
-                engine::Mathf::Repeat(engine::Mathf::LerpAngle(c->directionOfView, angleRotatingTo, 5 * dt), 360.f);
+            c->directionOfView = engine::Mathf::Repeat(
+                engine::Mathf::LerpAngle(c->directionOfView, angleRotatingTo, 5 * dt), 360.f);
             if (engine::Mathf::Abs(engine::Mathf::DeltaAngle(c->directionOfView, angleRotatingTo)) < 0.5f) {
                 applySuppression();
                 isRotating = false;

@@ -17,8 +17,9 @@ public:
     static constexpr float kTracerInterval = 0.2f;
 
     // A null lean cell fires from the soldier's own cell.
-    SuppressingFireAI(Character& dude, float angleRotatingTo, std::shared_ptr<std::vector<GridCell*>> suppressedCells,
-                      float timeBetweenShots, GridCell* cellLeaningInto);
+    SuppressingFireAI(Character& dude, float angleRotatingTo,
+                      std::shared_ptr<std::vector<GridCell*>> suppressedCells, float timeBetweenShots,
+                      GridCell* cellLeaningInto);
 
     engine::Ref<Character> character;
     // The source recorded in every suppressed cell.

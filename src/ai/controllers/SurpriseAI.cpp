@@ -27,7 +27,8 @@ float blendHeading(float fromDegrees, float toDegrees, float t) {
 
 }  // namespace
 
-SurpriseAI::SurpriseAI(Character& dude, Character& enemyCharacter) : character(&dude), target(&enemyCharacter) {}
+SurpriseAI::SurpriseAI(Character& dude, Character& enemyCharacter)
+    : character(&dude), target(&enemyCharacter) {}
 
 bool SurpriseAI::targetDown() const {
     const Character* t = target.get();
@@ -75,7 +76,8 @@ void SurpriseAI::nextFrameTick() {
         takeShot();
         return;
     }
-    const float heading = blendHeading(angleWhenAcquired, own->angleToFaceCell(*theirs), elapsed / acquireTime);
+    const float heading =
+        blendHeading(angleWhenAcquired, own->angleToFaceCell(*theirs), elapsed / acquireTime);
     c->directionOfView = heading;
     c->desiredDirectionOfView = heading;
 }

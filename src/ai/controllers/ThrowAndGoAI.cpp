@@ -7,8 +7,9 @@
 #include "engine/log/Log.h"
 #include "mission/GameRecording.h"
 
-ThrowAndGoAI::ThrowAndGoAI(Character& dude, GridCell* targetCell, GridCell* doorToOpen, GridCell* cellLeaningInto,
-                           float angleToRotateTo, std::unique_ptr<CharacterAI> moveAI_)
+ThrowAndGoAI::ThrowAndGoAI(Character& dude, GridCell* targetCell, GridCell* doorToOpen,
+                           GridCell* cellLeaningInto, float angleToRotateTo,
+                           std::unique_ptr<CharacterAI> moveAI_)
     : GrenadeThrowerAI(dude, targetCell, doorToOpen, cellLeaningInto, angleToRotateTo, true),
       moveAI(std::move(moveAI_)) {
     rules = BlastRules{false, false, false};

@@ -23,7 +23,8 @@ ThrowTwoGrenadesAI::ThrowTwoGrenadesAI(Character& dude, const std::array<GridCel
         engine::Object* copy = engine::Object::Instantiate(*first->gameObject());
         myGrenade2 = copy ? copy->GetComponent<Grenade>() : nullptr;
     }
-    if (GridCell* start = cellLeaningInto2 ? cellLeaningInto2 : dude.MyGridCell()) startPos2 = start->position();
+    if (GridCell* start = cellLeaningInto2 ? cellLeaningInto2 : dude.MyGridCell())
+        startPos2 = start->position();
     if (targetCell2) endPos2 = targetCell2->position();
 }
 
@@ -95,7 +96,8 @@ void ThrowTwoGrenadesAI::nextFrameTick() {
         grenadeWentOff2 = true;
     }
 
-    if (grenadeSpawned && !grenadeWentOff1) warnEnemies(*myGrenade, *targetCell, startPos, endPos, now - kReleaseTime);
+    if (grenadeSpawned && !grenadeWentOff1)
+        warnEnemies(*myGrenade, *targetCell, startPos, endPos, now - kReleaseTime);
     if (grenadeSpawned2 && !grenadeWentOff2)
         warnEnemies(*myGrenade2, *targetCell2, startPos2, endPos2, now - kSecondRelease);
 }

@@ -14,7 +14,8 @@ public:
 
     // Two entries each: first throw, second throw.
     ThrowTwoGrenadesAI(Character& dude, const std::array<GridCell*, 2>& targetCells,
-                       const std::array<GridCell*, 2>& doorsToOpen, const std::array<GridCell*, 2>& cellsLeaningInto,
+                       const std::array<GridCell*, 2>& doorsToOpen,
+                       const std::array<GridCell*, 2>& cellsLeaningInto,
                        const std::array<float, 2>& anglesToRotateTo, bool isFlash);
 
     bool isFlash = false;

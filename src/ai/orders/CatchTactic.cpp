@@ -39,10 +39,13 @@ void CatchTactic::assignAI() {
         engine::Log::Warning(p->gameObject()->name() + "'s two-grenade order lacks a target cell");
         return;
     }
-    p->assignController(std::make_unique<ThrowTwoGrenadesAI>(
-        *p, std::array<GridCell*, 2>{cellToThrowTo, cellToThrowTo2},
-        std::array<GridCell*, 2>{doorNeedToOpen, doorNeedToOpen2}, std::array<GridCell*, 2>{cellToLeanTo, cellToLeanTo2},
-        std::array<float, 2>{angleToThrow, angleToThrow2}, isFlash));
+    p->assignController(
+        std::make_unique<ThrowTwoGrenadesAI>(*p, std::array<GridCell*, 2>{cellToThrowTo, cellToThrowTo2},
+                                             std::array<GridCell*, 2>{doorNeedToOpen, doorNeedToOpen2},
+                                             std::array<GridCell*, 2>{cellToLeanTo, cellToLeanTo2},
+                                             std::array<float, 2>{angleToThrow, angleToThrow2}, isFlash));
 }
 
-void CatchTactic::execute() { ActionTags::Schedule(ActionTags::kSpecialAction); }
+void CatchTactic::execute() {
+    ActionTags::Schedule(ActionTags::kSpecialAction);
+}

@@ -10,10 +10,14 @@ Regeneration::Regeneration(PlayerCharacter& person) : Tactic(person) {
     person.tacticVariation = Character::TacticVariation::Regeneration;
 }
 
-void Regeneration::confirm(bool /*confirmAudio*/) { assignAI(); }
+void Regeneration::confirm(bool /*confirmAudio*/) {
+    assignAI();
+}
 
 void Regeneration::assignAI() {
     if (PlayerCharacter* p = person()) p->assignController(std::make_unique<RegenerationAI>(*p));
 }
 
-void Regeneration::execute() { ActionTags::Schedule(ActionTags::kSpecialAction); }
+void Regeneration::execute() {
+    ActionTags::Schedule(ActionTags::kSpecialAction);
+}

@@ -10,7 +10,8 @@ SurpriseTactic::SurpriseTactic(PlayerCharacter& person) : Tactic(person) {
     person.tacticVariation = Character::TacticVariation::Surprise;
 }
 
-SurpriseTactic::SurpriseTactic(const SurpriseTactic& old) : Tactic(old), targetCharacter(old.targetCharacter) {
+SurpriseTactic::SurpriseTactic(const SurpriseTactic& old)
+    : Tactic(old), targetCharacter(old.targetCharacter) {
     if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::Surprise;
 }
 

@@ -37,8 +37,8 @@ void ThrowAndGo::assignAI() {
     }
     std::unique_ptr<CharacterAI> move;
     // The move along paths[0] / curvedPaths[0] (a MoveAlongCurvedPathAI) is built here.
-    p->assignController(
-        std::make_unique<ThrowAndGoAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo, angleToThrow, std::move(move)));
+    p->assignController(std::make_unique<ThrowAndGoAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo,
+                                                       angleToThrow, std::move(move)));
 }
 
 void ThrowAndGo::execute() {

@@ -34,6 +34,6 @@ void UseGrenade::assignAI() {
         engine::Log::Warning(p->gameObject()->name() + "'s grenade order has no target cell");
         return;
     }
-    p->assignController(
-        std::make_unique<ThrowGrenadeAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo, angleToThrow, isFlash));
+    p->assignController(std::make_unique<ThrowGrenadeAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo,
+                                                         angleToThrow, isFlash));
 }
