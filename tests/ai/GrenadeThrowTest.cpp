@@ -184,7 +184,6 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
     for (bool killedEarly : {false, true}) {
         SCOPED_TRACE(killedEarly);
         SetUp();
-        GameManager::dbnoMode = false;
         PlayerCharacter& s = fighter('1');
         giveGrenade(s);
         EnemyCharacter& first = foe('2');
@@ -202,6 +201,7 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
         EXPECT_EQ(secondThrow.startFrame, 61);
         EXPECT_FALSE(secondThrow.hasAudio);
         runTicks(killedEarly ? 19 : 0);
+        // He falls and, a moment later, lies down but not out: no second throw either way.
         if (killedEarly) s.myCondition = Character::condition::dead;
         runTicks(150 - ticks());
 
@@ -213,6 +213,7 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
         EXPECT_EQ(blastTicks, expected);
         EXPECT_LT(first.health, 1000);
         EXPECT_EQ(second.health < 1000, !killedEarly);
+        EXPECT_EQ(s.isDbno(), killedEarly);
         EXPECT_EQ(s.specialActionsPerformed, 1);
         TearDown();
     }

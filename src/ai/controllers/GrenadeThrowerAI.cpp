@@ -77,8 +77,9 @@ GrenadeThrowerAI::GrenadeThrowerAI(Character& dude, GridCell* targetCell_, GridC
 }
 
 bool GrenadeThrowerAI::throwerDead() const {
+    // A thrower who fell and lies down (not out) throws, turns and walks no more either.
     const Character* c = character.get();
-    return !c || c->isDead();
+    return !c || !c->isAlive();
 }
 
 RecEventThrowGrenade* GrenadeThrowerAI::recordThrow(Grenade* grenade, GridCell* target, float fuse) {

@@ -52,6 +52,7 @@ protected:
 
     BlastRules rules;
 
+    // Dead, or down but not out.
     bool throwerDead() const;
     // Records a lasting throw event for `grenade` at `target` exploding after `fuse`; null when no turn is
     // being recorded.

@@ -8,6 +8,16 @@
 #include "mission/GameRecording.h"
 #include "mission/RecEventThrowGrenade.h"
 
+namespace {
+
+// Cells from the thrower to a target; the event's throw animation depends on it.
+float distanceFrom(const Character& thrower, const GridCell& target) {
+    const GridCell* own = thrower.MyGridCell();
+    return own ? GridCell::LinearDistanceBetweenCells(*own, target) : 0.f;
+}
+
+}  // namespace
+
 ThrowTwoGrenadesAI::ThrowTwoGrenadesAI(Character& dude, const std::array<GridCell*, 2>& targetCells,
                                        const std::array<GridCell*, 2>& doorsToOpen,
                                        const std::array<GridCell*, 2>& cellsLeaningInto,
@@ -41,13 +51,13 @@ void ThrowTwoGrenadesAI::beginRound() {
     throwEvent = recordThrow(myGrenade.get(), targetCell, timeToGoOff);
     if (throwEvent) {
         throwEvent->releaseTime = 1;
-        throwEvent->distanceToTarget = GridCell::LinearDistanceBetweenCells(*c->MyGridCell(), *targetCell);
+        throwEvent->distanceToTarget = distanceFrom(*c, *targetCell);
     }
     throwEvent2 = recordThrow(myGrenade2.get(), targetCell2, timeToGoOff2);
     if (throwEvent2) {
         throwEvent2->startFrame += kHeldBackFrames;
         throwEvent2->releaseTime = 3;
-        throwEvent2->distanceToTarget = GridCell::LinearDistanceBetweenCells(*c->MyGridCell(), *targetCell2);
+        throwEvent2->distanceToTarget = distanceFrom(*c, *targetCell2);
     }
     CharacterAI::beginRound();
     countUse(2);
