@@ -61,6 +61,11 @@ public:
     virtual void chooseAItoMoveOutOfSuppression();
     // A sound reached the enemy from the source cell (what it makes of it comes with the enemy's knowledge).
     virtual void hearSound(GridCell& /*source*/, bool /*canShareWithEnemies*/) {}
+    // A grenade in flight toward `targetCell` was seen; the throw warns each enemy once (what the enemy
+    // makes of it, running or taking cover, comes with its decisions, which set the two flags below).
+    virtual void seeGrenade(GridCell& /*targetCell*/, float /*radius*/) {}
+    bool avoidingGrenade = false;
+    bool waitingToRunFromGrenade = false;
     // A soldier fell, or a fellow enemy died (what the enemy makes of it comes with its behaviour).
     virtual void playerDied(const DeathAction& /*death*/) {}
     virtual void enemyDied(Character& /*victim*/) {}

@@ -1,10 +1,17 @@
 #include "combat/EnergyDrinkStatus.h"
 
 #include "combat/Character.h"
+#include "engine/log/Log.h"
 
 EnergyDrinkStatus::EnergyDrinkStatus(Character& c, const EnergyDrinkEffects& effects)
     : StatusEffect(c, 0), energyDrinkEffects(effects) {
     neverEnds = false;
+    if (energyDrinkEffects.durationInTurns < 1) {
+        // A turn count of 0 would make the effect a seconds-based one that ends on the next tick.
+        engine::Log::Warning("Energy drink lasting " + std::to_string(energyDrinkEffects.durationInTurns) +
+                             " turns; it lasts 1");
+        energyDrinkEffects.durationInTurns = 1;
+    }
     EnergyDrinkStatus::initialEffect();
 }
 
@@ -14,6 +21,9 @@ void EnergyDrinkStatus::apply(int32_t sign) {
     guy->myInfo->speed.rating += sign * energyDrinkEffects.speedBonus;
     guy->myInfo->accuracy.rating += sign * energyDrinkEffects.accuracyBonus;
     guy->myInfo->special.rating += sign * energyDrinkEffects.specialBonus;
+    guy->myInfo->reaction.rating += sign * energyDrinkEffects.reactionBonus;
+    guy->myInfo->evasion.rating += sign * energyDrinkEffects.evasionBonus;
+    guy->recalculateMoveDistance();
 }
 
 void EnergyDrinkStatus::initialEffect() {
@@ -23,7 +33,7 @@ void EnergyDrinkStatus::initialEffect() {
 }
 
 void EnergyDrinkStatus::effectComplete() {
+    if (isComplete) return;
     StatusEffect::effectComplete();
     apply(-1);
-    if (Character* guy = affectedGuy.get()) guy->recalculateMoveDistance();
 }

@@ -3,8 +3,9 @@
 
 #include "combat/StatusEffect.h"
 
-// An energy drink's boost of the speed, accuracy and special ratings for a number of turns; when it ends
-// the move distance is recomputed. Its reaction and evasion bonuses are data the status does not apply.
+// An energy drink's boost of the speed, accuracy, special, reaction and evasion ratings of the drinker's
+// battle record for a number of turns. The status is the one owner of the boost: it adds every bonus once
+// when made and takes every bonus back once when it completes, refreshing the move distance both times.
 class EnergyDrinkStatus : public StatusEffect {
 public:
     // One per energy-drink item.

@@ -46,7 +46,7 @@ TEST_F(StatusEffectTest, TurnBasedEffectsCountTurnsNotTicks) {
     EXPECT_EQ(s.myInfo->accuracy.rating, -5);
     EXPECT_EQ(s.myInfo->evasion.rating, -10);
     EXPECT_EQ(s.myInfo->speed.rating, 70);
-    EXPECT_EQ(s.myInfo->reaction.rating, 50) << "the drink's reaction bonus is not applied";
+    EXPECT_EQ(s.myInfo->reaction.rating, 100) << "the drink owns all its bonuses, reaction included";
     for (int i = 0; i < 300; ++i) s.runStatusEffects();
     EXPECT_EQ(s.statusEffects.size(), 2u);
 
@@ -54,6 +54,7 @@ TEST_F(StatusEffectTest, TurnBasedEffectsCountTurnsNotTicks) {
     s.statusEffectsEndTurn();
     EXPECT_EQ(s.statusEffects.size(), 1u);
     EXPECT_EQ(s.myInfo->speed.rating, 50);
+    EXPECT_EQ(s.myInfo->reaction.rating, 50);
     EXPECT_NEAR(s.maxPathDistance, 19.06f, 0.01f) << "the move distance is recomputed";
     s.statusEffectsEndTurn();
     EXPECT_TRUE(s.statusEffects.empty());

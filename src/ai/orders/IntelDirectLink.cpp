@@ -1,0 +1,27 @@
+#include "ai/orders/IntelDirectLink.h"
+
+#include <memory>
+
+#include "ai/controllers/RevealRoomAI.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/log/Log.h"
+#include "mission/Room.h"
+
+IntelDirectLink::IntelDirectLink(PlayerCharacter& person) : Tactic(person) {
+    // The order shares the wedge-door kind.
+    person.tacticVariation = Character::TacticVariation::WedgeDoor;
+}
+
+IntelDirectLink::IntelDirectLink(const IntelDirectLink& old) : Tactic(old), selectedRoom(old.selectedRoom) {
+    if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::WedgeDoor;
+}
+
+void IntelDirectLink::assignAI() {
+    PlayerCharacter* p = person();
+    if (!p) return;
+    if (!selectedRoom) {
+        engine::Log::Warning(p->gameObject()->name() + "'s room reveal has no room");
+        return;
+    }
+    p->assignController(std::make_unique<RevealRoomAI>(*p, selectedRoom.get()));
+}

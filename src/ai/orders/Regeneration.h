@@ -1,0 +1,12 @@
+#pragma once
+#include "ai/Tactic.h"
+
+// Self-heal to full: needs no planning, so confirming builds the controller at once.
+class Regeneration : public Tactic {
+public:
+    explicit Regeneration(PlayerCharacter& person);
+
+    void confirm(bool confirmAudio) override;
+    void assignAI() override;
+    void execute() override;
+};

@@ -1,0 +1,27 @@
+#include "ai/orders/SurpriseTactic.h"
+
+#include <memory>
+
+#include "ai/controllers/SurpriseAI.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/log/Log.h"
+
+SurpriseTactic::SurpriseTactic(PlayerCharacter& person) : Tactic(person) {
+    person.tacticVariation = Character::TacticVariation::Surprise;
+}
+
+SurpriseTactic::SurpriseTactic(const SurpriseTactic& old)
+    : Tactic(old), targetCharacter(old.targetCharacter) {
+    if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::Surprise;
+}
+
+void SurpriseTactic::assignAI() {
+    PlayerCharacter* p = person();
+    if (!p) return;
+    Character* target = targetCharacter.get();
+    if (!target) {
+        engine::Log::Warning(p->gameObject()->name() + "'s surprise shot has no target");
+        return;
+    }
+    p->assignController(std::make_unique<SurpriseAI>(*p, *target));
+}

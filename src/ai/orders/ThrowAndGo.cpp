@@ -1,0 +1,53 @@
+#include "ai/orders/ThrowAndGo.h"
+
+#include <memory>
+
+#include "ai/ActionTags.h"
+#include "ai/controllers/ThrowAndGoAI.h"
+#include "ai/orders/ThrowRange.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/log/Log.h"
+#include "grid/PathNodeGraphic.h"
+
+ThrowAndGo::ThrowAndGo(PlayerCharacter& person) : Tactic(person) {
+    person.tacticVariation = Character::TacticVariation::ThrowAndGo;
+    throwDistance = ThrowRange::forThrowAndGo(person);
+    hasGraphics = true;
+}
+
+ThrowAndGo::ThrowAndGo(const ThrowAndGo& old)
+    : Tactic(old),
+      throwDistance(old.throwDistance),
+      cellToThrowTo(old.cellToThrowTo),
+      doorNeedToOpen(old.doorNeedToOpen),
+      cellToLeanTo(old.cellToLeanTo),
+      angleToThrow(old.angleToThrow) {
+    hasGraphics = true;
+    paths = old.paths;
+    curvedPaths = old.curvedPaths;
+    if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::ThrowAndGo;
+}
+
+void ThrowAndGo::assignAI() {
+    PlayerCharacter* p = person();
+    if (!p) return;
+    if (!cellToThrowTo) {
+        engine::Log::Warning(p->gameObject()->name() + "'s throw-and-go order has no target cell");
+        return;
+    }
+    std::unique_ptr<CharacterAI> move;
+    // The move along paths[0] / curvedPaths[0] (a MoveAlongCurvedPathAI) is built here.
+    p->assignController(std::make_unique<ThrowAndGoAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo,
+                                                       angleToThrow, std::move(move)));
+}
+
+void ThrowAndGo::execute() {
+    ActionTags::Schedule(ActionTags::kSpecialAction);
+    for (const engine::Ref<PathNodeGraphic>& g : graphics) {
+        if (PathNodeGraphic* node = g.get()) {
+            node->SetActive(false);
+            node->ReturnToPool();
+        }
+    }
+    graphics.clear();
+}

@@ -1,0 +1,39 @@
+#include "ai/orders/UseGrenade.h"
+
+#include <memory>
+
+#include "ai/controllers/ThrowGrenadeAI.h"
+#include "ai/orders/ThrowRange.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/log/Log.h"
+
+UseGrenade::UseGrenade(PlayerCharacter& person, bool isFlash_) : Tactic(person), isFlash(isFlash_) {
+    person.tacticVariation = Character::TacticVariation::UseGrenade;
+    throwDistance = ThrowRange::forGrenade(person);
+    hasGraphics = true;
+}
+
+UseGrenade::UseGrenade(const UseGrenade& old, bool isFlash_)
+    : Tactic(old),
+      isFlash(isFlash_),
+      cellToThrowTo(old.cellToThrowTo),
+      doorNeedToOpen(old.doorNeedToOpen),
+      cellToLeanTo(old.cellToLeanTo),
+      angleToThrow(old.angleToThrow) {
+    hasGraphics = true;
+    if (PlayerCharacter* p = person()) {
+        p->tacticVariation = Character::TacticVariation::UseGrenade;
+        throwDistance = ThrowRange::forGrenade(*p);
+    }
+}
+
+void UseGrenade::assignAI() {
+    PlayerCharacter* p = person();
+    if (!p) return;
+    if (!cellToThrowTo) {
+        engine::Log::Warning(p->gameObject()->name() + "'s grenade order has no target cell");
+        return;
+    }
+    p->assignController(std::make_unique<ThrowGrenadeAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo,
+                                                         angleToThrow, isFlash));
+}
