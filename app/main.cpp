@@ -13,6 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
+#include "mission/MissionTypes.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     RegisterRecords();
     RegisterCampaign();
     GridTypes::Register();
+    MissionTypes::Register();
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
     // vsync, no sound device) reaches the log too.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "combat/Character.h"
@@ -31,6 +32,12 @@ public:
     int32_t fakeArmor = 0;
     std::optional<PatrolInfo> myPatrolInfo;
     int32_t numTurnsToResumePatrol = 0;
+    // Set by the enemy's spawn point.
+    std::string enemyClass;
+    bool hasGrenade = false;
+    bool isPursuer = false;
+    float timeBetweenReevaluatingPersual = 0.5f;
+    float timeToNextRePersual = 0;
 
     // --- What the status effects change on an enemy: the confusion of its choices (personality) and its
     // memory-loss counter (knowledge). The rest of both comes with the enemy's decisions and memory.
@@ -70,6 +77,10 @@ public:
     virtual void playerDied(const DeathAction& /*death*/) {}
     virtual void enemyDied(Character& /*victim*/) {}
 
+    // Battle set-up after the spawn point copied its settings: status list, simulation body (a reserve
+    // enemy takes no cell), gun, view cone, health and armour from the rating and gear, move distance.
+    void Init();
+
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
         Character::VisitFields(s, visit);
@@ -77,4 +88,11 @@ public:
         visit("isMarksman", s.isMarksman);
         visit("timeToTakeMarksmanShot", s.timeToTakeMarksmanShot);
     }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The simulation body made by Init, destroyed with the enemy.
+    engine::Ref<engine::Object> ownVirtualBody_;
 };

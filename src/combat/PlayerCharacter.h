@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/Character.h"
@@ -35,6 +36,11 @@ public:
     // The patches' share of the set-up: scales maxHealth (and, for the breach specialist, maxArmor).
     void applyHealthPatches();
 
+    // Fill the first or second item slot with the consumable `itemId` (stored in the loadout); "none" or
+    // the empty id leaves the slot empty. A crossover soldier carries his own frag grenade.
+    void AssignInvSlot0(const std::string& itemId);
+    void AssignInvSlot1(const std::string& itemId);
+
     // Dead (pooled or condition dead), extracted, permadead, or down while timeDeadFor is below 5 s.
     bool isOutOfTheGame() const;
     static bool IsWhiteGuy(int32_t portrait);
@@ -64,6 +70,9 @@ public:
     }
 
 protected:
+    // The first frame: the final special, the default gun when none is held; the look's steps (patches,
+    // ghost effect, arm solver) belong to the presentation.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -17,11 +17,137 @@
 #include "mission/RecEvent.h"
 #include "mission/Room.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+#include "ai/Tactic.h"
+#include "engine/audio/AudioCategory.h"
+#include "engine/audio/AudioController.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "mission/LevelManager.h"
+#include "planning/WorldDoor.h"
+#include "platform_sdk/Hublane.h"
+#include "shell/SaveGame.h"
+#include "shell/VykTimer.h"
 
 engine::Ref<GameManager> GameManager::m;
 
 void GameManager::Awake() {
+    // The player's records are loaded afresh for the battle.
+    SaveGame::Init();
+    SaveGame::ReloadFromSettingsStore();
     m = this;
+    revealedRooms.clear();
+    knownWedges.clear();
+    dbnoMode = false;
+    levelManager = LevelManager::FindInScene();
+    if (levelManager) levelManager->resolve();
+    if (doingExtraction()) {
+        engine::Time::setTimeScale(1);
+        timeToSetTimeScale = 0.2f;
+    }
+}
+
+void GameManager::Start() {
+    setUpMission();
+}
+
+void GameManager::Update() {
+    VykTimer::Tick();
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    if (hud && hud->isOptionsMenuUp) return;
+    if (doingExtraction() && !initialTimeScaleSet) {
+        timeToSetTimeScale -= engine::Time::deltaTime();
+        if (timeToSetTimeScale <= 0) {
+            engine::Time::setTimeScale(0.001f);
+            initialTimeScaleSet = true;
+        }
+    }
+    if (state == GameState::TurnPlayback) turnPlayback();
+    if (state == GameState::BombFailure) {
+        handleBombFailure();
+        return;
+    }
+    if (gameCamera && gameCamera->actionCamTweening) return;
+    if (state == GameState::PreCalculating && engine::Time::frameCount() == frameToStartRecording)
+        preCalculateTurn();
+    else
+        runStateWork(hud);
+    if (!isFirstTurn || (state != GameState::ChoosingForTactic && state != GameState::SelectingSoldier)) return;
+    // A single long frame cannot skip the first turn's banner.
+    betweenTurnCountdown -= std::min(VykTimer::deltaTime(), 0.3f);
+    if (betweenTurnCountdown > 0) return;
+    if (hud) hud->hideIndicator();
+    if (state == GameState::SelectingSoldier && !TutorialRunning()) startMakingChoicesForRound();
+}
+
+void GameManager::runStateWork(Hud_TacOverlay* hud) {
+    switch (state) {
+        case GameState::ChoosingForTactic:
+            if (hud && (hud->genericPopupShown || hud->quitPopupShown || hud->isOptionsMenuUp)) return;
+            if (currentTactic && !currentTactic->allChoicesMade) currentTactic->makeChoices();
+            return;
+        case GameState::ExecutingMove: runFrameTick(); return;
+        case GameState::WaitingToEvaluate:
+            betweenTurnCountdown -= VykTimer::deltaTime();
+            if (betweenTurnCountdown > 0) return;
+            if (hud) hud->hideIndicator();
+            if (engine::AudioCategory* sfx = engine::AudioController::GetCategory("SFX")) sfx->setPitch(1);
+            if (playedFirstReplay)
+                actionsDoneStartPlanning();
+            else
+                evaluateWinLose();
+            if (missionOver) return;
+            showBombCellVisuals();
+            showExtractionCellVisuals();
+            if (hud && !TutorialRunning()) hud->replayButtonShown = true;
+            return;
+        case GameState::SelectingDoors:
+            betweenTurnCountdown -= VykTimer::deltaTime();
+            if (betweenTurnCountdown <= 0 && hud) hud->hideIndicator();
+            return;
+        case GameState::UavReveal: UpdateUavReveal(); return;
+        default: return;
+    }
+}
+
+void GameManager::ScheduleLogEvent(std::string evt, float val) {
+    logEvents.push_back({std::move(evt), val});
+}
+
+void GameManager::DispatchEvents() {
+    for (const LoggedEvent& e : logEvents) Hublane::Event(e.tag, e.value);
+    logEvents.clear();
+}
+
+void GameManager::showOverShoulderObjects() {
+    if (!levelManager || !levelManager->overShoulderObjects) return;
+    if (levelManager->hideOverShoulderViaLayer) {
+        if (gameCamera) gameCamera->overheadLayerHidden = false;
+        return;
+    }
+    for (const engine::Ref<engine::Object>& o : *levelManager->overShoulderObjects)
+        if (o) o->SetActive(true);
+}
+
+void GameManager::hideOverShoulderObjects() {
+    if (!levelManager || !levelManager->overShoulderObjects) return;
+    if (levelManager->hideOverShoulderViaLayer) {
+        if (gameCamera) gameCamera->overheadLayerHidden = true;
+        return;
+    }
+    for (const engine::Ref<engine::Object>& o : *levelManager->overShoulderObjects)
+        if (o) o->SetActive(false);
+}
+
+GridCell* GameManager::InsertionPoint::DoorGridCell() const {
+    GridManager* manager = GridManager::current();
+    if (!manager || !manager->hasGrid()) return nullptr;
+    return manager->getCell(engine::Mathf::RoundToInt(doorCell.x), engine::Mathf::RoundToInt(doorCell.y));
+}
+
+WorldDoor* GameManager::InsertionPoint::GetWorldDoor() const {
+    GridCell* cell = DoorGridCell();
+    return cell ? cell->worldDoor.get() : nullptr;
 }
 
 void GameManager::OnDestroy() {
@@ -60,10 +186,6 @@ bool GameManager::propogateSound(GridCell& source, float intensity, bool canShar
         heard = true;
     }
     return heard;
-}
-
-void GameManager::ScheduleLogEvent(std::string evt, float val) {
-    scheduledLogEvents.push_back({std::move(evt), val});
 }
 
 int32_t GameManager::filledItemSlots() const {
@@ -144,6 +266,7 @@ void GameManager::clearStaticVariables() {
     PathHelper::startCell = nullptr;
     PathHelper::targetCell = nullptr;
     Room::setAllRooms(std::nullopt);
+    Hud_TacOverlay::tacOverlay.reset();
 }
 
 namespace {
@@ -152,10 +275,17 @@ const engine::ResetRegistration kResetScene{"Battle singletons", engine::ResetSc
                                             [] { GameManager::clearStaticVariables(); }};
 void ResetMissionSettings() {
     GameManager::currGameMode = 0;
-    GameManager::difficulty = 1;
+    GameManager::difficulty = 2;
     GameManager::useUav = false;
     GameManager::dbnoMode = true;
     GameManager::enemiesKilledInTurn = 0;
+    GameManager::logEvents.clear();
+    GameManager::xpGain = 150;
+    GameManager::silverGain = 75;
+    GameManager::xpPerKill = 25;
+    GameManager::xpPerAssist = 5;
+    GameManager::xpPerSpecial = 10;
+    GameManager::percDefusalFor2ndWave = 0.7f;
 }
 const engine::ResetRegistration kResetProcess{"Mission settings", engine::ResetScope::Process,
                                               ResetMissionSettings};

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -6,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TemplateField.h"
+#include "engine/math/Vector2.h"
 #include "engine/random/MersenneTwister.h"
 
 class Bomb;
@@ -15,11 +18,15 @@ class EnemyCharacter;
 class GameCamera;
 class GameRecording;
 class GridCell;
+class Hud_TacOverlay;
+class LevelManager;
 class PlayerCharacter;
+class PlayerSpawnPoint;
 class Room;
 class Squad;
 class RecTurn;
 class Tactic;
+class WorldDoor;
 class Zone;
 
 // The battle controller of a mission scene, reached as GameManager::m. This holds the battle facts that the
@@ -45,9 +52,44 @@ public:
     };
     enum class GameMode : int32_t { TerroristHunt = 0, BombDefusal = 1, Extraction = 2 };
 
-    // An entry door of the level; its stack spawn points, cutscene and entry types come with mission set-up.
+    enum class GameDifficulty : int32_t { VeryEasy = 1, Easy = 2, Medium = 3, Hard = 4, VeryHard = 5 };
+
+    // One entry door of the level with the stack slots in front of it, nearest the door first. A level
+    // document names the slots by their objects' paths under the level manager's object.
     struct InsertionPoint {
-        GridCell* doorCell = nullptr;
+        std::string name;
+        // Grid x and z of the door cell (rounded where used).
+        engine::Vector2 doorCell;
+        std::vector<engine::Ref<PlayerSpawnPoint>> spawnPoints;
+        std::vector<std::string> spawnPointNames;
+        bool allowNormalZedezu = true, allowExplosiveZedezu = true, allowShotgunZedezu = true,
+             allowLockpickZedezu = true;
+        bool skipNormalCutscene = false, skipExplosiveCutscene = false, skipShotgunCutscene = false,
+             skipLockpickCutscene = false;
+        bool startsOpen = false;
+        bool noDoor = false;
+
+        // The door cell of the level's first grid; none off the grid.
+        GridCell* DoorGridCell() const;
+        WorldDoor* GetWorldDoor() const;
+        void generateFromDoorCoords(const std::string& /*parentName*/) {}
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("name", s.name);
+            visit("doorCell", s.doorCell);
+            visit("spawnPoints", s.spawnPointNames);
+            visit("allowNormalZedezu", s.allowNormalZedezu);
+            visit("allowExplosiveZedezu", s.allowExplosiveZedezu);
+            visit("allowShotgunZedezu", s.allowShotgunZedezu);
+            visit("allowLockpickZedezu", s.allowLockpickZedezu);
+            visit("skipNormalCutscene", s.skipNormalCutscene);
+            visit("skipExplosiveCutscene", s.skipExplosiveCutscene);
+            visit("skipShotgunCutscene", s.skipShotgunCutscene);
+            visit("skipLockpickCutscene", s.skipLockpickCutscene);
+            visit("startsOpen", s.startsOpen);
+            visit("noDoor", s.noDoor);
+        }
     };
 
     static engine::Ref<GameManager> m;
@@ -55,7 +97,7 @@ public:
     // The game mode of the next battle (a GameMode value).
     static inline int currGameMode = 0;
     // 1 very easy .. 5 very hard.
-    static inline int difficulty = 1;
+    static inline int difficulty = 2;
     static inline bool useUav = false;
     static inline bool dbnoMode = true;
     // Enemies killed by soldiers in the turn being simulated; the turn's start zeroes it.
@@ -86,12 +128,6 @@ public:
     bool allActionOver = false;
     // The dead enemies, oldest death first.
     std::vector<engine::Ref<EnemyCharacter>> deadEnemies;
-    // Analytics tags with their values, sent when the turn's playback ends.
-    struct LogEvent {
-        std::string tag;
-        float value = 1;
-    };
-    std::vector<LogEvent> scheduledLogEvents;
 
     bool isPlanningPhase() const;
     static bool doingBombDefusal() { return currGameMode == int(GameMode::BombDefusal); }
@@ -99,7 +135,8 @@ public:
     bool knownToBeWedged(const GridCell* door) const;
     void revealRoom(Room& r);
     bool propogateSound(GridCell& source, float intensity, bool canShareWithEnemies = false);
-    void ScheduleLogEvent(std::string evt, float val = 1);
+    // Queues an analytics tag with its value; DispatchEvents sends the queue when the turn's playback ends.
+    static void ScheduleLogEvent(std::string evt, float val = 1);
     // The filled item slots (first and second) over the battle's soldiers.
     int32_t filledItemSlots() const;
     void addADeadEnemy(EnemyCharacter& eC);
@@ -115,6 +152,70 @@ public:
 
     // Resets the references that a scene leaves behind, before another scene loads.
     static void clearStaticVariables();
+
+    // --- Set-up and frame dispatch
+    // An analytics tag raised by the simulation, waiting for the end of the turn's playback.
+    struct LoggedEvent {
+        std::string tag;
+        float value = 1;
+    };
+    static inline std::vector<LoggedEvent> logEvents;
+    static inline int32_t xpGain = 150, silverGain = 75, xpPerKill = 25, xpPerAssist = 5, xpPerSpecial = 10;
+    // The share of a bomb's defusal time after which its second wave comes; set-up takes the level's.
+    static inline float percDefusalFor2ndWave = 0.7f;
+    static constexpr float timeForMovement = 5.0f;
+    static constexpr float timeTurningOffCamEffectsTakes = 1.0f;
+    static constexpr float totalTimeForFade = 1.0f;
+    // The voice prefix of each squad slot.
+    static constexpr const char* kVoicePrefixes[4] = {"PC_Granite_", "PC_Flint_", "PC_Onyx_", "PC_Basalt_"};
+
+    engine::Ref<LevelManager> levelManager;
+    // Reserve enemies of a bomb mission, not yet placed (they stay listed in enemyCharacters).
+    std::vector<engine::Ref<EnemyCharacter>> enemySpawnPool;
+    std::vector<engine::Ref<Room>> rooms;
+    engine::Ref<PlayerCharacter> currentlyFocusedOnSoldier;
+    bool usedUAV = false;
+    bool initialTimeScaleSet = false;
+    float timeToSetTimeScale = 0.01f;
+    // Engine time of the UAV sweep's last camera jump.
+    float lastEnemyRevealTime = -2.0f;
+    // The sweep marker's x; the sweep ends past the grid's far side.
+    float uavBlobX = -5.0f;
+    bool uavBlobAlive = false;
+    // The entry door whose slots the soldiers take first.
+    int32_t selectedInsertionPoint = 0;
+    // The cells the bomb and extraction markers stand on while shown.
+    std::vector<GridCell*> bombCellVisuals, extractionCellVisuals;
+    // The soldiers' last names in upper case, in squad order.
+    std::array<std::string, 4> soldierNames;
+    // The soldier templates of the squad kinds; a soldier without one is a bare figure.
+    engine::Ref<PlayerCharacter> sealPrefab, jtf2Prefab, sfPrefab, rangersPrefab, sasPrefab, kskPrefab,
+        spetsnazPrefab, nightvanePrefab;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit);
+
+    // The mission set-up, run when the scene starts: layouts, enemies, soldiers, squad and the first state.
+    void setUpMission();
+    std::string squadSetupString() const;
+    void SetupUavReveal();
+    void UpdateUavReveal();
+    void SetupTutorial();
+    void setUpExtractionMode();
+    void showExtractionCellVisuals();
+    void showBombCellVisuals();
+    void spawnNewEnemies(Bomb* b);
+    void spawnNewEnemies(Bomb* b, int32_t numToSpawn);
+    EnemyCharacter* spawnNewEnemyCharacter(GridCell& cell);
+    // Sends the queued analytics tags in order, each with its value, and empties the queue.
+    static void DispatchEvents();
+    void showOverShoulderObjects();
+    void hideOverShoulderObjects();
+    // Opens the first planning phase once the door selection's banner has run out.
+    void startMakingChoicesForRound();
+    // The nearest passable cell without occupants to `from` (itself included), by straight distance, then
+    // x, then z; none when every cell is taken.
+    static GridCell* nearestFreeCell(const GridCell& from);
 
     // --- Turn simulation, recording and playback
     // The turn clock and the tick being simulated are GameRecording::currRoundTime and
@@ -176,10 +277,38 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void restoreTurnStart(const RecTurn& turn);
     // The next planning phase: last turn's orders and controllers are dropped.
     void openPlanningPhase();
+    // The tutorial director takes over the battle in the tutorial.
+    static bool TutorialRunning();
+    // Step 8 of a frame: the work of the current state.
+    void runStateWork(Hud_TacOverlay* hud);
+    // Set-up steps, in their order.
+    void spawnBombs();
+    void spawnEnemies();
+    void spawnSoldiers();
+    void enterFirstState();
+    // Places soldier i on slot i of the door, or, with no slot left, on the nearest free cell.
+    void stackAtDoor(PlayerCharacter& pc, InsertionPoint& door, size_t slot);
 };
+
+template <class S, class V>
+void GameManager::VisitFields(S& s, V& visit) {
+    visit("selectedInsertionPoint", s.selectedInsertionPoint);
+    visit("invincibleMans", s.invincibleMans);
+    const engine::TemplateByPath<PlayerCharacter> soldier{"PlayerCharacter", true};
+    visit("sealPrefab", s.sealPrefab, soldier);
+    visit("jtf2Prefab", s.jtf2Prefab, soldier);
+    visit("sfPrefab", s.sfPrefab, soldier);
+    visit("rangersPrefab", s.rangersPrefab, soldier);
+    visit("sasPrefab", s.sasPrefab, soldier);
+    visit("kskPrefab", s.kskPrefab, soldier);
+    visit("spetsnazPrefab", s.spetsnazPrefab, soldier);
+    visit("nightvanePrefab", s.nightvanePrefab, soldier);
+}

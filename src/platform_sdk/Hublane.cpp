@@ -3,8 +3,28 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 
+#include <utility>
+
 namespace {
 std::optional<Hublane::IconSize> lastIconSize;
+std::deque<Hublane::SentEvent> sent;
+
+void keep(Hublane::SentEvent event) {
+    sent.push_back(std::move(event));
+    if (sent.size() > Hublane::kSentEventsKept) sent.pop_front();
+}
+}  // namespace
+
+void Hublane::Event(const std::string& tag) {
+    keep({tag, std::nullopt});
+}
+
+void Hublane::Event(const std::string& tag, float value) {
+    keep({tag, value});
+}
+
+const std::deque<Hublane::SentEvent>& Hublane::sentEvents() {
+    return sent;
 }
 
 void Hublane::SetIconSize(IconSize size) {
@@ -21,6 +41,7 @@ std::optional<Hublane::IconSize> Hublane::iconSize() {
 
 void Hublane::ResetForTests() {
     lastIconSize.reset();
+    sent.clear();
     cheatModeReported() = false;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -15,9 +17,19 @@ public:
     static bool CheatMode() { return cheatModeReported(); }
     static void ReportCheatMode(bool on) { cheatModeReported() = on; }
 
-    // Sends an analytics event tag to the platform bridge; the phone platform's bridge drops it, and
-    // without a bridge there is nothing to send it to.
-    static void Event(const std::string&) {}
+    // An analytics event as it was handed to the bridge: the tag and its one number, when it has one.
+    struct SentEvent {
+        std::string tag;
+        std::optional<float> value;
+    };
+
+    // Sends an analytics event tag to the platform bridge, without or with one number. The phone
+    // platform's bridge drops them, and without a bridge there is nothing to send them to; the last
+    // kSentEventsKept are kept so that they can be seen.
+    static void Event(const std::string& tag);
+    static void Event(const std::string& tag, float value);
+    static constexpr size_t kSentEventsKept = 256;
+    static const std::deque<SentEvent>& sentEvents();
 
     // Sets the size of the platform's overlay icon.
     static void SetIconSize(IconSize size);

@@ -185,6 +185,7 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
         SCOPED_TRACE(killedEarly);
         SetUp();
         PlayerCharacter& s = fighter('1');
+        GameManager::dbnoMode = true;  // after the battle's creation, which clears it
         giveGrenade(s);
         EnemyCharacter& first = foe('2');
         EnemyCharacter& second = foe('4');

@@ -63,8 +63,10 @@ protected:
         return fall;
     }
 
-    void setUpDuel() {
+    // The battle controller turns down-but-not-out off when it is made, so the mode is set after it.
+    void setUpDuel(bool downButNotOut) {
         soldier_ = &soldier(grid_->marker('1'));
+        GameManager::dbnoMode = downButNotOut;
         PlayerCharacter& mate = soldier(grid_->marker('2'));
         soldier_->health = soldier_->maxHealth = 30;
         mate.health = mate.maxHealth = 100;
@@ -96,8 +98,7 @@ protected:
 };
 
 TEST_F(DeathDuelTest, ASoldierShotDownIsRevivedOnHisOwnCell) {
-    GameManager::dbnoMode = true;
-    setUpDuel();
+    setUpDuel(true);
     GridCell& own = grid_->marker('1');
     const Fall fall = duel(7);
     ASSERT_GE(fall.deathFrame, 0) << "the gunman kills the soldier";
@@ -121,7 +122,7 @@ TEST_F(DeathDuelTest, TheSameSeedFellsHimOnTheSameTicks) {
         engine::ResetRegistry::ResetAll();
         grid_.emplace(std::vector<std::string>{".........", ".1.2...3.", "........."});
         squad_.reset();
-        setUpDuel();
+        setUpDuel(true);
         falls.push_back(duel(2024));
     }
     EXPECT_EQ(falls[0], falls[1]);
@@ -129,8 +130,7 @@ TEST_F(DeathDuelTest, TheSameSeedFellsHimOnTheSameTicks) {
 }
 
 TEST_F(DeathDuelTest, WithoutDownButNotOutTheSoldierStaysDeadOffHisCell) {
-    GameManager::dbnoMode = false;
-    setUpDuel();
+    setUpDuel(false);
     const Fall fall = duel(7);
     ASSERT_GE(fall.deathFrame, 0);
     EXPECT_EQ(fall.downFrame, -1);

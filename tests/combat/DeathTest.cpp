@@ -32,8 +32,8 @@ protected:
         return n;
     }
     static bool logged(const std::string& tag) {
-        const auto& q = GameManager::m->scheduledLogEvents;
-        return std::any_of(q.begin(), q.end(), [&](const GameManager::LogEvent& e) { return e.tag == tag; });
+        const auto& q = GameManager::logEvents;
+        return std::any_of(q.begin(), q.end(), [&](const GameManager::LoggedEvent& e) { return e.tag == tag; });
     }
     EnemyCharacter& foe(GridCell& cell, int id) {
         EnemyCharacter& e = enemy(cell);

@@ -114,7 +114,7 @@ TEST_F(DuelTest, EverySoldierShotCountsAsARoundUsedAndRaisesItsGunsTag) {
     ASSERT_GT(soldierShots, 0);
     EXPECT_EQ(PostActionPopup::roundsUsed, soldierShots) << "the enemy's shots are not counted";
     int tags = 0;
-    for (const GameManager::LogEvent& e : battle().scheduledLogEvents)
+    for (const GameManager::LoggedEvent& e : GameManager::logEvents)
         tags += e.tag == "{hublane:event.usesmachinegun:soldier fires any machinegun}";
     EXPECT_EQ(tags, soldierShots);
 }

@@ -26,7 +26,7 @@ TEST_F(LevelDocumentTest, TheSampleLevelBuildsItsGridAndRoomsAndRevealsAlongOpen
     ASSERT_TRUE(grid && grid->hasGrid());
     EXPECT_EQ(grid->grid().name, "Killhouse");
     EXPECT_EQ(grid->grid().cellsWide, 20);
-    EXPECT_EQ(grid->grid().cellsLong, 14);
+    EXPECT_EQ(grid->grid().cellsLong, 17) << "three rows of yard north of the building";
     ASSERT_TRUE(Room::allRooms());
     const std::vector<Room*>& rooms = *Room::allRooms();
     ASSERT_EQ(rooms.size(), 5u);

@@ -165,8 +165,8 @@ TEST_F(RecEventTest, EachStunCountsOnceAndItsEndNothing) {
     EnemyCharacter& other = enemy(grid->at(5, 0));
     record<RecEventBecomeConfused>(*e, true);
     record<RecEventBecomeConfused>(other, true);
-    EXPECT_EQ(battle().scheduledLogEvents.size(), 2u);
-    EXPECT_EQ(battle().scheduledLogEvents[0].tag, "{hublane:event.stun:an enemy is stunned}");
+    EXPECT_EQ(GameManager::logEvents.size(), 2u);
+    EXPECT_EQ(GameManager::logEvents[0].tag, "{hublane:event.stun:an enemy is stunned}");
     playBack();
     EXPECT_TRUE(e->isFlashed);
     EXPECT_TRUE(PlaybackShow::findLook(other)->confused);
@@ -174,7 +174,7 @@ TEST_F(RecEventTest, EachStunCountsOnceAndItsEndNothing) {
     GameRecording::BeginTurn();
     record<RecEventBecomeConfused>(*e, false);
     playBack();
-    EXPECT_EQ(battle().scheduledLogEvents.size(), 2u);
+    EXPECT_EQ(GameManager::logEvents.size(), 2u);
     EXPECT_FALSE(e->isFlashed);
     EXPECT_FALSE(PlaybackShow::findLook(*e)->confused);
 }

@@ -9,6 +9,10 @@ class GameCamera : public engine::Component {
 public:
     // The cell the camera was last asked to centre over.
     GridCell* centreTarget = nullptr;
+    // The kill camera is gliding; the battle's planning and countdowns wait for it.
+    bool actionCamTweening = false;
+    // The overhead layer is switched off for the close-up views.
+    bool overheadLayerHidden = false;
 
     void CenterOverGuy(GridCell* guyCell) { centreTarget = guyCell; }
 };

@@ -1,0 +1,445 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ai/EnemyCharacter.h"
+#include "ai/EnemySpawnPoint.h"
+#include "combat/CharacterInfo.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/Squad.h"
+#include "combat/TeamInfo.h"
+#include "combat/equipment/EquipmentIds.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "mission/Bomb.h"
+#include "mission/GameManager.h"
+#include "mission/LevelManager.h"
+#include "mission/PlayerSpawnPoint.h"
+#include "mission/Room.h"
+#include "mission/Zone.h"
+#include "platform_sdk/Hublane.h"
+#include "presentation/cameras/GameCamera.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+#include "shell/LocStrings.h"
+#include "shell/PlayerValues.h"
+#include "shell/VykTimer.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "shell/ZiruvOrava.h"
+
+using engine::Log;
+
+namespace {
+engine::Random& game() {
+    return engine::Random::Game();
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A random layout of the medium list, replaced by one of the difficulty's own list when that has any.
+LevelManager::EnemyLayout* pickLayout(LevelManager& level) {
+    LevelManager::EnemyLayout* chosen = nullptr;
+    if (!level.enemyLayouts.empty())
+        chosen = &level.enemyLayouts[size_t(game().Range(0, int(level.enemyLayouts.size())))];
+    else
+        Log::Error("the level has no medium enemy layout; the mission starts without enemies");
+    int d = GameManager::difficulty;
+    if (d == 1 || d == 2 || d == 4 || d == 5) {
+        std::vector<LevelManager::EnemyLayout>& own = level.enemyLayoutsFor(d);
+        if (!own.empty()) chosen = &own[size_t(game().Range(0, int(own.size())))];
+    }
+    return chosen;
+}
+
+// Takes the point for spawn k: point k while the list holds exactly as many as are left to place,
+// otherwise a random point, removed. None once the list is empty.
+template <class T>
+engine::Ref<T> takePoint(std::vector<engine::Ref<T>>& points, int32_t toPlace, int32_t k) {
+    if (points.empty()) return {};
+    if (int32_t(points.size()) == toPlace) return points[size_t(k)];
+    size_t i = size_t(game().Range(0, int(points.size())));
+    engine::Ref<T> taken = points[i];
+    points.erase(points.begin() + std::ptrdiff_t(i));
+    return taken;
+}
+}  // namespace
+
+bool GameManager::TutorialRunning() {
+    // The tutorial level's director is what makes a battle the tutorial; until it exists, the menus' flag.
+    return PlayerValues::tutorialMode;
+}
+
+void GameManager::setUpMission() {
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    if (hud) hud->replayButtonShown = hud->replayButtonRecShown = hud->replayUploadShown = false;
+    // The shot generator is seeded from the game stream (never the clock) so that a seeded run repeats.
+    rand = TutorialRunning() ? engine::MersenneTwister(666u) : engine::MersenneTwister(game().NextUInt());
+    isFirstTurn = true;
+    hideOverShoulderObjects();
+    // Damage tickers: the stored "DamageTickers" switch is read by the gunshot events once they exist.
+    Hublane::Event("{hublane:event.missionstart:any mission starts}");
+    if (!levelManager) levelManager = LevelManager::FindInScene();
+    if (!levelManager) return;
+    LevelManager& level = *levelManager;
+    level.resolve();
+
+    if (doingBombDefusal()) {
+        timeForBombsToGoOff = level.bombTimeLimit(difficulty);
+        percDefusalFor2ndWave = level.percForBombWave2(difficulty);
+        visualTimeForBombsToGoOff = timeForBombsToGoOff;
+        if (hud) {
+            hud->timeRemainingText = timeForBombsToGoOff;
+            hud->timeRemainingShown = true;
+        }
+    } else if (hud) {
+        hud->timeRemainingShown = false;
+    }
+    enemySpawnPool.clear();
+    if (doingExtraction() && !level.extractionZones.empty())
+        extractionZone = level.extractionZones[size_t(game().Range(0, int(level.extractionZones.size())))].zone;
+    else if (doingExtraction())
+        Log::Error("the extraction mission's level has no extraction zone");
+    spawnEnemies();
+    spawnSoldiers();
+    rooms.clear();
+    if (level.room) rooms.emplace_back(level.room.get());
+    if (invincibleMans) {
+        for (auto& pc : playerCharacters) pc->health = pc->maxHealth = 6000;
+        for (auto& ec : enemyCharacters) ec->health = ec->maxHealth = 6000;
+    }
+    for (auto& ec : enemyCharacters) ec->hideMe();
+    if (hud) hud->gameManager = this;
+    enterFirstState();
+    setUpExtractionMode();
+}
+
+void GameManager::spawnEnemies() {
+    LevelManager& level = *levelManager;
+    LevelManager::EnemyLayout* layout = pickLayout(level);
+    int32_t reserve = 0;
+    if (doingBombDefusal()) reserve = level.bombWaveRange(difficulty).second * int32_t(bombs.size()) * 2;
+    if (layout && doingBombDefusal() && layout->enemiesToSpawnBomb > 0) layout->enemiesToSpawn = layout->enemiesToSpawnBomb;
+    const int32_t toSpawn = layout ? std::max(layout->enemiesToSpawn, 0) : 0;
+    if (layout && int32_t(layout->spawnPoints.size()) < toSpawn)
+        Log::Error("the enemy layout places " + std::to_string(toSpawn) + " enemies on " +
+                   std::to_string(layout->spawnPoints.size()) + " spawn points; only those are spawned");
+    enemyCharacters.clear();
+    auto add = [&](Character* spawned) {
+        auto* ec = static_cast<EnemyCharacter*>(spawned);
+        ec->gameObject()->setName("Bad Man " + std::to_string(enemyCharacters.size()));
+        enemyCharacters.emplace_back(ec);
+    };
+    if (layout) {
+        for (int32_t k = 0; k < toSpawn; ++k)
+            if (engine::Ref<EnemySpawnPoint> point = takePoint(layout->spawnPoints, toSpawn, k))
+                add(point->Spawn(difficulty));
+        for (const engine::Ref<EnemySpawnPoint>& point : layout->guaranteedSpawnPoints)
+            if (point) add(point->Spawn(difficulty));
+    }
+    for (int32_t n = 0; n < reserve && !level.bombSpawnEnemyTypes.empty(); ++n) {
+        const auto& kind = level.bombSpawnEnemyTypes[size_t(game().Range(0, int(level.bombSpawnEnemyTypes.size())))];
+        if (!kind) continue;
+        add(kind->SpawnInPool(difficulty));
+        enemySpawnPool.push_back(enemyCharacters.back());
+    }
+    for (size_t i = 0; i < enemyCharacters.size(); ++i) enemyCharacters[i]->recordingId = int32_t(i);
+}
+
+void GameManager::spawnSoldiers() {
+    LevelManager& level = *levelManager;
+    InsertionPoint* door = nullptr;
+    if (selectedInsertionPoint >= 0 && size_t(selectedInsertionPoint) < level.insertionPoints.size())
+        door = &level.insertionPoints[size_t(selectedInsertionPoint)];
+    else
+        Log::Error("the selected entry door " + std::to_string(selectedInsertionPoint) + " is not one of the level's " +
+                   std::to_string(level.insertionPoints.size()));
+    if (door && door->spawnPoints.size() < 4)
+        Log::Error("the entry door \"" + door->name + "\" has " + std::to_string(door->spawnPoints.size()) +
+                   " slots for four soldiers; the others stand on the nearest free cells");
+    std::shared_ptr<TeamInfo> team = PlayerValues::currSquadInfo();
+    playerCharacters.clear();
+    for (size_t i = 0; i < 4; ++i) {
+        PlayerSpawnPoint* slot = door && i < door->spawnPoints.size() ? door->spawnPoints[i].get() : nullptr;
+        PlayerSpawnPoint fallback;
+        auto* pc = static_cast<PlayerCharacter*>(slot ? slot->Spawn() : fallback.Spawn());
+        if (team && i < team->teamMembers.size() && team->teamMembers[i]) {
+            pc->myInfo = *team->teamMembers[i];
+            pc->myLoadout = team->teamMembers[i]->loadout.Copy();
+        } else if (!pc->myInfo) {
+            pc->myInfo.emplace("", "");
+        }
+        if (!TutorialRunning()) {
+            pc->LoadGunFromRurozDatabase(pc->myInfo->loadout.rurozGunID, false);
+        } else {
+            pc->defaultUniform = "Prefab_Uniform_SpecForcesRaidBDU";
+            pc->defaultVest = "Prefab_Vest_SPEAR";
+            pc->defaultHelmet = "Prefab_Helmet_SpecForcesMICH2000";
+            pc->LoadGun(EquipmentIds::kTutorialGun);
+            pc->myInfo->accuracy.rating = 95;
+        }
+        pc->AssignInvSlot0(pc->myLoadout.invSlot0);
+        pc->AssignInvSlot1(pc->myLoadout.invSlot1);
+        pc->Init();
+        soldierNames[i] = upper(pc->myInfo->lastName);
+        pc->enemyKills.assign(enemyCharacters.size(), false);
+        pc->enemyAssists.assign(enemyCharacters.size(), false);
+        pc->recordingId = int32_t(i);
+        pc->voiceType = kVoicePrefixes[i];
+        playerCharacters.emplace_back(pc);
+    }
+    playerSquad = std::make_shared<Squad>(playerCharacters, team, true);
+    // Until the door selection stacks them by breach order, the soldiers wait in the selected door's stack.
+    if (doingExtraction() || TutorialRunning()) return;
+    for (size_t i = 0; i < playerCharacters.size(); ++i) {
+        if (door) {
+            stackAtDoor(*playerCharacters[i], *door, i);
+        } else if (GridManager* g = GridManager::current(); g && g->hasGrid()) {
+            if (GridCell* free = nearestFreeCell(*g->getCell(0, 0))) playerCharacters[i]->placeOnCell(*free);
+        }
+    }
+}
+
+void GameManager::stackAtDoor(PlayerCharacter& pc, InsertionPoint& door, size_t slot) {
+    pc.placeInStack = int32_t(slot);
+    pc.insertionPoint = &door;
+    pc.entryDoor = door.DoorGridCell();
+    if (slot < door.spawnPoints.size() && door.spawnPoints[slot]) {
+        door.spawnPoints[slot]->PlaceInWorld(pc, nullptr, true);
+        return;
+    }
+    GridCell* anchor = !door.spawnPoints.empty() && door.spawnPoints.back() ? door.spawnPoints.back()->MyGridCell()
+                                                                            : door.DoorGridCell();
+    if (GridCell* free = anchor ? nearestFreeCell(*anchor) : nullptr) pc.placeOnCell(*free);
+}
+
+GridCell* GameManager::nearestFreeCell(const GridCell& from) {
+    GridManager* manager = GridManager::current();
+    if (!manager || !manager->hasGrid()) return nullptr;
+    const GridManager::Grid& grid = manager->grid();
+    GridCell* best = nullptr;
+    int64_t bestDistance = 0;
+    for (int32_t x = 0; x < grid.cellsWide; ++x)
+        for (int32_t z = 0; z < grid.cellsLong; ++z) {
+            GridCell* cell = manager->getCell(x, z);
+            if (!cell || !cell->passable() || !cell->occupants.empty()) continue;
+            int64_t dx = x - from.xCoordinate, dz = z - from.zCoordinate;
+            int64_t d = dx * dx + dz * dz;
+            if (!best || d < bestDistance) {
+                best = cell;
+                bestDistance = d;
+            }
+        }
+    return best;
+}
+
+void GameManager::enterFirstState() {
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    const bool tutorial = TutorialRunning();
+    if (useUav && !tutorial) {
+        useUav = false;
+        usedUAV = true;
+        state = GameState::UavReveal;
+        SetupUavReveal();
+        return;
+    }
+    betweenTurnCountdown = 2;
+    if (!tutorial) {
+        state = GameState::SelectingDoors;
+        if (hud) hud->showIndicator(upper(LocStrings::strings["choosingDoors"]));
+    } else {
+        state = GameState::WaitForTutAction;
+        if (hud) hud->hideIndicator();
+    }
+    const LevelManager& level = *levelManager;
+    if (!level.enemyLayouts.empty() && level.enemyLayouts.front().showEnemies) {
+        for (auto& ec : enemyCharacters) ec->showMe();
+        if (doingBombDefusal())
+            for (auto& b : bombs) b->showMe();
+    }
+    if (tutorial) SetupTutorial();
+}
+
+std::string GameManager::squadSetupString() const {
+    std::string text;
+    switch (PlayerValues::CurrentlySelectedSquadIndex()) {
+        case 1: text = "NavySeals"; break;
+        case 2: text = "SF"; break;
+        case 3: text = "ArmyRangers"; break;
+        case 4: text = "JTF2"; break;
+        default: break;
+    }
+    std::vector<std::string> classes;
+    for (const auto& pc : playerCharacters)
+        if (pc && pc->myInfo) classes.push_back(CharacterInfo::SpecNameFromInt(int(pc->myInfo->myOverridenClass())));
+    std::sort(classes.begin(), classes.end());
+    for (const std::string& c : classes) text += "," + c;
+    return text;
+}
+
+void GameManager::SetupUavReveal() {
+    GridManager* manager = GridManager::current();
+    uavBlobX = -5;
+    uavBlobAlive = true;
+    if (gameCamera && manager && manager->hasGrid()) gameCamera->CenterOverGuy(manager->getCell(0, int32_t(std::lround(0.5 * manager->grid().cellsLong))));
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
+        hud->showIndicator(std::string(9, '\n') + upper(LocStrings::strings["scanningForHostiles"]));
+}
+
+void GameManager::UpdateUavReveal() {
+    GridManager* manager = GridManager::current();
+    if (!uavBlobAlive || !manager || !manager->hasGrid()) return;
+    uavBlobX += 4 * (doingExtraction() ? VykTimer::deltaTime() : engine::Time::deltaTime());
+    const float now = engine::Time::time();
+    for (auto& ec : enemyCharacters) {
+        if (!ec || ec->isPooled || !ec->isHidden) continue;
+        GridCell* cell = ec->MyGridCell();
+        if (!cell || float(cell->xCoordinate) > uavBlobX) continue;
+        ec->definitelyShowMe();
+        if (gameCamera && (doingExtraction() || now - lastEnemyRevealTime > 0.1f)) {
+            gameCamera->CenterOverGuy(cell);
+            if (!doingExtraction() || now - lastEnemyRevealTime > 0.1f) lastEnemyRevealTime = now;
+        }
+    }
+    if (uavBlobX < float(manager->grid().cellsWide + 1)) return;
+    uavBlobAlive = false;
+    Hublane::Event("{hublane:event.usesuav:soldier uses UAV}");
+    betweenTurnCountdown = 2;
+    state = GameState::SelectingDoors;
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->showIndicator(upper(LocStrings::strings["choosingDoors"]));
+}
+
+void GameManager::SetupTutorial() {
+    if (!levelManager || levelManager->insertionPoints.empty()) return;
+    InsertionPoint& door = levelManager->insertionPoints[size_t(std::clamp<int32_t>(selectedInsertionPoint, 0, int32_t(levelManager->insertionPoints.size()) - 1))];
+    for (size_t i = 0; i < playerCharacters.size(); ++i) {
+        PlayerCharacter& pc = *playerCharacters[i];
+        stackAtDoor(pc, door, i);
+        pc.portraitNum = pc.myInfo ? pc.myInfo->portrait : pc.portraitNum;
+        pc.recalculateVisibleCells();
+        if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);
+    }
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->cutsceneDoor = int(&door - levelManager->insertionPoints.data());
+}
+
+void GameManager::setUpExtractionMode() {
+    if (!doingExtraction() || !levelManager) return;
+    std::vector<engine::Ref<PlayerSpawnPoint>>& starts = levelManager->extractionSpawnsFor(difficulty);
+    if (starts.size() < playerCharacters.size())
+        Log::Error("the extraction start list holds " + std::to_string(starts.size()) +
+                   " points for four soldiers; the others stand on the nearest free cells");
+    revealingDudes = true;
+    GridCell* last = nullptr;
+    for (auto& ref : playerCharacters) {
+        PlayerCharacter& pc = *ref;
+        if (!starts.empty()) {
+            size_t i = size_t(game().Range(0, int(starts.size())));
+            engine::Ref<PlayerSpawnPoint> point = starts[i];
+            starts.erase(starts.begin() + std::ptrdiff_t(i));
+            point->PlaceInWorld(pc, nullptr, true);
+        } else if (GridManager* g = GridManager::current(); g && g->hasGrid()) {
+            if (GridCell* free = nearestFreeCell(last ? *last : *g->getCell(0, 0))) pc.placeOnCell(*free);
+        }
+        last = pc.MyGridCell();
+        if (GridCell* cell = pc.MyGridCell())
+            if (Room* r = cell->MyRoom()) revealRoom(*r);
+        const int32_t view = pc.angleOfView;
+        pc.angleOfView = 180;
+        if (pc.findSomeoneToShoot() && pc.personShootingAt) {
+            if (GridCell* target = pc.personShootingAt->MyGridCell()) pc.startRotatingToFaceCell(*target, false);
+            pc.acquireTime = 0;
+            pc.isShooting = true;
+        }
+        pc.angleOfView = view;
+        pc.setCrouchingState();
+        if (GridCell* cell = pc.MyGridCell(); cell && cell->isDoor()) {
+            cell->startDoorOpen(game().Range(0, 4) < 2, &pc);
+        } else if (cell) {
+            for (GridCell* near : cell->GetAdjacentCells(false))
+                if (near->isDoorClosed()) near->startDoorOpen(game().Range(0, 4) < 2, &pc);
+        }
+        pc.recalculateVisibleCells();
+    }
+    revealingDudes = false;
+    for (auto& ec : enemyCharacters) {
+        if (!ec || ec->isPooled) continue;
+        const int32_t view = ec->angleOfView;
+        ec->angleOfView = 180;
+        if (ec->findSomeoneToShoot() && ec->personShootingAt) {
+            if (GridCell* target = ec->personShootingAt->MyGridCell()) ec->startRotatingToFaceCell(*target, false);
+            if (!ec->isMarksman) {
+                ec->acquireTime = 0;
+                ec->isShooting = true;
+            }
+        }
+        ec->angleOfView = view;
+        ec->isAlerted = true;
+    }
+    showExtractionCellVisuals();
+}
+
+void GameManager::showExtractionCellVisuals() {
+    if (missionOver || !doingExtraction() || !extractionZone) return;
+    for (GridCell* cell : extractionZone->allCellsInZone()) extractionCellVisuals.push_back(cell);
+}
+
+void GameManager::showBombCellVisuals() {
+    if (!doingBombDefusal()) return;
+    for (auto& b : bombs)
+        if (b && !b->isHidden)
+            for (GridCell* cell : b->myGridCells) bombCellVisuals.push_back(cell);
+}
+
+void GameManager::spawnNewEnemies(Bomb* b) {
+    auto [low, high] = levelManager ? levelManager->bombWaveRange(difficulty) : std::pair<int32_t, int32_t>{1, 1};
+    spawnNewEnemies(b, game().Range(low, high + 1));
+}
+
+void GameManager::spawnNewEnemies(Bomb* /*b*/, int32_t numToSpawn) {
+    if (!levelManager) return;
+    GridManager* manager = GridManager::current();
+    if (!manager || !manager->hasGrid()) return;
+    std::vector<std::pair<GridCell*, GridCell*>> candidates;
+    const engine::Vector3 first = manager->grid().firstCellPosition;
+    for (const InsertionPoint& door : levelManager->insertionPoints)
+        for (const auto& point : door.spawnPoints) {
+            if (!point) continue;
+            engine::Vector3 p = point->gameObject()->transform().position();
+            GridCell* cell = manager->getCell(engine::Mathf::RoundToInt(p.x - first.x), engine::Mathf::RoundToInt(p.z - first.z));
+            if (cell && cell->occupants.empty()) candidates.emplace_back(cell, door.DoorGridCell());
+        }
+    while (numToSpawn > 0 && !candidates.empty() && !enemySpawnPool.empty()) {
+        size_t i = size_t(game().Range(0, int(candidates.size())));
+        if (EnemyCharacter* ec = spawnNewEnemyCharacter(*candidates[i].first)) ec->entryDoor = candidates[i].second;
+        candidates.erase(candidates.begin() + std::ptrdiff_t(i));
+        --numToSpawn;
+    }
+}
+
+EnemyCharacter* GameManager::spawnNewEnemyCharacter(GridCell& cell) {
+    if (enemySpawnPool.empty()) return nullptr;
+    size_t i = size_t(game().Range(0, int(enemySpawnPool.size())));
+    EnemyCharacter* ec = enemySpawnPool[i].get();
+    enemySpawnPool.erase(enemySpawnPool.begin() + std::ptrdiff_t(i));
+    if (!ec) return nullptr;
+    ec->isPooled = false;
+    ec->gridX = cell.xCoordinate;
+    ec->gridZ = cell.zCoordinate;
+    ec->snapToCurrCell();
+    ec->placeOnCell(cell);
+    return ec;
+}
+
+void GameManager::startMakingChoicesForRound() {
+    for (auto& pc : playerCharacters)
+        if (pc && !pc->isOutOfTheGame()) {
+            currentlyFocusedOnSoldier = pc;
+            break;
+        }
+    state = GameState::ChoosingForTactic;
+}

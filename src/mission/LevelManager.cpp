@@ -1,0 +1,139 @@
+#include "mission/LevelManager.h"
+
+#include "ai/EnemySpawnPoint.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "mission/PlayerSpawnPoint.h"
+#include "mission/Room.h"
+#include "mission/Zone.h"
+
+LevelManager* LevelManager::FindInScene() {
+    LevelManager* found = engine::World::FindObjectOfType<LevelManager>(true);
+    if (!found) engine::Log::Warning("the battle scene holds no LevelManager");
+    return found;
+}
+
+void LevelManager::Awake() {
+    resolve();
+}
+
+template <class T>
+engine::Ref<T> LevelManager::resolveOne(const std::string& name, const char* field) const {
+    if (name.empty()) return {};
+    engine::Object* owner = gameObject();
+    engine::Object* found = owner ? owner->FindDescendant(name) : nullptr;
+    if (!found) found = engine::Object::FindIncludingInactive(name);
+    T* component = found ? found->GetComponent<T>() : nullptr;
+    if (!component)
+        engine::Log::Warning("LevelManager " + std::string(field) + ": \"" + name +
+                             "\" names no object with the component it needs; left out");
+    return component;
+}
+
+template <class T>
+std::vector<engine::Ref<T>> LevelManager::resolveList(const std::vector<std::string>& names,
+                                                      const char* field) const {
+    std::vector<engine::Ref<T>> out;
+    for (const std::string& name : names)
+        if (engine::Ref<T> ref = resolveOne<T>(name, field)) out.push_back(ref);
+    return out;
+}
+
+void LevelManager::resolve() {
+    if (resolved_) return;
+    resolved_ = true;
+    for (GameManager::InsertionPoint& door : insertionPoints)
+        door.spawnPoints = resolveList<PlayerSpawnPoint>(door.spawnPointNames, "insertion point slot");
+    for (auto* list :
+         {&enemyLayoutsVeryEasy, &enemyLayoutsEasy, &enemyLayouts, &enemyLayoutsHard, &enemyLayoutsVeryHard})
+        for (EnemyLayout& layout : *list) {
+            layout.spawnPoints = resolveList<EnemySpawnPoint>(layout.spawnPointNames, "enemy spawn point");
+            layout.guaranteedSpawnPoints =
+                resolveList<EnemySpawnPoint>(layout.guaranteedSpawnPointNames, "guaranteed enemy spawn point");
+        }
+    bombSpawnEnemyTypes = resolveList<EnemySpawnPoint>(bombSpawnEnemyTypeNames, "bombSpawnEnemyTypes");
+    extractionVESpawns = resolveList<PlayerSpawnPoint>(extractionVESpawnNames, "extractionVESpawns");
+    extractionESpawns = resolveList<PlayerSpawnPoint>(extractionESpawnNames, "extractionESpawns");
+    extractionMSpawns = resolveList<PlayerSpawnPoint>(extractionMSpawnNames, "extractionMSpawns");
+    extractionHSpawns = resolveList<PlayerSpawnPoint>(extractionHSpawnNames, "extractionHSpawns");
+    extractionVHSpawns = resolveList<PlayerSpawnPoint>(extractionVHSpawnNames, "extractionVHSpawns");
+    for (ExtractionZone& zone : extractionZones) zone.zone = resolveOne<Zone>(zone.zoneName, "extraction zone");
+    if (!overShoulderObjectNames.empty()) {
+        overShoulderObjects.emplace();
+        for (const std::string& name : overShoulderObjectNames) {
+            engine::Object* owner = gameObject();
+            engine::Object* found = owner ? owner->FindDescendant(name) : nullptr;
+            if (!found) found = engine::Object::FindIncludingInactive(name);
+            if (found)
+                overShoulderObjects->emplace_back(found);
+            else
+                engine::Log::Warning("LevelManager overShoulderObjects: \"" + name + "\" names no object");
+        }
+    }
+    room = resolveOne<Room>(roomName, "room");
+    wholeZone = resolveOne<Zone>(wholeZoneName, "wholeZone");
+}
+
+std::vector<LevelManager::EnemyLayout>& LevelManager::enemyLayoutsFor(int32_t difficulty) {
+    switch (difficulty) {
+        case 1: return enemyLayoutsVeryEasy;
+        case 2: return enemyLayoutsEasy;
+        case 4: return enemyLayoutsHard;
+        case 5: return enemyLayoutsVeryHard;
+        default: return enemyLayouts;
+    }
+}
+
+std::vector<engine::Ref<PlayerSpawnPoint>>& LevelManager::extractionSpawnsFor(int32_t difficulty) {
+    switch (difficulty) {
+        case 1: return extractionVESpawns;
+        case 3: return extractionMSpawns;
+        case 4: return extractionHSpawns;
+        case 5: return extractionVHSpawns;
+        default: return extractionESpawns;
+    }
+}
+
+std::pair<int32_t, int32_t> LevelManager::bombWaveRange(int32_t difficulty) const {
+    switch (difficulty) {
+        case 1: return {vryEsyMinBmbEnmySpwns, vryEsyMaxBmbEnmySpwns};
+        case 2: return {easyMinBmbEnmySpwns, easyMaxBmbEnmySpwns};
+        case 3: return {medMinBmbEnmySpwns, medMaxBmbEnmySpwns};
+        case 4: return {hardMinBmbEnmySpwns, hardMaxBmbEnmySpwns};
+        case 5: return {vryHrdMinBmbEnmySpwns, vryHrdMaxBmbEnmySpwns};
+        default: return {1, 1};
+    }
+}
+
+float LevelManager::bombTimeLimit(int32_t difficulty) const {
+    switch (difficulty) {
+        case 1: return vryEasyBombTimeLimit;
+        case 2: return easyBombTimeLimit;
+        case 4: return hardBombTimeLimit;
+        case 5: return vryHardBombTimeLimit;
+        default: return medBombTimeLimit;
+    }
+}
+
+float LevelManager::percForBombWave2(int32_t difficulty) const {
+    switch (difficulty) {
+        case 1: return vryEsyPercForBombWave2;
+        case 2: return easyPercForBombWave2;
+        case 4: return hardPercForBombWave2;
+        case 5: return vryHrdPercForBombWave2;
+        default: return medPercForBombWave2;
+    }
+}
+
+engine::Vector2 LevelManager::GetClampX() const {
+    const Zone* z = wholeZone ? wholeZone.get() : static_cast<const Zone*>(room.get());
+    if (!z) return {0, 0};
+    return {z->centerPosition.x - 0.5f * float(z->gridWidth), z->centerPosition.x + 0.5f * float(z->gridWidth)};
+}
+
+engine::Vector2 LevelManager::GetClampZ() const {
+    const Zone* z = wholeZone ? wholeZone.get() : static_cast<const Zone*>(room.get());
+    if (!z) return {0, 0};
+    return {z->centerPosition.z - 0.5f * float(z->gridHeight), z->centerPosition.z + 0.5f * float(z->gridHeight)};
+}

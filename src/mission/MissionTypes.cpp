@@ -1,0 +1,17 @@
+#include "mission/MissionTypes.h"
+
+#include "ai/EnemySpawnPoint.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/ComponentRegistry.h"
+#include "mission/GameManager.h"
+#include "mission/LevelManager.h"
+#include "mission/PlayerSpawnPoint.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+
+void MissionTypes::Register() {
+    engine::ComponentRegistry::Register<GameManager>("GameManager");
+    engine::ComponentRegistry::Register<LevelManager>("LevelManager");
+    engine::ComponentRegistry::Register<PlayerSpawnPoint>("PlayerSpawnPoint");
+    engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
+    engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
+}

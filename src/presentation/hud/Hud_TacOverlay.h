@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class GameManager;
+
+// The tactical HUD of the battle, reached as Hud_TacOverlay::tacOverlay. The battle reads which of its
+// menus and popups are up and sets what its banner, buttons and bomb timer show; drawing them is the
+// HUD's own business.
+class Hud_TacOverlay : public engine::Component {
+public:
+    static engine::Ref<Hud_TacOverlay> tacOverlay;
+
+    engine::Ref<GameManager> gameManager;
+    bool isOptionsMenuUp = false;
+    bool genericPopupShown = false;
+    bool quitPopupShown = false;
+    // The banner over the battle and whether it shows.
+    std::string nextTurnIndicatorText;
+    bool nextTurnIndicatorShown = false;
+    bool replayButtonShown = false, replayButtonRecShown = false, replayUploadShown = false;
+    bool timeRemainingShown = false;
+    float timeRemainingText = 0;
+    // The entry door whose cutscene plays.
+    int cutsceneDoor = -1;
+
+    void showIndicator(std::string text) {
+        nextTurnIndicatorText = std::move(text);
+        nextTurnIndicatorShown = true;
+    }
+    void hideIndicator() { nextTurnIndicatorShown = false; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
