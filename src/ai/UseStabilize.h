@@ -1,0 +1,18 @@
+#pragma once
+#include "ai/Tactic.h"
+#include "engine/core/Handle.h"
+
+class Character;
+
+// The medic's stabilize: he walks to a cell beside a fallen team-mate and revives him with his selected
+// medpack when his action ends there.
+class UseStabilize : public Tactic {
+public:
+    explicit UseStabilize(PlayerCharacter& person);
+    UseStabilize(const UseStabilize& old);
+
+    // The team-mate to revive.
+    engine::Ref<Character> targetCharacter;
+
+    void assignAI() override;
+};
