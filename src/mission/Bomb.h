@@ -10,6 +10,9 @@ class GridCell;
 class Bomb : public engine::Component {
 public:
     bool isHidden = true;
+    // Seconds of defusal work left (simulation) and the value the timer shows (playback).
+    float timeLeftToDefuse = 0.0f;
+    float visualTimeLeftToDefuse = 0.0f;
     std::vector<GridCell*> myGridCells;
 
     // Marks the bomb shown (the reveal event and the look come with playback).

@@ -51,6 +51,8 @@ public:
 class RecEventGunshot : public RecEvent {
 public:
     RecEventGunshot(Character& shooter, Character& target, int32_t damage, std::string tag);
+    // Whether gunshots show damage numbers (the player's setting, read at mission set-up).
+    static bool showTickers;
     engine::Ref<Character> shooter, target;
     int32_t damage = 0;
     std::string tag;

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+class Bomb;
+
+// A bomb's defusal time left after this tick; playback moves the shown timer to it.
+class RecEventBombTimeChange : public RecEvent {
+public:
+    explicit RecEventBombTimeChange(Bomb& bomb);
+    engine::Ref<Bomb> bomb;
+    float timeLeft = 0.0f;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+class EquipmentPiece;
+class PlayerCharacter;
+
+// A soldier drinks an energy drink: the can shows in his hand for the drink animation's length.
+class RecEventChugDrink : public RecTimerEvent {
+public:
+    RecEventChugDrink(PlayerCharacter& character, EquipmentPiece& drinkMesh);
+    engine::Ref<PlayerCharacter> character;
+    engine::Ref<EquipmentPiece> drinkMesh;
+    float timeInAnimation = kAnimationLength;
+
+    static constexpr float kAnimationLength = 3.65f;
+};

@@ -1,0 +1,5 @@
+#include "mission/RecEventConsolePrint.h"
+
+#include <utility>
+
+RecEventConsolePrint::RecEventConsolePrint(std::string printMe) : printMe(std::move(printMe)) {}

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "grid/GridCell.h"
+#include "mission/RecEvent.h"
+
+class WorldDoor;
+
+// A door's simulated state changed; playback shows the new state on the door.
+class RecEventDoorStateChange : public RecEvent {
+public:
+    RecEventDoorStateChange(WorldDoor& worldDoor, GridCell::doorState myDoorState, bool isSecondary);
+    engine::Ref<WorldDoor> worldDoor;
+    GridCell::doorState myDoorState = GridCell::doorState::Closed;
+    bool isSecondary = false;
+};

@@ -1,0 +1,5 @@
+#include "mission/RecEventFakeTracer.h"
+
+#include "combat/Character.h"
+
+RecEventFakeTracer::RecEventFakeTracer(Character& shooter) : shooter(&shooter) {}

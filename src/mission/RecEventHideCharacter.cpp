@@ -1,0 +1,5 @@
+#include "mission/RecEventHideCharacter.h"
+
+#include "combat/Character.h"
+
+RecEventHideCharacter::RecEventHideCharacter(Character& guyToHide) : guyToHide(&guyToHide) {}

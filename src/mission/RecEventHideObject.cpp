@@ -1,0 +1,3 @@
+#include "mission/RecEventHideObject.h"
+
+RecEventHideObject::RecEventHideObject(engine::Object& objectToHide) : objectToHide(&objectToHide) {}

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+class Character;
+
+// A character was healed by a medpack or regeneration; playback raises his shown health.
+class RecEventMedpackUsed : public RecEvent {
+public:
+    RecEventMedpackUsed(Character& healee, int32_t healAmount);
+    engine::Ref<Character> healee;
+    int32_t healAmount = 0;
+};

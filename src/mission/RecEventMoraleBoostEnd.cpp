@@ -1,0 +1,3 @@
+#include "mission/RecEventMoraleBoostEnd.h"
+
+RecEventMoraleBoostEnd::RecEventMoraleBoostEnd(int32_t guyIndex) : guyIndex(guyIndex) {}

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+// A soldier's (index 0..3) morale boost ended; playback hides his status icon.
+class RecEventMoraleBoostEnd : public RecEvent {
+public:
+    explicit RecEventMoraleBoostEnd(int32_t guyIndex);
+    int32_t guyIndex = 0;
+};

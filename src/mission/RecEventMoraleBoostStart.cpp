@@ -1,0 +1,3 @@
+#include "mission/RecEventMoraleBoostStart.h"
+
+RecEventMoraleBoostStart::RecEventMoraleBoostStart(int32_t guyIndex) : guyIndex(guyIndex) {}

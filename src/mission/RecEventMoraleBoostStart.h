@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+// A soldier (index 0..3) received a morale boost; playback shows his status icon.
+class RecEventMoraleBoostStart : public RecEvent {
+public:
+    explicit RecEventMoraleBoostStart(int32_t guyIndex);
+    int32_t guyIndex = 0;
+};

@@ -1,0 +1,5 @@
+#include "mission/RecEventPlayParticleEffect.h"
+
+#include <utility>
+
+RecEventPlayParticleEffect::RecEventPlayParticleEffect(engine::Vector3 pos, std::string effectName, bool onlyOnReplay) : pos(pos), effectName(std::move(effectName)), onlyOnReplay(onlyOnReplay) {}

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+// A voice line to play, at a volume, after a delay in seconds.
+class RecEventPlayVoice : public RecEvent {
+public:
+    RecEventPlayVoice(std::string voiceToPlay, float volume, float delay);
+    std::string voiceToPlay;
+    float volume = 1.0f;
+    float delay = 0.0f;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+#include "mission/RecEvent.h"
+
+class Character;
+
+// A down soldier was revived with some health; playback stands him up again.
+class RecEventRevive : public RecEvent {
+public:
+    RecEventRevive(Character& guyRevived, int32_t healthOnRevive);
+    engine::Ref<Character> guyRevived;
+    int32_t healthOnRevive = 0;
+};

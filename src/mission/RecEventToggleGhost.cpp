@@ -1,0 +1,5 @@
+#include "mission/RecEventToggleGhost.h"
+
+#include "combat/PlayerCharacter.h"
+
+RecEventToggleGhost::RecEventToggleGhost(PlayerCharacter& character, bool enable) : character(&character), enable(enable) {}

@@ -1,0 +1,3 @@
+#include "mission/RecEventZedezuChargeEffect.h"
+
+RecEventZedezuChargeEffect::RecEventZedezuChargeEffect(engine::Transform& zedezuChargePoint) : zedezuChargePoint(zedezuChargePoint.gameObject()) {}
