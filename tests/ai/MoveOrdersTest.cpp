@@ -104,6 +104,7 @@ TEST_F(MoveOrdersTest, ACopyBringsThePlanBackAndTheActionPhaseForgetsIt) {
     auto& sprint = order<Sprint>(s, route(s, {&at('2')}, 0));
     s.rememberedSprint = &sprint;
     s.personalTactic = &order<MoveIndividual>(s, route(s, {&at(3, 0)}, 0));
+    s.tacticVariation = Character::TacticVariation::Move;
 
     auto& again = static_cast<Sprint&>(
         s.adoptOrder(std::make_unique<Sprint>(static_cast<Sprint&>(*s.rememberedSprint))));

@@ -16,10 +16,11 @@ protected:
     void SetUp() override {
         OrderTest::SetUp();
         grid({"........",
-              "m...f...",
+              "1...2...",
               "........"});
-        medic_ = &walker(at('m'));
-        fallen_ = &walker(at('f'));
+        grid_->addRoom({{0, 0, 7, 2}});
+        medic_ = &walker(at('1'));
+        fallen_ = &walker(at('2'));
     }
 
     MoveNextToCellAI& stabilize() {
@@ -78,7 +79,7 @@ TEST_F(StabilizeTest, ADeadMateIsRevivedOnArrivalWithALargeMedpacksHalf) {
     ASSERT_GT(done, 0) << "a dead mate has left his cell: the medic's action ends on arrival";
     EXPECT_TRUE(fallen_->isAlive());
     EXPECT_EQ(fallen_->health, 50);
-    EXPECT_EQ(fallen_->MyGridCell(), &at('f'));
+    EXPECT_EQ(fallen_->MyGridCell(), &at('2'));
     EXPECT_FALSE(medic_->itemOne) << "the medpack is used up";
     EXPECT_TRUE(medic_->backupOne);
     finishTurn();
