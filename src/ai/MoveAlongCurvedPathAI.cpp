@@ -9,8 +9,8 @@
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
 #include "grid/GridCell.h"
-#include "mission/GameManager.h"
 #include "mission/Bomb.h"
+#include "mission/GameManager.h"
 
 float MoveAlongCurvedPathAI::lastMovingVoTime = -666;
 

@@ -104,7 +104,8 @@ void MoveAlongCurvedPathAI::startMovingVoice() {
     lastMovingVoTime = now;
     // Drawn from the game stream: the line is part of the recorded turn, which must replay alike.
     const float delay = engine::Random::Game().Range(0.1f, 0.2f);
-    GameRecording::AddEvent(std::make_unique<RecEventPlayVoice>(character->voiceType + "Moving", 0.7f, delay));
+    GameRecording::AddEvent(
+        std::make_unique<RecEventPlayVoice>(character->voiceType + "Moving", 0.7f, delay));
 }
 
 void MoveAlongCurvedPathAI::startMoraleBoost() {
@@ -126,7 +127,9 @@ void MoveAlongCurvedPathAI::startMoraleBoost() {
     }
 }
 
-void MoveAlongCurvedPathAI::endTurn() { undoTurnEffects(); }
+void MoveAlongCurvedPathAI::endTurn() {
+    undoTurnEffects();
+}
 
 void MoveAlongCurvedPathAI::undoTurnEffects() {
     Character* c = character.get();

@@ -36,7 +36,8 @@ void MoveIndividual::computeSuppressedCells() {
     PlayerCharacter* soldier = person();
     GridCell* own = soldier ? soldier->MyGridCell() : nullptr;
     if (!own) {
-        engine::Log::Warning("a suppress order was confirmed for a soldier on no cell; it suppresses nothing");
+        engine::Log::Warning(
+            "a suppress order was confirmed for a soldier on no cell; it suppresses nothing");
         return;
     }
     const float facing = soldier->directionOfView;
@@ -47,4 +48,6 @@ void MoveIndividual::computeSuppressedCells() {
     std::erase_if(*suppressedCells, [&](GridCell* c) { return c == own || c == lean; });
 }
 
-void MoveIndividual::execute() { clearVisuals(); }
+void MoveIndividual::execute() {
+    clearVisuals();
+}

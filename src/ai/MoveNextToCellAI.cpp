@@ -58,7 +58,8 @@ void MoveNextToCellAI::findNewPath() {
             }
         }
     }
-    if (best->Length() > 0 && targetCell) best->lastPlacement()->rot = best->lastCell()->angleToFaceCell(*targetCell);
+    if (best->Length() > 0 && targetCell)
+        best->lastPlacement()->rot = best->lastCell()->angleToFaceCell(*targetCell);
     pathToFollow = best;
     curvedPath = std::make_shared<CurvedPath>(*best->placements, false, false);
 }

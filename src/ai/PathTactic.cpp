@@ -15,13 +15,16 @@ const std::string kSpecialActionTag =
     "{hublane:event.specialaction:a soldier uses any special (class-specific) action}";
 }  // namespace
 
-PathTactic::PathTactic(PlayerCharacter& person) : Tactic(person) { hasGraphics = true; }
+PathTactic::PathTactic(PlayerCharacter& person) : Tactic(person) {
+    hasGraphics = true;
+}
 
 PathTactic::PathTactic(PlayerCharacter& person, GridCell* secondCell, float secondRot) : PathTactic(person) {
     if (secondCell)
         secondWaypoint.emplace(secondCell, secondRot);
     else
-        engine::Log::Warning("a breaching order was built without a breaching place; its route is laid as is");
+        engine::Log::Warning(
+            "a breaching order was built without a breaching place; its route is laid as is");
 }
 
 PathTactic::PathTactic(const PathTactic& old, bool keepGraphics) : Tactic(old) {
@@ -58,8 +61,10 @@ void PathTactic::specialAction() {
 }
 
 bool PathTactic::routeLaid(const char* order) const {
-    if (person() && !paths.empty() && paths.front() && !curvedPaths.empty() && curvedPaths.front()) return true;
-    engine::Log::Warning(std::string("a ") + order + " order was confirmed without a route; the soldier keeps " +
+    if (person() && !paths.empty() && paths.front() && !curvedPaths.empty() && curvedPaths.front())
+        return true;
+    engine::Log::Warning(std::string("a ") + order +
+                         " order was confirmed without a route; the soldier keeps " +
                          "the controller he had");
     return false;
 }

@@ -54,7 +54,9 @@ void Tactic::cancel() {
     if (choice) choice->choiceCanceled();
 }
 
-bool Tactic::legalToConfirm() const { return !choice || choice->legalToConfirm(); }
+bool Tactic::legalToConfirm() const {
+    return !choice || choice->legalToConfirm();
+}
 
 void Tactic::layPath(std::shared_ptr<CharacterPlacementPath> path) {
     STACKUP_ASSERT(path && path->Length() > 0, "a laid route has at least one cell");
@@ -87,13 +89,15 @@ bool walkTo(CharacterPlacementPath& route, GridCell& to, float facing) {
 
 }  // namespace
 
-std::shared_ptr<CharacterPlacementPath> Tactic::throughSecondWaypoint(const CharacterPlacementPath& laid) const {
+std::shared_ptr<CharacterPlacementPath> Tactic::throughSecondWaypoint(
+    const CharacterPlacementPath& laid) const {
     PlayerCharacter* soldier = person();
     GridCell* start = soldier ? soldier->MyGridCell() : nullptr;
     GridCell* breach = secondWaypoint->cell;
     if (!start || !breach) {
-        engine::Log::Warning("a breaching order's route is laid without the soldier's cell or the breaching "
-                             "place; the route is kept as laid");
+        engine::Log::Warning(
+            "a breaching order's route is laid without the soldier's cell or the breaching "
+            "place; the route is kept as laid");
         return laid.Copy();
     }
     auto route = std::make_shared<CharacterPlacementPath>();
@@ -119,7 +123,8 @@ std::shared_ptr<CharacterPlacementPath> Tactic::throughSecondWaypoint(const Char
                                  route->lastCell()->ToString());
             break;
         }
-        const bool key = i == laid.Length() - 1 || std::find(laidKeys.begin(), laidKeys.end(), i) != laidKeys.end();
+        const bool key =
+            i == laid.Length() - 1 || std::find(laidKeys.begin(), laidKeys.end(), i) != laidKeys.end();
         if (key) keyFacings.emplace_back(route->Length() - 1, next.rot);
     }
     for (const auto& [index, facing] : keyFacings) route->makeFramePoint(index, facing);

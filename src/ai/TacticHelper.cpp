@@ -20,13 +20,15 @@ bool TacticHelper::isStabilizeAvailable(Character& user) {
 bool TacticHelper::isWedgeDoorAvailable(Character& user) {
     GridCell* own = user.MyGridCell();
     if (!own) return false;
-    const std::vector<GridCell*> doors = own->reachableCells(user.currentMaxPathDistance(kTurnSeconds), true, true);
+    const std::vector<GridCell*> doors =
+        own->reachableCells(user.currentMaxPathDistance(kTurnSeconds), true, true);
     return std::any_of(doors.begin(), doors.end(), [](GridCell* door) { return door && !door->isClaimed(); });
 }
 
 bool TacticHelper::isSurpriseAvailable(Character& /*user*/) {
     GameManager* battle = GameManager::m.get();
     if (!battle) return false;
-    return std::any_of(battle->enemyCharacters.begin(), battle->enemyCharacters.end(),
-                       [](const engine::Ref<EnemyCharacter>& e) { return e && !e->isDead() && !e->isHidden; });
+    return std::any_of(
+        battle->enemyCharacters.begin(), battle->enemyCharacters.end(),
+        [](const engine::Ref<EnemyCharacter>& e) { return e && !e->isDead() && !e->isHidden; });
 }

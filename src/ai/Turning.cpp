@@ -13,5 +13,6 @@ float Turning::difference(float a, float b) {
 
 void Turning::toward(Character& c, float target) {
     c.desiredDirectionOfView = target;
-    c.directionOfView = engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5);
+    c.directionOfView =
+        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5);
 }

@@ -19,8 +19,9 @@ void UseStabilize::assignAI() {
     PlayerCharacter* medic = person();
     Character* fallen = targetCharacter.get();
     if (!medic || !fallen) {
-        engine::Log::Warning("a stabilize order was confirmed without a team-mate to revive; the soldier keeps "
-                             "the controller he had");
+        engine::Log::Warning(
+            "a stabilize order was confirmed without a team-mate to revive; the soldier keeps "
+            "the controller he had");
         return;
     }
     auto reviver = std::make_unique<MoveNextToCellAI>(*medic, fallen->MyGridCell());

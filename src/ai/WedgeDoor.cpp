@@ -12,8 +12,9 @@ WedgeDoor::WedgeDoor(const WedgeDoor& old) : PathTactic(old, true) {}
 
 void WedgeDoor::assignAI() {
     if (!paths.empty() && paths.front() && paths.front()->Length() < 2) {
-        engine::Log::Warning("a wedge order's route must end on the door past the cell it is wedged from; "
-                             "the soldier keeps the controller he had");
+        engine::Log::Warning(
+            "a wedge order's route must end on the door past the cell it is wedged from; "
+            "the soldier keeps the controller he had");
         return;
     }
     MoveAlongCurvedPathAI* mover = assignMover();
@@ -26,4 +27,6 @@ void WedgeDoor::assignAI() {
                              ", which is no door");
 }
 
-void WedgeDoor::execute() { clearVisuals(); }
+void WedgeDoor::execute() {
+    clearVisuals();
+}

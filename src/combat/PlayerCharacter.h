@@ -31,9 +31,9 @@ public:
     // The soldier owns the orders (adoptOrder); these only point at them, and the action phase's start
     // forgets them, so no plan carries over into the next turn.
     engine::Ref<Tactic> rememberedMoveIndividual, rememberedMoveMoraleBoost, rememberedHalfSpeed,
-        rememberedUseGrenade, rememberedCatch, rememberedUseItem, rememberedUseStabilize, rememberedThrowAndGo,
-        rememberedSprint, rememberedWedgeDoor, rememberedGhostMove, rememberedDrawFire, rememberedTutorialPath,
-        rememberedSurprise, rememberedFirstShot;
+        rememberedUseGrenade, rememberedCatch, rememberedUseItem, rememberedUseStabilize,
+        rememberedThrowAndGo, rememberedSprint, rememberedWedgeDoor, rememberedGhostMove, rememberedDrawFire,
+        rememberedTutorialPath, rememberedSurprise, rememberedFirstShot;
 
     // Battle set-up, once the record, loadout, gun and item slots are in place: health and armour, view
     // cone, move distance and the virtual body.

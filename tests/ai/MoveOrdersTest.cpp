@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,9 +21,7 @@ class MoveOrdersTest : public OrderTest {
 protected:
     void SetUp() override {
         OrderTest::SetUp();
-        grid({"..........",
-              "1....2....",
-              ".........."});
+        grid({"..........", "1....2....", ".........."});
     }
 
     MoveAlongCurvedPathAI& mover(Character& c) {
@@ -41,14 +40,15 @@ struct Pace {
     std::string order;
     float factor;
     bool mayFireWhileWalking;
+    bool specialAction;
 };
 
 // Each move order walks its route at its pace: the base pace of 2 cells a second times its factor.
 TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingAsked) {
-    const std::vector<Pace> paces = {{"move", 1, true},        {"half speed", 0.5f, true},
-                                     {"sprint", 1.5f, false},  {"ghost", 1, true},
-                                     {"first shot", 1, true},  {"draw fire", 1, true},
-                                     {"tutorial", 1, true}};
+    const std::vector<Pace> paces = {{"move", 1, true, false},      {"half speed", 0.5f, true, false},
+                                     {"sprint", 1.5f, false, true}, {"ghost", 1, true, true},
+                                     {"first shot", 1, true, true}, {"draw fire", 1, true, true},
+                                     {"tutorial", 1, true, false}};
     for (const Pace& pace : paces) {
         SCOPED_TRACE(pace.order);
         soldiers_.clear();
@@ -64,6 +64,8 @@ TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingA
         if (pace.order == "draw fire") order<DrawFire>(s, path);
         if (pace.order == "tutorial") order<TutorialPath>(s, path);
         MoveAlongCurvedPathAI& ai = mover(s);
+        s.personalTactic->execute();
+        EXPECT_EQ(battle().scheduledLogEvents.size(), pace.specialAction ? 1u : 0u);
         const int expected = expectedArrival(*ai.curvedPath, 2 * pace.factor);
 
         beginTurn();
@@ -99,6 +101,40 @@ TEST_F(MoveOrdersTest, HoldingPositionTurnsOnTheSpotAndStays) {
     EXPECT_FLOAT_EQ(s.directionOfView, 90.0f);
 }
 
+TEST_F(MoveOrdersTest, ASeniorFireteamLeaderHoldingPositionIntimidatesTheLivingEnemies) {
+    for (int level : {14, 15}) {
+        SCOPED_TRACE(level);
+        soldiers_.clear();
+        squad_.reset();
+        SetUp();
+        PlayerCharacter& s = walker(at('1'), 10, 0, CharacterInfo::EnumeratedSpec::FireteamLeader, level);
+        EnemyCharacter& foe = enemy(at('2'));
+        const int32_t accuracy = foe.myInfo->accuracy.rating;
+        auto hold = std::make_shared<CharacterPlacementPath>();
+        hold->AddPlace(std::make_shared<CharacterPlacement>(&at('1'), 0));
+        order<MoveIndividual>(s, hold);
+        beginTurn();
+        EXPECT_EQ(foe.myInfo->accuracy.rating, accuracy - (level >= 15 ? 5 : 0));
+    }
+}
+
+TEST_F(MoveOrdersTest, ASuppressOrderLaidWithoutCellsTakesThoseInViewButNotItsOwn) {
+    PlayerCharacter& s = walker(at('1'), 10, 90);
+    s.maxVisionDistance = 5;
+    auto& suppress = static_cast<MoveIndividual&>(s.adoptOrder(std::make_unique<MoveIndividual>(s)));
+    suppress.isSuppressing = true;
+    auto here = std::make_shared<CharacterPlacementPath>();
+    here->AddPlace(std::make_shared<CharacterPlacement>(&at('1'), 90));
+    suppress.layPath(here);
+    suppress.confirm(false);
+    ASSERT_TRUE(suppress.suppressedCells);
+    const std::vector<GridCell*>& cells = *suppress.suppressedCells;
+    EXPECT_FALSE(cells.empty());
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), &at('1')), 0);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), &at(3, 1)), 1) << "straight ahead, in range";
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), &at(7, 1)), 0) << "beyond his sight";
+}
+
 TEST_F(MoveOrdersTest, ACopyBringsThePlanBackAndTheActionPhaseForgetsIt) {
     PlayerCharacter& s = walker(at('1'));
     auto& sprint = order<Sprint>(s, route(s, {&at('2')}, 0));
@@ -113,7 +149,8 @@ TEST_F(MoveOrdersTest, ACopyBringsThePlanBackAndTheActionPhaseForgetsIt) {
     EXPECT_EQ(again.paths[0], sprint.paths[0]) << "the same route, walked as drawn";
     EXPECT_EQ(again.curvedPaths[0], sprint.curvedPaths[0]);
     EXPECT_EQ(again.person(), &s);
-    EXPECT_EQ(s.tacticVariation, Character::TacticVariation::Move) << "the copy leaves the kind to the battle";
+    EXPECT_EQ(s.tacticVariation, Character::TacticVariation::Move)
+        << "the copy leaves the kind to the battle";
 
     s.forgetTacticsRemembered();
     EXPECT_FALSE(s.rememberedSprint);

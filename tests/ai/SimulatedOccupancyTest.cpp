@@ -13,9 +13,7 @@ class SimulatedOccupancyTest : public OrderTest {
 protected:
     void SetUp() override {
         OrderTest::SetUp();
-        grid({".....",
-              "1.2.3",
-              "....."});
+        grid({".....", "1.2.3", "....."});
     }
 
     // A soldier on `cell` whose controller holds him there, turning on the spot.

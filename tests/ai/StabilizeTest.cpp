@@ -15,9 +15,7 @@ class StabilizeTest : public OrderTest {
 protected:
     void SetUp() override {
         OrderTest::SetUp();
-        grid({"........",
-              "1...2...",
-              "........"});
+        grid({"........", "1...2...", "........"});
         grid_->addRoom({{0, 0, 7, 2}});
         medic_ = &walker(at('1'));
         fallen_ = &walker(at('2'));

@@ -17,9 +17,7 @@ protected:
     void SetUp() override {
         OrderTest::SetUp();
         GameManager::dbnoMode = false;
-        grid({"..........",
-              "1........2",
-              ".........."});
+        grid({"..........", "1........2", ".........."});
         mover_ = &walker(at('1'));
         mate_ = &walker(at('2'));
     }
