@@ -1,7 +1,6 @@
 #include "ai/Tactic.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "combat/PlayerCharacter.h"
@@ -69,17 +68,11 @@ void Tactic::layPath(std::shared_ptr<CharacterPlacementPath> path) {
 
 namespace {
 
-// Appends the walk from the route's last cell to `to`: the cell itself when it is a neighbour (or the
-// route's end already), else a searched leg; false when nothing leads there.
-bool walkTo(CharacterPlacementPath& route, GridCell& to, float facing) {
+// Appends the searched walk from the route's last cell to `to` (nothing when it ends there already); false
+// when nothing leads there. The facings along it are recomputed from the route's fixed ones.
+bool walkTo(CharacterPlacementPath& route, GridCell& to) {
     GridCell* from = route.lastCell();
     if (from == &to) return true;
-    const bool neighbours = std::abs(from->xCoordinate - to.xCoordinate) <= 1 &&
-                            std::abs(from->zCoordinate - to.zCoordinate) <= 1;
-    if (neighbours) {
-        route.AddPlace(std::make_shared<CharacterPlacement>(&to, facing));
-        return true;
-    }
     std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*from, to);
     if (!leg || leg->Length() < 2) return false;
     leg->removeFirstCell();
@@ -102,7 +95,7 @@ std::shared_ptr<CharacterPlacementPath> Tactic::throughSecondWaypoint(
     }
     auto route = std::make_shared<CharacterPlacementPath>();
     route->AddPlace(std::make_shared<CharacterPlacement>(start, soldier->directionOfView));
-    if (!walkTo(*route, *breach, secondWaypoint->rot)) {
+    if (!walkTo(*route, *breach)) {
         engine::Log::Warning("no way from " + start->ToString() + " to the breaching place " +
                              breach->ToString() + "; the route is kept as laid");
         return laid.Copy();
@@ -118,7 +111,7 @@ std::shared_ptr<CharacterPlacementPath> Tactic::throughSecondWaypoint(
     const std::vector<int32_t>& laidKeys = *laid.framePoints;
     for (int32_t i = from; i < laid.Length(); ++i) {
         const CharacterPlacement& next = *laid.getPlacement(i);
-        if (!next.cell || !walkTo(*route, *next.cell, next.rot)) {
+        if (!next.cell || !walkTo(*route, *next.cell)) {
             engine::Log::Warning("a breaching order's route stops short: no way on from " +
                                  route->lastCell()->ToString());
             break;

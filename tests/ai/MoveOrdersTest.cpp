@@ -75,6 +75,8 @@ TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingA
         EXPECT_NEAR(arrived, expected, 1);
         EXPECT_EQ(s.MyGridCell(), &at('2'));
         EXPECT_FALSE(s.isMoving);
+        const std::vector<std::string> problems = GridManager::current()->Validate();
+        EXPECT_TRUE(problems.empty()) << problems.front();
         // After arriving he turns to the facing asked for the end of the route.
         for (int t = 0; t < 40; ++t) tick();
         EXPECT_LT(facingGap(s.directionOfView, 180), 1.0f);
