@@ -84,6 +84,36 @@ TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingA
     }
 }
 
+// An enemy who counts the steps he hears.
+class Listener : public EnemyCharacter {
+public:
+    int heard = 0;
+    void hearSound(GridCell& /*source*/, bool /*canShareWithEnemies*/) override { ++heard; }
+};
+
+// Steps are heard 3 cells away when walking, 4.5 when sprinting, not at all from a ghost.
+TEST_F(MoveOrdersTest, StepsCarryFartherWhenSprintingAndNotAtAllFromAGhost) {
+    for (const std::string kind : {"move", "sprint", "ghost"}) {
+        SCOPED_TRACE(kind);
+        soldiers_.clear();
+        squad_.reset();
+        SetUp();
+        PlayerCharacter& s = walker(at(0, 0));
+        auto* listener = make<Listener>("Listener");
+        listener->myInfo.emplace("Test", "Enemy");
+        // Four cells from the one cell the soldier steps into.
+        listener->placeOnCell(at(5, 0));
+        battle().enemyCharacters.emplace_back(listener);
+        auto path = route(s, {&at(1, 0)}, 90);
+        if (kind == "move") order<MoveIndividual>(s, path);
+        if (kind == "sprint") order<Sprint>(s, path);
+        if (kind == "ghost") order<GhostMove>(s, path);
+        beginTurn();
+        finishTurn();
+        EXPECT_EQ(listener->heard, kind == "sprint" ? 1 : 0);
+    }
+}
+
 TEST_F(MoveOrdersTest, HoldingPositionTurnsOnTheSpotAndStays) {
     PlayerCharacter& s = walker(at('1'), 10, 0);
     auto hold = std::make_shared<CharacterPlacementPath>();

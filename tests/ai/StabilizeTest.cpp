@@ -111,4 +111,23 @@ TEST_F(StabilizeTest, AMateBackOnHisFeetIsNotHealedAndKeepsTheMedpackUnused) {
     EXPECT_TRUE(recorded<RecEventRevive>().empty());
 }
 
+TEST_F(StabilizeTest, FromLevel26TheMedicFiresOnceHisRevivalIsDone) {
+    for (int level : {25, 26}) {
+        SCOPED_TRACE(level);
+        soldiers_.clear();
+        squad_.reset();
+        SetUp();
+        medic_->myInfo->level = level;
+        GameManager::dbnoMode = false;
+        fallen_->takeDamage(1000, Character::damageType::bullet, {}, nullptr);
+        MoveNextToCellAI& ai = stabilize();
+        beginTurn();
+        tick();
+        EXPECT_FALSE(ai.ableToShoot) << "on his way he holds his fire";
+        ASSERT_GT(tickUntilDone(*medic_), 0);
+        EXPECT_EQ(ai.ableToShoot, level >= 26);
+        finishTurn();
+    }
+}
+
 }  // namespace
