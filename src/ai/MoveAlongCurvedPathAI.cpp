@@ -9,7 +9,6 @@
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
 #include "grid/GridCell.h"
-#include "mission/Bomb.h"
 #include "mission/GameManager.h"
 
 float MoveAlongCurvedPathAI::lastMovingVoTime = -666;

@@ -1,4 +1,6 @@
 // Where the movement controller's action ends: a bomb to defuse, a door faced, and cover to take.
+#include <cstdlib>
+
 #include "ai/FieldOfViewHelper.h"
 #include "ai/MoveAlongCurvedPathAI.h"
 #include "combat/Character.h"

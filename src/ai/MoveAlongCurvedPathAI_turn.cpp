@@ -1,9 +1,11 @@
 // The turn-long side of the movement controller: what the special moves change when the turn begins and
 // how it is undone at its end, and the wedge man's work at the door.
+#include <algorithm>
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
 #include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/Tactic.h"
 #include "ai/Turning.h"
 #include "combat/AccuracyModifier.h"
 #include "combat/IntimidatedStatus.h"
@@ -27,8 +29,6 @@ constexpr int32_t kFirstShotReaction = 30;
 constexpr float kMoraleBoostSeconds = 5;
 constexpr int32_t kIntimidatingLeaderLevel = 15;
 constexpr int32_t kIntimidation = 5;
-const std::string kSpecialActionTag =
-    "{hublane:event.specialaction:a soldier uses any special (class-specific) action}";
 
 void useUpSpecialMove(Character& c) {
     auto* soldier = dynamic_cast<PlayerCharacter*>(&c);
@@ -172,7 +172,7 @@ void MoveAlongCurvedPathAI::recordGhostOff() {
 
 void MoveAlongCurvedPathAI::startWedging() {
     GameManager* battle = GameManager::m.get();
-    if (battle) battle->ScheduleLogEvent(kSpecialActionTag, 1);
+    if (battle) battle->ScheduleLogEvent(Tactic::kSpecialActionTag, 1);
     Character& c = *character;
     engine::Object* body = c.virtuaMan ? c.virtuaMan.get() : c.gameObject();
     engine::Vector3 at = body->transform().position();

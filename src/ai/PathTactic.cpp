@@ -10,10 +10,7 @@
 #include "grid/PathNodeGraphic.h"
 #include "mission/GameManager.h"
 
-namespace {
-const std::string kSpecialActionTag =
-    "{hublane:event.specialaction:a soldier uses any special (class-specific) action}";
-}  // namespace
+namespace {}  // namespace
 
 PathTactic::PathTactic(PlayerCharacter& person) : Tactic(person) {
     hasGraphics = true;
@@ -57,7 +54,7 @@ void PathTactic::disableVisuals() {
 }
 
 void PathTactic::specialAction() {
-    if (GameManager* battle = GameManager::m.get()) battle->ScheduleLogEvent(kSpecialActionTag, 1);
+    if (GameManager* battle = GameManager::m.get()) battle->ScheduleLogEvent(Tactic::kSpecialActionTag, 1);
 }
 
 bool PathTactic::routeLaid(const char* order) const {
