@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
+
 #include "ai/PathTactic.h"
 
+class ChooseSprintPath;
 class GridCell;
 
 // A ghost move: planned like a sprint but walked at the soldier's own pace; for the turn enemies can
@@ -10,6 +13,9 @@ public:
     explicit GhostMove(PlayerCharacter& person);
     GhostMove(PlayerCharacter& person, GridCell* secondCell, float secondRot);
     GhostMove(const GhostMove& old);
+
+    // The planning tool that lays the order; none while it is laid from its result.
+    std::shared_ptr<ChooseSprintPath> csp;
 
     void assignAI() override;
     void execute() override;

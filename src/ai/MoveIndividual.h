@@ -4,6 +4,7 @@
 
 #include "ai/PathTactic.h"
 
+class ChooseWaypointPath;
 class GridCell;
 
 // A move along a waypoint route. The same order holds position (a route of one cell, turned to on the
@@ -20,6 +21,9 @@ public:
     bool isSuppressing = false;
     // The cells to suppress; when none were laid, confirming computes them from where the soldier stands.
     std::shared_ptr<std::vector<GridCell*>> suppressedCells;
+
+    // The planning tool that lays the order; none while it is laid from its result.
+    std::shared_ptr<ChooseWaypointPath> cwp;
 
     void assignAI() override;
     void execute() override;
