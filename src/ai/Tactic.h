@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "grid/CharacterPlacement.h"
 
 class CharacterPlacementPath;
 class Choice;
@@ -22,6 +24,10 @@ class PlayerCharacter;
 // The soldier owns his orders (PlayerCharacter::adoptOrder); everything else holds them by Ref.
 class Tactic : public engine::Trackable {
 public:
+    // The analytics tag every class-specific move queues once, with the number 1.
+    static constexpr const char* kSpecialActionTag =
+        "{hublane:event.specialaction:a soldier uses any special (class-specific) action}";
+
     explicit Tactic(PlayerCharacter& person);
     // The copy form: the new order takes the old one's soldier; subclasses copy their plan.
     Tactic(const Tactic& old);
@@ -54,7 +60,15 @@ public:
     // Whether confirming now is legal: the tool's say, or, without a tool, true.
     bool legalToConfirm() const;
 
+    // The breaching place of an order built for a soldier who stands outside the building: his route must
+    // go there first, facing this way, before anything else is laid.
+    std::optional<CharacterPlacement> secondWaypoint;
+
     // Lays a finished route as the order's plan (as a confirmed path tool would): the route, its spline,
-    // and a claim on its last cell.
+    // and a claim on its last cell. With a breaching place the route is joined to it: from the soldier's
+    // cell to the breaching place (facing as asked), then on to the laid route's cells.
     void layPath(std::shared_ptr<CharacterPlacementPath> path);
+
+private:
+    std::shared_ptr<CharacterPlacementPath> throughSecondWaypoint(const CharacterPlacementPath& laid) const;
 };

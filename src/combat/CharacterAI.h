@@ -31,4 +31,11 @@ public:
     virtual void endAction() { takingAction = false; }
     virtual void endTurn() {}
     virtual void onDeath() {}
+    // Undoes what the controller changed on its character for this turn only (view cone, ratings, modes).
+    // Runs at the turn's end for every character whose controller has any, in the game or out of it, and
+    // does each undo once however often it is called.
+    virtual void undoTurnEffects() {}
+    // A mover held in place by the way ahead, who will go on once it clears: path searches and other
+    // movers step around him rather than wait for him.
+    virtual bool isHeldWaitingToMove() const { return false; }
 };

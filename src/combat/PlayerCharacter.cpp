@@ -92,6 +92,15 @@ void PlayerCharacter::extractMe() {
     myAI.reset();
 }
 
+void PlayerCharacter::forgetTacticsRemembered() {
+    for (engine::Ref<Tactic>* slot :
+         {&rememberedMoveIndividual, &rememberedMoveMoraleBoost, &rememberedHalfSpeed, &rememberedUseGrenade,
+          &rememberedCatch, &rememberedUseItem, &rememberedUseStabilize, &rememberedThrowAndGo,
+          &rememberedSprint, &rememberedWedgeDoor, &rememberedGhostMove, &rememberedDrawFire,
+          &rememberedTutorialPath, &rememberedSurprise, &rememberedFirstShot})
+        slot->reset();
+}
+
 void PlayerCharacter::recalculateVisibleCells() {
     GridCell* own = MyGridCell();
     if (observedDoorChange) {

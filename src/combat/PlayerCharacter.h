@@ -28,6 +28,13 @@ public:
     // Turns before the first class order is offered again.
     int32_t firstTacticCooldown = 0;
     bool isExtracted = false;
+    // The last order of each kind built in this planning phase: giving a kind again brings its plan back.
+    // The soldier owns the orders (adoptOrder); these only point at them, and the action phase's start
+    // forgets them, so no plan carries over into the next turn.
+    engine::Ref<Tactic> rememberedMoveIndividual, rememberedMoveMoraleBoost, rememberedHalfSpeed,
+        rememberedUseGrenade, rememberedCatch, rememberedUseItem, rememberedUseStabilize,
+        rememberedThrowAndGo, rememberedSprint, rememberedWedgeDoor, rememberedGhostMove, rememberedDrawFire,
+        rememberedTutorialPath, rememberedSurprise, rememberedFirstShot;
 
     // Battle set-up, once the record, loadout, gun and item slots are in place: health and armour, view
     // cone, move distance and the virtual body.
@@ -61,6 +68,9 @@ public:
     void visCellCalc();
     // Leaves the level: off his cell, no controller.
     void extractMe();
+    // Forgets every remembered order (the orders themselves stay with the soldier until the next planning
+    // phase drops them).
+    void forgetTacticsRemembered();
 
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {

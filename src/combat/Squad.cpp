@@ -105,6 +105,10 @@ void Squad::beginRound() {
 }
 
 void Squad::endActions() {
+    // Taken first: a soldier revived as a comrade's action ends still has his own controller's turn to undo.
+    std::vector<PlayerCharacter*> outOfTheGame;
+    for (const engine::Ref<PlayerCharacter>& ref : characters)
+        if (PlayerCharacter* pc = ref.get(); pc && pc->isOutOfTheGame()) outOfTheGame.push_back(pc);
     for (PlayerCharacter* pc : ActiveCharacters()) {
         if (CharacterAI* ai = pc->myAI.get()) {
             if (ai->takingAction) ai->endAction();
@@ -113,6 +117,11 @@ void Squad::endActions() {
         }
         pc->statusEffectsEndTurn();
     }
+    // A soldier who went down or died this turn neither ends his action nor counts his effects down, but
+    // what his controller changed for the turn alone (a first shot's view cone and reaction, ghost and
+    // morale looks) must not outlive it.
+    for (PlayerCharacter* pc : outOfTheGame)
+        if (CharacterAI* ai = pc->myAI.get()) ai->undoTurnEffects();
 }
 
 void Squad::clearAIs() {

@@ -29,7 +29,8 @@ public:
     // Death ticks, lookout and the soldiers' ticks; true while some soldier's controller still acts.
     bool runFrameTick();
     void beginRound();
-    // Ends the controllers' turn and counts down the turn-based effects of the soldiers still in the game.
+    // Ends the controllers' turn and counts down the turn-based effects of the soldiers still in the game;
+    // the controllers of the others only undo their turn's changes.
     void endActions();
     void clearAIs();
     bool isMemberInCell(const GridCell& cell) const;

@@ -141,19 +141,30 @@ float distance(const GridCell& a, const GridCell& b) {
     return GridCell::LinearDistanceBetweenCells(a, b);
 }
 
-// During the simulation a character standing on a target next to the start may still be there when the
-// mover arrives. A character with no controller acting for it this turn stays where it is, so such a target
-// cannot be reached. (Controllers that end elsewhere, and movers held in place, are told apart once the
-// action controllers exist; until then no character has one.)
-bool occupiedTargetBlocksSearch(const GridManager::Grid& grid, GridCell& start, GridCell& target,
-                                bool isEnemy) {
-    bool blocked = false;
+// During the simulation the characters around the start decide where the mover may step first. On the
+// target next to the start, a character who will still be there when the mover arrives (no controller, or
+// one that ends the turn on that cell, or none that knows where it ends) makes the target unreachable. A
+// neighbour held by a mover who is waiting for his own way to clear is closed, so the search goes round
+// him. Ghosts take no part; anyone else is expected to move on. Answers false when there is no path.
+bool scanStartNeighbours(const GridManager::Grid& grid, GridCell& start, GridCell& target, bool isEnemy) {
+    bool reachable = true;
     PathHelper::forEachAdjacentCell(grid, start, !isEnemy, [&](GridCell& neighbour) {
-        if (&neighbour != &target) return;
-        for (size_t i = 0; i < neighbour.occupants.size(); ++i)
-            if (Character* occupant = neighbour.occupant(i); occupant && !occupant->myAI) blocked = true;
+        for (size_t i = 0; i < neighbour.occupants.size(); ++i) {
+            Character* occupant = neighbour.occupant(i);
+            if (!occupant) continue;
+            const CharacterAI* ai = occupant->myAI.get();
+            if (&neighbour == &target && (!ai || !ai->endPlace || ai->endPlace->cell == &neighbour)) {
+                reachable = false;
+                return;
+            }
+            if (occupant->isGhost) continue;
+            if (ai && ai->isHeldWaitingToMove()) {
+                PathHelper::close(neighbour);
+                return;
+            }
+        }
     });
-    return blocked;
+    return reachable;
 }
 
 bool belongsTo(const GridManager::Grid& grid, const GridCell& cell) {
@@ -203,7 +214,7 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
     f[from] = h[from] + 0.0f;
 
     GameManager* battle = GameManager::m.get();
-    if (battle && !battle->isPlanningPhase() && occupiedTargetBlocksSearch(grid, cellFrom, cellTo, isEnemy))
+    if (battle && !battle->isPlanningPhase() && !scanStartNeighbours(grid, cellFrom, cellTo, isEnemy))
         return nullptr;
 
     const bool allowHiddenBombs = !isEnemy;

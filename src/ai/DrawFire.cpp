@@ -1,0 +1,26 @@
+#include "ai/DrawFire.h"
+
+#include "ai/MoveAlongCurvedPathAI.h"
+#include "combat/PlayerCharacter.h"
+
+DrawFire::DrawFire(PlayerCharacter& person) : PathTactic(person) {
+    person.tacticVariation = Character::TacticVariation::DrawFire;
+}
+
+DrawFire::DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot)
+    : PathTactic(person, secondCell, secondRot) {
+    person.tacticVariation = Character::TacticVariation::DrawFire;
+}
+
+DrawFire::DrawFire(const DrawFire& old) : PathTactic(old, false) {
+    if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::DrawFire;
+}
+
+void DrawFire::assignAI() {
+    if (MoveAlongCurvedPathAI* mover = assignMover()) mover->isDrawingFire = true;
+}
+
+void DrawFire::execute() {
+    specialAction();
+    clearVisuals();
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "ai/PathTactic.h"
+
+class ChooseWaypointPath;
+class GridCell;
+
+// A move that draws the enemies' fire onto the soldier for the turn.
+class DrawFire : public PathTactic {
+public:
+    explicit DrawFire(PlayerCharacter& person);
+    DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot);
+    DrawFire(const DrawFire& old);
+
+    // The planning tool that lays the order; none while it is laid from its result.
+    std::shared_ptr<ChooseWaypointPath> cwp;
+
+    void assignAI() override;
+    void execute() override;
+};

@@ -1,0 +1,18 @@
+#include "ai/Turning.h"
+
+#include <cmath>
+
+#include "combat/Character.h"
+#include "engine/math/Mathf.h"
+#include "mission/GameRecording.h"
+
+float Turning::difference(float a, float b) {
+    // Facings may lie outside [0, 360) while they turn; the delta folds them first.
+    return std::fabs(engine::Mathf::DeltaAngle(a, b));
+}
+
+void Turning::toward(Character& c, float target) {
+    c.desiredDirectionOfView = target;
+    c.directionOfView =
+        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5);
+}

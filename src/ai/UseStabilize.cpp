@@ -1,0 +1,31 @@
+#include "ai/UseStabilize.h"
+
+#include <memory>
+
+#include "ai/MoveNextToCellAI.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/log/Log.h"
+
+UseStabilize::UseStabilize(PlayerCharacter& person) : Tactic(person) {
+    person.tacticVariation = Character::TacticVariation::Stabilize;
+}
+
+UseStabilize::UseStabilize(const UseStabilize& old) : Tactic(old), targetCharacter(old.targetCharacter) {
+    allChoicesMade = old.allChoicesMade;
+    if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::Stabilize;
+}
+
+void UseStabilize::assignAI() {
+    PlayerCharacter* medic = person();
+    Character* fallen = targetCharacter.get();
+    if (!medic || !fallen) {
+        engine::Log::Warning(
+            "a stabilize order was confirmed without a team-mate to revive; the soldier keeps "
+            "the controller he had");
+        return;
+    }
+    auto reviver = std::make_unique<MoveNextToCellAI>(*medic, fallen->MyGridCell());
+    reviver->revivingCharacter = true;
+    reviver->characterToRevive = fallen;
+    medic->assignController(std::move(reviver));
+}
