@@ -44,7 +44,7 @@ TEST_F(DoorsAndSuppressionTest, AWedgeManWedgesTheDoorTurnsAwayAndStaysCrouchedU
     EXPECT_TRUE(s.isCrouching);
     EXPECT_TRUE(s.isFiddling);
     EXPECT_FALSE(ai.ableToShoot);
-    EXPECT_EQ(battle().scheduledLogEvents.size(), 1u) << "wedging is a special action";
+    EXPECT_EQ(GameManager::logEvents.size(), 1u) << "wedging is a special action";
     // Half a second at the door, then he turns his back to it.
     for (int t = 0; t < 60; ++t) tick();
     EXPECT_FALSE(s.isFiddling);

@@ -65,7 +65,7 @@ TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingA
         if (pace.order == "tutorial") order<TutorialPath>(s, path);
         MoveAlongCurvedPathAI& ai = mover(s);
         s.personalTactic->execute();
-        EXPECT_EQ(battle().scheduledLogEvents.size(), pace.specialAction ? 1u : 0u);
+        EXPECT_EQ(GameManager::logEvents.size(), pace.specialAction ? 1u : 0u);
         const int expected = expectedArrival(*ai.curvedPath, 2 * pace.factor);
 
         beginTurn();
