@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "ai/FieldOfViewHelper.h"
+#include "ai/controllers/SuppressingFireAI.h"
 #include "combat/EquipmentBonuses.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
+#include "grid/CharacterPlacementPath.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 
@@ -26,9 +28,13 @@ void MoveIndividual::assignAI() {
         return;
     }
     if (!suppressedCells) computeSuppressedCells();
-    // Joined with the suppressing-fire controller: SuppressingFireAI(soldier, the facing of the route's
-    // first placement, suppressedCells, 0.3 s between shots, soldier.cellLeaningInto) becomes the
-    // soldier's controller.
+    PlayerCharacter* soldier = person();
+    if (!soldier) return;
+    // The fan faces where the route's first placement faces: a suppressing soldier stays on his cell.
+    const float facing = !paths.empty() && paths[0]->Length() > 0 ? paths[0]->getPlacement(0)->rot
+                                                                   : soldier->directionOfView;
+    soldier->assignController(std::make_unique<SuppressingFireAI>(*soldier, facing, suppressedCells, 0.3f,
+                                                                  soldier->cellLeaningInto));
 }
 
 void MoveIndividual::computeSuppressedCells() {

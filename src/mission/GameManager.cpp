@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ai/EnemyCharacter.h"
+#include "campaign/PostActionPopup.h"
 #include "combat/DeathAction.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Assert.h"
@@ -38,6 +39,7 @@ void GameManager::Awake() {
     m = this;
     revealedRooms.clear();
     knownWedges.clear();
+    PostActionPopup::roundsUsed = 0;
     dbnoMode = false;
     levelManager = LevelManager::FindInScene();
     if (levelManager) levelManager->resolve();

@@ -10,6 +10,7 @@
 #include "engine/core/TemplateField.h"
 #include "engine/math/Vector2.h"
 #include "engine/random/MersenneTwister.h"
+#include "planning/DoorEntryManager.h"
 
 class Bomb;
 class Character;
@@ -68,6 +69,11 @@ public:
              skipLockpickCutscene = false;
         bool startsOpen = false;
         bool noDoor = false;
+        // The chosen way through the door (the door-entry cutscene's), Regular unless chosen otherwise,
+        // and where a breach charge goes off.
+        DoorEntryManager::EntryType entryType = DoorEntryManager::EntryType::Regular;
+        engine::Ref<engine::Object> zedezuChargePoint;
+        std::string zedezuChargePointName;
 
         // The door cell of the level's first grid; none off the grid.
         GridCell* DoorGridCell() const;
@@ -89,6 +95,9 @@ public:
             visit("skipLockpickCutscene", s.skipLockpickCutscene);
             visit("startsOpen", s.startsOpen);
             visit("noDoor", s.noDoor);
+            visit("entryType", s.entryType,
+                  engine::EnumNames<DoorEntryManager::EntryType, 4>{{"Charge", "Pick", "Regular", "Shotgun"}});
+            visit("zedezuChargePoint", s.zedezuChargePointName);
         }
     };
 
@@ -261,6 +270,11 @@ public:
     // The end of a turn's action (the argument is not read).
     void actionsDone(bool endActionsEarly);
     void hideADeadEnemy();
+    // The first turn's door entries: a charge or a shotgun blasts the door open, a pick counts.
+    void applyDoorEntries();
+    // The blast of a breach charge or a shotgun breach at a door.
+    void zedezuChargeEffects(GridCell& door, PlayerCharacter& breacher, float innerEffectRadius,
+                             float outerEffectRadius, float outerBaseDamage, float volume);
     // One frame of playback.
     void turnPlayback();
     void playbackFinalFrame();

@@ -8,6 +8,7 @@
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/PlaybackShow.h"
 #include "planning/WorldDoor.h"
 #include "shell/VykTimer.h"
 
@@ -42,6 +43,8 @@ void GameManager::turnPlayback() {
         if (PlayerCharacter* pc = playerCharacters[i].get()) place(*pc, int32_t(i));
     for (size_t i = 0; i < enemyCharacters.size(); ++i)
         if (EnemyCharacter* e = enemyCharacters[i].get()) place(*e, int32_t(i));
+    PlaybackShow::playbackSeconds = rec.currentPlaybackTime * GameRecording::recordingDeltaTime;
+    PlaybackShow::instantReplay = doingInstantReplay;
     rec.ProcessEvents();
     rec.ProcessTimerEvents();
     rec.currentPlaybackTime += engine::Time::deltaTime() * 30;
@@ -135,6 +138,8 @@ void GameManager::playbackFinalFrame() {
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
         if (e) placeLast(*e);
     // Events of the last tick that a long frame skipped still run.
+    PlaybackShow::playbackSeconds = rec.currentPlaybackTime * GameRecording::recordingDeltaTime;
+    PlaybackShow::instantReplay = doingInstantReplay;
     rec.ProcessEvents();
     rec.ProcessTimerEvents();
 }
@@ -150,7 +155,7 @@ void GameManager::DampingDone() {
 }
 
 void GameManager::actionsDoneStartPlanning() {
-    // The analytics tags queued during the simulation are sent here (DispatchEvents).
+    DispatchEvents();
     if (state == GameState::BombFailure) return;
     if (missionOver)
         state = GameState::GameOver;

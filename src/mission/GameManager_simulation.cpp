@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "ai/EnemyCharacter.h"
 #include "ai/Tactic.h"
@@ -13,6 +14,8 @@
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/RecEventSightLineTargeting.h"
+#include "planning/WorldDoor.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ void GameManager::preparePreCalculate() {
         if (!pc || pc->isOutOfTheGame()) continue;
         pc->shotAtInCoverThisRound = false;
         if (pc->myAI && pc->personalTactic) pc->personalTactic->execute();
-        // The soldier's remembered orders of this planning phase are dropped here (forgetTacticsRemembered).
+        pc->forgetTacticsRemembered();
     }
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters)
         if (EnemyCharacter* e = ref.get()) e->shotAtInCoverThisRound = false;
@@ -69,9 +72,13 @@ void GameManager::preCalculateTurn() {
     // Mission events take their turn-start records here once the level carries them.
     if (!isFirstTurn || doingExtraction()) {
         while (deadEnemies.size() > maxNumEnemiesDead) hideADeadEnemy();
+    } else {
+        applyDoorEntries();
     }
-    // On the first turn of a door entry the entry doors' charges, picks and shotgun blasts go off here,
-    // from the level's entry points (zedezuChargeEffects).
+    // Door changes queued while planning take effect now, recorded for playback.
+    if (WorldDoor::worldDoors)
+        for (const engine::Ref<WorldDoor>& door : *WorldDoor::worldDoors)
+            if (WorldDoor* d = door.get()) d->ApplyQueuedState();
     if (playerSquad) playerSquad->beginRound();
     chooseEnemyAIs();
     for (int32_t tick = 0; tick < kTicksPerTurn; ++tick) {
@@ -142,7 +149,10 @@ void GameManager::runFrameTick() {
         if (!e || !e->isAlive()) continue;
         if (e->shootGun() && e->myPatrolInfo && e->myPatrolInfo->doesPatrol)
             e->numTurnsToResumePatrol = e->myPatrolInfo->turnsBeforeResumingPatrol;
-        // A visible marksman's sight line follows his target (RecEventSightLineTargeting).
+        // A visible marksman's sight line follows his target. Recorded whether or not anything draws the
+        // line, so the recording does not depend on the presentation.
+        if (!e->isHidden && e->isMarksman)
+            GameRecording::AddEvent(std::make_unique<RecEventSightLineTargeting>(*e, e->personShootingAt.get()));
         e->runStatusEffects();
     }
     // Mission events tick here once the level carries them.

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "mission/GameManager.h"
+#include "mission/PlaybackShow.h"
 
 float GameRecording::recordingDeltaTime = 1.0f / 30.0f;
 int32_t GameRecording::recordedTurnIndex = 0;
@@ -139,6 +140,7 @@ void GameRecording::destroyOnReplay() {
     for (const engine::Ref<engine::Object>& g : objectsToDestroyOnReplay)
         if (engine::Object* o = g.get()) engine::Object::Destroy(o);
     objectsToDestroyOnReplay.clear();
+    PlaybackShow::clearForReplay();
 }
 
 void GameRecording::OnDestroy() {

@@ -43,8 +43,15 @@ std::vector<engine::Ref<T>> LevelManager::resolveList(const std::vector<std::str
 void LevelManager::resolve() {
     if (resolved_) return;
     resolved_ = true;
-    for (GameManager::InsertionPoint& door : insertionPoints)
+    for (GameManager::InsertionPoint& door : insertionPoints) {
         door.spawnPoints = resolveList<PlayerSpawnPoint>(door.spawnPointNames, "insertion point slot");
+        if (door.zedezuChargePointName.empty()) continue;
+        engine::Object* owner = gameObject();
+        door.zedezuChargePoint = owner ? owner->FindDescendant(door.zedezuChargePointName) : nullptr;
+        if (!door.zedezuChargePoint)
+            engine::Log::Warning("LevelManager insertion point \"" + door.name + "\": its charge point \"" +
+                                 door.zedezuChargePointName + "\" names no object; the charge shows nowhere");
+    }
     for (auto* list :
          {&enemyLayoutsVeryEasy, &enemyLayoutsEasy, &enemyLayouts, &enemyLayoutsHard, &enemyLayoutsVeryHard})
         for (EnemyLayout& layout : *list) {

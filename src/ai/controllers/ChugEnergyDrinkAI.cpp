@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "campaign/PostActionPopup.h"
 #include "combat/EnergyDrinkStatus.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/EquipmentPiece.h"
@@ -16,6 +17,8 @@ void ChugEnergyDrinkAI::beginRound() {
     if (!c) return;
     CharacterAI::beginRound();
     c->isDefusing = false;
+    ++PostActionPopup::consumablesUsed;
+    ++PostActionPopup::energyUsed;
     ableToShoot = false;
     EquipmentPiece* drink = c->SelectedItem();
     if (!drink || drink->consumableType != EquipmentPiece::ConsumableType::EnergyDrink) {

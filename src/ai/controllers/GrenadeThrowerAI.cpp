@@ -4,6 +4,7 @@
 
 #include "ai/ActionTags.h"
 #include "ai/EnemyCharacter.h"
+#include "campaign/PostActionPopup.h"
 #include "combat/AccuracyModifier.h"
 #include "combat/EquipmentBonuses.h"
 #include "combat/PlayerCharacter.h"
@@ -97,6 +98,8 @@ void GrenadeThrowerAI::countUse(int32_t grenades) {
     Character* c = character.get();
     if (!c || !c->isPlayer()) return;
     const bool flash = myGrenade && myGrenade->behavior == Grenade::GrenadeBehavior::Flashbang;
+    PostActionPopup::consumablesUsed += grenades;
+    (flash ? PostActionPopup::flashUsed : PostActionPopup::fragsUsed) += grenades;
     ActionTags::Schedule(flash ? ActionTags::kUsesFlashbang : ActionTags::kUsesGrenade, float(grenades));
 }
 

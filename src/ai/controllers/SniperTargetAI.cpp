@@ -1,5 +1,6 @@
 #include "ai/controllers/SniperTargetAI.h"
 
+#include "campaign/PostActionPopup.h"
 #include "combat/Character.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/log/Log.h"
@@ -19,6 +20,8 @@ void SniperTargetAI::beginRound() {
     Character* c = character.get();
     if (!c) return;
     CharacterAI::beginRound();
+    ++PostActionPopup::consumablesUsed;
+    ++PostActionPopup::sniperUsed;
     // The second slot's support is called in first.
     if (isSniperSupport(c->itemTwo.get())) {
         c->backupTwo = c->itemTwo;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "campaign/PostActionPopup.h"
 #include "combat/EquipmentBonuses.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Statistics.h"
@@ -56,6 +57,10 @@ void UseMedpackAI::beginRound() {
     }
     medpack = pack;
     c->setSelectedItem(nullptr);
+    // One use however many soldiers the pack treats.
+    ++PostActionPopup::consumablesUsed;
+    ++(pack->consumableType == EquipmentPiece::ConsumableType::LargeMedpack ? PostActionPopup::advmedpackUsed
+                                                                           : PostActionPopup::medpackUsed);
     const float firstAid = float(FirstAid(*c));
     for (const engine::Ref<Character>& ref : affectedCharacters) {
         Character* patient = ref.get();

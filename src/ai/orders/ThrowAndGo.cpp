@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ai/ActionTags.h"
+#include "ai/MoveAlongCurvedPathAI.h"
 #include "ai/controllers/ThrowAndGoAI.h"
 #include "ai/orders/ThrowRange.h"
 #include "combat/PlayerCharacter.h"
@@ -35,8 +36,10 @@ void ThrowAndGo::assignAI() {
         engine::Log::Warning(p->gameObject()->name() + "'s throw-and-go order has no target cell");
         return;
     }
+    // After the throw the soldier walks the laid route; without one he stays where he threw from.
     std::unique_ptr<CharacterAI> move;
-    // The move along paths[0] / curvedPaths[0] (a MoveAlongCurvedPathAI) is built here.
+    if (!paths.empty() && !curvedPaths.empty())
+        move = std::make_unique<MoveAlongCurvedPathAI>(*p, paths[0], curvedPaths[0]);
     p->assignController(std::make_unique<ThrowAndGoAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo,
                                                        angleToThrow, std::move(move)));
 }
