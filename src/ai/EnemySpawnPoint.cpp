@@ -62,5 +62,6 @@ void EnemySpawnPoint::setupGuy(EnemyCharacter& ec) {
     ec.Init();
     ec.maxPathDistance *= pathMoveDistanceMultiplier;
     if (hasGrenade)
-        if (EquipmentPiece* grenade = ConsumableLoader::Load("GenericFragGrenade", "conGenericFragGrenade")) ec.itemOne = grenade;
+        if (EquipmentPiece* grenade = ConsumableLoader::Load("GenericFragGrenade", "conGenericFragGrenade"))
+            ec.itemOne = grenade;
 }

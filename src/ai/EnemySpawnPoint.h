@@ -101,7 +101,8 @@ public:
         visit("_grazesTreatedAs", s._grazesTreatedAs);
         visit("_hitsTreatedAs", s._hitsTreatedAs);
         visit("_critsTreatedAs", s._critsTreatedAs);
-        const engine::EnumNames<behaviorType, 4> behaviours{{"Aggressive", "Cowardly", "Defensive", "Tactical"}};
+        const engine::EnumNames<behaviorType, 4> behaviours{
+            {"Aggressive", "Cowardly", "Defensive", "Tactical"}};
         visit("combatBehavior", s.combatBehavior, behaviours);
         visit("alertedBehavior", s.alertedBehavior, behaviours);
         visit("template", s.enemyTemplate, engine::TemplateByPath<EnemyCharacter>{"EnemyCharacter", true});

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
-#include "ai/Tactic.h"
+#include "ai/orders/Tactic.h"
 #include "combat/CharacterAI.h"
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/Helmet.h"
@@ -22,7 +22,9 @@ Character::~Character() = default;
 
 Character::TurnObjects::TurnObjects() = default;
 Character::TurnObjects::TurnObjects(const TurnObjects&) {}
-Character::TurnObjects& Character::TurnObjects::operator=(const TurnObjects&) { return *this; }
+Character::TurnObjects& Character::TurnObjects::operator=(const TurnObjects&) {
+    return *this;
+}
 Character::TurnObjects::~TurnObjects() = default;
 
 Tactic& Character::adoptOrder(std::unique_ptr<Tactic> order) {

@@ -5,28 +5,28 @@
 #include <utility>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/orders/Tactic.h"
 #include "campaign/PostActionPopup.h"
 #include "combat/DeathAction.h"
 #include "combat/PlayerCharacter.h"
+#include "engine/audio/AudioCategory.h"
+#include "engine/audio/AudioController.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
 #include "mission/Bomb.h"
 #include "mission/GameRecording.h"
+#include "mission/LevelManager.h"
 #include "mission/RecEvent.h"
 #include "mission/Room.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/hud/Hud_TacOverlay.h"
-#include "ai/Tactic.h"
-#include "engine/audio/AudioCategory.h"
-#include "engine/audio/AudioController.h"
-#include "engine/math/Mathf.h"
-#include "engine/time/Time.h"
-#include "mission/LevelManager.h"
 #include "planning/WorldDoor.h"
 #include "platform_sdk/Hublane.h"
+#include "presentation/cameras/GameCamera.h"
+#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/SaveGame.h"
 #include "shell/VykTimer.h"
 
@@ -74,7 +74,8 @@ void GameManager::Update() {
         preCalculateTurn();
     else
         runStateWork(hud);
-    if (!isFirstTurn || (state != GameState::ChoosingForTactic && state != GameState::SelectingSoldier)) return;
+    if (!isFirstTurn || (state != GameState::ChoosingForTactic && state != GameState::SelectingSoldier))
+        return;
     // A single long frame cannot skip the first turn's banner.
     betweenTurnCountdown -= std::min(VykTimer::deltaTime(), 0.3f);
     if (betweenTurnCountdown > 0) return;
@@ -88,7 +89,9 @@ void GameManager::runStateWork(Hud_TacOverlay* hud) {
             if (hud && (hud->genericPopupShown || hud->quitPopupShown || hud->isOptionsMenuUp)) return;
             if (currentTactic && !currentTactic->allChoicesMade) currentTactic->makeChoices();
             return;
-        case GameState::ExecutingMove: runFrameTick(); return;
+        case GameState::ExecutingMove:
+            runFrameTick();
+            return;
         case GameState::WaitingToEvaluate:
             betweenTurnCountdown -= VykTimer::deltaTime();
             if (betweenTurnCountdown > 0) return;
@@ -107,8 +110,11 @@ void GameManager::runStateWork(Hud_TacOverlay* hud) {
             betweenTurnCountdown -= VykTimer::deltaTime();
             if (betweenTurnCountdown <= 0 && hud) hud->hideIndicator();
             return;
-        case GameState::UavReveal: UpdateUavReveal(); return;
-        default: return;
+        case GameState::UavReveal:
+            UpdateUavReveal();
+            return;
+        default:
+            return;
     }
 }
 

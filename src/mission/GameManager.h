@@ -95,8 +95,9 @@ public:
             visit("skipLockpickCutscene", s.skipLockpickCutscene);
             visit("startsOpen", s.startsOpen);
             visit("noDoor", s.noDoor);
-            visit("entryType", s.entryType,
-                  engine::EnumNames<DoorEntryManager::EntryType, 4>{{"Charge", "Pick", "Regular", "Shotgun"}});
+            visit(
+                "entryType", s.entryType,
+                engine::EnumNames<DoorEntryManager::EntryType, 4>{{"Charge", "Pick", "Regular", "Shotgun"}});
             visit("zedezuChargePoint", s.zedezuChargePointName);
         }
     };

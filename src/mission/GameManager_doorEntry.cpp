@@ -44,8 +44,11 @@ void GameManager::applyDoorEntries() {
                 cell->lockPicked = true;
                 ++numLockpicksUsed;
                 break;
-            case EntryType::Shotgun: zedezuChargeEffects(*cell, *breacher, 2, 4, 40, 12); break;
-            case EntryType::Regular: break;
+            case EntryType::Shotgun:
+                zedezuChargeEffects(*cell, *breacher, 2, 4, 40, 12);
+                break;
+            case EntryType::Regular:
+                break;
         }
     }
 }

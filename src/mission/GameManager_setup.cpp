@@ -11,7 +11,9 @@
 #include "combat/equipment/EquipmentIds.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "mission/Bomb.h"
@@ -26,8 +28,6 @@
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
-#include "engine/math/Mathf.h"
-#include "engine/time/Time.h"
 #include "shell/ZiruvOrava.h"
 
 using engine::Log;
@@ -102,7 +102,8 @@ void GameManager::setUpMission() {
     }
     enemySpawnPool.clear();
     if (doingExtraction() && !level.extractionZones.empty())
-        extractionZone = level.extractionZones[size_t(game().Range(0, int(level.extractionZones.size())))].zone;
+        extractionZone =
+            level.extractionZones[size_t(game().Range(0, int(level.extractionZones.size())))].zone;
     else if (doingExtraction())
         Log::Error("the extraction mission's level has no extraction zone");
     spawnEnemies();
@@ -124,7 +125,8 @@ void GameManager::spawnEnemies() {
     LevelManager::EnemyLayout* layout = pickLayout(level);
     int32_t reserve = 0;
     if (doingBombDefusal()) reserve = level.bombWaveRange(difficulty).second * int32_t(bombs.size()) * 2;
-    if (layout && doingBombDefusal() && layout->enemiesToSpawnBomb > 0) layout->enemiesToSpawn = layout->enemiesToSpawnBomb;
+    if (layout && doingBombDefusal() && layout->enemiesToSpawnBomb > 0)
+        layout->enemiesToSpawn = layout->enemiesToSpawnBomb;
     const int32_t toSpawn = layout ? std::max(layout->enemiesToSpawn, 0) : 0;
     if (layout && int32_t(layout->spawnPoints.size()) < toSpawn)
         Log::Error("the enemy layout places " + std::to_string(toSpawn) + " enemies on " +
@@ -143,7 +145,8 @@ void GameManager::spawnEnemies() {
             if (point) add(point->Spawn(difficulty));
     }
     for (int32_t n = 0; n < reserve && !level.bombSpawnEnemyTypes.empty(); ++n) {
-        const auto& kind = level.bombSpawnEnemyTypes[size_t(game().Range(0, int(level.bombSpawnEnemyTypes.size())))];
+        const auto& kind =
+            level.bombSpawnEnemyTypes[size_t(game().Range(0, int(level.bombSpawnEnemyTypes.size())))];
         if (!kind) continue;
         add(kind->SpawnInPool(difficulty));
         enemySpawnPool.push_back(enemyCharacters.back());
@@ -157,8 +160,8 @@ void GameManager::spawnSoldiers() {
     if (selectedInsertionPoint >= 0 && size_t(selectedInsertionPoint) < level.insertionPoints.size())
         door = &level.insertionPoints[size_t(selectedInsertionPoint)];
     else
-        Log::Error("the selected entry door " + std::to_string(selectedInsertionPoint) + " is not one of the level's " +
-                   std::to_string(level.insertionPoints.size()));
+        Log::Error("the selected entry door " + std::to_string(selectedInsertionPoint) +
+                   " is not one of the level's " + std::to_string(level.insertionPoints.size()));
     if (door && door->spawnPoints.size() < 4)
         Log::Error("the entry door \"" + door->name + "\" has " + std::to_string(door->spawnPoints.size()) +
                    " slots for four soldiers; the others stand on the nearest free cells");
@@ -213,8 +216,9 @@ void GameManager::stackAtDoor(PlayerCharacter& pc, InsertionPoint& door, size_t 
         door.spawnPoints[slot]->PlaceInWorld(pc, nullptr, true);
         return;
     }
-    GridCell* anchor = !door.spawnPoints.empty() && door.spawnPoints.back() ? door.spawnPoints.back()->MyGridCell()
-                                                                            : door.DoorGridCell();
+    GridCell* anchor = !door.spawnPoints.empty() && door.spawnPoints.back()
+                           ? door.spawnPoints.back()->MyGridCell()
+                           : door.DoorGridCell();
     if (GridCell* free = anchor ? nearestFreeCell(*anchor) : nullptr) pc.placeOnCell(*free);
 }
 
@@ -268,15 +272,25 @@ void GameManager::enterFirstState() {
 std::string GameManager::squadSetupString() const {
     std::string text;
     switch (PlayerValues::CurrentlySelectedSquadIndex()) {
-        case 1: text = "NavySeals"; break;
-        case 2: text = "SF"; break;
-        case 3: text = "ArmyRangers"; break;
-        case 4: text = "JTF2"; break;
-        default: break;
+        case 1:
+            text = "NavySeals";
+            break;
+        case 2:
+            text = "SF";
+            break;
+        case 3:
+            text = "ArmyRangers";
+            break;
+        case 4:
+            text = "JTF2";
+            break;
+        default:
+            break;
     }
     std::vector<std::string> classes;
     for (const auto& pc : playerCharacters)
-        if (pc && pc->myInfo) classes.push_back(CharacterInfo::SpecNameFromInt(int(pc->myInfo->myOverridenClass())));
+        if (pc && pc->myInfo)
+            classes.push_back(CharacterInfo::SpecNameFromInt(int(pc->myInfo->myOverridenClass())));
     std::sort(classes.begin(), classes.end());
     for (const std::string& c : classes) text += "," + c;
     return text;
@@ -286,7 +300,8 @@ void GameManager::SetupUavReveal() {
     GridManager* manager = GridManager::current();
     uavBlobX = -5;
     uavBlobAlive = true;
-    if (gameCamera && manager && manager->hasGrid()) gameCamera->CenterOverGuy(manager->getCell(0, int32_t(std::lround(0.5 * manager->grid().cellsLong))));
+    if (gameCamera && manager && manager->hasGrid())
+        gameCamera->CenterOverGuy(manager->getCell(0, int32_t(std::lround(0.5 * manager->grid().cellsLong))));
     if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
         hud->showIndicator(std::string(9, '\n') + upper(LocStrings::strings["scanningForHostiles"]));
 }
@@ -311,12 +326,14 @@ void GameManager::UpdateUavReveal() {
     Hublane::Event("{hublane:event.usesuav:soldier uses UAV}");
     betweenTurnCountdown = 2;
     state = GameState::SelectingDoors;
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->showIndicator(upper(LocStrings::strings["choosingDoors"]));
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
+        hud->showIndicator(upper(LocStrings::strings["choosingDoors"]));
 }
 
 void GameManager::SetupTutorial() {
     if (!levelManager || levelManager->insertionPoints.empty()) return;
-    InsertionPoint& door = levelManager->insertionPoints[size_t(std::clamp<int32_t>(selectedInsertionPoint, 0, int32_t(levelManager->insertionPoints.size()) - 1))];
+    InsertionPoint& door = levelManager->insertionPoints[size_t(
+        std::clamp<int32_t>(selectedInsertionPoint, 0, int32_t(levelManager->insertionPoints.size()) - 1))];
     for (size_t i = 0; i < playerCharacters.size(); ++i) {
         PlayerCharacter& pc = *playerCharacters[i];
         stackAtDoor(pc, door, i);
@@ -324,7 +341,8 @@ void GameManager::SetupTutorial() {
         pc.recalculateVisibleCells();
         if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);
     }
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->cutsceneDoor = int(&door - levelManager->insertionPoints.data());
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
+        hud->cutsceneDoor = int(&door - levelManager->insertionPoints.data());
 }
 
 void GameManager::setUpExtractionMode() {
@@ -351,7 +369,8 @@ void GameManager::setUpExtractionMode() {
         const int32_t view = pc.angleOfView;
         pc.angleOfView = 180;
         if (pc.findSomeoneToShoot() && pc.personShootingAt) {
-            if (GridCell* target = pc.personShootingAt->MyGridCell()) pc.startRotatingToFaceCell(*target, false);
+            if (GridCell* target = pc.personShootingAt->MyGridCell())
+                pc.startRotatingToFaceCell(*target, false);
             pc.acquireTime = 0;
             pc.isShooting = true;
         }
@@ -371,7 +390,8 @@ void GameManager::setUpExtractionMode() {
         const int32_t view = ec->angleOfView;
         ec->angleOfView = 180;
         if (ec->findSomeoneToShoot() && ec->personShootingAt) {
-            if (GridCell* target = ec->personShootingAt->MyGridCell()) ec->startRotatingToFaceCell(*target, false);
+            if (GridCell* target = ec->personShootingAt->MyGridCell())
+                ec->startRotatingToFaceCell(*target, false);
             if (!ec->isMarksman) {
                 ec->acquireTime = 0;
                 ec->isShooting = true;
@@ -396,7 +416,8 @@ void GameManager::showBombCellVisuals() {
 }
 
 void GameManager::spawnNewEnemies(Bomb* b) {
-    auto [low, high] = levelManager ? levelManager->bombWaveRange(difficulty) : std::pair<int32_t, int32_t>{1, 1};
+    auto [low, high] =
+        levelManager ? levelManager->bombWaveRange(difficulty) : std::pair<int32_t, int32_t>{1, 1};
     spawnNewEnemies(b, game().Range(low, high + 1));
 }
 
@@ -410,12 +431,14 @@ void GameManager::spawnNewEnemies(Bomb* /*b*/, int32_t numToSpawn) {
         for (const auto& point : door.spawnPoints) {
             if (!point) continue;
             engine::Vector3 p = point->gameObject()->transform().position();
-            GridCell* cell = manager->getCell(engine::Mathf::RoundToInt(p.x - first.x), engine::Mathf::RoundToInt(p.z - first.z));
+            GridCell* cell = manager->getCell(engine::Mathf::RoundToInt(p.x - first.x),
+                                              engine::Mathf::RoundToInt(p.z - first.z));
             if (cell && cell->occupants.empty()) candidates.emplace_back(cell, door.DoorGridCell());
         }
     while (numToSpawn > 0 && !candidates.empty() && !enemySpawnPool.empty()) {
         size_t i = size_t(game().Range(0, int(candidates.size())));
-        if (EnemyCharacter* ec = spawnNewEnemyCharacter(*candidates[i].first)) ec->entryDoor = candidates[i].second;
+        if (EnemyCharacter* ec = spawnNewEnemyCharacter(*candidates[i].first))
+            ec->entryDoor = candidates[i].second;
         candidates.erase(candidates.begin() + std::ptrdiff_t(i));
         --numToSpawn;
     }

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
-#include "ai/Tactic.h"
+#include "ai/orders/Tactic.h"
 #include "combat/CharacterAI.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Squad.h"
@@ -152,7 +152,8 @@ void GameManager::runFrameTick() {
         // A visible marksman's sight line follows his target. Recorded whether or not anything draws the
         // line, so the recording does not depend on the presentation.
         if (!e->isHidden && e->isMarksman)
-            GameRecording::AddEvent(std::make_unique<RecEventSightLineTargeting>(*e, e->personShootingAt.get()));
+            GameRecording::AddEvent(
+                std::make_unique<RecEventSightLineTargeting>(*e, e->personShootingAt.get()));
         e->runStatusEffects();
     }
     // Mission events tick here once the level carries them.

@@ -56,8 +56,8 @@ void LevelManager::resolve() {
          {&enemyLayoutsVeryEasy, &enemyLayoutsEasy, &enemyLayouts, &enemyLayoutsHard, &enemyLayoutsVeryHard})
         for (EnemyLayout& layout : *list) {
             layout.spawnPoints = resolveList<EnemySpawnPoint>(layout.spawnPointNames, "enemy spawn point");
-            layout.guaranteedSpawnPoints =
-                resolveList<EnemySpawnPoint>(layout.guaranteedSpawnPointNames, "guaranteed enemy spawn point");
+            layout.guaranteedSpawnPoints = resolveList<EnemySpawnPoint>(layout.guaranteedSpawnPointNames,
+                                                                        "guaranteed enemy spawn point");
         }
     bombSpawnEnemyTypes = resolveList<EnemySpawnPoint>(bombSpawnEnemyTypeNames, "bombSpawnEnemyTypes");
     extractionVESpawns = resolveList<PlayerSpawnPoint>(extractionVESpawnNames, "extractionVESpawns");
@@ -65,7 +65,8 @@ void LevelManager::resolve() {
     extractionMSpawns = resolveList<PlayerSpawnPoint>(extractionMSpawnNames, "extractionMSpawns");
     extractionHSpawns = resolveList<PlayerSpawnPoint>(extractionHSpawnNames, "extractionHSpawns");
     extractionVHSpawns = resolveList<PlayerSpawnPoint>(extractionVHSpawnNames, "extractionVHSpawns");
-    for (ExtractionZone& zone : extractionZones) zone.zone = resolveOne<Zone>(zone.zoneName, "extraction zone");
+    for (ExtractionZone& zone : extractionZones)
+        zone.zone = resolveOne<Zone>(zone.zoneName, "extraction zone");
     if (!overShoulderObjectNames.empty()) {
         overShoulderObjects.emplace();
         for (const std::string& name : overShoulderObjectNames) {
@@ -84,63 +85,91 @@ void LevelManager::resolve() {
 
 std::vector<LevelManager::EnemyLayout>& LevelManager::enemyLayoutsFor(int32_t difficulty) {
     switch (difficulty) {
-        case 1: return enemyLayoutsVeryEasy;
-        case 2: return enemyLayoutsEasy;
-        case 4: return enemyLayoutsHard;
-        case 5: return enemyLayoutsVeryHard;
-        default: return enemyLayouts;
+        case 1:
+            return enemyLayoutsVeryEasy;
+        case 2:
+            return enemyLayoutsEasy;
+        case 4:
+            return enemyLayoutsHard;
+        case 5:
+            return enemyLayoutsVeryHard;
+        default:
+            return enemyLayouts;
     }
 }
 
 std::vector<engine::Ref<PlayerSpawnPoint>>& LevelManager::extractionSpawnsFor(int32_t difficulty) {
     switch (difficulty) {
-        case 1: return extractionVESpawns;
-        case 3: return extractionMSpawns;
-        case 4: return extractionHSpawns;
-        case 5: return extractionVHSpawns;
-        default: return extractionESpawns;
+        case 1:
+            return extractionVESpawns;
+        case 3:
+            return extractionMSpawns;
+        case 4:
+            return extractionHSpawns;
+        case 5:
+            return extractionVHSpawns;
+        default:
+            return extractionESpawns;
     }
 }
 
 std::pair<int32_t, int32_t> LevelManager::bombWaveRange(int32_t difficulty) const {
     switch (difficulty) {
-        case 1: return {vryEsyMinBmbEnmySpwns, vryEsyMaxBmbEnmySpwns};
-        case 2: return {easyMinBmbEnmySpwns, easyMaxBmbEnmySpwns};
-        case 3: return {medMinBmbEnmySpwns, medMaxBmbEnmySpwns};
-        case 4: return {hardMinBmbEnmySpwns, hardMaxBmbEnmySpwns};
-        case 5: return {vryHrdMinBmbEnmySpwns, vryHrdMaxBmbEnmySpwns};
-        default: return {1, 1};
+        case 1:
+            return {vryEsyMinBmbEnmySpwns, vryEsyMaxBmbEnmySpwns};
+        case 2:
+            return {easyMinBmbEnmySpwns, easyMaxBmbEnmySpwns};
+        case 3:
+            return {medMinBmbEnmySpwns, medMaxBmbEnmySpwns};
+        case 4:
+            return {hardMinBmbEnmySpwns, hardMaxBmbEnmySpwns};
+        case 5:
+            return {vryHrdMinBmbEnmySpwns, vryHrdMaxBmbEnmySpwns};
+        default:
+            return {1, 1};
     }
 }
 
 float LevelManager::bombTimeLimit(int32_t difficulty) const {
     switch (difficulty) {
-        case 1: return vryEasyBombTimeLimit;
-        case 2: return easyBombTimeLimit;
-        case 4: return hardBombTimeLimit;
-        case 5: return vryHardBombTimeLimit;
-        default: return medBombTimeLimit;
+        case 1:
+            return vryEasyBombTimeLimit;
+        case 2:
+            return easyBombTimeLimit;
+        case 4:
+            return hardBombTimeLimit;
+        case 5:
+            return vryHardBombTimeLimit;
+        default:
+            return medBombTimeLimit;
     }
 }
 
 float LevelManager::percForBombWave2(int32_t difficulty) const {
     switch (difficulty) {
-        case 1: return vryEsyPercForBombWave2;
-        case 2: return easyPercForBombWave2;
-        case 4: return hardPercForBombWave2;
-        case 5: return vryHrdPercForBombWave2;
-        default: return medPercForBombWave2;
+        case 1:
+            return vryEsyPercForBombWave2;
+        case 2:
+            return easyPercForBombWave2;
+        case 4:
+            return hardPercForBombWave2;
+        case 5:
+            return vryHrdPercForBombWave2;
+        default:
+            return medPercForBombWave2;
     }
 }
 
 engine::Vector2 LevelManager::GetClampX() const {
     const Zone* z = wholeZone ? wholeZone.get() : static_cast<const Zone*>(room.get());
     if (!z) return {0, 0};
-    return {z->centerPosition.x - 0.5f * float(z->gridWidth), z->centerPosition.x + 0.5f * float(z->gridWidth)};
+    return {z->centerPosition.x - 0.5f * float(z->gridWidth),
+            z->centerPosition.x + 0.5f * float(z->gridWidth)};
 }
 
 engine::Vector2 LevelManager::GetClampZ() const {
     const Zone* z = wholeZone ? wholeZone.get() : static_cast<const Zone*>(room.get());
     if (!z) return {0, 0};
-    return {z->centerPosition.z - 0.5f * float(z->gridHeight), z->centerPosition.z + 0.5f * float(z->gridHeight)};
+    return {z->centerPosition.z - 0.5f * float(z->gridHeight),
+            z->centerPosition.z + 0.5f * float(z->gridHeight)};
 }

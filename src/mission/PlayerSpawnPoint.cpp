@@ -13,14 +13,22 @@ namespace {
 PlayerCharacter* templateFor(const GameManager& gm) {
     if (PlayerValues::tutorialMode) return gm.sealPrefab.get();
     switch (PlayerValues::CurrentlySelectedSquadIndex()) {
-        case 1: return gm.sealPrefab.get();
-        case 2: return gm.sfPrefab.get();
-        case 3: return gm.rangersPrefab.get();
-        case 4: return gm.jtf2Prefab.get();
-        case 5: return gm.sasPrefab.get();
-        case 6: return gm.kskPrefab.get();
-        case 8: return gm.nightvanePrefab.get();
-        default: return gm.spetsnazPrefab.get();
+        case 1:
+            return gm.sealPrefab.get();
+        case 2:
+            return gm.sfPrefab.get();
+        case 3:
+            return gm.rangersPrefab.get();
+        case 4:
+            return gm.jtf2Prefab.get();
+        case 5:
+            return gm.sasPrefab.get();
+        case 6:
+            return gm.kskPrefab.get();
+        case 8:
+            return gm.nightvanePrefab.get();
+        default:
+            return gm.spetsnazPrefab.get();
     }
 }
 }  // namespace

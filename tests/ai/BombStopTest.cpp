@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "OrderFixture.h"
-#include "ai/MoveAlongCurvedPathAI.h"
-#include "ai/MoveIndividual.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/orders/MoveIndividual.h"
 #include "mission/Bomb.h"
 
 namespace {

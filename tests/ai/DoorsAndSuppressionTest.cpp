@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "OrderFixture.h"
-#include "ai/MoveAlongCurvedPathAI.h"
-#include "ai/MoveIndividual.h"
-#include "ai/Sprint.h"
-#include "ai/TacticHelper.h"
-#include "ai/WedgeDoor.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/orders/MoveIndividual.h"
+#include "ai/orders/Sprint.h"
+#include "ai/orders/TacticHelper.h"
+#include "ai/orders/WedgeDoor.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "OrderFixture.h"
-#include "ai/DrawFire.h"
-#include "ai/FirstShot.h"
-#include "ai/GhostMove.h"
-#include "ai/MoveAlongCurvedPathAI.h"
-#include "ai/MoveHalfSpeed.h"
-#include "ai/MoveIndividual.h"
-#include "ai/Sprint.h"
-#include "ai/TutorialPath.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/orders/DrawFire.h"
+#include "ai/orders/FirstShot.h"
+#include "ai/orders/GhostMove.h"
+#include "ai/orders/MoveHalfSpeed.h"
+#include "ai/orders/MoveIndividual.h"
+#include "ai/orders/Sprint.h"
+#include "ai/orders/TutorialPath.h"
 #include "grid/CurvedPath.h"
 
 namespace {

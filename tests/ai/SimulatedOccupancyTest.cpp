@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OrderFixture.h"
-#include "ai/GhostMove.h"
-#include "ai/MoveAlongCurvedPathAI.h"
-#include "ai/MoveIndividual.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/orders/GhostMove.h"
+#include "ai/orders/MoveIndividual.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "OrderFixture.h"
-#include "ai/MoveNextToCellAI.h"
-#include "ai/TacticHelper.h"
-#include "ai/UseStabilize.h"
+#include "ai/controllers/MoveNextToCellAI.h"
+#include "ai/orders/TacticHelper.h"
+#include "ai/orders/UseStabilize.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "mission/RecEventRevive.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "OrderFixture.h"
-#include "ai/FirstShot.h"
-#include "ai/GhostMove.h"
-#include "ai/MoveAlongCurvedPathAI.h"
-#include "ai/MoveIndividual.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/orders/FirstShot.h"
+#include "ai/orders/GhostMove.h"
+#include "ai/orders/MoveIndividual.h"
 #include "mission/RecEventMoraleBoostEnd.h"
 #include "mission/RecEventMoraleBoostStart.h"
 #include "mission/RecEventToggleGhost.h"

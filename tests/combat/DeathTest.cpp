@@ -33,7 +33,8 @@ protected:
     }
     static bool logged(const std::string& tag) {
         const auto& q = GameManager::logEvents;
-        return std::any_of(q.begin(), q.end(), [&](const GameManager::LoggedEvent& e) { return e.tag == tag; });
+        return std::any_of(q.begin(), q.end(),
+                           [&](const GameManager::LoggedEvent& e) { return e.tag == tag; });
     }
     EnemyCharacter& foe(GridCell& cell, int id) {
         EnemyCharacter& e = enemy(cell);

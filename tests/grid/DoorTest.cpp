@@ -81,7 +81,8 @@ TEST_F(DoorTest, ADoorRevealsTheUnrevealedSideOnlyWhenTheOtherIsRevealed) {
 
     doorAB().myDoorState = GridCell::doorState::Closed;
     outer().openDoor(false, 0, soldier);
-    EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{a})) << "the closed door stops the chain";
+    EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{a}))
+        << "the closed door stops the chain";
     doorAB().openDoor(false, 0, soldier);
     EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{a, b, c}));
 }

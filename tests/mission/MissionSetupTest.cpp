@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <optional>
 #include "ai/EnemyCharacter.h"
 #include "ai/EnemySpawnPoint.h"
 #include "combat/CombatRegistration.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Squad.h"
-#include "mission/Zone.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/data/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/GridTypes.h"
@@ -21,15 +23,13 @@
 #include "mission/LevelManager.h"
 #include "mission/MissionTypes.h"
 #include "mission/PlayerSpawnPoint.h"
+#include "mission/Zone.h"
 #include "platform_sdk/Hublane.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
-#include "engine/log/Log.h"
-#include "engine/time/Time.h"
-#include <optional>
 
 namespace {
 
@@ -218,7 +218,8 @@ TEST_F(ShortListsTest, AHuntSpawnsWhatThePointsAllowAndStandsTheRestNearTheDoor)
     EXPECT_EQ(gm.playerCharacters[0]->MyGridCell(), &grid_->at(0, 1));
     EXPECT_EQ(gm.playerCharacters[1]->MyGridCell(), &grid_->at(1, 1));
     expectEverySoldierOnHisOwnFreeCell(gm);
-    EXPECT_LE(GridCell::LinearDistanceBetweenCells(*gm.playerCharacters[2]->MyGridCell(), grid_->at(1, 1)), 1.5f);
+    EXPECT_LE(GridCell::LinearDistanceBetweenCells(*gm.playerCharacters[2]->MyGridCell(), grid_->at(1, 1)),
+              1.5f);
     EXPECT_TRUE(gm.Validate().empty());
 }
 

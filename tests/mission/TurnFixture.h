@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/Tactic.h"
+#include "ai/orders/Tactic.h"
 #include "combat/CharacterAI.h"
 #include "combat/CombatantFixture.h"
 #include "combat/Squad.h"

@@ -60,7 +60,7 @@ void UseMedpackAI::beginRound() {
     // One use however many soldiers the pack treats.
     ++PostActionPopup::consumablesUsed;
     ++(pack->consumableType == EquipmentPiece::ConsumableType::LargeMedpack ? PostActionPopup::advmedpackUsed
-                                                                           : PostActionPopup::medpackUsed);
+                                                                            : PostActionPopup::medpackUsed);
     const float firstAid = float(FirstAid(*c));
     for (const engine::Ref<Character>& ref : affectedCharacters) {
         Character* patient = ref.get();

@@ -1,5 +1,5 @@
 #pragma once
-#include "ai/Tactic.h"
+#include "ai/orders/Tactic.h"
 
 // Self-heal to full: needs no planning, so confirming builds the controller at once.
 class Regeneration : public Tactic {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ai/ActionTags.h"
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "ai/controllers/ThrowAndGoAI.h"
 #include "ai/orders/ThrowRange.h"
 #include "combat/PlayerCharacter.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ai/Tactic.h"
+#include "ai/orders/Tactic.h"
 
 class GridCell;
 

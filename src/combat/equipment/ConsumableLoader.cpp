@@ -24,7 +24,8 @@ EquipmentPiece* ConsumableLoader::Load(const std::string& id, const std::string&
     }
     const EquipmentPiece* record = Inventory::allEquipment.find(storeId.empty() ? id : storeId);
     if (!record) {
-        engine::Log::Warning("consumable \"" + id + "\" has no template and no equipment record; slot left empty");
+        engine::Log::Warning("consumable \"" + id +
+                             "\" has no template and no equipment record; slot left empty");
         return nullptr;
     }
     engine::Object* body = engine::Object::Create(id);

@@ -13,5 +13,6 @@ void Hud_TacOverlay::OnDestroy() {
 }
 
 namespace {
-const engine::ResetRegistration kReset{"Tactical HUD", engine::ResetScope::Scene, [] { Hud_TacOverlay::tacOverlay.reset(); }};
+const engine::ResetRegistration kReset{"Tactical HUD", engine::ResetScope::Scene,
+                                       [] { Hud_TacOverlay::tacOverlay.reset(); }};
 }  // namespace

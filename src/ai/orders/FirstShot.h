@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ai/PathTactic.h"
+#include "ai/orders/PathTactic.h"
 
 class ChooseWaypointPath;
 class GridCell;

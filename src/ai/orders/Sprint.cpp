@@ -1,6 +1,6 @@
-#include "ai/Sprint.h"
+#include "ai/orders/Sprint.h"
 
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
 Sprint::Sprint(PlayerCharacter& person) : PathTactic(person) {

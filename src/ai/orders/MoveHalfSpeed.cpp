@@ -1,4 +1,4 @@
-#include "ai/MoveHalfSpeed.h"
+#include "ai/orders/MoveHalfSpeed.h"
 
 #include "combat/PlayerCharacter.h"
 

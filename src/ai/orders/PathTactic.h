@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ai/Tactic.h"
+#include "ai/orders/Tactic.h"
 
 class GridCell;
 class MoveAlongCurvedPathAI;

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "ai/FieldOfViewHelper.h"
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/Character.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/GridCell.h"

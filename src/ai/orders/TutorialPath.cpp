@@ -1,4 +1,4 @@
-#include "ai/TutorialPath.h"
+#include "ai/orders/TutorialPath.h"
 
 #include "combat/PlayerCharacter.h"
 

@@ -1,4 +1,4 @@
-#include "ai/TacticHelper.h"
+#include "ai/orders/TacticHelper.h"
 
 #include <algorithm>
 #include <vector>

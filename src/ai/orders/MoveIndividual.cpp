@@ -1,4 +1,4 @@
-#include "ai/MoveIndividual.h"
+#include "ai/orders/MoveIndividual.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "combat/EquipmentBonuses.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
-#include "grid/CharacterPlacementPath.h"
 #include "engine/math/Mathf.h"
+#include "grid/CharacterPlacementPath.h"
 #include "grid/GridCell.h"
 
 MoveIndividual::MoveIndividual(PlayerCharacter& person) : PathTactic(person) {}
@@ -31,8 +31,8 @@ void MoveIndividual::assignAI() {
     PlayerCharacter* soldier = person();
     if (!soldier) return;
     // The fan faces where the route's first placement faces: a suppressing soldier stays on his cell.
-    const float facing = !paths.empty() && paths[0]->Length() > 0 ? paths[0]->getPlacement(0)->rot
-                                                                   : soldier->directionOfView;
+    const float facing =
+        !paths.empty() && paths[0]->Length() > 0 ? paths[0]->getPlacement(0)->rot : soldier->directionOfView;
     soldier->assignController(std::make_unique<SuppressingFireAI>(*soldier, facing, suppressedCells, 0.3f,
                                                                   soldier->cellLeaningInto));
 }

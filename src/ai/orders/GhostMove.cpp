@@ -1,6 +1,6 @@
-#include "ai/GhostMove.h"
+#include "ai/orders/GhostMove.h"
 
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
 GhostMove::GhostMove(PlayerCharacter& person) : PathTactic(person) {

@@ -1,4 +1,4 @@
-#include "ai/Turning.h"
+#include "ai/controllers/Turning.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "ai/UseStabilize.h"
+#include "ai/orders/UseStabilize.h"
 
 #include <memory>
 
-#include "ai/MoveNextToCellAI.h"
+#include "ai/controllers/MoveNextToCellAI.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
 

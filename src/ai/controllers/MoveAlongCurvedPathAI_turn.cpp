@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
-#include "ai/MoveAlongCurvedPathAI.h"
-#include "ai/Tactic.h"
-#include "ai/Turning.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/Turning.h"
+#include "ai/orders/Tactic.h"
 #include "combat/AccuracyModifier.h"
 #include "combat/IntimidatedStatus.h"
 #include "combat/PlayerCharacter.h"

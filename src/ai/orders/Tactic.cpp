@@ -1,4 +1,4 @@
-#include "ai/Tactic.h"
+#include "ai/orders/Tactic.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "ai/DrawFire.h"
+#include "ai/orders/DrawFire.h"
 
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
 DrawFire::DrawFire(PlayerCharacter& person) : PathTactic(person) {

@@ -1,9 +1,9 @@
-#include "ai/PathTactic.h"
+#include "ai/orders/PathTactic.h"
 
 #include <string>
 #include <utility>
 
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
 #include "grid/CurvedPath.h"

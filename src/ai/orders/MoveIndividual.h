@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "ai/PathTactic.h"
+#include "ai/orders/PathTactic.h"
 
 class ChooseWaypointPath;
 class GridCell;

@@ -1,6 +1,6 @@
-#include "ai/WedgeDoor.h"
+#include "ai/orders/WedgeDoor.h"
 
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
 #include "grid/CharacterPlacementPath.h"

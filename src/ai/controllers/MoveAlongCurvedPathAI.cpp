@@ -1,9 +1,9 @@
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 
 #include <cmath>
 #include <utility>
 
-#include "ai/Turning.h"
+#include "ai/controllers/Turning.h"
 #include "combat/Character.h"
 #include "engine/core/ResetRegistry.h"
 #include "grid/CharacterPlacementPath.h"

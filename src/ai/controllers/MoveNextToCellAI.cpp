@@ -1,8 +1,8 @@
-#include "ai/MoveNextToCellAI.h"
+#include "ai/controllers/MoveNextToCellAI.h"
 
 #include <memory>
 
-#include "ai/Turning.h"
+#include "ai/controllers/Turning.h"
 #include "combat/Character.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/EquipmentPiece.h"

@@ -1,6 +1,6 @@
-#include "ai/FirstShot.h"
+#include "ai/orders/FirstShot.h"
 
-#include "ai/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
 FirstShot::FirstShot(PlayerCharacter& person) : PathTactic(person) {
