@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
+#include "mission/BattleScene.h"
 #include "mission/MissionTypes.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
@@ -22,16 +25,40 @@
 #include "engine/sdl/SdlBackend.h"
 #endif
 
+namespace {
+const char* kBattleUsage =
+    "battle: stackup [--headless] --level NAME [--difficulty 1-5] [--orders FILE] [--turns N] [--seed S]\n"
+    "  --level NAME        opens the battle of content/Levels/NAME, without the menus\n"
+    "  --difficulty 1-5    very easy .. very hard (default 2)\n"
+    "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h)\n"
+    "  --turns N           stops after N turns (default 100)\n";
+}  // namespace
+
 int main(int argc, char** argv) {
-    engine::PlayerOptions options;
+    // The battle's own options first; the rest are the player's.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    BattleScene::Options battle;
     std::string error;
-    if (!engine::PlayerOptions::Parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), engine::PlayerOptions::Usage());
+    if (!BattleScene::ExtractOptions(args, battle, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
+        return 2;
+    }
+    std::vector<const char*> rest{argv[0]};
+    for (const std::string& a : args) rest.push_back(a.c_str());
+    engine::PlayerOptions options;
+    if (!engine::PlayerOptions::Parse(int(rest.size()), rest.data(), options, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s%s", error.c_str(), engine::PlayerOptions::Usage(),
+                     kBattleUsage);
         return 2;
     }
     if (options.showHelp) {
         std::fputs(engine::PlayerOptions::Usage(), stdout);
+        std::fputs(kBattleUsage, stdout);
         return 0;
+    }
+    if (!battle.level.empty() && !BattleScene::Open(battle, error)) {
+        std::fprintf(stderr, "stackup: %s\n", error.c_str());
+        return 2;
     }
 
     engine::AudioController::RegisterTypes();
@@ -45,6 +72,7 @@ int main(int argc, char** argv) {
     RegisterRecords();
     RegisterCampaign();
     GridTypes::Register();
+    BattleScene::Register();
     MissionTypes::Register();
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
@@ -64,5 +92,6 @@ int main(int argc, char** argv) {
         return nullptr;
 #endif
     };
-    return engine::Player::Run(options, makeBackend, ShellScenes::kStartUp);
+    return engine::Player::Run(options, makeBackend,
+                               battle.level.empty() ? ShellScenes::kStartUp : BattleScene::kSceneName);
 }

@@ -9,6 +9,7 @@
 #include "combat/Squad.h"
 #include "combat/TeamInfo.h"
 #include "combat/equipment/EquipmentIds.h"
+#include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -179,6 +180,12 @@ void GameManager::spawnSoldiers() {
         }
         if (!TutorialRunning()) {
             pc->LoadGunFromRurozDatabase(pc->myInfo->loadout.rurozGunID, false);
+            // A battle opened without a recruited squad (the headless player, tools): no saved guns exist.
+            if (!pc->myGun) {
+                Log::Warning("soldier " + std::to_string(i) + " has no saved gun; he carries the starting gun " +
+                             EquipmentIds::kDefaultGunRecord);
+                pc->LoadGun(EquipmentIds::kDefaultGunRecord);
+            }
         } else {
             pc->defaultUniform = "Prefab_Uniform_SpecForcesRaidBDU";
             pc->defaultVest = "Prefab_Vest_SPEAR";

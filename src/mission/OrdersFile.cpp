@@ -11,7 +11,7 @@ namespace {
 
 using TV = Character::TacticVariation;
 
-enum class Args { Waypoints, Hold, Suppress, OneCell, TwoCells, Soldier, Item, None };
+enum class Args { Waypoints, Hold, Suppress, OneCell, TwoCells, Soldier, Enemy, Item, None };
 
 struct KindForm {
     const char* name;
@@ -37,7 +37,7 @@ constexpr std::array kKinds{
     KindForm{"wedge", TV::WedgeDoor, Args::OneCell, false},
     KindForm{"stabilize", TV::Stabilize, Args::Soldier, false},
     KindForm{"item", TV::UseConsumable, Args::Item, false},
-    KindForm{"surprise", TV::Surprise, Args::None, false},
+    KindForm{"surprise", TV::Surprise, Args::Enemy, false},
     KindForm{"regenerate", TV::Regeneration, Args::None, false},
 };
 
@@ -60,7 +60,9 @@ bool ParseFacing(const std::string& s, float& out) {
     return true;
 }
 
-bool ParseSoldier(const std::string& s, int32_t& out) { return ParseInt(s, out) && out >= 0 && out <= 3; }
+bool ParseSoldier(const std::string& s, int32_t& out) {
+    return ParseInt(s, out) && out >= 0 && out <= 3;
+}
 
 // "x,z" or "x,z@degrees" (the facing only where `allowFacing`).
 bool ParseCell(const std::string& s, bool allowFacing, PlannedOrder::Cell& out, std::string& why) {
@@ -110,9 +112,10 @@ bool ParseOrder(const std::vector<std::string>& words, PlannedOrder& order, std:
     const std::vector<std::string> args(words.begin() + 2, words.end());
     auto count = [&](size_t least, size_t most) {
         if (args.size() >= least && args.size() <= most) return true;
-        why = order.kind + " takes " +
-              (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
-              " argument" + (most == 1 ? "" : "s") + ", not " + std::to_string(args.size());
+        why =
+            order.kind + " takes " +
+            (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+            " argument" + (most == 1 ? "" : "s") + ", not " + std::to_string(args.size());
         return false;
     };
     auto facingArg = [&](const std::string& s) {
@@ -139,10 +142,14 @@ bool ParseOrder(const std::vector<std::string>& words, PlannedOrder& order, std:
                 return false;
             }
             return cellArgs(true);
-        case Args::Hold: return count(0, 1) && (args.empty() || facingArg(args[0]));
-        case Args::Suppress: return count(1, 1) && facingArg(args[0]);
-        case Args::OneCell: return count(1, 1) && cellArgs(false);
-        case Args::TwoCells: return count(2, 2) && cellArgs(false);
+        case Args::Hold:
+            return count(0, 1) && (args.empty() || facingArg(args[0]));
+        case Args::Suppress:
+            return count(1, 1) && facingArg(args[0]);
+        case Args::OneCell:
+            return count(1, 1) && cellArgs(false);
+        case Args::TwoCells:
+            return count(2, 2) && cellArgs(false);
         case Args::Soldier: {
             if (!count(1, 1)) return false;
             int32_t target = 0;
@@ -151,6 +158,16 @@ bool ParseOrder(const std::vector<std::string>& words, PlannedOrder& order, std:
                 return false;
             }
             order.targetSoldier = target;
+            return true;
+        }
+        case Args::Enemy: {
+            if (!count(1, 1)) return false;
+            int32_t enemy = 0;
+            if (!ParseInt(args[0], enemy) || enemy < 0) {
+                why = "\"" + args[0] + "\" is not an enemy (its place in the battle's list, from 0)";
+                return false;
+            }
+            order.targetEnemy = enemy;
             return true;
         }
         case Args::Item: {
@@ -176,7 +193,8 @@ bool ParseOrder(const std::vector<std::string>& words, PlannedOrder& order, std:
             order.cells.push_back(c);
             return true;
         }
-        case Args::None: return count(0, 0);
+        case Args::None:
+            return count(0, 0);
     }
     return true;
 }

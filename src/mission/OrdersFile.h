@@ -21,8 +21,9 @@
 //     twogrenades | twoflashes <cell> <cell>
 //     wedge <cell>                     walks to the door cell and wedges it
 //     stabilize <soldier 0-3>          the medic revives that soldier
-//     item <slot 0-1> [<soldier 0-3> | <cell>]    uses the item of the slot (on a team-mate or a cell)
-//     surprise | regenerate
+//     item <slot 0-1> [<soldier 0-3> | <cell>]    uses the first or second item (on a team-mate or a cell)
+//     surprise <enemy>                 waits for that enemy (its place in the battle's list) to show
+//     regenerate
 //
 // A soldier without an order in a turn holds. Parsing checks the form; whether cells exist and can be
 // walked is checked against the level once it is loaded.
@@ -41,6 +42,7 @@ struct PlannedOrder {
     std::vector<Cell> cells;
     std::optional<float> facing;  // hold and suppress
     std::optional<int32_t> targetSoldier;
+    std::optional<int32_t> targetEnemy;
     std::optional<int32_t> itemSlot;
 };
 

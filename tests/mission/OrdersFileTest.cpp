@@ -52,9 +52,10 @@ TEST(OrdersFileTest, ReadsTurnsOrdersCellsFacingsAndTargets) {
 TEST(OrdersFileTest, OrdersBeforeTheFirstTurnLineBelongToTurnOne) {
     std::vector<TurnOrders> turns;
     std::string error;
-    ASSERT_TRUE(OrdersFile::Parse("0 surprise\nturn\n1 regenerate\n", turns, error)) << error;
+    ASSERT_TRUE(OrdersFile::Parse("0 surprise 3\nturn\n1 regenerate\n", turns, error)) << error;
     ASSERT_EQ(turns.size(), 2u);
     EXPECT_EQ(turns[0].orders[0].variation, TV::Surprise);
+    EXPECT_EQ(turns[0].orders[0].targetEnemy, 3);
     EXPECT_EQ(turns[1].orders[0].variation, TV::Regeneration);
 }
 
@@ -74,7 +75,9 @@ TEST(OrdersFileTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"0 suppress 90", "line 1: \"90\" is not a facing (@degrees)"},
         {"0 stabilize 7", "line 1: \"7\" is not a soldier (0 to 3)"},
         {"0 item 2", "line 1: \"2\" is not an item slot (0 or 1)"},
-        {"0 surprise now", "line 1: surprise takes 0 arguments, not 1"},
+        {"0 surprise", "line 1: surprise takes 1 argument, not 0"},
+        {"0 surprise x", "line 1: \"x\" is not an enemy (its place in the battle's list, from 0)"},
+        {"0 regenerate now", "line 1: regenerate takes 0 arguments, not 1"},
         {"0 hold\n0 sprint 2,2", "line 2: soldier 0 already has an order this turn (line 1)"},
         {"turn 2", "line 1: \"turn\" stands alone on its line"},
     };

@@ -63,3 +63,15 @@ TEST(WindowedPlayerTest, StackupShowsTheTitleAndThenTheLoadingScene) {
     EXPECT_FALSE(loading.Flat());
     EXPECT_TRUE(BrightPixelInRow(loading, 510, 400, 880)) << "the loading caption is not drawn";
 }
+
+// The battle opened from the command line plays in the window as it does headless.
+TEST(WindowedPlayerTest, TheBattleOfALevelPlaysInTheWindow) {
+    if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    xvfb::Result run = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
+                                 "/stackup' --level Killhouse --seed 5 --turns 1 --orders '" + STACKUP_SOURCE_DIR +
+                                 "/tests/smoke/killhouse.orders' --data-dir '" + (dir / "data").string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("turn 1: soldiers up 4/4"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("turns run out after 1"), std::string::npos) << run.output;
+}

@@ -159,6 +159,7 @@ int Player::Run(const PlayerOptions& options, const BackendFactory& makeBackend,
                 const std::string& firstScene) {
     options_ = options;
     quitRequested_ = false;
+    quitExitCode_ = 0;
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     if (!options.contentDir.empty()) Paths::SetContentDir(options.contentDir);
     // Said once here rather than by every resource that fails to load.
@@ -238,7 +239,7 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
     // A normal quit saves the store.
     if (SettingsStore::Save()) Log::Info("settings saved to " + SettingsStore::FilePath().string());
     SettingsStore::Close();
-    return exitCode;
+    return quitExitCode_ != 0 ? quitExitCode_ : exitCode;
 }
 
 }  // namespace engine

@@ -42,6 +42,11 @@ public:
                    const std::string& firstScene);
     // Asks the loop to stop after the current frame (the game's quit).
     static void Quit() { quitRequested_ = true; }
+    // Quits like Quit, and the process exits with `exitCode` (a run that could not do what it was asked).
+    static void QuitWithError(int exitCode) {
+        quitRequested_ = true;
+        quitExitCode_ = exitCode;
+    }
     static const PlayerOptions& options() { return options_; }
 
 private:
@@ -50,6 +55,7 @@ private:
                          const std::string& firstScene);
 
     static inline bool quitRequested_ = false;
+    static inline int quitExitCode_ = 0;
     static inline PlayerOptions options_;
 };
 

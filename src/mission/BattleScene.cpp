@@ -1,0 +1,132 @@
+#include "mission/BattleScene.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataMissions.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectDocument.h"
+#include "engine/core/Player.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Resources.h"
+#include "engine/log/Log.h"
+#include "mission/BattleScript.h"
+#include "mission/GameManager.h"
+#include "mission/OrdersFile.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+
+namespace BattleScene {
+namespace {
+
+Options opened;
+std::vector<TurnOrders> openedTurns;
+
+const engine::ResetRegistration kReset{"BattleScene options", engine::ResetScope::Process, [] {
+                                           opened = Options{};
+                                           openedTurns.clear();
+                                       }};
+
+// A level name is one folder name: it must not reach outside content/Levels.
+bool IsLevelName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+
+bool ParseNumber(const std::string& text, int32_t least, int32_t most, int32_t& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < least || v > most) return false;
+    out = int32_t(v);
+    return true;
+}
+
+void Build() {
+    const std::string document = "Levels/" + opened.level + "/level";
+    std::optional<nlohmann::json> level = engine::Resources::LoadJson(document);
+    if (!level) {
+        std::fprintf(stderr, "stackup: unknown level %s (no content/%s.json)\n", opened.level.c_str(),
+                     document.c_str());
+        engine::Log::Error("unknown level " + opened.level);
+        engine::Player::QuitWithError(2);
+        return;
+    }
+    engine::ObjectDocument::BuildScene(*level);
+    engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
+    GameManager::difficulty = opened.difficulty;
+    engine::Object::Create("Battle")->AddComponent<GameManager>();
+    // As the menu's launch stores it: the mission record's difficulty index.
+    if (RurozSaveDataMissions* progression = RurozData::Instance()->CreateMissionObject())
+        progression->activeMissionDifficulty = opened.difficulty - 1;
+    auto* script = engine::Object::Create("Battle script")->AddComponent<BattleScript>();
+    script->turns = openedTurns;
+    if (opened.turns) script->maxTurns = *opened.turns;
+}
+
+}  // namespace
+
+bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& error) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool ours = arg == "--level" || arg == "--difficulty" || arg == "--orders" || arg == "--turns";
+        if (!ours) {
+            rest.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--level") {
+            if (!IsLevelName(value)) {
+                error = "--level " + value + " is not a level name (letters, digits, _ and - only)";
+                return false;
+            }
+            out.level = value;
+        } else if (arg == "--difficulty") {
+            if (!ParseNumber(value, 1, 5, out.difficulty)) {
+                error = "--difficulty " + value + " is not 1 to 5";
+                return false;
+            }
+        } else if (arg == "--orders") {
+            if (value.empty()) {
+                error = "--orders needs a path, not an empty text";
+                return false;
+            }
+            out.ordersPath = value;
+        } else {
+            int32_t turns = 0;
+            if (!ParseNumber(value, 1, 100000, turns)) {
+                error = "--turns " + value + " is not a number of turns (1 or more)";
+                return false;
+            }
+            out.turns = turns;
+        }
+    }
+    if (out.level.empty() && (!out.ordersPath.empty() || out.turns)) {
+        error = "--orders and --turns play a battle: give its level with --level NAME";
+        return false;
+    }
+    args.swap(rest);
+    return true;
+}
+
+void Register() {
+    engine::SceneManager::Register(kSceneName, Build);
+}
+
+bool Open(const Options& options, std::string& error) {
+    std::vector<TurnOrders> turns;
+    if (!options.ordersPath.empty() && !OrdersFile::Load(options.ordersPath, turns, error)) return false;
+    opened = options;
+    openedTurns = std::move(turns);
+    return true;
+}
+
+}  // namespace BattleScene

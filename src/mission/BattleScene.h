@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The battle opened straight from the command line (tests and tools too): a level by name with its
+// difficulty and an orders file, without the menus.
+namespace BattleScene {
+
+inline constexpr const char* kSceneName = "Battle";
+
+struct Options {
+    std::string level;  // a folder of content/Levels
+    int32_t difficulty = 2;
+    std::string ordersPath;
+    std::optional<int32_t> turns;
+};
+
+// Takes the battle's options (--level NAME, --difficulty 1-5, --orders FILE, --turns N) out of `args`,
+// leaving the rest; false with a message for a bad value. `out.level` stays empty without --level.
+bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& error);
+
+// Registers the battle scene, which builds the level of the options given to Open.
+void Register();
+// The options the battle scene builds from, with the orders already read; false with a message for an
+// orders file that cannot be read or has a bad line.
+bool Open(const Options& options, std::string& error);
+
+}  // namespace BattleScene

@@ -1,0 +1,132 @@
+#include "mission/BattleScript.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Player.h"
+#include "engine/log/Log.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "mission/OrderLayer.h"
+#include "mission/RecEvent.h"
+#include "mission/RecTurn.h"
+#include "mission/RecordingFingerprint.h"
+
+namespace {
+
+using State = GameManager::GameState;
+
+int32_t SoldiersUp(const GameManager& battle) {
+    int32_t up = 0;
+    for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) up += pc && !pc->isOutOfTheGame();
+    return up;
+}
+
+int32_t EnemiesDown(const GameManager& battle) {
+    int32_t down = 0;
+    for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters) down += e && e->isDead();
+    return down;
+}
+
+}  // namespace
+
+void BattleScript::Update() {
+    GameManager* battle = GameManager::m.get();
+    if (!battle || finished) return;
+    if (!checked_) {
+        checked_ = true;
+        for (const TurnOrders& turn : turns)
+            for (const PlannedOrder& order : turn.orders) {
+                std::string problem = OrderLayer::Check(order, *battle);
+                if (problem.empty()) continue;
+                error = problem;
+                finish("orders: " + problem, 2);
+                return;
+            }
+    }
+    // The door panel's confirmation: the doors stay as the level sets them.
+    if (battle->state == State::SelectingDoors) {
+        battle->state = State::SelectingSoldier;
+        battle->betweenTurnCountdown = 2;
+        return;
+    }
+    if (battle->state == State::GameOver || battle->missionOver) {
+        if (turnsReported_ < turnsLaid_) reportTurn(*battle);
+        finish(std::string("mission over: ") +
+                   (battle->hasWon()    ? "won"
+                    : battle->hasLost() ? "lost"
+                                        : "ended") +
+                   ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle->recording())),
+               0);
+        return;
+    }
+    // Planning opens in ChoosingForTactic on the first turn (after its banner) and in SelectingSoldier later.
+    const bool planning = battle->state == State::ChoosingForTactic ||
+                          (battle->state == State::SelectingSoldier && !battle->isFirstTurn);
+    if (!planning) return;
+    if (turnsReported_ < turnsLaid_) reportTurn(*battle);
+    if (turnsLaid_ >= maxTurns) {
+        finish("turns run out after " + std::to_string(turnsLaid_) + ", recording " +
+                   RecordingFingerprint::Hex(RecordingFingerprint::Of(battle->recording())),
+               0);
+        return;
+    }
+    layTurn(*battle);
+}
+
+void BattleScript::layTurn(GameManager& battle) {
+    const TurnOrders* planned = size_t(turnsLaid_) < turns.size() ? &turns[size_t(turnsLaid_)] : nullptr;
+    battle.currentTactic = nullptr;
+    for (size_t i = 0; i < battle.playerCharacters.size(); ++i) {
+        PlayerCharacter* soldier = battle.playerCharacters[i].get();
+        if (!soldier || soldier->isOutOfTheGame()) continue;
+        const PlannedOrder* order = nullptr;
+        if (planned)
+            for (const PlannedOrder& o : planned->orders)
+                if (o.soldier == int32_t(i)) order = &o;
+        std::string why;
+        if (order && OrderLayer::Lay(*order, battle, why)) continue;
+        if (order)
+            engine::Log::Warning("orders line " + std::to_string(order->line) + ": " + why + "; soldier " +
+                                 std::to_string(i) + " holds");
+        OrderLayer::Hold(*soldier);
+    }
+    enemiesDownAtTurnStart_ = EnemiesDown(battle);
+    ++turnsLaid_;
+    battle.startActionPhase();
+}
+
+void BattleScript::reportTurn(GameManager& battle) {
+    int32_t shots = 0;
+    if (RecTurn* turn = battle.recording().CurrentTurn())
+        for (const auto& event : turn->events)
+            shots += dynamic_cast<const RecEventGunshot*>(event.get()) != nullptr;
+    const int32_t enemiesDown = EnemiesDown(battle);
+    const int32_t enemies = int32_t(battle.enemyCharacters.size());
+    ++turnsReported_;
+    say("turn " + std::to_string(turnsReported_) + ": soldiers up " + std::to_string(SoldiersUp(battle)) +
+        "/" + std::to_string(battle.playerCharacters.size()) + ", enemies up " +
+        std::to_string(enemies - enemiesDown) + "/" + std::to_string(enemies) + ", shots " +
+        std::to_string(shots) + ", kills " + std::to_string(enemiesDown - enemiesDownAtTurnStart_));
+}
+
+void BattleScript::finish(const std::string& line, int exitCode) {
+    finished = true;
+    say(line, exitCode != 0);
+    if (exitCode != 0)
+        engine::Player::QuitWithError(exitCode);
+    else
+        engine::Player::Quit();
+}
+
+void BattleScript::say(const std::string& line, bool isError) {
+    lines.push_back(line);
+    if (isError) {
+        engine::Log::Error(line);
+        return;
+    }
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}

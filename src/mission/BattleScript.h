@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "mission/OrdersFile.h"
+
+class GameManager;
+
+// Plays a battle from an orders file, as the headless player and the battle tests do: it ends the door
+// selection as the door panel would, lays each turn's orders when the planning phase opens (a soldier
+// without one holds), starts the action phase, and reports one line per turn played and one for the
+// mission's end. It stops the run when the mission is over or the turns to play have run out.
+class BattleScript : public engine::Component {
+public:
+    std::vector<TurnOrders> turns;
+    // Turns to play; the run stops at the planning phase after the last.
+    int32_t maxTurns = 100;
+    std::vector<std::string> lines;
+    bool finished = false;
+    // The orders could not be carried out in this battle (a bad cell or soldier): the first problem.
+    std::string error;
+
+protected:
+    void Update() override;
+
+private:
+    void layTurn(GameManager& battle);
+    void reportTurn(GameManager& battle);
+    void finish(const std::string& line, int exitCode);
+    // Into `lines` and onto the standard output; an error goes to the log instead.
+    void say(const std::string& line, bool isError = false);
+
+    bool checked_ = false;
+    int32_t turnsLaid_ = 0;
+    int32_t turnsReported_ = 0;
+    int32_t enemiesDownAtTurnStart_ = 0;
+};

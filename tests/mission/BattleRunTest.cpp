@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "campaign/CampaignRegistration.h"
+#include "combat/CombatRegistration.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "grid/GridCell.h"
+#include "grid/GridTypes.h"
+#include "mission/BattleScene.h"
+#include "mission/BattleScript.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "mission/MissionTypes.h"
+#include "mission/RecTurn.h"
+#include "mission/RecWaypointPath.h"
+#include "mission/RecordingFingerprint.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The digest of the recording of tests/smoke/killhouse.orders on Killhouse, seed 5, four turns. A change
+// of any rule the battle runs on changes it: then say in the commit why the recording changed.
+constexpr uint64_t kGoldenRecording = 0xd92ffe4fb9d6023dull;
+
+std::string SmokeOrders() {
+    return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";
+}
+
+class BattleRunTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        registerTypes();
+    }
+
+    static void registerTypes() {
+        RegisterRecords();
+        RegisterCampaign();
+        GridTypes::Register();
+        MissionTypes::Register();
+        BattleScene::Register();
+    }
+
+    // Opens Killhouse with the orders of `path`; the first frame has run the mission's set-up.
+    static BattleScript& open(const std::string& path, int turns) {
+        engine::Random::SeedBoth(5);
+        BattleScene::Options options;
+        options.level = "Killhouse";
+        options.ordersPath = path;
+        options.turns = turns;
+        std::string error;
+        EXPECT_TRUE(BattleScene::Open(options, error)) << error;
+        EXPECT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
+        RunFrames(1);
+        engine::Object* holder = engine::Object::Find("Battle script");
+        EXPECT_TRUE(holder);
+        return *holder->GetComponent<BattleScript>();
+    }
+
+    static void runToEnd(BattleScript& script) {
+        for (int frame = 0; frame < 20000 && !script.finished; ++frame) RunFrames(1);
+        ASSERT_TRUE(script.finished);
+    }
+
+    struct Run {
+        std::vector<std::string> lines;
+        uint64_t recording = 0;
+        std::string soldierCell;
+    };
+
+    static Run play(bool stripWhatOnlyShows) {
+        BattleScript& script = open(SmokeOrders(), 4);
+        if (stripWhatOnlyShows) {
+            // Everything that only shows: renderers, meshes, particles.
+            std::vector<engine::Component*> shows;
+            engine::World::ForEachObject(
+                [&](engine::Object& o) {
+                    for (const auto& c : o.components())
+                        if (dynamic_cast<engine::Renderer*>(c.get()) ||
+                            dynamic_cast<engine::MeshFilter*>(c.get()) ||
+                            dynamic_cast<engine::ParticleSystem*>(c.get()))
+                            shows.push_back(c.get());
+                },
+                true);
+            EXPECT_FALSE(shows.empty()) << "the battle has models to strip";
+            for (engine::Component* c : shows) engine::Object::DestroyImmediate(c);
+        }
+        runToEnd(script);
+        Run run;
+        run.lines = script.lines;
+        run.recording = RecordingFingerprint::Of(GameManager::m->recording());
+        if (GridCell* cell = GameManager::m->playerCharacters[0]->MyGridCell())
+            run.soldierCell = cell->ToString();
+        return run;
+    }
+
+    static void freshProcess() {
+        engine::ResetRegistry::ResetAll();
+        registerTypes();
+    }
+};
+
+TEST_F(BattleRunTest, AFixedBattleRecordsTheSameTurnsEveryRunAndWithNothingDrawn) {
+    const Run first = play(false);
+    freshProcess();
+    const Run second = play(false);
+    freshProcess();
+    const Run bare = play(true);
+
+    ASSERT_EQ(first.lines.size(), 5u);
+    EXPECT_EQ(first.lines[1].rfind("turn 2: soldiers up 4/4, enemies up", 0), 0u) << first.lines[1];
+    EXPECT_EQ(first.lines[4],
+              "turns run out after 4, recording " + RecordingFingerprint::Hex(first.recording));
+    EXPECT_EQ(first.soldierCell, "(9,10)") << "soldier 0 walked his waypoints";
+    EXPECT_EQ(second.lines, first.lines);
+    EXPECT_EQ(second.recording, first.recording);
+    EXPECT_EQ(bare.lines, first.lines);
+    EXPECT_EQ(bare.recording, first.recording);
+    EXPECT_EQ(first.recording, kGoldenRecording) << RecordingFingerprint::Hex(first.recording);
+}
+
+TEST_F(BattleRunTest, ANewProcessPrintsTheSameLines) {
+    const Run inProcess = play(false);
+    TempDir dir;
+    const std::string command = std::string("'") + STACKUP_TEST_BINARY_DIR +
+                                "/stackup' --headless --level Killhouse --seed 5 --turns 4 --orders '" +
+                                SmokeOrders() + "' --data-dir '" + (dir / "data").string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::vector<std::string> printed;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), int(buffer.size()), pipe)) {
+        std::string line = buffer.data();
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        printed.push_back(line);
+    }
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(printed, inProcess.lines);
+}
+
+TEST_F(BattleRunTest, PlaybackShowsEachRecordedTickAsSampled) {
+    BattleScript& script = open(SmokeOrders(), 1);
+    GameManager& battle = *GameManager::m;
+    for (int frame = 0; frame < 2000 && battle.state != GameManager::GameState::TurnPlayback; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(battle.state, GameManager::GameState::TurnPlayback);
+    GameRecording& rec = battle.recording();
+    const RecTurn& turn = *rec.CurrentTurn();
+    EXPECT_EQ(turn.totalFramesRecorded, 150);
+    int compared = 0;
+    while (battle.state == GameManager::GameState::TurnPlayback ||
+           battle.state == GameManager::GameState::ZedezuingCutscene) {
+        const float tick = rec.currentPlaybackTime;
+        RunFrames(1);
+        if (tick < 0 || tick != std::floor(tick) || tick >= float(turn.totalFramesRecorded)) continue;
+        for (size_t i = 0; i < battle.playerCharacters.size(); ++i) {
+            const RecWaypoint& sample = turn.playerPaths[i].waypoints[size_t(tick)];
+            const engine::Vector3 shown = battle.playerCharacters[i]->gameObject()->transform().position();
+            EXPECT_FLOAT_EQ(shown.x, sample.locX) << "soldier " << i << " at tick " << tick;
+            EXPECT_FLOAT_EQ(shown.z, sample.locZ) << "soldier " << i << " at tick " << tick;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 100) << "most ticks were shown on a frame of their own";
+    // The last sample is where the simulation left everybody.
+    for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) {
+        const RecWaypoint& last = turn.playerPaths[size_t(pc->recordingId)].waypoints.back();
+        EXPECT_EQ(last.gridCell, pc->MyGridCell());
+    }
+    runToEnd(script);
+}
+
+TEST_F(BattleRunTest, ABadOrdersLineStopsTheBattleNamingItsLine) {
+    TempDir dir;
+    const std::string path = (dir / "bad.orders").string();
+    std::ofstream(path) << "turn\n0 move 2,11\nturn\n1 move 3,11   # a cover cell\n";
+    BattleScript& script = open(path, 4);
+    RunFrames(1);
+    EXPECT_TRUE(script.finished);
+    EXPECT_EQ(script.error, "line 4: cell 3,11 cannot be walked");
+    EXPECT_EQ(script.lines.back(), "orders: line 4: cell 3,11 cannot be walked");
+}
+
+}  // namespace
