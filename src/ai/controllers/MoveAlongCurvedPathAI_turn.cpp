@@ -5,6 +5,8 @@
 
 #include "ai/EnemyCharacter.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
+
+#include "ai/ActionTags.h"
 #include "ai/controllers/Turning.h"
 #include "ai/orders/Tactic.h"
 #include "combat/AccuracyModifier.h"
@@ -171,8 +173,7 @@ void MoveAlongCurvedPathAI::recordGhostOff() {
 }
 
 void MoveAlongCurvedPathAI::startWedging() {
-    GameManager* battle = GameManager::m.get();
-    if (battle) battle->ScheduleLogEvent(Tactic::kSpecialActionTag, 1);
+    ActionTags::Schedule(ActionTags::kSpecialAction);
     Character& c = *character;
     engine::Object* body = c.virtuaMan ? c.virtuaMan.get() : c.gameObject();
     engine::Vector3 at = body->transform().position();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include "ai/ActionTags.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
@@ -54,7 +55,7 @@ void PathTactic::disableVisuals() {
 }
 
 void PathTactic::specialAction() {
-    if (GameManager* battle = GameManager::m.get()) battle->ScheduleLogEvent(Tactic::kSpecialActionTag, 1);
+    ActionTags::Schedule(ActionTags::kSpecialAction);
 }
 
 bool PathTactic::routeLaid(const char* order) const {

@@ -24,10 +24,6 @@ class PlayerCharacter;
 // The soldier owns his orders (PlayerCharacter::adoptOrder); everything else holds them by Ref.
 class Tactic : public engine::Trackable {
 public:
-    // The analytics tag every class-specific move queues once, with the number 1.
-    static constexpr const char* kSpecialActionTag =
-        "{hublane:event.specialaction:a soldier uses any special (class-specific) action}";
-
     explicit Tactic(PlayerCharacter& person);
     // The copy form: the new order takes the old one's soldier; subclasses copy their plan.
     Tactic(const Tactic& old);
