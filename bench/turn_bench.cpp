@@ -33,6 +33,7 @@
 #include "grid/PathHelper.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/RecEvent.h"
 #include "mission/RecTurn.h"
 #include "mission/Room.h"
 
@@ -235,8 +236,50 @@ struct Battle {
 
 struct TurnFigures {
     int64_t frames = 0, enemiesDown = 0, turns = 0;
+    uint64_t digest = 0;
 };
 TurnFigures figures;
+
+// FNV-1a over the turn's samples, gunshots and everybody's health: a speed change to the simulation must
+// leave it as it was.
+class Digest {
+public:
+    template <class T>
+    void add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+uint64_t turnDigest(GameManager& manager) {
+    Digest d;
+    const RecTurn& turn = *manager.recording().CurrentTurn();
+    d.add(turn.totalFramesRecorded);
+    for (const auto* paths : {&turn.playerPaths, &turn.enemyPaths})
+        for (const RecWaypointPath& path : *paths)
+            for (const RecWaypoint& w : path.waypoints) {
+                d.add(w.gridCell ? w.gridCell->xCoordinate * 1000 + w.gridCell->zCoordinate : -1);
+                d.add(w.locX);
+                d.add(w.locZ);
+                d.add(w.directionOfMove);
+                d.add(w.directionOfView);
+            }
+    for (const std::unique_ptr<RecEvent>& e : turn.events)
+        if (auto* shot = dynamic_cast<const RecEventGunshot*>(e.get())) {
+            d.add(shot->startFrame);
+            d.add(shot->damage);
+            d.add(shot->shooter ? shot->shooter->recordingId : -1);
+            d.add(shot->target ? shot->target->recordingId : -1);
+        }
+    d.add(turn.events.size());
+    for (const auto& s : manager.playerCharacters) d.add(s ? s->health : -1);
+    for (const auto& e : manager.enemyCharacters) d.add(e ? e->health : -1);
+    return d.value();
+}
 
 void BM_Turn(benchmark::State& state) {
     Battle battle;
@@ -248,6 +291,9 @@ void BM_Turn(benchmark::State& state) {
         battle.manager->preCalculateTurn();
         state.PauseTiming();
         figures.frames += battle.manager->recording().CurrentTurn()->totalFramesRecorded;
+        const uint64_t digest = turnDigest(*battle.manager);
+        if (figures.turns > 0 && digest != figures.digest) Battle::fail("the same turn played differently");
+        figures.digest = digest;
         for (const auto& e : battle.manager->enemyCharacters) figures.enemiesDown += e && !e->isAlive();
         ++figures.turns;
         state.ResumeTiming();
@@ -290,6 +336,7 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     engine::ResetRegistry::ResetAll();
+    std::printf("turn digest %016llx\n", static_cast<unsigned long long>(figures.digest));
     if (reporter.medianMs >= 0) std::printf("ratio turn 150ticks %.3f\n", reporter.medianMs / kFrameMs);
     std::printf("memory headless-mission peakMB %.1f\n", peakResidentMB());
     benchmark::Shutdown();
