@@ -214,7 +214,8 @@ struct Battle {
 
     // A free floor cell 3 to 7 cells from the watched route cell, with a clear line to it and off every
     // route; the first found in a fixed order.
-    GridCell* postWatching(GridCell& watched, const std::vector<std::shared_ptr<CharacterPlacementPath>>& routes) {
+    GridCell* postWatching(GridCell& watched,
+                           const std::vector<std::shared_ptr<CharacterPlacementPath>>& routes) {
         for (int radius = 3; radius <= 7; ++radius)
             for (int dx = -radius; dx <= radius; ++dx)
                 for (int dz : {-radius, radius, -(radius - std::abs(dx)), radius - std::abs(dx)}) {
@@ -226,7 +227,8 @@ struct Battle {
         return nullptr;
     }
 
-    static bool onRoute(const GridCell& c, const std::vector<std::shared_ptr<CharacterPlacementPath>>& routes) {
+    static bool onRoute(const GridCell& c,
+                        const std::vector<std::shared_ptr<CharacterPlacementPath>>& routes) {
         for (const auto& r : routes)
             for (int32_t i = 0; i < r->Length(); ++i)
                 if (r->getCell(i) == &c) return true;
@@ -298,7 +300,8 @@ void BM_Turn(benchmark::State& state) {
         ++figures.turns;
         state.ResumeTiming();
     }
-    state.counters["frames"] = benchmark::Counter(double(figures.frames) / double(std::max<int64_t>(1, figures.turns)));
+    state.counters["frames"] =
+        benchmark::Counter(double(figures.frames) / double(std::max<int64_t>(1, figures.turns)));
     state.counters["enemiesDown"] =
         benchmark::Counter(double(figures.enemiesDown) / double(std::max<int64_t>(1, figures.turns)));
 }
