@@ -48,7 +48,9 @@ void Character::dropOrdersAndControllers() {
 }
 
 GridCell* Character::MyGridCell() const {
-    GridManager* manager = GridManager::current();
+    // The registered manager read here directly: this runs many times a simulation tick.
+    GridManager* manager = GridManager::gridManager.get();
+    if (!manager) manager = GridManager::current();
     return manager && manager->hasGrid() ? manager->getCell(gridX, gridZ) : nullptr;
 }
 

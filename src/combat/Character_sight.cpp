@@ -24,10 +24,12 @@ bool Character::canSeeTargetCell(GridCell& target) {
         else
             stopLeaning();
     }
-    auto* enemy = dynamic_cast<EnemyCharacter*>(this);
-    if (!(enemy && enemy->isMarksman)) {
-        if (GridCell::LinearDistanceBetweenCells(*origin, target) < 1.5f) return true;
-        if (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target) return true;
+    // Close by, or the cell a soldier is turning to, is seen, except by a marksman. The type test runs only
+    // then: this is asked for every cell looked at, every tick.
+    if (GridCell::LinearDistanceBetweenCells(*origin, target) < 1.5f ||
+        (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target)) {
+        auto* enemy = dynamic_cast<EnemyCharacter*>(this);
+        if (!(enemy && enemy->isMarksman)) return true;
     }
     return std::find(visibleCells.begin(), visibleCells.end(), &target) != visibleCells.end();
 }

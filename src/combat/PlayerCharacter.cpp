@@ -1,6 +1,7 @@
 #include "combat/PlayerCharacter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ai/FieldOfViewHelper.h"
 #include "combat/Statistics.h"
@@ -120,8 +121,12 @@ void PlayerCharacter::recalculateVisibleCells() {
 void PlayerCharacter::visCellCalc() {
     visibleCells = FieldOfViewHelper::visibleCells(*this);
     if (isLeaning || directionOfView == desiredDirectionOfView) return;
+    // The cells of the facing turned to join the list in their order, each unless already seen; looked up
+    // in a sorted copy rather than by a walk of the list for each of them.
+    std::vector<GridCell*> seen = visibleCells;
+    std::sort(seen.begin(), seen.end(), std::less<GridCell*>());
     for (GridCell* cell : FieldOfViewHelper::cellsShouldSee(*this))
-        if (std::find(visibleCells.begin(), visibleCells.end(), cell) == visibleCells.end())
+        if (!std::binary_search(seen.begin(), seen.end(), cell, std::less<GridCell*>()))
             visibleCells.push_back(cell);
 }
 

@@ -44,13 +44,6 @@ void GridManager::loadGridResource() {
     grids = {std::move(*grid)};
 }
 
-GridCell* GridManager::getCell(int32_t x, int32_t z) const {
-    if (!hasGrid()) return nullptr;
-    const Grid& g = grids[0];
-    if (!g.contains(x, z)) return nullptr;
-    return g.get(x, z);
-}
-
 GridCell* GridManager::getCell(engine::Vector2 v) const {
     // Callers pass the coordinates of existing cells; anything else reads as no cell rather than out of
     // range.

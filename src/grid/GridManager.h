@@ -79,7 +79,12 @@ public:
     // The registered manager, else the one found in the scene (before registration).
     static GridManager* current();
 
-    GridCell* getCell(int32_t x, int32_t z) const;
+    // Inline: every character's cell is read through here, many times a simulation tick.
+    GridCell* getCell(int32_t x, int32_t z) const {
+        if (!hasGrid()) return nullptr;
+        const Grid& g = grids[0];
+        return g.contains(x, z) ? g.get(x, z) : nullptr;
+    }
     // Nearest integers of v, no range check: callers pass the coordinates of existing cells.
     GridCell* getCell(engine::Vector2 v) const;
     GridCell* closestCell(engine::Vector3 p) const;

@@ -5,10 +5,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Trackable* target = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = HandleTable::Slot;
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: it is the null handle
@@ -32,6 +29,8 @@ HandleId HandleTable::Register(Trackable* target) {
     } else {
         index = uint32_t(t.slots.size());
         t.slots.push_back(Slot{});
+        slots_ = t.slots.data();
+        slotCount_ = t.slots.size();
     }
     t.slots[index].target = target;
     ++t.live;
@@ -48,13 +47,6 @@ void HandleTable::Release(HandleId id) {
     if (slot.generation == 0) slot.generation = 1;  // generation 0 never names a live slot
     t.freeList.push_back(id.index);
     --t.live;
-}
-
-Trackable* HandleTable::Resolve(HandleId id) {
-    Table& t = GetTable();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.target : nullptr;
 }
 
 size_t HandleTable::LiveCount() {

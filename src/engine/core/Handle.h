@@ -20,8 +20,24 @@ class HandleTable {
 public:
     static HandleId Register(Trackable* target);
     static void Release(HandleId id);
-    static Trackable* Resolve(HandleId id);
+    // Inline: every Ref read goes through here, many times a simulation tick.
+    static Trackable* Resolve(HandleId id) {
+        if (id.index == 0 || id.index >= slotCount_) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.target : nullptr;
+    }
     static size_t LiveCount();
+
+    struct Slot {
+        Trackable* target = nullptr;
+        uint32_t generation = 1;
+    };
+
+private:
+    // The table's slots as Register last left them (constant-initialised, so valid before any static
+    // constructor runs).
+    static inline const Slot* slots_ = nullptr;
+    static inline size_t slotCount_ = 0;
 };
 
 // Base of everything a Ref can point at (scene objects and components). Copies get a handle of their own.
