@@ -218,7 +218,8 @@ void GameManager::spawnSoldiers() {
             pc->LoadGunFromRurozDatabase(pc->myInfo->loadout.rurozGunID, false);
             // A battle opened without a recruited squad (the headless player, tools): no saved guns exist.
             if (!pc->myGun) {
-                Log::Warning("soldier " + std::to_string(i) + " has no saved gun; he carries the starting gun " +
+                Log::Warning("soldier " + std::to_string(i) +
+                             " has no saved gun; he carries the starting gun " +
                              EquipmentIds::kDefaultGunRecord);
                 pc->LoadGun(EquipmentIds::kDefaultGunRecord);
             }
@@ -364,6 +365,11 @@ void GameManager::UpdateUavReveal() {
             if (!doingExtraction() || now - lastEnemyRevealTime > 0.1f) lastEnemyRevealTime = now;
         }
     }
+    if (doingBombDefusal())
+        for (auto& b : bombs)
+            if (b && b->isHidden && !b->myGridCells.empty() &&
+                float(b->myGridCells.front()->xCoordinate) <= uavBlobX)
+                b->definitelyShowMe();
     if (uavBlobX < float(manager->grid().cellsWide + 1)) return;
     uavBlobAlive = false;
     Hublane::Event("{hublane:event.usesuav:soldier uses UAV}");

@@ -12,9 +12,9 @@
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "mission/Bomb.h"
-#include "mission/MissionEvent.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/MissionEvent.h"
 #include "mission/RecEventSightLineTargeting.h"
 #include "planning/WorldDoor.h"
 

@@ -83,7 +83,8 @@ public:
     std::vector<BombLayout> bombLayoutsVeryEasy, bombLayoutsEasy, bombLayouts, bombLayoutsHard,
         bombLayoutsVeryHard;
     // The scripted events of each difficulty (no fallback between them).
-    std::vector<engine::Ref<MissionEvent>> eventsVeryEasy, eventsEasy, eventsMedium, eventsHard, eventsVeryHard;
+    std::vector<engine::Ref<MissionEvent>> eventsVeryEasy, eventsEasy, eventsMedium, eventsHard,
+        eventsVeryHard;
     std::vector<engine::Ref<EnemySpawnPoint>> bombSpawnEnemyTypes;
     std::vector<engine::Ref<PlayerSpawnPoint>> extractionVESpawns, extractionESpawns, extractionMSpawns,
         extractionHSpawns, extractionVHSpawns;

@@ -8,6 +8,7 @@
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/random/Random.h"
 #include "grid/GridTypes.h"
@@ -114,13 +115,13 @@ protected:
         BattleScene::Register();
         GameManager::currGameMode = int(GameManager::GameMode::BombDefusal);
     }
-    std::string play(const std::string& orders, int turns) {
+    std::string play(const std::string& orders, int turns, int difficulty = 1) {
         const std::string path = (dir / "bomb.orders").string();
         std::ofstream(path) << orders;
         engine::Random::SeedBoth(5);
         BattleScene::Options options;
         options.level = "Killhouse";
-        options.difficulty = 1;
+        options.difficulty = difficulty;
         options.ordersPath = path;
         options.turns = turns;
         std::string error;
@@ -155,6 +156,23 @@ TEST_F(BombMissionTest, HoldingUntilTheTimerRunsOutLosesTheMission) {
     EXPECT_TRUE(battle.bombs[0]->isntDefused());
     EXPECT_FALSE(AfterActionReport::eMissionSuccess);
     EXPECT_EQ(AfterActionReport::eStarsRecieved, 0);
+}
+
+TEST_F(BombMissionTest, EachDifficultyPlaysItsOwnBombLayoutOrTheMediumOne) {
+    struct Case {
+        int difficulty;
+        size_t bombs;
+        const char* why;
+    } cases[] = {{2, 1, "no easy list: one bomb of the medium layout"},
+                 {4, 2, "the hard layout's two guaranteed bombs"}};
+    for (const Case& c : cases) {
+        play("", 1, c.difficulty);
+        EXPECT_EQ(GameManager::m->bombs.size(), c.bombs) << c.why;
+        for (const engine::Ref<Bomb>& b : GameManager::m->bombs)
+            EXPECT_FALSE(b->myGridCells.empty()) << c.why;
+        engine::ResetRegistry::ResetAll();
+        SetUp();
+    }
 }
 
 TEST_F(BombMissionTest, AHuntPlacesNoBomb) {

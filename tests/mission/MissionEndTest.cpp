@@ -210,3 +210,18 @@ TEST_F(MissionEndTest, ATesterGetsTheBonusSilverThatTheReportDoesNotShow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionEndTest, ADifficultyOutsideTheFiveKeepsTheLastSilverAndGivesNoDifficultyExperience) {
+    GameManager::difficulty = 9;
+    GameManager::silverGain = 77;
+    battle().gameWon();
+    EXPECT_EQ(AAR::eSilverGained, 92) << "round(77 x 1.2) for four stars";
+    EXPECT_EQ(AAR::eXpGained[1], 150);
+    EXPECT_FALSE(level->silverFor(0));
+    EXPECT_EQ(level->xpFor(5), 150);
+    EXPECT_FLOAT_EQ(*level->optimalTimeFor(1), 20);
+}
+
+}  // namespace
