@@ -218,8 +218,7 @@ void GameManager::spawnSoldiers() {
             pc->LoadGunFromRurozDatabase(pc->myInfo->loadout.rurozGunID, false);
             // A battle opened without a recruited squad (the headless player, tools): no saved guns exist.
             if (!pc->myGun) {
-                Log::Warning("soldier " + std::to_string(i) +
-                             " has no saved gun; he carries the starting gun " +
+                Log::Warning("soldier " + std::to_string(i) + " has no saved gun; he carries the starting gun " +
                              EquipmentIds::kDefaultGunRecord);
                 pc->LoadGun(EquipmentIds::kDefaultGunRecord);
             }
