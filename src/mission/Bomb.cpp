@@ -12,6 +12,7 @@
 #include "mission/GameRecording.h"
 #include "mission/RecEvent.h"
 #include "mission/RecEventBombTimeChange.h"
+#include "mission/RecEventRevealBomb.h"
 
 void Bomb::runFrameTick() {
     if (myState != BombState::active) return;
@@ -56,8 +57,9 @@ void Bomb::enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& /*guysDefusi
     ++numWavesSpawned;
     GameManager* gm = GameManager::m.get();
     if (!gm) return;
-    // The wave itself comes from the reserve pool at the free entry cells (the mission's spawn of new
-    // enemies); every enemy in play learns of the defusers and sets out after them.
+    // The wave comes from the reserve pool at the free entry cells; every enemy in play, the new ones
+    // included, is alerted to the defusal.
+    gm->spawnNewEnemies(this);
     for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters)
         if (EnemyCharacter* e = ref.get(); e && !e->isDead()) e->isAlerted = true;
 }
@@ -76,4 +78,48 @@ void Bomb::becomeDefused(PlayerCharacter& defuser) {
     DeathAction closing(Character::damageType::defusal, &defuser, defuser, {0, 0, 0}, 0);
     closing.bomb = this;
     GameRecording::AddEvent(std::make_unique<RecEventKillcam>(closing));
+}
+
+void Bomb::showMe() {
+    GameManager* gm = GameManager::m.get();
+    const bool inPlayback = gm && gm->state == GameManager::GameState::TurnPlayback;
+    if (isHidden && !inPlayback) GameRecording::AddEvent(std::make_unique<RecEventRevealBomb>(*this));
+    isHidden = false;
+    for (GridCell* cell : myGridCells)
+        if (cell) cell->seen();
+}
+
+void Bomb::definitelyShowMe() {
+    if (isHidden) RecEventRevealBomb(*this).execute();
+    isHidden = false;
+    for (GridCell* cell : myGridCells)
+        if (cell) cell->seen();
+}
+
+void Bomb::hideMe() {
+    isHidden = true;
+}
+
+void Bomb::startInBattle() {
+    numWavesSpawned = 0;
+    timeToTrigger2ndWave = timeToDefuseTotal * GameManager::percDefusalFor2ndWave;
+    for (GridCell* cell : myGridCells) {
+        if (!cell) continue;
+        if (cell->height < 1) {
+            cell->height = 1;
+            cell->setBombFlag(true);
+        }
+        cell->setPassableFlag(false);
+    }
+    hideMe();
+    visualTimeLeftToDefuse = timeLeftToDefuse;
+}
+
+std::vector<GridCell*> Bomb::adjacentCells() const {
+    std::vector<GridCell*> out;
+    for (const GridCell* own : myGridCells)
+        if (own)
+            for (GridCell* next : own->GetDirectlyAdjacentCells())
+                if (next && (next->passable() || next->isDoor())) out.push_back(next);
+    return out;
 }

@@ -17,8 +17,18 @@ public:
     float visualTimeLeftToDefuse = 0.0f;
     std::vector<GridCell*> myGridCells;
 
-    // Marks the bomb shown (the reveal event and the look come with playback).
-    void showMe() { isHidden = false; }
+    // Reveals the bomb: outside playback a hidden bomb records its reveal, which playback shows; the bomb's
+    // cells count one more observer either way.
+    void showMe();
+    // The same, shown at once in any state (the UAV sweep, the door assignment, the breach cutscenes).
+    void definitelyShowMe();
+    void hideMe();
+    // Taking its place once set-up has placed every bomb: the second wave's threshold, its cells made
+    // impassable (raised to half cover, and marked as bomb cells, where they were lower), then hidden.
+    void startInBattle();
+    // The existing side neighbours of every bomb cell that are passable or doors (a cell next to two bomb
+    // cells is listed twice).
+    std::vector<GridCell*> adjacentCells() const;
 
     enum class BombState : int32_t { active = 0, exploded = 1, defused = 2 };
     static constexpr int32_t numEnemySpawnWaves = 2;

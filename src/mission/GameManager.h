@@ -21,6 +21,7 @@ class GameRecording;
 class GridCell;
 class Hud_TacOverlay;
 class LevelManager;
+class MissionEvent;
 class PlayerCharacter;
 class PlayerSpawnPoint;
 class Room;
@@ -289,6 +290,28 @@ public:
     bool hasLost() const;
     void playZedezuingCutscene();
     void endIntroCutscene();
+
+    // --- Mission end, bombs and replay
+    // The two ends of a mission, each run once by the turn evaluation: results, rewards, records, save.
+    void gameWon();
+    void gameLost();
+    // What both ends share: the counts of the after-action results and the consumables taken out of the
+    // inventory; moves the battle to GameOver.
+    void gameOverGeneral();
+    // 1 to 4 stars for a win, from the playing time (a hunt's against the level's optimal time) and the
+    // squad's wounds and losses.
+    int32_t starsReceived() const;
+    // Plays the last turn again from its recording (planning or, from the post-action popup, after the
+    // mission's end); nothing on the first turn or in any other state.
+    void instantReplay();
+    // The end of a replay's playback: back to planning, unless the mission is over.
+    void instantReplayDone();
+    // The scripted events of the mission's difficulty, ticked in order after everybody moved and shot.
+    std::vector<engine::Ref<MissionEvent>> missionEvents;
+    // The defibrillators used this mission (the inventory loses as many at the mission's end).
+    int32_t numDefibsUsed = 0;
+    // The text the HUD shows once the mission is decided.
+    std::string missionCompleteText;
 
 protected:
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/MissionEvent.h"
 #include "mission/PlaybackShow.h"
 #include "planning/WorldDoor.h"
 #include "shell/VykTimer.h"
@@ -68,7 +69,7 @@ void GameManager::turnPlayback() {
         turnSlowdownStarted = false;
         playbackFinalFrame();
         isFirstTurn = false;
-        // A replay's return (instantReplayDone) runs here when the playback was a replay.
+        if (doingInstantReplay) instantReplayDone();
         actionsDoneStartPlanning();
     }
 }
@@ -76,6 +77,8 @@ void GameManager::turnPlayback() {
 void GameManager::restoreTurnStart(const RecTurn& turn) {
     GameRecording& rec = recording();
     rec.currentPlaybackTime = 0;
+    for (const engine::Ref<MissionEvent>& event : missionEvents)
+        if (event) event->restoreTurnStartState();
     if (doingBombDefusal()) {
         visualTimeForBombsToGoOff = turn.startingTimeLeftForBombsToGoOff;
         for (size_t i = 0; i < bombs.size(); ++i) {
@@ -177,10 +180,14 @@ void GameManager::evaluateWinLose() {
     playedFirstReplay = true;
     turnSlowdownStarted = false;
     if (hasWon() || hasLost()) {
-        // The rewards of the mission's end (stars, silver, experience) are reckoned here.
+        evaluated = true;
+        if (hasWon())
+            gameWon();
+        else
+            gameLost();
+        // A won tutorial skips the common end; the battle is over all the same.
         missionOver = true;
         state = GameState::GameOver;
-        evaluated = true;
         return;
     }
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)

@@ -18,6 +18,7 @@
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "mission/Bomb.h"
+#include "mission/BombSpawnPoint.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "mission/PlayerSpawnPoint.h"
@@ -107,6 +108,8 @@ void GameManager::setUpMission() {
             level.extractionZones[size_t(game().Range(0, int(level.extractionZones.size())))].zone;
     else if (doingExtraction())
         Log::Error("the extraction mission's level has no extraction zone");
+    missionEvents = level.eventsFor(difficulty);
+    spawnBombs();
     spawnEnemies();
     spawnSoldiers();
     rooms.clear();
@@ -119,6 +122,39 @@ void GameManager::setUpMission() {
     if (hud) hud->gameManager = this;
     enterFirstState();
     setUpExtractionMode();
+}
+
+void GameManager::spawnBombs() {
+    bombs.clear();
+    if (!doingBombDefusal()) return;
+    LevelManager& level = *levelManager;
+    LevelManager::BombLayout* layout = nullptr;
+    if (!level.bombLayouts.empty())
+        layout = &level.bombLayouts[size_t(game().Range(0, int(level.bombLayouts.size())))];
+    else
+        Log::Error("the bomb mission's level has no medium bomb layout; the mission starts without bombs");
+    const int d = difficulty;
+    if (d == 1 || d == 2 || d == 4 || d == 5) {
+        std::vector<LevelManager::BombLayout>& own = level.bombLayoutsFor(d);
+        if (!own.empty()) layout = &own[size_t(game().Range(0, int(own.size())))];
+    }
+    if (!layout) return;
+    const int32_t toSpawn = std::max(layout->numBombsToSpawn, 0);
+    if (int32_t(layout->spawnPoints.size()) < toSpawn)
+        Log::Error("the bomb layout places " + std::to_string(toSpawn) + " bombs on " +
+                   std::to_string(layout->spawnPoints.size()) + " spawn points; only those are placed");
+    auto add = [&](BombSpawnPoint& point) {
+        Bomb* b = point.Spawn();
+        b->gameObject()->setName("Bomb " + std::to_string(bombs.size()));
+        bombs.emplace_back(b);
+    };
+    for (int32_t k = 0; k < toSpawn; ++k)
+        if (engine::Ref<BombSpawnPoint> point = takePoint(layout->spawnPoints, toSpawn, k)) add(*point);
+    for (const engine::Ref<BombSpawnPoint>& point : layout->guaranteedSpawnPoints)
+        if (point) add(*point);
+    // Every bomb takes its place only once all are placed: two points may share cells.
+    for (const engine::Ref<Bomb>& b : bombs) b->startInBattle();
+    if (bombs.empty()) Log::Error("the bomb mission placed no bomb");
 }
 
 void GameManager::spawnEnemies() {
@@ -328,6 +364,11 @@ void GameManager::UpdateUavReveal() {
             if (!doingExtraction() || now - lastEnemyRevealTime > 0.1f) lastEnemyRevealTime = now;
         }
     }
+    if (doingBombDefusal())
+        for (auto& b : bombs)
+            if (b && b->isHidden && !b->myGridCells.empty() &&
+                float(b->myGridCells.front()->xCoordinate) <= uavBlobX)
+                b->definitelyShowMe();
     if (uavBlobX < float(manager->grid().cellsWide + 1)) return;
     uavBlobAlive = false;
     Hublane::Event("{hublane:event.usesuav:soldier uses UAV}");

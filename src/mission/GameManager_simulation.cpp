@@ -14,6 +14,7 @@
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/MissionEvent.h"
 #include "mission/RecEventSightLineTargeting.h"
 #include "planning/WorldDoor.h"
 
@@ -69,7 +70,8 @@ void GameManager::preCalculateTurn() {
     GameRecording& rec = recording();
     rec.StartNewTurn();
     RecTurn& turn = *rec.CurrentTurn();
-    // Mission events take their turn-start records here once the level carries them.
+    for (const engine::Ref<MissionEvent>& event : missionEvents)
+        if (event) event->recordTurnStartState();
     if (!isFirstTurn || doingExtraction()) {
         while (deadEnemies.size() > maxNumEnemiesDead) hideADeadEnemy();
     } else {
@@ -156,7 +158,8 @@ void GameManager::runFrameTick() {
                 std::make_unique<RecEventSightLineTargeting>(*e, e->personShootingAt.get()));
         e->runStatusEffects();
     }
-    // Mission events tick here once the level carries them.
+    for (const engine::Ref<MissionEvent>& event : missionEvents)
+        if (event) event->runFrameTick();
     if (doingBombDefusal()) {
         for (const engine::Ref<Bomb>& bomb : bombs)
             if (bomb) bomb->runFrameTick();

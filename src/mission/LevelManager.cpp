@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "mission/BombSpawnPoint.h"
+#include "mission/MissionEvent.h"
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
@@ -59,6 +61,20 @@ void LevelManager::resolve() {
             layout.guaranteedSpawnPoints = resolveList<EnemySpawnPoint>(layout.guaranteedSpawnPointNames,
                                                                         "guaranteed enemy spawn point");
         }
+    for (auto* list :
+         {&bombLayoutsVeryEasy, &bombLayoutsEasy, &bombLayouts, &bombLayoutsHard, &bombLayoutsVeryHard})
+        for (BombLayout& layout : *list) {
+            layout.spawnPoints = resolveList<BombSpawnPoint>(layout.spawnPointNames, "bomb spawn point");
+            layout.guaranteedSpawnPoints =
+                resolveList<BombSpawnPoint>(layout.guaranteedSpawnPointNames, "guaranteed bomb spawn point");
+        }
+    std::vector<engine::Ref<MissionEvent>>* events[] = {&eventsVeryEasy, &eventsEasy, &eventsMedium,
+                                                        &eventsHard, &eventsVeryHard};
+    for (size_t d = 0; d < 5; ++d) {
+        *events[d] = resolveList<MissionEvent>(eventNames[d], "mission event");
+        if (engine::Object* owner = gameObject())
+            for (const engine::Ref<MissionEvent>& e : *events[d]) e->resolve(*owner);
+    }
     bombSpawnEnemyTypes = resolveList<EnemySpawnPoint>(bombSpawnEnemyTypeNames, "bombSpawnEnemyTypes");
     extractionVESpawns = resolveList<PlayerSpawnPoint>(extractionVESpawnNames, "extractionVESpawns");
     extractionESpawns = resolveList<PlayerSpawnPoint>(extractionESpawnNames, "extractionESpawns");
@@ -95,6 +111,21 @@ std::vector<LevelManager::EnemyLayout>& LevelManager::enemyLayoutsFor(int32_t di
             return enemyLayoutsVeryHard;
         default:
             return enemyLayouts;
+    }
+}
+
+std::vector<LevelManager::BombLayout>& LevelManager::bombLayoutsFor(int32_t difficulty) {
+    switch (difficulty) {
+        case 1:
+            return bombLayoutsVeryEasy;
+        case 2:
+            return bombLayoutsEasy;
+        case 4:
+            return bombLayoutsHard;
+        case 5:
+            return bombLayoutsVeryHard;
+        default:
+            return bombLayouts;
     }
 }
 
@@ -172,4 +203,54 @@ engine::Vector2 LevelManager::GetClampZ() const {
     if (!z) return {0, 0};
     return {z->centerPosition.z - 0.5f * float(z->gridHeight),
             z->centerPosition.z + 0.5f * float(z->gridHeight)};
+}
+
+namespace {
+template <class T>
+std::optional<T> pickByDifficulty(int32_t difficulty, T veryEasy, T easy, T medium, T hard, T veryHard) {
+    switch (difficulty) {
+        case 1:
+            return veryEasy;
+        case 2:
+            return easy;
+        case 3:
+            return medium;
+        case 4:
+            return hard;
+        case 5:
+            return veryHard;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
+
+std::optional<float> LevelManager::optimalTimeFor(int32_t difficulty) const {
+    return pickByDifficulty(difficulty, veryEasyOptimalTime, easyOptimalTime, mediumOptimalTime,
+                            hardOptimalTime, veryHardOptimalTime);
+}
+
+std::optional<int32_t> LevelManager::silverFor(int32_t difficulty) const {
+    return pickByDifficulty(difficulty, veryEasySilver, easySilver, mediumSilver, hardSilver, veryHardSilver);
+}
+
+std::optional<int32_t> LevelManager::xpFor(int32_t difficulty) const {
+    return pickByDifficulty(difficulty, veryEasyXP, easyXP, mediumXP, hardXP, veryHardXP);
+}
+
+std::vector<engine::Ref<MissionEvent>> LevelManager::eventsFor(int32_t difficulty) const {
+    switch (difficulty) {
+        case 1:
+            return eventsVeryEasy;
+        case 2:
+            return eventsEasy;
+        case 3:
+            return eventsMedium;
+        case 4:
+            return eventsHard;
+        case 5:
+            return eventsVeryHard;
+        default:
+            return {};
+    }
 }

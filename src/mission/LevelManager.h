@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 #include "engine/math/Vector3.h"
 #include "mission/GameManager.h"
 
+class BombSpawnPoint;
 class EnemySpawnPoint;
+class MissionEvent;
 class PlayerSpawnPoint;
 class Room;
 class Zone;
@@ -41,6 +44,19 @@ public:
             visit("showEnemies", s.showEnemies);
         }
     };
+    struct BombLayout {
+        int32_t numBombsToSpawn = 0;
+        std::vector<engine::Ref<BombSpawnPoint>> spawnPoints;
+        std::vector<engine::Ref<BombSpawnPoint>> guaranteedSpawnPoints;
+        std::vector<std::string> spawnPointNames, guaranteedSpawnPointNames;
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("numBombsToSpawn", s.numBombsToSpawn);
+            visit("spawnPoints", s.spawnPointNames);
+            visit("guaranteedSpawnPoints", s.guaranteedSpawnPointNames);
+        }
+    };
     struct ExtractionZone {
         engine::Ref<Zone> zone;
         std::string zoneName;
@@ -64,6 +80,11 @@ public:
     float zoomMax = -1337, zoomMin = -1337;
     std::vector<EnemyLayout> enemyLayoutsVeryEasy, enemyLayoutsEasy, enemyLayouts, enemyLayoutsHard,
         enemyLayoutsVeryHard;
+    std::vector<BombLayout> bombLayoutsVeryEasy, bombLayoutsEasy, bombLayouts, bombLayoutsHard,
+        bombLayoutsVeryHard;
+    // The scripted events of each difficulty (no fallback between them).
+    std::vector<engine::Ref<MissionEvent>> eventsVeryEasy, eventsEasy, eventsMedium, eventsHard,
+        eventsVeryHard;
     std::vector<engine::Ref<EnemySpawnPoint>> bombSpawnEnemyTypes;
     std::vector<engine::Ref<PlayerSpawnPoint>> extractionVESpawns, extractionESpawns, extractionMSpawns,
         extractionHSpawns, extractionVHSpawns;
@@ -86,6 +107,8 @@ public:
     std::vector<std::string> overShoulderObjectNames, bombSpawnEnemyTypeNames, extractionVESpawnNames,
         extractionESpawnNames, extractionMSpawnNames, extractionHSpawnNames, extractionVHSpawnNames;
     std::string roomName, wholeZoneName;
+    // The stored paths of the five event lists, very easy first.
+    std::array<std::vector<std::string>, 5> eventNames;
 
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
@@ -106,6 +129,17 @@ public:
         visit("enemyLayouts", s.enemyLayouts, layouts);
         visit("enemyLayoutsHard", s.enemyLayoutsHard, layouts);
         visit("enemyLayoutsVeryHard", s.enemyLayoutsVeryHard, layouts);
+        const engine::ObjectList<BombLayout> bombLayouts{};
+        visit("bombLayoutsVeryEasy", s.bombLayoutsVeryEasy, bombLayouts);
+        visit("bombLayoutsEasy", s.bombLayoutsEasy, bombLayouts);
+        visit("bombLayouts", s.bombLayouts, bombLayouts);
+        visit("bombLayoutsHard", s.bombLayoutsHard, bombLayouts);
+        visit("bombLayoutsVeryHard", s.bombLayoutsVeryHard, bombLayouts);
+        visit("eventsVeryEasy", s.eventNames[0]);
+        visit("eventsEasy", s.eventNames[1]);
+        visit("eventsMedium", s.eventNames[2]);
+        visit("eventsHard", s.eventNames[3]);
+        visit("eventsVeryHard", s.eventNames[4]);
         visit("bombSpawnEnemyTypes", s.bombSpawnEnemyTypeNames);
         visit("extractionVESpawns", s.extractionVESpawnNames);
         visit("extractionESpawns", s.extractionESpawnNames);
@@ -159,12 +193,20 @@ public:
     void resolve();
     // The enemy layouts of a difficulty (1..5; any other value gives the medium list).
     std::vector<EnemyLayout>& enemyLayoutsFor(int32_t difficulty);
+    // The bomb layouts of a difficulty (1..5; any other value gives the medium list).
+    std::vector<BombLayout>& bombLayoutsFor(int32_t difficulty);
+    // The events of a difficulty (1..5); none outside that range.
+    std::vector<engine::Ref<MissionEvent>> eventsFor(int32_t difficulty) const;
     // The extraction starts of a difficulty (any value outside 1..5 gives the easy list).
     std::vector<engine::Ref<PlayerSpawnPoint>>& extractionSpawnsFor(int32_t difficulty);
     // A difficulty's bomb reinforcement range, min and max (1 and 1 outside 1..5).
     std::pair<int32_t, int32_t> bombWaveRange(int32_t difficulty) const;
     float bombTimeLimit(int32_t difficulty) const;
     float percForBombWave2(int32_t difficulty) const;
+    // The rewards of a difficulty (1..5); none outside that range, where the mission end keeps its own.
+    std::optional<float> optimalTimeFor(int32_t difficulty) const;
+    std::optional<int32_t> silverFor(int32_t difficulty) const;
+    std::optional<int32_t> xpFor(int32_t difficulty) const;
     engine::Vector2 GetClampX() const;
     engine::Vector2 GetClampZ() const;
 

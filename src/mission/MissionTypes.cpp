@@ -3,15 +3,22 @@
 #include "ai/EnemySpawnPoint.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
+#include "mission/AlertAllEnemiesMissionEvent.h"
+#include "mission/BombSpawnPoint.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "mission/PlayerSpawnPoint.h"
+#include "mission/RollUpWallMissionEvent.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 void MissionTypes::Register() {
     engine::ComponentRegistry::Register<GameManager>("GameManager");
     engine::ComponentRegistry::Register<LevelManager>("LevelManager");
     engine::ComponentRegistry::Register<PlayerSpawnPoint>("PlayerSpawnPoint");
+    engine::ComponentRegistry::Register<BombSpawnPoint>("BombSpawnPoint");
+    engine::ComponentRegistry::Register<MissionEvent>("MissionEvent");
+    engine::ComponentRegistry::Register<AlertAllEnemiesMissionEvent>("AlertAllEnemiesMissionEvent");
+    engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
 }

@@ -22,6 +22,8 @@ public:
     std::string nextTurnIndicatorText;
     bool nextTurnIndicatorShown = false;
     bool replayButtonShown = false, replayButtonRecShown = false, replayUploadShown = false;
+    // The popup after a turn's action and the holder of the mission's end text.
+    bool postActionPopupShown = false, missionCompleteShown = false;
     bool timeRemainingShown = false;
     float timeRemainingText = 0;
     // The entry door whose cutscene plays.

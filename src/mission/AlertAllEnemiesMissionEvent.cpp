@@ -1,0 +1,28 @@
+#include "mission/AlertAllEnemiesMissionEvent.h"
+
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "mission/GameManager.h"
+#include "mission/Zone.h"
+
+void AlertAllEnemiesMissionEvent::eventStarted() {
+    isRunning = false;
+    isDone = true;
+    GameManager* gm = GameManager::m.get();
+    if (!gm) return;
+    for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
+        EnemyCharacter* e = ref.get();
+        if (!e || e->isDead()) continue;
+        if (onlyAlertsEnemiesInSpecifiedZones &&
+            std::none_of(zonesToAlertEnemies.begin(), zonesToAlertEnemies.end(),
+                         [&](const engine::Ref<Zone>& z) { return z && z->IsCharacterInZone(*e); }))
+            continue;
+        e->isAlerted = true;
+    }
+}
+
+void AlertAllEnemiesMissionEvent::resolve(const engine::Object& root) {
+    MissionEvent::resolve(root);
+    zonesToAlertEnemies = resolveZones(root, zonesToAlertEnemiesNames, "zonesToAlertEnemies");
+}

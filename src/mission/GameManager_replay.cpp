@@ -1,0 +1,57 @@
+// The instant replay of the last turn and the return from it.
+#include "ai/EnemyCharacter.h"
+#include "ai/orders/Tactic.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/audio/AudioCategory.h"
+#include "engine/audio/AudioController.h"
+#include "engine/time/Time.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+
+namespace {
+// While planning, the world nearly stands still.
+constexpr float kPlanningTimeScale = 0.0001f;
+
+void resetSoundPitch() {
+    if (engine::AudioCategory* sfx = engine::AudioController::GetCategory("SFX")) sfx->setPitch(1);
+}
+}  // namespace
+
+void GameManager::instantReplay() {
+    if (isFirstTurn) return;
+    if (state != GameState::ChoosingForTactic && state != GameState::GameOver) return;
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    if (state == GameState::GameOver) {
+        allActionOver = true;
+        // After the mission's end a replay plays only from the post-action popup.
+        if (!hud || !hud->postActionPopupShown) return;
+        hud->postActionPopupShown = false;
+        hud->missionCompleteShown = false;
+    }
+    if (Tactic* open = currentTactic.get()) open->cancel();
+    currentTactic.reset();
+    playedFirstReplay = true;
+    state = GameState::TurnPlayback;
+    recording().restartPlayback();
+    engine::Time::setTimeScale(1);
+    resetSoundPitch();
+    doingInstantReplay = true;
+    recording().destroyOnReplay();
+    if (hud) hud->replayButtonShown = hud->replayButtonRecShown = hud->replayUploadShown = false;
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) pc->timeDiedVisual = -1;
+    for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+        if (e) e->timeDiedVisual = -1;
+}
+
+void GameManager::instantReplayDone() {
+    resetSoundPitch();
+    // After the mission's end the playback's end returns to GameOver by itself.
+    if (missionOver) return;
+    doingInstantReplay = false;
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get(); hud && !TutorialRunning())
+        hud->replayButtonShown = true;
+    engine::Time::setTimeScale(kPlanningTimeScale);
+    hideOverShoulderObjects();
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TurnFixture.h"
+#include "engine/core/Object.h"
+#include "engine/time/Time.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+#include "support/AsciiGrid.h"
+
+namespace {
+
+// A soldier who walks three cells east in a recorded turn, played back to its end.
+class InstantReplayTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        map = std::make_unique<AsciiGrid>(std::vector<std::string>{"#######", "#1...2#", "#######"});
+        hud = make<Hud_TacOverlay>("HUD");
+        s = &squaddie(grid().marker('1'));
+        foe(grid().marker('2'));
+        s->assignController(std::make_unique<ScriptedAI>([this](int) {
+            engine::Vector3 p = s->gameObject()->transform().position();
+            s->gameObject()->transform().setPosition({p.x + 0.02f, p.y, p.z});
+        }));
+        battle().isFirstTurn = false;
+        simulate();
+        startX = s->gameObject()->transform().position().x - 3.0f;
+        playToEnd();
+    }
+    int playToEnd() {
+        int frames = 0;
+        while (battle().state == GameManager::GameState::TurnPlayback && frames < 2000) {
+            engine::Time::BeginFrame();
+            battle().turnPlayback();
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::unique_ptr<AsciiGrid> map;
+    AsciiGrid& grid() { return *map; }
+    Hud_TacOverlay* hud = nullptr;
+    PlayerCharacter* s = nullptr;
+    float startX = 0;
+};
+
+TEST_F(InstantReplayTest, AReplayPlaysTheLastTurnAgainFromItsStartAndReturnsToPlanning) {
+    battle().state = GameManager::GameState::ChoosingForTactic;
+    battle().instantReplay();
+    EXPECT_EQ(battle().state, GameManager::GameState::TurnPlayback);
+    EXPECT_TRUE(battle().doingInstantReplay);
+    EXPECT_EQ(battle().recording().currentPlaybackTime, -1) << "playback restores the turn's start first";
+    EXPECT_FALSE(hud->replayButtonShown);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    engine::Time::BeginFrame();
+    battle().turnPlayback();
+    engine::Time::BeginFrame();
+    battle().turnPlayback();
+    EXPECT_LT(s->gameObject()->transform().position().x, startX + 0.1f) << "shown back near the start";
+    EXPECT_GT(playToEnd(), 100);
+    EXPECT_NEAR(s->gameObject()->transform().position().x, startX + 3.0f, 1e-4);
+    EXPECT_FALSE(battle().doingInstantReplay);
+    EXPECT_EQ(battle().state, GameManager::GameState::ChoosingForTactic);
+    EXPECT_TRUE(hud->replayButtonShown);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0001f);
+    EXPECT_EQ(battle().currentTurn, 1) << "a replay is no new turn";
+}
+
+TEST_F(InstantReplayTest, TheFirstTurnAndOtherStatesRefuseAReplay) {
+    battle().state = GameManager::GameState::SelectingSoldier;
+    battle().instantReplay();
+    EXPECT_FALSE(battle().doingInstantReplay);
+    battle().state = GameManager::GameState::ChoosingForTactic;
+    battle().isFirstTurn = true;
+    battle().instantReplay();
+    EXPECT_FALSE(battle().doingInstantReplay);
+}
+
+TEST_F(InstantReplayTest, AfterTheMissionsEndOnlyThePopupReplaysAndTheEndStays) {
+    battle().enemyCharacters[0]->myCondition = Character::condition::dead;  // the hunt is won
+    battle().missionOver = true;
+    battle().state = GameManager::GameState::GameOver;
+    battle().instantReplay();
+    EXPECT_FALSE(battle().doingInstantReplay) << "without the popup the replay only stops the action";
+    EXPECT_TRUE(battle().allActionOver);
+
+    hud->postActionPopupShown = hud->missionCompleteShown = true;
+    battle().instantReplay();
+    EXPECT_TRUE(battle().doingInstantReplay);
+    EXPECT_FALSE(hud->postActionPopupShown);
+    playToEnd();
+    EXPECT_EQ(battle().state, GameManager::GameState::GameOver);
+    EXPECT_FALSE(hud->replayButtonShown) << "no planning comes back after the end";
+}
+
+}  // namespace
