@@ -210,28 +210,8 @@ protected:
     void runMoveTo(GridCell& cell);
     // A hidden enemy about to end where a soldier's ghost move ends steps aside within its room.
     void relocateFromGhostEnds();
-    // Of the cells the enemy may go to within `distance` of travel, the nearest one that `wanted` accepts.
-    template <class Pred>
-    GridCell* nearestAllowedCell(float distance, Pred wanted);
 
 private:
     // The simulation body made by Init, destroyed with the enemy.
     engine::Ref<engine::Object> ownVirtualBody_;
 };
-
-template <class Pred>
-GridCell* EnemyCharacter::nearestAllowedCell(float distance, Pred wanted) {
-    GridCell* own = MyGridCell();
-    if (!own) return nullptr;
-    GridCell* best = nullptr;
-    float bestDist = 0;
-    for (GridCell* c : own->reachableCells(distance)) {
-        if (!allowedToGoToCell(*c) || !wanted(*c)) continue;
-        const float d = GridCell::LinearDistanceBetweenCells(*own, *c);
-        if (!best || d < bestDist) {
-            best = c;
-            bestDist = d;
-        }
-    }
-    return best;
-}

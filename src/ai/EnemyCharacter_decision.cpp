@@ -2,6 +2,7 @@
 
 #include "ai/EnemyCharacter.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
+#include "ai/behaviours/EnemyPlaceFinder.h"
 #include "ai/controllers/GrenadeThrowerAI.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
@@ -199,10 +200,8 @@ void EnemyCharacter::chooseAIToAvoidGrenade(GridCell& cell, float radius) {
     if (CharacterAI* ai = myAI.get()) ai->endAction();
     const float left = 5 - GameRecording::currRoundTime;
     const float distance = left > 0 ? left * moveSpeed() : 1;
-    if (GridCell* spot = nearestAllowedCell(distance, [&](GridCell& c) {
-            return GridCell::LinearDistanceBetweenCells(c, cell) > radius + 1;
-        }))
-        runMoveTo(*spot);
+    CharacterPlacement spot = EnemyPlaceFinder::idealSpotAwayFromCell(*this, distance, cell, radius + 1);
+    if (spot.cell) runMoveTo(*spot.cell);
 }
 
 void EnemyCharacter::chooseAItoMoveOutOfSuppression() {
@@ -211,7 +210,6 @@ void EnemyCharacter::chooseAItoMoveOutOfSuppression() {
     if (CharacterAI* ai = myAI.get()) ai->endAction();
     const float left = 5 - GameRecording::currRoundTime;
     if (left <= 0) return;
-    if (GridCell* spot = nearestAllowedCell(
-            moveSpeed() * left, [](GridCell& c) { return !c.isSuppressed() && c.hasHalfCover(); }))
-        runMoveTo(*spot);
+    CharacterPlacement spot = EnemyPlaceFinder::idealCoverOutOfSuppression(*this, moveSpeed() * left);
+    if (spot.cell) runMoveTo(*spot.cell);
 }
