@@ -9,6 +9,7 @@
 #include "ai/PatrolPoint.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "combat/Statistics.h"
 #include "engine/core/Object.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
@@ -204,6 +205,32 @@ TEST_F(EnemyDecisionTest, AHiddenEnemyWhereAGhostEndsStepsAsideAndTheCellsFollow
     ASSERT_EQ(now->occupants.size(), 1u);
     EXPECT_EQ(now->occupants[0].get(), &e);
     EXPECT_TRUE(grid_->manager().Validate().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyDecisionTest, AnEnemyRunsFromAGrenadeAfterTwiceItsReactionTime) {
+    grid_->addRoom({{0, 0, 7, 2}});
+    EnemyCharacter& e = enemy(at(2, 1));
+    e.maxPathDistance = 10;
+    e.seeGrenade(at(3, 1), 2);
+    const float wait = e.timeToRunFromGrenade;
+    EXPECT_FLOAT_EQ(wait, 2 * Statistics::reactionTime(float(e.myInfo->reaction.rating), 10, 0));
+    int ticks = 0;
+    while (e.waitingToRunFromGrenade && ticks < 150) {
+        GameRecording::currRoundTime += GameRecording::recordingDeltaTime;
+        e.runFrameTick();
+        ++ticks;
+    }
+    EXPECT_NEAR(ticks * GameRecording::recordingDeltaTime, wait, GameRecording::recordingDeltaTime + 1e-4f);
+    EXPECT_TRUE(e.avoidingGrenade);
+    auto* run = dynamic_cast<MoveAlongCurvedPathAI*>(e.myAI.get());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(run->endPlace && run->endPlace->cell);
+    EXPECT_GE(GridCell::LinearDistanceBetweenCells(*run->endPlace->cell, at(3, 1)), 3.0f);
+    EXPECT_TRUE(run->endPlace->cell->isClaimed());
 }
 
 }  // namespace
