@@ -37,6 +37,8 @@ void EnemyCharacter::Init() {
     myAlignment = alignment::enemy;
     initialized = true;
     stopLeaning();
+    timeSoldiersInRange = {};
+    if (myPatrolInfo) myPatrolInfo->Init(*this);
 }
 
 void EnemyCharacter::OnDestroy() {
@@ -44,19 +46,25 @@ void EnemyCharacter::OnDestroy() {
     if (engine::Object* body = ownVirtualBody_.get()) engine::Object::Destroy(body);
 }
 
-void EnemyCharacter::chooseAItoMoveOutOfSuppression() {
-    if (isMarksman) return;
-    isAlerted = true;
-}
-
 bool EnemyCharacter::runFrameTick() {
     if (isHidden && doesntRevealWithRoom) return false;
     const float dt = GameRecording::recordingDeltaTime;
+    if (GameRecording::currRoundTime < 4.5f && isAlerted && isPursuer && (!myAI || !myAI->takingAction)) {
+        timeToNextRePersual -= dt;
+        if (timeToNextRePersual <= 0) assignPursuitAI();
+    }
     if (isMarksman && !rotatingToFaceGuy && !personShootingAt &&
         std::fabs(engine::Mathf::DeltaAngle(directionOfView, desiredDirectionOfView)) > 1.0f)
         directionOfView = engine::Mathf::Repeat(
             engine::Mathf::LerpAngle(directionOfView, desiredDirectionOfView, 5 * dt), 360);
     if (myGun) myGun->timeToNextShot -= dt;
+    if (waitingToRunFromGrenade) {
+        timeToRunFromGrenade -= dt;
+        if (timeToRunFromGrenade <= 0) {
+            waitingToRunFromGrenade = false;
+            if (grenadeCell) chooseAIToAvoidGrenade(*grenadeCell, grenadeRadius);
+        }
+    }
     CharacterAI* ai = myAI.get();
     if (!ai) {
         // The simulated body stands where the model stands.

@@ -1,23 +1,48 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ai/behaviours/BehaviorSelector.h"
 #include "combat/Character.h"
 #include "engine/math/Vector3.h"
+#include "grid/GridCell.h"
 
 class GridCell;
+class PlayerCharacter;
+class Zone;
 struct DeathAction;
+class BehaviorKnowledge;
+class PatrolPoint;
+class CharacterPlacementPath;
+class MoveAlongCurvedPathAI;
 
 // An enemy fighter. The grid reads its reveal and patrol flags; its decisions come with the enemy AI.
 class EnemyCharacter : public Character {
 public:
+    // A patrol route: points visited in order, in a loop or back and forth.
     struct PatrolInfo {
-        std::vector<engine::Vector3> patrolPoints;
         bool doesPatrol = false;
+        std::vector<engine::Ref<PatrolPoint>> patrolPoints;
+        bool patrolLoops = false;
+        // The point last headed for.
+        int32_t patrolIndex = 0;
+        bool hasStartedPatroling = false;
+        // Step through the list; its sign is the walking direction of a back-and-forth route.
+        int32_t patrolIncrement = 1;
         // Turns an alerted patroller keeps to its behaviours after its last alert or shot.
         int32_t turnsBeforeResumingPatrol = 3;
+        engine::Ref<EnemyCharacter> guy;
+
+        // Stores the enemy, and brings level data the route cannot walk back into range (with a warning).
+        void Init(EnemyCharacter& _guy);
+        void donePatroling() { hasStartedPatroling = false; }
+        int32_t nextPatrolIndex();
+        // The route of this turn, as far as the enemy's move reaches; none without points.
+        std::shared_ptr<CharacterPlacementPath> patrolPathForThisTurn();
     };
 
     EnemyCharacter() { myAlignment = alignment::enemy; }
@@ -39,43 +64,130 @@ public:
     float timeBetweenReevaluatingPersual = 0.5f;
     float timeToNextRePersual = 0;
 
-    // --- What the status effects change on an enemy: the confusion of its choices (personality) and its
-    // memory-loss counter (knowledge). The rest of both comes with the enemy's decisions and memory.
+    // --- Weights and knowledge flags of the enemy's personality (level data, copied from its spawn point).
     struct Personality {
         // Upper ends of the random parts of a cell's and a facing's rating; may be negative.
         float cellFuzzinessWeight = 0;
         float angleFuzzinessWeight = 0;
+        struct SpecialKnowledge {
+            int32_t numRandomPlayerSoldiersHasFullKnowledgeOf = 0;
+            bool hasFullKnowledgeOfAllPlayerSoldiers = false;
+            bool gainsFullKnowedgeOfPlayersSeen = false;
+            bool gainsFullKnowledgeOfPlayersHeard = false;
+            bool gainsSomeKnowledgeOfPlayersHeard = false;
+            bool gainsFullKnowledgeOfPlayersShotBy = false;
+        };
+        struct DeathCellWeights {
+            int32_t turnsRememberDeath = 2;
+            bool needsToSeeDeathToConsiderIt = false;
+        };
+        SpecialKnowledge specialKnowledge;
+        DeathCellWeights deathCellWeights;
+    };
+
+    // What the enemy knows of one soldier: where and facing which way it last saw him, or (full knowledge)
+    // where he is at every moment.
+    struct SoldierKnowledge {
+        explicit SoldierKnowledge(PlayerCharacter& guy, bool fullKnowledge = false);
+        engine::Ref<PlayerCharacter> soldier;
+        bool hasFullKnowledge = false;
+        GridCell* lastKnownCell = nullptr;
+        float lastKnownDirection = 0;
+        // The soldier's current cell for full knowledge, else the last known one.
+        GridCell* believedCell() const;
+    };
+    struct SoundKnowledge {
+        explicit SoundKnowledge(GridCell& source) : cellFrom(&source) {}
+        GridCell* cellFrom = nullptr;
+        int32_t turnsToRemember = 2;
     };
     struct Knowledge {
+        struct DeathKnowledge {
+            DeathKnowledge(GridCell& _cell, int32_t _numTurnsRemember)
+                : cell(&_cell), turnsToRemember(_numTurnsRemember) {}
+            GridCell* cell = nullptr;
+            int32_t turnsToRemember = 0;
+        };
+        std::vector<SoldierKnowledge> knownPlayerSoldiers;
+        std::vector<SoundKnowledge> soundsHeard;
+        std::vector<DeathKnowledge> deathsAwareOf;
         // The memory-loss effects now running on the enemy.
         int32_t sufferingMemoryLoss = 0;
+
+        // A sighting updates the soldier's one entry (a full-knowledge entry needs no update: its readers
+        // follow the soldier), or adds one when he is new.
+        void seeSoldier(PlayerCharacter& seenGuy) { seeSoldier(seenGuy, false); }
+        void seeSoldier(PlayerCharacter& seenGuy, bool gainsFullKnowledge);
+        void hearSound(GridCell& sourceCell) { soundsHeard.emplace_back(sourceCell); }
+        void observeDeath(GridCell& c, const EnemyCharacter& notingEnemy);
+        // Once per turn, at the end of the action phase: sounds and deaths age by one turn.
+        void forgetSounds();
         void sufferMemoryLoss() { ++sufferingMemoryLoss; }
         void recoverFromMemoryLoss() { --sufferingMemoryLoss; }
         bool isSufferingMemoryLoss() const { return sufferingMemoryLoss > 0; }
+        const SoldierKnowledge* entryFor(const PlayerCharacter& guy) const;
     };
     Personality personality;
     Knowledge knowledge;
 
-    // The decision of the turn: sets myAI for the action phase, or leaves none. An enemy without
-    // behaviours holds its ground: it stands, turns and shoots in its tick.
-    virtual void chooseAIForRound() {}
-    // One simulation tick: the gun's cooldown, a marksman's turn toward his desired facing, and the
-    // controller's step; true while the controller acts.
+    engine::Ref<PlayerCharacter> guyPursuing;
+    bool triggeredNewPursuitThisCell = false;
+    GridCell* grenadeCell = nullptr;
+    float timeToRunFromGrenade = 0;
+    float grenadeRadius = 0;
+    std::array<float, 4> timeSoldiersInRange{};
+    // Where the enemy prefers to be, and where it should not go (level data).
+    engine::Ref<Zone> areaOfOperations;
+    bool usesAreaOfOperations = false;
+    bool limitToAreaOfOperations = false;
+    engine::Ref<Zone> areaOfAvoidance;
+    bool usesAreaOfAvoidance = false;
+    bool cantGoIntoAreaOfAvoidance = false;
+    // The behaviour lists: the combat one while a firefight involves the enemy, else the alerted one.
+    BehaviorSelector behaviorSelectorForCombat{*this};
+    BehaviorSelector behaviorSelectorForAlerted{*this};
+    // The situation summary, made by the first behaviour selection and refreshed by each.
+    std::shared_ptr<BehaviorKnowledge> behaviorKnowledge;
+
+    // The decision of the turn, before the action phase: sets myAI (pursuit, behaviours or patrol), or
+    // leaves none and the enemy holds its ground, turning and shooting in its tick.
+    virtual void chooseAIForRound();
+    // One simulation tick: re-pursuit, a marksman's turn toward his desired facing, the gun's cooldown, a
+    // pending grenade dodge and the controller's step; true while the controller acts.
     bool runFrameTick() override;
 
-    // A marksman holds still; any other enemy becomes alerted and sets out of the suppression (the choice of
-    // where to go comes with the enemy's decisions).
+    // A marksman holds still; any other enemy becomes alerted and sets out of the suppression.
     virtual void chooseAItoMoveOutOfSuppression();
-    // A sound reached the enemy from the source cell (what it makes of it comes with the enemy's knowledge).
-    virtual void hearSound(GridCell& /*source*/, bool /*canShareWithEnemies*/) {}
-    // A grenade in flight toward `targetCell` was seen; the throw warns each enemy once (what the enemy
-    // makes of it, running or taking cover, comes with its decisions, which set the two flags below).
-    virtual void seeGrenade(GridCell& /*targetCell*/, float /*radius*/) {}
+    // A sound reached the enemy from the source cell: it turns toward it, is alerted and remembers it
+    // unless it can see the cell. True when the sound added to its memory.
+    virtual bool hearSound(GridCell& source, bool canShareWithEnemies);
+    // A grenade in flight toward `targetCell` was seen; the throw warns each enemy once.
+    virtual void seeGrenade(GridCell& targetCell, float radius);
+    void chooseAIToAvoidGrenade(GridCell& cell, float radius);
     bool avoidingGrenade = false;
     bool waitingToRunFromGrenade = false;
-    // A soldier fell, or a fellow enemy died (what the enemy makes of it comes with its behaviour).
+    // A soldier fell: nothing changes for the enemy.
     virtual void playerDied(const DeathAction& /*death*/) {}
-    virtual void enemyDied(Character& /*victim*/) {}
+    // A fellow enemy died: a witness learns what the dead one knew; the death is remembered.
+    virtual void enemyDied(Character& victim);
+
+    // --- Memory and alerting.
+    void becomeAlerted();
+    bool checkIfSeeTargetPerson(PlayerCharacter& target);
+    bool checkIfAlerted();
+    void shotAt(Character& shooter) override;
+    // A fellow enemy (or this one) was shot.
+    void enemyShot(EnemyCharacter& badGuy);
+    // What the enemy knows when the battle begins, once the squad stands in place.
+    void learnInitialKnowledge();
+
+    // --- The turn's decision.
+    void chooseBestAI();
+    void choosePatrolAI();
+    bool findSomeoneToPursue();
+    bool assignPursuitAI();
+    bool allowedToGoToCell(GridCell& cell);
+    void onNewCell(GridCell& cell) override;
 
     // Battle set-up after the spawn point copied its settings: status list, simulation body (a reserve
     // enemy takes no cell), gun, view cone, health and armour from the rating and gear, move distance.
@@ -89,8 +201,15 @@ public:
         visit("timeToTakeMarksmanShot", s.timeToTakeMarksmanShot);
     }
 
+    // A move along the path at normal speed, using the placements' facings.
+    std::unique_ptr<MoveAlongCurvedPathAI> moveAlong(std::shared_ptr<CharacterPlacementPath> path);
+
 protected:
     void OnDestroy() override;
+    // Ends nothing: searches an enemy path to the cell, claims it and starts the move at once.
+    void runMoveTo(GridCell& cell);
+    // A hidden enemy about to end where a soldier's ghost move ends steps aside within its room.
+    void relocateFromGhostEnds();
 
 private:
     // The simulation body made by Init, destroyed with the enemy.

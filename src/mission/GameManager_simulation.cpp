@@ -216,6 +216,7 @@ void GameManager::actionsDone(bool /*endActionsEarly*/) {
             e->myAI.reset();
         }
         e->statusEffectsEndTurn();
+        e->knowledge.forgetSounds();
     }
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();

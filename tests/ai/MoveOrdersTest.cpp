@@ -88,7 +88,10 @@ TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingA
 class Listener : public EnemyCharacter {
 public:
     int heard = 0;
-    void hearSound(GridCell& /*source*/, bool /*canShareWithEnemies*/) override { ++heard; }
+    bool hearSound(GridCell& /*source*/, bool /*canShareWithEnemies*/) override {
+        ++heard;
+        return true;
+    }
 };
 
 // Steps are heard 3 cells away when walking, 4.5 when sprinting, not at all from a ghost.

@@ -19,7 +19,10 @@ namespace {
 
 struct ListeningEnemy : EnemyCharacter {
     std::vector<GridCell*> heard;
-    void hearSound(GridCell& source, bool) override { heard.push_back(&source); }
+    bool hearSound(GridCell& source, bool) override {
+        heard.push_back(&source);
+        return true;
+    }
 };
 
 // Three rooms in a row: A with an outer door at the bottom, a door from A to B, a door from B to C.

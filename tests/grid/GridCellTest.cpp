@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/PatrolPoint.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "grid/GridCell.h"
@@ -183,7 +184,10 @@ TEST_F(GridCellTest, StationaryEnemiesAndTextForms) {
     EXPECT_FALSE(cell.isOccupiedByStationaryEnemy());
     auto& enemy = characterOn<EnemyCharacter>(cell);
     EXPECT_TRUE(cell.isOccupiedByStationaryEnemy());
-    enemy.myPatrolInfo = EnemyCharacter::PatrolInfo{{{0, 0, 0}}, true};
+    EnemyCharacter::PatrolInfo patrol;
+    patrol.doesPatrol = true;
+    patrol.patrolPoints.emplace_back(engine::Object::Create("point")->AddComponent<PatrolPoint>());
+    enemy.myPatrolInfo = patrol;
     EXPECT_FALSE(cell.isOccupiedByStationaryEnemy());
     enemy.inabilityToMove = 1;
     EXPECT_TRUE(cell.isOccupiedByStationaryEnemy());
