@@ -24,6 +24,8 @@ public:
     bool replayButtonShown = false, replayButtonRecShown = false, replayUploadShown = false;
     bool timeRemainingShown = false;
     float timeRemainingText = 0;
+    // The undo button of the path tools.
+    bool undoButtonShown = false;
     // The entry door whose cutscene plays.
     int cutsceneDoor = -1;
 
