@@ -8,6 +8,7 @@
 #include "ai/orders/MoveHalfSpeed.h"
 #include "ai/orders/MoveIndividual.h"
 #include "ai/orders/Sprint.h"
+#include "ai/orders/UseStabilize.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
@@ -55,6 +56,7 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
         case Kind::Ghost: startChoosingForGhostMove(); break;
         case Kind::DrawFire: startChoosingForDrawFire(); break;
         case Kind::FirstShot: startChoosingForFirstShot(); break;
+        case Kind::Stabilize: startChoosingForStabilize(); break;
         default:
             // The kinds whose tools this battle does not plan yet keep the order they were laid with.
             break;
@@ -233,6 +235,17 @@ void GameManager::startChoosingForFirstShot() {
     openOrder(*this, *pc, buildPathOrder<FirstShot>(*this, *pc, pc->rememberedFirstShot.get()),
               pc->rememberedFirstShot);
     pc->tacticVariation = Kind::FirstShot;
+}
+
+void GameManager::startChoosingForStabilize() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    // The callers (the order buttons, the revive) close the open order first.
+    auto* old = dynamic_cast<UseStabilize*>(pc->rememberedUseStabilize.get());
+    std::unique_ptr<UseStabilize> order =
+        old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, planningTool);
+    openOrder(*this, *pc, std::move(order), pc->rememberedUseStabilize);
+    pc->tacticVariation = Kind::Stabilize;
 }
 
 void GameManager::startChoosingForTactic(Tactic& tac) {

@@ -21,14 +21,20 @@ GameCamera* PlanningPointer::camera() {
     return battle ? battle->gameCamera.get() : nullptr;
 }
 
-std::optional<engine::Vector3> PlanningPointer::groundHit() {
+std::optional<engine::RaycastHit> PlanningPointer::hit(int32_t layerMask) {
     engine::Camera* cam = renderCamera();
     if (!cam) return std::nullopt;
-    engine::RaycastHit hit;
+    engine::RaycastHit found;
     if (!engine::Physics::Raycast(cam->ScreenPointToRay(VykInput::lastPosition), DrawnPath::pointerRayLength,
-                                  DrawnPath::onlyPassableGrid, hit))
+                                  layerMask, found))
         return std::nullopt;
-    return hit.point;
+    return found;
+}
+
+std::optional<engine::Vector3> PlanningPointer::groundHit() {
+    std::optional<engine::RaycastHit> found = hit(DrawnPath::onlyPassableGrid);
+    if (!found) return std::nullopt;
+    return found->point;
 }
 
 std::optional<engine::Vector3> PlanningPointer::toScreen(engine::Vector3 world) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 
 class GameCamera;
 class GridCell;
@@ -13,6 +15,8 @@ namespace PlanningPointer {
 GameCamera* camera();
 // The ray from the tactical camera through the pointer's last position, against the passable-grid layer.
 std::optional<engine::Vector3> groundHit();
+// The same ray against any layers (masks 1280 and 2304 add the soldiers' and enemies' colliders).
+std::optional<engine::RaycastHit> hit(int32_t layerMask);
 // The pointer's last position projected from a world point; none without a camera.
 std::optional<engine::Vector3> toScreen(engine::Vector3 world);
 // The camera's yaw in degrees.
