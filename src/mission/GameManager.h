@@ -320,6 +320,7 @@ public:
     void startChoosingForDrawFire();
     void startChoosingForFirstShot();
     void startChoosingForStabilize();
+    void startChoosingForUseItem();
     void startChoosingForTactic(Tactic& tac);
     // The first step of a soldier who still stands outside the building: the nearest free cell to his
     // entry door, facing into the room; none without an entry door.

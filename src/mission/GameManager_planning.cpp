@@ -8,6 +8,7 @@
 #include "ai/orders/MoveHalfSpeed.h"
 #include "ai/orders/MoveIndividual.h"
 #include "ai/orders/Sprint.h"
+#include "ai/orders/UseItem.h"
 #include "ai/orders/UseStabilize.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
@@ -57,6 +58,7 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
         case Kind::DrawFire: startChoosingForDrawFire(); break;
         case Kind::FirstShot: startChoosingForFirstShot(); break;
         case Kind::Stabilize: startChoosingForStabilize(); break;
+        case Kind::UseConsumable: startChoosingForUseItem(); break;
         default:
             // The kinds whose tools this battle does not plan yet keep the order they were laid with.
             break;
@@ -246,6 +248,15 @@ void GameManager::startChoosingForStabilize() {
         old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, planningTool);
     openOrder(*this, *pc, std::move(order), pc->rememberedUseStabilize);
     pc->tacticVariation = Kind::Stabilize;
+}
+
+void GameManager::startChoosingForUseItem() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    // The callers (the item selection) close the open order first and set the kind.
+    auto* old = dynamic_cast<UseItem*>(pc->rememberedUseItem.get());
+    std::unique_ptr<UseItem> order = old ? std::make_unique<UseItem>(*old) : std::make_unique<UseItem>(*pc, planningTool);
+    openOrder(*this, *pc, std::move(order), pc->rememberedUseItem);
 }
 
 void GameManager::startChoosingForTactic(Tactic& tac) {
