@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/TemplateField.h"
 #include "engine/math/Vector2.h"
 #include "engine/random/MersenneTwister.h"
+#include "grid/CharacterPlacement.h"
 #include "planning/DoorEntryManager.h"
 
 class Bomb;
@@ -312,6 +314,44 @@ public:
     int32_t numDefibsUsed = 0;
     // The text the HUD shows once the mission is decided.
     std::string missionCompleteText;
+
+    // --- Planning phase
+    // Focus on a soldier: the open order is confirmed (or, when its tool refuses, cancelled and the soldier
+    // it was for left without an order), then the new soldier's order of his current kind is started.
+    void FocusOnSoldier(PlayerCharacter& soldier);
+    void FocusOnSoldierNoCameraMove(PlayerCharacter& soldier);
+    void FocusOnSoldierDontStartTactic(PlayerCharacter& soldier);
+    // The sit-rep view: the open order is confirmed silently (or cancelled) and no order is open meanwhile.
+    void turnOnInfoMode();
+    void turnOffInfoMode();
+    void turnOffInfoModeRestartCurrentTactic();
+    // Confirms the open order when its tool allows it; false (nothing changed) otherwise.
+    bool ConfirmCurrentTactic(bool confirmAudio);
+    void unassignCurrentGuyTactic();
+    // Confirms the open order, or cancels it and unassigns its soldier when its tool refuses; none is open after.
+    void closeOpenOrder(bool confirmAudio);
+    // The start operations: each builds the focused soldier's order of its kind (a copy of his last one of
+    // the kind within this phase, the breaching variant while he stands outside, or a new one), opens it
+    // and starts its tool.
+    void startChoosingForMoveIndividual();
+    void startChoosingForMoveMoraleBoost();
+    void startChoosingForHoldPosition();
+    void startChoosingForSuppressingFire();
+    void startChoosingForMoveHalfSpeed();
+    void startChoosingForSprint();
+    void startChoosingForGhostMove();
+    void startChoosingForDrawFire();
+    void startChoosingForFirstShot();
+    void startChoosingForStabilize();
+    void startChoosingForUseItem();
+    void startChoosingForTactic(Tactic& tac);
+    // The first step of a soldier who still stands outside the building: the nearest free cell to his
+    // entry door, facing into the room; none without an entry door.
+    std::optional<CharacterPlacement> breachingPlace() const;
+    // Cuts back the other soldiers' planned moves and sprints so that none ends on a cell now held.
+    void makeCurrSoldierPathsLegal();
+    // The breach button's condition.
+    bool allSoldiersAssigned() const;
 
 protected:
     void Awake() override;

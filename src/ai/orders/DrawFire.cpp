@@ -1,5 +1,7 @@
 #include "ai/orders/DrawFire.h"
 
+#include "planning/ChooseWaypointPath.h"
+
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
@@ -13,6 +15,7 @@ DrawFire::DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRo
 }
 
 DrawFire::DrawFire(const DrawFire& old) : PathTactic(old, false) {
+    if (old.cwp) adoptTool(cwp, std::make_shared<ChooseWaypointPath>(*old.cwp));
     if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::DrawFire;
 }
 
@@ -23,4 +26,13 @@ void DrawFire::assignAI() {
 void DrawFire::execute() {
     specialAction();
     clearVisuals();
+}
+
+DrawFire::DrawFire(PlayerCharacter& person, PlanningTool) : DrawFire(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person));
+}
+
+DrawFire::DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+    : DrawFire(person, secondCell, secondRot) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot));
 }

@@ -11,6 +11,9 @@ class DrawFire : public PathTactic {
 public:
     explicit DrawFire(PlayerCharacter& person);
     DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot);
+    // The planning way: the order comes with its tool.
+    DrawFire(PlayerCharacter& person, PlanningTool);
+    DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool);
     DrawFire(const DrawFire& old);
 
     // The planning tool that lays the order; none while it is laid from its result.

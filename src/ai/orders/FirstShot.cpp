@@ -1,5 +1,7 @@
 #include "ai/orders/FirstShot.h"
 
+#include "planning/ChooseWaypointPath.h"
+
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
@@ -12,7 +14,9 @@ FirstShot::FirstShot(PlayerCharacter& person, GridCell* secondCell, float second
     person.tacticVariation = Character::TacticVariation::FirstShot;
 }
 
-FirstShot::FirstShot(const FirstShot& old) : PathTactic(old, true) {}
+FirstShot::FirstShot(const FirstShot& old) : PathTactic(old, true) {
+    if (old.cwp) adoptTool(cwp, std::make_shared<ChooseWaypointPath>(*old.cwp));
+}
 
 void FirstShot::assignAI() {
     if (MoveAlongCurvedPathAI* mover = assignMover()) mover->isFirstShot = true;
@@ -21,4 +25,13 @@ void FirstShot::assignAI() {
 void FirstShot::execute() {
     specialAction();
     clearVisuals();
+}
+
+FirstShot::FirstShot(PlayerCharacter& person, PlanningTool) : FirstShot(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person));
+}
+
+FirstShot::FirstShot(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+    : FirstShot(person, secondCell, secondRot) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot));
 }

@@ -12,6 +12,9 @@ class FirstShot : public PathTactic {
 public:
     explicit FirstShot(PlayerCharacter& person);
     FirstShot(PlayerCharacter& person, GridCell* secondCell, float secondRot);
+    // The planning way: the order comes with its tool.
+    FirstShot(PlayerCharacter& person, PlanningTool);
+    FirstShot(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool);
     FirstShot(const FirstShot& old);
 
     // The planning tool that lays the order; none while it is laid from its result.

@@ -1,5 +1,7 @@
 #include "ai/orders/GhostMove.h"
 
+#include "planning/ChooseSprintPath.h"
+
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
@@ -13,6 +15,10 @@ GhostMove::GhostMove(PlayerCharacter& person, GridCell* secondCell, float second
 }
 
 GhostMove::GhostMove(const GhostMove& old) : PathTactic(old, true) {
+    if (old.csp) {
+        adoptTool(csp, std::make_shared<ChooseSprintPath>(*old.csp));
+        csp->speedFactor = 1;  // a ghost walks at his own pace
+    }
     if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::Ghost;
 }
 
@@ -23,4 +29,15 @@ void GhostMove::assignAI() {
 void GhostMove::execute() {
     specialAction();
     clearVisuals();
+}
+
+GhostMove::GhostMove(PlayerCharacter& person, PlanningTool) : GhostMove(person) {
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person));
+    csp->speedFactor = 1;
+}
+
+GhostMove::GhostMove(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+    : GhostMove(person, secondCell, secondRot) {
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person, secondCell, secondRot));
+    csp->speedFactor = 1;
 }

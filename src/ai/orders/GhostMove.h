@@ -12,6 +12,9 @@ class GhostMove : public PathTactic {
 public:
     explicit GhostMove(PlayerCharacter& person);
     GhostMove(PlayerCharacter& person, GridCell* secondCell, float secondRot);
+    // The planning way: the order comes with its tool.
+    GhostMove(PlayerCharacter& person, PlanningTool);
+    GhostMove(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool);
     GhostMove(const GhostMove& old);
 
     // The planning tool that lays the order; none while it is laid from its result.

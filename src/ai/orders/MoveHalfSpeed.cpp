@@ -1,5 +1,7 @@
 #include "ai/orders/MoveHalfSpeed.h"
 
+#include "planning/ChooseWaypointPath.h"
+
 #include "combat/PlayerCharacter.h"
 
 MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person) : PathTactic(person) {}
@@ -7,7 +9,9 @@ MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person) : PathTactic(person) {}
 MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, GridCell* secondCell, float secondRot)
     : PathTactic(person, secondCell, secondRot) {}
 
-MoveHalfSpeed::MoveHalfSpeed(const MoveHalfSpeed& old) : PathTactic(old, true) {}
+MoveHalfSpeed::MoveHalfSpeed(const MoveHalfSpeed& old) : PathTactic(old, true) {
+    if (old.cwp) adoptTool(cwp, std::make_shared<ChooseWaypointPath>(*old.cwp));
+}
 
 void MoveHalfSpeed::assignAI() {
     assignMover(false, true, 0.5f);
@@ -15,4 +19,13 @@ void MoveHalfSpeed::assignAI() {
 
 void MoveHalfSpeed::execute() {
     clearVisuals();
+}
+
+MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, PlanningTool) : MoveHalfSpeed(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, 0.5f));
+}
+
+MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+    : MoveHalfSpeed(person, secondCell, secondRot) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot, 0.5f));
 }

@@ -11,6 +11,9 @@ class MoveHalfSpeed : public PathTactic {
 public:
     explicit MoveHalfSpeed(PlayerCharacter& person);
     MoveHalfSpeed(PlayerCharacter& person, GridCell* secondCell, float secondRot);
+    // The planning way: the order comes with its tool.
+    MoveHalfSpeed(PlayerCharacter& person, PlanningTool);
+    MoveHalfSpeed(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool);
     MoveHalfSpeed(const MoveHalfSpeed& old);
 
     // The planning tool that lays the order; none while it is laid from its result.

@@ -1,5 +1,7 @@
 #include "ai/orders/MoveIndividual.h"
 
+#include "planning/ChooseWaypointPath.h"
+
 #include <algorithm>
 
 #include "ai/FieldOfViewHelper.h"
@@ -20,7 +22,9 @@ MoveIndividual::MoveIndividual(const MoveIndividual& old)
     : PathTactic(old, true),
       isMoraleBoost(old.isMoraleBoost),
       isSuppressing(old.isSuppressing),
-      suppressedCells(old.suppressedCells) {}
+      suppressedCells(old.suppressedCells) {
+    if (old.cwp) adoptTool(cwp, std::make_shared<ChooseWaypointPath>(*old.cwp));
+}
 
 void MoveIndividual::assignAI() {
     if (!isSuppressing) {
@@ -56,4 +60,13 @@ void MoveIndividual::computeSuppressedCells() {
 
 void MoveIndividual::execute() {
     clearVisuals();
+}
+
+MoveIndividual::MoveIndividual(PlayerCharacter& person, PlanningTool) : MoveIndividual(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person));
+}
+
+MoveIndividual::MoveIndividual(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+    : MoveIndividual(person, secondCell, secondRot) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot));
 }

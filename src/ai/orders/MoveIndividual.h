@@ -14,6 +14,9 @@ class MoveIndividual : public PathTactic {
 public:
     explicit MoveIndividual(PlayerCharacter& person);
     MoveIndividual(PlayerCharacter& person, GridCell* secondCell, float secondRot);
+    // The planning way: the order comes with its tool.
+    MoveIndividual(PlayerCharacter& person, PlanningTool);
+    MoveIndividual(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool);
     MoveIndividual(const MoveIndividual& old);
 
     bool isMoraleBoost = false;

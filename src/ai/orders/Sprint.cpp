@@ -1,5 +1,7 @@
 #include "ai/orders/Sprint.h"
 
+#include "planning/ChooseSprintPath.h"
+
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 
@@ -12,7 +14,9 @@ Sprint::Sprint(PlayerCharacter& person, GridCell* secondCell, float secondRot)
     person.tacticVariation = Character::TacticVariation::Sprint;
 }
 
-Sprint::Sprint(const Sprint& old) : PathTactic(old, true), speedFactor(old.speedFactor) {}
+Sprint::Sprint(const Sprint& old) : PathTactic(old, true), speedFactor(old.speedFactor) {
+    if (old.csp) adoptTool(csp, std::make_shared<ChooseSprintPath>(*old.csp));
+}
 
 void Sprint::assignAI() {
     assignSprinter(true, speedFactor);
@@ -21,4 +25,13 @@ void Sprint::assignAI() {
 void Sprint::execute() {
     specialAction();
     clearVisuals();
+}
+
+Sprint::Sprint(PlayerCharacter& person, PlanningTool) : Sprint(person) {
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person));
+}
+
+Sprint::Sprint(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+    : Sprint(person, secondCell, secondRot) {
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person, secondCell, secondRot));
 }

@@ -12,6 +12,9 @@ class Sprint : public PathTactic {
 public:
     explicit Sprint(PlayerCharacter& person);
     Sprint(PlayerCharacter& person, GridCell* secondCell, float secondRot);
+    // The planning way: the order comes with its tool.
+    Sprint(PlayerCharacter& person, PlanningTool);
+    Sprint(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool);
     Sprint(const Sprint& old);
 
     // How much faster than his pace the soldier sprints; the route's reach was planned with it.

@@ -23,6 +23,10 @@ PlayerCharacter* Tactic::person() const {
     return targetFriendlies.empty() ? nullptr : targetFriendlies.front().get();
 }
 
+void Tactic::attachTool(Choice& tool) {
+    tool.parentTactic = engine::Ref<Tactic>(this);
+}
+
 void Tactic::startChoices() {
     allChoicesMade = false;
     if (choice)

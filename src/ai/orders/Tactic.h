@@ -22,6 +22,14 @@ class PlayerCharacter;
 // controller from what was laid.
 //
 // The soldier owns his orders (PlayerCharacter::adoptOrder); everything else holds them by Ref.
+//
+// Built with `planningTool`, an order builds its planning tool too (the player lays it); the copy of such an
+// order builds its tool from the old one, so the last plan is offered again.
+struct PlanningTool {
+    explicit PlanningTool() = default;
+};
+inline constexpr PlanningTool planningTool{};
+
 class Tactic : public engine::Trackable {
 public:
     explicit Tactic(PlayerCharacter& person);
@@ -65,6 +73,16 @@ public:
     // cell to the breaching place (facing as asked), then on to the laid route's cells.
     void layPath(std::shared_ptr<CharacterPlacementPath> path);
 
+protected:
+    // Makes the tool the order's own: it drives it and the tool writes back into it.
+    template <class Tool>
+    void adoptTool(std::shared_ptr<Tool>& field, std::shared_ptr<Tool> tool) {
+        field = tool;
+        choice = tool;
+        attachTool(*choice);
+    }
+
 private:
+    void attachTool(Choice& tool);
     std::shared_ptr<CharacterPlacementPath> throughSecondWaypoint(const CharacterPlacementPath& laid) const;
 };

@@ -1,5 +1,7 @@
 #include "ai/orders/UseItem.h"
 
+#include "planning/ChooseUseItem.h"
+
 #include <memory>
 
 #include "ai/ActionTags.h"
@@ -14,6 +16,7 @@ UseItem::UseItem(PlayerCharacter& person) : Tactic(person) {
 }
 
 UseItem::UseItem(const UseItem& old) : Tactic(old), targetCharacters(old.targetCharacters) {
+    if (old.cui) adoptTool(cui, std::make_shared<ChooseUseItem>(*old.cui));
     if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::UseConsumable;
 }
 
@@ -44,4 +47,8 @@ void UseItem::assignAI() {
             // Thrown by the grenade orders, used on the portraits while planning: no controller here.
             break;
     }
+}
+
+UseItem::UseItem(PlayerCharacter& person, PlanningTool) : UseItem(person) {
+    adoptTool(cui, std::make_shared<ChooseUseItem>(person));
 }

@@ -1,5 +1,7 @@
 #include "ai/orders/UseStabilize.h"
 
+#include "planning/ChooseStabilize.h"
+
 #include <memory>
 
 #include "ai/controllers/MoveNextToCellAI.h"
@@ -11,6 +13,7 @@ UseStabilize::UseStabilize(PlayerCharacter& person) : Tactic(person) {
 }
 
 UseStabilize::UseStabilize(const UseStabilize& old) : Tactic(old), targetCharacter(old.targetCharacter) {
+    if (old.useSpecial) adoptTool(useSpecial, std::make_shared<ChooseStabilize>(*old.useSpecial));
     allChoicesMade = old.allChoicesMade;
     if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::Stabilize;
 }
@@ -28,4 +31,8 @@ void UseStabilize::assignAI() {
     reviver->revivingCharacter = true;
     reviver->characterToRevive = fallen;
     medic->assignController(std::move(reviver));
+}
+
+UseStabilize::UseStabilize(PlayerCharacter& person, PlanningTool) : UseStabilize(person) {
+    adoptTool(useSpecial, std::make_shared<ChooseStabilize>(person));
 }

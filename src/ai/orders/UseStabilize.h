@@ -12,6 +12,8 @@ class ChooseStabilize;
 class UseStabilize : public Tactic {
 public:
     explicit UseStabilize(PlayerCharacter& person);
+    // The planning way: the order comes with its tool.
+    UseStabilize(PlayerCharacter& person, PlanningTool);
     UseStabilize(const UseStabilize& old);
 
     // The team-mate to revive.

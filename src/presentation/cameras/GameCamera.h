@@ -13,6 +13,12 @@ public:
     bool actionCamTweening = false;
     // The overhead layer is switched off for the close-up views.
     bool overheadLayerHidden = false;
+    // A planning tool follows the pointer: the drag is the plan's, not the camera's.
+    bool movementClaimed = false;
+    // The camera is panning or gliding; the planning tools ignore the pointer meanwhile.
+    bool isCameraMoving = false;
+    // Off while a planning tool turns a soldier's facing.
+    bool allowCameraMovement = true;
 
     void CenterOverGuy(GridCell* guyCell) { centreTarget = guyCell; }
 };

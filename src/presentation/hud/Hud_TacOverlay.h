@@ -26,6 +26,8 @@ public:
     bool postActionPopupShown = false, missionCompleteShown = false;
     bool timeRemainingShown = false;
     float timeRemainingText = 0;
+    // The undo button of the path tools.
+    bool undoButtonShown = false;
     // The entry door whose cutscene plays.
     int cutsceneDoor = -1;
 

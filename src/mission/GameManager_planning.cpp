@@ -1,0 +1,327 @@
+// The planning phase: the focused soldier, the open order and its tool, confirming, and keeping the squad's
+// planned moves from ending on the same cells.
+#include <memory>
+
+#include "ai/orders/DrawFire.h"
+#include "ai/orders/FirstShot.h"
+#include "ai/orders/GhostMove.h"
+#include "ai/orders/MoveHalfSpeed.h"
+#include "ai/orders/MoveIndividual.h"
+#include "ai/orders/Sprint.h"
+#include "ai/orders/UseItem.h"
+#include "ai/orders/UseStabilize.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/log/Log.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "mission/GameManager.h"
+#include "planning/ChooseSprintPath.h"
+#include "planning/ChooseWaypointPath.h"
+#include "presentation/cameras/GameCamera.h"
+#include "shell/ScDebug.h"
+
+using Kind = Character::TacticVariation;
+
+namespace {
+
+bool outsideTheBuilding(const PlayerCharacter& pc) {
+    GridCell* cell = pc.MyGridCell();
+    return cell && !cell->MyRoom();
+}
+
+// The order's own tool when it is a move of the waypoint kind; none for anything else.
+ChooseWaypointPath* moveTool(Tactic* order) {
+    if (auto* move = dynamic_cast<MoveIndividual*>(order)) return move->cwp.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void GameManager::FocusOnSoldier(PlayerCharacter& soldier) {
+    FocusOnSoldierNoCameraMove(soldier);
+    if (GameCamera* cam = gameCamera.get()) cam->CenterOverGuy(soldier.MyGridCell());
+}
+
+void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
+    const GameState entry = state;
+    closeOpenOrder(true);
+    currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
+    switch (soldier.tacticVariation) {
+        case Kind::Unassigned:
+        case Kind::Move: startChoosingForMoveIndividual(); break;
+        case Kind::MoveMoraleBoost: startChoosingForMoveMoraleBoost(); break;
+        case Kind::HoldPosition: startChoosingForHoldPosition(); break;
+        case Kind::Suppression: startChoosingForSuppressingFire(); break;
+        case Kind::HalfSpeed: startChoosingForMoveHalfSpeed(); break;
+        case Kind::Sprint: startChoosingForSprint(); break;
+        case Kind::Ghost: startChoosingForGhostMove(); break;
+        case Kind::DrawFire: startChoosingForDrawFire(); break;
+        case Kind::FirstShot: startChoosingForFirstShot(); break;
+        case Kind::Stabilize: startChoosingForStabilize(); break;
+        case Kind::UseConsumable: startChoosingForUseItem(); break;
+        default:
+            // The kinds whose tools this battle does not plan yet keep the order they were laid with.
+            break;
+    }
+    if (entry == GameState::ViewingInfo) turnOnInfoMode();
+}
+
+void GameManager::FocusOnSoldierDontStartTactic(PlayerCharacter& soldier) {
+    const GameState entry = state;
+    closeOpenOrder(false);
+    currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
+    if (entry == GameState::ViewingInfo) turnOnInfoMode();
+}
+
+void GameManager::closeOpenOrder(bool confirmAudio) {
+    if (Tactic* open = currentTactic.get()) {
+        if (!ConfirmCurrentTactic(confirmAudio)) {
+            open->cancel();
+            unassignCurrentGuyTactic();
+        }
+    }
+    currentTactic.reset();
+}
+
+void GameManager::turnOnInfoMode() {
+    closeOpenOrder(false);
+    state = GameState::ViewingInfo;
+}
+
+void GameManager::turnOffInfoMode() {
+    state = GameState::ChoosingForTactic;
+}
+
+void GameManager::turnOffInfoModeRestartCurrentTactic() {
+    turnOffInfoMode();
+    if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) FocusOnSoldier(*pc);
+}
+
+bool GameManager::ConfirmCurrentTactic(bool confirmAudio) {
+    ScDebug::Log("pressed to confirm");
+    Tactic* open = currentTactic.get();
+    if (state != GameState::ChoosingForTactic || !open || !open->legalToConfirm()) return false;
+    state = GameState::SelectingSoldier;
+    open->confirm(confirmAudio);
+    if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) {
+        pc->personalTactic = engine::Ref<Tactic>(open);
+        ChooseWaypointPath* tool = moveTool(open);
+        if (tool && tool->holdPositionMode && !tool->isSuppressing) pc->tacticVariation = Kind::HoldPosition;
+    }
+    return true;
+}
+
+void GameManager::unassignCurrentGuyTactic() {
+    if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) pc->tacticVariation = Kind::Unassigned;
+}
+
+namespace {
+
+// Opens the built order for the soldier: his order of the turn, remembered for its kind, its tool started.
+Tactic& openOrder(GameManager& battle, PlayerCharacter& pc, std::unique_ptr<Tactic> built,
+                  engine::Ref<Tactic>& remembered) {
+    Tactic& order = pc.adoptOrder(std::move(built));
+    battle.state = GameManager::GameState::ChoosingForTactic;
+    battle.currentTactic = engine::Ref<Tactic>(&order);
+    pc.personalTactic = engine::Ref<Tactic>(&order);
+    remembered = engine::Ref<Tactic>(&order);
+    order.startChoices();
+    return order;
+}
+
+void cancelOpen(GameManager& battle) {
+    if (Tactic* open = battle.currentTactic.get()) open->cancel();
+}
+
+// The order of the kind: a copy of `source` when there is one, the breaching variant while the soldier
+// stands outside, else a new one; every form comes with its tool.
+template <class Order>
+std::unique_ptr<Order> buildPathOrder(const GameManager& battle, PlayerCharacter& pc, Tactic* source) {
+    if (auto* old = dynamic_cast<Order*>(source)) return std::make_unique<Order>(*old);
+    if (outsideTheBuilding(pc))
+        if (std::optional<CharacterPlacement> place = battle.breachingPlace())
+            return std::make_unique<Order>(pc, place->cell, place->rot, planningTool);
+    return std::make_unique<Order>(pc, planningTool);
+}
+
+// The move family (move, morale boost, hold, suppression) shares one order class: pressing another of them
+// while such an order is open switches its tool instead of building another order.
+MoveIndividual* openMoveOrder(GameManager& battle, PlayerCharacter& pc, engine::Ref<Tactic>& remembered,
+                              void (*mode)(ChooseWaypointPath&)) {
+    if (auto* open = dynamic_cast<MoveIndividual*>(battle.currentTactic.get()); open && open->cwp) {
+        mode(*open->cwp);
+        return open;
+    }
+    cancelOpen(battle);
+    Tactic* source = dynamic_cast<MoveIndividual*>(pc.personalTactic.get()) ? pc.personalTactic.get()
+                                                                            : remembered.get();
+    auto& order = static_cast<MoveIndividual&>(
+        openOrder(battle, pc, buildPathOrder<MoveIndividual>(battle, pc, source), remembered));
+    if (order.cwp) mode(*order.cwp);
+    return &order;
+}
+
+}  // namespace
+
+void GameManager::startChoosingForMoveIndividual() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    pc->tacticVariation = Kind::Move;
+    if (MoveIndividual* move = openMoveOrder(*this, *pc, pc->rememberedMoveIndividual,
+                                             [](ChooseWaypointPath& t) { if (t.holdPositionMode) t.setMove(); }))
+        move->isMoraleBoost = false;
+}
+
+void GameManager::startChoosingForMoveMoraleBoost() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    pc->tacticVariation = Kind::MoveMoraleBoost;
+    if (MoveIndividual* move = openMoveOrder(*this, *pc, pc->rememberedMoveMoraleBoost,
+                                             [](ChooseWaypointPath& t) { if (t.holdPositionMode) t.setMove(); }))
+        move->isMoraleBoost = true;
+}
+
+void GameManager::startChoosingForHoldPosition() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    pc->tacticVariation = Kind::HoldPosition;
+    openMoveOrder(*this, *pc, pc->rememberedMoveIndividual, [](ChooseWaypointPath& t) { t.setHoldPosition(false); });
+}
+
+void GameManager::startChoosingForSuppressingFire() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    pc->tacticVariation = Kind::Suppression;
+    openMoveOrder(*this, *pc, pc->rememberedMoveIndividual, [](ChooseWaypointPath& t) { t.setSuppress(); });
+}
+
+void GameManager::startChoosingForMoveHalfSpeed() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    pc->tacticVariation = Kind::HalfSpeed;
+    cancelOpen(*this);
+    Tactic* source = dynamic_cast<MoveHalfSpeed*>(pc->personalTactic.get()) ? pc->personalTactic.get()
+                                                                            : pc->rememberedHalfSpeed.get();
+    openOrder(*this, *pc, buildPathOrder<MoveHalfSpeed>(*this, *pc, source), pc->rememberedHalfSpeed);
+}
+
+void GameManager::startChoosingForSprint() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    // The callers (the order buttons) close the open order first.
+    openOrder(*this, *pc, buildPathOrder<Sprint>(*this, *pc, pc->rememberedSprint.get()), pc->rememberedSprint);
+    pc->tacticVariation = Kind::Sprint;
+}
+
+void GameManager::startChoosingForGhostMove() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    cancelOpen(*this);
+    openOrder(*this, *pc, buildPathOrder<GhostMove>(*this, *pc, pc->rememberedGhostMove.get()),
+              pc->rememberedGhostMove);
+    pc->tacticVariation = Kind::Ghost;
+}
+
+void GameManager::startChoosingForDrawFire() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    cancelOpen(*this);
+    openOrder(*this, *pc, buildPathOrder<DrawFire>(*this, *pc, pc->rememberedDrawFire.get()), pc->rememberedDrawFire);
+    pc->tacticVariation = Kind::DrawFire;
+}
+
+void GameManager::startChoosingForFirstShot() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    cancelOpen(*this);
+    openOrder(*this, *pc, buildPathOrder<FirstShot>(*this, *pc, pc->rememberedFirstShot.get()),
+              pc->rememberedFirstShot);
+    pc->tacticVariation = Kind::FirstShot;
+}
+
+void GameManager::startChoosingForStabilize() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    // The callers (the order buttons, the revive) close the open order first.
+    auto* old = dynamic_cast<UseStabilize*>(pc->rememberedUseStabilize.get());
+    std::unique_ptr<UseStabilize> order =
+        old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, planningTool);
+    openOrder(*this, *pc, std::move(order), pc->rememberedUseStabilize);
+    pc->tacticVariation = Kind::Stabilize;
+}
+
+void GameManager::startChoosingForUseItem() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    // The callers (the item selection) close the open order first and set the kind.
+    auto* old = dynamic_cast<UseItem*>(pc->rememberedUseItem.get());
+    std::unique_ptr<UseItem> order = old ? std::make_unique<UseItem>(*old) : std::make_unique<UseItem>(*pc, planningTool);
+    openOrder(*this, *pc, std::move(order), pc->rememberedUseItem);
+}
+
+void GameManager::startChoosingForTactic(Tactic& tac) {
+    state = GameState::ChoosingForTactic;
+    currentTactic = engine::Ref<Tactic>(&tac);
+    tac.startChoices();
+}
+
+std::optional<CharacterPlacement> GameManager::breachingPlace() const {
+    const PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    GridCell* door = pc ? pc->entryDoor : nullptr;
+    GridManager* grid = GridManager::gridManager.get();
+    if (!door || !grid) {
+        engine::Log::Warning("a breaching order was asked for a soldier without an entry door");
+        return std::nullopt;
+    }
+    const Room* room = door->MyRoom();
+    auto outside = [&](int dx, int dz) {
+        GridCell* c = grid->getCell(door->xCoordinate + dx, door->zCoordinate + dz);
+        return c && c->isPassable() && c->MyRoom() != room;
+    };
+    // Facing from the outside into the room: 0 faces +z, 90 faces +x.
+    const float facing = outside(0, -1) ? 0.0f : outside(-1, 0) ? 90.0f : outside(1, 0) ? 270.0f : 180.0f;
+    GridCell* cell = door->nearestUnclaimedCell();
+    if (!cell) return std::nullopt;
+    return CharacterPlacement(cell, facing);
+}
+
+void GameManager::makeCurrSoldierPathsLegal() {
+    const PlayerCharacter* focused = currentlyFocusedOnSoldier.get();
+    for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
+        PlayerCharacter* pc = ref.get();
+        if (!pc || pc == focused || pc->isOutOfTheGame()) continue;
+        Tactic* order = pc->personalTactic.get();
+        if (!order) continue;
+        switch (pc->tacticVariation) {
+            case Kind::Move:
+            case Kind::MoveMoraleBoost:
+                if (auto* move = dynamic_cast<MoveIndividual*>(order); move && move->cwp)
+                    move->cwp->makeWaypointPathLegal();
+                break;
+            case Kind::HalfSpeed:
+                if (auto* half = dynamic_cast<MoveHalfSpeed*>(order); half && half->cwp)
+                    half->cwp->makeWaypointPathLegal();
+                break;
+            case Kind::Sprint:
+                if (auto* sprint = dynamic_cast<Sprint*>(order); sprint && sprint->csp)
+                    sprint->csp->makeWaypointPathLegal();
+                break;
+            case Kind::Ghost:
+                if (auto* ghost = dynamic_cast<GhostMove*>(order); ghost && ghost->csp)
+                    ghost->csp->makeWaypointPathLegal();
+                break;
+            default: break;
+        }
+    }
+}
+
+bool GameManager::allSoldiersAssigned() const {
+    // The door entry keeps its own assignments; until it exists no soldier is on a door.
+    if (state == GameState::SelectingDoors) return false;
+    for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
+        const PlayerCharacter* pc = ref.get();
+        if (pc && !pc->isOutOfTheGame() && pc->tacticVariation == Kind::Unassigned) return false;
+    }
+    const Tactic* open = currentTactic.get();
+    return !open || open->legalToConfirm();
+}

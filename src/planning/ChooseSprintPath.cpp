@@ -1,0 +1,181 @@
+#include "planning/ChooseSprintPath.h"
+
+#include <algorithm>
+
+#include "ai/FieldOfViewHelper.h"
+#include "combat/PlayerCharacter.h"
+#include "grid/CharacterPlacementPath.h"
+#include "grid/GridCell.h"
+#include "grid/PathNodeGraphic.h"
+#include "planning/Compass.h"
+#include "planning/PlanningPointer.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+#include "shell/VykInput.h"
+
+namespace {
+std::unique_ptr<WaypointPath> sprintPath(PlayerCharacter& pc, GridCell* second, float secondRot, float start) {
+    if (second) return std::make_unique<WaypointPath>(pc.MyGridCell(), start, second, secondRot, true);
+    return std::make_unique<WaypointPath>(pc.MyGridCell(), start, true);
+}
+}  // namespace
+
+ChooseSprintPath::ChooseSprintPath(PlayerCharacter& pc)
+    : ChooseWaypointPath(pc, sprintPath(pc, nullptr, 0, startFacing(pc)), nullptr) {}
+
+ChooseSprintPath::ChooseSprintPath(PlayerCharacter& pc, GridCell* secondCell, float secondRotation)
+    : ChooseWaypointPath(pc, sprintPath(pc, secondCell, secondRotation, startFacing(pc)), secondCell) {}
+
+ChooseSprintPath::ChooseSprintPath(ChooseSprintPath& old) : ChooseWaypointPath(old) {
+    waypointPath->isSprinting = old.waypointPath->isSprinting;
+}
+
+float ChooseSprintPath::sprintSpeed() const {
+    return soldier().moveSpeed() * speedFactor;
+}
+
+void ChooseSprintPath::initialize() {
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->undoButtonShown = true;
+    pathLengthLimit = soldier().currentMaxPathDistance(timeToMove) * speedFactor;
+    resetAllowedCells();
+}
+
+void ChooseSprintPath::moveModeFrame() {
+    const bool overUi = PlanningPointer::pointerOverUi();
+    WaypointPath& wp = *waypointPath;
+    if (VykInput::GetMouseButton()) {
+        if (rotatingCharacter && !overUi) {
+            PlanningPointer::claim(true);
+            updateRotation();
+            return;
+        }
+        if (overUi || VykInput::FingerMovedOnFirstDown()) return;
+        GridCell* cell = pointedCell();
+        if (!cell || outsideEveryRoom(*cell)) return;
+        if (!wp.isWaypointSelected) {
+            WaypointPath::WaypointRef picked = wp.selectWaypoint(cell);
+            if (!picked) {
+                addWaypoint(cell);
+            } else if (picked == wp.firstWaypoint()) {
+                wp.unselectWaypoint();
+            } else {
+                undoManager->startedMoving(picked, cell);
+                PlanningPointer::claim(true);
+                resetAllowedCells();
+                redrawTickMarks();
+            }
+        } else if (std::find(allowedCells.begin(), allowedCells.end(), cell) != allowedCells.end()) {
+            PlanningPointer::claim(true);
+            if (wp.isLastWaypointSelected() && (cell->isClaimed() || unplannedSoldierOn(*cell))) return;
+            if (wp.setSelectedCell(cell)) redrawTickMarks();
+        }
+        return;
+    }
+    if (!VykInput::GetMouseButtonUp()) return;
+    if (PlanningPointer::claimed()) {
+        PlanningPointer::claim(false);
+        if (!wp.isWaypointSelected) return;
+        if (rotatingCharacter)
+            endRotation();
+        else if (wp.isLastWaypointSelected())
+            startRotation();
+        else
+            movePlaced();
+        return;
+    }
+    if (wp.isWaypointSelected || VykInput::FingerMovedSinceFirstDown() || overUi) return;
+    GridCell* cell = pointedCell();
+    if (!cell) return;
+    if (wp.isAlreadyWaypoint(cell)) {
+        wp.selectWaypoint(cell);
+        undoManager->affectedWaypoint.reset();
+        redrawTickMarks();
+        if (wp.isLastWaypointSelected()) {
+            startRotation();
+        } else {
+            wp.unselectWaypoint();  // a middle waypoint has no facing to choose
+            resetAllowedCells();
+        }
+        return;
+    }
+    wp.selectedWaypoint.reset();
+    addWaypoint(cell);
+    if (!wp.isWaypointSelected) return;
+    undoManager->affectedWaypoint.reset();
+    if (wp.isLastWaypointSelected())
+        startRotation();
+    else
+        movePlaced();
+}
+
+void ChooseSprintPath::movePlaced() {
+    WaypointPath& wp = *waypointPath;
+    if (undoManager->affectedWaypoint) {
+        const int32_t index = wp.getIndex(undoManager->affectedWaypoint);
+        WaypointPath::WaypointRef removed;
+        if (wp.handleMerging(removed)) {
+            redrawTickMarks();
+            undoManager->moveMerged(removed, index);
+        } else {
+            undoManager->moveDone();
+        }
+    }
+    wp.unselectWaypoint();
+    resetAllowedCells();
+    PlanningPointer::allowCameraMovement(true);
+}
+
+void ChooseSprintPath::startRotation() {
+    WaypointPath& wp = *waypointPath;
+    if (undoManager->affectedWaypoint) {
+        const int32_t index = wp.getIndex(undoManager->affectedWaypoint);
+        WaypointPath::WaypointRef removed;
+        if (wp.handleMerging(removed)) {
+            redrawTickMarks();
+            undoManager->moveMerged(removed, index);
+        } else {
+            undoManager->moveDone();
+        }
+    }
+    const bool selected = wp.isWaypointSelected && wp.selectedWaypoint;
+    const WaypointPath::WaypointRef& pivot = selected ? wp.selectedWaypoint : wp.firstWaypoint();
+    if (selected)
+        if (PathNodeGraphic* marker = pivot->graphic.get())
+            if (Compass* ring = marker->rotationCompass.get()) ring->ToggleMeshes(true);
+    lastRotation = pivot->placement->rot;
+    undoManager->affectedWaypoint = wp.selectedWaypoint;
+    undoManager->prevRot = lastRotation;
+    // The pointer is left unclaimed (an added waypoint's claim included): only a held press, which claims
+    // it, turns the facing, and its release ends the choice; a quick tap is ignored.
+    PlanningPointer::claim(false);
+    rotatingCharacter = true;
+    PlanningPointer::allowCameraMovement(false);
+    resetAllowedCells();
+    DisplayViewableCells();
+}
+
+void ChooseSprintPath::endRotation() {
+    undoManager->rotationDone();
+    PlanningPointer::allowCameraMovement(true);
+    rotatingCharacter = false;
+    waypointPath->unselectWaypoint();
+    resetAllowedCells();
+    stopShowingVisibleCells();
+}
+
+void ChooseSprintPath::DisplayViewableCells() {
+    stopShowingVisibleCells();
+    WaypointPath& wp = *waypointPath;
+    const WaypointPath::WaypointRef& pivotWp = wp.selectedWaypoint ? wp.selectedWaypoint : wp.firstWaypoint();
+    GridCell* pivot = pivotWp->placement->cell;
+    const float facing = pivotWp->placement->rot;
+    lastRotation = facing;
+    std::vector<GridCell*> opened;
+    openDoorsOnRouteForPreview(opened);
+    if (pivot && wp.isWaypointSelected && wp.isLastWaypointSelected()) {
+        GridCell* lean = openFacedDoorAndLean(*pivot, facing, opened);
+        const PlayerCharacter& pc = soldier();
+        viewableCells = FieldOfViewHelper::visibleCells(*pivot, lean, pc.angleOfView, facing, pc.maxVisionDistance);
+        allowedViewIndicators = viewableCells;
+    }
+    closePreviewDoors(opened);
+}

@@ -1,0 +1,146 @@
+#include "planning/ChooseStabilize.h"
+
+#include <algorithm>
+
+#include "ai/orders/UseStabilize.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "grid/DrawnPath.h"
+#include "grid/GridCell.h"
+#include "mission/GameManager.h"
+#include "planning/PlanningPointer.h"
+#include "presentation/cameras/GameCamera.h"
+#include "shell/VykInput.h"
+
+namespace {
+// The ground and the soldiers' colliders.
+constexpr int32_t kGroundAndSoldiers = 1280;
+constexpr float kSnapDistance = 1.5f;
+}  // namespace
+
+ChooseStabilize::ChooseStabilize(PlayerCharacter& reviver) : character(&reviver) {}
+
+ChooseStabilize::ChooseStabilize(ChooseStabilize& old)
+    : character(old.character), cellToTarget(old.cellToTarget), targetCharacter(old.targetCharacter) {}
+
+void ChooseStabilize::findAllowedReviveCells() {
+    cellsFound = true;
+    PlayerCharacter* reviver = character.get();
+    GridCell* from = reviver ? reviver->MyGridCell() : nullptr;
+    GameManager* battle = GameManager::m.get();
+    if (!from || !battle) return;
+    allowedCells = from->reachableGuysToRevive(reviver->currentMaxPathDistance(5));
+    for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
+        PlayerCharacter* pc = ref.get();
+        if (pc && pc->canBeRevived() &&
+            std::find(allowedCells.begin(), allowedCells.end(), pc->MyGridCell()) != allowedCells.end())
+            allowedMans.emplace_back(pc);
+    }
+    if (!allowedMans.empty()) selectTarget(*allowedMans.front());
+    allowedMoveIndicators = allowedCells;
+}
+
+Character* ChooseStabilize::candidateIn(const GridCell* cell) const {
+    if (!cell || std::find(allowedCells.begin(), allowedCells.end(), cell) == allowedCells.end()) return nullptr;
+    for (const engine::Ref<Character>& man : allowedMans)
+        if (man && man->MyGridCell() == cell) return man.get();
+    return nullptr;
+}
+
+void ChooseStabilize::pointed(PlayerCharacter*& soldier, GridCell*& cell) const {
+    soldier = nullptr;
+    cell = nullptr;
+    std::optional<engine::RaycastHit> hit = PlanningPointer::hit(kGroundAndSoldiers);
+    if (!hit) return;
+    if (engine::Object* obj = hit->gameObject()) soldier = obj->GetComponent<PlayerCharacter>();
+    if (soldier) return;
+    cell = DrawnPath::Vec3ToGridCell(hit->point);
+    if (cell && std::find(allowedCells.begin(), allowedCells.end(), cell) != allowedCells.end()) return;
+    if (GridCell* near = DrawnPath::closestCell(hit->point, allowedCells))
+        if (DrawnPath::distanceFromGridCell(hit->point, *near) < kSnapDistance) cell = near;
+}
+
+void ChooseStabilize::checkChoice() {
+    VykInput::Tick();
+    if (choiceMade || PlanningPointer::cameraMoving() || engine::Input::touchCount() > 1) return;
+    if (!cellsFound) findAllowedReviveCells();
+    PlayerCharacter* soldier = nullptr;
+    GridCell* cell = nullptr;
+    if (!VykInput::wasHoveredObject && !VykInput::FingerMovedOnFirstDown()) {
+        if (VykInput::GetMouseButtonUp()) PlanningPointer::claim(false);
+        if (VykInput::GetMouseButton()) {
+            pointed(soldier, cell);
+            if (soldier) {
+                if (Character* man = candidateIn(soldier->MyGridCell()); man == soldier) {
+                    PlanningPointer::claim(true);
+                    selectTarget(*man);
+                }
+                return;
+            }
+            if (Character* man = candidateIn(cell)) {
+                PlanningPointer::claim(true);
+                selectTarget(*man);
+            }
+        }
+    }
+    if (!VykInput::GetMouseButtonUp() || VykInput::FingerMovedSinceFirstDown() || PlanningPointer::pointerOverUi())
+        return;
+    PlanningPointer::claim(false);
+    pointed(soldier, cell);
+    if (soldier) {
+        if (Character* man = candidateIn(soldier->MyGridCell()); man == soldier) {
+            selectTarget(*man);
+            return;
+        }
+        // A tap on an active team-mate moves the planning focus to him, as his portrait would.
+        GameManager* battle = GameManager::m.get();
+        if (battle && soldier != character.get() && !soldier->isOutOfTheGame()) battle->FocusOnSoldier(*soldier);
+        return;
+    }
+    if (Character* man = candidateIn(cell)) selectTarget(*man);
+}
+
+void ChooseStabilize::selectTarget(Character& target) {
+    targetCharacter = engine::Ref<Character>(&target);
+    cellToTarget = target.MyGridCell();
+    reviveIconShown = cellToTarget != nullptr;
+}
+
+void ChooseStabilize::selectTarget(GridCell& cell) {
+    if (cell.occupants.empty()) return;
+    selectTarget(*cell.occupant(0));
+}
+
+void ChooseStabilize::cleanUp() {
+    reviveIconShown = false;
+    allowedMoveIndicators.clear();
+    allowedCells.clear();
+}
+
+void ChooseStabilize::choiceConfirmed(bool confirmAudio) {
+    PlayerCharacter* reviver = character.get();
+    if (confirmAudio && reviver) engine::AudioController::Play(reviver->voiceType + "Confirm", 0.7f, 0.1f);
+    cleanUp();
+    if (!legalToConfirm() || !reviver) return;
+    for (GridCell* c : {reviver->MyGridCell(), cellToTarget}) {
+        if (!c) continue;
+        c->claim();
+        claimed_.push_back(c);
+    }
+    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (auto* order = dynamic_cast<UseStabilize*>(parentTactic.get())) {
+        order->targetCharacter = targetCharacter;
+        order->assignAI();
+    }
+}
+
+void ChooseStabilize::choiceCanceled() {
+    cleanUp();
+    if (cellToTarget) cellToTarget->unclaim();
+    // A cancel after a confirm takes back the reviver's claim on his own cell too, or the cell would stay
+    // barred to the squad for a turn he no longer spends there.
+    for (GridCell* c : claimed_) c->unclaim();
+    claimed_.clear();
+}

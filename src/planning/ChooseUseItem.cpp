@@ -1,0 +1,190 @@
+#include "planning/ChooseUseItem.h"
+
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "ai/orders/UseItem.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/equipment/EquipmentPiece.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "grid/DrawnPath.h"
+#include "grid/GridCell.h"
+#include "mission/GameManager.h"
+#include "planning/PlanningPointer.h"
+#include "shell/VykInput.h"
+
+namespace {
+constexpr int32_t kGroundAndSoldiers = 1280;
+constexpr int32_t kGroundAndEnemies = 2304;
+constexpr float kSnapDistance = 1.5f;
+
+bool medpackPlus(const PlayerCharacter& pc) {
+    return pc.isMedic() && pc.myInfo && pc.myInfo->level > 4;
+}
+
+bool allowed(const std::vector<GridCell*>& cells, const GridCell* c) {
+    return c && std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+}  // namespace
+
+ChooseUseItem::ChooseUseItem(PlayerCharacter& user)
+    : character(&user), itemToUse(user.SelectedItem()), hasMedpackPlus(medpackPlus(user)) {}
+
+ChooseUseItem::ChooseUseItem(ChooseUseItem& old) : ChooseUseItem(*old.character) {
+    cellToTarget = old.cellToTarget;
+    targetCharacters = old.targetCharacters;
+}
+
+bool ChooseUseItem::isMedpack() const {
+    using T = EquipmentPiece::ConsumableType;
+    return itemToUse && (itemToUse->consumableType == T::Medpack || itemToUse->consumableType == T::LargeMedpack);
+}
+
+bool ChooseUseItem::isSniper() const {
+    return itemToUse && itemToUse->consumableType == EquipmentPiece::ConsumableType::Sniper;
+}
+
+bool ChooseUseItem::legalToConfirm() {
+    return !(isMedpack() || isSniper()) || !targetCharacters.empty();
+}
+
+void ChooseUseItem::selectTarget(Character& target) {
+    cellToTarget = target.MyGridCell();
+    targetCharacters = {engine::Ref<Character>(&target)};
+    if (!hasMedpackPlus && cellToTarget) iconCells = {cellToTarget};
+}
+
+void ChooseUseItem::selectTarget(GridCell& cell) {
+    if (!cell.occupants.empty()) selectTarget(*cell.occupant(0));
+}
+
+void ChooseUseItem::checkChoice() {
+    VykInput::Tick();
+    if (isMedpack())
+        medpackChoice();
+    else if (isSniper())
+        sniperChoice();
+}
+
+void ChooseUseItem::medpackChoice() {
+    if (choiceMade || PlanningPointer::cameraMoving() || engine::Input::touchCount() > 1) return;
+    PlayerCharacter* user = character.get();
+    GameManager* battle = GameManager::m.get();
+    if (!user || !battle) return;
+    if (!cellsFound) {
+        cellsFound = true;
+        GridCell* own = user->MyGridCell();
+        for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
+            PlayerCharacter* pc = ref.get();
+            if (!pc || pc->myCondition != Character::condition::good || pc->isExtracted || !own) continue;
+            GridCell* c = pc->MyGridCell();
+            if (c && (pc == user || GridCell::LinearDistanceBetweenCells(*own, *c) <= maxDistanceToHeal))
+                allowedCells.push_back(c);
+        }
+        if (own && !allowed(allowedCells, own)) allowedCells.push_back(own);
+        allowedMoveIndicators = allowedCells;
+        if (hasMedpackPlus) {
+            targetCharacters.clear();
+            for (GridCell* c : allowedCells) {
+                if (c->occupants.empty()) continue;
+                engine::Ref<Character> who(c->occupant(0));
+                if (std::find(targetCharacters.begin(), targetCharacters.end(), who) == targetCharacters.end())
+                    targetCharacters.push_back(who);
+            }
+        } else {
+            selectTarget(*user);
+        }
+    }
+    if (hasMedpackPlus) {
+        iconCells = allowedCells;  // a heal icon over everyone in range; nothing to pick
+        return;
+    }
+    auto candidate = [&]() -> GridCell* {
+        std::optional<engine::RaycastHit> hit = PlanningPointer::hit(kGroundAndSoldiers);
+        if (!hit) return nullptr;
+        if (engine::Object* obj = hit->gameObject())
+            if (auto* pc = obj->GetComponent<PlayerCharacter>()) return pc->MyGridCell();
+        GridCell* cell = DrawnPath::Vec3ToGridCell(hit->point);
+        if (!allowed(allowedCells, cell))
+            if (GridCell* near = DrawnPath::closestCell(hit->point, allowedCells))
+                if (DrawnPath::distanceFromGridCell(hit->point, *near) < kSnapDistance) cell = near;
+        return cell;
+    };
+    if (!VykInput::wasHoveredObject && !VykInput::FingerMovedOnFirstDown()) {
+        if (VykInput::GetMouseButtonUp()) PlanningPointer::claim(false);
+        if (VykInput::GetMouseButton()) {
+            GridCell* cell = candidate();
+            if (allowed(allowedCells, cell)) {
+                PlanningPointer::claim(true);
+                selectTarget(*cell);
+            }
+        }
+    }
+    if (VykInput::GetMouseButtonUp() && !VykInput::FingerMovedSinceFirstDown() && !PlanningPointer::pointerOverUi()) {
+        PlanningPointer::claim(false);
+        if (GridCell* cell = candidate(); allowed(allowedCells, cell)) selectTarget(*cell);
+    }
+}
+
+void ChooseUseItem::sniperChoice() {
+    if (PlanningPointer::cameraSwitchedOff() || choiceMade || PlanningPointer::cameraMoving() ||
+        engine::Input::touchCount() > 1)
+        return;
+    GameManager* battle = GameManager::m.get();
+    if (!battle) return;
+    if (!cellsFound) {
+        cellsFound = true;
+        for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
+            EnemyCharacter* e = ref.get();
+            if (!e || e->isDead() || e->isHidden || !e->MyGridCell()) continue;
+            allowedCells.push_back(e->MyGridCell());
+            if (targetCharacters.empty()) selectTarget(*e);
+        }
+        allowedMoveIndicators = allowedCells;
+    }
+    if (VykInput::wasHoveredObject || VykInput::FingerMovedOnFirstDown()) return;
+    if (VykInput::GetMouseButtonUp()) PlanningPointer::claim(false);
+    // Only a held press picks an enemy: a quick tap leaves the target as it is.
+    if (!VykInput::GetMouseButton()) return;
+    std::optional<engine::RaycastHit> hit = PlanningPointer::hit(kGroundAndEnemies);
+    if (!hit) return;
+    GridCell* cell = nullptr;
+    if (engine::Object* obj = hit->gameObject())
+        if (auto* e = obj->GetComponent<EnemyCharacter>()) cell = e->MyGridCell();
+    if (!cell) cell = DrawnPath::Vec3ToGridCell(hit->point);
+    if (allowed(allowedCells, cell)) {
+        PlanningPointer::claim(true);
+        selectTarget(*cell);
+    }
+}
+
+void ChooseUseItem::cleanUp() {
+    iconCells.clear();
+    allowedMoveIndicators.clear();
+    allowedCells.clear();
+}
+
+void ChooseUseItem::choiceConfirmed(bool confirmAudio) {
+    PlayerCharacter* user = character.get();
+    if (confirmAudio && user) engine::AudioController::Play(user->voiceType + "Confirm", 0.7f, 0.1f);
+    cleanUp();
+    if (!legalToConfirm() || !user) return;
+    if (GridCell* own = user->MyGridCell()) {
+        own->claim();
+        claimedOwnCell_ = own;
+    }
+    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (auto* order = dynamic_cast<UseItem*>(parentTactic.get())) {
+        order->targetCharacters = targetCharacters;
+        order->assignAI();
+    }
+}
+
+void ChooseUseItem::choiceCanceled() {
+    cleanUp();
+    // A cancel after a confirm gives the user's cell back: he no longer spends the turn there.
+    if (claimedOwnCell_) claimedOwnCell_->unclaim();
+    claimedOwnCell_ = nullptr;
+}
