@@ -27,9 +27,11 @@
 
 namespace {
 const char* kBattleUsage =
-    "battle: stackup [--headless] --level NAME [--difficulty 1-5] [--orders FILE] [--turns N] [--seed S]\n"
+    "battle: stackup [--headless] --level NAME [--difficulty 1-5] [--mode hunt|bomb|extraction]\n"
+    "                [--orders FILE] [--turns N] [--seed S]\n"
     "  --level NAME        opens the battle of content/Levels/NAME, without the menus\n"
     "  --difficulty 1-5    very easy .. very hard (default 2)\n"
+    "  --mode MODE         hunt (default), bomb or extraction\n"
     "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h)\n"
     "  --turns N           stops after N turns (default 100)\n";
 }  // namespace

@@ -1,8 +1,10 @@
 #include "mission/BattleScene.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "campaign/RurozData.h"
 #include "campaign/RurozSaveDataMissions.h"
@@ -58,6 +60,7 @@ void Build() {
     engine::ObjectDocument::BuildScene(*level);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
     GameManager::difficulty = opened.difficulty;
+    GameManager::currGameMode = opened.mode;
     engine::Object::Create("Battle")->AddComponent<GameManager>();
     // As the menu's launch stores it: the mission record's difficulty index.
     if (RurozSaveDataMissions* progression = RurozData::Instance()->CreateMissionObject())
@@ -73,7 +76,8 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool ours = arg == "--level" || arg == "--difficulty" || arg == "--orders" || arg == "--turns";
+        const bool ours = arg == "--level" || arg == "--difficulty" || arg == "--mode" || arg == "--orders" ||
+                          arg == "--turns";
         if (!ours) {
             rest.push_back(arg);
             continue;
@@ -94,6 +98,14 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
                 error = "--difficulty " + value + " is not 1 to 5";
                 return false;
             }
+        } else if (arg == "--mode") {
+            const char* modes[] = {"hunt", "bomb", "extraction"};
+            auto found = std::find(std::begin(modes), std::end(modes), value);
+            if (found == std::end(modes)) {
+                error = "--mode " + value + " is not hunt, bomb or extraction";
+                return false;
+            }
+            out.mode = int32_t(found - std::begin(modes));
         } else if (arg == "--orders") {
             if (value.empty()) {
                 error = "--orders needs a path, not an empty text";
@@ -109,8 +121,8 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
             out.turns = turns;
         }
     }
-    if (out.level.empty() && (!out.ordersPath.empty() || out.turns)) {
-        error = "--orders and --turns play a battle: give its level with --level NAME";
+    if (out.level.empty() && (!out.ordersPath.empty() || out.turns || out.mode != 0)) {
+        error = "--mode, --orders and --turns play a battle: give its level with --level NAME";
         return false;
     }
     args.swap(rest);

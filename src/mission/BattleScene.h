@@ -13,11 +13,14 @@ inline constexpr const char* kSceneName = "Battle";
 struct Options {
     std::string level;  // a folder of content/Levels
     int32_t difficulty = 2;
+    // A GameManager::GameMode: hunt, bomb defusal or extraction.
+    int32_t mode = 0;
     std::string ordersPath;
     std::optional<int32_t> turns;
 };
 
-// Takes the battle's options (--level NAME, --difficulty 1-5, --orders FILE, --turns N) out of `args`,
+// Takes the battle's options (--level NAME, --difficulty 1-5, --mode hunt|bomb|extraction, --orders FILE,
+// --turns N) out of `args`,
 // leaving the rest; false with a message for a bad value. `out.level` stays empty without --level.
 bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& error);
 

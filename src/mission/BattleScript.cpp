@@ -24,10 +24,18 @@ int32_t SoldiersUp(const GameManager& battle) {
     return up;
 }
 
-int32_t EnemiesDown(const GameManager& battle) {
-    int32_t down = 0;
-    for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters) down += e && e->isDead();
-    return down;
+// Reserve enemies not yet released count as neither up nor down.
+bool InBattle(const EnemyCharacter& e) {
+    return !e.isPooled;
+}
+bool Killed(const EnemyCharacter& e) {
+    return InBattle(e) && e.myCondition == Character::condition::dead;
+}
+
+int32_t CountEnemies(const GameManager& battle, bool (*which)(const EnemyCharacter&)) {
+    int32_t n = 0;
+    for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters) n += e && which(*e);
+    return n;
 }
 
 }  // namespace
@@ -93,7 +101,7 @@ void BattleScript::layTurn(GameManager& battle) {
                                  std::to_string(i) + " holds");
         OrderLayer::Hold(*soldier);
     }
-    enemiesDownAtTurnStart_ = EnemiesDown(battle);
+    killedAtTurnStart_ = CountEnemies(battle, Killed);
     ++turnsLaid_;
     battle.startActionPhase();
 }
@@ -103,13 +111,13 @@ void BattleScript::reportTurn(GameManager& battle) {
     if (RecTurn* turn = battle.recording().CurrentTurn())
         for (const auto& event : turn->events)
             shots += dynamic_cast<const RecEventGunshot*>(event.get()) != nullptr;
-    const int32_t enemiesDown = EnemiesDown(battle);
-    const int32_t enemies = int32_t(battle.enemyCharacters.size());
+    const int32_t killed = CountEnemies(battle, Killed);
+    const int32_t enemies = CountEnemies(battle, InBattle);
     ++turnsReported_;
     say("turn " + std::to_string(turnsReported_) + ": soldiers up " + std::to_string(SoldiersUp(battle)) +
         "/" + std::to_string(battle.playerCharacters.size()) + ", enemies up " +
-        std::to_string(enemies - enemiesDown) + "/" + std::to_string(enemies) + ", shots " +
-        std::to_string(shots) + ", kills " + std::to_string(enemiesDown - enemiesDownAtTurnStart_));
+        std::to_string(enemies - killed) + "/" + std::to_string(enemies) + ", shots " +
+        std::to_string(shots) + ", kills " + std::to_string(killed - killedAtTurnStart_));
 }
 
 void BattleScript::finish(const std::string& line, int exitCode) {

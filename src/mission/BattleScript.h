@@ -36,5 +36,6 @@ private:
     bool checked_ = false;
     int32_t turnsLaid_ = 0;
     int32_t turnsReported_ = 0;
-    int32_t enemiesDownAtTurnStart_ = 0;
+    // Enemies killed before the turn began (reserve enemies join later, so counts are taken per turn).
+    int32_t killedAtTurnStart_ = 0;
 };

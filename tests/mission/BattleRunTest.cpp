@@ -198,3 +198,39 @@ TEST_F(BattleRunTest, ABadOrdersLineStopsTheBattleNamingItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleSceneOptionsTest, TakesItsOwnOptionsAndRefusesBadValues) {
+    std::vector<std::string> args{"--headless", "--level", "Killhouse", "--difficulty", "5", "--mode",
+                                  "bomb",       "--turns", "3",         "--seed",       "4"};
+    BattleScene::Options options;
+    std::string error;
+    ASSERT_TRUE(BattleScene::ExtractOptions(args, options, error)) << error;
+    EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--seed", "4"}));
+    EXPECT_EQ(options.level, "Killhouse");
+    EXPECT_EQ(options.difficulty, 5);
+    EXPECT_EQ(options.mode, int32_t(GameManager::GameMode::BombDefusal));
+    EXPECT_EQ(options.turns, 3);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } refused[] = {
+        {{"--level", "../secrets"}, "--level ../secrets is not a level name (letters, digits, _ and - only)"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "K", "--difficulty", "6"}, "--difficulty 6 is not 1 to 5"},
+        {{"--level", "K", "--mode", "war"}, "--mode war is not hunt, bomb or extraction"},
+        {{"--level", "K", "--turns", "0"}, "--turns 0 is not a number of turns (1 or more)"},
+        {{"--turns", "2"}, "--mode, --orders and --turns play a battle: give its level with --level NAME"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> a = c.args;
+        BattleScene::Options o;
+        std::string why;
+        EXPECT_FALSE(BattleScene::ExtractOptions(a, o, why));
+        EXPECT_EQ(why, c.message);
+    }
+}
+
+}  // namespace

@@ -113,8 +113,8 @@ protected:
         GridTypes::Register();
         MissionTypes::Register();
         BattleScene::Register();
-        GameManager::currGameMode = int(GameManager::GameMode::BombDefusal);
     }
+    int32_t mode = int32_t(GameManager::GameMode::BombDefusal);
     std::string play(const std::string& orders, int turns, int difficulty = 1) {
         const std::string path = (dir / "bomb.orders").string();
         std::ofstream(path) << orders;
@@ -122,6 +122,7 @@ protected:
         BattleScene::Options options;
         options.level = "Killhouse";
         options.difficulty = difficulty;
+        options.mode = mode;
         options.ordersPath = path;
         options.turns = turns;
         std::string error;
@@ -176,7 +177,7 @@ TEST_F(BombMissionTest, EachDifficultyPlaysItsOwnBombLayoutOrTheMediumOne) {
 }
 
 TEST_F(BombMissionTest, AHuntPlacesNoBomb) {
-    GameManager::currGameMode = int(GameManager::GameMode::TerroristHunt);
+    mode = int32_t(GameManager::GameMode::TerroristHunt);
     play("", 1);
     EXPECT_TRUE(GameManager::m->bombs.empty());
 }
