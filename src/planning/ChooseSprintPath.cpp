@@ -39,72 +39,16 @@ void ChooseSprintPath::initialize() {
     resetAllowedCells();
 }
 
-void ChooseSprintPath::moveModeFrame() {
-    const bool overUi = PlanningPointer::pointerOverUi();
+void ChooseSprintPath::waypointSettled(bool tapped) {
     WaypointPath& wp = *waypointPath;
-    if (VykInput::GetMouseButton()) {
-        if (rotatingCharacter && !overUi) {
-            PlanningPointer::claim(true);
-            updateRotation();
-            return;
-        }
-        if (overUi || VykInput::FingerMovedOnFirstDown()) return;
-        GridCell* cell = pointedCell();
-        if (!cell || outsideEveryRoom(*cell)) return;
-        if (!wp.isWaypointSelected) {
-            WaypointPath::WaypointRef picked = wp.selectWaypoint(cell);
-            if (!picked) {
-                addWaypoint(cell);
-            } else if (picked == wp.firstWaypoint()) {
-                wp.unselectWaypoint();
-            } else {
-                undoManager->startedMoving(picked, cell);
-                PlanningPointer::claim(true);
-                resetAllowedCells();
-                redrawTickMarks();
-            }
-        } else if (std::find(allowedCells.begin(), allowedCells.end(), cell) != allowedCells.end()) {
-            PlanningPointer::claim(true);
-            if (wp.isLastWaypointSelected() && (cell->isClaimed() || unplannedSoldierOn(*cell))) return;
-            if (wp.setSelectedCell(cell)) redrawTickMarks();
-        }
-        return;
-    }
-    if (!VykInput::GetMouseButtonUp()) return;
-    if (PlanningPointer::claimed()) {
-        PlanningPointer::claim(false);
-        if (!wp.isWaypointSelected) return;
-        if (rotatingCharacter)
-            endRotation();
-        else if (wp.isLastWaypointSelected())
-            startRotation();
-        else
-            movePlaced();
-        return;
-    }
-    if (wp.isWaypointSelected || VykInput::FingerMovedSinceFirstDown() || overUi) return;
-    GridCell* cell = pointedCell();
-    if (!cell) return;
-    if (wp.isAlreadyWaypoint(cell)) {
-        wp.selectWaypoint(cell);
-        undoManager->affectedWaypoint.reset();
-        redrawTickMarks();
-        if (wp.isLastWaypointSelected()) {
-            startRotation();
-        } else {
-            wp.unselectWaypoint();  // a middle waypoint has no facing to choose
-            resetAllowedCells();
-        }
-        return;
-    }
-    wp.selectedWaypoint.reset();
-    addWaypoint(cell);
-    if (!wp.isWaypointSelected) return;
-    undoManager->affectedWaypoint.reset();
-    if (wp.isLastWaypointSelected())
+    if (wp.isLastWaypointSelected()) {
         startRotation();
-    else
+    } else if (tapped) {
+        wp.unselectWaypoint();  // a middle waypoint has no facing to choose
+        resetAllowedCells();
+    } else {
         movePlaced();
+    }
 }
 
 void ChooseSprintPath::movePlaced() {

@@ -22,7 +22,7 @@ public:
 protected:
     bool sprintTool() const override { return true; }
     float tickSpeed() const override { return sprintSpeed(); }
-    void moveModeFrame() override;
+    void waypointSettled(bool tapped) override;
 
 private:
     // Settles a waypoint placed before the end of the path, which has no facing to choose.

@@ -223,7 +223,7 @@ void ChooseWaypointPath::moveModeFrame() {
             if (rotatingCharacter)
                 endRotation();
             else
-                startRotation();
+                waypointSettled(false);
         }
         return;
     }
@@ -235,15 +235,17 @@ void ChooseWaypointPath::moveModeFrame() {
         wp.selectWaypoint(cell);
         undoManager->affectedWaypoint.reset();
         redrawTickMarks();
-        startRotation();
+        waypointSettled(true);
         return;
     }
     wp.selectedWaypoint.reset();
     addWaypoint(cell);
     if (!wp.isWaypointSelected) return;
     undoManager->affectedWaypoint.reset();
-    startRotation();
+    waypointSettled(false);
 }
+
+void ChooseWaypointPath::waypointSettled(bool /*tapped*/) { startRotation(); }
 
 GridCell* ChooseWaypointPath::closestLegalCell(GridCell* hitCell, engine::Vector3 hitPoint) const {
     if (hitCell && (contains(allowedCells, hitCell) || waypointPath->isOnPath(hitCell))) return hitCell;

@@ -97,7 +97,10 @@ protected:
     // speed factor, it has no hold mode, and only its last waypoint has a facing to choose.
     virtual bool sprintTool() const { return false; }
     virtual float tickSpeed() const;
-    virtual void moveModeFrame();
+    void moveModeFrame();
+    // A waypoint was just placed or picked (by a drag's release when `tapped` is false): the move tool
+    // chooses its facing; the sprint tool only for its last waypoint.
+    virtual void waypointSettled(bool tapped);
     PlayerCharacter& soldier() const;
     void redrawTickMarks();
     // The cell under the pointer, snapped; none without a hit.
