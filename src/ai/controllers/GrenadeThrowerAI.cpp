@@ -94,6 +94,14 @@ RecEventThrowGrenade* GrenadeThrowerAI::recordThrow(Grenade* grenade, GridCell* 
     return ev;
 }
 
+bool GrenadeThrowerAI::fuseBurntDown() {
+    timeToGoOff -= GameRecording::recordingDeltaTime;
+    if (timeToGoOff <= 0) return true;
+    if (grenadeSpawned)
+        warnEnemies(*myGrenade, *targetCell, startPos, endPos, GameRecording::currRoundTime - kReleaseTime);
+    return false;
+}
+
 void GrenadeThrowerAI::countUse(int32_t grenades) {
     Character* c = character.get();
     if (!c || !c->isPlayer()) return;

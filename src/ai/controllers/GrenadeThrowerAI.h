@@ -66,6 +66,9 @@ protected:
     // Releases the first grenade at kReleaseTime; from then the throw completes even if the thrower dies.
     void releaseWhenDue();
     // Warns each enemy in the blast's reach who sees the grenade at its point in flight.
+    // Counts the fuse down one tick; true once it has burnt down (the caller sets the grenade off). While it
+    // burns, the enemies who see the grenade in flight are warned.
+    bool fuseBurntDown();
     void warnEnemies(Grenade& grenade, GridCell& target, const engine::Vector3& from,
                      const engine::Vector3& to, float flightTime);
     // The blast of the current grenade at the current target: damage or stun, then the sound.

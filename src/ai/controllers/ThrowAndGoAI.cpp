@@ -47,14 +47,7 @@ void ThrowAndGoAI::nextFrameTick() {
         ableToShoot = true;
         if (moveAI) moveAI->beginRound();
     }
-    if (hasExploded) return;
-    timeToGoOff -= GameRecording::recordingDeltaTime;
-    if (timeToGoOff <= 0) {
-        explode();
-        return;
-    }
-    if (grenadeSpawned)
-        warnEnemies(*myGrenade, *targetCell, startPos, endPos, GameRecording::currRoundTime - kReleaseTime);
+    if (!hasExploded && fuseBurntDown()) explode();
 }
 
 void ThrowAndGoAI::explode() {

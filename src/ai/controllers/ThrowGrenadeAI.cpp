@@ -37,13 +37,7 @@ void ThrowGrenadeAI::nextFrameTick() {
     turnToward(angleRotatingTo);
     releaseWhenDue();
     if (GameRecording::currRoundTime >= 2.f) ableToShoot = true;
-    timeToGoOff -= GameRecording::recordingDeltaTime;
-    if (timeToGoOff <= 0) {
-        explode();
-        return;
-    }
-    if (grenadeSpawned)
-        warnEnemies(*myGrenade, *targetCell, startPos, endPos, GameRecording::currRoundTime - kReleaseTime);
+    if (fuseBurntDown()) explode();
 }
 
 void ThrowGrenadeAI::explode() {
