@@ -13,7 +13,8 @@
 #include "shell/VykInput.h"
 
 namespace {
-std::unique_ptr<WaypointPath> sprintPath(PlayerCharacter& pc, GridCell* second, float secondRot, float start) {
+std::unique_ptr<WaypointPath> sprintPath(PlayerCharacter& pc, GridCell* second, float secondRot,
+                                         float start) {
     if (second) return std::make_unique<WaypointPath>(pc.MyGridCell(), start, second, secondRot, true);
     return std::make_unique<WaypointPath>(pc.MyGridCell(), start, true);
 }
@@ -70,22 +71,7 @@ void ChooseSprintPath::movePlaced() {
 
 void ChooseSprintPath::startRotation() {
     WaypointPath& wp = *waypointPath;
-    if (undoManager->affectedWaypoint) {
-        const int32_t index = wp.getIndex(undoManager->affectedWaypoint);
-        WaypointPath::WaypointRef removed;
-        if (wp.handleMerging(removed)) {
-            redrawTickMarks();
-            undoManager->moveMerged(removed, index);
-        } else {
-            undoManager->moveDone();
-        }
-    }
-    const bool selected = wp.isWaypointSelected && wp.selectedWaypoint;
-    const WaypointPath::WaypointRef& pivot = selected ? wp.selectedWaypoint : wp.firstWaypoint();
-    if (selected)
-        if (PathNodeGraphic* marker = pivot->graphic.get())
-            if (Compass* ring = marker->rotationCompass.get()) ring->ToggleMeshes(true);
-    lastRotation = pivot->placement->rot;
+    beginFacingChoice();
     undoManager->affectedWaypoint = wp.selectedWaypoint;
     undoManager->prevRot = lastRotation;
     // The pointer is left unclaimed (an added waypoint's claim included): only a held press, which claims
@@ -118,7 +104,8 @@ void ChooseSprintPath::DisplayViewableCells() {
     if (pivot && wp.isWaypointSelected && wp.isLastWaypointSelected()) {
         GridCell* lean = openFacedDoorAndLean(*pivot, facing, opened);
         const PlayerCharacter& pc = soldier();
-        viewableCells = FieldOfViewHelper::visibleCells(*pivot, lean, pc.angleOfView, facing, pc.maxVisionDistance);
+        viewableCells =
+            FieldOfViewHelper::visibleCells(*pivot, lean, pc.angleOfView, facing, pc.maxVisionDistance);
         allowedViewIndicators = viewableCells;
     }
     closePreviewDoors(opened);

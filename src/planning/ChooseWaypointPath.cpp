@@ -9,9 +9,9 @@
 #include "ai/orders/MoveIndividual.h"
 #include "combat/CharacterAI.h"
 #include "combat/PlayerCharacter.h"
+#include "engine/audio/AudioController.h"
 #include "engine/core/Assert.h"
 #include "engine/input/Input.h"
-#include "engine/audio/AudioController.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
 #include "grid/DrawnPath.h"
@@ -31,7 +31,8 @@
 namespace {
 
 constexpr const char* kPlacedTag = "{hublane:event.setsoldier:player places any solider (places orange t)}";
-constexpr const char* kViewTag = "{hublane:event.setview:player adjusts the view for a soldier (white circles)}";
+constexpr const char* kViewTag =
+    "{hublane:event.setview:player adjusts the view for a soldier (white circles)}";
 
 void showUndoButton(bool shown) {
     if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->undoButtonShown = shown;
@@ -70,7 +71,8 @@ ChooseWaypointPath::ChooseWaypointPath(PlayerCharacter& pc, float mult)
       activeCharacter(&pc),
       speedMult(mult) {}
 
-ChooseWaypointPath::ChooseWaypointPath(PlayerCharacter& pc, GridCell* secondCell, float secondRotation, float mult)
+ChooseWaypointPath::ChooseWaypointPath(PlayerCharacter& pc, GridCell* secondCell, float secondRotation,
+                                       float mult)
     : undoManager(std::make_shared<UndoManager>()),
       waypointPath(secondCell ? std::make_unique<WaypointPath>(pc.MyGridCell(), startFacing(pc), secondCell,
                                                                secondRotation)
@@ -210,8 +212,7 @@ void ChooseWaypointPath::moveModeFrame() {
             }
         } else if (contains(allowedCells, cell)) {
             PlanningPointer::claim(true);
-            if (wp.isLastWaypointSelected() && (cell->isClaimed() || unplannedSoldierOn(*cell)))
-                return;
+            if (wp.isLastWaypointSelected() && (cell->isClaimed() || unplannedSoldierOn(*cell))) return;
             if (wp.setSelectedCell(cell)) redrawTickMarks();
         }
         return;
@@ -245,7 +246,9 @@ void ChooseWaypointPath::moveModeFrame() {
     waypointSettled(false);
 }
 
-void ChooseWaypointPath::waypointSettled(bool /*tapped*/) { startRotation(); }
+void ChooseWaypointPath::waypointSettled(bool /*tapped*/) {
+    startRotation();
+}
 
 GridCell* ChooseWaypointPath::closestLegalCell(GridCell* hitCell, engine::Vector3 hitPoint) const {
     if (hitCell && (contains(allowedCells, hitCell) || waypointPath->isOnPath(hitCell))) return hitCell;
@@ -269,7 +272,7 @@ void ChooseWaypointPath::addWaypoint(GridCell* cell) {
     PlanningPointer::claim(true);
 }
 
-void ChooseWaypointPath::startRotation() {
+GridCell* ChooseWaypointPath::beginFacingChoice() {
     WaypointPath& wp = *waypointPath;
     if (!holdPositionMode && undoManager->affectedWaypoint) {
         const int32_t index = wp.getIndex(undoManager->affectedWaypoint);
@@ -287,14 +290,19 @@ void ChooseWaypointPath::startRotation() {
         if (PathNodeGraphic* marker = pivot->graphic.get())
             if (Compass* ring = marker->rotationCompass.get()) ring->ToggleMeshes(true);
     lastRotation = pivot->placement->rot;
+    return pivot->placement->cell;
+}
+
+void ChooseWaypointPath::startRotation() {
+    WaypointPath& wp = *waypointPath;
+    GridCell* pivotCell = beginFacingChoice();
     if (!holdPositionMode) undoManager->startedRotating(wp.selectedWaypoint, lastRotation);
     PlanningPointer::claim(true);
     rotatingCharacter = true;
     PlanningPointer::allowCameraMovement(false);
     resetAllowedCells();
     DisplayViewableCells();
-    if (GameManager::doingExtraction() && pivot->placement->cell && !pivot->placement->cell->MyRoom())
-        endRotation();
+    if (GameManager::doingExtraction() && pivotCell && !pivotCell->MyRoom()) endRotation();
 }
 
 void ChooseWaypointPath::endRotation() {
@@ -351,7 +359,8 @@ void ChooseWaypointPath::DisplayViewableCells() {
             FieldOfViewHelper::visibleCells(*pivot, lean, suppressionHalfAngle, facing, pc.maxVisionDistance);
         std::erase_if(viewableCells, [&](GridCell* c) { return c == pivot || c == lean; });
     } else {
-        viewableCells = FieldOfViewHelper::visibleCells(*pivot, lean, pc.angleOfView, facing, pc.maxVisionDistance);
+        viewableCells =
+            FieldOfViewHelper::visibleCells(*pivot, lean, pc.angleOfView, facing, pc.maxVisionDistance);
     }
     allowedViewIndicators = viewableCells;
     closePreviewDoors(opened);
@@ -371,7 +380,8 @@ void ChooseWaypointPath::openDoorsOnRouteForPreview(std::vector<GridCell*>& open
         if (p->cell && p->cell->isDoorClosed() && !contains(opened, p->cell)) openForPreview(p->cell, opened);
 }
 
-GridCell* ChooseWaypointPath::openFacedDoorAndLean(GridCell& pivot, float facing, std::vector<GridCell*>& opened) {
+GridCell* ChooseWaypointPath::openFacedDoorAndLean(GridCell& pivot, float facing,
+                                                   std::vector<GridCell*>& opened) {
     for (GridCell* n : pivot.GetAdjacentCells(false)) {
         if (n->isDoorClosed() && !Character::isAngleOutOfView(pivot.angleToFaceCell(*n), facing, 22.5f)) {
             openForPreview(n, opened);
@@ -407,8 +417,9 @@ void ChooseWaypointPath::resetAllowedCells() {
         allowedCells.clear();
     } else if (wp.isLastWaypointSelected()) {
         GridCell* from = wp.secondLastCell();
-        allowedCells = from ? from->reachableCells(pathLengthLimit - wp.pathLengthUpToPreviousWaypoint(), false, true)
-                            : std::vector<GridCell*>{};
+        allowedCells =
+            from ? from->reachableCells(pathLengthLimit - wp.pathLengthUpToPreviousWaypoint(), false, true)
+                 : std::vector<GridCell*>{};
         clearClaimedFromAllowedCells();
     } else {
         // A middle waypoint may go wherever the legs to its two neighbours fit the budget left.
@@ -499,7 +510,8 @@ void ChooseWaypointPath::setMove() {
     }
     if (wps.size() <= 1 && requiredSecondCell)
         if (GridCell* c = requiredSecondCell->nearestUnclaimedCell())
-            wps.push_back(std::make_shared<WaypointPath::Waypoint>(c, facing, true, waypointPath->isSprinting));
+            wps.push_back(
+                std::make_shared<WaypointPath::Waypoint>(c, facing, true, waypointPath->isSprinting));
     showUndoButton(true);
     waypointPath->generatePath();
     waypointPath->generateCurvedPath();
@@ -546,7 +558,8 @@ void ChooseWaypointPath::choiceConfirmed(bool confirmAudio) {
     Tactic* order = parentTactic.get();
     if (order) {
         order->hasGraphics = true;
-        for (const WaypointPath::WaypointRef& w : *waypointPath->waypoints) order->graphics.push_back(w->graphic);
+        for (const WaypointPath::WaypointRef& w : *waypointPath->waypoints)
+            order->graphics.push_back(w->graphic);
     }
     icons.hide();
     choiceMade = true;
@@ -595,7 +608,8 @@ void ChooseWaypointPath::makeWaypointPathLegal() {
     }
     if (wps.size() <= 1 && requiredSecondCell)
         if (GridCell* c = requiredSecondCell->nearestUnclaimedCell()) {
-            wps.push_back(std::make_shared<WaypointPath::Waypoint>(c, facing, !choiceMade, waypointPath->isSprinting));
+            wps.push_back(
+                std::make_shared<WaypointPath::Waypoint>(c, facing, !choiceMade, waypointPath->isSprinting));
             waypointPath->generatePath();
             waypointPath->generateCurvedPath();
         }

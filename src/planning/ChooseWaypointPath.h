@@ -79,12 +79,17 @@ public:
     GridCell* closestLegalCell(GridCell* hitCell, engine::Vector3 hitPoint) const;
     void addWaypoint(GridCell* cell);
     virtual void startRotation();
+    // Settles a dragged waypoint (merged into one it was dropped on, for undo), shows the compass of the
+    // waypoint whose facing is chosen next and takes its facing as lastRotation; returns that waypoint's
+    // cell.
+    GridCell* beginFacingChoice();
     virtual void endRotation();
     void updateRotation();
 
 protected:
     // For the variants: the tool around a path of their own making.
-    ChooseWaypointPath(PlayerCharacter& soldier, std::unique_ptr<WaypointPath> path, GridCell* requiredSecond);
+    ChooseWaypointPath(PlayerCharacter& soldier, std::unique_ptr<WaypointPath> path,
+                       GridCell* requiredSecond);
 
     WaypointUndoManager& undoRecords() override { return *undoManager; }
     WaypointPath& editedPath() override { return *waypointPath; }
