@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/CharacterInfo.h"
+#include "combat/VisibleCellList.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Loadout.h"
 #include "engine/core/Component.h"
@@ -154,7 +155,7 @@ public:
     GameManager::InsertionPoint* insertionPoint = nullptr;
     // The door cell a reinforcement enemy came in by.
     GridCell* entryDoor = nullptr;
-    std::vector<GridCell*> visibleCells;
+    VisibleCellList visibleCells;
     bool observedDoorChange = false;
     GridCell* cellLastRecalculatedAt = nullptr;
     float lastDirectionOfView = -1000;
