@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "grid/GridManager.h"
 #include "mission/GameManager.h"
 
 namespace engine {
@@ -293,7 +294,12 @@ public:
     int32_t portraitNum = -1;
 
     // --- Virtual operations.
-    virtual GridCell* MyGridCell() const;
+    // Inline, read from the registered manager: this runs many times a simulation tick.
+    GridCell* MyGridCell() const {
+        GridManager* manager = GridManager::gridManager.get();
+        if (!manager) manager = GridManager::current();
+        return manager ? manager->getCell(gridX, gridZ) : nullptr;
+    }
     virtual void deathTick() {}
     virtual void onNewCell(GridCell& cell);
     virtual void recalculateVisibleCells() {}
