@@ -47,13 +47,6 @@ void Character::dropOrdersAndControllers() {
     owned_.controllers.clear();
 }
 
-GridCell* Character::MyGridCell() const {
-    // The registered manager read here directly: this runs many times a simulation tick.
-    GridManager* manager = GridManager::gridManager.get();
-    if (!manager) manager = GridManager::current();
-    return manager && manager->hasGrid() ? manager->getCell(gridX, gridZ) : nullptr;
-}
-
 void Character::onNewCell(GridCell& cell) {
     if (cell.isDoor() && cell.myDoorState != GridCell::doorState::Open &&
         cell.myDoorState != GridCell::doorState::Broken)

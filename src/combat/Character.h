@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "combat/CharacterInfo.h"
+#include "combat/VisibleCellList.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Loadout.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "grid/GridManager.h"
 #include "mission/GameManager.h"
 
 namespace engine {
@@ -154,7 +156,7 @@ public:
     GameManager::InsertionPoint* insertionPoint = nullptr;
     // The door cell a reinforcement enemy came in by.
     GridCell* entryDoor = nullptr;
-    std::vector<GridCell*> visibleCells;
+    VisibleCellList visibleCells;
     bool observedDoorChange = false;
     GridCell* cellLastRecalculatedAt = nullptr;
     float lastDirectionOfView = -1000;
@@ -292,7 +294,12 @@ public:
     int32_t portraitNum = -1;
 
     // --- Virtual operations.
-    virtual GridCell* MyGridCell() const;
+    // Inline, read from the registered manager: this runs many times a simulation tick.
+    GridCell* MyGridCell() const {
+        GridManager* manager = GridManager::gridManager.get();
+        if (!manager) manager = GridManager::current();
+        return manager ? manager->getCell(gridX, gridZ) : nullptr;
+    }
     virtual void deathTick() {}
     virtual void onNewCell(GridCell& cell);
     virtual void recalculateVisibleCells() {}

@@ -31,7 +31,7 @@ bool Character::canSeeTargetCell(GridCell& target) {
         auto* enemy = dynamic_cast<EnemyCharacter*>(this);
         if (!(enemy && enemy->isMarksman)) return true;
     }
-    return std::find(visibleCells.begin(), visibleCells.end(), &target) != visibleCells.end();
+    return visibleCells.contains(&target);
 }
 
 bool Character::canSeeTargetGuy(Character& guy) {

@@ -121,13 +121,9 @@ void PlayerCharacter::recalculateVisibleCells() {
 void PlayerCharacter::visCellCalc() {
     visibleCells = FieldOfViewHelper::visibleCells(*this);
     if (isLeaning || directionOfView == desiredDirectionOfView) return;
-    // The cells of the facing turned to join the list in their order, each unless already seen; looked up
-    // in a sorted copy rather than by a walk of the list for each of them.
-    std::vector<GridCell*> seen = visibleCells;
-    std::sort(seen.begin(), seen.end(), std::less<GridCell*>());
+    // The cells of the facing turned to join the list in their order, each unless already seen.
     for (GridCell* cell : FieldOfViewHelper::cellsShouldSee(*this))
-        if (!std::binary_search(seen.begin(), seen.end(), cell, std::less<GridCell*>()))
-            visibleCells.push_back(cell);
+        if (!visibleCells.contains(cell)) visibleCells.push_back(cell);
 }
 
 bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {

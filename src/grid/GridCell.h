@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -145,7 +146,12 @@ public:
     GridCell* downRightCell() const;
     std::vector<GridCell*> GetAdjacentCells(bool requirePassable, bool allowHiddenBombs = false);
     engine::Vector3 position() const;
-    static float LinearDistanceBetweenCells(const GridCell& a, const GridCell& b);
+    // Inline: asked for every pair of characters and every scanned cell, every tick.
+    static float LinearDistanceBetweenCells(const GridCell& a, const GridCell& b) {
+        float dx = float(a.xCoordinate - b.xCoordinate);
+        float dz = float(a.zCoordinate - b.zCoordinate);
+        return std::sqrt(dx * dx + dz * dz);
+    }
     float angleToFaceCell(const GridCell& other) const;
     Room* MyRoom() const;
 

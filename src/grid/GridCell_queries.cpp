@@ -76,16 +76,34 @@ engine::Vector3 GridCell::position() const {
             grid.firstCellPosition.z + grid.cellSize * float(zCoordinate)};
 }
 
-float GridCell::LinearDistanceBetweenCells(const GridCell& a, const GridCell& b) {
-    float dx = float(a.xCoordinate - b.xCoordinate);
-    float dz = float(a.zCoordinate - b.zCoordinate);
-    return std::sqrt(dx * dx + dz * dz);
+namespace {
+
+float bearingOf(int32_t dx, int32_t dz) {
+    float angle = std::atan2(float(dx), float(dz)) * 57.29578f;
+    return angle < 0 ? angle + 360.0f : angle;
 }
 
+// The bearings of every offset within kBearingReach cells, worked out once by the same formula: the facing
+// test asks for one per pair of characters every tick.
+constexpr int32_t kBearingReach = 64;
+constexpr int32_t kBearingSide = 2 * kBearingReach + 1;
+struct BearingTable {
+    BearingTable() : bearings(size_t(kBearingSide * kBearingSide)) {
+        for (int32_t dz = -kBearingReach; dz <= kBearingReach; ++dz)
+            for (int32_t dx = -kBearingReach; dx <= kBearingReach; ++dx)
+                bearings[size_t((dz + kBearingReach) * kBearingSide + dx + kBearingReach)] = bearingOf(dx, dz);
+    }
+    std::vector<float> bearings;
+};
+
+}  // namespace
+
 float GridCell::angleToFaceCell(const GridCell& other) const {
-    float angle = std::atan2(float(other.xCoordinate - xCoordinate), float(other.zCoordinate - zCoordinate)) *
-                  57.29578f;
-    return angle < 0 ? angle + 360.0f : angle;
+    const int32_t dx = other.xCoordinate - xCoordinate, dz = other.zCoordinate - zCoordinate;
+    if (dx < -kBearingReach || dx > kBearingReach || dz < -kBearingReach || dz > kBearingReach)
+        return bearingOf(dx, dz);
+    static const BearingTable table;
+    return table.bearings[size_t((dz + kBearingReach) * kBearingSide + dx + kBearingReach)];
 }
 
 Room* GridCell::MyRoom() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
@@ -20,6 +21,15 @@ struct OrientedBox {
 // layer masks see it. A trigger is hit like any other box unless a cast asks to ignore triggers.
 class BoxCollider : public Component {
 public:
+    BoxCollider();
+    BoxCollider(const BoxCollider& other);
+    BoxCollider& operator=(const BoxCollider&) = delete;
+    ~BoxCollider() override;
+
+    // Every box collider in existence, in no particular order, whether or not it is in a scene or active:
+    // casts look here first and walk the scene only when one of them is touched.
+    static const std::vector<BoxCollider*>& All();
+
     Vector3 center;
     Vector3 size = Vector3::one();
     bool isTrigger = false;

@@ -13,12 +13,26 @@ namespace {
 
 using Cast = std::function<std::optional<BoxContact>(const OrientedBox&)>;
 
+bool MayHit(const BoxCollider& collider, int32_t layerMask, QueryTriggers triggers) {
+    return collider.enabled() && Physics::InMask(collider.gameObject()->layer(), layerMask) &&
+           !(collider.isTrigger && triggers == QueryTriggers::Ignore);
+}
+
+// Whether any collider at all, in a scene or not, gives the cast a contact. The scene walk sees a subset of
+// them, so without one it would find nothing; most casts end here without walking every object.
+bool AnyContact(int32_t layerMask, QueryTriggers triggers, const Cast& cast) {
+    for (BoxCollider* collider : BoxCollider::All())
+        if (collider->gameObject() && MayHit(*collider, layerMask, triggers) && cast(collider->worldBox()))
+            return true;
+    return false;
+}
+
 // Every collider the cast may hit, with its contact, in the order of the scene walk.
 std::vector<RaycastHit> Contacts(int32_t layerMask, QueryTriggers triggers, const Cast& cast) {
     std::vector<RaycastHit> hits;
+    if (!AnyContact(layerMask, triggers, cast)) return hits;
     for (BoxCollider* collider : World::FindObjectsOfType<BoxCollider>()) {
-        if (!collider->enabled() || !Physics::InMask(collider->gameObject()->layer(), layerMask)) continue;
-        if (collider->isTrigger && triggers == QueryTriggers::Ignore) continue;
+        if (!MayHit(*collider, layerMask, triggers)) continue;
         if (std::optional<BoxContact> c = cast(collider->worldBox()))
             hits.push_back({c->point, c->normal, c->distance, collider});
     }
