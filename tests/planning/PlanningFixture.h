@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/OrderFixture.h"
@@ -8,8 +9,18 @@
 #include "engine/render/Camera.h"
 #include "grid/GridGround.h"
 #include "mission/GameManager.h"
+#include "planning/ChooseWaypointPath.h"
 #include "presentation/cameras/GameCamera.h"
 #include "shell/VykInput.h"
+
+// The cells of a path tool's waypoints, in order, as (x, z).
+using Cells = std::vector<std::pair<int, int>>;
+inline Cells waypointCells(const ChooseWaypointPath& tool) {
+    Cells out;
+    for (const auto& wp : *tool.waypointPath->waypoints)
+        out.emplace_back(wp->placement->cell->xCoordinate, wp->placement->cell->zCoordinate);
+    return out;
+}
 
 // A small battle in its planning phase, played by the pointer: the tactical camera looks straight down on
 // the grid (screen up is +z), the ground takes the pointer's ray, and the battle controller drives the open

@@ -9,15 +9,6 @@
 
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
-
-Cells waypointCells(const ChooseWaypointPath& tool) {
-    Cells out;
-    for (const auto& wp : *tool.waypointPath->waypoints)
-        out.emplace_back(wp->placement->cell->xCoordinate, wp->placement->cell->zCoordinate);
-    return out;
-}
-
 class SprintToolTest : public PlanningTest {
 protected:
     void SetUp() override {
