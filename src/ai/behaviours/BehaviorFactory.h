@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "ai/behaviours/Behavior.h"
+
+class EnemyCharacter;
+
+// Every behaviour an enemy's lists can hold. A spawn point names them in the order of the enemy's
+// personality and builds each with its own defaults.
+enum class BehaviorKind {
+    AggressiveSeekPlayer,
+    AlertedHoldTacticalPosition,
+    FleeOpponents,
+    ThrowGrenadeBehavior,
+    FlankOpponentFromCover,
+    FlankOpponent,
+    AdvancePosition,
+    SeekCover,
+    FromCombatMoveToTacticalPosition,
+    FallBack,
+    MaintainPosition,
+};
+
+// Builds the behaviour with its defaults (the flee and tactical-position moves reach 5 cells, the flanks
+// and the fall-back 6), or none for a kind this build does not have yet.
+std::unique_ptr<Behavior> makeBehavior(BehaviorKind kind, EnemyCharacter& enemy);
