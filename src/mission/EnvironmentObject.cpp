@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 
 std::string EnvironmentObject::myImpactEffect() const {
-    static const char* const kOwnNames[] = {"wood",  "metal", "cement", "plaster", "glass",
-                                            "cloth", "sand",  "dirt",   "blood",   "water",
+    static const char* const kOwnNames[] = {"wood",  "metal", "cement", "plaster",     "glass",
+                                            "cloth", "sand",  "dirt",   "blood",       "water",
                                             "food",  "mud",   "paper",  "electronics", "brick"};
     int type = int(objectType);
     if (type >= 0 && type < int(std::size(kOwnNames))) return kOwnNames[type];

@@ -8,8 +8,23 @@
 class EnvironmentObject : public engine::Component {
 public:
     enum class enviroType {
-        wood = 0, metal, cement, plaster, glass, cloth, sand, dirt, blood, water, food, mud, paper, electronics,
-        brick, zorp, nightvane
+        wood = 0,
+        metal,
+        cement,
+        plaster,
+        glass,
+        cloth,
+        sand,
+        dirt,
+        blood,
+        water,
+        food,
+        mud,
+        paper,
+        electronics,
+        brick,
+        zorp,
+        nightvane
     };
 
     enviroType objectType = enviroType::wood;
@@ -17,9 +32,9 @@ public:
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
         visit("objectType", s.objectType,
-              engine::EnumNames<enviroType, 17>{{"wood", "metal", "cement", "plaster", "glass", "cloth", "sand", "dirt",
-                                                 "blood", "water", "food", "mud", "paper", "electronics", "brick",
-                                                 "zorp", "nightvane"}});
+              engine::EnumNames<enviroType, 17>{{"wood", "metal", "cement", "plaster", "glass", "cloth",
+                                                 "sand", "dirt", "blood", "water", "food", "mud", "paper",
+                                                 "electronics", "brick", "zorp", "nightvane"}});
     }
 
     // The particle effect to play where a bullet hits this object.

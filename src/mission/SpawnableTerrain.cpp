@@ -22,18 +22,23 @@ struct CoverShape {
 
 const CoverShape* shapeOf(SpawnableTerrain::GridCellType type) {
     static const CoverShape kHalf{1.0f, &GridManager::halfCellBlueprint, 0.5f, {1, 1, 1}, "SpawnedHalfCell"};
-    static const CoverShape kFull{1.5f, &GridManager::impassableCellBlueprint, 1.0f, {1, 4, 1},
-                                  "SpawnedFullCoverCell"};
-    static const CoverShape kPenetrable{0.5f, &GridManager::penetrableCellBlueprint, 0.0f, {1, 1, 1},
-                                        "SpawnedPenetrableCell"};
-    static const CoverShape kThreeQuarters{1.25f, &GridManager::threeQuartersCellBlueprint, 0.75f, {1, 1.6f, 1},
-                                           "SpawnedThreeQuartersCell"};
+    static const CoverShape kFull{
+        1.5f, &GridManager::impassableCellBlueprint, 1.0f, {1, 4, 1}, "SpawnedFullCoverCell"};
+    static const CoverShape kPenetrable{
+        0.5f, &GridManager::penetrableCellBlueprint, 0.0f, {1, 1, 1}, "SpawnedPenetrableCell"};
+    static const CoverShape kThreeQuarters{
+        1.25f, &GridManager::threeQuartersCellBlueprint, 0.75f, {1, 1.6f, 1}, "SpawnedThreeQuartersCell"};
     switch (type) {
-        case SpawnableTerrain::GridCellType::halfCover: return &kHalf;
-        case SpawnableTerrain::GridCellType::fullCover: return &kFull;
-        case SpawnableTerrain::GridCellType::penetrable: return &kPenetrable;
-        case SpawnableTerrain::GridCellType::threeQuarters: return &kThreeQuarters;
-        case SpawnableTerrain::GridCellType::none: break;
+        case SpawnableTerrain::GridCellType::halfCover:
+            return &kHalf;
+        case SpawnableTerrain::GridCellType::fullCover:
+            return &kFull;
+        case SpawnableTerrain::GridCellType::penetrable:
+            return &kPenetrable;
+        case SpawnableTerrain::GridCellType::threeQuarters:
+            return &kThreeQuarters;
+        case SpawnableTerrain::GridCellType::none:
+            break;
     }
     return nullptr;
 }
@@ -43,10 +48,17 @@ void SpawnableTerrain::Awake() {
     resolveObjects();
     bool modePasses = true;
     switch (GameManager::currGameMode) {
-        case int(GameManager::GameMode::TerroristHunt): modePasses = showsOnTerroristHunt; break;
-        case int(GameManager::GameMode::BombDefusal): modePasses = showsOnBombDefusal; break;
-        case int(GameManager::GameMode::Extraction): modePasses = showsOnExtraction; break;
-        default: break;
+        case int(GameManager::GameMode::TerroristHunt):
+            modePasses = showsOnTerroristHunt;
+            break;
+        case int(GameManager::GameMode::BombDefusal):
+            modePasses = showsOnBombDefusal;
+            break;
+        case int(GameManager::GameMode::Extraction):
+            modePasses = showsOnExtraction;
+            break;
+        default:
+            break;
     }
     if (!modePasses) {
         dontSpawnMe();
@@ -62,7 +74,8 @@ void SpawnableTerrain::Awake() {
 }
 
 void SpawnableTerrain::resolveObjects() {
-    auto resolve = [this](const std::vector<std::string>& names, std::vector<engine::Ref<engine::Object>>& out) {
+    auto resolve = [this](const std::vector<std::string>& names,
+                          std::vector<engine::Ref<engine::Object>>& out) {
         for (const std::string& name : names) {
             engine::Object* found = gameObject()->FindDescendant(name);
             if (!found) found = engine::Object::FindIncludingInactive(name);
@@ -92,7 +105,8 @@ void SpawnableTerrain::spawnMe() {
     GridManager* manager = GridManager::current();
     GridCell* cell = MyGridCell();
     if (!manager || !cell) {
-        engine::Log::Warning("SpawnableTerrain " + gameObject()->name() + ": no grid cell under it; the cover is left out");
+        engine::Log::Warning("SpawnableTerrain " + gameObject()->name() +
+                             ": no grid cell under it; the cover is left out");
         return;
     }
 
@@ -106,7 +120,8 @@ void SpawnableTerrain::spawnMe() {
     const GridCellWorld* blueprint = (manager->*(shape->blueprint)).get();
     engine::Object* object = nullptr;
     if (blueprint && blueprint->gameObject())
-        object = engine::Object::Instantiate(*blueprint->gameObject(), at, engine::Quaternion::identity(), parent);
+        object =
+            engine::Object::Instantiate(*blueprint->gameObject(), at, engine::Quaternion::identity(), parent);
     else
         object = engine::Object::Create("", parent);
     object->transform().setPosition(at);

@@ -39,7 +39,8 @@ public:
         visit("associatedObjects", s.associatedObjectNames);
         visit("objectsToHide", s.objectsToHideNames);
         visit("terrainType", s.terrainType,
-              engine::EnumNames<GridCellType, 5>{{"halfCover", "fullCover", "penetrable", "threeQuarters", "none"}});
+              engine::EnumNames<GridCellType, 5>{
+                  {"halfCover", "fullCover", "penetrable", "threeQuarters", "none"}});
         visit("showsOnVeryEasy", s.showsOnVeryEasy);
         visit("showsOnEasy", s.showsOnEasy);
         visit("showsOnMedium", s.showsOnMedium);

@@ -61,15 +61,21 @@ protected:
     FloorGenerator* gen = nullptr;
 };
 
-bool Walkable(char c) { return c != '#' && c != 'h' && c != 't' && c != 'p' && c != 'X' && c != '_'; }
-bool Blocking(char c) { return c == '#' || c == 'X' || c == 'D'; }
+bool Walkable(char c) {
+    return c != '#' && c != 'h' && c != 't' && c != 'p' && c != 'X' && c != '_';
+}
+bool Blocking(char c) {
+    return c == '#' || c == 'X' || c == 'D';
+}
 
 // Rows top first; problems: floor or door cells the first one cannot reach (four-way, through floor and
 // doors), and doors that do not stand in a wall between two walkable cells (or the outside, past the rim).
 std::vector<std::string> Problems(const std::vector<std::string>& rows) {
     std::vector<std::string> problems;
     const int h = int(rows.size()), w = h ? int(rows[0].size()) : 0;
-    auto at = [&](int x, int r) { return x < 0 || r < 0 || x >= w || r >= h ? '#' : rows[size_t(r)][size_t(x)]; };
+    auto at = [&](int x, int r) {
+        return x < 0 || r < 0 || x >= w || r >= h ? '#' : rows[size_t(r)][size_t(x)];
+    };
     auto beside = [&](int x, int r) { return x < 0 || r < 0 || x >= w || r >= h ? '.' : at(x, r); };
     std::vector<bool> seen(size_t(w * h), false);
     std::deque<std::pair<int, int>> open;
@@ -88,8 +94,9 @@ std::vector<std::string> Problems(const std::vector<std::string>& rows) {
                                Blocking(at(x, r - 1)) && Blocking(at(x, r + 1));
                 bool acrossZ = Walkable(beside(x, r - 1)) && Walkable(beside(x, r + 1)) &&
                                Blocking(at(x - 1, r)) && Blocking(at(x + 1, r));
-                if (!acrossX && !acrossZ) problems.push_back("door not in a wall at " + std::to_string(x) + "," +
-                                                             std::to_string(r));
+                if (!acrossX && !acrossZ)
+                    problems.push_back("door not in a wall at " + std::to_string(x) + "," +
+                                       std::to_string(r));
             }
         }
     int reached = 0;
@@ -126,7 +133,8 @@ std::vector<std::string> LayoutRows(const FloorGenerator& gen, const engine::Tex
     std::vector<std::string> rows;
     for (int y = FunChunk::kSize - 1; y >= 0; --y) {
         std::string row;
-        for (int x = 0; x < FunChunk::kSize; ++x) row += FloorGeneratorGrid::CodeOf(gen, layout.GetPixel(x, y));
+        for (int x = 0; x < FunChunk::kSize; ++x)
+            row += FloorGeneratorGrid::CodeOf(gen, layout.GetPixel(x, y));
         rows.push_back(row);
     }
     return rows;
@@ -148,7 +156,8 @@ TEST_F(FloorGeneratorFloorsTest, EveryChunkOpensOnItsSidesOnlyAndIsConnected) {
     for (const engine::Ref<FunChunk>& ref : chunks) {
         FunChunk* chunk = ref.get();
         kinds.insert(chunk->connections);
-        const std::array<ChunkSide, 4> sides = {chunk->northSide, chunk->eastSide, chunk->southSide, chunk->westSide};
+        const std::array<ChunkSide, 4> sides = {chunk->northSide, chunk->eastSide, chunk->southSide,
+                                                chunk->westSide};
         for (size_t l = 0; l < chunk->layouts.size(); ++l) {
             std::vector<std::string> rows = LayoutRows(*gen, chunk->layouts[l]);
             std::string where = chunk->gameObject()->name() + " layout " + std::to_string(l);
@@ -156,10 +165,14 @@ TEST_F(FloorGeneratorFloorsTest, EveryChunkOpensOnItsSidesOnlyAndIsConnected) {
                 // Edge and the line inside it, walked along the side.
                 auto edge = [&](int i, int depth) {
                     switch (s) {
-                        case 0: return rows[size_t(depth)][size_t(i)];
-                        case 1: return rows[size_t(i)][size_t(15 - depth)];
-                        case 2: return rows[size_t(15 - depth)][size_t(i)];
-                        default: return rows[size_t(i)][size_t(depth)];
+                        case 0:
+                            return rows[size_t(depth)][size_t(i)];
+                        case 1:
+                            return rows[size_t(i)][size_t(15 - depth)];
+                        case 2:
+                            return rows[size_t(15 - depth)][size_t(i)];
+                        default:
+                            return rows[size_t(i)][size_t(depth)];
                     }
                 };
                 std::string line, inside;
@@ -169,7 +182,8 @@ TEST_F(FloorGeneratorFloorsTest, EveryChunkOpensOnItsSidesOnlyAndIsConnected) {
                 }
                 std::string expected = "################";
                 if (opens.at(chunk->connections)[s]) {
-                    ASSERT_TRUE(sides[s] == ChunkSide::Door || sides[s] == ChunkSide::Hall) << where << " side " << s;
+                    ASSERT_TRUE(sides[s] == ChunkSide::Door || sides[s] == ChunkSide::Hall)
+                        << where << " side " << s;
                     expected = sides[s] == ChunkSide::Door ? "#######DD#######" : "######....######";
                     EXPECT_EQ(inside.substr(6, 4), "....") << where << " side " << s;
                 } else {
@@ -247,8 +261,8 @@ TEST_F(FloorGeneratorFloorsTest, VariationPiecesShowWithTheirLayoutsOnTheStamped
     for (int i = 0; i < 16; ++i) layout += "................\n";
     std::string error;
     FunChunk* chunk = FloorGeneratorChunks::Parse(
-        "connections: Crossroads\nvariation: Crates 1 0\nlayout:\n" + layout + "layout:\n" + layout, "crates.txt",
-        *templates, error);
+        "connections: Crossroads\nvariation: Crates 1 0\nlayout:\n" + layout + "layout:\n" + layout,
+        "crates.txt", *templates, error);
     ASSERT_NE(chunk, nullptr) << error;
     gen->chunkBlueprints = {engine::Ref<FunChunk>(chunk)};
     bool seen[2] = {false, false};

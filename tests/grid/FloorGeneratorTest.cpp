@@ -47,7 +47,9 @@ protected:
         gen->GenerateSideRooms();
     }
 
-    static bool Adjacent(Coordinates a, Coordinates b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
+    static bool Adjacent(Coordinates a, Coordinates b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
+    }
 
     FloorGenerator* gen = nullptr;
     engine::Object* templates = nullptr;
@@ -66,7 +68,9 @@ engine::MersenneTwister ReferenceKeyed() {
 // this key. A real takes two outputs, a range one real, a coin one output.
 TEST_F(FloorGeneratorTest, DrawsReadTheReferenceStream) {
     gen->mt = ReferenceKeyed();
-    auto real = [](uint32_t a, uint32_t b) { return float(((a >> 5) * 67108864.0 + (b >> 6)) / 9007199254740992.0); };
+    auto real = [](uint32_t a, uint32_t b) {
+        return float(((a >> 5) * 67108864.0 + (b >> 6)) / 9007199254740992.0);
+    };
     int rolls = gen->funRolls;
 
     EXPECT_EQ(gen->FloatRange(2, 6), 4 * real(1067595299u, 955945823u) + 2);
@@ -120,7 +124,8 @@ TEST_F(FloorGeneratorTest, SeedTextIsPaddedOrCutToSixteenAndKeysTheGenerator) {
     gen->randSeed = true;
     gen->NewSeed();
     EXPECT_EQ(gen->seed.size(), 16u);
-    EXPECT_TRUE(std::all_of(gen->seed.begin(), gen->seed.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+    EXPECT_TRUE(
+        std::all_of(gen->seed.begin(), gen->seed.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
 }
 
 TEST_F(FloorGeneratorTest, CriticalPathIsAWalkOfTheDrawnLengthWithinTheBlockGrid) {
@@ -140,7 +145,8 @@ TEST_F(FloorGeneratorTest, CriticalPathIsAWalkOfTheDrawnLengthWithinTheBlockGrid
             }
             Coordinates walkStart = flipped ? path.back() : path.front();
             if (length == 5) {
-                for (Coordinates side : {Coordinates{0, 1}, Coordinates{1, 0}, Coordinates{2, 1}, Coordinates{1, 2}})
+                for (Coordinates side :
+                     {Coordinates{0, 1}, Coordinates{1, 0}, Coordinates{2, 1}, Coordinates{1, 2}})
                     EXPECT_FALSE(walkStart == side) << "seed " << s;
             }
             if (length >= 6) {
@@ -212,7 +218,9 @@ TEST_F(FloorGeneratorTest, ConnectionRequirementsFollowTheNeighbourTable) {
         {{{1, 1}, {1, 2}, {0, 1}, {2, 1}}, {1, 1}, CC::TJunction, {CO::Right}},
         {{{1, 1}, {1, 2}, {1, 0}, {0, 1}}, {1, 1}, CC::TJunction, {CO::Backwards}},
         {{{1, 1}}, {1, 1}, CC::Crossroads, {CO::Straight, CO::Backwards, CO::Left, CO::Right}},
-        {{{1, 1}, {1, 2}, {1, 0}, {0, 1}, {2, 1}}, {1, 1}, CC::Crossroads,
+        {{{1, 1}, {1, 2}, {1, 0}, {0, 1}, {2, 1}},
+         {1, 1},
+         CC::Crossroads,
          {CO::Straight, CO::Backwards, CO::Left, CO::Right}},
     };
     gen->seed = "table";
@@ -221,7 +229,8 @@ TEST_F(FloorGeneratorTest, ConnectionRequirementsFollowTheNeighbourTable) {
         gen->usedCoordinates = cases[i].used;
         gen->GenerateConnectionRequirements();
         EXPECT_EQ(gen->connectionRequirements.at(cases[i].block), cases[i].kind) << "case " << i;
-        EXPECT_EQ(cases[i].orientations.count(gen->connectionOrientations.at(cases[i].block)), 1u) << "case " << i;
+        EXPECT_EQ(cases[i].orientations.count(gen->connectionOrientations.at(cases[i].block)), 1u)
+            << "case " << i;
     }
 }
 
@@ -275,7 +284,8 @@ TEST_F(FloorGeneratorTest, OneBlockFloorIsACrossroadsInOneImageBlock) {
     EXPECT_EQ(image.name, "randone!!!!!!!!!!!!!");
     EXPECT_EQ(gen->connectionRequirements.at({0, 0}), ChunkConnections::Crossroads);
     ASSERT_EQ(gen->gameObject()->childCount(), 1u);
-    EXPECT_EQ(gen->gameObject()->GetChild(0)->GetComponent<FunChunk>()->connections, ChunkConnections::Crossroads);
+    EXPECT_EQ(gen->gameObject()->GetChild(0)->GetComponent<FunChunk>()->connections,
+              ChunkConnections::Crossroads);
     int blockers = 0;
     for (engine::Color32 p : image.pixels()) blockers += p == gen->cBlocker.ToColor32();
     EXPECT_EQ(blockers, 1);
@@ -295,7 +305,7 @@ TEST_F(FloorGeneratorTest, SameSeedGivesTheSameFloorAndAMissingKindStaysBlank) {
     engine::Texture second = gen->GenerateBrevaneLevel();
     EXPECT_EQ(second.pixels(), first.pixels());
     EXPECT_EQ(gen->usedCoordinates, firstUsed);
-    EXPECT_EQ(gen->funRolls - firstRolls, firstRolls);  // the second run drew exactly as many
+    EXPECT_EQ(gen->funRolls - firstRolls, firstRolls);          // the second run drew exactly as many
     EXPECT_EQ(gen->gameObject()->childCount(), firstChildren);  // the first run's chunks are gone
 
     size_t modelled = 0;

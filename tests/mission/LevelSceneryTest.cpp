@@ -31,7 +31,8 @@ protected:
         piece["objectsToHide"] = {"Wall"};
         nlohmann::json document = {
             {"objects",
-             {{{"name", "Grid"}, {"components", {{{"type", "GridManager"}, {"gridResource", "Levels/Killhouse/grid"}}}}},
+             {{{"name", "Grid"},
+               {"components", {{{"type", "GridManager"}, {"gridResource", "Levels/Killhouse/grid"}}}}},
               {{"name", "Wall"}},
               {{"name", "Piece"},
                {"position", {x, 0, z}},
@@ -65,7 +66,8 @@ TEST_F(LevelSceneryTest, APieceIsPresentOnlyForItsModeAndDifficulty) {
         engine::Object* piece = Build(10, 3, c.flags);
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->FindDescendant("Crate")->activeSelf(), c.present) << c.what;
-        EXPECT_EQ(engine::Object::Find("Wall") == nullptr, c.present) << c.what << ": the replaced wall hides";
+        EXPECT_EQ(engine::Object::Find("Wall") == nullptr, c.present)
+            << c.what << ": the replaced wall hides";
         EXPECT_EQ(Cell(10, 3)->isHalfCover(), c.present) << c.what;
         EXPECT_EQ(Cell(10, 3)->isPassable(), !c.present) << c.what;
     }
@@ -133,8 +135,12 @@ TEST_F(LevelSceneryTest, BulletsShowTheImpactOfWhatTheyHit) {
     EXPECT_EQ(EnvironmentObject::ImpactEffectOf(nullptr), "default");
     auto* tag = scenery->AddComponent<EnvironmentObject>();
     using T = EnvironmentObject::enviroType;
-    for (auto [type, effect] : {std::pair{T::wood, "wood"}, {T::glass, "glass"}, {T::brick, "brick"},
-                                {T::electronics, "electronics"}, {T::zorp, "wood"}, {T::nightvane, "nightvaneWallImpact"},
+    for (auto [type, effect] : {std::pair{T::wood, "wood"},
+                                {T::glass, "glass"},
+                                {T::brick, "brick"},
+                                {T::electronics, "electronics"},
+                                {T::zorp, "wood"},
+                                {T::nightvane, "nightvaneWallImpact"},
                                 {T(40), "default"}}) {
         tag->objectType = type;
         EXPECT_EQ(EnvironmentObject::ImpactEffectOf(scenery), effect);

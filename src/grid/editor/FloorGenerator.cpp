@@ -76,15 +76,21 @@ bool contains(const std::vector<Coordinates>& list, Coordinates c) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
-bool onBlockGrid(Coordinates c) { return c.x >= 0 && c.x <= 2 && c.y >= 0 && c.y <= 2; }
+bool onBlockGrid(Coordinates c) {
+    return c.x >= 0 && c.x <= 2 && c.y >= 0 && c.y <= 2;
+}
 
 // The walk's own step numbering: 0 down, 1 up, 2 left, 3 right.
 Coordinates walkStep(Coordinates c, int32_t d) {
     switch (d) {
-        case 0: return {c.x, c.y - 1};
-        case 1: return {c.x, c.y + 1};
-        case 2: return {c.x - 1, c.y};
-        default: return {c.x + 1, c.y};
+        case 0:
+            return {c.x, c.y - 1};
+        case 1:
+            return {c.x, c.y + 1};
+        case 2:
+            return {c.x - 1, c.y};
+        default:
+            return {c.x + 1, c.y};
     }
 }
 }  // namespace
@@ -122,10 +128,14 @@ void FloorGenerator::RefreshRotAttemptOrder() {
 
 Coordinates FloorGenerator::GetCoordsFromCellWithDir(Coordinates coords, ChunkCardinalDir dir) {
     switch (dir) {
-        case ChunkCardinalDir::North: return {coords.x, coords.y + 1};
-        case ChunkCardinalDir::South: return {coords.x, coords.y - 1};
-        case ChunkCardinalDir::West: return {coords.x - 1, coords.y};
-        case ChunkCardinalDir::East: return {coords.x + 1, coords.y};
+        case ChunkCardinalDir::North:
+            return {coords.x, coords.y + 1};
+        case ChunkCardinalDir::South:
+            return {coords.x, coords.y - 1};
+        case ChunkCardinalDir::West:
+            return {coords.x - 1, coords.y};
+        case ChunkCardinalDir::East:
+            return {coords.x + 1, coords.y};
     }
     return coords;
 }
@@ -133,7 +143,8 @@ Coordinates FloorGenerator::GetCoordsFromCellWithDir(Coordinates coords, ChunkCa
 void FloorGenerator::NewSeed() {
     std::u16string text;
     if (randSeed) {
-        while (text.size() < kSeedLength) text.push_back(char16_t(u'0' + engine::Random::Game().Range(0, 10)));
+        while (text.size() < kSeedLength)
+            text.push_back(char16_t(u'0' + engine::Random::Game().Range(0, 10)));
     } else {
         text = toUtf16(seed);
         while (text.size() < kSeedLength) text.push_back(u'!');
@@ -199,8 +210,9 @@ void FloorGenerator::GenerateSideRooms() {
     int32_t pathCount = int32_t(criticalPath.size());
     int32_t count = std::max(wanted, 0);
     if (count > pathCount) {
-        engine::Log::Warning("floor generator: " + std::to_string(wanted) + " side rooms asked for, but the path has " +
-                             std::to_string(pathCount) + " blocks; making at most " + std::to_string(pathCount));
+        engine::Log::Warning("floor generator: " + std::to_string(wanted) +
+                             " side rooms asked for, but the path has " + std::to_string(pathCount) +
+                             " blocks; making at most " + std::to_string(pathCount));
         count = pathCount;
     }
     std::vector<int32_t> roots;
@@ -230,7 +242,9 @@ void FloorGenerator::GenerateSideRooms() {
     usedCoordinates.insert(usedCoordinates.end(), sideRooms.begin(), sideRooms.end());
 }
 
-bool FloorGenerator::isUsed(Coordinates c) const { return contains(usedCoordinates, c); }
+bool FloorGenerator::isUsed(Coordinates c) const {
+    return contains(usedCoordinates, c);
+}
 
 void FloorGenerator::GenerateConnectionRequirements() {
     connectionRequirements.clear();
@@ -243,12 +257,16 @@ void FloorGenerator::GenerateConnectionRequirements() {
         ChunkOrientation o = ChunkOrientation::Straight;
         if (count == 1) {
             kind = ChunkConnections::Single;
-            o = n ? ChunkOrientation::Backwards : w ? ChunkOrientation::Left
-                : s ? ChunkOrientation::Straight : ChunkOrientation::Right;
+            o = n   ? ChunkOrientation::Backwards
+                : w ? ChunkOrientation::Left
+                : s ? ChunkOrientation::Straight
+                    : ChunkOrientation::Right;
         } else if (count == 2 && (n || s) && (e || w)) {
             kind = ChunkConnections::Elbow;
-            o = n && e ? ChunkOrientation::Straight : s && e ? ChunkOrientation::Left
-                : s && w ? ChunkOrientation::Backwards : ChunkOrientation::Right;
+            o = n && e   ? ChunkOrientation::Straight
+                : s && e ? ChunkOrientation::Left
+                : s && w ? ChunkOrientation::Backwards
+                         : ChunkOrientation::Right;
         } else if (count == 2) {
             kind = ChunkConnections::Hall;
             bool flip = CoinFlip();
@@ -258,8 +276,10 @@ void FloorGenerator::GenerateConnectionRequirements() {
                 o = flip ? ChunkOrientation::Left : ChunkOrientation::Right;
         } else if (count == 3) {
             kind = ChunkConnections::TJunction;
-            o = !n ? ChunkOrientation::Left : !w ? ChunkOrientation::Straight
-                : !s ? ChunkOrientation::Right : ChunkOrientation::Backwards;
+            o = !n   ? ChunkOrientation::Left
+                : !w ? ChunkOrientation::Straight
+                : !s ? ChunkOrientation::Right
+                     : ChunkOrientation::Backwards;
         } else {
             o = ChunkOrientation(IntRange(0, 4));
         }

@@ -41,20 +41,37 @@ bool connectionsOf(const std::string& name, ChunkConnections& kind) {
 
 bool FloorGeneratorChunks::TileOfCode(char code, TileType& tile) {
     switch (code) {
-        case '.': tile = TileType::Floor; return true;
-        case 'O': tile = TileType::OpenDoor; return true;
-        case 'D': tile = TileType::ClosedDoor; return true;
-        case '#': tile = TileType::Wall; return true;
-        case 't': tile = TileType::FullCover; return true;
-        case 'h': tile = TileType::HalfCover; return true;
-        case 'p': tile = TileType::Impassable; return true;
-        case '_': tile = TileType::Blank; return true;
-        default: return false;
+        case '.':
+            tile = TileType::Floor;
+            return true;
+        case 'O':
+            tile = TileType::OpenDoor;
+            return true;
+        case 'D':
+            tile = TileType::ClosedDoor;
+            return true;
+        case '#':
+            tile = TileType::Wall;
+            return true;
+        case 't':
+            tile = TileType::FullCover;
+            return true;
+        case 'h':
+            tile = TileType::HalfCover;
+            return true;
+        case 'p':
+            tile = TileType::Impassable;
+            return true;
+        case '_':
+            tile = TileType::Blank;
+            return true;
+        default:
+            return false;
     }
 }
 
-FunChunk* FloorGeneratorChunks::Parse(std::string_view text, const std::string& source, engine::Object& holder,
-                                      std::string& error) {
+FunChunk* FloorGeneratorChunks::Parse(std::string_view text, const std::string& source,
+                                      engine::Object& holder, std::string& error) {
     FloorGenerator::RegisterChunkTypes();
     FloorGenerator palette;  // the default tile colours
     FunChunk chunk;
@@ -94,11 +111,14 @@ FunChunk* FloorGeneratorChunks::Parse(std::string_view text, const std::string& 
         if (colon == std::string::npos) return fail("expected \"key: value\"");
         std::string key = trim(line.substr(0, colon)), value = trim(line.substr(colon + 1));
         if (key == "connections") {
-            if (!connectionsOf(value, chunk.connections)) return fail("unknown connections \"" + value + "\"");
+            if (!connectionsOf(value, chunk.connections))
+                return fail("unknown connections \"" + value + "\"");
             hasKind = true;
         } else if (key == "north" || key == "south" || key == "west" || key == "east") {
-            ChunkSide& side = key == "north" ? chunk.northSide : key == "south" ? chunk.southSide
-                              : key == "west" ? chunk.westSide : chunk.eastSide;
+            ChunkSide& side = key == "north"   ? chunk.northSide
+                              : key == "south" ? chunk.southSide
+                              : key == "west"  ? chunk.westSide
+                                               : chunk.eastSide;
             if (!sideOf(value, side)) return fail("unknown side \"" + value + "\"");
         } else if (key == "variation") {
             std::istringstream words(value);
@@ -116,7 +136,8 @@ FunChunk* FloorGeneratorChunks::Parse(std::string_view text, const std::string& 
     }
     if (!hasKind) return fail("no \"connections\" line");
     if (layoutRows.empty()) return fail("no layout");
-    if (int(layoutRows.back().size()) < FunChunk::kSize) return fail("the last layout has fewer than 16 rows");
+    if (int(layoutRows.back().size()) < FunChunk::kSize)
+        return fail("the last layout has fewer than 16 rows");
     for (const Variation& v : variations)
         if (v.flags.size() != layoutRows.size())
             return fail("variation \"" + v.name + "\" needs one flag per layout");
@@ -145,8 +166,8 @@ FunChunk* FloorGeneratorChunks::Parse(std::string_view text, const std::string& 
 }
 
 std::optional<std::vector<engine::Ref<FunChunk>>> FloorGeneratorChunks::LoadDirectory(const std::string& dir,
-                                                                                       engine::Object& holder,
-                                                                                       std::string& error) {
+                                                                                      engine::Object& holder,
+                                                                                      std::string& error) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))

@@ -19,8 +19,8 @@ public:
     // Every "*.txt" of `dir` in file-name order (the order is part of what a seed reproduces); none, with
     // the reason, when the folder cannot be read, holds no chunk, or a file is malformed.
     static std::optional<std::vector<engine::Ref<FunChunk>>> LoadDirectory(const std::string& dir,
-                                                                            engine::Object& holder,
-                                                                            std::string& error);
+                                                                           engine::Object& holder,
+                                                                           std::string& error);
     // One chunk from its text; `source` names it in errors and names the template object.
     static FunChunk* Parse(std::string_view text, const std::string& source, engine::Object& holder,
                            std::string& error);

@@ -8,14 +8,21 @@
 
 char FloorGeneratorGrid::CodeOf(const FloorGenerator& generator, engine::Color32 c) {
     switch (generator.ColorToTileType(c.ToColor())) {
-        case TileType::Floor: return GridText::kFloor;
+        case TileType::Floor:
+            return GridText::kFloor;
         case TileType::OpenDoor:
-        case TileType::ClosedDoor: return GridText::kClosedDoor;
-        case TileType::Wall: return GridText::kWall;
-        case TileType::FullCover: return GridText::kThreeQuarterCover;
-        case TileType::HalfCover: return GridText::kHalfCover;
-        case TileType::Impassable: return GridText::kPenetrable;
-        case TileType::Blank: break;
+        case TileType::ClosedDoor:
+            return GridText::kClosedDoor;
+        case TileType::Wall:
+            return GridText::kWall;
+        case TileType::FullCover:
+            return GridText::kThreeQuarterCover;
+        case TileType::HalfCover:
+            return GridText::kHalfCover;
+        case TileType::Impassable:
+            return GridText::kPenetrable;
+        case TileType::Blank:
+            break;
     }
     return '\0';
 }

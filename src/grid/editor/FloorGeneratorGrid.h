@@ -21,6 +21,7 @@ public:
     // The cell code of one image colour; '\0' for blank.
     static char CodeOf(const FloorGenerator& generator, engine::Color32 c);
     // The grid, named `name`; none with the reason when the image is blank throughout.
-    static std::optional<GridManager::Grid> FromImage(const FloorGenerator& generator, const engine::Texture& image,
-                                                      const std::string& name, std::string& error);
+    static std::optional<GridManager::Grid> FromImage(const FloorGenerator& generator,
+                                                      const engine::Texture& image, const std::string& name,
+                                                      std::string& error);
 };

@@ -19,10 +19,14 @@ bool sameColor(engine::Color a, engine::Color b) {
 
 float turnDegrees(ChunkOrientation o) {
     switch (o) {
-        case ChunkOrientation::Left: return 90.0f;
-        case ChunkOrientation::Backwards: return 180.0f;
-        case ChunkOrientation::Right: return 270.0f;
-        case ChunkOrientation::Straight: break;
+        case ChunkOrientation::Left:
+            return 90.0f;
+        case ChunkOrientation::Backwards:
+            return 180.0f;
+        case ChunkOrientation::Right:
+            return 270.0f;
+        case ChunkOrientation::Straight:
+            break;
     }
     return 0.0f;
 }
@@ -49,8 +53,10 @@ engine::Texture FloorGenerator::GenerateBrevaneLevel() {
     engine::Texture image(highX, highY, cBlank.ToColor32());
     LoadChunksIntoTexture(image);
 
-    auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began)
-                     .count() / 100;
+    auto ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began)
+            .count() /
+        100;
     engine::Log::Info("time: " + std::to_string(float(ticks) / 10000.0f) + "ms");
     image.name = "rand" + seed;
     image.Apply();
@@ -73,8 +79,9 @@ void FloorGenerator::LoadChunksIntoTexture(engine::Texture& tex) {
         }
         if (!blueprint) continue;  // no template of this kind: the block stays blank
 
-        engine::Object* copy = engine::Object::Instantiate(*blueprint->gameObject(), engine::Vector3(0, 2000, 0),
-                                                           engine::Quaternion::identity(), gameObject());
+        engine::Object* copy =
+            engine::Object::Instantiate(*blueprint->gameObject(), engine::Vector3(0, 2000, 0),
+                                        engine::Quaternion::identity(), gameObject());
         copy->SetActive(true);
         engine::Transform& t = copy->transform();
         t.setRotation(engine::Quaternion::Euler(0, turnDegrees(o), 0));
@@ -94,14 +101,21 @@ void FloorGenerator::LoadChunksIntoTexture(engine::Texture& tex) {
 
 engine::Color FloorGenerator::TileTypeToColor(TileType t) const {
     switch (t) {
-        case TileType::Floor: return cFloor;
+        case TileType::Floor:
+            return cFloor;
         case TileType::OpenDoor:
-        case TileType::ClosedDoor: return cDoor;
-        case TileType::Wall: return cWall;
-        case TileType::FullCover: return cBlocker;
-        case TileType::HalfCover: return cHalfCover;
-        case TileType::Impassable: return cImpassable;
-        case TileType::Blank: break;
+        case TileType::ClosedDoor:
+            return cDoor;
+        case TileType::Wall:
+            return cWall;
+        case TileType::FullCover:
+            return cBlocker;
+        case TileType::HalfCover:
+            return cHalfCover;
+        case TileType::Impassable:
+            return cImpassable;
+        case TileType::Blank:
+            break;
     }
     return cBlank;
 }

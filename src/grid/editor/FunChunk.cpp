@@ -7,10 +7,14 @@
 namespace {
 int quarterTurns(ChunkOrientation o) {
     switch (o) {
-        case ChunkOrientation::Left: return 1;
-        case ChunkOrientation::Backwards: return 2;
-        case ChunkOrientation::Right: return 3;
-        case ChunkOrientation::Straight: break;
+        case ChunkOrientation::Left:
+            return 1;
+        case ChunkOrientation::Backwards:
+            return 2;
+        case ChunkOrientation::Right:
+            return 3;
+        case ChunkOrientation::Straight:
+            break;
     }
     return 0;
 }
@@ -32,7 +36,8 @@ void FunChunk::ToggleVariations(int layout) {
     for (const engine::Ref<ChunkVariationPiece>& piece : chunkVariationPieces) {
         ChunkVariationPiece* p = piece.get();
         if (!p) continue;
-        bool included = size_t(layout) < p->variationsIncluded.size() && p->variationsIncluded[size_t(layout)];
+        bool included =
+            size_t(layout) < p->variationsIncluded.size() && p->variationsIncluded[size_t(layout)];
         p->gameObject()->SetActive(included);
     }
 }
@@ -44,10 +49,18 @@ ChunkSide FunChunk::GetReorientedWallType(ChunkCardinalDir dir) const {
     const ChunkSide drawn[4] = {northSide, eastSide, southSide, westSide};
     int world = 0;
     switch (dir) {
-        case ChunkCardinalDir::North: world = 0; break;
-        case ChunkCardinalDir::East: world = 1; break;
-        case ChunkCardinalDir::South: world = 2; break;
-        case ChunkCardinalDir::West: world = 3; break;
+        case ChunkCardinalDir::North:
+            world = 0;
+            break;
+        case ChunkCardinalDir::East:
+            world = 1;
+            break;
+        case ChunkCardinalDir::South:
+            world = 2;
+            break;
+        case ChunkCardinalDir::West:
+            world = 3;
+            break;
     }
     return drawn[(world - quarterTurns(orientation) + 4) % 4];
 }
