@@ -325,6 +325,23 @@ TEST_F(FloorGeneratorTest, SameSeedGivesTheSameFloorAndAMissingKindStaysBlank) {
     EXPECT_NE(gen->usedCoordinates, firstUsed);
 }
 
+TEST_F(FloorGeneratorTest, EditorDrawingMarksThePathStartBlueThenThePathAndTheSideRooms) {
+    EXPECT_TRUE(gen->DrawGizmos().empty());
+    AddTemplate(ChunkConnections::Single);
+    gen->seed = "gizmo";
+    gen->generationParameters = {{3, 3}, {2, 2}};
+    gen->GenerateBrevaneLevel();
+    auto spheres = gen->DrawGizmos();
+    ASSERT_EQ(spheres.size(), gen->criticalPath.size() + gen->sideRooms.size());
+    ASSERT_FALSE(gen->sideRooms.empty());
+    const engine::Color blue{0, 0, 1, 1}, green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    EXPECT_EQ(spheres[0].color, blue);
+    EXPECT_EQ(spheres[0].centre, (engine::Vector3{float(gen->startBlock.x), 0, float(gen->startBlock.y)}));
+    EXPECT_EQ(spheres[1].color, green);
+    EXPECT_EQ(spheres.back().color, red);
+    EXPECT_EQ(spheres.back().radius, 0.4f);
+}
+
 TEST_F(FloorGeneratorTest, ColourTableRoundTripsAndUnknownColoursAreBlank) {
     for (TileType t : {TileType::Floor, TileType::ClosedDoor, TileType::Wall, TileType::FullCover,
                        TileType::HalfCover, TileType::Impassable, TileType::Blank})

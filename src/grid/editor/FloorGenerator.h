@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/random/MersenneTwister.h"
 #include "engine/render/Texture.h"
 #include "grid/Coordinates.h"
@@ -92,6 +93,15 @@ public:
     static Coordinates GetCoordsFromCellWithDir(Coordinates coords, ChunkCardinalDir dir);
     engine::Color TileTypeToColor(TileType t) const;
     TileType ColorToTileType(engine::Color c) const;
+
+    // The editor's drawing of the last layout: a sphere per critical-path block (the first blue, the others
+    // green), then a red one per side room, at (x, 0, y) in block units.
+    struct GizmoSphere {
+        engine::Vector3 centre;
+        float radius;
+        engine::Color color;
+    };
+    std::vector<GizmoSphere> DrawGizmos() const;
 
     // Makes the chunk component types known to the engine, so their objects can be copied.
     static void RegisterChunkTypes();

@@ -130,3 +130,14 @@ TileType FloorGenerator::ColorToTileType(engine::Color c) const {
     if (sameColor(c, cWall)) return TileType::Wall;
     return TileType::Blank;
 }
+
+std::vector<FloorGenerator::GizmoSphere> FloorGenerator::DrawGizmos() const {
+    std::vector<GizmoSphere> spheres;
+    for (size_t i = 0; i < criticalPath.size(); ++i) {
+        engine::Color color = i == 0 ? engine::Color(0, 0, 1, 1) : engine::Color(0, 1, 0, 1);
+        spheres.push_back({{float(criticalPath[i].x), 0, float(criticalPath[i].y)}, 0.4f, color});
+    }
+    for (Coordinates room : sideRooms)
+        spheres.push_back({{float(room.x), 0, float(room.y)}, 0.4f, {1, 0, 0, 1}});
+    return spheres;
+}
