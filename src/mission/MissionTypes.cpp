@@ -5,10 +5,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "mission/AlertAllEnemiesMissionEvent.h"
 #include "mission/BombSpawnPoint.h"
+#include "mission/EnvironmentObject.h"
+#include "mission/EnvironmentalObstruction.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/RollUpWallMissionEvent.h"
+#include "mission/SpawnableTerrain.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 void MissionTypes::Register() {
@@ -21,4 +24,7 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
+    engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
+    engine::ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
+    engine::ComponentRegistry::Register<EnvironmentalObstruction>("EnvironmentalObstruction");
 }
