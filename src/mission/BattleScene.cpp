@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "campaign/RurozData.h"
+#include "campaign/RurozListDataMission.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
@@ -19,6 +20,7 @@
 #include "mission/GameManager.h"
 #include "mission/OrdersFile.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "shell/PlayerValues.h"
 
 namespace BattleScene {
 namespace {
@@ -47,6 +49,38 @@ bool ParseNumber(const std::string& text, int32_t least, int32_t most, int32_t& 
     return true;
 }
 
+// The catalogue mission played in `level`, with its category (the name of its group), or none.
+RurozListDataMission* CatalogueMission(const std::string& level, std::string& category) {
+    engine::Object* data = RurozData::Instance()->dataRoot.get();
+    if (!data) return nullptr;
+    for (RurozListDataMission* mission : data->GetComponentsInChildren<RurozListDataMission>(true)) {
+        if (mission->levelID != level) continue;
+        engine::Object* group = mission->gameObject()->parent();
+        category = group ? group->name() : "";
+        return mission;
+    }
+    return nullptr;
+}
+
+// Makes the mission the one being played, as the menu's launch does, and says how it stands.
+int32_t EnterMission(RurozListDataMission& mission, const std::string& category, int32_t difficulty,
+                     RurozSaveDataMissions* progression) {
+    PlayerValues::currentMissionLocation = category;
+    PlayerValues::currentMissionName = mission.name;
+    PlayerValues::currentMissionDifficulty = difficulty;
+    const int32_t mode = int32_t(mission.missionType);
+    if (!progression) return mode;
+    progression->activeMissionCategory = category;
+    progression->activeMissionName = mission.name;
+    const int32_t best = progression->GetRating(category, mission.name, difficulty - 1);
+    std::printf("stackup: mission %s (%s), difficulty %d: best rating so far %d\n", mission.name.c_str(),
+                category.c_str(), int(difficulty), int(best));
+    std::fflush(stdout);
+    engine::Log::Info("mission " + mission.name + " of " + category + ", best rating so far " +
+                      std::to_string(best));
+    return mode;
+}
+
 void Build() {
     const std::string document = "Levels/" + opened.level + "/level";
     std::optional<nlohmann::json> level = engine::Resources::LoadJson(document);
@@ -59,12 +93,16 @@ void Build() {
     }
     engine::ObjectDocument::BuildScene(*level);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
-    GameManager::difficulty = opened.difficulty;
-    GameManager::currGameMode = opened.mode;
-    engine::Object::Create("Battle")->AddComponent<GameManager>();
     // As the menu's launch stores it: the mission record's difficulty index.
-    if (RurozSaveDataMissions* progression = RurozData::Instance()->CreateMissionObject())
-        progression->activeMissionDifficulty = opened.difficulty - 1;
+    RurozSaveDataMissions* progression = RurozData::Instance()->CreateMissionObject();
+    if (progression) progression->activeMissionDifficulty = opened.difficulty - 1;
+    int32_t mode = int32_t(GameManager::GameMode::TerroristHunt);
+    std::string category;
+    if (RurozListDataMission* mission = CatalogueMission(opened.level, category))
+        mode = EnterMission(*mission, category, opened.difficulty, progression);
+    GameManager::difficulty = opened.difficulty;
+    GameManager::currGameMode = opened.mode.value_or(mode);
+    engine::Object::Create("Battle")->AddComponent<GameManager>();
     auto* script = engine::Object::Create("Battle script")->AddComponent<BattleScript>();
     script->turns = openedTurns;
     if (opened.turns) script->maxTurns = *opened.turns;
@@ -121,7 +159,7 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
             out.turns = turns;
         }
     }
-    if (out.level.empty() && (!out.ordersPath.empty() || out.turns || out.mode != 0)) {
+    if (out.level.empty() && (!out.ordersPath.empty() || out.turns || out.mode)) {
         error = "--mode, --orders and --turns play a battle: give its level with --level NAME";
         return false;
     }

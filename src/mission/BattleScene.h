@@ -13,8 +13,9 @@ inline constexpr const char* kSceneName = "Battle";
 struct Options {
     std::string level;  // a folder of content/Levels
     int32_t difficulty = 2;
-    // A GameManager::GameMode: hunt, bomb defusal or extraction.
-    int32_t mode = 0;
+    // A GameManager::GameMode: hunt, bomb defusal or extraction. Without one a level of the catalogue
+    // plays its mission's mode, any other level a hunt.
+    std::optional<int32_t> mode;
     std::string ordersPath;
     std::optional<int32_t> turns;
 };
@@ -24,7 +25,9 @@ struct Options {
 // leaving the rest; false with a message for a bad value. `out.level` stays empty without --level.
 bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& error);
 
-// Registers the battle scene, which builds the level of the options given to Open.
+// Registers the battle scene, which builds the level of the options given to Open. A level that a mission
+// of the catalogue plays in is that mission: its results go into the campaign records as the menu's launch
+// would have them, and the best rating kept so far is reported on the standard output.
 void Register();
 // The options the battle scene builds from, with the orders already read; false with a message for an
 // orders file that cannot be read or has a bad line.
