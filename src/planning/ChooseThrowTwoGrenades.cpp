@@ -161,7 +161,7 @@ void ChooseThrowTwoGrenades::resolveThrows() {
         GridCell* lean = Tool::leanCellFor(*own, diagonal);
         if (!lean) continue;
         const std::vector<GridCell*> fromLean =
-            FieldOfViewHelper::visibleCells(*own, lean, 90, diagonal, maxThrowDistance);
+            FieldOfViewHelper::visibleCells(*lean, nullptr, 90, diagonal, maxThrowDistance);
         for (Throw& t : throws) {
             if (t.resolved || !Tool::contains(fromLean, t.target)) continue;
             const ThrowSolution s = Tool::fromLeanCell(*own, *lean, quadrant, *t.target, maxThrowDistance, doorsOpened);

@@ -127,7 +127,7 @@ ThrowSolution ChooseThrownLocation::fromLeanCell(GridCell& own, GridCell& lean, 
         }
     }
     s.doorNeedToOpen = doorToOpen(target, doors, [&] {
-        return FieldOfViewHelper::visibleCells(own, &lean, 90, bound, distance);
+        return FieldOfViewHelper::visibleCells(lean, nullptr, 90, bound, distance);
     });
     return s;
 }
@@ -217,7 +217,7 @@ void ChooseThrownLocation::resolveThrow() {
     for (int quadrant : {0, 90, 180, 270}) {
         GridCell* lean = leanCellFor(*own, float(quadrant + 45));
         if (!lean) continue;
-        if (!contains(FieldOfViewHelper::visibleCells(*own, lean, 90, float(quadrant + 45), maxThrowDistance),
+        if (!contains(FieldOfViewHelper::visibleCells(*lean, nullptr, 90, float(quadrant + 45), maxThrowDistance),
                       &target))
             continue;
         const ThrowSolution s = fromLeanCell(*own, *lean, quadrant, target, maxThrowDistance, doorsOpened);

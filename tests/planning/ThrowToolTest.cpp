@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlanningFixture.h"
+#include "ThrowFixture.h"
 #include "ai/controllers/ThrowGrenadeAI.h"
 #include "ai/orders/UseGrenade.h"
 #include "combat/equipment/Grenade.h"
@@ -11,36 +11,7 @@ namespace {
 
 using State = GridCell::doorState;
 
-// A wall at x = 3 with a door at (3, 2); the thrower stands beside the door at (2, 2).
-class ThrowToolTest : public PlanningTest {
-protected:
-    void SetUp() override { PlanningTest::SetUp(); }
-
-    void level(char door) {
-        std::string middle = "...D..........";
-        middle[3] = door;
-        planningGrid({"...#..........", "...#..........", middle, "...#..........", "...#.........."});
-        thrower_ = &walker(at(2, 2), 4, 90);
-        auto* grenade = make<Grenade>("Frag");
-        grenade->equipmentType = EquipmentPiece::EquipmentType::Consumable;
-        grenade->consumableType = EquipmentPiece::ConsumableType::Grenade;
-        grenade->outerEffectRadius = 3;
-        thrower_->itemOne = grenade;
-    }
-
-    ChooseThrownLocation& openGrenade() {
-        battle().FocusOnSoldier(*thrower_);
-        battle().currentTactic->cancel();  // the item selection closes the open order first
-        battle().startChoosingForUseGrenade(false);
-        order_ = dynamic_cast<UseGrenade*>(battle().currentTactic.get());
-        EXPECT_TRUE(order_ && order_->ctl);
-        RunFrames(1);
-        return *order_->ctl;
-    }
-
-    PlayerCharacter* thrower_ = nullptr;
-    UseGrenade* order_ = nullptr;
-};
+using ThrowToolTest = ThrowTest;
 
 TEST_F(ThrowToolTest, TheDoorBesideTheThrowerStandsOpenWhilePlanningAndIsTheDoorToOpenOnConfirm) {
     level('D');
@@ -139,6 +110,24 @@ TEST_F(ThrowToolTest, ReplanningOffersTheOldTargetAgain) {
     EXPECT_TRUE(again->ctl->grenadeModel.shown);
     EXPECT_FALSE(at(2, 2).isClaimed()) << "the old order's claim is given back to the new plan";
     EXPECT_EQ(at(3, 2).myDoorState, State::Open);
+}
+
+}  // namespace
+
+namespace {
+
+// The thrower stands south of a wall's end: a cell behind it is reached only by leaning out to the north.
+TEST_F(ThrowToolTest, ATargetSeenOnlyByLeaningIsThrownFromTheLeanCellHeldToTheQuadrant) {
+    planningGrid({"........", "........", "........", "...#....", "...#...."});
+    thrower_ = &walker(at(2, 1), 4, 90);
+    ChooseThrownLocation& tool = openGrenade();
+    ASSERT_TRUE(ChooseThrownLocation::contains(tool.allowedCells, &at(5, 1)));
+    EXPECT_FALSE(ChooseThrownLocation::contains(ChooseThrownLocation::visibleFromOwnCell(at(2, 1), 10), &at(5, 1)));
+    tap(at(5, 1));
+    ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
+    EXPECT_EQ(order_->cellToLeanTo, &at(2, 2)) << "the first diagonal (45) leans north";
+    EXPECT_FLOAT_EQ(order_->angleToThrow, 90) << "held to the quadrant's far bound";
+    EXPECT_EQ(order_->doorNeedToOpen, nullptr);
 }
 
 }  // namespace
