@@ -62,7 +62,7 @@ void ChooseThrowAndGo::initialize() {
     chooseThrow->initialize();
     cellThrowingTo = chooseThrow->cellToThrowTo;
     WaypointPath& path = *choosePath->waypointPath;
-    if (path.path) {
+    if (path.waypoints && path.waypoints->size() > 1) {
         // The old plan shows, inactive, until the move step opens again.
         path.tickMarkStartTime = tickMarkStart;
         path.initialize();
