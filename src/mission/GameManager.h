@@ -363,6 +363,9 @@ public:
     void startChoosingForCatch(bool isFlash);
     void startChoosingForThrowAndGo();
     void startChoosingForSurprise();
+    // The tutorial's scripted move (the tutorial's portrait handler calls it, having closed the open
+    // order); on the first turn the move starts at the breach place.
+    void startChoosingForTutorialPath(const struct TutorialPathSettings& tps);
 
 protected:
     void Awake() override;

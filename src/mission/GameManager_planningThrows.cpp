@@ -1,9 +1,10 @@
-// The planning phase's start operations of the throw orders and the surprise shot.
+// The planning phase's start operations of the throw orders, the surprise shot and the tutorial's moves.
 #include <memory>
 
 #include "ai/orders/CatchTactic.h"
 #include "ai/orders/SurpriseTactic.h"
 #include "ai/orders/ThrowAndGo.h"
+#include "ai/orders/TutorialPath.h"
 #include "ai/orders/UseGrenade.h"
 #include "combat/PlayerCharacter.h"
 #include "grid/GridCell.h"
@@ -69,4 +70,15 @@ void GameManager::startChoosingForSurprise() {
     std::unique_ptr<SurpriseTactic> order =
         old ? std::make_unique<SurpriseTactic>(*old) : std::make_unique<SurpriseTactic>(*pc, planningTool);
     openOrder(*this, *pc, std::move(order), pc->rememberedSurprise);
+}
+
+void GameManager::startChoosingForTutorialPath(const TutorialPathSettings& tps) {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    std::unique_ptr<TutorialPath> order;
+    if (currentTurn == 1)
+        if (std::optional<CharacterPlacement> place = breachingPlace())
+            order = std::make_unique<TutorialPath>(*pc, place->cell, place->rot, tps, planningTool);
+    if (!order) order = std::make_unique<TutorialPath>(*pc, tps, planningTool);
+    openOrder(*this, *pc, std::move(order), pc->rememberedTutorialPath);
 }
