@@ -7,7 +7,6 @@
 #include "planning/ChooseThrownLocation.h"
 #include "planning/ChooseWaypointPath.h"
 #include "presentation/hud/Hud_TacOverlay.h"
-#include "shell/ScDebug.h"
 #include "shell/VykInput.h"
 
 namespace {
@@ -114,7 +113,8 @@ void ChooseThrowAndGo::undo() {
 
 void ChooseThrowAndGo::choiceConfirmed(bool confirmAudio) {
     if (!legalToConfirm()) {
-        ScDebug::Log("not legal to confirm");
+        // The throw step refuses too, and shuts the doors it held for the turn.
+        chooseThrow->choiceConfirmed(false);
         return;
     }
     PlayerCharacter* soldier = activeCharacter.get();

@@ -49,6 +49,7 @@ void ChooseThrowTwoGrenades::initialize() {
         marker->eulerAngles = isFlash ? engine::Vector3{285, 0, 270} : engine::Vector3{285, 0, 0};
         marker->hide();
     }
+    grenadeModel2.fuseSeconds = 4;
     if (cellToThrowTo) {
         grenadeModel.showAt(*cellToThrowTo);
         showBlastRingAt(*cellToThrowTo);
@@ -176,6 +177,9 @@ void ChooseThrowTwoGrenades::resolveThrows() {
 void ChooseThrowTwoGrenades::choiceConfirmed(bool confirmAudio) {
     if (!legalToConfirm()) {
         ScDebug::Log("not legal to confirm");
+        // Only the action phase's start confirms without asking: the turn must not run with the held
+        // doors still open in the grid.
+        for (GridCell* door : doorsOpened) Tool::putBack(*door);
         return;
     }
     PlayerCharacter* thrower = activeCharacter.get();

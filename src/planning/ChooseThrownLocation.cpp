@@ -231,6 +231,9 @@ void ChooseThrownLocation::resolveThrow() {
 void ChooseThrownLocation::choiceConfirmed(bool confirmAudio) {
     if (!legalToConfirm()) {
         ScDebug::Log("not legal to confirm");
+        // Only the action phase's start confirms without asking: the turn must not run with the doors
+        // beside the thrower still standing open in the grid.
+        for (GridCell* door : doorsOpened) putBack(*door);
         return;
     }
     PlayerCharacter* thrower = activeCharacter.get();

@@ -28,6 +28,8 @@ struct GrenadeMarker {
     engine::Vector3 position;
     engine::Vector3 eulerAngles;
     bool timerShown = false;
+    // What the fuse label reads, in seconds.
+    float fuseSeconds = 2;
     void showAt(const GridCell& cell);
     void hide() { shown = timerShown = false; }
     void spin(float degrees);

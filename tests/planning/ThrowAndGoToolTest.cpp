@@ -103,3 +103,16 @@ TEST_F(ThrowAndGoToolTest, ReplanningShowsTheOldTargetAndPathAndWaitsInTheThrowS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThrowAndGoToolTest, AnUnaskedConfirmWithoutATargetBuildsNothingAndShutsTheHeldDoor) {
+    openThrowAndGo();
+    ASSERT_EQ(at(3, 2).myDoorState, State::Open);
+    go_->confirm(true);
+    EXPECT_FALSE(thrower_->myAI);
+    EXPECT_TRUE(go_->paths.empty());
+    EXPECT_EQ(at(3, 2).myDoorState, State::Closed);
+}
+
+}  // namespace

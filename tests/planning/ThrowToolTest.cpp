@@ -131,3 +131,20 @@ TEST_F(ThrowToolTest, ATargetSeenOnlyByLeaningIsThrownFromTheLeanCellHeldToTheQu
 }
 
 }  // namespace
+
+namespace {
+
+// The action phase's start confirms the open order without asking its tool: a throw with no target is
+// refused, and the held door is shut for the turn all the same.
+TEST_F(ThrowToolTest, AnUnaskedConfirmWithoutATargetBuildsNothingAndShutsTheHeldDoor) {
+    level('W');
+    ChooseThrownLocation& tool = openGrenade();
+    ASSERT_EQ(at(3, 2).myDoorState, State::Open);
+    order_->confirm(true);
+    EXPECT_FALSE(tool.choiceMade);
+    EXPECT_FALSE(thrower_->myAI);
+    EXPECT_FALSE(at(2, 2).isClaimed());
+    EXPECT_EQ(at(3, 2).myDoorState, State::Wedged);
+}
+
+}  // namespace

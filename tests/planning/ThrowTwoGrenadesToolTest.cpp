@@ -98,6 +98,7 @@ TEST_F(ThrowTwoGrenadesToolTest, ReplanningWithBothTargetsShowsBothAndTheRingAtT
     EXPECT_TRUE(tool.isFlash);
     EXPECT_EQ(tool.grenadeModel.prefabName, "GlowyFlashG");
     EXPECT_TRUE(tool.grenadeModel.shown && tool.grenadeModel2.shown);
+    EXPECT_FLOAT_EQ(tool.grenadeModel2.fuseSeconds, 4);
     EXPECT_EQ(tool.blastRing.position.z, at(0, 4).position().z);
     EXPECT_FALSE(at(2, 2).isClaimed());
 }
