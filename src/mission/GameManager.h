@@ -353,6 +353,20 @@ public:
     // The breach button's condition.
     bool allSoldiersAssigned() const;
 
+    // --- Planning: throws, surprise and room tools
+    // The start operations of the throw orders and the surprise shot, as those of the planning phase: each
+    // builds the focused soldier's order (a copy of his remembered one of the kind, else new; the
+    // throw-and-go while he stands outside starts its move at the breach place), opens it and starts its
+    // tool. The grenade, two-grenade and throw-and-go callers close the open order first; the surprise shot
+    // closes it itself.
+    void startChoosingForUseGrenade(bool isFlash);
+    void startChoosingForCatch(bool isFlash);
+    void startChoosingForThrowAndGo();
+    void startChoosingForSurprise();
+    // The tutorial's scripted move (the tutorial's portrait handler calls it, having closed the open
+    // order); on the first turn the move starts at the breach place.
+    void startChoosingForTutorialPath(const struct TutorialPathSettings& tps);
+
 protected:
     void Awake() override;
     void Start() override;

@@ -75,7 +75,7 @@ public:
     virtual void DisplayViewableCells();
     void stopShowingVisibleCells();
     void clearClaimedFromAllowedCells();
-    void resetAllowedCells();
+    virtual void resetAllowedCells();
     GridCell* closestLegalCell(GridCell* hitCell, engine::Vector3 hitPoint) const;
     void addWaypoint(GridCell* cell);
     virtual void startRotation();

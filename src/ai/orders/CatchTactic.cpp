@@ -1,5 +1,7 @@
 #include "ai/orders/CatchTactic.h"
 
+#include "planning/ChooseThrowTwoGrenades.h"
+
 #include <memory>
 
 #include "ai/ActionTags.h"
@@ -29,6 +31,11 @@ CatchTactic::CatchTactic(const CatchTactic& old, bool isFlash_)
     if (PlayerCharacter* p = person()) {
         p->tacticVariation = Character::TacticVariation::CatchTactic;
         throwDistance = ThrowRange::forGrenade(*p);
+        if (old.cttg) {
+            old.cttg->releaseClaim();
+            adoptTool(cttg, std::make_shared<ChooseThrowTwoGrenades>(*p, throwDistance, old.cttg->cellToThrowTo,
+                                                                     old.cttg->cellToThrowTo2, isFlash));
+        }
     }
 }
 
@@ -48,4 +55,8 @@ void CatchTactic::assignAI() {
 
 void CatchTactic::execute() {
     ActionTags::Schedule(ActionTags::kSpecialAction);
+}
+
+CatchTactic::CatchTactic(PlayerCharacter& person, bool isFlash_, PlanningTool) : CatchTactic(person, isFlash_) {
+    adoptTool(cttg, std::make_shared<ChooseThrowTwoGrenades>(person, throwDistance, isFlash));
 }

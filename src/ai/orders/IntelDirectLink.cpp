@@ -1,5 +1,7 @@
 #include "ai/orders/IntelDirectLink.h"
 
+#include "planning/ChooseRoom.h"
+
 #include <memory>
 
 #include "ai/controllers/RevealRoomAI.h"
@@ -14,6 +16,10 @@ IntelDirectLink::IntelDirectLink(PlayerCharacter& person) : Tactic(person) {
 
 IntelDirectLink::IntelDirectLink(const IntelDirectLink& old) : Tactic(old), selectedRoom(old.selectedRoom) {
     if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::WedgeDoor;
+    if (old.cr) {
+        old.cr->releaseClaim();
+        adoptTool(cr, std::make_shared<ChooseRoom>(*old.cr));
+    }
 }
 
 void IntelDirectLink::assignAI() {
@@ -24,4 +30,8 @@ void IntelDirectLink::assignAI() {
         return;
     }
     p->assignController(std::make_unique<RevealRoomAI>(*p, selectedRoom.get()));
+}
+
+IntelDirectLink::IntelDirectLink(PlayerCharacter& person, PlanningTool) : IntelDirectLink(person) {
+    adoptTool(cr, std::make_shared<ChooseRoom>(person));
 }

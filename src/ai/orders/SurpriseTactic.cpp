@@ -1,5 +1,7 @@
 #include "ai/orders/SurpriseTactic.h"
 
+#include "planning/ChooseSurprise.h"
+
 #include <memory>
 
 #include "ai/controllers/SurpriseAI.h"
@@ -13,6 +15,10 @@ SurpriseTactic::SurpriseTactic(PlayerCharacter& person) : Tactic(person) {
 SurpriseTactic::SurpriseTactic(const SurpriseTactic& old)
     : Tactic(old), targetCharacter(old.targetCharacter) {
     if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::Surprise;
+    if (old.cs) {
+        old.cs->releaseClaim();
+        adoptTool(cs, std::make_shared<ChooseSurprise>(*old.cs));
+    }
 }
 
 void SurpriseTactic::assignAI() {
@@ -24,4 +30,8 @@ void SurpriseTactic::assignAI() {
         return;
     }
     p->assignController(std::make_unique<SurpriseAI>(*p, *target));
+}
+
+SurpriseTactic::SurpriseTactic(PlayerCharacter& person, PlanningTool) : SurpriseTactic(person) {
+    adoptTool(cs, std::make_shared<ChooseSurprise>(person));
 }

@@ -1,5 +1,7 @@
 #include "ai/orders/ThrowAndGo.h"
 
+#include "planning/ChooseThrowAndGo.h"
+
 #include <memory>
 
 #include "ai/ActionTags.h"
@@ -27,6 +29,10 @@ ThrowAndGo::ThrowAndGo(const ThrowAndGo& old)
     paths = old.paths;
     curvedPaths = old.curvedPaths;
     if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::ThrowAndGo;
+    if (old.ctag) {
+        adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(*old.ctag));
+        ctag->ownedBy(*this);
+    }
 }
 
 void ThrowAndGo::assignAI() {
@@ -53,4 +59,15 @@ void ThrowAndGo::execute() {
         }
     }
     graphics.clear();
+}
+
+ThrowAndGo::ThrowAndGo(PlayerCharacter& person, PlanningTool) : ThrowAndGo(person) {
+    adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(person, throwDistance));
+    ctag->ownedBy(*this);
+}
+
+ThrowAndGo::ThrowAndGo(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+    : ThrowAndGo(person) {
+    adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(person, throwDistance, secondCell, secondRot));
+    ctag->ownedBy(*this);
 }

@@ -14,3 +14,14 @@ void TutorialPath::assignAI() {
 void TutorialPath::execute() {
     clearVisuals();
 }
+
+TutorialPath::TutorialPath(PlayerCharacter& person, ChooseTutorialPath::TutorialPathSettings tps, PlanningTool)
+    : TutorialPath(person) {
+    adoptTool(ctp, std::make_shared<ChooseTutorialPath>(person, std::move(tps)));
+}
+
+TutorialPath::TutorialPath(PlayerCharacter& person, GridCell* secondCell, float secondRot,
+                           ChooseTutorialPath::TutorialPathSettings tps, PlanningTool)
+    : TutorialPath(person, secondCell, secondRot) {
+    adoptTool(ctp, std::make_shared<ChooseTutorialPath>(person, std::move(tps), secondCell, secondRot));
+}

@@ -1,5 +1,7 @@
 #include "ai/orders/UseGrenade.h"
 
+#include "planning/ChooseThrownLocation.h"
+
 #include <memory>
 
 #include "ai/controllers/ThrowGrenadeAI.h"
@@ -24,6 +26,11 @@ UseGrenade::UseGrenade(const UseGrenade& old, bool isFlash_)
     if (PlayerCharacter* p = person()) {
         p->tacticVariation = Character::TacticVariation::UseGrenade;
         throwDistance = ThrowRange::forGrenade(*p);
+        if (old.ctl) {
+            old.ctl->releaseClaim();
+            adoptTool(ctl,
+                      std::make_shared<ChooseThrownLocation>(*p, throwDistance, old.ctl->cellToThrowTo, isFlash));
+        }
     }
 }
 
@@ -36,4 +43,8 @@ void UseGrenade::assignAI() {
     }
     p->assignController(std::make_unique<ThrowGrenadeAI>(*p, cellToThrowTo, doorNeedToOpen, cellToLeanTo,
                                                          angleToThrow, isFlash));
+}
+
+UseGrenade::UseGrenade(PlayerCharacter& person, bool isFlash_, PlanningTool) : UseGrenade(person, isFlash_) {
+    adoptTool(ctl, std::make_shared<ChooseThrownLocation>(person, throwDistance, isFlash));
 }

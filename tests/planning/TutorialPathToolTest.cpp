@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PlanningFixture.h"
+#include "ai/orders/TutorialPath.h"
+#include "planning/ChooseTutorialPath.h"
+
+namespace {
+
+class TutorialPathToolTest : public PlanningTest {
+protected:
+    void SetUp() override {
+        PlanningTest::SetUp();
+        planningGrid({"..........", "..........", "..........", "..........", ".........."});
+        // The fourth soldier (index 3) is the one the script speaks to.
+        for (int z : {0, 1, 3}) walker(at(0, z), 10, 90);
+        soldier_ = &walker(at(0, 2), 10, 90);
+    }
+
+    ChooseTutorialPath& open(TutorialPathSettings tps) {
+        battle().FocusOnSoldier(*soldier_);
+        battle().currentTactic->cancel();  // the portrait handler closes the open order first
+        battle().startChoosingForTutorialPath(tps);
+        auto* order = dynamic_cast<TutorialPath*>(battle().currentTactic.get());
+        EXPECT_TRUE(order && order->ctp);
+        RunFrames(1);
+        return *order->ctp;
+    }
+
+    static TutorialPathSettings goal(int x, int z, float facing, bool autoRotate = false) {
+        TutorialPathSettings tps;
+        tps.goalCell = {float(x), float(z)};
+        tps.goalCellRotation = facing;
+        tps.autoRotate = autoRotate;
+        return tps;
+    }
+
+    // A held finger two units from the cell in the given facing, then let go.
+    void turnTo(const GridCell& pivot, float facing) {
+        const float r = facing * 3.14159265f / 180;
+        hold(screenOf(pivot.position() + engine::Vector3{2 * std::sin(r), 0, 2 * std::cos(r)}));
+        release();
+    }
+
+    PlayerCharacter* soldier_ = nullptr;
+};
+
+TEST_F(TutorialPathToolTest, OnlyTheGoalIsOfferedAndATapWithinTwoUnitsOfItLandsThere) {
+    ChooseTutorialPath& tool = open(goal(5, 2, 90, true));
+    EXPECT_EQ(tool.allowedCells, std::vector<GridCell*>{&at(5, 2)});
+    EXPECT_FLOAT_EQ(tool.cellRadiusPosition.x, at(5, 2).position().x) << "the ring marks the goal";
+    tap(screenOf(at(5, 2).position() + engine::Vector3{2.05f, 0, 0}));
+    EXPECT_EQ(waypointCells(tool), (Cells{{0, 2}})) << "two units off is too far";
+    tap(screenOf(at(5, 2).position() + engine::Vector3{1.9f, 0, 0}));
+    EXPECT_EQ(waypointCells(tool), (Cells{{0, 2}, {5, 2}}));
+
+    // With the facing set by itself, placing the goal finishes the move.
+    EXPECT_TRUE(tool.doneChoosing);
+    EXPECT_TRUE(tool.directorToldDone);
+    EXPECT_FLOAT_EQ(tool.waypointPath->lastWaypoint()->placement->rot, 90);
+    EXPECT_EQ(tool.cellRadiusPosition, ChooseTutorialPath::hiddenMarker);
+    tap(at(3, 3));
+    EXPECT_EQ(waypointCells(tool), (Cells{{0, 2}, {5, 2}})) << "input is ignored once done";
+}
+
+TEST_F(TutorialPathToolTest, AFacingWithinThirtyDegreesIsSnappedToTheGoalsAndAWiderOneIsRefused) {
+    ChooseTutorialPath& tool = open(goal(5, 2, 0));
+    tap(at(5, 2));
+    ASSERT_TRUE(tool.rotatingCharacter) << "the goal's facing choice opens";
+    EXPECT_EQ(tool.fingerMovement, ChooseTutorialPath::FingerMovement::Orbit);
+    EXPECT_FLOAT_EQ(tool.ghostEulerAngles.y, 0) << "the ghost shows the wanted facing";
+
+    turnTo(at(5, 2), 32);
+    EXPECT_EQ(tool.shownText, "tMessedUpRotation");
+    EXPECT_FALSE(tool.doneChoosing);
+
+    // The placed goal: a tap selects it, the next opens its facing again.
+    tap(at(5, 2));
+    EXPECT_FALSE(tool.rotatingCharacter);
+    tap(at(5, 2));
+    ASSERT_TRUE(tool.rotatingCharacter);
+    turnTo(at(5, 2), 29);
+    EXPECT_TRUE(tool.doneChoosing);
+    EXPECT_FLOAT_EQ(tool.waypointPath->lastWaypoint()->placement->rot, 0) << "snapped to the goal's facing";
+}
+
+TEST_F(TutorialPathToolTest, AWaypointOnTheWayIsAskedForAfterTheGoalAndOnlyItsCellCounts) {
+    TutorialPathSettings tps = goal(6, 2, 90);
+    tps.midLineRotations.emplace_back(&at(3, 2), 0);
+    ChooseTutorialPath& tool = open(tps);
+    tap(at(6, 2));
+    turnTo(at(6, 2), 90);
+    ASSERT_TRUE(tool.waitingForMidRotation);
+    EXPECT_FALSE(tool.doneChoosing);
+    EXPECT_EQ(tool.shownText, "tPlaceAdditional") << "said to the fourth soldier";
+    EXPECT_EQ(tool.fingerMovement, ChooseTutorialPath::FingerMovement::Hover);
+    EXPECT_FLOAT_EQ(tool.fingerWorldPosition.x, 3);
+
+    tap(at(5, 4));  // more than two units from the cell on the way
+    EXPECT_EQ(waypointCells(tool), (Cells{{0, 2}, {6, 2}}));
+    tap(at(3, 2));
+    EXPECT_EQ(waypointCells(tool), (Cells{{0, 2}, {3, 2}, {6, 2}}));
+    ASSERT_TRUE(tool.rotatingCharacter);
+    turnTo(at(3, 2), 20);
+    EXPECT_TRUE(tool.doneChoosing);
+    EXPECT_TRUE(tool.directorToldDone);
+
+    ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
+    EXPECT_TRUE(at(6, 2).isClaimed());
+    EXPECT_TRUE(soldier_->myAI) << "the scripted move's walk";
+}
+
+}  // namespace
