@@ -74,8 +74,13 @@ bool LevelBuilder::makeYard(Plan& plan, std::string& error) {
                              [](const LevelBuilderRooms::Door& d) { return d.isOuter(); });
     };
     if (outerDoors() > 0) return true;
-    // No door leads outside: open one in an outer wall, between a room's floor and the yard's.
-    std::vector<LevelCell> walls;
+    // No door leads outside: open two in the outer walls (one where only one fits), between a room's floor
+    // and the yard's, into different rooms and apart where the building allows, so the squad has a choice.
+    struct Opening {
+        LevelCell wall;
+        int32_t room;
+    };
+    std::vector<Opening> walls;
     for (int32_t z = 0; z < plan.grid.height(); ++z)
         for (int32_t x = 0; x < plan.grid.width(); ++x) {
             if (!LevelBuilderGrid::IsWall(plan.grid.at(x, z))) continue;
@@ -83,7 +88,7 @@ bool LevelBuilder::makeYard(Plan& plan, std::string& error) {
                 const LevelCell out = plus({x, z}, d), in{x - d.x, z - d.z};
                 if (plan.rooms.isYard(out) && plan.grid.isFloor(out) && plan.grid.isFloor(in) &&
                     plan.rooms.roomOf(in) >= 0) {
-                    walls.push_back({x, z});
+                    walls.push_back({{x, z}, plan.rooms.roomOf(in)});
                     break;
                 }
             }
@@ -92,10 +97,20 @@ bool LevelBuilder::makeYard(Plan& plan, std::string& error) {
         error = "no door leads outside and no outer wall can take one";
         return false;
     }
-    const LevelCell door = walls[below(uint32_t(walls.size()))];
-    plan.grid.set(door, 'D');
-    plan.notes.push_back("a door was opened in the outer wall at (" + std::to_string(door.x) + "," +
-                         std::to_string(door.z) + ")");
+    std::vector<Opening> opened{walls[below(uint32_t(walls.size()))]};
+    for (bool otherRoom : {true, false}) {
+        std::vector<Opening> second;
+        for (const Opening& w : walls)
+            if (chebyshev(w.wall, opened[0].wall) >= 8 && (!otherRoom || w.room != opened[0].room)) second.push_back(w);
+        if (second.empty()) continue;
+        opened.push_back(second[below(uint32_t(second.size()))]);
+        break;
+    }
+    for (const Opening& o : opened) {
+        plan.grid.set(o.wall, 'D');
+        plan.notes.push_back("a door was opened in the outer wall at (" + std::to_string(o.wall.x) + "," +
+                             std::to_string(o.wall.z) + ")");
+    }
     plan.rooms = LevelBuilderRooms::Find(plan.grid);
     return outerDoors() > 0 || (error = "the opened door does not lead outside", false);
 }

@@ -30,9 +30,10 @@ void LevelBuilder::placeEnemies(Plan& plan) {
         open[r] = openCells(plan, r);
         area += open[r].size();
     }
-    // About one enemy for every 22 open room cells on medium; each difficulty has at least one more
-    // than the one below.
-    const int32_t medium = std::clamp(int32_t(std::lround(double(area) / 22.0)), 3, 16);
+    // Medium has half the square root of the open room cells (six in a small house of 150, eleven in a
+    // floor of 500): a big floor holds more enemies, but fewer to a room. Each difficulty has at
+    // least one more than the one below.
+    const int32_t medium = std::clamp(int32_t(std::lround(std::sqrt(double(area)) / 2.0)), 3, 12);
     static constexpr std::array<double, kDifficulties> kShare{0.6, 0.8, 1.0, 1.25, 1.5};
     static constexpr std::array<int32_t, kDifficulties> kMarksmen{0, 0, 1, 1, 2};
     static constexpr std::array<int32_t, kDifficulties> kGrenadiers{0, 1, 1, 2, 3};

@@ -126,10 +126,13 @@ TEST(LevelBuilderTest, ABuildingWithoutAYardGetsOneAndADoorOutWhenItHasNone) {
     EXPECT_EQ(withDoor.rooms.doors[withDoor.entries[0].door].cell, (LevelCell{8, 6}));
 
     const LevelBuilder::Plan closed = Build({"#########", "#.......#", "#.......#", "#########"}, LevelBuilder::Mode::Hunt);
-    ASSERT_EQ(closed.entries.size(), 1u);
-    const LevelCell door = closed.rooms.doors[closed.entries[0].door].cell;
-    EXPECT_EQ(closed.grid.at(door), 'D') << "a door was opened in the outer wall";
-    EXPECT_EQ(closed.notes.size(), 2u);
+    ASSERT_EQ(closed.entries.size(), 2u) << "two doors were opened in the outer walls, apart";
+    const LevelCell first = closed.rooms.doors[closed.entries[0].door].cell;
+    const LevelCell second = closed.rooms.doors[closed.entries[1].door].cell;
+    EXPECT_EQ(closed.grid.at(first), 'D');
+    EXPECT_EQ(closed.grid.at(second), 'D');
+    EXPECT_GE(std::max(std::abs(first.x - second.x), std::abs(first.z - second.z)), 8);
+    EXPECT_EQ(closed.notes.size(), 3u);
 
     std::string error;
     EXPECT_FALSE(LevelBuilder::Build(Parse({"....", "....", "...."}), {"T", "T", LevelBuilder::Mode::Hunt, 1}, error));
