@@ -43,7 +43,7 @@ std::optional<LevelBuilder::Plan> LevelBuilder::Build(LevelBuilderGrid grid, con
     if (options.mode == Mode::Extraction) {
         builder.placeExtraction(plan);
         for (const Difficulty& d : plan.difficulties)
-            if (d.extractionStarts.size() < size_t(kSlotsPerDoor)) {
+            if (d.extractionStarts.size() < size_t(kSquad)) {
                 error = "too few room cells for four extraction starts";
                 return std::nullopt;
             }
@@ -188,7 +188,7 @@ bool LevelBuilder::placeEntries(Plan& plan, std::string& error) {
         plan.entries.push_back(entry);
     }
     if (plan.entries.empty()) {
-        error = "no outer door has four free yard cells for the squad's stack";
+        error = "no outer door has " + std::to_string(kSlotsPerDoor) + " free yard cells for the squad's stack";
         return false;
     }
     return true;

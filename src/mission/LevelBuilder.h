@@ -12,14 +12,16 @@
 #include "mission/LevelBuilderRooms.h"
 
 // Builds a whole level from a grid: rooms and doors, an outside yard when the building has none, entry doors
-// with their four stack slots, enemy spawn points for the five difficulties (some walking patrols), tactical
+// with their stack slots, enemy spawn points for the five difficulties (some walking patrols), tactical
 // positions, and by the mission's mode bombs or extraction starts and a zone. The same grid, mode and seed
 // always give the same level. The rules are described in content/Levels/README.md ("Built levels").
 class LevelBuilder {
 public:
     enum class Mode { Hunt, Bomb, Extraction };
     static constexpr int32_t kDifficulties = 5;
-    static constexpr int32_t kSlotsPerDoor = 4;
+    static constexpr int32_t kSquad = 4;
+    // A stack holds the squad and one place more: the door-entry cutscene moves each soldier one place up.
+    static constexpr int32_t kSlotsPerDoor = kSquad + 1;
     static constexpr int32_t kYardMargin = 3;
 
     struct Options {

@@ -160,7 +160,7 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
                 at(CellOf(*o)) = 1;
                 queue.push_back(CellOf(*o));
             }
-        if (queue.size() != 4) problem("insertion point " + entry.value("name", "") + " has not four slots");
+        if (queue.size() < 4) problem("insertion point " + entry.value("name", "") + " has fewer than four slots");
         while (!queue.empty()) {
             const LevelCell c = queue.front();
             queue.pop_front();

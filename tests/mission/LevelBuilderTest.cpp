@@ -99,7 +99,7 @@ TEST(LevelBuilderTest, FindsTheRoomsAsRowRunsAndLinksEveryDoorToItsRooms) {
     EXPECT_EQ(u.rooms[0].cells.size(), 7u);
 }
 
-TEST(LevelBuilderTest, EntriesAreOuterDoorsWithFourSlotsInTheYardFacingTheDoor) {
+TEST(LevelBuilderTest, EntriesAreOuterDoorsWithTheirStackInTheYardFacingTheDoor) {
     const LevelBuilder::Plan plan = Build(kTwoRooms, LevelBuilder::Mode::Hunt);
     EXPECT_FALSE(plan.padded);
     ASSERT_EQ(plan.entries.size(), 2u) << "one stack for each room with a door outside";
@@ -114,7 +114,7 @@ TEST(LevelBuilderTest, EntriesAreOuterDoorsWithFourSlotsInTheYardFacingTheDoor) 
             slotCells.insert({slot.cell.x, slot.cell.z});
         }
     }
-    EXPECT_EQ(slotCells.size(), 8u) << "no two slots share a cell";
+    EXPECT_EQ(slotCells.size(), 2u * LevelBuilder::kSlotsPerDoor) << "no two slots share a cell";
 }
 
 TEST(LevelBuilderTest, ABuildingWithoutAYardGetsOneAndADoorOutWhenItHasNone) {
