@@ -2,7 +2,8 @@
 // tactical positions and, by the mission's mode, bombs or extraction starts and a zone. Writes the grid (with
 // a yard added when the building has none) and the level document into the output folder.
 //
-//   level_builder --grid grid.txt --mission-id ID --mode hunt|bomb|extraction --out-dir content/Levels/LEVELID
+//   level_builder --grid grid.txt --mission-id ID --mode hunt|bomb|extraction --out-dir
+//   content/Levels/LEVELID
 //                 [--seed N]
 //
 // The level id is the output folder's name. The same grid, mode and seed give the same files. Exit code 0 on
@@ -19,8 +20,10 @@
 namespace {
 
 int usage(const char* why) {
-    std::fprintf(stderr, "level_builder: %s\nusage: level_builder --grid grid.txt --mission-id ID --mode "
-                         "hunt|bomb|extraction --out-dir DIR [--seed N]\n", why);
+    std::fprintf(stderr,
+                 "level_builder: %s\nusage: level_builder --grid grid.txt --mission-id ID --mode "
+                 "hunt|bomb|extraction --out-dir DIR [--seed N]\n",
+                 why);
     return 2;
 }
 
@@ -49,7 +52,8 @@ int main(int argc, char** argv) {
             outDir = value;
         } else if (arg == "--seed") {
             int32_t seed = 0;
-            if (!engine::Numbers::TryParseInt(value, seed) || seed < 0) return usage("--seed needs a whole number from 0");
+            if (!engine::Numbers::TryParseInt(value, seed) || seed < 0)
+                return usage("--seed needs a whole number from 0");
             options.seed = uint32_t(seed);
         } else {
             return usage(("unknown argument " + arg).c_str());
@@ -61,7 +65,8 @@ int main(int argc, char** argv) {
     if (!mode) return usage(("unknown mode " + modeName).c_str());
     options.mode = *mode;
     const std::filesystem::path out(outDir);
-    options.levelId = out.filename().empty() ? out.parent_path().filename().string() : out.filename().string();
+    options.levelId =
+        out.filename().empty() ? out.parent_path().filename().string() : out.filename().string();
 
     std::ifstream file(gridPath, std::ios::binary);
     if (!file) {
@@ -86,7 +91,8 @@ int main(int argc, char** argv) {
     // Unchanged grids are copied as they are; a grid that changed is written with a note of what changed.
     std::string gridText = text.str();
     if (plan->padded || !plan->notes.empty()) {
-        std::vector<std::string> comments{options.levelId + " (mission " + options.missionId + "), by level_builder:"};
+        std::vector<std::string> comments{options.levelId + " (mission " + options.missionId +
+                                          "), by level_builder:"};
         comments.insert(comments.end(), plan->notes.begin(), plan->notes.end());
         gridText = plan->grid.Format(comments);
     }
@@ -101,6 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_builder: cannot write %s\n", (out / "level.json").string().c_str());
         return 1;
     }
-    for (const std::string& note : plan->notes) std::printf("%s: %s\n", options.levelId.c_str(), note.c_str());
+    for (const std::string& note : plan->notes)
+        std::printf("%s: %s\n", options.levelId.c_str(), note.c_str());
     return 0;
 }

@@ -8,13 +8,18 @@
 namespace {
 constexpr std::array<LevelCell, 4> kSides{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
 
-LevelCell plus(LevelCell a, LevelCell b) { return {a.x + b.x, a.z + b.z}; }
-int32_t chebyshev(LevelCell a, LevelCell b) { return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z)); }
+LevelCell plus(LevelCell a, LevelCell b) {
+    return {a.x + b.x, a.z + b.z};
+}
+int32_t chebyshev(LevelCell a, LevelCell b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z));
+}
 }  // namespace
 
 int32_t LevelBuilder::FacingFromTo(LevelCell from, LevelCell to) {
     if (from == to) return 0;
-    const double degrees = std::atan2(double(to.x - from.x), double(to.z - from.z)) * 180.0 / 3.14159265358979323846;
+    const double degrees =
+        std::atan2(double(to.x - from.x), double(to.z - from.z)) * 180.0 / 3.14159265358979323846;
     int32_t facing = int32_t(std::lround(degrees)) % 360;
     return facing < 0 ? facing + 360 : facing;
 }
@@ -62,7 +67,8 @@ bool LevelBuilder::makeYard(Plan& plan, std::string& error) {
     if (plan.rooms.yard.empty()) {
         plan.grid.pad(kYardMargin);
         plan.padded = true;
-        plan.notes.push_back("a yard of " + std::to_string(kYardMargin) + " cells was added around the building");
+        plan.notes.push_back("a yard of " + std::to_string(kYardMargin) +
+                             " cells was added around the building");
         plan.rooms = LevelBuilderRooms::Find(plan.grid);
     }
     if (plan.rooms.rooms.empty()) {
@@ -101,7 +107,8 @@ bool LevelBuilder::makeYard(Plan& plan, std::string& error) {
     for (bool otherRoom : {true, false}) {
         std::vector<Opening> second;
         for (const Opening& w : walls)
-            if (chebyshev(w.wall, opened[0].wall) >= 8 && (!otherRoom || w.room != opened[0].room)) second.push_back(w);
+            if (chebyshev(w.wall, opened[0].wall) >= 8 && (!otherRoom || w.room != opened[0].room))
+                second.push_back(w);
         if (second.empty()) continue;
         opened.push_back(second[below(uint32_t(second.size()))]);
         break;
@@ -123,7 +130,8 @@ bool LevelBuilder::placeEntries(Plan& plan, std::string& error) {
         if (plan.rooms.doors[i].isOuter()) {
             outer.push_back(i);
             // The cell before every outer door stays free for the breach.
-            for (LevelCell c : plan.rooms.doors[i].yardSides) reserved_[size_t(c.z) * size_t(width_) + size_t(c.x)] = 1;
+            for (LevelCell c : plan.rooms.doors[i].yardSides)
+                reserved_[size_t(c.z) * size_t(width_) + size_t(c.x)] = 1;
         }
     shuffle(outer);
     // Doors into rooms no earlier entry leads to come first, so the stacks split across the building.
@@ -188,7 +196,8 @@ bool LevelBuilder::placeEntries(Plan& plan, std::string& error) {
         plan.entries.push_back(entry);
     }
     if (plan.entries.empty()) {
-        error = "no outer door has " + std::to_string(kSlotsPerDoor) + " free yard cells for the squad's stack";
+        error =
+            "no outer door has " + std::to_string(kSlotsPerDoor) + " free yard cells for the squad's stack";
         return false;
     }
     return true;
@@ -238,7 +247,9 @@ std::vector<LevelCell> LevelBuilder::openCells(const Plan& plan, size_t room) co
 }
 
 bool LevelBuilder::reachableWith(const Plan& plan, const std::vector<LevelCell>& blocked) const {
-    auto isBlocked = [&](LevelCell c) { return std::find(blocked.begin(), blocked.end(), c) != blocked.end(); };
+    auto isBlocked = [&](LevelCell c) {
+        return std::find(blocked.begin(), blocked.end(), c) != blocked.end();
+    };
     std::vector<char> seen(distance_.size(), 0);
     std::deque<LevelCell> queue;
     for (const Entry& e : plan.entries)
@@ -251,7 +262,8 @@ bool LevelBuilder::reachableWith(const Plan& plan, const std::vector<LevelCell>&
         queue.pop_front();
         for (LevelCell s : kSides) {
             const LevelCell n = plus(c, s);
-            if (!plan.grid.isWalkable(n) || isBlocked(n) || seen[size_t(n.z) * size_t(width_) + size_t(n.x)]) continue;
+            if (!plan.grid.isWalkable(n) || isBlocked(n) || seen[size_t(n.z) * size_t(width_) + size_t(n.x)])
+                continue;
             seen[size_t(n.z) * size_t(width_) + size_t(n.x)] = 1;
             queue.push_back(n);
         }
@@ -264,7 +276,8 @@ bool LevelBuilder::reachableWith(const Plan& plan, const std::vector<LevelCell>&
     return std::all_of(blocked.begin(), blocked.end(), [&](LevelCell b) {
         return std::any_of(kSides.begin(), kSides.end(), [&](LevelCell s) {
             const LevelCell n = plus(b, s);
-            return plan.grid.inside(n) && seen[size_t(n.z) * size_t(width_) + size_t(n.x)] && plan.grid.isFloor(n);
+            return plan.grid.inside(n) && seen[size_t(n.z) * size_t(width_) + size_t(n.x)] &&
+                   plan.grid.isFloor(n);
         });
     });
 }
@@ -293,16 +306,17 @@ void LevelBuilder::placeBombs(Plan& plan) {
         return most;
     };
     shuffle(rooms);
-    std::stable_sort(rooms.begin(), rooms.end(), [&](size_t a, size_t b) { return farthest(a) > farthest(b); });
+    std::stable_sort(rooms.begin(), rooms.end(),
+                     [&](size_t a, size_t b) { return farthest(a) > farthest(b); });
     for (int32_t round = 0; round < 2 && plan.bombs.size() < wanted; ++round)
         for (size_t r : rooms) {
             if (plan.bombs.size() >= wanted) break;
             std::vector<LevelCell> cells = openCells(plan, r);
             shuffle(cells);
             for (LevelCell c : cells) {
-                const int32_t walkableSides = int32_t(std::count_if(kSides.begin(), kSides.end(), [&](LevelCell s) {
-                    return plan.grid.isFloor(plus(c, s));
-                }));
+                const int32_t walkableSides =
+                    int32_t(std::count_if(kSides.begin(), kSides.end(),
+                                          [&](LevelCell s) { return plan.grid.isFloor(plus(c, s)); }));
                 const bool crowded = std::any_of(plan.bombs.begin(), plan.bombs.end(),
                                                  [&](LevelCell b) { return chebyshev(b, c) <= 2; });
                 if (walkableSides < 3 || crowded) continue;
@@ -358,11 +372,13 @@ void LevelBuilder::placeExtraction(Plan& plan) {
         const int32_t dz = std::max({zone.bottomLeft.z - c.z, 0, c.z - zone.upperRight.z});
         return dx + dz;
     };
-    std::stable_sort(cells.begin(), cells.end(), [&](LevelCell a, LevelCell b) { return toZone(a) < toZone(b); });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [&](LevelCell a, LevelCell b) { return toZone(a) < toZone(b); });
     const size_t band = std::max<size_t>(1, cells.size() / kDifficulties);
     for (int32_t d = 0; d < kDifficulties; ++d) {
-        std::vector<LevelCell> pool(cells.begin() + std::ptrdiff_t(std::min(cells.size(), band * size_t(d))),
-                                    cells.begin() + std::ptrdiff_t(std::min(cells.size(), band * size_t(d + 1))));
+        std::vector<LevelCell> pool(
+            cells.begin() + std::ptrdiff_t(std::min(cells.size(), band * size_t(d))),
+            cells.begin() + std::ptrdiff_t(std::min(cells.size(), band * size_t(d + 1))));
         shuffle(pool);
         std::vector<LevelCell> rest = cells;
         shuffle(rest);
@@ -370,7 +386,8 @@ void LevelBuilder::placeExtraction(Plan& plan) {
         std::vector<Placement>& starts = plan.difficulties[size_t(d)].extractionStarts;
         for (LevelCell c : pool) {
             if (starts.size() == 6) break;
-            if (std::any_of(starts.begin(), starts.end(), [&](const Placement& p) { return chebyshev(p.cell, c) < 2; }))
+            if (std::any_of(starts.begin(), starts.end(),
+                            [&](const Placement& p) { return chebyshev(p.cell, c) < 2; }))
                 continue;
             starts.push_back({c, facingToRoomEntry(plan, c)});
         }

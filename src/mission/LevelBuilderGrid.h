@@ -13,8 +13,8 @@ struct LevelCell {
     bool operator==(const LevelCell&) const = default;
 };
 
-// A level grid as the level builder reads it: the cell codes of the stored grid form (content/Levels/README.md)
-// in a plain matrix, with the header values kept so the grid can be written back.
+// A level grid as the level builder reads it: the cell codes of the stored grid form
+// (content/Levels/README.md) in a plain matrix, with the header values kept so the grid can be written back.
 class LevelBuilderGrid {
 public:
     std::string name = "Default Grid";
@@ -32,11 +32,15 @@ public:
     bool inside(int32_t x, int32_t z) const { return x >= 0 && z >= 0 && x < width_ && z < height_; }
     bool inside(LevelCell c) const { return inside(c.x, c.z); }
     // The code of a cell; '_' (no cell) outside the grid.
-    char at(int32_t x, int32_t z) const { return inside(x, z) ? codes_[size_t(z) * size_t(width_) + size_t(x)] : '_'; }
+    char at(int32_t x, int32_t z) const {
+        return inside(x, z) ? codes_[size_t(z) * size_t(width_) + size_t(x)] : '_';
+    }
     char at(LevelCell c) const { return at(c.x, c.z); }
     void set(LevelCell c, char code) { codes_[size_t(c.z) * size_t(width_) + size_t(c.x)] = code; }
 
-    static bool IsDoor(char code) { return code == 'D' || code == 'L' || code == 'O' || code == 'B' || code == 'W'; }
+    static bool IsDoor(char code) {
+        return code == 'D' || code == 'L' || code == 'O' || code == 'B' || code == 'W';
+    }
     static bool IsWall(char code) { return code == '#' || code == 'X'; }
     // Floor and cover: the cells a room is made of.
     static bool IsRoomCell(char code) { return code == '.' || code == 'p' || code == 'h' || code == 't'; }

@@ -69,7 +69,8 @@ LevelBuilderRooms LevelBuilderRooms::Find(const LevelBuilderGrid& grid) {
             bool edge = false;
             std::vector<LevelCell> cells = flood(grid, {x, z}, mark, next++, edge);
             if (edge) {
-                for (LevelCell c : cells) out.regionOf_[size_t(c.z) * size_t(out.width_) + size_t(c.x)] = kYard;
+                for (LevelCell c : cells)
+                    out.regionOf_[size_t(c.z) * size_t(out.width_) + size_t(c.x)] = kYard;
                 out.yard.insert(out.yard.end(), cells.begin(), cells.end());
                 continue;
             }
@@ -93,7 +94,8 @@ LevelBuilderRooms LevelBuilderRooms::Find(const LevelBuilderGrid& grid) {
                 const LevelCell n{x + d.x, z + d.z};
                 if (!grid.inside(n)) continue;
                 const int32_t room = out.roomOf(n);
-                if (room >= 0 && std::find(door.rooms.begin(), door.rooms.end(), size_t(room)) == door.rooms.end())
+                if (room >= 0 &&
+                    std::find(door.rooms.begin(), door.rooms.end(), size_t(room)) == door.rooms.end())
                     door.rooms.push_back(size_t(room));
                 if (out.isYard(n) && grid.isFloor(n)) door.yardSides.push_back(n);
             }

@@ -11,16 +11,23 @@ constexpr std::array<const char*, LevelBuilder::kDifficulties> kEnemyLayouts{
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kBombLayouts{
     "bombLayoutsVeryEasy", "bombLayoutsEasy", "bombLayouts", "bombLayoutsHard", "bombLayoutsVeryHard"};
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kBombTimes{
-    "vryEasyBombTimeLimit", "easyBombTimeLimit", "medBombTimeLimit", "hardBombTimeLimit", "vryHardBombTimeLimit"};
+    "vryEasyBombTimeLimit", "easyBombTimeLimit", "medBombTimeLimit", "hardBombTimeLimit",
+    "vryHardBombTimeLimit"};
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kStarts{
-    "extractionVESpawns", "extractionESpawns", "extractionMSpawns", "extractionHSpawns", "extractionVHSpawns"};
+    "extractionVESpawns", "extractionESpawns", "extractionMSpawns", "extractionHSpawns",
+    "extractionVHSpawns"};
 constexpr std::array<const char*, 4> kBehaviours{"Aggressive", "Cowardly", "Defensive", "Tactical"};
 
-json cellPair(LevelCell c) { return json::array({c.x, c.z}); }
-json position(LevelCell c) { return json::array({c.x, -0.5, c.z}); }
+json cellPair(LevelCell c) {
+    return json::array({c.x, c.z});
+}
+json position(LevelCell c) {
+    return json::array({c.x, -0.5, c.z});
+}
 
 json marker(const std::string& name, const LevelBuilder::Placement& p, json component) {
-    return {{"name", name}, {"position", position(p.cell)}, {"components", json::array({std::move(component)})}};
+    return {
+        {"name", name}, {"position", position(p.cell)}, {"components", json::array({std::move(component)})}};
 }
 
 json playerSpawn(const std::string& name, const LevelBuilder::Placement& p) {
@@ -60,8 +67,10 @@ json enemyMarker(const LevelBuilder::Enemy& e) {
                         {"specialBaseRating", r[5]}}}};
     if (!e.patrol.empty()) {
         json points = json::array();
-        for (size_t k = 0; k < e.patrol.size(); ++k) points.push_back("Patrols/" + e.name + " P" + std::to_string(k));
-        component["myPatrolInfo"] = {{"doesPatrol", true}, {"patrolPoints", points}, {"patrolLoops", e.patrolLoops}};
+        for (size_t k = 0; k < e.patrol.size(); ++k)
+            points.push_back("Patrols/" + e.name + " P" + std::to_string(k));
+        component["myPatrolInfo"] = {
+            {"doesPatrol", true}, {"patrolPoints", points}, {"patrolLoops", e.patrolLoops}};
     }
     return marker(e.name, e.place, component);
 }
@@ -81,7 +90,8 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
     json spots = json::array();
     std::vector<int32_t> perRoom(plan.rooms.rooms.size(), 0);
     for (const TacticalSpot& t : plan.tacticalSpots)
-        spots.push_back(marker(plan.rooms.rooms[t.room].name + " T" + std::to_string(perRoom[t.room]++), t.place,
+        spots.push_back(marker(plan.rooms.rooms[t.room].name + " T" + std::to_string(perRoom[t.room]++),
+                               t.place,
                                {{"type", "TacticalPosition"},
                                 {"directionToFace", t.place.facing},
                                 {"isSneakSpot", t.isSneakSpot},
@@ -98,7 +108,9 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
             stacks.push_back(playerSpawn(name, e.slots[i]));
             slots.push_back("Stacks/" + name);
         }
-        insertions.push_back({{"name", e.name}, {"doorCell", cellPair(plan.rooms.doors[e.door].cell)}, {"spawnPoints", slots}});
+        insertions.push_back({{"name", e.name},
+                              {"doorCell", cellPair(plan.rooms.doors[e.door].cell)},
+                              {"spawnPoints", slots}});
     }
     manager["insertionPoints"] = insertions;
 
@@ -113,13 +125,15 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
                 patrols.push_back(marker(e.name + " P" + std::to_string(k), e.patrol[k],
                                          {{"type", "PatrolPoint"}, {"directionToFace", e.patrol[k].facing}}));
         }
-        manager[kEnemyLayouts[size_t(d)]] = json::array(
-            {{{"enemiesToSpawn", diff.enemiesToSpawn}, {"spawnPoints", candidates}, {"guaranteedSpawnPoints", guaranteed}}});
+        manager[kEnemyLayouts[size_t(d)]] = json::array({{{"enemiesToSpawn", diff.enemiesToSpawn},
+                                                          {"spawnPoints", candidates},
+                                                          {"guaranteedSpawnPoints", guaranteed}}});
         if (options.mode == Mode::Bomb) {
             json points = json::array();
             for (size_t b = 0; b < plan.bombs.size(); ++b) points.push_back("Bombs/B" + std::to_string(b));
-            manager[kBombLayouts[size_t(d)]] = json::array(
-                {{{"numBombsToSpawn", diff.bombsToSpawn}, {"spawnPoints", points}, {"guaranteedSpawnPoints", json::array()}}});
+            manager[kBombLayouts[size_t(d)]] = json::array({{{"numBombsToSpawn", diff.bombsToSpawn},
+                                                             {"spawnPoints", points},
+                                                             {"guaranteedSpawnPoints", json::array()}}});
             manager[kBombTimes[size_t(d)]] = diff.bombTimeLimit;
         }
         if (options.mode == Mode::Extraction) {
@@ -160,12 +174,13 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
     if (!bombs.empty()) missionChildren.push_back({{"name", "Bombs"}, {"children", bombs}});
     if (options.mode == Mode::Extraction && plan.extractionZone)
         missionChildren.push_back(zone("Extraction", *plan.extractionZone));
-    missionChildren.push_back(
-        zone("Bounds", {{0, 0}, {plan.grid.width() - 1, plan.grid.height() - 1}}));
+    missionChildren.push_back(zone("Bounds", {{0, 0}, {plan.grid.width() - 1, plan.grid.height() - 1}}));
 
     json level = {{"name", "Level"}, {"children", json::array()}};
     level["children"].push_back(
-        {{"name", "Grid"}, {"components", json::array({{{"type", "GridManager"}, {"gridResource", "Levels/" + id + "/grid"}}})}});
+        {{"name", "Grid"},
+         {"components",
+          json::array({{{"type", "GridManager"}, {"gridResource", "Levels/" + id + "/grid"}}})}});
     level["children"].push_back({{"name", "Rooms"}, {"children", rooms}});
     if (!spots.empty()) level["children"].push_back({{"name", "TacticalPositions"}, {"children", spots}});
     level["children"].push_back(

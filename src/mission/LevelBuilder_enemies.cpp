@@ -6,10 +6,13 @@
 #include "mission/LevelBuilder.h"
 
 namespace {
-constexpr std::array<LevelCell, 8> kAround{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+constexpr std::array<LevelCell, 8> kAround{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kDifficultyNames{"VeryEasy", "Easy", "Medium",
                                                                                 "Hard", "VeryHard"};
-int32_t chebyshev(LevelCell a, LevelCell b) { return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z)); }
+int32_t chebyshev(LevelCell a, LevelCell b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z));
+}
 
 int32_t adjacentHalfCover(const LevelBuilderGrid& grid, LevelCell c) {
     return int32_t(std::count_if(kAround.begin(), kAround.end(),
@@ -45,32 +48,41 @@ void LevelBuilder::placeEnemies(Plan& plan) {
         int32_t marksmen = std::min(kMarksmen[size_t(d)], wanted / 3);
         const int32_t markers = wanted + (wanted - marksmen + 2) / 3;
 
-        // Spread the markers over the rooms by their size: the next goes to the least filled room.
-        std::vector<size_t> rooms;
-        for (size_t r = 0; r < open.size(); ++r)
-            if (!open[r].empty()) rooms.push_back(r);
-        shuffle(rooms);
-        std::vector<int32_t> placed(open.size(), 0);
-        std::vector<LevelCell> cells;
-        while (int32_t(cells.size()) < markers && !rooms.empty()) {
-            auto fill = [&](size_t r) { return double(placed[r]) / double(open[r].size()); };
-            auto next = std::min_element(rooms.begin(), rooms.end(), [&](size_t a, size_t b) { return fill(a) < fill(b); });
-            std::vector<LevelCell> choices;
-            for (LevelCell c : open[*next]) {
-                const bool near = std::any_of(cells.begin(), cells.end(), [&](LevelCell o) { return chebyshev(o, c) < 2; }) ||
-                                  std::any_of(diff.extractionStarts.begin(), diff.extractionStarts.end(),
-                                              [&](const Placement& s) { return chebyshev(s.cell, c) < 3; }) ||
-                                  std::any_of(plan.bombs.begin(), plan.bombs.end(),
-                                              [&](LevelCell b) { return chebyshev(b, c) < 2; });
-                if (!near) choices.push_back(c);
+        // Spread the markers over the rooms by their size: the next goes to the least filled room. Enemies
+        // keep three cells from the difficulty's extraction starts, or less where the level is too small.
+        auto spread = [&](int32_t startGap) {
+            std::vector<size_t> rooms;
+            for (size_t r = 0; r < open.size(); ++r)
+                if (!open[r].empty()) rooms.push_back(r);
+            shuffle(rooms);
+            std::vector<int32_t> placed(open.size(), 0);
+            std::vector<LevelCell> cells;
+            while (int32_t(cells.size()) < markers && !rooms.empty()) {
+                auto fill = [&](size_t r) { return double(placed[r]) / double(open[r].size()); };
+                auto next = std::min_element(rooms.begin(), rooms.end(),
+                                             [&](size_t a, size_t b) { return fill(a) < fill(b); });
+                std::vector<LevelCell> choices;
+                for (LevelCell c : open[*next]) {
+                    const bool near =
+                        std::any_of(cells.begin(), cells.end(),
+                                    [&](LevelCell o) { return chebyshev(o, c) < 2; }) ||
+                        std::any_of(diff.extractionStarts.begin(), diff.extractionStarts.end(),
+                                    [&](const Placement& s) { return chebyshev(s.cell, c) < startGap; }) ||
+                        std::any_of(plan.bombs.begin(), plan.bombs.end(),
+                                    [&](LevelCell b) { return chebyshev(b, c) < 2; });
+                    if (!near) choices.push_back(c);
+                }
+                if (choices.empty()) {
+                    rooms.erase(next);
+                    continue;
+                }
+                cells.push_back(choices[below(uint32_t(choices.size()))]);
+                ++placed[*next];
             }
-            if (choices.empty()) {
-                rooms.erase(next);
-                continue;
-            }
-            cells.push_back(choices[below(uint32_t(choices.size()))]);
-            ++placed[*next];
-        }
+            return cells;
+        };
+        std::vector<LevelCell> cells = spread(3);
+        for (int32_t gap = 2; gap > 0 && cells.empty(); --gap) cells = spread(gap);
         if (cells.empty()) continue;
 
         // Marksmen hold the cells farthest from the stacks.
@@ -86,7 +98,8 @@ void LevelBuilder::placeEnemies(Plan& plan) {
             if (!isMarksman[i]) others.push_back(i);
         shuffle(others);
         std::vector<char> isGrenadier(cells.size(), 0);
-        for (size_t i = 0; i < others.size() && int32_t(i) < kGrenadiers[size_t(d)]; ++i) isGrenadier[others[i]] = 1;
+        for (size_t i = 0; i < others.size() && int32_t(i) < kGrenadiers[size_t(d)]; ++i)
+            isGrenadier[others[i]] = 1;
         // Every behaviour type in turn, from a drawn order: each difficulty mixes all four.
         std::vector<int32_t> types{0, 1, 2, 3};
         shuffle(types);
@@ -119,7 +132,8 @@ void LevelBuilder::placeEnemies(Plan& plan) {
                 shuffle(choices);
                 for (LevelCell c : choices) {
                     if (route.size() == 3) break;
-                    if (std::all_of(route.begin(), route.end(), [&](LevelCell o) { return chebyshev(o, c) >= 3; }))
+                    if (std::all_of(route.begin(), route.end(),
+                                    [&](LevelCell o) { return chebyshev(o, c) >= 3; }))
                         route.push_back(c);
                 }
                 if (route.size() >= 2) {
@@ -150,13 +164,15 @@ void LevelBuilder::placeTacticalSpots(Plan& plan) {
             return s;
         };
         shuffle(cells);
-        std::stable_sort(cells.begin(), cells.end(), [&](LevelCell a, LevelCell b) { return score(a) > score(b); });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [&](LevelCell a, LevelCell b) { return score(a) > score(b); });
         const size_t wanted = std::clamp<size_t>(cells.size() / 15, 1, 6);
         size_t taken = 0;
         for (LevelCell c : cells) {
             if (taken == wanted) break;
-            const bool crowded = std::any_of(plan.tacticalSpots.begin(), plan.tacticalSpots.end(),
-                                             [&](const TacticalSpot& t) { return t.room == r && chebyshev(t.place.cell, c) < 2; });
+            const bool crowded = std::any_of(
+                plan.tacticalSpots.begin(), plan.tacticalSpots.end(),
+                [&](const TacticalSpot& t) { return t.room == r && chebyshev(t.place.cell, c) < 2; });
             if (crowded) continue;
             TacticalSpot spot;
             spot.room = r;
@@ -164,7 +180,8 @@ void LevelBuilder::placeTacticalSpots(Plan& plan) {
             spot.isCorner = isCorner(plan.grid, c);
             spot.numAdjacentCover = adjacentHalfCover(plan.grid, c);
             // Beside the entry door but off its line: where a soldier coming in looks last.
-            spot.isSneakSpot = entryDoor && chebyshev(c, *entryDoor) <= 2 && c.x != entryDoor->x && c.z != entryDoor->z;
+            spot.isSneakSpot =
+                entryDoor && chebyshev(c, *entryDoor) <= 2 && c.x != entryDoor->x && c.z != entryDoor->z;
             plan.tacticalSpots.push_back(spot);
             ++taken;
         }

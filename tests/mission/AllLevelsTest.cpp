@@ -87,7 +87,8 @@ LevelCell CellOf(const json& object) {
 }
 
 // Everything a level must hold to play: the grid parses, rooms and doors are on it, every marker stands on
-// floor, every enemy, bomb and extraction zone can be reached from each entry, every difficulty has its layout.
+// floor, every enemy, bomb and extraction zone can be reached from each entry, every difficulty has its
+// layout.
 std::vector<std::string> CheckLevel(const std::string& level, const std::string& mode) {
     std::vector<std::string> problems;
     auto problem = [&](const std::string& text) { problems.push_back(level + ": " + text); };
@@ -111,8 +112,8 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
             for (size_t i = 0; i < (*room)["bottomLeftCellVec"].size(); ++i) {
                 const json& a = (*room)["bottomLeftCellVec"][i];
                 const json& b = (*room)["upperRightCellVec"][i];
-                if (a[0].get<int>() >= grid->width() || a[1].get<int>() >= grid->height() || b[0].get<int>() < 0 ||
-                    b[1].get<int>() < 0)
+                if (a[0].get<int>() >= grid->width() || a[1].get<int>() >= grid->height() ||
+                    b[0].get<int>() < 0 || b[1].get<int>() < 0)
                     problem("room " + path + " has a rectangle off the grid");
             }
             for (const json& d : (*room)["doorVecs"])
@@ -144,8 +145,10 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
                             const json& b = *ComponentOf(*o, "BombSpawnPoint");
                             for (int x = std::min(b["xCoordinate"].get<int>(), b["xCoordinate2"].get<int>());
                                  x < std::max(b["xCoordinate"].get<int>(), b["xCoordinate2"].get<int>()); ++x)
-                                for (int z = std::min(b["zCoordinate"].get<int>(), b["zCoordinate2"].get<int>());
-                                     z < std::max(b["zCoordinate"].get<int>(), b["zCoordinate2"].get<int>()); ++z)
+                                for (int z =
+                                         std::min(b["zCoordinate"].get<int>(), b["zCoordinate2"].get<int>());
+                                     z < std::max(b["zCoordinate"].get<int>(), b["zCoordinate2"].get<int>());
+                                     ++z)
                                     bombs.push_back({x, z});
                         }
 
@@ -153,20 +156,24 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
     if (insertions.empty()) problem("no insertion point");
     for (const json& entry : insertions) {
         std::vector<char> seen(size_t(grid->width()) * size_t(grid->height()), 0);
-        auto at = [&](LevelCell c) -> char& { return seen[size_t(c.z) * size_t(grid->width()) + size_t(c.x)]; };
+        auto at = [&](LevelCell c) -> char& {
+            return seen[size_t(c.z) * size_t(grid->width()) + size_t(c.x)];
+        };
         std::deque<LevelCell> queue;
         for (const json& slot : entry["spawnPoints"])
             if (const json* o = named(slot, "PlayerSpawnPoint")) {
                 at(CellOf(*o)) = 1;
                 queue.push_back(CellOf(*o));
             }
-        if (queue.size() < 4) problem("insertion point " + entry.value("name", "") + " has fewer than four slots");
+        if (queue.size() < 4)
+            problem("insertion point " + entry.value("name", "") + " has fewer than four slots");
         while (!queue.empty()) {
             const LevelCell c = queue.front();
             queue.pop_front();
             for (LevelCell d : {LevelCell{0, 1}, LevelCell{0, -1}, LevelCell{1, 0}, LevelCell{-1, 0}}) {
                 const LevelCell n{c.x + d.x, c.z + d.z};
-                if (!grid->isWalkable(n) || at(n) || std::find(bombs.begin(), bombs.end(), n) != bombs.end()) continue;
+                if (!grid->isWalkable(n) || at(n) || std::find(bombs.begin(), bombs.end(), n) != bombs.end())
+                    continue;
                 at(n) = 1;
                 queue.push_back(n);
             }
@@ -178,14 +185,16 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
             bool side = false;
             for (LevelCell d : {LevelCell{0, 1}, LevelCell{0, -1}, LevelCell{1, 0}, LevelCell{-1, 0}})
                 side |= grid->inside(b.x + d.x, b.z + d.z) && at({b.x + d.x, b.z + d.z});
-            if (!side) problem("the bomb at (" + std::to_string(b.x) + "," + std::to_string(b.z) + ")" + from);
+            if (!side)
+                problem("the bomb at (" + std::to_string(b.x) + "," + std::to_string(b.z) + ")" + from);
         }
         for (const json& zone : manager->value("extractionZones", json::array()))
             if (const json* o = named(zone["zone"], "Zone")) {
                 const json& z = *ComponentOf(*o, "Zone");
                 bool reached = false;
                 for (int x = z["bottomLeftCellVec"][0][0]; x <= z["upperRightCellVec"][0][0].get<int>(); ++x)
-                    for (int y = z["bottomLeftCellVec"][0][1]; y <= z["upperRightCellVec"][0][1].get<int>(); ++y)
+                    for (int y = z["bottomLeftCellVec"][0][1]; y <= z["upperRightCellVec"][0][1].get<int>();
+                         ++y)
                         reached |= grid->inside(x, y) && at({x, y});
                 if (!reached) problem("the extraction zone" + from);
             }
@@ -195,13 +204,16 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
     for (const char* list : kEnemyLists)
         for (const json& layout : manager->value(list, json::array())) {
             size_t candidates = 0;
-            for (const json& name : layout.value("spawnPoints", json::array())) candidates += named(name, "EnemySpawnPoint") != nullptr;
-            for (const json& name : layout.value("guaranteedSpawnPoints", json::array())) named(name, "EnemySpawnPoint");
+            for (const json& name : layout.value("spawnPoints", json::array()))
+                candidates += named(name, "EnemySpawnPoint") != nullptr;
+            for (const json& name : layout.value("guaranteedSpawnPoints", json::array()))
+                named(name, "EnemySpawnPoint");
             if (layout.value("enemiesToSpawn", 0) > int(candidates))
                 problem(std::string(list) + " spawns more enemies than it has points");
         }
     if (manager->value("enemyLayouts", json::array()).empty()) problem("no medium enemy layout");
-    if (mode == "bomb" && manager->value("bombLayouts", json::array()).empty()) problem("no medium bomb layout");
+    if (mode == "bomb" && manager->value("bombLayouts", json::array()).empty())
+        problem("no medium bomb layout");
     if (mode == "extraction") {
         if (manager->value("extractionZones", json::array()).empty()) problem("no extraction zone");
         for (const char* list : kStartLists) {
@@ -286,8 +298,8 @@ TEST_F(AllLevelsTest, TheListHoldsEveryMissionOfTheCatalogueWithItsMode) {
 }
 
 TEST_F(AllLevelsTest, EveryLevelHoldsTogether) {
-    std::vector<std::pair<std::string, std::string>> levels{{"Killhouse", "bomb"}, {"Killhouse", "extraction"},
-                                                           {"TutorialLand2", "hunt"}};
+    std::vector<std::pair<std::string, std::string>> levels{
+        {"Killhouse", "bomb"}, {"Killhouse", "extraction"}, {"TutorialLand2", "hunt"}};
     std::vector<std::string> missing;
     for (const Line& l : LevelsList()) {
         if (fs::exists(kContent / "Levels" / l.level / "level.json"))
@@ -298,7 +310,8 @@ TEST_F(AllLevelsTest, EveryLevelHoldsTogether) {
     for (const auto& [level, mode] : levels)
         for (const std::string& p : CheckLevel(level, mode)) ADD_FAILURE() << p;
     if (!missing.empty())
-        GTEST_SKIP() << missing.size() << " levels of levels.txt are not built yet (tools/build_levels.sh), the first "
+        GTEST_SKIP() << missing.size()
+                     << " levels of levels.txt are not built yet (tools/build_levels.sh), the first "
                      << missing.front();
 }
 
@@ -309,9 +322,10 @@ TEST_F(AllLevelsTest, TheTutorialLevelHoldsEveryCellTheTutorialNames) {
     }();
     ASSERT_TRUE(grid);
     // The squad's goals and waypoints of the four tutorial turns, then the enemies' scripted cells.
-    const std::vector<LevelCell> cells{
-        {23, 10}, {23, 12}, {24, 11}, {24, 10}, {18, 6},  {18, 13}, {23, 16}, {23, 8},  {16, 12}, {15, 16}, {23, 21}, {21, 12},
-        {14, 21}, {15, 14}, {18, 30}, {19, 23}, {17, 21}, {20, 20}, {12, 15}, {19, 12}, {10, 11}, {13, 7},  {19, 18}, {19, 24}};
+    const std::vector<LevelCell> cells{{23, 10}, {23, 12}, {24, 11}, {24, 10}, {18, 6},  {18, 13},
+                                       {23, 16}, {23, 8},  {16, 12}, {15, 16}, {23, 21}, {21, 12},
+                                       {14, 21}, {15, 14}, {18, 30}, {19, 23}, {17, 21}, {20, 20},
+                                       {12, 15}, {19, 12}, {10, 11}, {13, 7},  {19, 18}, {19, 24}};
     for (LevelCell c : cells) EXPECT_TRUE(grid->isFloor(c)) << "(" << c.x << "," << c.z << ")";
     const json doc = json::parse(ReadFile(kContent / "Levels" / "TutorialLand2" / "level.json"));
     std::map<std::string, const json*> objects;
@@ -349,7 +363,8 @@ TEST_F(AllLevelsTest, TheTutorialAndBuiltLevelsPlayTurnsOfHoldWithoutAnError) {
             const std::map<std::string, std::string> level{
                 {"Levels/BuiltTest/grid", gridText},
                 {"Levels/BuiltTest/level", LevelBuilder::Document(*plan, options).dump()}};
-            EXPECT_EQ(play("BuiltTest", mode, difficulty, 3, level), "") << "mode " << mode << " difficulty " << difficulty;
+            EXPECT_EQ(play("BuiltTest", mode, difficulty, 3, level), "")
+                << "mode " << mode << " difficulty " << difficulty;
         }
     }
 }

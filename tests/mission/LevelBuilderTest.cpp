@@ -33,32 +33,22 @@ LevelBuilder::Plan Build(const std::vector<std::string>& rows, LevelBuilder::Mod
 // Two rooms joined by an inner door, each with a door to the yard above.
 const std::vector<std::string> kTwoRooms{
     "..........",  // z 7
-    "..........",
-    "..........",
+    "..........", "..........",
     "##D####D##",  // z 4
     "#...#....#",
     "#...D....#",  // z 2
-    "#...#....#",
-    "##########",
+    "#...#....#", "##########",
 };
 
 // Four rooms, cover inside, a yard above.
 const std::vector<std::string> kFourRooms{
     "......................",  // z 14
-    "......................",
-    "......................",
+    "......................", "......................",
     "####D##########D######",  // z 11
-    "#.........#..........#",
-    "#...h.....#....t.....#",
-    "#.........D..........#",
-    "#.........#......h...#",
+    "#.........#..........#", "#...h.....#....t.....#", "#.........D..........#", "#.........#......h...#",
     "#####D#########D######",  // z 6
-    "#.........#..........#",
-    "#...h.....D..........#",
-    "#.........#....h.....#",
-    "#.........#..........#",
-    "#.........#..........#",
-    "######################",
+    "#.........#..........#", "#...h.....D..........#", "#.........#....h.....#", "#.........#..........#",
+    "#.........#..........#", "######################",
 };
 
 bool IsDoorAdjacent(const LevelBuilderGrid& g, LevelCell c) {
@@ -93,7 +83,8 @@ TEST(LevelBuilderTest, FindsTheRoomsAsRowRunsAndLinksEveryDoorToItsRooms) {
     EXPECT_EQ(rooms.yard.size(), 30u);
 
     // A room of uneven rows keeps one rectangle per run; a wall stub inside does not split it.
-    const LevelBuilderRooms u = LevelBuilderRooms::Find(Parse({"......", "#D####", "#..#.#", "#....#", "######"}));
+    const LevelBuilderRooms u =
+        LevelBuilderRooms::Find(Parse({"......", "#D####", "#..#.#", "#....#", "######"}));
     ASSERT_EQ(u.rooms.size(), 1u);
     EXPECT_EQ(u.rooms[0].rects.size(), 3u);
     EXPECT_EQ(u.rooms[0].cells.size(), 7u);
@@ -125,7 +116,8 @@ TEST(LevelBuilderTest, ABuildingWithoutAYardGetsOneAndADoorOutWhenItHasNone) {
     ASSERT_EQ(withDoor.entries.size(), 1u);
     EXPECT_EQ(withDoor.rooms.doors[withDoor.entries[0].door].cell, (LevelCell{8, 6}));
 
-    const LevelBuilder::Plan closed = Build({"#########", "#.......#", "#.......#", "#########"}, LevelBuilder::Mode::Hunt);
+    const LevelBuilder::Plan closed =
+        Build({"#########", "#.......#", "#.......#", "#########"}, LevelBuilder::Mode::Hunt);
     ASSERT_EQ(closed.entries.size(), 2u) << "two doors were opened in the outer walls, apart";
     const LevelCell first = closed.rooms.doors[closed.entries[0].door].cell;
     const LevelCell second = closed.rooms.doors[closed.entries[1].door].cell;
@@ -135,7 +127,8 @@ TEST(LevelBuilderTest, ABuildingWithoutAYardGetsOneAndADoorOutWhenItHasNone) {
     EXPECT_EQ(closed.notes.size(), 3u);
 
     std::string error;
-    EXPECT_FALSE(LevelBuilder::Build(Parse({"....", "....", "...."}), {"T", "T", LevelBuilder::Mode::Hunt, 1}, error));
+    EXPECT_FALSE(
+        LevelBuilder::Build(Parse({"....", "....", "...."}), {"T", "T", LevelBuilder::Mode::Hunt, 1}, error));
     EXPECT_NE(error.find("no room"), std::string::npos) << error;
     EXPECT_FALSE(LevelBuilderGrid::Parse("rows:\n###\n##\n", error));
 }
@@ -196,7 +189,8 @@ TEST(LevelBuilderTest, TacticalPositionsFaceTheirRoomsEntryAndCountTheHalfCoverA
         EXPECT_EQ(plan.rooms.roomOf(t.place.cell), int32_t(t.room));
         int32_t cover = 0;
         for (int32_t dz = -1; dz <= 1; ++dz)
-            for (int32_t dx = -1; dx <= 1; ++dx) cover += plan.grid.at(t.place.cell.x + dx, t.place.cell.z + dz) == 'h';
+            for (int32_t dx = -1; dx <= 1; ++dx)
+                cover += plan.grid.at(t.place.cell.x + dx, t.place.cell.z + dz) == 'h';
         EXPECT_EQ(t.numAdjacentCover, cover);
     }
     EXPECT_EQ(rooms.size(), plan.rooms.rooms.size()) << "every room has a spot";
@@ -240,13 +234,15 @@ TEST(LevelBuilderTest, TheModeDecidesBombsOrExtraction) {
         for (const LevelBuilder::Placement& s : d.extractionStarts) {
             EXPECT_GE(extraction.rooms.roomOf(s.cell), 0) << "extraction starts are inside the level";
             for (const LevelBuilder::Enemy& e : d.enemies)
-                EXPECT_GE(std::max(std::abs(e.place.cell.x - s.cell.x), std::abs(e.place.cell.z - s.cell.z)), 3);
+                EXPECT_GE(std::max(std::abs(e.place.cell.x - s.cell.x), std::abs(e.place.cell.z - s.cell.z)),
+                          3);
         }
     }
 }
 
 TEST(LevelBuilderTest, TheSameSeedBuildsTheSameLevel) {
-    for (LevelBuilder::Mode mode : {LevelBuilder::Mode::Hunt, LevelBuilder::Mode::Bomb, LevelBuilder::Mode::Extraction}) {
+    for (LevelBuilder::Mode mode :
+         {LevelBuilder::Mode::Hunt, LevelBuilder::Mode::Bomb, LevelBuilder::Mode::Extraction}) {
         const LevelBuilder::Options options{"Test", "T", mode, 11};
         const auto a = LevelBuilder::Document(Build(kFourRooms, mode, 11), options);
         const auto b = LevelBuilder::Document(Build(kFourRooms, mode, 11), options);
