@@ -59,6 +59,9 @@ std::optional<LevelBuilder::Plan> LevelBuilder::Build(LevelBuilderGrid grid, con
         return std::nullopt;
     }
     builder.placeTacticalSpots(plan);
+    // On hard the alarm goes off after five turns, on very hard after three.
+    plan.difficulties[3].alarmAfter = 25;
+    plan.difficulties[4].alarmAfter = 15;
     return plan;
 }
 

@@ -63,6 +63,8 @@ public:
         int32_t bombsToSpawn = 0;
         float bombTimeLimit = 0;
         std::vector<Placement> extractionStarts;
+        // Seconds of simulated time after which an alarm alerts every enemy; 0 for none.
+        float alarmAfter = 0;
     };
     struct TacticalSpot {
         size_t room;

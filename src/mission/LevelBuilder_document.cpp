@@ -16,6 +16,8 @@ constexpr std::array<const char*, LevelBuilder::kDifficulties> kBombTimes{
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kStarts{
     "extractionVESpawns", "extractionESpawns", "extractionMSpawns", "extractionHSpawns",
     "extractionVHSpawns"};
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kEvents{
+    "eventsVeryEasy", "eventsEasy", "eventsMedium", "eventsHard", "eventsVeryHard"};
 constexpr std::array<const char*, 4> kBehaviours{"Aggressive", "Cowardly", "Defensive", "Tactical"};
 
 json cellPair(LevelCell c) {
@@ -114,7 +116,10 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
     }
     manager["insertionPoints"] = insertions;
 
-    json enemies = json::array(), patrols = json::array(), starts = json::array(), bombs = json::array();
+    const LevelCell firstDoor = plan.rooms.doors[plan.entries.front().door].cell;
+    manager["initialCameraPosition"] = json::array({firstDoor.x, 0, firstDoor.z});
+    json enemies = json::array(), patrols = json::array(), starts = json::array(), bombs = json::array(),
+         events = json::array();
     for (int32_t d = 0; d < kDifficulties; ++d) {
         const Difficulty& diff = plan.difficulties[size_t(d)];
         json candidates = json::array(), guaranteed = json::array();
@@ -128,6 +133,14 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
         manager[kEnemyLayouts[size_t(d)]] = json::array({{{"enemiesToSpawn", diff.enemiesToSpawn},
                                                           {"spawnPoints", candidates},
                                                           {"guaranteedSpawnPoints", guaranteed}}});
+        if (diff.alarmAfter > 0) {
+            const std::string name = std::string("Alarm ") + kDifficultyNames[size_t(d)];
+            events.push_back({{"name", name},
+                              {"components", json::array({{{"type", "AlertAllEnemiesMissionEvent"},
+                                                           {"howTriggered", "time"},
+                                                           {"timeToTrigger", diff.alarmAfter}}})}});
+            manager[kEvents[size_t(d)]] = json::array({"Events/" + name});
+        }
         if (options.mode == Mode::Bomb) {
             json points = json::array();
             for (size_t b = 0; b < plan.bombs.size(); ++b) points.push_back("Bombs/B" + std::to_string(b));
@@ -172,6 +185,7 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
     if (!patrols.empty()) missionChildren.push_back({{"name", "Patrols"}, {"children", patrols}});
     if (!starts.empty()) missionChildren.push_back({{"name", "Starts"}, {"children", starts}});
     if (!bombs.empty()) missionChildren.push_back({{"name", "Bombs"}, {"children", bombs}});
+    if (!events.empty()) missionChildren.push_back({{"name", "Events"}, {"children", events}});
     if (options.mode == Mode::Extraction && plan.extractionZone)
         missionChildren.push_back(zone("Extraction", *plan.extractionZone));
     missionChildren.push_back(zone("Bounds", {{0, 0}, {plan.grid.width() - 1, plan.grid.height() - 1}}));

@@ -208,6 +208,12 @@ TEST(LevelBuilderTest, TheModeDecidesBombsOrExtraction) {
     EXPECT_EQ(huntText.find("bombLayouts"), std::string::npos);
     EXPECT_EQ(huntText.find("extractionZones"), std::string::npos);
 
+    // Every mode: the harder difficulties sound an alarm, sooner on very hard.
+    EXPECT_EQ(huntDoc.dump().find("eventsMedium"), std::string::npos);
+    ASSERT_TRUE(huntText.find("eventsHard") != std::string::npos);
+    EXPECT_GT(hunt.difficulties[3].alarmAfter, hunt.difficulties[4].alarmAfter);
+    EXPECT_GT(hunt.difficulties[4].alarmAfter, 0);
+
     const LevelBuilder::Plan bomb = Build(kFourRooms, LevelBuilder::Mode::Bomb);
     ASSERT_GE(bomb.bombs.size(), 2u);
     for (LevelCell b : bomb.bombs) {
