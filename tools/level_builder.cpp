@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         comments.insert(comments.end(), plan->notes.begin(), plan->notes.end());
         gridText = plan->grid.Format(comments);
     }
-    const std::string document = LevelBuilder::Document(*plan, options).dump(1) + "\n";
+    const std::string document = LevelBuilder::FormatDocument(LevelBuilder::Document(*plan, options));
     const bool sameFile = std::filesystem::exists(out / "grid.txt") &&
                           std::filesystem::equivalent(gridPath, out / "grid.txt", made);
     if ((!sameFile || gridText != text.str()) && !write(out / "grid.txt", gridText)) {

@@ -89,6 +89,9 @@ public:
     static std::optional<Plan> Build(LevelBuilderGrid grid, const Options& options, std::string& error);
     // The level document (the form of content/Levels/Killhouse/level.json).
     static nlohmann::json Document(const Plan& plan, const Options& options);
+    // The document's text: one member a line, but lists of numbers, names or pairs and any short value on
+    // one line, so a level stays short to read and to diff.
+    static std::string FormatDocument(const nlohmann::json& document);
     // Mode names as the command line and levels.txt write them: hunt, bomb, extraction.
     static std::optional<Mode> ModeNamed(const std::string& name);
     // The facing from one cell toward another, in whole degrees.

@@ -20,6 +20,35 @@ constexpr std::array<const char*, LevelBuilder::kDifficulties> kEvents{
     "eventsVeryEasy", "eventsEasy", "eventsMedium", "eventsHard", "eventsVeryHard"};
 constexpr std::array<const char*, 4> kBehaviours{"Aggressive", "Cowardly", "Defensive", "Tactical"};
 
+// A value with no object inside.
+bool IsFlat(const json& value) {
+    if (value.is_object()) return false;
+    if (!value.is_array()) return true;
+    for (const json& item : value)
+        if (!IsFlat(item)) return false;
+    return true;
+}
+
+void Format(const json& value, const std::string& indent, std::string& out) {
+    // Lists of plain values, and anything short, stay on one line.
+    const std::string compact = value.dump();
+    if (IsFlat(value) || compact.size() + indent.size() <= 160) {
+        out += compact;
+        return;
+    }
+    const std::string inner = indent + " ";
+    const bool object = value.is_object();
+    out += object ? "{\n" : "[\n";
+    size_t left = value.size();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        out += inner;
+        if (object) out += json(it.key()).dump() + ": ";
+        Format(*it, inner, out);
+        out += --left ? ",\n" : "\n";
+    }
+    out += indent + (object ? "}" : "]");
+}
+
 json cellPair(LevelCell c) {
     return json::array({c.x, c.z});
 }
@@ -77,6 +106,12 @@ json enemyMarker(const LevelBuilder::Enemy& e) {
     return marker(e.name, e.place, component);
 }
 }  // namespace
+
+std::string LevelBuilder::FormatDocument(const nlohmann::json& document) {
+    std::string out;
+    Format(document, "", out);
+    return out + "\n";
+}
 
 nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) {
     const std::string& id = options.levelId;

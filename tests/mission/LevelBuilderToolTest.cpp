@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "mission/LevelBuilder.h"
 #include "mission/LevelBuilderGrid.h"
 #include "support/TempDir.h"
 
@@ -71,8 +72,10 @@ TEST(LevelBuilderToolTest, WritesTheGridWithItsNewYardAndTheSameLevelForTheSameS
     const nlohmann::json a = nlohmann::json::parse(Read(dir / "Floor_A" / "level.json"));
     const std::string textB = Read(dir / "Floor_B" / "level.json");
     EXPECT_EQ(a["objects"][0]["children"][0]["components"][0]["gridResource"], "Levels/Floor_A/grid");
-    // Apart from the level's own name in its grid resource, both runs wrote the same level.
-    std::string textA = a.dump(1) + "\n";
+    // Apart from the level's own name in its grid resource, both runs wrote the same level, and it reads
+    // back.
+    std::string textA = Read(dir / "Floor_A" / "level.json");
+    EXPECT_EQ(LevelBuilder::FormatDocument(a), textA) << "the compact form reads back to the same text";
     for (size_t at; (at = textA.find("Floor_A")) != std::string::npos;) textA.replace(at, 7, "Floor_B");
     EXPECT_EQ(textA, textB);
 }
