@@ -68,6 +68,14 @@ void DoorEntryManager::OnDestroy() {
     if (hud && hud->doorEntryManager.get() == this) hud->doorEntryManager.reset();
 }
 
+void DoorEntryManager::Update() {
+    GameManager* battle = GameManager::m.get();
+    // Only once the mission's set-up has placed the squad.
+    if (!opened && battle && battle->started() && !battle->playerCharacters.empty() &&
+        battle->state == GameManager::GameState::SelectingDoors)
+        AfterUav();
+}
+
 std::string DoorEntryManager::letter(int32_t door) {
     return std::string(1, char('A' + door));
 }
@@ -93,6 +101,7 @@ bool DoorEntryManager::allAssigned() const {
 void DoorEntryManager::AfterUav() {
     GameManager* battle = GameManager::m.get();
     if (!battle) return;
+    opened = true;
     if (!reorderer) reorderer = gameObject()->GetComponent<ZedezuingReorderer>();
     if (!reorderer) reorderer = gameObject()->AddComponent<ZedezuingReorderer>();
     reorderer->doorEntryManager = this;

@@ -40,8 +40,9 @@ public:
     // The panel for one door is shown.
     bool isActive = false;
     bool initialized = false;
-    // Door selection was opened (AfterUav ran) and has not ended.
+    // Door selection was opened (AfterUav ran) and has not ended; `opened` stays set once it was.
     bool selecting = false;
+    bool opened = false;
 
     // Opens door selection; the battle is in SelectingDoors.
     void AfterUav();
@@ -71,6 +72,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // The screen opens itself when the battle enters door selection (at mission start or after the UAV sweep).
+    void Update() override;
     // After every update: the panel shows (and stores) the door's entry type as its rules allow.
     void LateUpdate() override;
 
