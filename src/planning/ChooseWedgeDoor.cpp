@@ -94,7 +94,8 @@ bool ChooseWedgeDoor::chooseDoorUnderPointer(bool& inRoom) {
         if (GridCell* near = DrawnPath::closestCell(*hit, allowedCells);
             near && DrawnPath::distanceFromGridCell(*hit, *near) < snapDistance)
             cell = near;
-    inRoom = cell->MyRoom() != nullptr;
+    // A doorway may lie outside its rooms' rectangles; it counts as inside when it joins a room.
+    inRoom = cell->MyRoom() != nullptr || !cell->ConnectedRooms().empty();
     if (!inRoom || !contains(allowedCells, cell) || cell->isClaimed() || blockedBySoldierWithoutOrder(*cell))
         return false;
     while (waypointPath->waypoints->size() > 1) waypointPath->removeLastWaypoint();
