@@ -86,6 +86,13 @@ TEST_F(WedgeToolTest, ATapChoosesADoorAnotherReplacesItAndConfirmWedgesFromTheCe
     EXPECT_EQ(mover->doorToWedge, &at(8, 0));
     EXPECT_EQ(mover->cellToWedgeFrom, &at(7, 0));
     EXPECT_EQ(order.paths.front()->lastCell(), &at(8, 0));
+
+    order.execute();
+    EXPECT_TRUE(tool.waypointPath->waypoints->empty()) << "the planning marks go when the action starts";
+    beginTurn();
+    finishTurn();
+    EXPECT_EQ(at(8, 0).myDoorState, GridCell::doorState::Wedged);
+    EXPECT_EQ(s.MyGridCell(), &at(7, 0)) << "he works from the cell before the door";
 }
 
 TEST_F(WedgeToolTest, AClaimedDoorIsNotOfferedAndCancellingOrReplanningReleasesTheClaim) {
