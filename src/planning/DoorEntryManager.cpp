@@ -69,6 +69,9 @@ void DoorEntryManager::OnDestroy() {
 }
 
 void DoorEntryManager::Update() {
+    // The HUD may have woken after this screen.
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get(); hud && !hud->doorEntryManager)
+        hud->doorEntryManager = this;
     GameManager* battle = GameManager::m.get();
     // Only once the mission's set-up has placed the squad.
     if (!opened && battle && battle->started() && !battle->playerCharacters.empty() &&
