@@ -10,6 +10,7 @@
 #include "ai/orders/Sprint.h"
 #include "ai/orders/UseItem.h"
 #include "ai/orders/UseStabilize.h"
+#include "ai/orders/WedgeDoor.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
@@ -18,6 +19,7 @@
 #include "planning/ChooseSprintPath.h"
 #include "planning/ChooseWaypointPath.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/ScDebug.h"
 
 using Kind = Character::TacticVariation;
@@ -44,6 +46,8 @@ void GameManager::FocusOnSoldier(PlayerCharacter& soldier) {
 
 void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
     const GameState entry = state;
+    for (size_t i = 0; i < playerCharacters.size(); ++i)
+        if (playerCharacters[i].get() == &soldier) setActiveHealthBlocks(int32_t(i));
     closeOpenOrder(true);
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
     switch (soldier.tacticVariation) {
@@ -59,6 +63,7 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
         case Kind::FirstShot: startChoosingForFirstShot(); break;
         case Kind::Stabilize: startChoosingForStabilize(); break;
         case Kind::UseConsumable: startChoosingForUseItem(); break;
+        case Kind::WedgeDoor: startChoosingForWedgeDoor(); break;
         default:
             // The kinds whose tools this battle does not plan yet keep the order they were laid with.
             break;
@@ -71,6 +76,14 @@ void GameManager::FocusOnSoldierDontStartTactic(PlayerCharacter& soldier) {
     closeOpenOrder(false);
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
     if (entry == GameState::ViewingInfo) turnOnInfoMode();
+}
+
+void GameManager::setActiveHealthBlocks(int32_t k) {
+    for (size_t i = 0; i < playerCharacters.size(); ++i) {
+        PlayerCharacter* pc = playerCharacters[i].get();
+        engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr;
+        if (ring) ring->gameObject()->SetActive(k == -1 || int32_t(i) == k);
+    }
 }
 
 void GameManager::closeOpenOrder(bool confirmAudio) {
@@ -259,6 +272,17 @@ void GameManager::startChoosingForUseItem() {
     openOrder(*this, *pc, std::move(order), pc->rememberedUseItem);
 }
 
+void GameManager::startChoosingForWedgeDoor() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    // No breaching variant: the door to wedge is inside, between two rooms.
+    auto* old = dynamic_cast<WedgeDoor*>(pc->rememberedWedgeDoor.get());
+    std::unique_ptr<WedgeDoor> order =
+        old ? std::make_unique<WedgeDoor>(*old) : std::make_unique<WedgeDoor>(*pc, planningTool);
+    openOrder(*this, *pc, std::move(order), pc->rememberedWedgeDoor);
+    pc->tacticVariation = Kind::WedgeDoor;
+}
+
 void GameManager::startChoosingForTactic(Tactic& tac) {
     state = GameState::ChoosingForTactic;
     currentTactic = engine::Ref<Tactic>(&tac);
@@ -317,7 +341,11 @@ void GameManager::makeCurrSoldierPathsLegal() {
 
 bool GameManager::allSoldiersAssigned() const {
     // The door entry keeps its own assignments; until it exists no soldier is on a door.
-    if (state == GameState::SelectingDoors) return false;
+    if (state == GameState::SelectingDoors) {
+        const Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+        const DoorEntryManager* doors = hud ? hud->doorEntryManager.get() : nullptr;
+        return doors && doors->allAssigned();
+    }
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         const PlayerCharacter* pc = ref.get();
         if (pc && !pc->isOutOfTheGame() && pc->tacticVariation == Kind::Unassigned) return false;
