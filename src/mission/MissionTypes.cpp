@@ -12,6 +12,8 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/RollUpWallMissionEvent.h"
 #include "mission/SpawnableTerrain.h"
+#include "planning/DoorEntryManager.h"
+#include "planning/ZedezuingReorderer.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 void MissionTypes::Register() {
@@ -27,4 +29,6 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
     engine::ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
     engine::ComponentRegistry::Register<EnvironmentalObstruction>("EnvironmentalObstruction");
+    engine::ComponentRegistry::Register<DoorEntryManager>("DoorEntryManager");
+    engine::ComponentRegistry::Register<ZedezuingReorderer>("ZedezuingReorderer");
 }
