@@ -1,6 +1,9 @@
 #include "mission/MissionTypes.h"
 
+#include "ai/Archetype.h"
+#include "ai/ArchetypeZone.h"
 #include "ai/EnemySpawnPoint.h"
+#include "ai/TacticalPosition.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mission/AlertAllEnemiesMissionEvent.h"
@@ -20,5 +23,8 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<AlertAllEnemiesMissionEvent>("AlertAllEnemiesMissionEvent");
     engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
+    engine::ComponentRegistry::Register<TacticalPosition>("TacticalPosition");
+    engine::ComponentRegistry::Register<Archetype>("Archetype");
+    engine::ComponentRegistry::Register<ArchetypeZone>("ArchetypeZone");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
 }
