@@ -6,6 +6,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "grid/GridDebugLine.h"
 
 class ArchetypeZone;
 
@@ -34,4 +35,7 @@ public:
         visit("height", s.height);
         visit("doorVecs", s.doorVecs);
     }
+
+    // The editor's drawing: the scene's grid, the layout's outline in green and a yellow box at each door.
+    std::vector<GridDebugLine> DrawGizmos() const;
 };

@@ -1,5 +1,7 @@
 #include "ai/TacticalPosition.h"
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
@@ -60,4 +62,24 @@ void TacticalPosition::snapToGrid() {
     t.setPosition(engine::Vector3(float(engine::Mathf::RoundToInt(p.x)), -0.5f,
                                   float(engine::Mathf::RoundToInt(p.z))));
     if (GridCell* c = cell()) numAdjacentCover = countAdjacentHalfCover(*c);
+}
+
+std::vector<GridDebugLine> TacticalPosition::DrawGizmos() {
+    snapToGrid();
+    std::vector<GridDebugLine> lines;
+    if (!gameObject()) return lines;
+    const engine::Vector3 p = gameObject()->transform().position();
+    const float rad = directionToFace * 0.017453292f;
+    const engine::Vector3 from(p.x, 1, p.z);
+    const engine::Color blue(0, 0, 1, 1);
+    lines.push_back({from, from + engine::Vector3(std::sin(rad), 0, std::cos(rad)), blue});
+    const float y = -0.5f;
+    const engine::Vector3 a(p.x - 0.5f, y, p.z - 0.5f), b(p.x + 0.5f, y, p.z - 0.5f), c(p.x + 0.5f, y, p.z + 0.5f),
+        d(p.x - 0.5f, y, p.z + 0.5f);
+    const engine::Color white = engine::Color::white();
+    lines.push_back({a, b, white});
+    lines.push_back({b, c, white});
+    lines.push_back({c, d, white});
+    lines.push_back({d, a, white});
+    return lines;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "grid/GridDebugLine.h"
 
 class GridCell;
 namespace engine {
@@ -42,6 +44,9 @@ public:
     // The level tools' pass over a placed marker: the facing from its rotation, the marker snapped onto its
     // cell and the half-cover neighbours counted.
     void snapToGrid();
+    // The editor's drawing of the selected marker, after snapToGrid: a blue ray of length 1 along the facing
+    // from 1 above the cell, and the cell's outline.
+    std::vector<GridDebugLine> DrawGizmos();
     // A rotation about the vertical axis brought into [0, 360).
     static float facingFromRotation(float degrees);
     // The neighbours of the cell on the grid (passable or not) that are half cover.

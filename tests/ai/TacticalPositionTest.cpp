@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ActionFixture.h"
+#include "ai/Archetype.h"
 #include "ai/EnemySpawnPoint.h"
 #include "ai/TacticalPosition.h"
 #include "engine/core/FieldReader.h"
@@ -35,6 +36,25 @@ TEST_F(TacticalPositionTest, TheToolsSnapTheMarkerAndTakeItsFacingIntoOneTurn) {
     EXPECT_FLOAT_EQ(p.y, -0.5f);
     EXPECT_FLOAT_EQ(p.z, 1);
     EXPECT_EQ(tp.cell(), &at(1, 1));
+}
+
+TEST_F(TacticalPositionTest, TheEditorDrawsTheFacingRayAndTheLayoutOutline) {
+    setGrid({"...", "...", "..."});
+    TacticalPosition& tp = marker(1, 2, 90);
+    const std::vector<GridDebugLine> lines = tp.DrawGizmos();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_FLOAT_EQ(lines[0].from.y, 1);
+    EXPECT_NEAR(lines[0].to.x, 2, 1e-4);
+    EXPECT_NEAR(lines[0].to.z, 2, 1e-4);
+    auto* layout = make<Archetype>("Layout");
+    layout->width = 4;
+    layout->height = 3;
+    layout->doorVecs = {{1, 0}, {3, 2}};
+    const size_t gridLines = GridManager::current()->DrawGizmos().size();
+    const std::vector<GridDebugLine> drawn = layout->DrawGizmos();
+    ASSERT_EQ(drawn.size(), gridLines + 4 + 2 * 12);
+    EXPECT_FLOAT_EQ(drawn[gridLines + 1].to.x, 3.5f);
+    EXPECT_FLOAT_EQ(drawn[gridLines + 1].to.z, 2.5f);
 }
 
 TEST_F(TacticalPositionTest, OnlyHalfCoverNeighboursOnTheGridAreCounted) {
