@@ -129,6 +129,27 @@ TEST_F(BehaviorDecisionTest, ADefensiveEnemyHoldsTheSpotThatWatchesTheDoor) {
     EXPECT_EQ(decide(e), nullptr);
 }
 
+TEST_F(BehaviorDecisionTest, UnderFireItLeavesForAHoldingSpotOutOfTheSoldiersLine) {
+    setGrid({"#######",
+             "#..#..#",
+             "#.....#",
+             "#1...2#",
+             "#######"});
+    Room& room = grid_->addRoom({{1, 1, 5, 3}});
+    marker(2, 1, 0);  // in the soldier's line
+    marker(2, 3, 90);  // behind the wall stub
+    room.FindTacticalPositions();
+    EnemyCharacter& e = decider('1', {BehaviorKind::FromCombatMoveToTacticalPosition});
+    PlayerCharacter& s = fighter('2');
+    s.personShootingAt = &e;
+    e.knowledge.seeSoldier(s);
+    ASSERT_TRUE(LineHelper::shotBlocked(cell('2'), at(2, 3)));
+    MoveAlongCurvedPathAI* move = decide(e);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(endOf(move), &at(2, 3));
+    EXPECT_FLOAT_EQ(move->pathToFollow->lastPlacement()->rot, 90);
+}
+
 TEST_F(BehaviorDecisionTest, ATacticalEnemyFlanksTheSoldierBehindTheLowWall) {
     // From where the enemy stands the soldier hides behind his low wall; the nearest flanking cell only
     // bounds the search, and the move goes to a later one that is nearer by path, around the wall stub.
@@ -216,6 +237,29 @@ TEST_F(GrenadeBehaviorTest, NoSoldierInTheGameLeavesNothingToThrowAt) {
     ThrowGrenadeBehavior throwIt(*e);
     EXPECT_EQ(throwIt.aiToApply(), nullptr);
     EXPECT_TRUE(e->hasGrenade);
+}
+
+TEST_F(BehaviorDecisionTest, AThrowThroughTheClosedDoorBesideItOpensThatDoor) {
+    setGrid({"############",
+             "###......2..",
+             "#1D......3..",
+             "###......4..",
+             "############"});
+    grid_->addRoom({{1, 1, 11, 3}});
+    EnemyCharacter& e = foe('1');
+    for (char c : {'2', '3', '4'}) fighter(c);
+    auto* g = make<Grenade>("Grenade");
+    g->consumableType = EquipmentPiece::ConsumableType::Grenade;
+    e.itemOne = g;
+    e.hasGrenade = true;
+    ThrowGrenadeBehavior throwIt(e);
+    std::unique_ptr<CharacterAI> ai = throwIt.aiToApply();
+    auto* thrower = dynamic_cast<ThrowGrenadeAI*>(ai.get());
+    ASSERT_NE(thrower, nullptr);
+    EXPECT_EQ(thrower->doorToOpen, &at(2, 2));
+    EXPECT_EQ(thrower->cellLeaningInto, nullptr);
+    EXPECT_FLOAT_EQ(thrower->angleRotatingTo, cell('1').angleToFaceCell(*thrower->targetCell));
+    EXPECT_EQ(at(2, 2).myDoorState, GridCell::doorState::Closed) << "the choice only pretends it open";
 }
 
 TEST_F(GrenadeBehaviorTest, AnotherItemInTheGrenadeSlotThrowsNothing) {
