@@ -8,6 +8,7 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/random/Random.h"
 #include "grid/GridCell.h"
+#include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
@@ -23,6 +24,13 @@ bool isKnown(const Soldier& entry) {
 
 bool blocked(const GridCell& a, const GridCell& b) {
     return LineHelper::shotBlocked(a, b);
+}
+
+// Distances between cells' world points: straight cell distances times the grid's cell size.
+float worldDistance(const GridCell& a, const GridCell& b) {
+    GridManager* manager = GridManager::current();
+    const float size = manager && manager->hasGrid() ? manager->grid().cellSize : 1.0f;
+    return GridCell::LinearDistanceBetweenCells(a, b) * size;
 }
 
 float foldedDifference(float a, float b) {
@@ -226,16 +234,14 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
 float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss() || k.knownPlayerSoldiers.empty()) return 0;
-    const engine::Vector3 at = cell.position();
     float nearest = 1000;
     for (const Soldier& entry : k.knownPlayerSoldiers)
-        if (isKnown(entry)) nearest = std::min(nearest, (entry.believedCell()->position() - at).magnitude());
+        if (isKnown(entry)) nearest = std::min(nearest, worldDistance(*entry.believedCell(), cell));
     return nearest * enemy.personality->distanceWeights.distanceFromPlayersWeight;
 }
 
 float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, GridCell& cell) {
     float nearest = 1000;
-    const engine::Vector3 at = cell.position();
     if (GameManager* gm = GameManager::m.get())
         for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
             EnemyCharacter* other = ref.get();
@@ -243,7 +249,7 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
             // Enemies that chose before this one count where they will end the turn.
             const CharacterAI* ai = other->myAI.get();
             GridCell* where = ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
-            if (where) nearest = std::min(nearest, (where->position() - at).magnitude());
+            if (where) nearest = std::min(nearest, worldDistance(*where, cell));
         }
     return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
 }
@@ -251,14 +257,17 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
 float EnemyPlaceFinder::rateCoverProvided(EnemyCharacter& enemy, GridCell& cell) {
     const auto& w = enemy.personality->hiddenAndCoverWeights;
     float term = 0;
-    for (GridCell* n : {cell.upCell(), cell.downCell(), cell.leftCell(), cell.rightCell(), cell.upLeftCell(),
-                        cell.upRightCell(), cell.downLeftCell(), cell.downRightCell()}) {
-        if (!n) continue;
-        if (n->isFullCover())
-            term += w.fullCoverWeight;
-        else if (n->isHalfCover() || n->isThreeQuartersCover())
-            term += w.halfCoverWeight;
-    }
+    GridManager* manager = GridManager::current();
+    if (!manager) return 0;
+    for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dz = -1; dz <= 1; ++dz) {
+            const GridCell* n = dx || dz ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
+            if (!n) continue;
+            if (n->isFullCover())
+                term += w.fullCoverWeight;
+            else if (n->isHalfCover() || n->isThreeQuartersCover())
+                term += w.halfCoverWeight;
+        }
     return term;
 }
 
