@@ -78,7 +78,8 @@ public:
             bool gainsFullKnowledgeOfPlayersShotBy = false;
             template <class S, class V>
             static void VisitFields(S& s, V& visit) {
-                visit("numRandomPlayerSoldiersHasFullKnowledgeOf", s.numRandomPlayerSoldiersHasFullKnowledgeOf);
+                visit("numRandomPlayerSoldiersHasFullKnowledgeOf",
+                      s.numRandomPlayerSoldiersHasFullKnowledgeOf);
                 visit("hasFullKnowledgeOfAllPlayerSoldiers", s.hasFullKnowledgeOfAllPlayerSoldiers);
                 visit("gainsFullKnowedgeOfPlayersSeen", s.gainsFullKnowedgeOfPlayersSeen);
                 visit("gainsFullKnowledgeOfPlayersHeard", s.gainsFullKnowledgeOfPlayersHeard);
@@ -107,7 +108,8 @@ public:
             template <class S, class V>
             static void VisitFields(S& s, V& visit) {
                 visit("lineOfSightToAtLeastOnePlayerWeight", s.lineOfSightToAtLeastOnePlayerWeight);
-                visit("lineOfSightToAtLeastOnePlayerInCoverWeight", s.lineOfSightToAtLeastOnePlayerInCoverWeight);
+                visit("lineOfSightToAtLeastOnePlayerInCoverWeight",
+                      s.lineOfSightToAtLeastOnePlayerInCoverWeight);
                 visit("lineOfSightToPlayersWeight", s.lineOfSightToPlayersWeight);
                 visit("lineOfSightToPlayersInCoverWeight", s.lineOfSightToPlayersInCoverWeight);
                 visit("lineOfSightToAtLeastOneSoundWeight", s.lineOfSightToAtLeastOneSoundWeight);
@@ -179,7 +181,8 @@ public:
                 visit("angleDiffersFromFacingPersonAngleOutsideThresholdWeight",
                       s.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
                 visit("angleLeansIntoCoverWeight", s.angleLeansIntoCoverWeight);
-                visit("distanceConsiderEnemiesWithinForAngleChoice", s.distanceConsiderEnemiesWithinForAngleChoice);
+                visit("distanceConsiderEnemiesWithinForAngleChoice",
+                      s.distanceConsiderEnemiesWithinForAngleChoice);
             }
         };
 
@@ -280,7 +283,8 @@ public:
     };
     // Never none: a new enemy has records of its own until its spawn point hands over its records.
     std::shared_ptr<Personality> personality = std::make_shared<Personality>();
-    std::shared_ptr<TacticalPositionPreferences> tacPosPrefs = std::make_shared<TacticalPositionPreferences>();
+    std::shared_ptr<TacticalPositionPreferences> tacPosPrefs =
+        std::make_shared<TacticalPositionPreferences>();
     std::shared_ptr<OutOfCoverPreferences> outOfCoverPrefs = std::make_shared<OutOfCoverPreferences>();
     // --- End of the weights.
 

@@ -85,7 +85,8 @@ public:
     IdleAnimationType idleAnimation = IdleAnimationType::RandomIdle;
     engine::Ref<EnemyCharacter> spawnedMan;
     // --- The enemy's weight records: level data, handed to the spawned enemy (shared, not copied).
-    std::shared_ptr<EnemyCharacter::Personality> myPersonality = std::make_shared<EnemyCharacter::Personality>();
+    std::shared_ptr<EnemyCharacter::Personality> myPersonality =
+        std::make_shared<EnemyCharacter::Personality>();
     std::shared_ptr<EnemyCharacter::TacticalPositionPreferences> tacPosPrefs =
         std::make_shared<EnemyCharacter::TacticalPositionPreferences>();
     std::shared_ptr<EnemyCharacter::OutOfCoverPreferences> outOfCoverPrefs =

@@ -59,8 +59,8 @@ void TacticalPosition::snapToGrid() {
     engine::Transform& t = object->transform();
     directionToFace = facingFromRotation(t.localEulerAngles().y);
     const engine::Vector3 p = t.position();
-    t.setPosition(engine::Vector3(float(engine::Mathf::RoundToInt(p.x)), -0.5f,
-                                  float(engine::Mathf::RoundToInt(p.z))));
+    t.setPosition(
+        engine::Vector3(float(engine::Mathf::RoundToInt(p.x)), -0.5f, float(engine::Mathf::RoundToInt(p.z))));
     if (GridCell* c = cell()) numAdjacentCover = countAdjacentHalfCover(*c);
 }
 
@@ -74,8 +74,8 @@ std::vector<GridDebugLine> TacticalPosition::DrawGizmos() {
     const engine::Color blue(0, 0, 1, 1);
     lines.push_back({from, from + engine::Vector3(std::sin(rad), 0, std::cos(rad)), blue});
     const float y = -0.5f;
-    const engine::Vector3 a(p.x - 0.5f, y, p.z - 0.5f), b(p.x + 0.5f, y, p.z - 0.5f), c(p.x + 0.5f, y, p.z + 0.5f),
-        d(p.x - 0.5f, y, p.z + 0.5f);
+    const engine::Vector3 a(p.x - 0.5f, y, p.z - 0.5f), b(p.x + 0.5f, y, p.z - 0.5f),
+        c(p.x + 0.5f, y, p.z + 0.5f), d(p.x - 0.5f, y, p.z + 0.5f);
     const engine::Color white = engine::Color::white();
     lines.push_back({a, b, white});
     lines.push_back({b, c, white});

@@ -44,7 +44,9 @@ protected:
         engine::Random::Game().InitState(int32_t(seed));
         return dynamic_cast<MoveAlongCurvedPathAI*>(e.behaviorSelectorForAlerted.selectAI());
     }
-    static GridCell* endOf(MoveAlongCurvedPathAI* move) { return move ? move->pathToFollow->lastCell() : nullptr; }
+    static GridCell* endOf(MoveAlongCurvedPathAI* move) {
+        return move ? move->pathToFollow->lastCell() : nullptr;
+    }
     TacticalPosition& marker(int x, int z, float facing) {
         auto* tp = make<TacticalPosition>("Holding spot");
         tp->gameObject()->transform().setPosition({float(x), -0.5f, float(z)});
@@ -106,11 +108,7 @@ TEST_F(BehaviorDecisionTest, ACowardlyEnemyFleesOutOfSightOrFallsBackBehindCover
 }
 
 TEST_F(BehaviorDecisionTest, ADefensiveEnemyHoldsTheSpotThatWatchesTheDoor) {
-    setGrid({"###########",
-             "#.....#...#",
-             "#..1..D...#",
-             "#.....#...#",
-             "###########"});
+    setGrid({"###########", "#.....#...#", "#..1..D...#", "#.....#...#", "###########"});
     Room& here = grid_->addRoom({{1, 1, 5, 3}}, {{6, 2}});
     grid_->addRoom({{7, 1, 9, 3}}, {{6, 2}});
     marker(1, 1, 180);  // a corner facing the wall
@@ -130,13 +128,9 @@ TEST_F(BehaviorDecisionTest, ADefensiveEnemyHoldsTheSpotThatWatchesTheDoor) {
 }
 
 TEST_F(BehaviorDecisionTest, UnderFireItLeavesForAHoldingSpotOutOfTheSoldiersLine) {
-    setGrid({"#######",
-             "#..#..#",
-             "#.....#",
-             "#1...2#",
-             "#######"});
+    setGrid({"#######", "#..#..#", "#.....#", "#1...2#", "#######"});
     Room& room = grid_->addRoom({{1, 1, 5, 3}});
-    marker(2, 1, 0);  // in the soldier's line
+    marker(2, 1, 0);   // in the soldier's line
     marker(2, 3, 90);  // behind the wall stub
     room.FindTacticalPositions();
     EnemyCharacter& e = decider('1', {BehaviorKind::FromCombatMoveToTacticalPosition});
@@ -153,13 +147,7 @@ TEST_F(BehaviorDecisionTest, UnderFireItLeavesForAHoldingSpotOutOfTheSoldiersLin
 TEST_F(BehaviorDecisionTest, ATacticalEnemyFlanksTheSoldierBehindTheLowWall) {
     // From where the enemy stands the soldier hides behind his low wall; the nearest flanking cell only
     // bounds the search, and the move goes to a later one that is nearer by path, around the wall stub.
-    setGrid({".........",
-             ".........",
-             "....2....",
-             "....h....",
-             "...#.....",
-             ".........",
-             "h...1...."});
+    setGrid({".........", ".........", "....2....", "....h....", "...#.....", ".........", "h...1...."});
     grid_->addRoom({{0, 0, 8, 6}});
     EnemyCharacter& e = decider('1', {BehaviorKind::FlankOpponent});
     PlayerCharacter& s = fighter('2');
@@ -186,11 +174,7 @@ protected:
         BehaviorDecisionTest::SetUp();
         // The squad stacks behind a low wall at the far side; the thrower crouches behind its own, with a
         // wedged and a locked door beside it.
-        setGrid({"............",
-                 ".W.......2..",
-                 ".1h.....h3..",
-                 ".L.......4..",
-                 "............"});
+        setGrid({"............", ".W.......2..", ".1h.....h3..", ".L.......4..", "............"});
         grid_->addRoom({{0, 0, 11, 4}});
         e = &foe('1');
         e->hasGrenade = true;
@@ -232,19 +216,16 @@ TEST_F(GrenadeBehaviorTest, AThrowerInCoverThrowsIntoTheStackedSoldiers) {
 TEST_F(GrenadeBehaviorTest, NoSoldierInTheGameLeavesNothingToThrowAt) {
     Grenade& g = giveGrenade();
     for (auto& f : fighters) f->isPooled = true;
-    EXPECT_EQ(ThrowGrenadeBehavior::bestTarget(*e, g.innerEffectRadius, g.outerEffectRadius, g.outerBaseDamage),
-              nullptr);
+    EXPECT_EQ(
+        ThrowGrenadeBehavior::bestTarget(*e, g.innerEffectRadius, g.outerEffectRadius, g.outerBaseDamage),
+        nullptr);
     ThrowGrenadeBehavior throwIt(*e);
     EXPECT_EQ(throwIt.aiToApply(), nullptr);
     EXPECT_TRUE(e->hasGrenade);
 }
 
 TEST_F(BehaviorDecisionTest, AThrowThroughTheClosedDoorBesideItOpensThatDoor) {
-    setGrid({"############",
-             "###......2..",
-             "#1D......3..",
-             "###......4..",
-             "############"});
+    setGrid({"############", "###......2..", "#1D......3..", "###......4..", "############"});
     grid_->addRoom({{1, 1, 11, 3}});
     EnemyCharacter& e = foe('1');
     for (char c : {'2', '3', '4'}) fighter(c);

@@ -126,7 +126,8 @@ TEST_F(PlaceFinderTest, FuzzinessIsDrawnBetweenZeroAndItsWeight) {
     EXPECT_TRUE(varied);
     const float plain = PF::rateAngleFromCell(e, cell('1'), 0);
     e.personality->angleFuzzinessWeight = -5;
-    EXPECT_FLOAT_EQ(PF::rateAngleFromCell(e, cell('1'), 0), plain) << "a negative facing fuzziness adds nothing";
+    EXPECT_FLOAT_EQ(PF::rateAngleFromCell(e, cell('1'), 0), plain)
+        << "a negative facing fuzziness adds nothing";
 }
 
 TEST_F(PlaceFinderTest, AClaimedOwnCellIsGivenUpForTheNextAllowedCell) {
@@ -199,10 +200,10 @@ TEST_F(PlaceFinderTest, TacticalPositionsRateTheDoorsTheyWatch) {
         std::vector<GridCell*> doors;
         float expected;
     } cases[] = {
-        {150, {doorA, doorB}, 70},  // both in the cone: 10 + 10 + 50
-        {180, {doorA, doorB}, 10},  // the second door is out of the cone
+        {150, {doorA, doorB}, 70},    // both in the cone: 10 + 10 + 50
+        {180, {doorA, doorB}, 10},    // the second door is out of the cone
         {180, {doorA}, 10 + 50 + 4},  // the other door in view counts without a facing test
-        {0, {}, 0},                // no doors of interest: no door part at all
+        {0, {}, 0},                   // no doors of interest: no door part at all
     };
     for (const Case& c : cases) {
         tp.directionToFace = c.facing;

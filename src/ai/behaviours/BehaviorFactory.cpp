@@ -14,18 +14,28 @@
 
 std::unique_ptr<Behavior> makeBehavior(BehaviorKind kind, EnemyCharacter& enemy) {
     switch (kind) {
-        case BehaviorKind::AggressiveSeekPlayer: return std::make_unique<AggressiveSeekPlayer>(enemy);
-        case BehaviorKind::AlertedHoldTacticalPosition: return std::make_unique<AlertedHoldTacticalPosition>(enemy);
-        case BehaviorKind::FleeOpponents: return std::make_unique<FleeOpponents>(enemy);
-        case BehaviorKind::ThrowGrenadeBehavior: return std::make_unique<ThrowGrenadeBehavior>(enemy);
-        case BehaviorKind::FlankOpponentFromCover: return std::make_unique<FlankOpponentFromCover>(enemy);
-        case BehaviorKind::FlankOpponent: return std::make_unique<FlankOpponent>(enemy);
-        case BehaviorKind::AdvancePosition: return std::make_unique<AdvancePosition>(enemy);
-        case BehaviorKind::SeekCover: return std::make_unique<SeekCover>(enemy);
+        case BehaviorKind::AggressiveSeekPlayer:
+            return std::make_unique<AggressiveSeekPlayer>(enemy);
+        case BehaviorKind::AlertedHoldTacticalPosition:
+            return std::make_unique<AlertedHoldTacticalPosition>(enemy);
+        case BehaviorKind::FleeOpponents:
+            return std::make_unique<FleeOpponents>(enemy);
+        case BehaviorKind::ThrowGrenadeBehavior:
+            return std::make_unique<ThrowGrenadeBehavior>(enemy);
+        case BehaviorKind::FlankOpponentFromCover:
+            return std::make_unique<FlankOpponentFromCover>(enemy);
+        case BehaviorKind::FlankOpponent:
+            return std::make_unique<FlankOpponent>(enemy);
+        case BehaviorKind::AdvancePosition:
+            return std::make_unique<AdvancePosition>(enemy);
+        case BehaviorKind::SeekCover:
+            return std::make_unique<SeekCover>(enemy);
         case BehaviorKind::FromCombatMoveToTacticalPosition:
             return std::make_unique<FromCombatMoveToTacticalPosition>(enemy);
-        case BehaviorKind::FallBack: return std::make_unique<FallBack>(enemy);
-        case BehaviorKind::MaintainPosition: return std::make_unique<MaintainPosition>(enemy);
+        case BehaviorKind::FallBack:
+            return std::make_unique<FallBack>(enemy);
+        case BehaviorKind::MaintainPosition:
+            return std::make_unique<MaintainPosition>(enemy);
     }
     return nullptr;
 }

@@ -88,7 +88,8 @@ std::unique_ptr<CharacterAI> BehaviorMoves::moveTo(EnemyCharacter& enemy, const 
     if (lookAlongTheWay && path->Length() > 2) {
         // Half way the enemy looks where its memory says trouble may come from.
         const int32_t middle = path->Length() / 2;
-        path->makeFramePoint(middle, EnemyPlaceFinder::bestWayToLookFromCell(enemy, *path->getCell(middle), false));
+        path->makeFramePoint(middle,
+                             EnemyPlaceFinder::bestWayToLookFromCell(enemy, *path->getCell(middle), false));
     }
     return enemy.moveAlong(path);
 }

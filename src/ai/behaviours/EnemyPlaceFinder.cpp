@@ -91,7 +91,8 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::halfCoverAdvanceWithinRange(En
     return byMeanDistance(enemy, halfCoverWithinRange(enemy, d), false);
 }
 
-std::vector<CharacterPlacement> EnemyPlaceFinder::outOfSightWithinRange(EnemyCharacter& enemy, float moveDistance) {
+std::vector<CharacterPlacement> EnemyPlaceFinder::outOfSightWithinRange(EnemyCharacter& enemy,
+                                                                        float moveDistance) {
     std::vector<CharacterPlacement> found;
     GridCell* own = enemy.MyGridCell();
     if (!own || !enemy.behaviorKnowledge) return found;
@@ -127,7 +128,8 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::flanking(EnemyCharacter& enemy
     return found;
 }
 
-std::vector<CharacterPlacement> EnemyPlaceFinder::flankingWithinRange(EnemyCharacter& enemy, float moveDistance) {
+std::vector<CharacterPlacement> EnemyPlaceFinder::flankingWithinRange(EnemyCharacter& enemy,
+                                                                      float moveDistance) {
     return flanking(enemy, moveDistance, false);
 }
 

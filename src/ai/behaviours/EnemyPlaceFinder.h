@@ -72,7 +72,8 @@ public:
                                                                        float moveDistance);
     static std::vector<CharacterPlacement> halfCoverAdvanceWithinRange(EnemyCharacter& enemy,
                                                                        float moveDistance);
-    // Cells no opposing cell has a line to (every allowed cell when none is known), each with its best facing.
+    // Cells no opposing cell has a line to (every allowed cell when none is known), each with its best
+    // facing.
     static std::vector<CharacterPlacement> outOfSightWithinRange(EnemyCharacter& enemy, float moveDistance);
     // Cells from which (or from whose lean cell) an opposing cell is seen without half cover, facing it.
     static std::vector<CharacterPlacement> flankingWithinRange(EnemyCharacter& enemy, float moveDistance);
@@ -86,5 +87,6 @@ private:
     static std::vector<CharacterPlacement> byMeanDistance(EnemyCharacter& enemy,
                                                           const std::vector<CharacterPlacement>& from,
                                                           bool fallBack);
-    static std::vector<CharacterPlacement> flanking(EnemyCharacter& enemy, float moveDistance, bool fromCover);
+    static std::vector<CharacterPlacement> flanking(EnemyCharacter& enemy, float moveDistance,
+                                                    bool fromCover);
 };

@@ -170,7 +170,8 @@ float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, Gri
     }
     const auto& w = p.lineOfSightWeights;
     float term = look.count > 1 ? p.hiddenAndCoverWeights.ableToLeanFromWeight : 0;
-    term += float(open) * w.lineOfSightToPlayersWeight + float(inCover) * w.lineOfSightToPlayersInCoverWeight +
+    term += float(open) * w.lineOfSightToPlayersWeight +
+            float(inCover) * w.lineOfSightToPlayersInCoverWeight +
             float(coverCount) * p.hiddenAndCoverWeights.inCoverFromPlayers360Weight;
     if (open > 0)
         term += w.lineOfSightToAtLeastOnePlayerWeight;
@@ -218,8 +219,8 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
         } else {
             GridCell& last = *entry.lastKnownCell;
             GridCell* lean = last.cellLeaningIntoForCover(entry.lastKnownDirection);
-            sees = contains(PlaceFinderScratch::soldierSight(last, lean, guy.angleOfView, entry.lastKnownDirection,
-                                                             guy.maxVisionDistance),
+            sees = contains(PlaceFinderScratch::soldierSight(last, lean, guy.angleOfView,
+                                                             entry.lastKnownDirection, guy.maxVisionDistance),
                             &cell);
         }
         if (!sees)
@@ -248,7 +249,8 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
             if (!other || other->isDead()) continue;
             // Enemies that chose before this one count where they will end the turn.
             const CharacterAI* ai = other->myAI.get();
-            GridCell* where = ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
+            GridCell* where =
+                ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
             if (where) nearest = std::min(nearest, worldDistance(*where, cell));
         }
     return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
@@ -261,7 +263,8 @@ float EnemyPlaceFinder::rateCoverProvided(EnemyCharacter& enemy, GridCell& cell)
     if (!manager) return 0;
     for (int32_t dx = -1; dx <= 1; ++dx)
         for (int32_t dz = -1; dz <= 1; ++dz) {
-            const GridCell* n = dx || dz ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
+            const GridCell* n =
+                dx || dz ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
             if (!n) continue;
             if (n->isFullCover())
                 term += w.fullCoverWeight;
@@ -292,7 +295,8 @@ float EnemyPlaceFinder::rateAvoidingDeathSpots(EnemyCharacter& enemy, GridCell& 
     const auto& w = enemy.personality->deathCellWeights;
     float term = 0;
     for (const EnemyCharacter::Knowledge::DeathKnowledge& death : enemy.knowledge.deathsAwareOf)
-        if (death.cell && GridCell::LinearDistanceBetweenCells(*death.cell, cell) <= w.distanceToStayAwayFromDeathCell)
+        if (death.cell &&
+            GridCell::LinearDistanceBetweenCells(*death.cell, cell) <= w.distanceToStayAwayFromDeathCell)
             term += w.nearDeathCellPenaltyWeight;
     return term;
 }
@@ -302,13 +306,14 @@ float EnemyPlaceFinder::rateFuzziness(EnemyCharacter& enemy) {
     return w != 0 ? engine::Random::Game().Range(0.0f, w) : 0;
 }
 
-float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellLookingFrom, float angleLooking) {
+float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellLookingFrom,
+                                          float angleLooking) {
     const EnemyCharacter::Personality& p = *enemy.personality;
     const auto& a = p.angleToFaceConsiderations;
     GridCell* lean = cellLookingFrom.cellLeaningIntoForCover(angleLooking);
     float rating = lean ? a.angleLeansIntoCoverWeight : 0;
-    const int32_t n = int32_t(PlaceFinderScratch::visible(cellLookingFrom, lean, enemy.angleOfView, angleLooking,
-                                                          enemy.maxVisionDistance)
+    const int32_t n = int32_t(PlaceFinderScratch::visible(cellLookingFrom, lean, enemy.angleOfView,
+                                                          angleLooking, enemy.maxVisionDistance)
                                   .size());
     if (n < a.minNumCellsAngleSees) rating += a.belowMinPenaltyWeight;
     if (n < a.numCellsAngleSeesThreshold)
@@ -319,13 +324,13 @@ float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellL
     if (p.angleFuzzinessWeight > 0) rating += engine::Random::Game().Range(0.0f, p.angleFuzzinessWeight);
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return rating;
-    const float person = anglePenalty(cellLookingFrom, angleLooking, KnownSoldierCells{k.knownPlayerSoldiers},
-                                      a.angleDiffersFromFacingPersonThreshold,
-                                      a.angleDiffersFromFacingPersonAngleWeight,
-                                      a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
-    const float sound = anglePenalty(cellLookingFrom, angleLooking, SoundCells{k.soundsHeard},
-                                     a.angleDiffersFromFacingSoundThreshold, a.angleDiffersFromFacingSoundAngleWeight,
-                                     a.angleDiffersFromFacingSoundAngleOutsideThresholdWeight);
+    const float person =
+        anglePenalty(cellLookingFrom, angleLooking, KnownSoldierCells{k.knownPlayerSoldiers},
+                     a.angleDiffersFromFacingPersonThreshold, a.angleDiffersFromFacingPersonAngleWeight,
+                     a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
+    const float sound = anglePenalty(
+        cellLookingFrom, angleLooking, SoundCells{k.soundsHeard}, a.angleDiffersFromFacingSoundThreshold,
+        a.angleDiffersFromFacingSoundAngleWeight, a.angleDiffersFromFacingSoundAngleOutsideThresholdWeight);
     return rating + std::max(person, sound);
 }
 
@@ -334,30 +339,21 @@ float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& c
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     // A look that shows where a soldier or a sound was wins at once; otherwise the last one tried is the
     // candidate the fixed headings must beat.
-    auto tryToward = [&](GridCell& target) {
-        const float h = angleToFaceCell(cell, target);
+    auto shows = [&](GridCell& toward, GridCell* mustSee) {
+        const float h = angleToFaceCell(cell, toward);
         GridCell* lean = isLastCell ? cell.cellLeaningIntoForCover(h) : nullptr;
-        if (contains(PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance),
-                     &target))
-            return true;
         bestHeading = h;
+        if (contains(PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance),
+                     mustSee))
+            return true;
         bestRating = rateAngleFromCell(enemy, cell, h);
         return false;
     };
     if (!k.isSufferingMemoryLoss()) {
-        for (const Soldier& entry : k.knownPlayerSoldiers) {
-            if (!isKnown(entry) || !entry.lastKnownCell) continue;
-            GridCell& ref = *entry.believedCell();
-            const float h = angleToFaceCell(cell, ref);
-            GridCell* lean = isLastCell ? cell.cellLeaningIntoForCover(h) : nullptr;
-            if (contains(PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance),
-                         entry.lastKnownCell))
-                return h;
-            bestHeading = h;
-            bestRating = rateAngleFromCell(enemy, cell, h);
-        }
+        for (const Soldier& entry : k.knownPlayerSoldiers)
+            if (isKnown(entry) && shows(*entry.believedCell(), entry.lastKnownCell)) return bestHeading;
         for (const EnemyCharacter::SoundKnowledge& sound : k.soundsHeard)
-            if (sound.cellFrom && tryToward(*sound.cellFrom)) return angleToFaceCell(cell, *sound.cellFrom);
+            if (sound.cellFrom && shows(*sound.cellFrom, sound.cellFrom)) return bestHeading;
     }
     for (int h = 0; h < 360; h += 30) {
         const float r = rateAngleFromCell(enemy, cell, float(h));

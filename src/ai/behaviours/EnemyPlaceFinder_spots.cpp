@@ -67,7 +67,8 @@ CharacterPlacement EnemyPlaceFinder::idealCoverOutOfSuppression(EnemyCharacter& 
     return CharacterPlacement(best, bestWayToLookFromCell(enemy, *best, true));
 }
 
-CharacterPlacement EnemyPlaceFinder::spotWithinRangeClosestToPlayer(EnemyCharacter& enemy, PlayerCharacter& player,
+CharacterPlacement EnemyPlaceFinder::spotWithinRangeClosestToPlayer(EnemyCharacter& enemy,
+                                                                    PlayerCharacter& player,
                                                                     float moveDistance) {
     GridCell* own = enemy.MyGridCell();
     GridCell* his = player.MyGridCell();

@@ -58,7 +58,8 @@ float EnemyPlaceFinder::rateTacticalPosition(EnemyCharacter& enemy, TacticalPosi
     if (seen == doorsOfInterest.size()) rating += w.seesAllLikelyEntryPointsWeight;
     if (room)
         for (GridCell* door : room->doors) {
-            if (!door || std::find(doorsOfInterest.begin(), doorsOfInterest.end(), door) != doorsOfInterest.end())
+            if (!door ||
+                std::find(doorsOfInterest.begin(), doorsOfInterest.end(), door) != doorsOfInterest.end())
                 continue;
             GridCell* inside = insideCell(*door, room);
             if (inside && !LineHelper::shotBlocked(*t, *inside)) rating += w.unlikelyEntryPointSeenWeight;

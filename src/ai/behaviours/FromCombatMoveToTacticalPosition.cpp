@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/TacticalPosition.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
 #include "ai/behaviours/BehaviorMoves.h"
 #include "ai/behaviours/EnemyPlaceFinder.h"
 #include "combat/CharacterAI.h"
 #include "grid/CharacterPlacementPath.h"
-#include "ai/TacticalPosition.h"
 #include "grid/GridCell.h"
 #include "grid/LineHelper.h"
 #include "mission/Room.h"

@@ -5,7 +5,8 @@
 class FromCombatMoveToTacticalPosition : public Behavior {
 public:
     explicit FromCombatMoveToTacticalPosition(EnemyCharacter& e) : Behavior(e) {}
-    FromCombatMoveToTacticalPosition(EnemyCharacter& e, float dist) : Behavior(e), maxDistToGetOutOfSight(dist) {}
+    FromCombatMoveToTacticalPosition(EnemyCharacter& e, float dist)
+        : Behavior(e), maxDistToGetOutOfSight(dist) {}
     // Kept with the level data; the holding spots of the room are taken at any distance.
     float maxDistToGetOutOfSight = 5;
     bool areConditionsMet() override { return true; }

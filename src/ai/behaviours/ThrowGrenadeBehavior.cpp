@@ -65,7 +65,8 @@ private:
 };
 
 bool sees(GridCell& from, int angle, float heading, GridCell& target) {
-    const std::vector<GridCell*> seen = FieldOfViewHelper::visibleCells(from, nullptr, angle, heading, kThrowReach);
+    const std::vector<GridCell*> seen =
+        FieldOfViewHelper::visibleCells(from, nullptr, angle, heading, kThrowReach);
     return std::find(seen.begin(), seen.end(), &target) != seen.end();
 }
 
