@@ -213,6 +213,33 @@ TEST_F(GrenadeBehaviorTest, AThrowerInCoverThrowsIntoTheStackedSoldiers) {
     EXPECT_EQ(at(1, 1).myDoorState, GridCell::doorState::Locked);
 }
 
+TEST_F(BehaviorDecisionTest, AThrowIsScoredByWhoTheBlastReachesAndHowFarItFlies) {
+    setGrid({"............", "........#...", "1.......#...", "........#...", "............"});
+    GridCell& from = cell('1');  // (0, 2)
+    struct Case {
+        const char* what;
+        std::pair<int, int> candidate;
+        std::vector<std::pair<int, int>> soldiers;
+        float score;
+    } cases[] = {
+        {"two within the inner radius, 7 cells out", {7, 2}, {{7, 1}, {7, 3}}, 150 + 150 + 7},
+        {"one at 4 from a candidate 6.32 out", {6, 4}, {{10, 4}}, 25 + 7},
+        {"exactly the inner radius adds the outer damage", {7, 4}, {{10, 4}}, 25 + 8},
+        {"a candidate exactly the outer radius out is not scored", {6, 2}, {{6, 1}}, 0},
+        {"2 cells behind the wall still counts", {7, 2}, {{9, 2}}, 150 + 7},
+        {"2.24 cells behind the wall does not", {7, 2}, {{9, 3}}, 0},
+        {"nobody in reach", {11, 0}, {{0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<GridCell*> soldiers;
+        for (auto [x, z] : c.soldiers) soldiers.push_back(&at(x, z));
+        EXPECT_FLOAT_EQ(ThrowGrenadeBehavior::scoreCandidate(from, at(c.candidate.first, c.candidate.second),
+                                                             soldiers, 3, 6, 25),
+                        c.score)
+            << c.what;
+    }
+}
+
 TEST_F(GrenadeBehaviorTest, NoSoldierInTheGameLeavesNothingToThrowAt) {
     Grenade& g = giveGrenade();
     for (auto& f : fighters) f->isPooled = true;

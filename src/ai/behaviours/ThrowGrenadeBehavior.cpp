@@ -79,6 +79,24 @@ bool ThrowGrenadeBehavior::areConditionsMet() {
            (k->numOpposingInFullCover > 0 || k->numOpposingInHalfCover > 0);
 }
 
+float ThrowGrenadeBehavior::scoreCandidate(const GridCell& from, const GridCell& candidate,
+                                           const std::vector<GridCell*>& soldiers, int32_t innerRadius,
+                                           int32_t outerRadius, int32_t outerDamage) {
+    const float d = GridCell::LinearDistanceBetweenCells(from, candidate);
+    // The thrower stays out of the blast.
+    if (!candidate.occupants.empty() || d <= float(outerRadius)) return 0;
+    float score = 0;
+    for (const GridCell* his : soldiers) {
+        const float e = GridCell::LinearDistanceBetweenCells(candidate, *his);
+        if (e > 2 && LineHelper::shotBlocked(candidate, *his)) continue;
+        if (e < float(innerRadius))
+            score += 150;
+        else if (e < float(outerRadius))
+            score += float(outerDamage);
+    }
+    return score > 0 ? score + std::ceil(d) : 0;
+}
+
 GridCell* ThrowGrenadeBehavior::bestTarget(EnemyCharacter& enemy, int32_t innerRadius, int32_t outerRadius,
                                            int32_t outerDamage) {
     GridCell* own = enemy.MyGridCell();
@@ -91,19 +109,7 @@ GridCell* ThrowGrenadeBehavior::bestTarget(EnemyCharacter& enemy, int32_t innerR
     GridCell* best = nullptr;
     float bestScore = 0;
     for (GridCell* c : FieldOfViewHelper::cellsCanThrowTo(*own, kThrowReach)) {
-        const float d = GridCell::LinearDistanceBetweenCells(*own, *c);
-        // The thrower stays out of the blast.
-        if (!c->occupants.empty() || d <= float(outerRadius)) continue;
-        float score = 0;
-        for (GridCell* his : soldiers) {
-            const float e = GridCell::LinearDistanceBetweenCells(*c, *his);
-            if (e > 2 && LineHelper::shotBlocked(*c, *his)) continue;
-            if (e < float(innerRadius))
-                score += 150;
-            else if (e < float(outerRadius))
-                score += float(outerDamage);
-        }
-        if (score > 0) score += std::ceil(d);
+        const float score = scoreCandidate(*own, *c, soldiers, innerRadius, outerRadius, outerDamage);
         if (score > bestScore) {
             bestScore = score;
             best = c;

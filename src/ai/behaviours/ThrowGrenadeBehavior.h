@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ai/behaviours/Behavior.h"
 
@@ -18,6 +19,13 @@ public:
 
     // The empty cell beyond the outer blast radius whose blast would hurt the active soldiers most, with
     // the closed doors beside the thrower taken as open; none when nothing would be hurt.
+    // What a blast at `candidate` thrown from `from` is worth against soldiers on `soldiers`: 150 for each
+    // within the inner radius, the outer damage for each within the outer one (one behind a wall more than 2
+    // cells away adds nothing), plus the throw's distance rounded up when anyone is hurt. 0 for an occupied
+    // candidate or one within the outer radius of the thrower.
+    static float scoreCandidate(const GridCell& from, const GridCell& candidate,
+                                const std::vector<GridCell*>& soldiers, int32_t innerRadius,
+                                int32_t outerRadius, int32_t outerDamage);
     static GridCell* bestTarget(EnemyCharacter& enemy, int32_t innerRadius, int32_t outerRadius,
                                 int32_t outerDamage);
 };
