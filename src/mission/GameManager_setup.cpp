@@ -91,6 +91,7 @@ void GameManager::setUpMission() {
     if (!levelManager) return;
     LevelManager& level = *levelManager;
     level.resolve();
+    for (Room* room : Room::roomsInOrder()) room->FindTacticalPositions();
 
     if (doingBombDefusal()) {
         timeForBombsToGoOff = level.bombTimeLimit(difficulty);

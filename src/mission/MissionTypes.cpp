@@ -1,6 +1,9 @@
 #include "mission/MissionTypes.h"
 
+#include "ai/Archetype.h"
+#include "ai/ArchetypeZone.h"
 #include "ai/EnemySpawnPoint.h"
+#include "ai/TacticalPosition.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mission/AlertAllEnemiesMissionEvent.h"
@@ -25,6 +28,9 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<AlertAllEnemiesMissionEvent>("AlertAllEnemiesMissionEvent");
     engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
+    engine::ComponentRegistry::Register<TacticalPosition>("TacticalPosition");
+    engine::ComponentRegistry::Register<Archetype>("Archetype");
+    engine::ComponentRegistry::Register<ArchetypeZone>("ArchetypeZone");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
     engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
     engine::ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
