@@ -1,6 +1,7 @@
 #include "mission/MissionTypes.h"
 
 #include "ai/Archetype.h"
+#include "ai/CustomEnemySpawn.h"
 #include "ai/ArchetypeZone.h"
 #include "ai/EnemySpawnPoint.h"
 #include "ai/TacticalPosition.h"
@@ -28,6 +29,7 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<AlertAllEnemiesMissionEvent>("AlertAllEnemiesMissionEvent");
     engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
+    engine::ComponentRegistry::Register<CustomEnemySpawn>("CustomEnemySpawn");
     engine::ComponentRegistry::Register<TacticalPosition>("TacticalPosition");
     engine::ComponentRegistry::Register<Archetype>("Archetype");
     engine::ComponentRegistry::Register<ArchetypeZone>("ArchetypeZone");
