@@ -181,6 +181,19 @@ public:
     // What the enemy knows when the battle begins, once the squad stands in place.
     void learnInitialKnowledge();
 
+    // --- Targeting and sight, asked by the shot rules every tick.
+    // Picks whom to shoot among the soldiers in sight (and, under friendly fire, fellow enemies), or starts
+    // a turn toward a soldier firing from outside the view; true when there is a target this tick.
+    bool findSomeoneToShoot() override;
+    bool checkIfCanShootAtPerson(Character& target) override;
+    // An Intelligence soldier above level 24, whom an enemy notices only after a while in view.
+    static bool isPcSneaky(const PlayerCharacter& pC);
+    // Seconds such a soldier must stay in view: none at 2 cells or nearer, 1.25 s from 10 cells on.
+    float sneakyBoyTimeToSee(const PlayerCharacter& pC) const;
+    void recalculateVisibleCells() override;
+    // The view cone's cells; a marksman who has not finished turning also sees what he is turning to.
+    void visCellCalc();
+
     // --- The turn's decision.
     void chooseBestAI();
     void choosePatrolAI();
