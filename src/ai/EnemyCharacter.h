@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/EnemyBehaviorType.h"
 #include "ai/behaviours/BehaviorSelector.h"
 #include "combat/Character.h"
 #include "engine/math/Vector3.h"
@@ -55,7 +56,8 @@ public:
     engine::Ref<engine::Renderer> mySightLine;
     // The part of the enemy's health shown as armour.
     int32_t fakeArmor = 0;
-    std::optional<PatrolInfo> myPatrolInfo;
+    // Level data of the spawn point, shared with it (and with every reserve enemy it spawns); none without.
+    std::shared_ptr<PatrolInfo> myPatrolInfo;
     int32_t numTurnsToResumePatrol = 0;
     // Set by the enemy's spawn point.
     std::string enemyClass;
@@ -143,6 +145,11 @@ public:
     engine::Ref<Zone> areaOfAvoidance;
     bool usesAreaOfAvoidance = false;
     bool cantGoIntoAreaOfAvoidance = false;
+    // The personalities the two behaviour lists were built for.
+    EnemyBehaviorType combatBehavior = EnemyBehaviorType::Aggressive;
+    EnemyBehaviorType alertedBehavior = EnemyBehaviorType::Aggressive;
+    // The idle animation the model plays until alerted (its animator's "terrIdle"; 1 to 7).
+    int32_t terrIdle = 0;
     // The behaviour lists: the combat one while a firefight involves the enemy, else the alerted one.
     BehaviorSelector behaviorSelectorForCombat{*this};
     BehaviorSelector behaviorSelectorForAlerted{*this};

@@ -127,7 +127,8 @@ bool EnemyCharacter::findSomeoneToShoot() {
                 replace = candidateCell && candidateCell->hasHalfCoverFromCell(shootingCell);
             } else if (candidateCell) {
                 const float bestDistance = GridCell::LinearDistanceBetweenCells(*bestCell, shootingCell);
-                const float candidateDistance = GridCell::LinearDistanceBetweenCells(*candidateCell, shootingCell);
+                const float candidateDistance =
+                    GridCell::LinearDistanceBetweenCells(*candidateCell, shootingCell);
                 replace = candidateDistance < bestDistance ||
                           (candidateDistance == bestDistance && personShootingAt.get() != best);
             }

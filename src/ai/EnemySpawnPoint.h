@@ -2,8 +2,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ai/EnemyBehaviorType.h"
 #include "ai/EnemyCharacter.h"
+#include "ai/behaviours/BehaviorFactory.h"
 #include "combat/Character.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TemplateField.h"
@@ -15,7 +18,7 @@ class Zone;
 // and the settings copied into it. The battle asks the markers of the chosen layout to spawn their enemies.
 class EnemySpawnPoint : public CharacterSpawnPoint {
 public:
-    enum class behaviorType : int32_t { Aggressive = 0, Cowardly = 1, Defensive = 2, Tactical = 3 };
+    using behaviorType = EnemyBehaviorType;
     enum class IdleAnimationType : int32_t {
         RandomIdle = 0,
         RandomAny = 1,
@@ -83,6 +86,15 @@ public:
     engine::Ref<EnemyCharacter> enemyTemplate;
     EnemyStats myStats;
     IdleAnimationType idleAnimation = IdleAnimationType::RandomIdle;
+    // The patrol route, handed to every enemy the marker spawns: they share one object.
+    std::shared_ptr<EnemyCharacter::PatrolInfo> myPatrolInfo;
+    engine::Ref<Zone> areaOfOperations;
+    bool usesAreaOfOperations = false;
+    bool limitToAreaOfOperations = false;
+    engine::Ref<Zone> areaOfAvoidance;
+    bool usesAreaOfAvoidance = false;
+    bool cantGoIntoAreaOfAvoidance = false;
+    // The enemy spawned last.
     engine::Ref<EnemyCharacter> spawnedMan;
 
     template <class S, class V>
@@ -112,11 +124,30 @@ public:
 
     // Spawns and sets up the marker's enemy for the difficulty (1..5), on the marker's cell.
     Character* Spawn(int32_t difficulty);
+    // The same on another cell.
+    EnemyCharacter* Spawn(int32_t difficulty, const GridCell& spawnCell);
     // The same for an enemy held in reserve: pooled before its set-up, so it takes no cell.
     Character* SpawnInPool(int32_t difficulty);
-    // Copies the marker's settings into the enemy.
+    // Copies the marker's settings into the enemy, builds its behaviour lists and sets it up; its idle
+    // animation follows 0.1 s later.
     void setupGuy(EnemyCharacter& ec);
+    // Fills the enemy's alerted and combat lists in the order of their personalities.
+    void setupBehavior(EnemyCharacter& ec);
+    // The behaviours of each list, in order; a type outside the four has none (the combat list keeps
+    // its grenade throw).
+    static std::vector<BehaviorKind> alertedBehaviorKinds(behaviorType type);
+    static std::vector<BehaviorKind> combatBehaviorKinds(behaviorType type, bool withGrenade);
+    // The idle animation of the enemy spawned last.
+    void InvokeMe();
+    void InitIdleAnimation(EnemyCharacter& ec);
+    // Registers the marker's delayed operations by name (once, with the component types).
+    static void RegisterMessages();
+
+protected:
+    // The marker only holds data in the battle: it hides itself.
+    void OnEnable() override;
 
 private:
-    EnemyCharacter& makeEnemy(int32_t difficulty);
+    EnemyCharacter& makeEnemy(int32_t difficulty, engine::Vector3 at);
+    engine::Vector3 spawnPosition() const;
 };

@@ -20,5 +20,6 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<AlertAllEnemiesMissionEvent>("AlertAllEnemiesMissionEvent");
     engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
+    EnemySpawnPoint::RegisterMessages();
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
 }
