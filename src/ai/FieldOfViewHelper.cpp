@@ -161,6 +161,21 @@ LeanView leanView(GridCell& own, GridCell& lean, float direction) {
     return v;
 }
 
+// The part of one octant inside a cone whose both edges fall in it, given as the fractions of the octant's
+// bearings from its start to the upper edge and from the lower edge to its end.
+void scanTwoEdges(const GridCell& origin, int octant, float highAngleCovered, float lowAngleCovered,
+                  float maxDistance, std::vector<GridCell*>& out) {
+    float upper, lower;
+    if (octant % 2 == 0) {
+        upper = highAngleCovered < 1 ? highAngleCovered : 1;
+        lower = lowAngleCovered < 1 ? 1 - lowAngleCovered : 0;
+    } else {
+        upper = lowAngleCovered < 1 ? lowAngleCovered : 1;
+        lower = highAngleCovered < 1 ? 1 - highAngleCovered : 0;
+    }
+    scanOctant(origin, octant, upper, lower, maxDistance, 0, out);
+}
+
 // Appends a cell unless this query has listed it already: every listed cell carries the query's mark.
 void appendOnce(std::vector<GridCell*>& list, GridCell* cell) {
     if (cell->pathfindingStatus() == PathHelper::closedStatus) return;
@@ -179,15 +194,9 @@ std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int oc
 
 std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
                                                         float lowAngleCovered, float maxDistance) {
-    float upper, lower;
-    if (octant % 2 == 0) {
-        upper = highAngleCovered < 1 ? highAngleCovered : 1;
-        lower = lowAngleCovered < 1 ? 1 - lowAngleCovered : 0;
-    } else {
-        upper = lowAngleCovered < 1 ? lowAngleCovered : 1;
-        lower = highAngleCovered < 1 ? 1 - highAngleCovered : 0;
-    }
-    return shadowCasting(origin, octant, upper, lower, maxDistance, 0);
+    std::vector<GridCell*> out;
+    scanTwoEdges(origin, octant, highAngleCovered, lowAngleCovered, maxDistance, out);
+    return out;
 }
 
 std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, bool isHighOctant,
@@ -209,9 +218,18 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
                                                        int viewingAngle, float directionOfView,
                                                        float maxVisionDistance) {
     std::vector<GridCell*> seen;
+    seen.reserve(128);
+    visibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+    return seen;
+}
+
+void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                     GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                     float maxVisionDistance) {
+    seen.clear();
     PathHelper::newClosedOpenValues();
     const GridManager::Grid* grid = registeredGrid();
-    if (!grid || !onGrid(*grid, myGridCell)) return seen;
+    if (!grid || !onGrid(*grid, myGridCell)) return;
     if (cellLeaningInto && !onGrid(*grid, *cellLeaningInto)) cellLeaningInto = nullptr;
 
     // Facings are brought into one turn first: the octants and fractions repeat every 360 degrees.
@@ -236,13 +254,12 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
     const int endOctant = e % 8;
     float highFrac = float(b - 45 * e) / 45.0f;
 
-    seen.reserve(128);
     if (viewingAngle <= 89 && startOctant == endOctant) {
-        seen = shadowCasting(*scanCell, startOctant, highFrac, lowFrac, maxVisionDistance);
+        scanTwoEdges(*scanCell, startOctant, highFrac, lowFrac, maxVisionDistance, seen);
         appendOnce(seen, &myGridCell);
         if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
         if (scanCellShows()) appendOnce(seen, scanCell);
-        return seen;
+        return;
     }
     int octants[16];
     int octantCount = 0;
@@ -275,7 +292,6 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
     if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
     if (scanCellShows()) appendOnce(seen, scanCell);
     appendOnce(seen, &myGridCell);
-    return seen;
 }
 
 std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {

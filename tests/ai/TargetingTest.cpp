@@ -2,6 +2,7 @@
 
 #include "ActionFixture.h"
 #include "ai/EnemyCharacter.h"
+#include "ai/FieldOfViewHelper.h"
 #include "combat/PlayerCharacter.h"
 #include "mission/GameRecording.h"
 
@@ -184,6 +185,17 @@ TEST_F(TargetingTest, UnderFriendlyFireANeighbourIsTakenAtOnce) {
     e.placeOnCell(at(1, 2));
     EXPECT_TRUE(e.findSomeoneToShoot());
     EXPECT_EQ(e.personShootingAt.get(), &mate);
+}
+
+TEST_F(TargetingTest, AConeQueryIntoAKeptListGivesTheSameCellsInTheSameStorage) {
+    std::vector<GridCell*> kept;
+    FieldOfViewHelper::visibleCells(kept, cell('1'), nullptr, 180, 0, 20);
+    const GridCell* const* storage = kept.data();
+    for (int facing : {90, 0, 270}) {
+        FieldOfViewHelper::visibleCells(kept, cell('1'), nullptr, 40, float(facing), 20);
+        EXPECT_EQ(kept, FieldOfViewHelper::visibleCells(cell('1'), nullptr, 40, float(facing), 20));
+        EXPECT_EQ(kept.data(), storage) << "a narrower cone fits the list kept from the full circle";
+    }
 }
 
 }  // namespace
