@@ -3,6 +3,8 @@
 #include "combat/equipment/ConsumableLoader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
@@ -42,7 +44,41 @@ void EnemySpawnPoint::RegisterMessages() {
 }
 
 void EnemySpawnPoint::OnEnable() {
-    if (gameObject()) gameObject()->SetActive(false);
+    if (hidOnce_ || !gameObject()) return;
+    hidOnce_ = true;
+    gameObject()->SetActive(false);
+}
+
+engine::Object* EnemySpawnPoint::makeVisual() {
+    const std::string path = "EnemySpawnVisual";
+    if (!engine::Templates::Exists(path)) {
+        engine::Log::Warning("enemy spawn point: no \"" + path + "\" template to show the marker with");
+        return nullptr;
+    }
+    engine::Object* made = engine::Object::Instantiate(path, gameObject());
+    if (made) made->transform().setLocalRotation(engine::Quaternion::identity());
+    visual = made;
+    return made;
+}
+
+void EnemySpawnPoint::toggleVisual() {
+    if (engine::Object* shown = visual.get()) {
+        engine::Object::Destroy(shown);
+        visual.reset();
+        return;
+    }
+    if (engine::Object* made = makeVisual())
+        made->transform().setPosition(gameObject()->transform().position());
+}
+
+void EnemySpawnPoint::turnOnVisual() {
+    if (visual) return;
+    if (engine::Object* made = makeVisual()) made->transform().setLocalPosition({0, 0, 0});
+}
+
+void EnemySpawnPoint::turnOffVisual() {
+    if (engine::Object* shown = visual.get()) engine::Object::Destroy(shown);
+    visual.reset();
 }
 
 engine::Vector3 EnemySpawnPoint::spawnPosition() const {

@@ -94,6 +94,8 @@ public:
     engine::Ref<Zone> areaOfAvoidance;
     bool usesAreaOfAvoidance = false;
     bool cantGoIntoAreaOfAvoidance = false;
+    // The marker's display in the level tools.
+    engine::Ref<engine::Object> visual;
     // The enemy spawned last.
     engine::Ref<EnemyCharacter> spawnedMan;
 
@@ -142,12 +144,18 @@ public:
     void InitIdleAnimation(EnemyCharacter& ec);
     // Registers the marker's delayed operations by name (once, with the component types).
     static void RegisterMessages();
+    // The level tools' display ("EnemySpawnVisual"): toggled, shown when missing, or removed.
+    void toggleVisual();
+    void turnOnVisual();
+    void turnOffVisual();
 
 protected:
-    // The marker only holds data in the battle: it hides itself.
+    // The marker only holds data in the battle: the first time it is enabled it hides itself.
     void OnEnable() override;
 
 private:
     EnemyCharacter& makeEnemy(int32_t difficulty, engine::Vector3 at);
     engine::Vector3 spawnPosition() const;
+    engine::Object* makeVisual();
+    bool hidOnce_ = false;
 };

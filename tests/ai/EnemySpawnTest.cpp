@@ -61,6 +61,8 @@ TEST_F(EnemySpawnTest, RatingsGrowFiveADifficultyAndEmptyOverridesKeepTheTemplat
     EXPECT_TRUE(e.enemyClass.empty());
     EXPECT_TRUE(e.defaultGun.empty());
     EXPECT_FALSE(p.gameObject()->activeSelf()) << "the marker hides itself in the battle";
+    p.gameObject()->SetActive(true);
+    EXPECT_TRUE(p.gameObject()->activeSelf()) << "only once: the level tools may show it again";
 
     p.enemyClassName = "Sentry";
     EnemyCharacter& other = *p.Spawn(2, at(4, 2));
