@@ -1,5 +1,8 @@
 #include "ai/EnemySpawnPoint.h"
 
+#include <type_traits>
+
+#include "ai/PatrolPoint.h"
 #include "combat/equipment/ConsumableLoader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
@@ -10,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "grid/GridCell.h"
+#include "mission/Zone.h"
 #include "shell/PoolManager.h"
 #include "shell/PooledObject.h"
 
@@ -85,7 +89,37 @@ engine::Vector3 EnemySpawnPoint::spawnPosition() const {
     return {float(cellX()), -0.5f, float(cellZ())};
 }
 
+void EnemySpawnPoint::resolveLevelNames() {
+    if (resolved_) return;
+    resolved_ = true;
+    const std::string who =
+        "enemy spawn point \"" + (gameObject() ? gameObject()->name() : std::string()) + "\"";
+    auto find = [&](const std::string& name, auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        engine::Object* found = engine::Object::FindIncludingInactive(name);
+        T* component = found ? found->GetComponent<T>() : nullptr;
+        if (!component)
+            engine::Log::Warning(who + ": \"" + name +
+                                 "\" names no object with the component it needs; left out");
+        return component;
+    };
+    if (!areaOfOperationsName.empty())
+        areaOfOperations = find(areaOfOperationsName, static_cast<Zone*>(nullptr));
+    if (!areaOfAvoidanceName.empty())
+        areaOfAvoidance = find(areaOfAvoidanceName, static_cast<Zone*>(nullptr));
+    if (!patrol) return;
+    myPatrolInfo = std::make_shared<EnemyCharacter::PatrolInfo>();
+    myPatrolInfo->doesPatrol = patrol->doesPatrol;
+    myPatrolInfo->patrolLoops = patrol->patrolLoops;
+    myPatrolInfo->patrolIncrement = patrol->patrolIncrement;
+    myPatrolInfo->turnsBeforeResumingPatrol = patrol->turnsBeforeResumingPatrol;
+    for (const std::string& name : patrol->patrolPoints)
+        if (PatrolPoint* point = find(name, static_cast<PatrolPoint*>(nullptr)))
+            myPatrolInfo->patrolPoints.emplace_back(point);
+}
+
 EnemyCharacter& EnemySpawnPoint::makeEnemy(int32_t difficulty, engine::Vector3 at) {
+    resolveLevelNames();
     EnemyCharacter* made = nullptr;
     if (enemyTemplate && enemyTemplate->gameObject()) {
         engine::Object* copy =

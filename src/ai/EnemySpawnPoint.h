@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,37 @@ public:
         nlohmann::json Write(const EnemyStats& stats) const { return engine::WriteFields(stats); }
     };
 
+    // The patrol route as level data writes it: its points by object name.
+    struct PatrolData {
+        bool doesPatrol = false;
+        bool patrolLoops = false;
+        int32_t patrolIncrement = 1;
+        int32_t turnsBeforeResumingPatrol = 3;
+        std::vector<std::string> patrolPoints;
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("doesPatrol", s.doesPatrol);
+            visit("patrolLoops", s.patrolLoops);
+            visit("patrolIncrement", s.patrolIncrement);
+            visit("turnsBeforeResumingPatrol", s.turnsBeforeResumingPatrol);
+            visit("patrolPoints", s.patrolPoints);
+        }
+    };
+    struct PatrolObject {
+        bool Read(const engine::FieldReader& f, const std::string& key,
+                  std::optional<PatrolData>& out) const {
+            const nlohmann::json* v = f.Raw(key);
+            if (!v || !v->is_object()) return f.Warn(key, "is not an object");
+            out.emplace();
+            engine::ReadFields(*out, f.Nested(*v, key));
+            return true;
+        }
+        nlohmann::json Write(const std::optional<PatrolData>& data) const {
+            return data ? engine::WriteFields(*data) : nlohmann::json();
+        }
+    };
+
     std::string enemyClassName;
     bool doesntRevealWithRoom = false;
     float pathMoveDistanceMultiplier = 1;
@@ -94,6 +126,9 @@ public:
     engine::Ref<Zone> areaOfAvoidance;
     bool usesAreaOfAvoidance = false;
     bool cantGoIntoAreaOfAvoidance = false;
+    // Level data naming the patrol points and zones; resolved into the fields above at the first spawn.
+    std::optional<PatrolData> patrol;
+    std::string areaOfOperationsName, areaOfAvoidanceName;
     // The marker's display in the level tools.
     engine::Ref<engine::Object> visual;
     // The enemy spawned last.
@@ -122,6 +157,13 @@ public:
         visit("template", s.enemyTemplate, engine::TemplateByPath<EnemyCharacter>{"EnemyCharacter", true});
         visit("myStats", s.myStats, StatsObject{});
         visit("idleAnimation", s.idleAnimation);
+        visit("myPatrolInfo", s.patrol, PatrolObject{});
+        visit("areaOfOperations", s.areaOfOperationsName);
+        visit("usesAreaOfOperations", s.usesAreaOfOperations);
+        visit("limitToAreaOfOperations", s.limitToAreaOfOperations);
+        visit("areaOfAvoidance", s.areaOfAvoidanceName);
+        visit("usesAreaOfAvoidance", s.usesAreaOfAvoidance);
+        visit("cantGoIntoAreaOfAvoidance", s.cantGoIntoAreaOfAvoidance);
     }
 
     // Spawns and sets up the marker's enemy for the difficulty (1..5), on the marker's cell.
@@ -157,5 +199,8 @@ private:
     EnemyCharacter& makeEnemy(int32_t difficulty, engine::Vector3 at);
     engine::Vector3 spawnPosition() const;
     engine::Object* makeVisual();
+    // Finds the patrol points and zones the level data names (once; a missing one is logged and left out).
+    void resolveLevelNames();
     bool hidOnce_ = false;
+    bool resolved_ = false;
 };

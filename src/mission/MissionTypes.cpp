@@ -1,6 +1,7 @@
 #include "mission/MissionTypes.h"
 
 #include "ai/EnemySpawnPoint.h"
+#include "ai/PatrolPoint.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mission/AlertAllEnemiesMissionEvent.h"
@@ -21,5 +22,6 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
     EnemySpawnPoint::RegisterMessages();
+    engine::ComponentRegistry::Register<PatrolPoint>("PatrolPoint");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
 }

@@ -7,9 +7,12 @@
 
 #include "ActionFixture.h"
 #include "ai/EnemySpawnPoint.h"
+#include "ai/PatrolPoint.h"
 #include "ai/behaviours/BehaviorFactory.h"
+#include "engine/core/FieldTable.h"
 #include "engine/random/Random.h"
 #include "mission/MissionTypes.h"
+#include "mission/Zone.h"
 
 namespace {
 
@@ -144,6 +147,27 @@ TEST_F(EnemySpawnTest, ReserveEnemiesOfOneMarkerShareItsPatrolAndTheLastGetsTheI
     RunFrames(10);
     EXPECT_EQ(second.terrIdle, 2);
     EXPECT_EQ(first.terrIdle, 0) << "the delayed call reaches the enemy spawned last";
+}
+
+TEST_F(EnemySpawnTest, LevelDataNamesThePatrolPointsAndZonesTheEnemyIsHandedAtItsSpawn) {
+    make<PatrolPoint>("P0");
+    make<PatrolPoint>("P1");
+    Zone* zone = make<Zone>("Yard");
+    EnemySpawnPoint& p = marker(1, 1);
+    const nlohmann::json doc = {
+        {"myPatrolInfo",
+         {{"doesPatrol", true}, {"patrolLoops", true}, {"patrolPoints", {"P0", "Nowhere", "P1"}}}},
+        {"areaOfOperations", "Yard"},
+        {"limitToAreaOfOperations", true}};
+    engine::ReadFields(p, engine::FieldReader(doc, "test"));
+    EnemyCharacter& e = spawned(p.Spawn(1));
+    ASSERT_TRUE(e.myPatrolInfo);
+    EXPECT_TRUE(e.myPatrolInfo->doesPatrol);
+    EXPECT_TRUE(e.myPatrolInfo->patrolLoops);
+    EXPECT_EQ(e.myPatrolInfo->patrolPoints.size(), 2u) << "a name of no patrol point is left out";
+    EXPECT_EQ(e.areaOfOperations.get(), zone);
+    EXPECT_TRUE(e.limitToAreaOfOperations);
+    EXPECT_EQ(spawned(p.Spawn(1)).myPatrolInfo.get(), e.myPatrolInfo.get());
 }
 
 TEST_F(EnemySpawnTest, IdleAnimationsGiveTheirValueOrOneOfTheirGroup) {
