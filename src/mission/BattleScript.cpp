@@ -5,8 +5,10 @@
 
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
+#include "grid/GridCell.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/OrderLayer.h"
@@ -36,6 +38,23 @@ int32_t CountEnemies(const GameManager& battle, bool (*which)(const EnemyCharact
     int32_t n = 0;
     for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters) n += e && which(*e);
     return n;
+}
+
+// "soldier 2 at 5,10" or "enemy 3 at 9,6": the character's list place and, from the turn's samples, the
+// cell he stood on at the tick given (his present cell without one).
+std::string Who(const GameManager& battle, const RecTurn& turn, Character* c, int32_t tick) {
+    if (!c) return "nobody";
+    std::string name = "someone";
+    for (size_t i = 0; i < battle.playerCharacters.size(); ++i)
+        if (battle.playerCharacters[i].get() == c) name = "soldier " + std::to_string(i);
+    for (size_t i = 0; i < battle.enemyCharacters.size(); ++i)
+        if (battle.enemyCharacters[i].get() == c) name = "enemy " + std::to_string(i);
+    GridCell* cell = c->MyGridCell();
+    if (const RecWaypointPath* path = turn.path(c->myAlignment, c->recordingId);
+        path && tick >= 0 && size_t(tick) < path->waypoints.size() && path->waypoints[size_t(tick)].gridCell)
+        cell = path->waypoints[size_t(tick)].gridCell;
+    if (!cell) return name;
+    return name + " at " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate);
 }
 
 }  // namespace
@@ -109,8 +128,31 @@ void BattleScript::layTurn(GameManager& battle) {
 void BattleScript::reportTurn(GameManager& battle) {
     int32_t shots = 0;
     if (RecTurn* turn = battle.recording().CurrentTurn())
-        for (const auto& event : turn->events)
-            shots += dynamic_cast<const RecEventGunshot*>(event.get()) != nullptr;
+        for (const auto& event : turn->events) {
+            const auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
+            if (!shot) continue;
+            ++shots;
+            // The log keeps the turn's exchange of fire, for whoever writes or checks an orders file.
+            engine::Log::Info("turn " + std::to_string(turnsReported_ + 1) + " tick " +
+                              std::to_string(shot->startFrame) + ": " +
+                              Who(battle, *turn, shot->shooter.get(), shot->startFrame) + " shoots " +
+                              Who(battle, *turn, shot->target.get(), shot->startFrame) + ", damage " +
+                              std::to_string(shot->damage) + (shot->tag.empty() ? "" : " " + shot->tag));
+        }
+    if (RecTurn* turn = battle.recording().CurrentTurn()) {
+        std::string standing = "turn " + std::to_string(turnsReported_ + 1) + " ends:";
+        auto add = [&](Character* c) {
+            if (!c || c->isDead() || !c->isAlive()) return;
+            standing += " " + Who(battle, *turn, c, -1) + " (health " + std::to_string(c->health);
+            for (const engine::Ref<EquipmentPiece>& item : {c->itemOne, c->itemTwo})
+                if (item) standing += ", " + item->equipmentId;
+            standing += ")";
+        };
+        for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) add(pc.get());
+        for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters)
+            if (e && InBattle(*e)) add(e.get());
+        engine::Log::Info(standing);
+    }
     const int32_t killed = CountEnemies(battle, Killed);
     const int32_t enemies = CountEnemies(battle, InBattle);
     ++turnsReported_;

@@ -1,24 +1,78 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
+#include "ai/EnemyCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/random/Random.h"
+#include "grid/GridCell.h"
 #include "grid/GridTypes.h"
+#include "grid/LineHelper.h"
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
+#include "mission/GameRecording.h"
 #include "mission/MissionTypes.h"
+#include "mission/RecEventEnemyAlerted.h"
+#include "mission/RecTurn.h"
 #include "mission/RecordingFingerprint.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
 namespace {
+
+// The cell a character stood on at a tick of a recorded turn.
+GridCell* CellAt(const RecTurn& turn, const Character& c, int32_t tick) {
+    const RecWaypointPath* path = turn.path(c.myAlignment, c.recordingId);
+    if (!path || path->waypoints.empty()) return nullptr;
+    const size_t i = std::min(size_t(std::max(tick, 0)), path->waypoints.size() - 1);
+    return path->waypoints[i].gridCell;
+}
+
+// Whether the shooter had a line to the target at the tick of the shot: from his cell, or from a cell next
+// to it (a lean out of cover shoots from there).
+bool LineOfFire(GridCell& from, GridCell& to) {
+    if (!LineHelper::shotBlocked(from, to)) return true;
+    for (GridCell* near : from.GetAdjacentCells(false))
+        if (!LineHelper::shotBlocked(*near, to)) return true;
+    return false;
+}
+
+// Every enemy shot of the recorded battle came after that enemy's alert, a tick or more later, along a line
+// that neither a wall nor a closed door cut; one message per shot that did not.
+std::vector<std::string> UnfairEnemyShots(const GameRecording& recording) {
+    std::vector<std::string> problems;
+    std::vector<const Character*> alerted;
+    for (const std::unique_ptr<RecTurn>& turn : recording.turns) {
+        std::vector<std::pair<const Character*, int32_t>> alertTicks;
+        for (const auto& event : turn->events) {
+            if (auto* alert = dynamic_cast<const RecEventEnemyAlerted*>(event.get()); alert && alert->myChar)
+                alertTicks.emplace_back(alert->myChar.get(), alert->startFrame);
+            auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
+            if (!shot || !shot->shooter || !shot->target || !shot->shooter->isEnemy()) continue;
+            const Character& shooter = *shot->shooter;
+            const std::string where = "turn " + std::to_string(turn->whichTurn) + " tick " +
+                                      std::to_string(shot->startFrame) + ": ";
+            bool wasAlerted = std::find(alerted.begin(), alerted.end(), &shooter) != alerted.end();
+            for (auto [enemy, tick] : alertTicks) wasAlerted |= enemy == &shooter && tick < shot->startFrame;
+            if (!wasAlerted) problems.push_back(where + "an enemy fired before it was alerted");
+            GridCell* from = CellAt(*turn, shooter, shot->startFrame);
+            GridCell* to = CellAt(*turn, *shot->target, shot->startFrame);
+            if (from && to && !LineOfFire(*from, *to))
+                problems.push_back(where + "an enemy at " + std::to_string(from->xCoordinate) + "," +
+                                   std::to_string(from->zCoordinate) + " fired through a wall at " +
+                                   std::to_string(to->xCoordinate) + "," + std::to_string(to->zCoordinate));
+        }
+        for (auto [enemy, tick] : alertTicks) alerted.push_back(enemy);
+    }
+    return problems;
+}
 
 class Difficulty5Test : public EngineTest {
 protected:
@@ -66,6 +120,9 @@ protected:
         engine::ResetRegistry::ResetAll();
         registerTypes();
         Result second = play(ordersPath, turns, mode);
+        if (GameManager::m)
+            for (const std::string& problem : UnfairEnemyShots(GameManager::m->recording()))
+                ADD_FAILURE() << problem;
         EXPECT_EQ(first.last, second.last);
         EXPECT_EQ(first.recording, second.recording) << "the same battle plays the same";
         return first;
@@ -76,6 +133,13 @@ protected:
 TEST_F(Difficulty5Test, TheSmokeOrdersClearTheLevel) {
     const Result r = playTwice(std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders", 12);
     EXPECT_EQ(r.last.rfind("mission over: won", 0), 0u) << r.last;
+}
+
+TEST_F(Difficulty5Test, ASquadThatHoldsStillInTheOpenIsHuntedDown) {
+    const std::string path = (dir / "hold.orders").string();
+    std::ofstream(path) << "# every soldier holds where he stands\nturn\n";
+    const Result r = playTwice(path, 30);
+    EXPECT_EQ(r.last.rfind("mission over: lost", 0), 0u) << r.last;
 }
 
 TEST_F(Difficulty5Test, ASquadThatHoldsStillLosesTheBombs) {
