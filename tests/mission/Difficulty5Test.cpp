@@ -136,8 +136,11 @@ TEST_F(Difficulty5Test, TheSmokeOrdersClearTheLevel) {
 }
 
 TEST_F(Difficulty5Test, ASquadThatHoldsStillInTheOpenIsHuntedDown) {
-    const std::string path = (dir / "hold.orders").string();
-    std::ofstream(path) << "# every soldier holds where he stands\nturn\n";
+    // The first room's floor is open to the corridor through its open south door; the squad stands there
+    // with its back to it, and the alerted enemies come to that door and shoot in.
+    const std::string path = (dir / "open.orders").string();
+    std::ofstream(path) << "turn\n0 move 2,11@0\n1 move 4,11@0\n2 move 5,12@0\n3 move 2,12@0\n"
+                           "turn\n0 hold @0\n1 hold @0\n2 hold @0\n3 hold @0\n";
     const Result r = playTwice(path, 30);
     EXPECT_EQ(r.last.rfind("mission over: lost", 0), 0u) << r.last;
 }
