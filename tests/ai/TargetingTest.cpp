@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ActionFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/Statistics.h"
 #include "mission/GameRecording.h"
 
 namespace {
@@ -23,10 +26,12 @@ protected:
                  "............"});
         GameRecording::BeginTurn();
     }
+    // An enemy already in the fight: alerted, its reaction delay run out.
     EnemyCharacter& watcher() {
         EnemyCharacter& e = foe('1');
         e.directionOfView = e.desiredDirectionOfView = 90;
         e.angleOfView = 40;
+        e.isAlerted = true;
         return e;
     }
     // Asks once per tick, as the shot rules do, until the enemy has a target; the number of asks, or -1.
@@ -64,6 +69,22 @@ TEST_F(TargetingTest, AFreshAlertDelaysTheAimOneTickAtATime) {
     fighter('2');
     e.timeBeforeCanAcquire = 2 * kTick;
     EXPECT_EQ(asksUntilTarget(e), 3);
+}
+
+TEST_F(TargetingTest, AnUnalertedEnemyThatComesToSeeASoldierIsAlertedAndWaitsItsDelay) {
+    // Neither moved to a new cell: the soldier stood in view when the enemy turned (or a door opened).
+    EnemyCharacter& e = watcher();
+    e.isAlerted = false;
+    PlayerCharacter& s = fighter('2');
+    const int delayTicks = int(std::ceil(Statistics::TimeToReactToShot(float(e.ModifiedReaction())) / kTick));
+    ASSERT_GT(delayTicks, 1);
+    EXPECT_FALSE(e.findSomeoneToShoot()) << "the sighting is the alert, not a shot";
+    EXPECT_TRUE(e.isAlerted);
+    ASSERT_NE(e.knowledge.entryFor(s), nullptr);
+    const int asks = asksUntilTarget(e);
+    EXPECT_GE(asks, delayTicks);
+    EXPECT_LE(asks, delayTicks + 1);
+    EXPECT_EQ(e.personShootingAt.get(), &s);
 }
 
 TEST_F(TargetingTest, AStealthySoldierMustStayInViewForHisDistancesShare) {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "ai/EnemyCharacter.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
-#include "ai/EnemyCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -35,18 +35,21 @@ GridCell* CellAt(const RecTurn& turn, const Character& c, int32_t tick) {
     return path->waypoints[i].gridCell;
 }
 
-// Whether the shooter had a line to the target at the tick of the shot: from his cell, or from a cell next
-// to it (a lean out of cover shoots from there).
+// Whether a line of fire ran between the two cells, or between cells next to them: the view cones see round
+// door frames and leans shoot from the next cell, which a straight line between the two centres misses.
 bool LineOfFire(GridCell& from, GridCell& to) {
-    if (!LineHelper::shotBlocked(from, to)) return true;
-    for (GridCell* near : from.GetAdjacentCells(false))
-        if (!LineHelper::shotBlocked(*near, to)) return true;
+    std::vector<GridCell*> origins = from.GetAdjacentCells(false), targets = to.GetAdjacentCells(false);
+    origins.push_back(&from);
+    targets.push_back(&to);
+    for (GridCell* a : origins)
+        for (GridCell* b : targets)
+            if (!LineHelper::shotBlocked(*a, *b)) return true;
     return false;
 }
 
-// Every enemy shot of the recorded battle came after that enemy's alert, a tick or more later, along a line
-// that neither a wall nor a closed door cut; one message per shot that did not.
-std::vector<std::string> UnfairEnemyShots(const GameRecording& recording) {
+// Every shot of the recorded battle ran along a line that neither a wall nor a closed door cut, and every
+// enemy shot came after that enemy's alert, a tick or more later; one message per shot that did not.
+std::vector<std::string> UnfairShots(const GameRecording& recording) {
     std::vector<std::string> problems;
     std::vector<const Character*> alerted;
     for (const std::unique_ptr<RecTurn>& turn : recording.turns) {
@@ -55,17 +58,21 @@ std::vector<std::string> UnfairEnemyShots(const GameRecording& recording) {
             if (auto* alert = dynamic_cast<const RecEventEnemyAlerted*>(event.get()); alert && alert->myChar)
                 alertTicks.emplace_back(alert->myChar.get(), alert->startFrame);
             auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
-            if (!shot || !shot->shooter || !shot->target || !shot->shooter->isEnemy()) continue;
+            if (!shot || !shot->shooter || !shot->target) continue;
             const Character& shooter = *shot->shooter;
             const std::string where = "turn " + std::to_string(turn->whichTurn) + " tick " +
                                       std::to_string(shot->startFrame) + ": ";
-            bool wasAlerted = std::find(alerted.begin(), alerted.end(), &shooter) != alerted.end();
+            // A marksman is alerted from the start, before the recording has a turn to note it in.
+            bool wasAlerted = (shooter.isEnemy() && static_cast<const EnemyCharacter&>(shooter).isMarksman) ||
+                              std::find(alerted.begin(), alerted.end(), &shooter) != alerted.end();
             for (auto [enemy, tick] : alertTicks) wasAlerted |= enemy == &shooter && tick < shot->startFrame;
-            if (!wasAlerted) problems.push_back(where + "an enemy fired before it was alerted");
+            if (shooter.isEnemy() && !wasAlerted)
+                problems.push_back(where + "an enemy fired before it was alerted");
             GridCell* from = CellAt(*turn, shooter, shot->startFrame);
             GridCell* to = CellAt(*turn, *shot->target, shot->startFrame);
             if (from && to && !LineOfFire(*from, *to))
-                problems.push_back(where + "an enemy at " + std::to_string(from->xCoordinate) + "," +
+                problems.push_back(where + (shooter.isEnemy() ? "an enemy" : "a soldier") + " at " +
+                                   std::to_string(from->xCoordinate) + "," +
                                    std::to_string(from->zCoordinate) + " fired through a wall at " +
                                    std::to_string(to->xCoordinate) + "," + std::to_string(to->zCoordinate));
         }
@@ -94,11 +101,12 @@ protected:
     // Killhouse on very hard, seed 5, in the mode given; the last line the battle printed and the digest of
     // its recording.
     Result play(const std::string& ordersPath, int turns,
-                GameManager::GameMode mode = GameManager::GameMode::TerroristHunt) {
-        engine::Random::SeedBoth(5);
+                GameManager::GameMode mode = GameManager::GameMode::TerroristHunt,
+                const std::string& level = "Killhouse", int difficulty = 5, uint32_t seed = 5) {
+        engine::Random::SeedBoth(seed);
         BattleScene::Options options;
-        options.level = "Killhouse";
-        options.difficulty = 5;
+        options.level = level;
+        options.difficulty = difficulty;
         options.mode = int32_t(mode);
         options.ordersPath = ordersPath;
         options.turns = turns;
@@ -121,7 +129,7 @@ protected:
         registerTypes();
         Result second = play(ordersPath, turns, mode);
         if (GameManager::m)
-            for (const std::string& problem : UnfairEnemyShots(GameManager::m->recording()))
+            for (const std::string& problem : UnfairShots(GameManager::m->recording()))
                 ADD_FAILURE() << problem;
         EXPECT_EQ(first.last, second.last);
         EXPECT_EQ(first.recording, second.recording) << "the same battle plays the same";
@@ -143,6 +151,15 @@ TEST_F(Difficulty5Test, ASquadThatHoldsStillInTheOpenIsHuntedDown) {
                            "turn\n0 hold @0\n1 hold @0\n2 hold @0\n3 hold @0\n";
     const Result r = playTwice(path, 30);
     EXPECT_EQ(r.last.rfind("mission over: lost", 0), 0u) << r.last;
+}
+
+TEST_F(Difficulty5Test, EveryShotOfALongBattleOnALargeLevelIsFair) {
+    // China_Hunt_01's smoke battle, on medium: some thirty turns of fire through doorways and round corners.
+    const Result r = play(std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/china_hunt_01.orders", 40,
+                          GameManager::GameMode::TerroristHunt, "China_Hunt_01", 3, 7);
+    ASSERT_TRUE(GameManager::m);
+    for (const std::string& problem : UnfairShots(GameManager::m->recording())) ADD_FAILURE() << problem;
+    EXPECT_EQ(r.last.rfind("mission over: won", 0), 0u) << r.last;
 }
 
 TEST_F(Difficulty5Test, ASquadThatHoldsStillLosesTheBombs) {
