@@ -127,31 +127,10 @@ void BattleScript::layTurn(GameManager& battle) {
 
 void BattleScript::reportTurn(GameManager& battle) {
     int32_t shots = 0;
-    if (RecTurn* turn = battle.recording().CurrentTurn())
-        for (const auto& event : turn->events) {
-            const auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
-            if (!shot) continue;
-            ++shots;
-            // The log keeps the turn's exchange of fire, for whoever writes or checks an orders file.
-            engine::Log::Info("turn " + std::to_string(turnsReported_ + 1) + " tick " +
-                              std::to_string(shot->startFrame) + ": " +
-                              Who(battle, *turn, shot->shooter.get(), shot->startFrame) + " shoots " +
-                              Who(battle, *turn, shot->target.get(), shot->startFrame) + ", damage " +
-                              std::to_string(shot->damage) + (shot->tag.empty() ? "" : " " + shot->tag));
-        }
     if (RecTurn* turn = battle.recording().CurrentTurn()) {
-        std::string standing = "turn " + std::to_string(turnsReported_ + 1) + " ends:";
-        auto add = [&](Character* c) {
-            if (!c || c->isDead() || !c->isAlive()) return;
-            standing += " " + Who(battle, *turn, c, -1) + " (health " + std::to_string(c->health);
-            for (const engine::Ref<EquipmentPiece>& item : {c->itemOne, c->itemTwo})
-                if (item) standing += ", " + item->equipmentId;
-            standing += ")";
-        };
-        for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) add(pc.get());
-        for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters)
-            if (e && InBattle(*e)) add(e.get());
-        engine::Log::Info(standing);
+        for (const auto& event : turn->events)
+            shots += dynamic_cast<const RecEventGunshot*>(event.get()) != nullptr;
+        logTurn(battle, *turn);
     }
     const int32_t killed = CountEnemies(battle, Killed);
     const int32_t enemies = CountEnemies(battle, InBattle);
@@ -160,6 +139,30 @@ void BattleScript::reportTurn(GameManager& battle) {
         "/" + std::to_string(battle.playerCharacters.size()) + ", enemies up " +
         std::to_string(enemies - killed) + "/" + std::to_string(enemies) + ", shots " +
         std::to_string(shots) + ", kills " + std::to_string(killed - killedAtTurnStart_));
+}
+
+void BattleScript::logTurn(GameManager& battle, const RecTurn& turn) const {
+    const std::string number = std::to_string(turnsReported_ + 1);
+    for (const auto& event : turn.events) {
+        const auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
+        if (!shot) continue;
+        engine::Log::Info("turn " + number + " tick " + std::to_string(shot->startFrame) + ": " +
+                          Who(battle, turn, shot->shooter.get(), shot->startFrame) + " shoots " +
+                          Who(battle, turn, shot->target.get(), shot->startFrame) + ", damage " +
+                          std::to_string(shot->damage) + (shot->tag.empty() ? "" : " " + shot->tag));
+    }
+    std::string standing = "turn " + number + " ends:";
+    auto add = [&](Character* c) {
+        if (!c || c->isDead() || !c->isAlive()) return;
+        standing += " " + Who(battle, turn, c, -1) + " (health " + std::to_string(c->health);
+        for (const engine::Ref<EquipmentPiece>& item : {c->itemOne, c->itemTwo})
+            if (item) standing += ", " + item->equipmentId;
+        standing += ")";
+    };
+    for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) add(pc.get());
+    for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters)
+        if (e && InBattle(*e)) add(e.get());
+    engine::Log::Info(standing);
 }
 
 void BattleScript::finish(const std::string& line, int exitCode) {
