@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/EnemyBehaviorType.h"
 #include "ai/behaviours/BehaviorSelector.h"
 #include "combat/Character.h"
 #include "engine/core/FieldTable.h"
@@ -56,7 +57,8 @@ public:
     engine::Ref<engine::Renderer> mySightLine;
     // The part of the enemy's health shown as armour.
     int32_t fakeArmor = 0;
-    std::optional<PatrolInfo> myPatrolInfo;
+    // Level data of the spawn point, shared with it (and with every reserve enemy it spawns); none without.
+    std::shared_ptr<PatrolInfo> myPatrolInfo;
     int32_t numTurnsToResumePatrol = 0;
     // Set by the enemy's spawn point.
     std::string enemyClass;
@@ -345,6 +347,11 @@ public:
     engine::Ref<Zone> areaOfAvoidance;
     bool usesAreaOfAvoidance = false;
     bool cantGoIntoAreaOfAvoidance = false;
+    // The personalities the two behaviour lists were built for.
+    EnemyBehaviorType combatBehavior = EnemyBehaviorType::Aggressive;
+    EnemyBehaviorType alertedBehavior = EnemyBehaviorType::Aggressive;
+    // The idle animation the model plays until alerted (its animator's "terrIdle"; 1 to 7).
+    int32_t terrIdle = 0;
     // The behaviour lists: the combat one while a firefight involves the enemy, else the alerted one.
     BehaviorSelector behaviorSelectorForCombat{*this};
     BehaviorSelector behaviorSelectorForAlerted{*this};
@@ -382,6 +389,19 @@ public:
     void enemyShot(EnemyCharacter& badGuy);
     // What the enemy knows when the battle begins, once the squad stands in place.
     void learnInitialKnowledge();
+
+    // --- Targeting and sight, asked by the shot rules every tick.
+    // Picks whom to shoot among the soldiers in sight (and, under friendly fire, fellow enemies), or starts
+    // a turn toward a soldier firing from outside the view; true when there is a target this tick.
+    bool findSomeoneToShoot() override;
+    bool checkIfCanShootAtPerson(Character& target) override;
+    // An Intelligence soldier above level 24, whom an enemy notices only after a while in view.
+    static bool isPcSneaky(const PlayerCharacter& pC);
+    // Seconds such a soldier must stay in view: none at 2 cells or nearer, 1.25 s from 10 cells on.
+    float sneakyBoyTimeToSee(const PlayerCharacter& pC) const;
+    void recalculateVisibleCells() override;
+    // The view cone's cells; a marksman who has not finished turning also sees what he is turning to.
+    void visCellCalc();
 
     // --- The turn's decision.
     void chooseBestAI();

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "ai/EnemyBehaviorType.h"
 #include "ai/EnemyCharacter.h"
+#include "ai/behaviours/BehaviorFactory.h"
 #include "combat/Character.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TemplateField.h"
@@ -15,7 +19,7 @@ class Zone;
 // and the settings copied into it. The battle asks the markers of the chosen layout to spawn their enemies.
 class EnemySpawnPoint : public CharacterSpawnPoint {
 public:
-    enum class behaviorType : int32_t { Aggressive = 0, Cowardly = 1, Defensive = 2, Tactical = 3 };
+    using behaviorType = EnemyBehaviorType;
     enum class IdleAnimationType : int32_t {
         RandomIdle = 0,
         RandomAny = 1,
@@ -64,6 +68,37 @@ public:
         nlohmann::json Write(const EnemyStats& stats) const { return engine::WriteFields(stats); }
     };
 
+    // The patrol route as level data writes it: its points by object name.
+    struct PatrolData {
+        bool doesPatrol = false;
+        bool patrolLoops = false;
+        int32_t patrolIncrement = 1;
+        int32_t turnsBeforeResumingPatrol = 3;
+        std::vector<std::string> patrolPoints;
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("doesPatrol", s.doesPatrol);
+            visit("patrolLoops", s.patrolLoops);
+            visit("patrolIncrement", s.patrolIncrement);
+            visit("turnsBeforeResumingPatrol", s.turnsBeforeResumingPatrol);
+            visit("patrolPoints", s.patrolPoints);
+        }
+    };
+    struct PatrolObject {
+        bool Read(const engine::FieldReader& f, const std::string& key,
+                  std::optional<PatrolData>& out) const {
+            const nlohmann::json* v = f.Raw(key);
+            if (!v || !v->is_object()) return f.Warn(key, "is not an object");
+            out.emplace();
+            engine::ReadFields(*out, f.Nested(*v, key));
+            return true;
+        }
+        nlohmann::json Write(const std::optional<PatrolData>& data) const {
+            return data ? engine::WriteFields(*data) : nlohmann::json();
+        }
+    };
+
     std::string enemyClassName;
     bool doesntRevealWithRoom = false;
     float pathMoveDistanceMultiplier = 1;
@@ -83,6 +118,20 @@ public:
     engine::Ref<EnemyCharacter> enemyTemplate;
     EnemyStats myStats;
     IdleAnimationType idleAnimation = IdleAnimationType::RandomIdle;
+    // The patrol route, handed to every enemy the marker spawns: they share one object.
+    std::shared_ptr<EnemyCharacter::PatrolInfo> myPatrolInfo;
+    engine::Ref<Zone> areaOfOperations;
+    bool usesAreaOfOperations = false;
+    bool limitToAreaOfOperations = false;
+    engine::Ref<Zone> areaOfAvoidance;
+    bool usesAreaOfAvoidance = false;
+    bool cantGoIntoAreaOfAvoidance = false;
+    // Level data naming the patrol points and zones; resolved into the fields above at the first spawn.
+    std::optional<PatrolData> patrol;
+    std::string areaOfOperationsName, areaOfAvoidanceName;
+    // The marker's display in the level tools.
+    engine::Ref<engine::Object> visual;
+    // The enemy spawned last.
     engine::Ref<EnemyCharacter> spawnedMan;
     // --- The enemy's weight records: level data, handed to the spawned enemy (shared, not copied).
     std::shared_ptr<EnemyCharacter::Personality> myPersonality =
@@ -123,15 +172,50 @@ public:
         visit("myStats", s.myStats, StatsObject{});
         visit("idleAnimation", s.idleAnimation);
         VisitWeights(s, visit);
+        visit("myPatrolInfo", s.patrol, PatrolObject{});
+        visit("areaOfOperations", s.areaOfOperationsName);
+        visit("usesAreaOfOperations", s.usesAreaOfOperations);
+        visit("limitToAreaOfOperations", s.limitToAreaOfOperations);
+        visit("areaOfAvoidance", s.areaOfAvoidanceName);
+        visit("usesAreaOfAvoidance", s.usesAreaOfAvoidance);
+        visit("cantGoIntoAreaOfAvoidance", s.cantGoIntoAreaOfAvoidance);
     }
 
     // Spawns and sets up the marker's enemy for the difficulty (1..5), on the marker's cell.
     Character* Spawn(int32_t difficulty);
+    // The same on another cell.
+    EnemyCharacter* Spawn(int32_t difficulty, const GridCell& spawnCell);
     // The same for an enemy held in reserve: pooled before its set-up, so it takes no cell.
     Character* SpawnInPool(int32_t difficulty);
-    // Copies the marker's settings into the enemy.
+    // Copies the marker's settings into the enemy, builds its behaviour lists and sets it up; its idle
+    // animation follows 0.1 s later.
     void setupGuy(EnemyCharacter& ec);
+    // Fills the enemy's alerted and combat lists in the order of their personalities.
+    void setupBehavior(EnemyCharacter& ec);
+    // The behaviours of each list, in order; a type outside the four has none (the combat list keeps
+    // its grenade throw).
+    static std::vector<BehaviorKind> alertedBehaviorKinds(behaviorType type);
+    static std::vector<BehaviorKind> combatBehaviorKinds(behaviorType type, bool withGrenade);
+    // The idle animation of the enemy spawned last.
+    void InvokeMe();
+    void InitIdleAnimation(EnemyCharacter& ec);
+    // Registers the marker's delayed operations by name (once, with the component types).
+    static void RegisterMessages();
+    // The level tools' display ("EnemySpawnVisual"): toggled, shown when missing, or removed.
+    void toggleVisual();
+    void turnOnVisual();
+    void turnOffVisual();
+
+protected:
+    // The marker only holds data in the battle: the first time it is enabled it hides itself.
+    void OnEnable() override;
 
 private:
-    EnemyCharacter& makeEnemy(int32_t difficulty);
+    EnemyCharacter& makeEnemy(int32_t difficulty, engine::Vector3 at);
+    engine::Vector3 spawnPosition() const;
+    engine::Object* makeVisual();
+    // Finds the patrol points and zones the level data names (once; a missing one is logged and left out).
+    void resolveLevelNames();
+    bool hidOnce_ = false;
+    bool resolved_ = false;
 };

@@ -161,6 +161,21 @@ LeanView leanView(GridCell& own, GridCell& lean, float direction) {
     return v;
 }
 
+// The part of one octant inside a cone whose both edges fall in it, given as the fractions of the octant's
+// bearings from its start to the upper edge and from the lower edge to its end.
+void scanTwoEdges(const GridCell& origin, int octant, float highAngleCovered, float lowAngleCovered,
+                  float maxDistance, std::vector<GridCell*>& out) {
+    float upper, lower;
+    if (octant % 2 == 0) {
+        upper = highAngleCovered < 1 ? highAngleCovered : 1;
+        lower = lowAngleCovered < 1 ? 1 - lowAngleCovered : 0;
+    } else {
+        upper = lowAngleCovered < 1 ? lowAngleCovered : 1;
+        lower = highAngleCovered < 1 ? 1 - highAngleCovered : 0;
+    }
+    scanOctant(origin, octant, upper, lower, maxDistance, 0, out);
+}
+
 // Appends a cell unless this query has listed it already: every listed cell carries the query's mark.
 void appendOnce(std::vector<GridCell*>& list, GridCell* cell) {
     if (cell->pathfindingStatus() == PathHelper::closedStatus) return;
@@ -179,15 +194,9 @@ std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int oc
 
 std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
                                                         float lowAngleCovered, float maxDistance) {
-    float upper, lower;
-    if (octant % 2 == 0) {
-        upper = highAngleCovered < 1 ? highAngleCovered : 1;
-        lower = lowAngleCovered < 1 ? 1 - lowAngleCovered : 0;
-    } else {
-        upper = lowAngleCovered < 1 ? lowAngleCovered : 1;
-        lower = highAngleCovered < 1 ? 1 - highAngleCovered : 0;
-    }
-    return shadowCasting(origin, octant, upper, lower, maxDistance, 0);
+    std::vector<GridCell*> out;
+    scanTwoEdges(origin, octant, highAngleCovered, lowAngleCovered, maxDistance, out);
+    return out;
 }
 
 std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, bool isHighOctant,
@@ -210,13 +219,13 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
                                                        float maxVisionDistance) {
     std::vector<GridCell*> seen;
     seen.reserve(128);
-    visibleCells(myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance, seen);
+    visibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
     return seen;
 }
 
-void FieldOfViewHelper::visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto, int viewingAngle,
-                                     float directionOfView, float maxVisionDistance,
-                                     std::vector<GridCell*>& seen) {
+void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                     GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                     float maxVisionDistance) {
     seen.clear();
     PathHelper::newClosedOpenValues();
     const GridManager::Grid* grid = registeredGrid();
@@ -246,10 +255,7 @@ void FieldOfViewHelper::visibleCells(GridCell& myGridCell, GridCell* cellLeaning
     float highFrac = float(b - 45 * e) / 45.0f;
 
     if (viewingAngle <= 89 && startOctant == endOctant) {
-        const bool even = startOctant % 2 == 0;
-        const float high = even ? (highFrac < 1 ? highFrac : 1) : (lowFrac < 1 ? lowFrac : 1);
-        const float low = even ? (lowFrac < 1 ? 1 - lowFrac : 0) : (highFrac < 1 ? 1 - highFrac : 0);
-        scanOctant(*scanCell, startOctant, high, low, maxVisionDistance, 0, seen);
+        scanTwoEdges(*scanCell, startOctant, highFrac, lowFrac, maxVisionDistance, seen);
         appendOnce(seen, &myGridCell);
         if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
         if (scanCellShows()) appendOnce(seen, scanCell);

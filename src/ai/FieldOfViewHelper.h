@@ -14,9 +14,10 @@ public:
     static std::vector<GridCell*> visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto,
                                                int viewingAngle, float directionOfView,
                                                float maxVisionDistance);
-    // The same into a caller's list (cleared first), so repeated queries reuse its storage.
-    static void visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto, int viewingAngle,
-                             float directionOfView, float maxVisionDistance, std::vector<GridCell*>& seen);
+    // The same into `seen` (emptied first): a caller asking for many cones, such as a rating of every
+    // candidate cell, keeps one list and its storage across the queries.
+    static void visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cellLeaningInto,
+                             int viewingAngle, float directionOfView, float maxVisionDistance);
     static std::vector<GridCell*> visibleCells(Character& viewer, bool innerCone = false);
     static std::vector<GridCell*> cellsShouldSee(Character& viewer, bool innerCone = false);
     // The diagonal cell beyond the corner a leaning viewer looks from; none without a lean cell or when the

@@ -384,6 +384,13 @@ public:
         return isAngleOutOfView(testedAngle);
     }
     void stopLeaning();
+    // Whether visibleCells are out of date: a door in view changed (or a lean ended), the character stands
+    // on another cell, or on the same cell he turned by more than 1 degree. When they are, notes the cell
+    // and facing they are about to be computed for.
+    bool visibleCellsNeedRecalculating();
+    // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
+    // is about to face the target's cell.
+    bool seesOrIsFacingTarget(Character& target);
     void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
     float distanceFromCell(const GridCell& cell) const;
     float distanceFromCharacter(const Character& guy) const;

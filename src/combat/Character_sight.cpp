@@ -91,6 +91,28 @@ void Character::stopLeaning() {
     }
 }
 
+bool Character::visibleCellsNeedRecalculating() {
+    GridCell* own = MyGridCell();
+    if (observedDoorChange) {
+        observedDoorChange = false;
+    } else if (own && own == cellLastRecalculatedAt) {
+        if (!(std::fabs(directionOfView - lastDirectionOfView) > 1.0f)) return false;
+        lastDirectionOfView = directionOfView;
+        return true;
+    }
+    cellLastRecalculatedAt = own;
+    lastDirectionOfView = directionOfView;
+    return true;
+}
+
+bool Character::seesOrIsFacingTarget(Character& target) {
+    GridCell* theirs = target.MyGridCell();
+    if (theirs && canSeeTargetCell(*theirs)) return true;
+    if (target.isLeaning && target.cellLeaningInto && canSeeTargetCell(*target.cellLeaningInto)) return true;
+    if (rotatingToFaceGuy) return false;
+    return theirs && cellRotatingToFace == theirs;
+}
+
 void Character::startRotatingToFaceGuy(Character& guy, bool waitToRotate) {
     if (isDefusing || (myAI && !myAI->ableToShoot) || rotatingToFaceGuy) return;
     GridCell* cell = guy.isLeaning && guy.cellLeaningInto ? guy.cellLeaningInto : guy.MyGridCell();

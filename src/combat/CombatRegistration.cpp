@@ -1,6 +1,7 @@
 #include "combat/CombatRegistration.h"
 
 #include "ai/EnemyCharacter.h"
+#include "ai/Zombie.h"
 #include "combat/Blammo.h"
 #include "combat/BodyPart.h"
 #include "combat/CharacterAnimation.h"
@@ -44,6 +45,8 @@ void RegisterRecords() {
     // The combatants and their small components.
     ComponentRegistry::Register<PlayerCharacter>("PlayerCharacter");
     ComponentRegistry::Register<EnemyCharacter>("EnemyCharacter");
+    // The swarm enemy, for a level that places one.
+    ComponentRegistry::Register<Zombie>("Zombie");
     ComponentRegistry::Register<BodyPart>("BodyPart");
     ComponentRegistry::Register<CharacterAnimation>("CharacterAnimation");
     ComponentRegistry::Register<CharacterAnimator>("CharacterAnimator");

@@ -103,19 +103,7 @@ void PlayerCharacter::forgetTacticsRemembered() {
 }
 
 void PlayerCharacter::recalculateVisibleCells() {
-    GridCell* own = MyGridCell();
-    if (observedDoorChange) {
-        observedDoorChange = false;
-    } else if (own && own == cellLastRecalculatedAt) {
-        if (std::fabs(directionOfView - lastDirectionOfView) > 1.0f) {
-            visCellCalc();
-            lastDirectionOfView = directionOfView;
-        }
-        return;
-    }
-    visCellCalc();
-    cellLastRecalculatedAt = own;
-    lastDirectionOfView = directionOfView;
+    if (visibleCellsNeedRecalculating()) visCellCalc();
 }
 
 void PlayerCharacter::visCellCalc() {
@@ -127,12 +115,7 @@ void PlayerCharacter::visCellCalc() {
 }
 
 bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {
-    if (target.isDead()) return false;
-    GridCell* theirs = target.MyGridCell();
-    if (theirs && canSeeTargetCell(*theirs)) return true;
-    if (target.isLeaning && target.cellLeaningInto && canSeeTargetCell(*target.cellLeaningInto)) return true;
-    if (rotatingToFaceGuy) return false;
-    return theirs && cellRotatingToFace == theirs;
+    return !target.isDead() && seesOrIsFacingTarget(target);
 }
 
 void PlayerCharacter::OnDestroy() {

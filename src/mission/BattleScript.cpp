@@ -5,8 +5,10 @@
 
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
+#include "grid/GridCell.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/OrderLayer.h"
@@ -36,6 +38,23 @@ int32_t CountEnemies(const GameManager& battle, bool (*which)(const EnemyCharact
     int32_t n = 0;
     for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters) n += e && which(*e);
     return n;
+}
+
+// "soldier 2 at 5,10" or "enemy 3 at 9,6": the character's list place and, from the turn's samples, the
+// cell he stood on at the tick given (his present cell without one).
+std::string Who(const GameManager& battle, const RecTurn& turn, Character* c, int32_t tick) {
+    if (!c) return "nobody";
+    std::string name = "someone";
+    for (size_t i = 0; i < battle.playerCharacters.size(); ++i)
+        if (battle.playerCharacters[i].get() == c) name = "soldier " + std::to_string(i);
+    for (size_t i = 0; i < battle.enemyCharacters.size(); ++i)
+        if (battle.enemyCharacters[i].get() == c) name = "enemy " + std::to_string(i);
+    GridCell* cell = c->MyGridCell();
+    if (const RecWaypointPath* path = turn.path(c->myAlignment, c->recordingId);
+        path && tick >= 0 && size_t(tick) < path->waypoints.size() && path->waypoints[size_t(tick)].gridCell)
+        cell = path->waypoints[size_t(tick)].gridCell;
+    if (!cell) return name;
+    return name + " at " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate);
 }
 
 }  // namespace
@@ -108,9 +127,11 @@ void BattleScript::layTurn(GameManager& battle) {
 
 void BattleScript::reportTurn(GameManager& battle) {
     int32_t shots = 0;
-    if (RecTurn* turn = battle.recording().CurrentTurn())
+    if (RecTurn* turn = battle.recording().CurrentTurn()) {
         for (const auto& event : turn->events)
             shots += dynamic_cast<const RecEventGunshot*>(event.get()) != nullptr;
+        logTurn(battle, *turn);
+    }
     const int32_t killed = CountEnemies(battle, Killed);
     const int32_t enemies = CountEnemies(battle, InBattle);
     ++turnsReported_;
@@ -118,6 +139,30 @@ void BattleScript::reportTurn(GameManager& battle) {
         "/" + std::to_string(battle.playerCharacters.size()) + ", enemies up " +
         std::to_string(enemies - killed) + "/" + std::to_string(enemies) + ", shots " +
         std::to_string(shots) + ", kills " + std::to_string(killed - killedAtTurnStart_));
+}
+
+void BattleScript::logTurn(GameManager& battle, const RecTurn& turn) const {
+    const std::string number = std::to_string(turnsReported_ + 1);
+    for (const auto& event : turn.events) {
+        const auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
+        if (!shot) continue;
+        engine::Log::Info("turn " + number + " tick " + std::to_string(shot->startFrame) + ": " +
+                          Who(battle, turn, shot->shooter.get(), shot->startFrame) + " shoots " +
+                          Who(battle, turn, shot->target.get(), shot->startFrame) + ", damage " +
+                          std::to_string(shot->damage) + (shot->tag.empty() ? "" : " " + shot->tag));
+    }
+    std::string standing = "turn " + number + " ends:";
+    auto add = [&](Character* c) {
+        if (!c || c->isDead() || !c->isAlive()) return;
+        standing += " " + Who(battle, turn, c, -1) + " (health " + std::to_string(c->health);
+        for (const engine::Ref<EquipmentPiece>& item : {c->itemOne, c->itemTwo})
+            if (item) standing += ", " + item->equipmentId;
+        standing += ")";
+    };
+    for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) add(pc.get());
+    for (const engine::Ref<EnemyCharacter>& e : battle.enemyCharacters)
+        if (e && InBattle(*e)) add(e.get());
+    engine::Log::Info(standing);
 }
 
 void BattleScript::finish(const std::string& line, int exitCode) {

@@ -8,6 +8,7 @@
 #include "mission/OrdersFile.h"
 
 class GameManager;
+class RecTurn;
 
 // Plays a battle from an orders file, as the headless player and the battle tests do: it ends the door
 // selection as the door panel would, lays each turn's orders when the planning phase opens (a soldier
@@ -29,6 +30,9 @@ protected:
 private:
     void layTurn(GameManager& battle);
     void reportTurn(GameManager& battle);
+    // Into the log: the turn's shots (who fired at whom from which cells, and what each did) and where
+    // everybody still up stands at its end, for whoever writes or checks an orders file.
+    void logTurn(GameManager& battle, const RecTurn& turn) const;
     void finish(const std::string& line, int exitCode);
     // Into `lines` and onto the standard output; an error goes to the log instead.
     void say(const std::string& line, bool isError = false);

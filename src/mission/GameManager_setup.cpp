@@ -114,6 +114,8 @@ void GameManager::setUpMission() {
     spawnBombs();
     spawnEnemies();
     spawnSoldiers();
+    for (auto& ec : enemyCharacters)
+        if (!ec->isPooled) ec->learnInitialKnowledge();
     rooms.clear();
     if (level.room) rooms.emplace_back(level.room.get());
     if (invincibleMans) {
@@ -505,6 +507,7 @@ EnemyCharacter* GameManager::spawnNewEnemyCharacter(GridCell& cell) {
     ec->gridZ = cell.zCoordinate;
     ec->snapToCurrCell();
     ec->placeOnCell(cell);
+    ec->learnInitialKnowledge();
     return ec;
 }
 

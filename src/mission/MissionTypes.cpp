@@ -5,6 +5,7 @@
 #include "ai/ArchetypeZone.h"
 #include "ai/EnemySpawnPoint.h"
 #include "ai/TacticalPosition.h"
+#include "ai/PatrolPoint.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mission/AlertAllEnemiesMissionEvent.h"
@@ -33,6 +34,8 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<TacticalPosition>("TacticalPosition");
     engine::ComponentRegistry::Register<Archetype>("Archetype");
     engine::ComponentRegistry::Register<ArchetypeZone>("ArchetypeZone");
+    EnemySpawnPoint::RegisterMessages();
+    engine::ComponentRegistry::Register<PatrolPoint>("PatrolPoint");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
     engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
     engine::ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");

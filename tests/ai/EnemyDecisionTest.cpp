@@ -49,7 +49,7 @@ protected:
     }
     EnemyCharacter::PatrolInfo& patrol(EnemyCharacter& e, const std::vector<std::pair<int, int>>& cells,
                                        bool loops, int increment = 1) {
-        e.myPatrolInfo.emplace();
+        e.myPatrolInfo = std::make_shared<EnemyCharacter::PatrolInfo>();
         e.myPatrolInfo->doesPatrol = true;
         e.myPatrolInfo->patrolLoops = loops;
         e.myPatrolInfo->patrolIncrement = increment;

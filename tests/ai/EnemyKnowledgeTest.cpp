@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ActionFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "engine/random/Random.h"
@@ -112,7 +114,7 @@ TEST_F(EnemyKnowledgeTest, ANoiseFromASoldierGivesKnowledgeOfHimToAnEnemyThatGai
 
 TEST_F(EnemyKnowledgeTest, EveryAlertOfAPatrollerResetsItsCountAndIsRecorded) {
     EnemyCharacter& e = watcher();
-    e.myPatrolInfo.emplace();
+    e.myPatrolInfo = std::make_shared<EnemyCharacter::PatrolInfo>();
     e.myPatrolInfo->doesPatrol = true;
     e.becomeAlerted();
     e.numTurnsToResumePatrol = 0;

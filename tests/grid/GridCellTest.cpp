@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,7 +188,7 @@ TEST_F(GridCellTest, StationaryEnemiesAndTextForms) {
     EnemyCharacter::PatrolInfo patrol;
     patrol.doesPatrol = true;
     patrol.patrolPoints.emplace_back(engine::Object::Create("point")->AddComponent<PatrolPoint>());
-    enemy.myPatrolInfo = patrol;
+    enemy.myPatrolInfo = std::make_shared<EnemyCharacter::PatrolInfo>(patrol);
     EXPECT_FALSE(cell.isOccupiedByStationaryEnemy());
     enemy.inabilityToMove = 1;
     EXPECT_TRUE(cell.isOccupiedByStationaryEnemy());

@@ -139,7 +139,8 @@ protected:
 };
 
 TEST_F(BombMissionTest, DefusingTheBombWinsTheMission) {
-    const std::string last = play("3 move 2,12\n", 4);
+    // The others cover the bomb carrier from the room the enemies hold.
+    const std::string last = play("0 move 2,11\n1 move 4,11\n2 move 5,12\n3 move 2,12\n", 4);
     GameManager& battle = *GameManager::m;
     ASSERT_EQ(battle.bombs.size(), 1u) << "the very easy layout places the one bomb";
     EXPECT_EQ(battle.bombs[0]->gameObject()->name(), "Bomb 0");

@@ -37,7 +37,7 @@ PlaceFinderScratch::Search::~Search() {
 const std::vector<GridCell*>& PlaceFinderScratch::visible(GridCell& from, GridCell* lean, int angle,
                                                           float direction, float distance) {
     std::vector<GridCell*>& cells = scratch().cells;
-    FieldOfViewHelper::visibleCells(from, lean, angle, direction, distance, cells);
+    FieldOfViewHelper::visibleCells(cells, from, lean, angle, direction, distance);
     return cells;
 }
 
@@ -58,6 +58,6 @@ const std::vector<GridCell*>& PlaceFinderScratch::soldierSight(GridCell& from, G
     k.angle = angle;
     k.direction = direction;
     k.distance = distance;
-    FieldOfViewHelper::visibleCells(from, lean, angle, direction, distance, k.cells);
+    FieldOfViewHelper::visibleCells(k.cells, from, lean, angle, direction, distance);
     return k.cells;
 }
