@@ -12,6 +12,8 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/RollUpWallMissionEvent.h"
 #include "mission/SpawnableTerrain.h"
+#include "planning/TrainingScenario.h"
+#include "planning/TutorialManager.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 void MissionTypes::Register() {
@@ -25,6 +27,8 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
     engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
+    engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
+    engine::ComponentRegistry::Register<TrainingScenario>("TrainingScenario");
     engine::ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
     engine::ComponentRegistry::Register<EnvironmentalObstruction>("EnvironmentalObstruction");
 }
