@@ -34,6 +34,12 @@ engine::Object* cameraPivot(GameCamera& camera) {
     return camera.gameObject();
 }
 
+// The pivot's heading, read back from its rotation to a thousandth of a degree, so that a turn set to
+// exactly the lesson's threshold is not pushed over it by the rotation's rounding.
+float headingOf(const engine::Transform& pivot) {
+    return std::round(pivot.eulerAngles().y * 1000) / 1000;
+}
+
 engine::Object* findOrMake(const std::string& name, const char* fallbackName) {
     engine::Object* found = name.empty() ? nullptr : engine::Object::FindIncludingInactive(name);
     if (!found) found = engine::Object::Create(fallbackName);
@@ -77,13 +83,13 @@ void TutorialManager::cameraLesson() {
     if (!cameraRecorded_) {
         // The first frame after the director's creation, when the level has placed the camera.
         initCameraPos = pivot.position();
-        initRotation = pivot.eulerAngles().y;
+        initRotation = headingOf(pivot);
         initZoom = camera->notFov;
         cameraRecorded_ = true;
         return;
     }
     if ((pivot.position() - initCameraPos).magnitude() > 1.5f) movedCamera = true;
-    if (std::fabs(engine::Mathf::DeltaAngle(initRotation, pivot.eulerAngles().y)) > 15) rotatedCamera = true;
+    if (std::fabs(engine::Mathf::DeltaAngle(initRotation, headingOf(pivot))) > 15) rotatedCamera = true;
     if (std::fabs(camera->notFov - initZoom) > 2) zoomedCamera = true;
     if (!movedCamera || !rotatedCamera || !zoomedCamera) return;
     timeStartedStep = engine::Time::timeSinceLevelLoad();
