@@ -8,6 +8,7 @@
 
 #include "ai/behaviours/BehaviorSelector.h"
 #include "combat/Character.h"
+#include "engine/core/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "grid/GridCell.h"
 
@@ -64,11 +65,10 @@ public:
     float timeBetweenReevaluatingPersual = 0.5f;
     float timeToNextRePersual = 0;
 
-    // --- Weights and knowledge flags of the enemy's personality (level data, copied from its spawn point).
+    // --- Weights of the enemy's judgement of places, and its knowledge flags (level data). The enemy uses
+    // the very objects its spawn point holds (shared, not copied), so a status effect that shifts the
+    // fuzziness reaches the spawn point's record too.
     struct Personality {
-        // Upper ends of the random parts of a cell's and a facing's rating; may be negative.
-        float cellFuzzinessWeight = 0;
-        float angleFuzzinessWeight = 0;
         struct SpecialKnowledge {
             int32_t numRandomPlayerSoldiersHasFullKnowledgeOf = 0;
             bool hasFullKnowledgeOfAllPlayerSoldiers = false;
@@ -76,14 +76,217 @@ public:
             bool gainsFullKnowledgeOfPlayersHeard = false;
             bool gainsSomeKnowledgeOfPlayersHeard = false;
             bool gainsFullKnowledgeOfPlayersShotBy = false;
+            template <class S, class V>
+            static void VisitFields(S& s, V& visit) {
+                visit("numRandomPlayerSoldiersHasFullKnowledgeOf",
+                      s.numRandomPlayerSoldiersHasFullKnowledgeOf);
+                visit("hasFullKnowledgeOfAllPlayerSoldiers", s.hasFullKnowledgeOfAllPlayerSoldiers);
+                visit("gainsFullKnowedgeOfPlayersSeen", s.gainsFullKnowedgeOfPlayersSeen);
+                visit("gainsFullKnowledgeOfPlayersHeard", s.gainsFullKnowledgeOfPlayersHeard);
+                visit("gainsSomeKnowledgeOfPlayersHeard", s.gainsSomeKnowledgeOfPlayersHeard);
+                visit("gainsFullKnowledgeOfPlayersShotBy", s.gainsFullKnowledgeOfPlayersShotBy);
+            }
+        };
+        struct DistanceFromThingsWeights {
+            float distanceFromCurrentSpotWeight = 1;
+            float distanceFromPlayersWeight = -2;
+            float distanceFromOtherEnemiesWeight = 1;
+            template <class S, class V>
+            static void VisitFields(S& s, V& visit) {
+                visit("distanceFromCurrentSpotWeight", s.distanceFromCurrentSpotWeight);
+                visit("distanceFromPlayersWeight", s.distanceFromPlayersWeight);
+                visit("distanceFromOtherEnemiesWeight", s.distanceFromOtherEnemiesWeight);
+            }
+        };
+        struct LineOfSightWeights {
+            float lineOfSightToAtLeastOnePlayerWeight = 100;
+            float lineOfSightToAtLeastOnePlayerInCoverWeight = 30;
+            float lineOfSightToPlayersWeight = 10;
+            float lineOfSightToPlayersInCoverWeight = 5;
+            float lineOfSightToAtLeastOneSoundWeight = 20;
+            float lineOfSightToSoundsWeight = 8;
+            template <class S, class V>
+            static void VisitFields(S& s, V& visit) {
+                visit("lineOfSightToAtLeastOnePlayerWeight", s.lineOfSightToAtLeastOnePlayerWeight);
+                visit("lineOfSightToAtLeastOnePlayerInCoverWeight",
+                      s.lineOfSightToAtLeastOnePlayerInCoverWeight);
+                visit("lineOfSightToPlayersWeight", s.lineOfSightToPlayersWeight);
+                visit("lineOfSightToPlayersInCoverWeight", s.lineOfSightToPlayersInCoverWeight);
+                visit("lineOfSightToAtLeastOneSoundWeight", s.lineOfSightToAtLeastOneSoundWeight);
+                visit("lineOfSightToSoundsWeight", s.lineOfSightToSoundsWeight);
+            }
+        };
+        struct HiddenAndCoverWeights {
+            float hiddenFromPlayersWeight = 30;
+            float inCoverFromPlayersWeight = 30;
+            float inCoverFromPlayers360Weight = 20;
+            float inCoverFromSounds360Weight = 10;
+            float halfCoverWeight = 3;
+            float fullCoverWeight = 4;
+            float ableToLeanFromWeight = 8;
+            template <class S, class V>
+            static void VisitFields(S& s, V& visit) {
+                visit("hiddenFromPlayersWeight", s.hiddenFromPlayersWeight);
+                visit("inCoverFromPlayersWeight", s.inCoverFromPlayersWeight);
+                visit("inCoverFromPlayers360Weight", s.inCoverFromPlayers360Weight);
+                visit("inCoverFromSounds360Weight", s.inCoverFromSounds360Weight);
+                visit("halfCoverWeight", s.halfCoverWeight);
+                visit("fullCoverWeight", s.fullCoverWeight);
+                visit("ableToLeanFromWeight", s.ableToLeanFromWeight);
+            }
         };
         struct DeathCellWeights {
             int32_t turnsRememberDeath = 2;
             bool needsToSeeDeathToConsiderIt = false;
+            // Cells this close to a remembered death are penalised, once per death.
+            float distanceToStayAwayFromDeathCell = 4;
+            float nearDeathCellPenaltyWeight = -10;
+            template <class S, class V>
+            static void VisitFields(S& s, V& visit) {
+                visit("turnsRememberDeath", s.turnsRememberDeath);
+                visit("needsToSeeDeathToConsiderIt", s.needsToSeeDeathToConsiderIt);
+                visit("distanceToStayAwayFromDeathCell", s.distanceToStayAwayFromDeathCell);
+                visit("nearDeathCellPenaltyWeight", s.nearDeathCellPenaltyWeight);
+            }
         };
+        struct AngleToFaceConsiderations {
+            int32_t minNumCellsAngleSees = 2;
+            float belowMinPenaltyWeight = -100;
+            int32_t numCellsAngleSeesThreshold = 10;
+            float numVisibleCellsAngleSeesWeight = 1;
+            float numVisibleCellsAngleSeesBeyondThresholdWeight = 0.4f;
+            float angleDiffersFromFacingSoundThreshold = 90;
+            float angleDiffersFromFacingSoundAngleWeight = -0.1f;
+            float angleDiffersFromFacingSoundAngleOutsideThresholdWeight = -0.3f;
+            float angleDiffersFromFacingPersonThreshold = 90;
+            float angleDiffersFromFacingPersonAngleWeight = -0.15f;
+            float angleDiffersFromFacingPersonAngleOutsideThresholdWeight = -0.45f;
+            float angleLeansIntoCoverWeight = 20;
+            // Carried with the level data; no rating reads it.
+            float distanceConsiderEnemiesWithinForAngleChoice = 4;
+            template <class S, class V>
+            static void VisitFields(S& s, V& visit) {
+                visit("minNumCellsAngleSees", s.minNumCellsAngleSees);
+                visit("belowMinPenaltyWeight", s.belowMinPenaltyWeight);
+                visit("numCellsAngleSeesThreshold", s.numCellsAngleSeesThreshold);
+                visit("numVisibleCellsAngleSeesWeight", s.numVisibleCellsAngleSeesWeight);
+                visit("numVisibleCellsAngleSeesBeyondThresholdWeight",
+                      s.numVisibleCellsAngleSeesBeyondThresholdWeight);
+                visit("angleDiffersFromFacingSoundThreshold", s.angleDiffersFromFacingSoundThreshold);
+                visit("angleDiffersFromFacingSoundAngleWeight", s.angleDiffersFromFacingSoundAngleWeight);
+                visit("angleDiffersFromFacingSoundAngleOutsideThresholdWeight",
+                      s.angleDiffersFromFacingSoundAngleOutsideThresholdWeight);
+                visit("angleDiffersFromFacingPersonThreshold", s.angleDiffersFromFacingPersonThreshold);
+                visit("angleDiffersFromFacingPersonAngleWeight", s.angleDiffersFromFacingPersonAngleWeight);
+                visit("angleDiffersFromFacingPersonAngleOutsideThresholdWeight",
+                      s.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
+                visit("angleLeansIntoCoverWeight", s.angleLeansIntoCoverWeight);
+                visit("distanceConsiderEnemiesWithinForAngleChoice",
+                      s.distanceConsiderEnemiesWithinForAngleChoice);
+            }
+        };
+
+        // A nested record missing from the level data keeps these defaults.
         SpecialKnowledge specialKnowledge;
+        DistanceFromThingsWeights distanceWeights;
+        LineOfSightWeights lineOfSightWeights;
+        HiddenAndCoverWeights hiddenAndCoverWeights;
         DeathCellWeights deathCellWeights;
+        float areaOfOperationsWeight = 100;
+        float areaOfAvoidanceWeight = -100;
+        AngleToFaceConsiderations angleToFaceConsiderations;
+        // Upper ends of the random parts of a cell's and a facing's rating; may be negative.
+        float cellFuzzinessWeight = 0;
+        float angleFuzzinessWeight = 0;
+
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("specialKnowledge", s.specialKnowledge, NestedWeights{});
+            visit("distanceWeights", s.distanceWeights, NestedWeights{});
+            visit("lineOfSightWeights", s.lineOfSightWeights, NestedWeights{});
+            visit("hiddenAndCoverWeights", s.hiddenAndCoverWeights, NestedWeights{});
+            visit("deathCellWeights", s.deathCellWeights, NestedWeights{});
+            visit("areaOfOperationsWeight", s.areaOfOperationsWeight);
+            visit("areaOfAvoidanceWeight", s.areaOfAvoidanceWeight);
+            visit("angleToFaceConsiderations", s.angleToFaceConsiderations, NestedWeights{});
+            visit("cellFuzzinessWeight", s.cellFuzzinessWeight);
+            visit("angleFuzzinessWeight", s.angleFuzzinessWeight);
+        }
     };
+    // Weights of the rating of a room's tactical positions.
+    struct TacticalPositionPreferences {
+        float seesAllLikelyEntryPointsWeight = 50;
+        float likelyEntryPointSeenWeight = 10;
+        float unlikelyEntryPointSeenWeight = 4;
+        float inCornerWeight = 6;
+        float isLeaningWeight = 4;
+        float nextToCoverWeight = 3;
+        float sneakySpotWeight = 20;
+        float distanceToReachWeight = -1;
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("seesAllLikelyEntryPointsWeight", s.seesAllLikelyEntryPointsWeight);
+            visit("likelyEntryPointSeenWeight", s.likelyEntryPointSeenWeight);
+            visit("unlikelyEntryPointSeenWeight", s.unlikelyEntryPointSeenWeight);
+            visit("inCornerWeight", s.inCornerWeight);
+            visit("isLeaningWeight", s.isLeaningWeight);
+            visit("nextToCoverWeight", s.nextToCoverWeight);
+            visit("sneakySpotWeight", s.sneakySpotWeight);
+            visit("distanceToReachWeight", s.distanceToReachWeight);
+        }
+    };
+    // Weights of the rating of a fighting position in the open.
+    struct OutOfCoverPreferences {
+        float nextToHalfCoverWeight = 1;
+        float nextToFullCoverWeight = 1;
+        float coverFromOpponentsWeight = 10;
+        float outOfSightWeight = 10;
+        float flanksOpponentWeight = 5;
+        float distanceFromCurrentSpotWeight = -2;
+        float distanceFromOpponentsWeight = 1;
+        template <class S, class V>
+        static void VisitFields(S& s, V& visit) {
+            visit("nextToHalfCoverWeight", s.nextToHalfCoverWeight);
+            visit("nextToFullCoverWeight", s.nextToFullCoverWeight);
+            visit("coverFromOpponentsWeight", s.coverFromOpponentsWeight);
+            visit("outOfSightWeight", s.outOfSightWeight);
+            visit("flanksOpponentWeight", s.flanksOpponentWeight);
+            visit("distanceFromCurrentSpotWeight", s.distanceFromCurrentSpotWeight);
+            visit("distanceFromOpponentsWeight", s.distanceFromOpponentsWeight);
+        }
+    };
+    // Reads a weight record stored as a nested object over its current values; into a shared record it
+    // reads a fresh copy, so objects shared before the read keep theirs.
+    struct NestedWeights {
+        template <class T>
+        bool Read(const engine::FieldReader& f, const std::string& key, T& out) const {
+            const nlohmann::json* v = f.Raw(key);
+            if (!v || !v->is_object()) return f.Warn(key, "is not an object");
+            engine::ReadFields(out, f.Nested(*v, key));
+            return true;
+        }
+        template <class T>
+        bool Read(const engine::FieldReader& f, const std::string& key, std::shared_ptr<T>& out) const {
+            T fresh = out ? *out : T{};
+            if (!Read(f, key, fresh)) return false;
+            out = std::make_shared<T>(fresh);
+            return true;
+        }
+        template <class T>
+        nlohmann::json Write(const T& value) const {
+            return engine::WriteFields(value);
+        }
+        template <class T>
+        nlohmann::json Write(const std::shared_ptr<T>& value) const {
+            return value ? engine::WriteFields(*value) : nlohmann::json::object();
+        }
+    };
+    // Never none: a new enemy has records of its own until its spawn point hands over its records.
+    std::shared_ptr<Personality> personality = std::make_shared<Personality>();
+    std::shared_ptr<TacticalPositionPreferences> tacPosPrefs =
+        std::make_shared<TacticalPositionPreferences>();
+    std::shared_ptr<OutOfCoverPreferences> outOfCoverPrefs = std::make_shared<OutOfCoverPreferences>();
+    // --- End of the weights.
 
     // What the enemy knows of one soldier: where and facing which way it last saw him, or (full knowledge)
     // where he is at every moment.
@@ -127,7 +330,6 @@ public:
         bool isSufferingMemoryLoss() const { return sufferingMemoryLoss > 0; }
         const SoldierKnowledge* entryFor(const PlayerCharacter& guy) const;
     };
-    Personality personality;
     Knowledge knowledge;
 
     engine::Ref<PlayerCharacter> guyPursuing;

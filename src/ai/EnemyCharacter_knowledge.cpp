@@ -45,7 +45,7 @@ const EnemyCharacter::SoldierKnowledge* EnemyCharacter::Knowledge::entryFor(
 }
 
 void EnemyCharacter::Knowledge::observeDeath(GridCell& c, const EnemyCharacter& notingEnemy) {
-    deathsAwareOf.emplace_back(c, notingEnemy.personality.deathCellWeights.turnsRememberDeath);
+    deathsAwareOf.emplace_back(c, notingEnemy.personality->deathCellWeights.turnsRememberDeath);
 }
 
 void EnemyCharacter::Knowledge::forgetSounds() {
@@ -75,7 +75,7 @@ bool EnemyCharacter::checkIfSeeTargetPerson(PlayerCharacter& target) {
     if (!seen && target.isLeaning && target.cellLeaningInto) seen = canSeeTargetCell(*target.cellLeaningInto);
     if (!seen) return false;
     becomeAlerted();
-    knowledge.seeSoldier(target, personality.specialKnowledge.gainsFullKnowedgeOfPlayersSeen);
+    knowledge.seeSoldier(target, personality->specialKnowledge.gainsFullKnowedgeOfPlayersSeen);
     return true;
 }
 
@@ -110,7 +110,7 @@ bool EnemyCharacter::hearSound(GridCell& source, bool shareWithEnemies) {
     }
     becomeAlerted();
     if (canSeeTargetCell(source)) return false;
-    const Personality::SpecialKnowledge& sk = personality.specialKnowledge;
+    const Personality::SpecialKnowledge& sk = personality->specialKnowledge;
     if ((sk.gainsFullKnowledgeOfPlayersHeard || sk.gainsSomeKnowledgeOfPlayersHeard) && first &&
         first->isPlayer())
         knowledge.seeSoldier(*static_cast<PlayerCharacter*>(first), sk.gainsFullKnowledgeOfPlayersHeard);
@@ -128,7 +128,7 @@ void EnemyCharacter::shotAt(Character& shooter) {
             if (EnemyCharacter* e = ref.get(); e && e->isAlive()) e->enemyShot(*this);
     if (shooter.isPlayer())
         knowledge.seeSoldier(static_cast<PlayerCharacter&>(shooter),
-                             personality.specialKnowledge.gainsFullKnowledgeOfPlayersShotBy);
+                             personality->specialKnowledge.gainsFullKnowledgeOfPlayersShotBy);
 }
 
 void EnemyCharacter::enemyShot(EnemyCharacter& badGuy) {
@@ -139,7 +139,7 @@ void EnemyCharacter::enemyShot(EnemyCharacter& badGuy) {
 void EnemyCharacter::enemyDied(Character& victim) {
     GridCell* cell = victim.MyGridCell();
     if (!cell) return;
-    const bool needsToSee = personality.deathCellWeights.needsToSeeDeathToConsiderIt;
+    const bool needsToSee = personality->deathCellWeights.needsToSeeDeathToConsiderIt;
     auto learnFromDead = [&] {
         if (!victim.isEnemy()) return;
         const std::vector<SoldierKnowledge> told =
@@ -164,7 +164,7 @@ void EnemyCharacter::learnInitialKnowledge() {
     if (!gm) return;
     std::vector<PlayerCharacter*> squad;
     for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters) squad.push_back(ref.get());
-    const Personality::SpecialKnowledge& sk = personality.specialKnowledge;
+    const Personality::SpecialKnowledge& sk = personality->specialKnowledge;
     if (sk.hasFullKnowledgeOfAllPlayerSoldiers) {
         becomeAlerted();
         for (PlayerCharacter* pc : squad)

@@ -56,6 +56,9 @@ void EnemySpawnPoint::setupGuy(EnemyCharacter& ec) {
     ec.grazesTreatedAs = _grazesTreatedAs;
     ec.hitsTreatedAs = _hitsTreatedAs;
     ec.critsTreatedAs = _critsTreatedAs;
+    ec.personality = myPersonality;
+    ec.tacPosPrefs = tacPosPrefs;
+    ec.outOfCoverPrefs = outOfCoverPrefs;
     ec.gameObject()->transform().setEulerAngles({0, initialOrientation, 0});
     ec.directionOfView = ec.desiredDirectionOfView = ec.gameObject()->transform().eulerAngles().y;
     // The behaviour lists come with the enemies' decisions.

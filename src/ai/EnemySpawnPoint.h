@@ -84,6 +84,20 @@ public:
     EnemyStats myStats;
     IdleAnimationType idleAnimation = IdleAnimationType::RandomIdle;
     engine::Ref<EnemyCharacter> spawnedMan;
+    // --- The enemy's weight records: level data, handed to the spawned enemy (shared, not copied).
+    std::shared_ptr<EnemyCharacter::Personality> myPersonality =
+        std::make_shared<EnemyCharacter::Personality>();
+    std::shared_ptr<EnemyCharacter::TacticalPositionPreferences> tacPosPrefs =
+        std::make_shared<EnemyCharacter::TacticalPositionPreferences>();
+    std::shared_ptr<EnemyCharacter::OutOfCoverPreferences> outOfCoverPrefs =
+        std::make_shared<EnemyCharacter::OutOfCoverPreferences>();
+    template <class S, class V>
+    static void VisitWeights(S& s, V& visit) {
+        visit("myPersonality", s.myPersonality, EnemyCharacter::NestedWeights{});
+        visit("tacPosPrefs", s.tacPosPrefs, EnemyCharacter::NestedWeights{});
+        visit("outOfCoverPrefs", s.outOfCoverPrefs, EnemyCharacter::NestedWeights{});
+    }
+    // --- End of the weight records.
 
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
@@ -108,6 +122,7 @@ public:
         visit("template", s.enemyTemplate, engine::TemplateByPath<EnemyCharacter>{"EnemyCharacter", true});
         visit("myStats", s.myStats, StatsObject{});
         visit("idleAnimation", s.idleAnimation);
+        VisitWeights(s, visit);
     }
 
     // Spawns and sets up the marker's enemy for the difficulty (1..5), on the marker's cell.

@@ -209,9 +209,18 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
                                                        int viewingAngle, float directionOfView,
                                                        float maxVisionDistance) {
     std::vector<GridCell*> seen;
+    seen.reserve(128);
+    visibleCells(myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance, seen);
+    return seen;
+}
+
+void FieldOfViewHelper::visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto, int viewingAngle,
+                                     float directionOfView, float maxVisionDistance,
+                                     std::vector<GridCell*>& seen) {
+    seen.clear();
     PathHelper::newClosedOpenValues();
     const GridManager::Grid* grid = registeredGrid();
-    if (!grid || !onGrid(*grid, myGridCell)) return seen;
+    if (!grid || !onGrid(*grid, myGridCell)) return;
     if (cellLeaningInto && !onGrid(*grid, *cellLeaningInto)) cellLeaningInto = nullptr;
 
     // Facings are brought into one turn first: the octants and fractions repeat every 360 degrees.
@@ -236,13 +245,15 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
     const int endOctant = e % 8;
     float highFrac = float(b - 45 * e) / 45.0f;
 
-    seen.reserve(128);
     if (viewingAngle <= 89 && startOctant == endOctant) {
-        seen = shadowCasting(*scanCell, startOctant, highFrac, lowFrac, maxVisionDistance);
+        const bool even = startOctant % 2 == 0;
+        const float high = even ? (highFrac < 1 ? highFrac : 1) : (lowFrac < 1 ? lowFrac : 1);
+        const float low = even ? (lowFrac < 1 ? 1 - lowFrac : 0) : (highFrac < 1 ? 1 - highFrac : 0);
+        scanOctant(*scanCell, startOctant, high, low, maxVisionDistance, 0, seen);
         appendOnce(seen, &myGridCell);
         if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
         if (scanCellShows()) appendOnce(seen, scanCell);
-        return seen;
+        return;
     }
     int octants[16];
     int octantCount = 0;
@@ -275,7 +286,6 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
     if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
     if (scanCellShows()) appendOnce(seen, scanCell);
     appendOnce(seen, &myGridCell);
-    return seen;
 }
 
 std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {

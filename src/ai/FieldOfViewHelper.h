@@ -14,6 +14,9 @@ public:
     static std::vector<GridCell*> visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto,
                                                int viewingAngle, float directionOfView,
                                                float maxVisionDistance);
+    // The same into a caller's list (cleared first), so repeated queries reuse its storage.
+    static void visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto, int viewingAngle,
+                             float directionOfView, float maxVisionDistance, std::vector<GridCell*>& seen);
     static std::vector<GridCell*> visibleCells(Character& viewer, bool innerCone = false);
     static std::vector<GridCell*> cellsShouldSee(Character& viewer, bool innerCone = false);
     // The diagonal cell beyond the corner a leaning viewer looks from; none without a lean cell or when the

@@ -19,8 +19,8 @@ TemporaryFuzziness::TemporaryFuzziness(EnemyCharacter& guyAffected, float cellAm
 void TemporaryFuzziness::apply(float sign) {
     EnemyCharacter* enemy = enemyAffected.get();
     if (!enemy) return;
-    enemy->personality.cellFuzzinessWeight += sign * modCellAmount;
-    enemy->personality.angleFuzzinessWeight += sign * modAngleAmount;
+    enemy->personality->cellFuzzinessWeight += sign * modCellAmount;
+    enemy->personality->angleFuzzinessWeight += sign * modAngleAmount;
 }
 
 void TemporaryFuzziness::initialEffect() {

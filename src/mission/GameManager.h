@@ -345,7 +345,13 @@ public:
     void startChoosingForFirstShot();
     void startChoosingForStabilize();
     void startChoosingForUseItem();
+    // The callers (the HUD's class order button) close the open order first.
+    void startChoosingForWedgeDoor();
     void startChoosingForTactic(Tactic& tac);
+    // Opens a built order for the soldier: his order of the turn, remembered for its kind, its tool started.
+    Tactic& openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> built, engine::Ref<Tactic>& remembered);
+    // Shows soldier k's health ring and hides the others'; -1 shows all four.
+    void setActiveHealthBlocks(int32_t setActive);
     // The first step of a soldier who still stands outside the building: the nearest free cell to his
     // entry door, facing into the room; none without an entry door.
     std::optional<CharacterPlacement> breachingPlace() const;

@@ -8,16 +8,21 @@
 #include "ai/orders/MoveHalfSpeed.h"
 #include "ai/orders/MoveIndividual.h"
 #include "ai/orders/Sprint.h"
+#include "ai/orders/ThrowAndGo.h"
 #include "ai/orders/UseItem.h"
 #include "ai/orders/UseStabilize.h"
+#include "ai/orders/WedgeDoor.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/Grenade.h"
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "mission/GameManager.h"
 #include "planning/ChooseSprintPath.h"
+#include "planning/ChooseThrowAndGo.h"
 #include "planning/ChooseWaypointPath.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/ScDebug.h"
 
 using Kind = Character::TacticVariation;
@@ -44,6 +49,8 @@ void GameManager::FocusOnSoldier(PlayerCharacter& soldier) {
 
 void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
     const GameState entry = state;
+    for (size_t i = 0; i < playerCharacters.size(); ++i)
+        if (playerCharacters[i].get() == &soldier) setActiveHealthBlocks(int32_t(i));
     closeOpenOrder(true);
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
     switch (soldier.tacticVariation) {
@@ -59,6 +66,20 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
         case Kind::FirstShot: startChoosingForFirstShot(); break;
         case Kind::Stabilize: startChoosingForStabilize(); break;
         case Kind::UseConsumable: startChoosingForUseItem(); break;
+        case Kind::WedgeDoor: startChoosingForWedgeDoor(); break;
+        case Kind::UseGrenade:
+        case Kind::CatchTactic:
+            // A throw is planned only with a grenade in hand.
+            if (auto* grenade = dynamic_cast<Grenade*>(soldier.SelectedItem())) {
+                const bool isFlash = grenade->behavior == Grenade::GrenadeBehavior::Flashbang;
+                if (soldier.tacticVariation == Kind::UseGrenade)
+                    startChoosingForUseGrenade(isFlash);
+                else
+                    startChoosingForCatch(isFlash);
+            }
+            break;
+        case Kind::ThrowAndGo: startChoosingForThrowAndGo(); break;
+        case Kind::Surprise: startChoosingForSurprise(); break;
         default:
             // The kinds whose tools this battle does not plan yet keep the order they were laid with.
             break;
@@ -71,6 +92,14 @@ void GameManager::FocusOnSoldierDontStartTactic(PlayerCharacter& soldier) {
     closeOpenOrder(false);
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
     if (entry == GameState::ViewingInfo) turnOnInfoMode();
+}
+
+void GameManager::setActiveHealthBlocks(int32_t k) {
+    for (size_t i = 0; i < playerCharacters.size(); ++i) {
+        PlayerCharacter* pc = playerCharacters[i].get();
+        engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr;
+        if (ring) ring->gameObject()->SetActive(k == -1 || int32_t(i) == k);
+    }
 }
 
 void GameManager::closeOpenOrder(bool confirmAudio) {
@@ -111,23 +140,22 @@ bool GameManager::ConfirmCurrentTactic(bool confirmAudio) {
     return true;
 }
 
-void GameManager::unassignCurrentGuyTactic() {
-    if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) pc->tacticVariation = Kind::Unassigned;
-}
-
-namespace {
-
-// Opens the built order for the soldier: his order of the turn, remembered for its kind, its tool started.
-Tactic& openOrder(GameManager& battle, PlayerCharacter& pc, std::unique_ptr<Tactic> built,
-                  engine::Ref<Tactic>& remembered) {
+Tactic& GameManager::openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> built,
+                               engine::Ref<Tactic>& remembered) {
     Tactic& order = pc.adoptOrder(std::move(built));
-    battle.state = GameManager::GameState::ChoosingForTactic;
-    battle.currentTactic = engine::Ref<Tactic>(&order);
+    state = GameState::ChoosingForTactic;
+    currentTactic = engine::Ref<Tactic>(&order);
     pc.personalTactic = engine::Ref<Tactic>(&order);
     remembered = engine::Ref<Tactic>(&order);
     order.startChoices();
     return order;
 }
+
+void GameManager::unassignCurrentGuyTactic() {
+    if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) pc->tacticVariation = Kind::Unassigned;
+}
+
+namespace {
 
 void cancelOpen(GameManager& battle) {
     if (Tactic* open = battle.currentTactic.get()) open->cancel();
@@ -156,7 +184,7 @@ MoveIndividual* openMoveOrder(GameManager& battle, PlayerCharacter& pc, engine::
     Tactic* source = dynamic_cast<MoveIndividual*>(pc.personalTactic.get()) ? pc.personalTactic.get()
                                                                             : remembered.get();
     auto& order = static_cast<MoveIndividual&>(
-        openOrder(battle, pc, buildPathOrder<MoveIndividual>(battle, pc, source), remembered));
+        battle.openOrder(pc, buildPathOrder<MoveIndividual>(battle, pc, source), remembered));
     if (order.cwp) mode(*order.cwp);
     return &order;
 }
@@ -202,14 +230,14 @@ void GameManager::startChoosingForMoveHalfSpeed() {
     cancelOpen(*this);
     Tactic* source = dynamic_cast<MoveHalfSpeed*>(pc->personalTactic.get()) ? pc->personalTactic.get()
                                                                             : pc->rememberedHalfSpeed.get();
-    openOrder(*this, *pc, buildPathOrder<MoveHalfSpeed>(*this, *pc, source), pc->rememberedHalfSpeed);
+    openOrder(*pc, buildPathOrder<MoveHalfSpeed>(*this, *pc, source), pc->rememberedHalfSpeed);
 }
 
 void GameManager::startChoosingForSprint() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     // The callers (the order buttons) close the open order first.
-    openOrder(*this, *pc, buildPathOrder<Sprint>(*this, *pc, pc->rememberedSprint.get()), pc->rememberedSprint);
+    openOrder(*pc, buildPathOrder<Sprint>(*this, *pc, pc->rememberedSprint.get()), pc->rememberedSprint);
     pc->tacticVariation = Kind::Sprint;
 }
 
@@ -217,7 +245,7 @@ void GameManager::startChoosingForGhostMove() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     cancelOpen(*this);
-    openOrder(*this, *pc, buildPathOrder<GhostMove>(*this, *pc, pc->rememberedGhostMove.get()),
+    openOrder(*pc, buildPathOrder<GhostMove>(*this, *pc, pc->rememberedGhostMove.get()),
               pc->rememberedGhostMove);
     pc->tacticVariation = Kind::Ghost;
 }
@@ -226,7 +254,7 @@ void GameManager::startChoosingForDrawFire() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     cancelOpen(*this);
-    openOrder(*this, *pc, buildPathOrder<DrawFire>(*this, *pc, pc->rememberedDrawFire.get()), pc->rememberedDrawFire);
+    openOrder(*pc, buildPathOrder<DrawFire>(*this, *pc, pc->rememberedDrawFire.get()), pc->rememberedDrawFire);
     pc->tacticVariation = Kind::DrawFire;
 }
 
@@ -234,7 +262,7 @@ void GameManager::startChoosingForFirstShot() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     cancelOpen(*this);
-    openOrder(*this, *pc, buildPathOrder<FirstShot>(*this, *pc, pc->rememberedFirstShot.get()),
+    openOrder(*pc, buildPathOrder<FirstShot>(*this, *pc, pc->rememberedFirstShot.get()),
               pc->rememberedFirstShot);
     pc->tacticVariation = Kind::FirstShot;
 }
@@ -246,7 +274,7 @@ void GameManager::startChoosingForStabilize() {
     auto* old = dynamic_cast<UseStabilize*>(pc->rememberedUseStabilize.get());
     std::unique_ptr<UseStabilize> order =
         old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, planningTool);
-    openOrder(*this, *pc, std::move(order), pc->rememberedUseStabilize);
+    openOrder(*pc, std::move(order), pc->rememberedUseStabilize);
     pc->tacticVariation = Kind::Stabilize;
 }
 
@@ -256,7 +284,18 @@ void GameManager::startChoosingForUseItem() {
     // The callers (the item selection) close the open order first and set the kind.
     auto* old = dynamic_cast<UseItem*>(pc->rememberedUseItem.get());
     std::unique_ptr<UseItem> order = old ? std::make_unique<UseItem>(*old) : std::make_unique<UseItem>(*pc, planningTool);
-    openOrder(*this, *pc, std::move(order), pc->rememberedUseItem);
+    openOrder(*pc, std::move(order), pc->rememberedUseItem);
+}
+
+void GameManager::startChoosingForWedgeDoor() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    // No breaching variant: the door to wedge is inside, between two rooms.
+    auto* old = dynamic_cast<WedgeDoor*>(pc->rememberedWedgeDoor.get());
+    std::unique_ptr<WedgeDoor> order =
+        old ? std::make_unique<WedgeDoor>(*old) : std::make_unique<WedgeDoor>(*pc, planningTool);
+    openOrder(*pc, std::move(order), pc->rememberedWedgeDoor);
+    pc->tacticVariation = Kind::WedgeDoor;
 }
 
 void GameManager::startChoosingForTactic(Tactic& tac) {
@@ -310,6 +349,10 @@ void GameManager::makeCurrSoldierPathsLegal() {
                 if (auto* ghost = dynamic_cast<GhostMove*>(order); ghost && ghost->csp)
                     ghost->csp->makeWaypointPathLegal();
                 break;
+            case Kind::ThrowAndGo:
+                if (auto* throwAndGo = dynamic_cast<ThrowAndGo*>(order); throwAndGo && throwAndGo->ctag)
+                    throwAndGo->ctag->choosePath->makeWaypointPathLegal();
+                break;
             default: break;
         }
     }
@@ -317,7 +360,11 @@ void GameManager::makeCurrSoldierPathsLegal() {
 
 bool GameManager::allSoldiersAssigned() const {
     // The door entry keeps its own assignments; until it exists no soldier is on a door.
-    if (state == GameState::SelectingDoors) return false;
+    if (state == GameState::SelectingDoors) {
+        const Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+        const DoorEntryManager* doors = hud ? hud->doorEntryManager.get() : nullptr;
+        return doors && doors->allAssigned();
+    }
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         const PlayerCharacter* pc = ref.get();
         if (pc && !pc->isOutOfTheGame() && pc->tacticVariation == Kind::Unassigned) return false;

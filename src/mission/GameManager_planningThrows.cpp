@@ -12,29 +12,13 @@
 
 using Kind = Character::TacticVariation;
 
-namespace {
-
-// Opens the built order for the soldier: his order of the turn, remembered for its kind, its tool started.
-Tactic& openOrder(GameManager& battle, PlayerCharacter& pc, std::unique_ptr<Tactic> built,
-                  engine::Ref<Tactic>& remembered) {
-    Tactic& order = pc.adoptOrder(std::move(built));
-    battle.state = GameManager::GameState::ChoosingForTactic;
-    battle.currentTactic = engine::Ref<Tactic>(&order);
-    pc.personalTactic = engine::Ref<Tactic>(&order);
-    remembered = engine::Ref<Tactic>(&order);
-    order.startChoices();
-    return order;
-}
-
-}  // namespace
-
 void GameManager::startChoosingForUseGrenade(bool isFlash) {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     auto* old = dynamic_cast<UseGrenade*>(pc->rememberedUseGrenade.get());
     std::unique_ptr<UseGrenade> order = old ? std::make_unique<UseGrenade>(*old, isFlash)
                                             : std::make_unique<UseGrenade>(*pc, isFlash, planningTool);
-    openOrder(*this, *pc, std::move(order), pc->rememberedUseGrenade);
+    openOrder(*pc, std::move(order), pc->rememberedUseGrenade);
 }
 
 void GameManager::startChoosingForCatch(bool isFlash) {
@@ -43,7 +27,7 @@ void GameManager::startChoosingForCatch(bool isFlash) {
     auto* old = dynamic_cast<CatchTactic*>(pc->rememberedCatch.get());
     std::unique_ptr<CatchTactic> order = old ? std::make_unique<CatchTactic>(*old, isFlash)
                                              : std::make_unique<CatchTactic>(*pc, isFlash, planningTool);
-    openOrder(*this, *pc, std::move(order), pc->rememberedCatch);
+    openOrder(*pc, std::move(order), pc->rememberedCatch);
 }
 
 void GameManager::startChoosingForThrowAndGo() {
@@ -58,7 +42,7 @@ void GameManager::startChoosingForThrowAndGo() {
             order = std::make_unique<ThrowAndGo>(*pc, place->cell, place->rot, planningTool);
     }
     if (!order) order = std::make_unique<ThrowAndGo>(*pc, planningTool);
-    openOrder(*this, *pc, std::move(order), pc->rememberedThrowAndGo);
+    openOrder(*pc, std::move(order), pc->rememberedThrowAndGo);
 }
 
 void GameManager::startChoosingForSurprise() {
@@ -69,7 +53,7 @@ void GameManager::startChoosingForSurprise() {
     auto* old = dynamic_cast<SurpriseTactic*>(pc->rememberedSurprise.get());
     std::unique_ptr<SurpriseTactic> order =
         old ? std::make_unique<SurpriseTactic>(*old) : std::make_unique<SurpriseTactic>(*pc, planningTool);
-    openOrder(*this, *pc, std::move(order), pc->rememberedSurprise);
+    openOrder(*pc, std::move(order), pc->rememberedSurprise);
 }
 
 void GameManager::startChoosingForTutorialPath(const TutorialPathSettings& tps) {
@@ -80,5 +64,5 @@ void GameManager::startChoosingForTutorialPath(const TutorialPathSettings& tps) 
         if (std::optional<CharacterPlacement> place = breachingPlace())
             order = std::make_unique<TutorialPath>(*pc, place->cell, place->rot, tps, planningTool);
     if (!order) order = std::make_unique<TutorialPath>(*pc, tps, planningTool);
-    openOrder(*this, *pc, std::move(order), pc->rememberedTutorialPath);
+    openOrder(*pc, std::move(order), pc->rememberedTutorialPath);
 }

@@ -206,6 +206,7 @@ void GameManager::openPlanningPhase() {
         if (e) e->dropOrdersAndControllers();
     currentTactic.reset();
     state = GameState::SelectingSoldier;
+    if (!TutorialRunning()) startMakingChoicesForRound();
 }
 
 void GameManager::handleBombFailure() {

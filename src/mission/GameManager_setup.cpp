@@ -24,6 +24,7 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
+#include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
@@ -92,6 +93,7 @@ void GameManager::setUpMission() {
     if (!levelManager) return;
     LevelManager& level = *levelManager;
     level.resolve();
+    for (Room* room : Room::roomsInOrder()) room->FindTacticalPositions();
 
     if (doingBombDefusal()) {
         timeForBombsToGoOff = level.bombTimeLimit(difficulty);
@@ -511,10 +513,73 @@ EnemyCharacter* GameManager::spawnNewEnemyCharacter(GridCell& cell) {
 }
 
 void GameManager::startMakingChoicesForRound() {
-    for (auto& pc : playerCharacters)
-        if (pc && !pc->isOutOfTheGame()) {
-            currentlyFocusedOnSoldier = pc;
-            break;
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    if (!isFirstTurn) {
+        engine::Time::setTimeScale(0.0001f);
+    } else if (doingExtraction() && !ZiruvOrava::HasKey("ExtractionWelcome")) {
+        ZiruvOrava::SetInt("ExtractionWelcome", 1);
+        if (hud)
+            hud->makePopUp("WELCOME TO VEVARO ZEZA",
+                           "In this game mode, your soldiers are split up within\nenemy territory. Fight your way "
+                           "to get your soldiers out\nthrough the designated extraction point.");
+    }
+    if (permadeathLastTurn && !ZiruvOrava::HasKey("FirstPermadeath")) {
+        ZiruvOrava::SetInt("FirstPermadeath", 1);
+        if (hud)
+            hud->makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
+                           "A downed soldier was killed. Next time, he needs to be\ndefended for the remainder of "
+                           "the mission. Just this\nonce, you have the option to revive him on the spot.\nPlan "
+                           "more carefully in the future!",
+                           "PermadeathYesButton", "PermadeathNoButton");
+    }
+    permadeathLastTurn = false;
+    state = GameState::SelectingSoldier;
+    hideOverShoulderObjects();
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) {
+            pc->personalTactic.reset();
+            pc->tacticVariation = Character::TacticVariation::Unassigned;
         }
-    state = GameState::ChoosingForTactic;
+    if (gameCamera) gameCamera->setEnabled(true);
+    // The first man of the stack (breach slot 3) is focused first; the breach order comes from the door
+    // selection's widget, or from the stored order when the battle has none.
+    std::vector<int32_t> bySlot;
+    if (hud && hud->doorEntryManager && hud->doorEntryManager->reorderer &&
+        hud->doorEntryManager->reorderer->reversePortraitLocations.size() == size_t(ZedezuingReorderer::kSlots))
+        bySlot = hud->doorEntryManager->reorderer->reversePortraitLocations;
+    else
+        bySlot = ZedezuingReorderer::soldiersBySlot(ZedezuingReorderer::storedLocations());
+    PlayerCharacter* first = nullptr;
+    int32_t firstIndex = -1;
+    for (int32_t slot = ZedezuingReorderer::kSlots - 1; slot >= 0 && !first; --slot) {
+        const int32_t s = bySlot[size_t(slot)];
+        PlayerCharacter* pc = size_t(s) < playerCharacters.size() ? playerCharacters[size_t(s)].get() : nullptr;
+        if (pc && !pc->isOutOfTheGame()) {
+            first = pc;
+            firstIndex = s;
+        }
+    }
+    if (first) FocusOnSoldier(*first);
+    if (doingBombDefusal() && !isFirstTurn && !ZiruvOrava::HasKey("BombSeenTip") &&
+        std::any_of(bombs.begin(), bombs.end(), [](const engine::Ref<Bomb>& b) { return b && !b->isHidden; })) {
+        ZiruvOrava::SetInt("BombSeenTip", 1);
+        if (hud)
+            hud->makePopUp("DEFUSING BOMBS",
+                           "To defuse a bomb, move a soldier next to the bomb.\nWhen the soldier moves next to the "
+                           "bomb, he will\nautomatically begin defusing it and be unable to shoot.\nYou can see the "
+                           "progress on the defusal on the left\nside of the screen.");
+    }
+    if (std::any_of(playerCharacters.begin(), playerCharacters.end(),
+                    [](const engine::Ref<PlayerCharacter>& pc) { return pc && pc->isDbno(); }) &&
+        !ZiruvOrava::HasKey("DbnoSeenTip")) {
+        ZiruvOrava::SetInt("DbnoSeenTip", 1);
+        if (hud)
+            hud->makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
+                           "One of your soldiers has fallen! This soldier will remain\nin a down but not out state "
+                           "until the mission is\ncompleted. If he is shot while in this state, he will be\nlost "
+                           "forever. Keep him safe! You can also bring a DBNO\nsoldier back by using a defib or a "
+                           "medic's stabilize tactic.");
+    }
+    setActiveHealthBlocks(-1);
+    if (first) setActiveHealthBlocks(firstIndex);
 }

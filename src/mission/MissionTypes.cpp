@@ -1,6 +1,10 @@
 #include "mission/MissionTypes.h"
 
+#include "ai/Archetype.h"
+#include "ai/CustomEnemySpawn.h"
+#include "ai/ArchetypeZone.h"
 #include "ai/EnemySpawnPoint.h"
+#include "ai/TacticalPosition.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mission/AlertAllEnemiesMissionEvent.h"
@@ -12,8 +16,10 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/RollUpWallMissionEvent.h"
 #include "mission/SpawnableTerrain.h"
+#include "planning/DoorEntryManager.h"
 #include "planning/TrainingScenario.h"
 #include "planning/TutorialManager.h"
+#include "planning/ZedezuingReorderer.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 void MissionTypes::Register() {
@@ -25,10 +31,16 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<AlertAllEnemiesMissionEvent>("AlertAllEnemiesMissionEvent");
     engine::ComponentRegistry::Register<RollUpWallMissionEvent>("RollUpWallMissionEvent");
     engine::ComponentRegistry::Register<EnemySpawnPoint>("EnemySpawnPoint");
+    engine::ComponentRegistry::Register<CustomEnemySpawn>("CustomEnemySpawn");
+    engine::ComponentRegistry::Register<TacticalPosition>("TacticalPosition");
+    engine::ComponentRegistry::Register<Archetype>("Archetype");
+    engine::ComponentRegistry::Register<ArchetypeZone>("ArchetypeZone");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
     engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
     engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
     engine::ComponentRegistry::Register<TrainingScenario>("TrainingScenario");
     engine::ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
     engine::ComponentRegistry::Register<EnvironmentalObstruction>("EnvironmentalObstruction");
+    engine::ComponentRegistry::Register<DoorEntryManager>("DoorEntryManager");
+    engine::ComponentRegistry::Register<ZedezuingReorderer>("ZedezuingReorderer");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/TacticalPosition.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -115,6 +116,14 @@ void Room::FindDoors() {
             doorVecs.push_back(cell.ToVector2());
         }
     });
+}
+
+void Room::FindTacticalPositions() {
+    tacticalPositions.clear();
+    for (TacticalPosition* tp : engine::World::FindObjectsOfType<TacticalPosition>(true)) {
+        GridCell* cell = tp->cell();
+        if (cell && cell->MyRoom() == this) tacticalPositions.emplace_back(tp);
+    }
 }
 
 std::vector<Character*> Room::getAllOccupants() {

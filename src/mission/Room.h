@@ -28,7 +28,8 @@ public:
     bool rotate90Degs = false;
     std::vector<GridCell*> doors;
     std::vector<engine::Vector2> doorVecs;
-    std::vector<TacticalPosition*> tacticalPositions;
+    // The holding spots marked inside the room, in scene order (FindTacticalPositions).
+    std::vector<engine::Ref<TacticalPosition>> tacticalPositions;
     engine::Ref<engine::Object> roomIntelIconLocation;
     std::vector<engine::Ref<engine::Object>> roomOverheads;
     engine::Ref<engine::Object> roomOverheadPrefab;
@@ -56,6 +57,8 @@ public:
     static std::vector<Room*> roomsInOrder();
 
     virtual void FindDoors();
+    // Collects the scene's tactical position markers whose cell lies in this room, in scene order.
+    virtual void FindTacticalPositions();
     virtual std::vector<Character*> getAllOccupants();
     virtual void seeAllCells();
     virtual std::vector<std::shared_ptr<CharacterPlacement>> placesWithCoverFromPlayers();

@@ -53,9 +53,9 @@ TEST_F(EnemyKnowledgeTest, AFullKnowledgeEntryIsUpdatedRatherThanJoinedByAnother
 TEST_F(EnemyKnowledgeTest, SoundsLastTwoTurnEndsAndDeathsTheirOwnCount) {
     EnemyCharacter& e = watcher();
     e.knowledge.hearSound(at(3, 0));
-    e.personality.deathCellWeights.turnsRememberDeath = 2;
+    e.personality->deathCellWeights.turnsRememberDeath = 2;
     e.knowledge.observeDeath(at(4, 0), e);
-    e.personality.deathCellWeights.turnsRememberDeath = 1;
+    e.personality->deathCellWeights.turnsRememberDeath = 1;
     e.knowledge.observeDeath(at(5, 0), e);
     e.knowledge.forgetSounds();
     EXPECT_EQ(e.knowledge.soundsHeard.size(), 1u) << "still known at the next turn's decision";
@@ -102,7 +102,7 @@ TEST_F(EnemyKnowledgeTest, ANoiseFromASoldierGivesKnowledgeOfHimToAnEnemyThatGai
     e.directionOfView = 270;
     e.visibleCells.clear();
     PlayerCharacter& s = fighter('2');
-    e.personality.specialKnowledge.gainsFullKnowledgeOfPlayersHeard = true;
+    e.personality->specialKnowledge.gainsFullKnowledgeOfPlayersHeard = true;
     EXPECT_TRUE(e.hearSound(cell('2'), false));
     ASSERT_EQ(e.knowledge.knownPlayerSoldiers.size(), 1u);
     EXPECT_EQ(e.knowledge.knownPlayerSoldiers[0].soldier.get(), &s);
@@ -145,7 +145,7 @@ TEST_F(EnemyKnowledgeTest, AWitnessOfADeathLearnsWhatTheDeadKnewAndIsAlerted) {
 
     // An alerted witness that must see deaths does not note one.
     EnemyCharacter& other = foe('3');
-    other.personality.deathCellWeights.needsToSeeDeathToConsiderIt = true;
+    other.personality->deathCellWeights.needsToSeeDeathToConsiderIt = true;
     other.isAlerted = true;
     other.enemyDied(dead);
     EXPECT_TRUE(other.knowledge.deathsAwareOf.empty());
@@ -155,13 +155,13 @@ TEST_F(EnemyKnowledgeTest, InitialKnowledgePicksDistinctSoldiersOrKnowsThemAll) 
     for (int i = 0; i < 4; ++i) fighter(char('2'));
     EnemyCharacter& e = watcher();
     engine::Random::SeedBoth(7);
-    e.personality.specialKnowledge.numRandomPlayerSoldiersHasFullKnowledgeOf = 9;
+    e.personality->specialKnowledge.numRandomPlayerSoldiersHasFullKnowledgeOf = 9;
     e.learnInitialKnowledge();
     EXPECT_EQ(e.knowledge.knownPlayerSoldiers.size(), 4u) << "stops once every soldier is picked";
     EXPECT_FALSE(e.isAlerted);
 
     EnemyCharacter& all = foe('3');
-    all.personality.specialKnowledge.hasFullKnowledgeOfAllPlayerSoldiers = true;
+    all.personality->specialKnowledge.hasFullKnowledgeOfAllPlayerSoldiers = true;
     all.learnInitialKnowledge();
     EXPECT_TRUE(all.isAlerted);
     ASSERT_EQ(all.knowledge.knownPlayerSoldiers.size(), 4u);

@@ -288,7 +288,8 @@ TEST_F(DispatchTest, TheFirstTurnsBannerRunsAtMostPointThreeSecondsAFrame) {
     longFrames(1, 1.0f);
     EXPECT_EQ(gm.state, State::ChoosingForTactic) << "the banner's end opens the first planning phase";
     EXPECT_FALSE(hud_->nextTurnIndicatorShown);
-    EXPECT_EQ(gm.currentlyFocusedOnSoldier.get(), gm.playerCharacters[0].get());
+    EXPECT_EQ(gm.currentlyFocusedOnSoldier.get(), gm.playerCharacters[3].get())
+        << "with no stored breach order soldier 3 holds slot 3, the first man of the stack";
 }
 
 TEST_F(DispatchTest, DispatchEventsSendsTheQueueInOrderWithValuesThenEmptiesIt) {

@@ -56,7 +56,9 @@ TEST_F(TurnPlaybackTest, PlaybackShowsTheRecordedTurnFrameByFrameAndHandsOverToT
 
     s.assignController(std::make_unique<CharacterAI>());
     battle().evaluateWinLose();
-    EXPECT_EQ(battle().state, GameManager::GameState::SelectingSoldier);
+    EXPECT_EQ(battle().state, GameManager::GameState::ChoosingForTactic)
+        << "the next planning phase opens on the first soldier's move tool";
+    EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), &s);
     EXPECT_FALSE(s.myAI) << "the next planning phase starts without last turn's controllers";
     EXPECT_TRUE(battle().playedFirstReplay);
 }

@@ -22,5 +22,5 @@ enum class BehaviorKind {
 };
 
 // Builds the behaviour with its defaults (the flee and tactical-position moves reach 5 cells, the flanks
-// and the fall-back 6), or none for a kind this build does not have yet.
+// and the fall-back 6, seeking cover 5).
 std::unique_ptr<Behavior> makeBehavior(BehaviorKind kind, EnemyCharacter& enemy);

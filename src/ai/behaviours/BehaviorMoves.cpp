@@ -4,6 +4,7 @@
 
 #include "ai/EnemyCharacter.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
+#include "ai/behaviours/EnemyPlaceFinder.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 #include "grid/CharacterPlacementPath.h"
@@ -85,8 +86,10 @@ std::unique_ptr<CharacterAI> BehaviorMoves::moveTo(EnemyCharacter& enemy, const 
     if (!path || path->Length() == 0) return nullptr;
     path->makeFramePoint(path->Length() - 1, to.rot);
     if (lookAlongTheWay && path->Length() > 2) {
-        // The look-out facing of the middle comes with the facing ratings; until then it faces along the way.
-        path->makeFramePoint(path->Length() / 2, false);
+        // Half way the enemy looks where its memory says trouble may come from.
+        const int32_t middle = path->Length() / 2;
+        path->makeFramePoint(middle,
+                             EnemyPlaceFinder::bestWayToLookFromCell(enemy, *path->getCell(middle), false));
     }
     return enemy.moveAlong(path);
 }

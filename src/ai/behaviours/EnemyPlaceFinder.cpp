@@ -4,47 +4,11 @@
 
 #include "ai/EnemyCharacter.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
+#include "ai/behaviours/PlaceFinderScratch.h"
 #include "combat/PlayerCharacter.h"
 #include "grid/GridCell.h"
+#include "grid/LineHelper.h"
 #include "mission/GameManager.h"
-
-CharacterPlacement EnemyPlaceFinder::idealSpotAwayFromCell(EnemyCharacter& enemy, float moveDistance,
-                                                           GridCell& cellAvoiding, float howFarMax) {
-    GridCell* own = enemy.MyGridCell();
-    if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
-    GridCell* best = own;
-    float bestDist = GridCell::LinearDistanceBetweenCells(*own, cellAvoiding);
-    for (GridCell* c : own->reachableCells(std::min(howFarMax, moveDistance))) {
-        if (!enemy.allowedToGoToCell(*c)) continue;
-        const float d = GridCell::LinearDistanceBetweenCells(*c, cellAvoiding);
-        if (d <= bestDist) continue;
-        best = c;
-        bestDist = d;
-        if (d >= howFarMax) break;
-    }
-    best->claim();
-    return CharacterPlacement(best, own->angleToFaceCell(*best));
-}
-
-CharacterPlacement EnemyPlaceFinder::idealCoverOutOfSuppression(EnemyCharacter& enemy, float moveDistance) {
-    GridCell* own = enemy.MyGridCell();
-    GridCell* best = own;
-    float bestRating = -100;
-    if (own)
-        for (GridCell* c : own->reachableCells(moveDistance)) {
-            if (!enemy.allowedToGoToCell(*c)) continue;
-            int cover = 0;
-            for (GridCell* n : c->GetDirectlyAdjacentCells())
-                cover += n->isFullCover() ? 2 : (n->isHalfCover() || n->isThreeQuartersCover()) ? 1 : 0;
-            if (cover == 0) continue;
-            const float rating = 3.0f * float(cover) - GridCell::LinearDistanceBetweenCells(*own, *c);
-            if (rating > bestRating) {
-                bestRating = rating;
-                best = c;
-            }
-        }
-    return CharacterPlacement(best, enemy.directionOfView);
-}
 
 std::vector<CharacterPlacement> EnemyPlaceFinder::halfCoverWithinRange(EnemyCharacter& enemy,
                                                                        float moveDistance) {
@@ -125,4 +89,51 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::fullCoverAdvanceWithinRange(En
 std::vector<CharacterPlacement> EnemyPlaceFinder::halfCoverAdvanceWithinRange(EnemyCharacter& enemy,
                                                                               float d) {
     return byMeanDistance(enemy, halfCoverWithinRange(enemy, d), false);
+}
+
+std::vector<CharacterPlacement> EnemyPlaceFinder::outOfSightWithinRange(EnemyCharacter& enemy,
+                                                                        float moveDistance) {
+    std::vector<CharacterPlacement> found;
+    GridCell* own = enemy.MyGridCell();
+    if (!own || !enemy.behaviorKnowledge) return found;
+    PlaceFinderScratch::Search search;
+    const std::vector<GridCell*>& opposing = enemy.behaviorKnowledge->opposingCells;
+    for (GridCell* c : own->reachableCells(moveDistance)) {
+        if (!enemy.allowedToGoToCell(*c)) continue;
+        const bool hidden = std::all_of(opposing.begin(), opposing.end(),
+                                        [&](GridCell* o) { return LineHelper::shotBlocked(*o, *c); });
+        if (hidden) found.emplace_back(c, bestWayToLookFromCell(enemy, *c, true));
+    }
+    return found;
+}
+
+std::vector<CharacterPlacement> EnemyPlaceFinder::flanking(EnemyCharacter& enemy, float moveDistance,
+                                                           bool fromCover) {
+    std::vector<CharacterPlacement> found;
+    GridCell* own = enemy.MyGridCell();
+    if (!own || !enemy.behaviorKnowledge) return found;
+    const std::vector<GridCell*>& opposing = enemy.behaviorKnowledge->opposingCells;
+    if (opposing.empty()) return found;
+    for (GridCell* c : own->reachableCells(moveDistance)) {
+        if (!enemy.allowedToGoToCell(*c)) continue;
+        for (GridCell* o : opposing) {
+            const float h = angleToFaceCell(*c, *o);
+            GridCell* lean = c->cellLeaningIntoForCover(h);
+            if (!(lean ? lean : c)->flanksCell(*o)) continue;
+            if (fromCover && !lean && !c->hasHalfCoverFromCell(*o)) continue;
+            found.emplace_back(c, h);
+            break;
+        }
+    }
+    return found;
+}
+
+std::vector<CharacterPlacement> EnemyPlaceFinder::flankingWithinRange(EnemyCharacter& enemy,
+                                                                      float moveDistance) {
+    return flanking(enemy, moveDistance, false);
+}
+
+std::vector<CharacterPlacement> EnemyPlaceFinder::flankingWithCoverWithinRange(EnemyCharacter& enemy,
+                                                                               float moveDistance) {
+    return flanking(enemy, moveDistance, true);
 }

@@ -1,5 +1,7 @@
 #include "ai/orders/WedgeDoor.h"
 
+#include "planning/ChooseWedgeDoor.h"
+
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
@@ -8,7 +10,13 @@
 
 WedgeDoor::WedgeDoor(PlayerCharacter& person) : PathTactic(person) {}
 
-WedgeDoor::WedgeDoor(const WedgeDoor& old) : PathTactic(old, true) {}
+WedgeDoor::WedgeDoor(PlayerCharacter& person, PlanningTool) : WedgeDoor(person) {
+    adoptTool(cwd, std::make_shared<ChooseWedgeDoor>(person));
+}
+
+WedgeDoor::WedgeDoor(const WedgeDoor& old) : PathTactic(old, true) {
+    if (old.cwd) adoptTool(cwd, std::make_shared<ChooseWedgeDoor>(*old.cwd));
+}
 
 void WedgeDoor::assignAI() {
     if (!paths.empty() && paths.front() && paths.front()->Length() < 2) {
@@ -28,5 +36,6 @@ void WedgeDoor::assignAI() {
 }
 
 void WedgeDoor::execute() {
+    if (cwd) cwd->waypointPath->clear();
     clearVisuals();
 }

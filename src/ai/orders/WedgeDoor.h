@@ -10,6 +10,8 @@ class ChooseWedgeDoor;
 class WedgeDoor : public PathTactic {
 public:
     explicit WedgeDoor(PlayerCharacter& person);
+    // The planning way: the order comes with its tool.
+    WedgeDoor(PlayerCharacter& person, PlanningTool);
     WedgeDoor(const WedgeDoor& old);
 
     // The planning tool that lays the order; none while it is laid from its result.

@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "presentation/markers/OverlayElement.h"
 
+class DoorEntryManager;
 class GameManager;
 
 // The tactical HUD of the battle, reached as Hud_TacOverlay::tacOverlay. The battle reads which of its
@@ -44,6 +46,25 @@ public:
         nextTurnIndicatorShown = true;
     }
     void hideIndicator() { nextTurnIndicatorShown = false; }
+
+    // The door-selection screen the HUD hosts (it registers itself here).
+    engine::Ref<DoorEntryManager> doorEntryManager;
+    // The quit button's caption ("BACK" while a door's panel is open).
+    std::string quitButtonText;
+    // The battle's tip popups, oldest first; the first one shows. A yes/no popup names its buttons' ids.
+    struct PopUp {
+        std::string title, text, yesButtonId, noButtonId;
+    };
+    std::vector<PopUp> popUps;
+    void makePopUp(std::string title, std::string text, std::string yesButtonId = {}, std::string noButtonId = {}) {
+        popUps.push_back({std::move(title), std::move(text), std::move(yesButtonId), std::move(noButtonId)});
+        genericPopupShown = true;
+    }
+    // The shown popup's button: it goes and the next one, if any, shows.
+    void closePopUp() {
+        if (!popUps.empty()) popUps.erase(popUps.begin());
+        genericPopupShown = !popUps.empty();
+    }
 
 protected:
     void Awake() override;

@@ -1,0 +1,366 @@
+#include <algorithm>
+#include <cmath>
+
+#include "ai/EnemyCharacter.h"
+#include "ai/behaviours/EnemyPlaceFinder.h"
+#include "ai/behaviours/PlaceFinderScratch.h"
+#include "combat/CharacterAI.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/random/Random.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "grid/LineHelper.h"
+#include "mission/GameManager.h"
+#include "mission/Zone.h"
+
+namespace {
+
+using Soldier = EnemyCharacter::SoldierKnowledge;
+
+bool isKnown(const Soldier& entry) {
+    const PlayerCharacter* pc = entry.soldier.get();
+    return pc && !pc->isOutOfTheGame() && entry.believedCell();
+}
+
+bool blocked(const GridCell& a, const GridCell& b) {
+    return LineHelper::shotBlocked(a, b);
+}
+
+// Distances between cells' world points: straight cell distances times the grid's cell size.
+float worldDistance(const GridCell& a, const GridCell& b) {
+    GridManager* manager = GridManager::current();
+    const float size = manager && manager->hasGrid() ? manager->grid().cellSize : 1.0f;
+    return GridCell::LinearDistanceBetweenCells(a, b) * size;
+}
+
+float foldedDifference(float a, float b) {
+    float d = std::fabs(a - b);
+    return d > 180 ? 360 - d : d;
+}
+
+bool contains(const std::vector<GridCell*>& cells, const GridCell* cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+// The cell itself, then each distinct lean cell it offers for the given headings.
+struct LookOuts {
+    GridCell* cells[9];
+    int count = 0;
+    template <size_t N>
+    LookOuts(GridCell& cell, const float (&headings)[N]) {
+        cells[count++] = &cell;
+        for (float h : headings) {
+            GridCell* lean = cell.cellLeaningIntoForCover(h);
+            if (lean && lean != &cell && std::find(cells, cells + count, lean) == cells + count)
+                cells[count++] = lean;
+        }
+    }
+};
+
+constexpr float kEightHeadings[] = {0, 45, 90, 135, 180, 225, 270, 315};
+constexpr float kDiagonals[] = {45, 135, 225, 315};
+
+// The angle term of a facing toward the nearest of `targets` (folded difference times the weight inside or
+// outside the threshold); 0 with no target.
+template <class Cells>
+float anglePenalty(const GridCell& from, float heading, const Cells& targets, float threshold, float inside,
+                   float outside) {
+    bool any = false;
+    float best = 0;
+    for (const GridCell* target : targets) {
+        if (!target) continue;
+        const float d = foldedDifference(EnemyPlaceFinder::angleToFaceCell(from, *target), heading);
+        if (!any || d < best) best = d;
+        any = true;
+    }
+    if (!any) return 0;
+    return best * (best <= threshold ? inside : outside);
+}
+
+// Adapters that walk the enemy's memory as lists of cells without copying it.
+struct KnownSoldierCells {
+    const std::vector<Soldier>& entries;
+    struct It {
+        const Soldier* p;
+        const Soldier* end;
+        void skip() {
+            while (p != end && !isKnown(*p)) ++p;
+        }
+        const GridCell* operator*() const { return p->believedCell(); }
+        It& operator++() {
+            ++p;
+            skip();
+            return *this;
+        }
+        bool operator!=(const It& o) const { return p != o.p; }
+    };
+    It begin() const {
+        It it{entries.data(), entries.data() + entries.size()};
+        it.skip();
+        return it;
+    }
+    It end() const { return It{entries.data() + entries.size(), entries.data() + entries.size()}; }
+};
+struct SoundCells {
+    const std::vector<EnemyCharacter::SoundKnowledge>& sounds;
+    struct It {
+        const EnemyCharacter::SoundKnowledge* p;
+        const GridCell* operator*() const { return p->cellFrom; }
+        It& operator++() {
+            ++p;
+            return *this;
+        }
+        bool operator!=(const It& o) const { return p != o.p; }
+    };
+    It begin() const { return It{sounds.data()}; }
+    It end() const { return It{sounds.data() + sounds.size()}; }
+};
+
+}  // namespace
+
+float EnemyPlaceFinder::angleToFaceCell(const GridCell& cellFrom, const GridCell& cellTo) {
+    if (&cellFrom == &cellTo ||
+        (cellFrom.xCoordinate == cellTo.xCoordinate && cellFrom.zCoordinate == cellTo.zCoordinate))
+        return 90;
+    return cellFrom.angleToFaceCell(cellTo);
+}
+
+float EnemyPlaceFinder::evaluateCell(EnemyCharacter& enemy, GridCell& cell) {
+    float rating = 100;
+    rating += rateLineOfSightToKnownPlayers(enemy, cell);
+    rating += rateLineOfSightToKnownSounds(enemy, cell);
+    rating += rateHiddenFromKnownPlayers(enemy, cell);
+    rating += rateDistanceFromKnownPlayers(enemy, cell);
+    rating += rateDistanceFromOtherEnemies(enemy, cell);
+    rating += rateCoverProvided(enemy, cell);
+    rating += rateAreaOfOperations(enemy, cell);
+    rating += rateDistanceFromCurrentSpot(enemy, cell);
+    rating += rateAvoidingDeathSpots(enemy, cell);
+    rating += rateFuzziness(enemy);
+    return rating;
+}
+
+float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
+    const EnemyCharacter::Knowledge& k = enemy.knowledge;
+    if (k.isSufferingMemoryLoss()) return 0;
+    bool anyKnown = false;
+    for (const Soldier& entry : k.knownPlayerSoldiers) anyKnown = anyKnown || isKnown(entry);
+    // Without anyone to watch, a spot to lean from is worth nothing.
+    if (!anyKnown) return 0;
+    const EnemyCharacter::Personality& p = *enemy.personality;
+    const LookOuts look(cell, kEightHeadings);
+    int open = 0, inCover = 0, coverCount = 0;
+    for (const Soldier& entry : k.knownPlayerSoldiers) {
+        if (!isKnown(entry)) continue;
+        GridCell& ref = *entry.believedCell();
+        for (int i = 0; i < look.count; ++i) {
+            GridCell& from = *look.cells[i];
+            if (blocked(from, ref)) continue;
+            if (GridCell::LinearDistanceBetweenCells(from, ref) > 2) {
+                if (from.hasHalfCoverFromCell(ref)) ++coverCount;
+                if (ref.hasHalfCoverFromCell(from))
+                    ++inCover;
+                else
+                    ++open;
+            } else {
+                if (i > 0 && blocked(cell, ref)) ++coverCount;
+                ++open;
+            }
+        }
+    }
+    const auto& w = p.lineOfSightWeights;
+    float term = look.count > 1 ? p.hiddenAndCoverWeights.ableToLeanFromWeight : 0;
+    term += float(open) * w.lineOfSightToPlayersWeight +
+            float(inCover) * w.lineOfSightToPlayersInCoverWeight +
+            float(coverCount) * p.hiddenAndCoverWeights.inCoverFromPlayers360Weight;
+    if (open > 0)
+        term += w.lineOfSightToAtLeastOnePlayerWeight;
+    else if (inCover > 0)
+        term += w.lineOfSightToAtLeastOnePlayerInCoverWeight;
+    return term;
+}
+
+float EnemyPlaceFinder::rateLineOfSightToKnownSounds(EnemyCharacter& enemy, GridCell& cell) {
+    const EnemyCharacter::Knowledge& k = enemy.knowledge;
+    if (k.isSufferingMemoryLoss() || k.soundsHeard.empty()) return 0;
+    const LookOuts look(cell, kDiagonals);
+    int seen = 0, cover = 0;
+    for (const EnemyCharacter::SoundKnowledge& sound : k.soundsHeard) {
+        if (!sound.cellFrom) continue;
+        GridCell& src = *sound.cellFrom;
+        for (int i = 0; i < look.count; ++i) {
+            GridCell& from = *look.cells[i];
+            if (blocked(from, src)) continue;
+            ++seen;
+            if (i > 0 && blocked(cell, src))
+                ++cover;
+            else if (GridCell::LinearDistanceBetweenCells(from, src) > 2 && from.hasHalfCoverFromCell(src))
+                ++cover;
+        }
+    }
+    const EnemyCharacter::Personality& p = *enemy.personality;
+    float term = float(seen) * p.lineOfSightWeights.lineOfSightToSoundsWeight +
+                 float(cover) * p.hiddenAndCoverWeights.inCoverFromSounds360Weight;
+    if (seen >= 1) term += p.lineOfSightWeights.lineOfSightToAtLeastOneSoundWeight;
+    return term;
+}
+
+float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
+    const EnemyCharacter::Knowledge& k = enemy.knowledge;
+    if (k.isSufferingMemoryLoss()) return 0;
+    int hidden = 0, inCover = 0;
+    for (const Soldier& entry : k.knownPlayerSoldiers) {
+        if (!isKnown(entry)) continue;
+        PlayerCharacter& guy = *entry.soldier;
+        GridCell& ref = *entry.believedCell();
+        bool sees;
+        if (entry.hasFullKnowledge) {
+            sees = guy.canSeeTargetCell(cell);
+        } else {
+            GridCell& last = *entry.lastKnownCell;
+            GridCell* lean = last.cellLeaningIntoForCover(entry.lastKnownDirection);
+            sees = contains(PlaceFinderScratch::soldierSight(last, lean, guy.angleOfView,
+                                                             entry.lastKnownDirection, guy.maxVisionDistance),
+                            &cell);
+        }
+        if (!sees)
+            ++hidden;
+        else if (GridCell::LinearDistanceBetweenCells(ref, cell) > 2 && cell.hasHalfCoverFromCell(ref))
+            ++inCover;
+    }
+    const auto& w = enemy.personality->hiddenAndCoverWeights;
+    return float(hidden) * w.hiddenFromPlayersWeight + float(inCover) * w.inCoverFromPlayersWeight;
+}
+
+float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
+    const EnemyCharacter::Knowledge& k = enemy.knowledge;
+    if (k.isSufferingMemoryLoss() || k.knownPlayerSoldiers.empty()) return 0;
+    float nearest = 1000;
+    for (const Soldier& entry : k.knownPlayerSoldiers)
+        if (isKnown(entry)) nearest = std::min(nearest, worldDistance(*entry.believedCell(), cell));
+    return nearest * enemy.personality->distanceWeights.distanceFromPlayersWeight;
+}
+
+float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, GridCell& cell) {
+    float nearest = 1000;
+    if (GameManager* gm = GameManager::m.get())
+        for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
+            EnemyCharacter* other = ref.get();
+            if (!other || other->isDead()) continue;
+            // Enemies that chose before this one count where they will end the turn.
+            const CharacterAI* ai = other->myAI.get();
+            GridCell* where =
+                ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
+            if (where) nearest = std::min(nearest, worldDistance(*where, cell));
+        }
+    return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
+}
+
+float EnemyPlaceFinder::rateCoverProvided(EnemyCharacter& enemy, GridCell& cell) {
+    const auto& w = enemy.personality->hiddenAndCoverWeights;
+    float term = 0;
+    GridManager* manager = GridManager::current();
+    if (!manager) return 0;
+    for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dz = -1; dz <= 1; ++dz) {
+            const GridCell* n =
+                dx || dz ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
+            if (!n) continue;
+            if (n->isFullCover())
+                term += w.fullCoverWeight;
+            else if (n->isHalfCover() || n->isThreeQuartersCover())
+                term += w.halfCoverWeight;
+        }
+    return term;
+}
+
+float EnemyPlaceFinder::rateAreaOfOperations(EnemyCharacter& enemy, GridCell& cell) {
+    Zone* ops = enemy.areaOfOperations.get();
+    if (enemy.usesAreaOfOperations && ops && ops->IsCellWithinZone(cell))
+        return enemy.personality->areaOfOperationsWeight;
+    Zone* avoid = enemy.areaOfAvoidance.get();
+    if (enemy.usesAreaOfAvoidance && avoid && avoid->IsCellWithinZone(cell))
+        return enemy.personality->areaOfAvoidanceWeight;
+    return 0;
+}
+
+float EnemyPlaceFinder::rateDistanceFromCurrentSpot(EnemyCharacter& enemy, GridCell& cell) {
+    GridCell* own = enemy.MyGridCell();
+    if (!own) return 0;
+    return GridCell::LinearDistanceBetweenCells(*own, cell) *
+           enemy.personality->distanceWeights.distanceFromCurrentSpotWeight;
+}
+
+float EnemyPlaceFinder::rateAvoidingDeathSpots(EnemyCharacter& enemy, GridCell& cell) {
+    const auto& w = enemy.personality->deathCellWeights;
+    float term = 0;
+    for (const EnemyCharacter::Knowledge::DeathKnowledge& death : enemy.knowledge.deathsAwareOf)
+        if (death.cell &&
+            GridCell::LinearDistanceBetweenCells(*death.cell, cell) <= w.distanceToStayAwayFromDeathCell)
+            term += w.nearDeathCellPenaltyWeight;
+    return term;
+}
+
+float EnemyPlaceFinder::rateFuzziness(EnemyCharacter& enemy) {
+    const float w = enemy.personality->cellFuzzinessWeight;
+    return w != 0 ? engine::Random::Game().Range(0.0f, w) : 0;
+}
+
+float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellLookingFrom,
+                                          float angleLooking) {
+    const EnemyCharacter::Personality& p = *enemy.personality;
+    const auto& a = p.angleToFaceConsiderations;
+    GridCell* lean = cellLookingFrom.cellLeaningIntoForCover(angleLooking);
+    float rating = lean ? a.angleLeansIntoCoverWeight : 0;
+    const int32_t n = int32_t(PlaceFinderScratch::visible(cellLookingFrom, lean, enemy.angleOfView,
+                                                          angleLooking, enemy.maxVisionDistance)
+                                  .size());
+    if (n < a.minNumCellsAngleSees) rating += a.belowMinPenaltyWeight;
+    if (n < a.numCellsAngleSeesThreshold)
+        rating += float(n) * a.numVisibleCellsAngleSeesWeight;
+    else
+        rating += float(a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesWeight +
+                  float(n - a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesBeyondThresholdWeight;
+    if (p.angleFuzzinessWeight > 0) rating += engine::Random::Game().Range(0.0f, p.angleFuzzinessWeight);
+    const EnemyCharacter::Knowledge& k = enemy.knowledge;
+    if (k.isSufferingMemoryLoss()) return rating;
+    const float person =
+        anglePenalty(cellLookingFrom, angleLooking, KnownSoldierCells{k.knownPlayerSoldiers},
+                     a.angleDiffersFromFacingPersonThreshold, a.angleDiffersFromFacingPersonAngleWeight,
+                     a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
+    const float sound = anglePenalty(
+        cellLookingFrom, angleLooking, SoundCells{k.soundsHeard}, a.angleDiffersFromFacingSoundThreshold,
+        a.angleDiffersFromFacingSoundAngleWeight, a.angleDiffersFromFacingSoundAngleOutsideThresholdWeight);
+    return rating + std::max(person, sound);
+}
+
+float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& cell, bool isLastCell) {
+    float bestHeading = 0, bestRating = -1000;
+    const EnemyCharacter::Knowledge& k = enemy.knowledge;
+    // A look that shows where a soldier or a sound was wins at once; otherwise the last one tried is the
+    // candidate the fixed headings must beat.
+    auto shows = [&](GridCell& toward, GridCell* mustSee) {
+        const float h = angleToFaceCell(cell, toward);
+        GridCell* lean = isLastCell ? cell.cellLeaningIntoForCover(h) : nullptr;
+        bestHeading = h;
+        if (contains(PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance),
+                     mustSee))
+            return true;
+        bestRating = rateAngleFromCell(enemy, cell, h);
+        return false;
+    };
+    if (!k.isSufferingMemoryLoss()) {
+        for (const Soldier& entry : k.knownPlayerSoldiers)
+            if (isKnown(entry) && shows(*entry.believedCell(), entry.lastKnownCell)) return bestHeading;
+        for (const EnemyCharacter::SoundKnowledge& sound : k.soundsHeard)
+            if (sound.cellFrom && shows(*sound.cellFrom, sound.cellFrom)) return bestHeading;
+    }
+    for (int h = 0; h < 360; h += 30) {
+        const float r = rateAngleFromCell(enemy, cell, float(h));
+        if (r > bestRating) {
+            bestRating = r;
+            bestHeading = float(h);
+        }
+    }
+    return bestHeading;
+}

@@ -1,0 +1,238 @@
+// The level document of a plan, in the form the battle loads (content/Levels/Killhouse/level.json).
+#include "mission/LevelBuilder.h"
+
+namespace {
+using nlohmann::json;
+
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kDifficultyNames{"VeryEasy", "Easy", "Medium",
+                                                                                "Hard", "VeryHard"};
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kEnemyLayouts{
+    "enemyLayoutsVeryEasy", "enemyLayoutsEasy", "enemyLayouts", "enemyLayoutsHard", "enemyLayoutsVeryHard"};
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kBombLayouts{
+    "bombLayoutsVeryEasy", "bombLayoutsEasy", "bombLayouts", "bombLayoutsHard", "bombLayoutsVeryHard"};
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kBombTimes{
+    "vryEasyBombTimeLimit", "easyBombTimeLimit", "medBombTimeLimit", "hardBombTimeLimit",
+    "vryHardBombTimeLimit"};
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kStarts{
+    "extractionVESpawns", "extractionESpawns", "extractionMSpawns", "extractionHSpawns",
+    "extractionVHSpawns"};
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kEvents{
+    "eventsVeryEasy", "eventsEasy", "eventsMedium", "eventsHard", "eventsVeryHard"};
+constexpr std::array<const char*, 4> kBehaviours{"Aggressive", "Cowardly", "Defensive", "Tactical"};
+
+// A value with no object inside.
+bool IsFlat(const json& value) {
+    if (value.is_object()) return false;
+    if (!value.is_array()) return true;
+    for (const json& item : value)
+        if (!IsFlat(item)) return false;
+    return true;
+}
+
+void Format(const json& value, const std::string& indent, std::string& out) {
+    // Lists of plain values, and anything short, stay on one line.
+    const std::string compact = value.dump();
+    if (IsFlat(value) || compact.size() + indent.size() <= 160) {
+        out += compact;
+        return;
+    }
+    const std::string inner = indent + " ";
+    const bool object = value.is_object();
+    out += object ? "{\n" : "[\n";
+    size_t left = value.size();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        out += inner;
+        if (object) out += json(it.key()).dump() + ": ";
+        Format(*it, inner, out);
+        out += --left ? ",\n" : "\n";
+    }
+    out += indent + (object ? "}" : "]");
+}
+
+json cellPair(LevelCell c) {
+    return json::array({c.x, c.z});
+}
+json position(LevelCell c) {
+    return json::array({c.x, -0.5, c.z});
+}
+
+json marker(const std::string& name, const LevelBuilder::Placement& p, json component) {
+    return {
+        {"name", name}, {"position", position(p.cell)}, {"components", json::array({std::move(component)})}};
+}
+
+json playerSpawn(const std::string& name, const LevelBuilder::Placement& p) {
+    return marker(name, p, {{"type", "PlayerSpawnPoint"}, {"initialOrientation", p.facing}});
+}
+
+json rectangles(const std::vector<LevelBuilderRooms::Rect>& rects) {
+    json bottomLeft = json::array(), upperRight = json::array();
+    for (const auto& r : rects) {
+        bottomLeft.push_back(cellPair(r.bottomLeft));
+        upperRight.push_back(cellPair(r.upperRight));
+    }
+    return {{"bottomLeftCellVec", bottomLeft}, {"upperRightCellVec", upperRight}};
+}
+
+json zone(const std::string& name, const LevelBuilderRooms::Rect& rect) {
+    json component = rectangles({rect});
+    component["type"] = "Zone";
+    return {{"name", name}, {"components", json::array({component})}};
+}
+
+json enemyMarker(const LevelBuilder::Enemy& e) {
+    const auto& r = e.ratings;
+    json component = {{"type", "EnemySpawnPoint"},
+                      {"initialOrientation", e.place.facing},
+                      {"gunToUse", e.gun},
+                      {"hasGrenade", e.grenadier},
+                      {"isMarksman", e.marksman},
+                      {"combatBehavior", kBehaviours[size_t(e.combatBehavior)]},
+                      {"alertedBehavior", kBehaviours[size_t(e.alertedBehavior)]},
+                      {"myStats",
+                       {{"healthBaseRating", r[0]},
+                        {"speedBaseRating", r[1]},
+                        {"accuracyBaseRating", r[2]},
+                        {"reactionBaseRating", r[3]},
+                        {"evasionBaseRating", r[4]},
+                        {"specialBaseRating", r[5]}}}};
+    if (!e.patrol.empty()) {
+        json points = json::array();
+        for (size_t k = 0; k < e.patrol.size(); ++k)
+            points.push_back("Patrols/" + e.name + " P" + std::to_string(k));
+        component["myPatrolInfo"] = {
+            {"doesPatrol", true}, {"patrolPoints", points}, {"patrolLoops", e.patrolLoops}};
+    }
+    return marker(e.name, e.place, component);
+}
+}  // namespace
+
+std::string LevelBuilder::FormatDocument(const nlohmann::json& document) {
+    std::string out;
+    Format(document, "", out);
+    return out + "\n";
+}
+
+nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) {
+    const std::string& id = options.levelId;
+    json rooms = json::array();
+    for (const auto& room : plan.rooms.rooms) {
+        json component = rectangles(room.rects);
+        component["type"] = "Room";
+        json doors = json::array();
+        for (size_t d : room.doors) doors.push_back(cellPair(plan.rooms.doors[d].cell));
+        component["doorVecs"] = doors;
+        rooms.push_back({{"name", room.name}, {"components", json::array({component})}});
+    }
+    json spots = json::array();
+    std::vector<int32_t> perRoom(plan.rooms.rooms.size(), 0);
+    for (const TacticalSpot& t : plan.tacticalSpots)
+        spots.push_back(marker(plan.rooms.rooms[t.room].name + " T" + std::to_string(perRoom[t.room]++),
+                               t.place,
+                               {{"type", "TacticalPosition"},
+                                {"directionToFace", t.place.facing},
+                                {"isSneakSpot", t.isSneakSpot},
+                                {"isCorner", t.isCorner},
+                                {"isLeaning", false},
+                                {"numAdjacentCover", t.numAdjacentCover}}));
+
+    json manager = {{"type", "LevelManager"}, {"wholeZone", "Bounds"}};
+    json stacks = json::array(), insertions = json::array();
+    for (const Entry& e : plan.entries) {
+        json slots = json::array();
+        for (size_t i = 0; i < e.slots.size(); ++i) {
+            const std::string name = e.name + " " + std::to_string(i);
+            stacks.push_back(playerSpawn(name, e.slots[i]));
+            slots.push_back("Stacks/" + name);
+        }
+        insertions.push_back({{"name", e.name},
+                              {"doorCell", cellPair(plan.rooms.doors[e.door].cell)},
+                              {"spawnPoints", slots}});
+    }
+    manager["insertionPoints"] = insertions;
+
+    const LevelCell firstDoor = plan.rooms.doors[plan.entries.front().door].cell;
+    manager["initialCameraPosition"] = json::array({firstDoor.x, 0, firstDoor.z});
+    json enemies = json::array(), patrols = json::array(), starts = json::array(), bombs = json::array(),
+         events = json::array();
+    for (int32_t d = 0; d < kDifficulties; ++d) {
+        const Difficulty& diff = plan.difficulties[size_t(d)];
+        json candidates = json::array(), guaranteed = json::array();
+        for (const Enemy& e : diff.enemies) {
+            enemies.push_back(enemyMarker(e));
+            (e.marksman ? guaranteed : candidates).push_back("Enemies/" + e.name);
+            for (size_t k = 0; k < e.patrol.size(); ++k)
+                patrols.push_back(marker(e.name + " P" + std::to_string(k), e.patrol[k],
+                                         {{"type", "PatrolPoint"}, {"directionToFace", e.patrol[k].facing}}));
+        }
+        manager[kEnemyLayouts[size_t(d)]] = json::array({{{"enemiesToSpawn", diff.enemiesToSpawn},
+                                                          {"spawnPoints", candidates},
+                                                          {"guaranteedSpawnPoints", guaranteed}}});
+        if (diff.alarmAfter > 0) {
+            const std::string name = std::string("Alarm ") + kDifficultyNames[size_t(d)];
+            events.push_back({{"name", name},
+                              {"components", json::array({{{"type", "AlertAllEnemiesMissionEvent"},
+                                                           {"howTriggered", "time"},
+                                                           {"timeToTrigger", diff.alarmAfter}}})}});
+            manager[kEvents[size_t(d)]] = json::array({"Events/" + name});
+        }
+        if (options.mode == Mode::Bomb) {
+            json points = json::array();
+            for (size_t b = 0; b < plan.bombs.size(); ++b) points.push_back("Bombs/B" + std::to_string(b));
+            manager[kBombLayouts[size_t(d)]] = json::array({{{"numBombsToSpawn", diff.bombsToSpawn},
+                                                             {"spawnPoints", points},
+                                                             {"guaranteedSpawnPoints", json::array()}}});
+            manager[kBombTimes[size_t(d)]] = diff.bombTimeLimit;
+        }
+        if (options.mode == Mode::Extraction) {
+            json names = json::array();
+            for (size_t s = 0; s < diff.extractionStarts.size(); ++s) {
+                const std::string name = std::string(kDifficultyNames[size_t(d)]) + " S" + std::to_string(s);
+                starts.push_back(playerSpawn(name, diff.extractionStarts[s]));
+                names.push_back("Starts/" + name);
+            }
+            manager[kStarts[size_t(d)]] = names;
+        }
+    }
+    if (options.mode == Mode::Bomb) {
+        // Reinforcements are made from the medium enemies that are not marksmen.
+        json types = json::array();
+        for (const Enemy& e : plan.difficulties[2].enemies)
+            if (!e.marksman && types.size() < 3) types.push_back("Enemies/" + e.name);
+        manager["bombSpawnEnemyTypes"] = types;
+        for (size_t b = 0; b < plan.bombs.size(); ++b) {
+            const LevelCell c = plan.bombs[b];
+            bombs.push_back({{"name", "B" + std::to_string(b)},
+                             {"components", json::array({{{"type", "BombSpawnPoint"},
+                                                          {"xCoordinate", c.x},
+                                                          {"zCoordinate", c.z},
+                                                          {"xCoordinate2", c.x + 1},
+                                                          {"zCoordinate2", c.z + 1},
+                                                          {"timeToDefuseBomb", 10}}})}});
+        }
+    }
+    if (options.mode == Mode::Extraction && plan.extractionZone)
+        manager["extractionZones"] = json::array({{{"zone", "Extraction"}}});
+
+    json missionChildren = json::array();
+    missionChildren.push_back({{"name", "Stacks"}, {"children", stacks}});
+    missionChildren.push_back({{"name", "Enemies"}, {"children", enemies}});
+    if (!patrols.empty()) missionChildren.push_back({{"name", "Patrols"}, {"children", patrols}});
+    if (!starts.empty()) missionChildren.push_back({{"name", "Starts"}, {"children", starts}});
+    if (!bombs.empty()) missionChildren.push_back({{"name", "Bombs"}, {"children", bombs}});
+    if (!events.empty()) missionChildren.push_back({{"name", "Events"}, {"children", events}});
+    if (options.mode == Mode::Extraction && plan.extractionZone)
+        missionChildren.push_back(zone("Extraction", *plan.extractionZone));
+    missionChildren.push_back(zone("Bounds", {{0, 0}, {plan.grid.width() - 1, plan.grid.height() - 1}}));
+
+    json level = {{"name", "Level"}, {"children", json::array()}};
+    level["children"].push_back(
+        {{"name", "Grid"},
+         {"components",
+          json::array({{{"type", "GridManager"}, {"gridResource", "Levels/" + id + "/grid"}}})}});
+    level["children"].push_back({{"name", "Rooms"}, {"children", rooms}});
+    if (!spots.empty()) level["children"].push_back({{"name", "TacticalPositions"}, {"children", spots}});
+    level["children"].push_back(
+        {{"name", "Mission"}, {"components", json::array({manager})}, {"children", missionChildren}});
+    return {{"objects", json::array({level})}};
+}

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ActionFixture.h"
+#include "ai/EnemyCharacter.h"
+#include "ai/TacticalPosition.h"
+#include "ai/behaviours/BehaviorFactory.h"
+#include "ai/behaviours/BehaviorKnowledge.h"
+#include "ai/behaviours/EnemyPlaceFinder.h"
+#include "ai/behaviours/ThrowGrenadeBehavior.h"
+#include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/ThrowGrenadeAI.h"
+#include "combat/equipment/Grenade.h"
+#include "engine/random/Random.h"
+#include "grid/CharacterPlacementPath.h"
+#include "grid/LineHelper.h"
+#include "mission/Room.h"
+
+namespace {
+
+// One enemy deciding with a list of behaviours built by the factory, as its spawn point builds them.
+class BehaviorDecisionTest : public ActionTest {
+protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        GameRecording::BeginTurn();
+    }
+    EnemyCharacter& decider(char name, std::vector<BehaviorKind> kinds) {
+        EnemyCharacter& e = foe(name);
+        e.maxPathDistance = 6;
+        e.angleOfView = 40;
+        e.isAlerted = true;
+        for (BehaviorKind k : kinds) e.behaviorSelectorForAlerted.addBehavior(makeBehavior(k, e));
+        return e;
+    }
+    // The move the enemy's alerted list chooses, after a fresh seed; the claims of an earlier decision go.
+    MoveAlongCurvedPathAI* decide(EnemyCharacter& e, uint32_t seed = 11) {
+        for (int z = 0; z < grid_->length(); ++z)
+            for (int x = 0; x < grid_->width(); ++x) at(x, z).unclaim();
+        // Controllers end with each action phase; an enemy deciding has none.
+        e.dropOrdersAndControllers();
+        engine::Random::Game().InitState(int32_t(seed));
+        return dynamic_cast<MoveAlongCurvedPathAI*>(e.behaviorSelectorForAlerted.selectAI());
+    }
+    static GridCell* endOf(MoveAlongCurvedPathAI* move) {
+        return move ? move->pathToFollow->lastCell() : nullptr;
+    }
+    TacticalPosition& marker(int x, int z, float facing) {
+        auto* tp = make<TacticalPosition>("Holding spot");
+        tp->gameObject()->transform().setPosition({float(x), -0.5f, float(z)});
+        tp->directionToFace = facing;
+        return *tp;
+    }
+};
+
+TEST(BehaviorFactoryTest, EveryKindIsBuiltWithItsDefaults) {
+    EnemyCharacter e;
+    for (int k = 0; k <= int(BehaviorKind::MaintainPosition); ++k)
+        EXPECT_NE(makeBehavior(BehaviorKind(k), e), nullptr) << k;
+}
+
+TEST_F(BehaviorDecisionTest, AnAggressiveEnemyClosesInRepeatably) {
+    setGrid({"............", "1..........2", "............"});
+    grid_->addRoom({{0, 0, 11, 2}});
+    EnemyCharacter& e = decider('1', {BehaviorKind::AggressiveSeekPlayer});
+    e.personality->cellFuzzinessWeight = 5;
+    PlayerCharacter& s = fighter('2');
+    e.knowledge.seeSoldier(s);
+    MoveAlongCurvedPathAI* move = decide(e);
+    ASSERT_NE(move, nullptr);
+    GridCell* end = endOf(move);
+    EXPECT_LT(GridCell::LinearDistanceBetweenCells(*end, cell('2')),
+              GridCell::LinearDistanceBetweenCells(cell('1'), cell('2')) - 3);
+    EXPECT_TRUE(end->isClaimed());
+    // A longer path looks out half way.
+    const CharacterPlacementPath& path = *move->pathToFollow;
+    if (path.Length() > 2) {
+        const int32_t middle = path.Length() / 2;
+        EXPECT_FLOAT_EQ(path.getPlacement(middle)->rot,
+                        EnemyPlaceFinder::bestWayToLookFromCell(e, *path.getCell(middle), false));
+    }
+    EXPECT_EQ(endOf(decide(e)), end) << "the same seed gives the same choice";
+}
+
+TEST_F(BehaviorDecisionTest, ACowardlyEnemyFleesOutOfSightOrFallsBackBehindCover) {
+    // A wall stub shelters the cells west of it; a low wall far west gives cover farther back.
+    setGrid({"....#.....", ".h..#1...2", ".........."});
+    grid_->addRoom({{0, 0, 9, 2}});
+    EnemyCharacter& e = decider('1', {BehaviorKind::FleeOpponents, BehaviorKind::MaintainPosition});
+    PlayerCharacter& s = fighter('2');
+    s.personShootingAt = &e;
+    e.knowledge.seeSoldier(s);
+    GridCell* fled = endOf(decide(e));
+    ASSERT_NE(fled, nullptr);
+    EXPECT_NE(fled, &cell('1'));
+    EXPECT_TRUE(LineHelper::shotBlocked(cell('2'), *fled));
+
+    auto fallBack = makeBehavior(BehaviorKind::FallBack, e);
+    ASSERT_TRUE(fallBack->areConditionsMet()) << "engaged 1, support 1";
+    std::unique_ptr<CharacterAI> ai = fallBack->aiToApply();
+    GridCell* behind = endOf(dynamic_cast<MoveAlongCurvedPathAI*>(ai.get()));
+    ASSERT_NE(behind, nullptr);
+    EXPECT_TRUE(behind->hasHalfCoverFromCell(cell('2')));
+    EXPECT_GT(GridCell::LinearDistanceBetweenCells(*behind, cell('2')),
+              GridCell::LinearDistanceBetweenCells(cell('1'), cell('2')) + 1.5f);
+}
+
+TEST_F(BehaviorDecisionTest, ADefensiveEnemyHoldsTheSpotThatWatchesTheDoor) {
+    setGrid({"###########", "#.....#...#", "#..1..D...#", "#.....#...#", "###########"});
+    Room& here = grid_->addRoom({{1, 1, 5, 3}}, {{6, 2}});
+    grid_->addRoom({{7, 1, 9, 3}}, {{6, 2}});
+    marker(1, 1, 180);  // a corner facing the wall
+    marker(1, 3, 90);   // watches the door across the room
+    here.FindTacticalPositions();
+    EnemyCharacter& e = decider('1', {BehaviorKind::AlertedHoldTacticalPosition});
+    e.knowledge.hearSound(at(6, 2));
+    MoveAlongCurvedPathAI* move = decide(e);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(endOf(move), &at(1, 3));
+    EXPECT_FLOAT_EQ(move->pathToFollow->lastPlacement()->rot, 90);
+
+    // With no holding spot in its room it has nothing to hold.
+    here.tacticalPositions.clear();
+    e.myAI = nullptr;
+    EXPECT_EQ(decide(e), nullptr);
+}
+
+TEST_F(BehaviorDecisionTest, UnderFireItLeavesForAHoldingSpotOutOfTheSoldiersLine) {
+    setGrid({"#######", "#..#..#", "#.....#", "#1...2#", "#######"});
+    Room& room = grid_->addRoom({{1, 1, 5, 3}});
+    marker(2, 1, 0);   // in the soldier's line
+    marker(2, 3, 90);  // behind the wall stub
+    room.FindTacticalPositions();
+    EnemyCharacter& e = decider('1', {BehaviorKind::FromCombatMoveToTacticalPosition});
+    PlayerCharacter& s = fighter('2');
+    s.personShootingAt = &e;
+    e.knowledge.seeSoldier(s);
+    ASSERT_TRUE(LineHelper::shotBlocked(cell('2'), at(2, 3)));
+    MoveAlongCurvedPathAI* move = decide(e);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(endOf(move), &at(2, 3));
+    EXPECT_FLOAT_EQ(move->pathToFollow->lastPlacement()->rot, 90);
+}
+
+TEST_F(BehaviorDecisionTest, ATacticalEnemyFlanksTheSoldierBehindTheLowWall) {
+    // From where the enemy stands the soldier hides behind his low wall; the nearest flanking cell only
+    // bounds the search, and the move goes to a later one that is nearer by path, around the wall stub.
+    setGrid({".........", ".........", "....2....", "....h....", "...#.....", ".........", "h...1...."});
+    grid_->addRoom({{0, 0, 8, 6}});
+    EnemyCharacter& e = decider('1', {BehaviorKind::FlankOpponent});
+    PlayerCharacter& s = fighter('2');
+    e.knowledge.seeSoldier(s);
+    ASSERT_TRUE(cell('2').hasHalfCoverFromCell(cell('1')));
+    MoveAlongCurvedPathAI* move = decide(e);
+    ASSERT_NE(move, nullptr);
+    GridCell* end = endOf(move);
+    EXPECT_EQ(end, &at(2, 2));
+    const float toHim = EnemyPlaceFinder::angleToFaceCell(*end, cell('2'));
+    // It flanks him leaning out past the wall stub.
+    GridCell* lean = end->cellLeaningIntoForCover(toHim);
+    ASSERT_NE(lean, nullptr);
+    EXPECT_TRUE(lean->flanksCell(cell('2')));
+    EXPECT_FLOAT_EQ(move->pathToFollow->lastPlacement()->rot, toHim);
+    for (int32_t i = 0; i < move->pathToFollow->Length(); ++i)
+        EXPECT_GE(GridCell::LinearDistanceBetweenCells(*move->pathToFollow->getCell(i), cell('2')), 2);
+    EXPECT_EQ(endOf(decide(e)), end);
+}
+
+class GrenadeBehaviorTest : public BehaviorDecisionTest {
+protected:
+    void SetUp() override {
+        BehaviorDecisionTest::SetUp();
+        // The squad stacks behind a low wall at the far side; the thrower crouches behind its own, with a
+        // wedged and a locked door beside it.
+        setGrid({"............", ".W.......2..", ".1h.....h3..", ".L.......4..", "............"});
+        grid_->addRoom({{0, 0, 11, 4}});
+        e = &foe('1');
+        e->hasGrenade = true;
+        for (char c : {'2', '3', '4'}) fighter(c);
+        fighters = battle().playerCharacters;
+        fighters[1]->personShootingAt = e;
+        e->behaviorKnowledge = std::make_shared<BehaviorKnowledge>(*e);
+        e->behaviorKnowledge->refreshKnowledge();
+    }
+    Grenade& giveGrenade() {
+        auto* g = make<Grenade>("Grenade");
+        g->consumableType = EquipmentPiece::ConsumableType::Grenade;
+        e->itemOne = g;
+        return *g;
+    }
+    EnemyCharacter* e = nullptr;
+    std::vector<engine::Ref<PlayerCharacter>> fighters;
+};
+
+TEST_F(GrenadeBehaviorTest, AThrowerInCoverThrowsIntoTheStackedSoldiers) {
+    ThrowGrenadeBehavior throwIt(*e);
+    ASSERT_TRUE(throwIt.areConditionsMet());
+    Grenade& g = giveGrenade();
+    std::unique_ptr<CharacterAI> ai = throwIt.aiToApply();
+    auto* thrower = dynamic_cast<ThrowGrenadeAI*>(ai.get());
+    ASSERT_NE(thrower, nullptr);
+    GridCell* target = thrower->targetCell;
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->occupants.empty());
+    EXPECT_GT(GridCell::LinearDistanceBetweenCells(*target, cell('1')), float(g.outerEffectRadius));
+    for (char c : {'2', '3', '4'})
+        EXPECT_LT(GridCell::LinearDistanceBetweenCells(*target, cell(c)), float(g.innerEffectRadius)) << c;
+    EXPECT_FALSE(e->hasGrenade) << "choosing the throw uses the grenade up";
+    EXPECT_FALSE(throwIt.areConditionsMet());
+    EXPECT_EQ(at(1, 3).myDoorState, GridCell::doorState::Wedged);
+    EXPECT_EQ(at(1, 1).myDoorState, GridCell::doorState::Locked);
+}
+
+TEST_F(BehaviorDecisionTest, AThrowIsScoredByWhoTheBlastReachesAndHowFarItFlies) {
+    setGrid({"............", "........#...", "1.......#...", "........#...", "............"});
+    GridCell& from = cell('1');  // (0, 2)
+    struct Case {
+        const char* what;
+        std::pair<int, int> candidate;
+        std::vector<std::pair<int, int>> soldiers;
+        float score;
+    } cases[] = {
+        {"two within the inner radius, 7 cells out", {7, 2}, {{7, 1}, {7, 3}}, 150 + 150 + 7},
+        {"one at 4 from a candidate 6.32 out", {6, 4}, {{10, 4}}, 25 + 7},
+        {"exactly the inner radius adds the outer damage", {7, 4}, {{10, 4}}, 25 + 8},
+        {"a candidate exactly the outer radius out is not scored", {6, 2}, {{6, 1}}, 0},
+        {"2 cells behind the wall still counts", {7, 2}, {{9, 2}}, 150 + 7},
+        {"2.24 cells behind the wall does not", {7, 2}, {{9, 3}}, 0},
+        {"nobody in reach", {11, 0}, {{0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<GridCell*> soldiers;
+        for (auto [x, z] : c.soldiers) soldiers.push_back(&at(x, z));
+        EXPECT_FLOAT_EQ(ThrowGrenadeBehavior::scoreCandidate(from, at(c.candidate.first, c.candidate.second),
+                                                             soldiers, 3, 6, 25),
+                        c.score)
+            << c.what;
+    }
+}
+
+TEST_F(GrenadeBehaviorTest, NoSoldierInTheGameLeavesNothingToThrowAt) {
+    Grenade& g = giveGrenade();
+    for (auto& f : fighters) f->isPooled = true;
+    EXPECT_EQ(
+        ThrowGrenadeBehavior::bestTarget(*e, g.innerEffectRadius, g.outerEffectRadius, g.outerBaseDamage),
+        nullptr);
+    ThrowGrenadeBehavior throwIt(*e);
+    EXPECT_EQ(throwIt.aiToApply(), nullptr);
+    EXPECT_TRUE(e->hasGrenade);
+}
+
+TEST_F(BehaviorDecisionTest, AThrowThroughTheClosedDoorBesideItOpensThatDoor) {
+    setGrid({"############", "###......2..", "#1D......3..", "###......4..", "############"});
+    grid_->addRoom({{1, 1, 11, 3}});
+    EnemyCharacter& e = foe('1');
+    for (char c : {'2', '3', '4'}) fighter(c);
+    auto* g = make<Grenade>("Grenade");
+    g->consumableType = EquipmentPiece::ConsumableType::Grenade;
+    e.itemOne = g;
+    e.hasGrenade = true;
+    ThrowGrenadeBehavior throwIt(e);
+    std::unique_ptr<CharacterAI> ai = throwIt.aiToApply();
+    auto* thrower = dynamic_cast<ThrowGrenadeAI*>(ai.get());
+    ASSERT_NE(thrower, nullptr);
+    EXPECT_EQ(thrower->doorToOpen, &at(2, 2));
+    EXPECT_EQ(thrower->cellLeaningInto, nullptr);
+    EXPECT_FLOAT_EQ(thrower->angleRotatingTo, cell('1').angleToFaceCell(*thrower->targetCell));
+    EXPECT_EQ(at(2, 2).myDoorState, GridCell::doorState::Closed) << "the choice only pretends it open";
+}
+
+TEST_F(GrenadeBehaviorTest, AnotherItemInTheGrenadeSlotThrowsNothing) {
+    ThrowGrenadeBehavior throwIt(*e);
+    e->itemOne = make<EquipmentPiece>("Medpack");
+    EXPECT_EQ(throwIt.aiToApply(), nullptr);
+    EXPECT_TRUE(e->hasGrenade);
+    EXPECT_EQ(at(1, 3).myDoorState, GridCell::doorState::Wedged);
+}
+
+}  // namespace
