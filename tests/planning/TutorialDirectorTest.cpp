@@ -4,19 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "PlanningFixture.h"
-#include "ai/orders/TutorialPath.h"
+#include "TutorialFixture.h"
 #include "combat/CharacterAI.h"
 #include "combat/Squad.h"
-#include "planning/ChooseTutorialPath.h"
 #include "planning/TrainingScenario.h"
-#include "planning/TutorialManager.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/ZiruvOrava.h"
 
 namespace {
-
-using State = TutorialManager::TutorialState;
 
 // The training level's cells on an open floor: the squad stacks east of the goals of the first turn, and
 // six enemies wait walled in, each alone in a sealed cell in the north-east corner, so the battle goes on
@@ -31,10 +25,10 @@ std::vector<std::string> trainingFloor() {
     return rows;
 }
 
-class TutorialDirectorTest : public PlanningTest {
+class TutorialDirectorTest : public TutorialPlayTest {
 protected:
     void SetUp() override {
-        PlanningTest::SetUp();
+        TutorialPlayTest::SetUp();
         engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
         planningGrid(trainingFloor());
         for (int z = 12; z < 16; ++z) walker(at(27, z), 20, 270);
@@ -44,74 +38,11 @@ protected:
         pivot_ = engine::Object::Create("Camera pivot");
         battle().gameCamera->pivot = pivot_;
         battle().state = GameManager::GameState::WaitForTutAction;
-        director_ = engine::Object::Create("Tutorial")->AddComponent<TutorialManager>();
+        engine::Object::Create("Tutorial")->AddComponent<TutorialManager>();
         RunFrames(2);
     }
 
-    TutorialManager& director() { return *director_; }
-    Hud_TacOverlay& hud() { return *Hud_TacOverlay::tacOverlay; }
-    ChooseTutorialPath& tool() {
-        auto* order = dynamic_cast<TutorialPath*>(battle().currentTactic.get());
-        EXPECT_TRUE(order && order->ctp);
-        return *order->ctp;
-    }
-
-    void finishCameraLesson() {
-        pivot_->transform().setPosition({2, 0, 0});
-        pivot_->transform().setEulerAngles({0, 20, 0});
-        battle().gameCamera->notFov = 3;
-        RunFrames(1);
-    }
-
-    // A held finger two units from the cell toward the facing, then let go.
-    void turnTo(const GridCell& pivot, float facing) {
-        const float r = facing * 3.14159265f / 180;
-        hold(screenOf(pivot.position() + engine::Vector3{2 * std::sin(r), 0, 2 * std::cos(r)}));
-        release();
-    }
-
-    // Presses the soldier's portrait and lays his prescribed move by the pointer.
-    void playMove(int soldier) {
-        ASSERT_TRUE(director().TutorialPortraitPressed(soldier));
-        RunFrames(1);
-        const TutorialPathSettings tps = TutorialManager::goalFor(director().tutorialTurn, soldier)->settings;
-        GridCell& goal = at(int(tps.goalCell.x), int(tps.goalCell.y));
-        ASSERT_TRUE(hud().verticalFinger) << "the arrow points at the goal";
-        tap(goal);
-        if (!tps.autoRotate) turnTo(goal, tps.goalCellRotation);
-        if (!tps.midLineRotations.empty()) {
-            const CharacterPlacement& mid = tps.midLineRotations.front();
-            tap(*mid.cell);
-            turnTo(*mid.cell, mid.rot);
-        }
-        EXPECT_TRUE(tool().doneChoosing) << "turn " << director().tutorialTurn << ", soldier " << soldier;
-        EXPECT_FALSE(hud().verticalFinger) << "the arrow goes with the move";
-    }
-
-    // The breach, then frames until the director has the battle wait for the next portrait.
-    void breachAndPlay() {
-        ASSERT_TRUE(director().BreachPressed());
-        EXPECT_EQ(director().state, State::InAction);
-        EXPECT_FALSE(director().textShown);
-        for (int frames = 0; frames < 3000; ++frames) {
-            RunFrames(1);
-            if (battle().state == GameManager::GameState::WaitForTutAction) return;
-        }
-        FAIL() << "the turn never handed back to the director; state " << int(battle().state);
-    }
-
-    void expectSoldiersOnGoals(int turn) {
-        for (int s = 0; s < 4; ++s) {
-            const engine::Vector2 g = TutorialManager::goalFor(turn, s)->settings.goalCell;
-            GridCell* cell = battle().playerCharacters[size_t(s)]->MyGridCell();
-            ASSERT_TRUE(cell);
-            EXPECT_EQ(std::make_pair(cell->xCoordinate, cell->zCoordinate), std::make_pair(int(g.x), int(g.y)))
-                << "soldier " << s << " after turn " << turn;
-        }
-    }
-
     engine::Object* pivot_ = nullptr;
-    TutorialManager* director_ = nullptr;
 };
 
 TEST_F(TutorialDirectorTest, TheTutorialIsPlayedTurnByTurnToItsEndWithItsTexts) {
