@@ -10,9 +10,9 @@
 #include "mission/GameRecording.h"
 #include "mission/MissionEvent.h"
 #include "mission/PlaybackShow.h"
+#include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
 #include "shell/VykTimer.h"
-#include "planning/TutorialManager.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
+#include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
 #include "presentation/cameras/GameCamera.h"
@@ -32,7 +33,6 @@
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
 #include "shell/ZiruvOrava.h"
-#include "planning/TutorialManager.h"
 
 using engine::Log;
 

@@ -16,8 +16,8 @@
 #include "mission/GameRecording.h"
 #include "mission/MissionEvent.h"
 #include "mission/RecEventSightLineTargeting.h"
-#include "planning/WorldDoor.h"
 #include "planning/TutorialManager.h"
+#include "planning/WorldDoor.h"
 
 namespace {
 

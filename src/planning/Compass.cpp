@@ -27,8 +27,8 @@ struct RingQuads {
 
     void add(float from, float to, float inner, float outer, engine::Color color) {
         const int32_t v = int32_t(vertices.size());
-        vertices.insert(vertices.end(), {onRing(from, inner), onRing(from, outer), onRing(to, inner),
-                                         onRing(to, outer)});
+        vertices.insert(vertices.end(),
+                        {onRing(from, inner), onRing(from, outer), onRing(to, inner), onRing(to, outer)});
         uv.insert(uv.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
         normals.insert(normals.end(), 4, engine::Vector3::up());
         colors.insert(colors.end(), 4, color);

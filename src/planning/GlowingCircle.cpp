@@ -11,6 +11,7 @@ void GlowingCircle::LateUpdate() {
     if (!filter || !filter->sharedMesh) return;
     engine::Mesh& mesh = *filter->mesh();
     const float glow = engine::Mathf::PingPong(engine::Time::realtimeSinceStartup(), pulseSeconds);
-    const engine::Color color = engine::Color::Lerp(unselectedColor, engine::Color::white(), glow / pulseSeconds);
+    const engine::Color color =
+        engine::Color::Lerp(unselectedColor, engine::Color::white(), glow / pulseSeconds);
     mesh.setColors(std::vector<engine::Color>(size_t(mesh.vertexCount()), color));
 }

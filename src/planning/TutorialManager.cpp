@@ -156,7 +156,8 @@ void TutorialManager::NextTurn() {
     currentSoldierMan = 3;
     if (GameManager* battle = GameManager::m.get()) {
         battle->state = GameManager::GameState::WaitForTutAction;
-        if (!battle->playerCharacters.empty()) battle->currentlyFocusedOnSoldier = battle->playerCharacters[0];
+        if (!battle->playerCharacters.empty())
+            battle->currentlyFocusedOnSoldier = battle->playerCharacters[0];
         for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
             if (pc) pc->personalTactic.reset();
     }
@@ -184,7 +185,8 @@ bool TutorialManager::TutorialPortraitPressed(int32_t index) {
     if (battle->state != GameManager::GameState::WaitForTutAction &&
         battle->state != GameManager::GameState::ChoosingForTactic)
         return false;
-    if (index < 0 || size_t(index) >= battle->playerCharacters.size() || !battle->playerCharacters[size_t(index)])
+    if (index < 0 || size_t(index) >= battle->playerCharacters.size() ||
+        !battle->playerCharacters[size_t(index)])
         return false;
     h->funFingerShown = false;
     // The soldier guided until now has finished his move: his plan is laid.

@@ -81,7 +81,8 @@ std::optional<TutorialManager::Goal> TutorialManager::goalFor(int32_t turn, int3
             goal.settings.midLineRotations.emplace_back(mid, m.midFacing);
         else
             engine::Log::Error("the tutorial's cell on the way (" + std::to_string(m.midX) + ", " +
-                       std::to_string(m.midZ) + ") is not on the grid; the move has no step on the way");
+                               std::to_string(m.midZ) +
+                               ") is not on the grid; the move has no step on the way");
     }
     goal.text = pressText(turn, soldier);
     return goal;
@@ -101,7 +102,7 @@ void TutorialManager::moveScriptedEnemies(GameManager& battle) const {
             from && to ? PathHelper::findPathAStar(*from, *to, true) : nullptr;
         if (!found || found->Length() == 0) {
             engine::Log::Warning("the tutorial's enemy " + std::to_string(move.enemy) + " finds no way to (" +
-                         std::to_string(move.x) + ", " + std::to_string(move.z) + ") and stays");
+                                 std::to_string(move.x) + ", " + std::to_string(move.z) + ") and stays");
             continue;
         }
         auto path = std::make_shared<CharacterPlacementPath>();
@@ -110,7 +111,8 @@ void TutorialManager::moveScriptedEnemies(GameManager& battle) const {
         path->makeFramePoint(path->Length() - 1, false);
         path->recalculateRotations();
         auto curve = std::make_shared<CurvedPath>(*path->placements, false, true);
-        CharacterAI& ai = enemy->assignController(std::make_unique<MoveAlongCurvedPathAI>(*enemy, path, curve));
+        CharacterAI& ai =
+            enemy->assignController(std::make_unique<MoveAlongCurvedPathAI>(*enemy, path, curve));
         if (ai.endPlace && ai.endPlace->cell) ai.endPlace->cell->claim();
         ai.beginRound();
     }

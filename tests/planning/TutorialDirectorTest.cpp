@@ -8,6 +8,7 @@
 #include "combat/CharacterAI.h"
 #include "combat/Squad.h"
 #include "planning/TrainingScenario.h"
+#include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 
 namespace {
@@ -178,9 +179,23 @@ TEST_F(TutorialDirectorTest, TheScriptedEnemiesWalkToTheirCellsAfterTheFirstTurn
     EXPECT_FALSE(e[4]->myAI) << "enemy 4 moves on turn 3, and is walled in here";
 }
 
+TEST_F(TutorialDirectorTest, EveryLessonTextHasItsEnglishWording) {
+    LocStrings::Init();
+    for (const char* key : {"tCamera", "tSquadStacked", "tMovementMode", "tContinue", "tHalfCover", "tFullCover",
+                            "tZedezu", "tZedezu2", "tCoverIntro", "tDirection", "tVisionCone",
+                            "tAdditionalWaypoints", "tMessedUpRotation", "tPlaceAdditional", "tComplete"})
+        EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
+    director().SetText("tZedezu");
+    EXPECT_EQ(director().tutorialText, LocStrings::strings["tZedezu"]);
+    EXPECT_TRUE(director().textShown);
+    director().DisableText();
+    EXPECT_FALSE(director().textShown);
+}
+
 TEST(TutorialTimeString, SecondsMinutesHoursDaysWeeks) {
     const std::vector<std::pair<float, std::string>> cases = {
-        {59.5f, "59.5s"}, {0, "0s"}, {90, "2m"}, {150, "2m"}, {7200, "2h"}, {86400 * 2, "2d"}, {1209600, "2w"}};
+        {59.5f, "59.5s"}, {0, "0s"},         {90, "2m"},     {150, "2m"},
+        {7200, "2h"},     {86400 * 2, "2d"}, {1209600, "2w"}};
     for (const auto& [secs, text] : cases) EXPECT_EQ(TutorialManager::timeString(secs), text) << secs;
 }
 

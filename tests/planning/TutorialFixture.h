@@ -68,7 +68,8 @@ protected:
         for (int frames = 0; frames < 3000; ++frames) {
             RunFrames(1);
             const GameManager::GameState s = battle().state;
-            if (s == GameManager::GameState::WaitForTutAction || s == GameManager::GameState::GameOver) return;
+            if (s == GameManager::GameState::WaitForTutAction || s == GameManager::GameState::GameOver)
+                return;
         }
         FAIL() << "the turn never handed back to the director; state " << int(battle().state);
     }
@@ -78,7 +79,8 @@ protected:
             const engine::Vector2 g = TutorialManager::goalFor(turn, s)->settings.goalCell;
             GridCell* cell = battle().playerCharacters[size_t(s)]->MyGridCell();
             ASSERT_TRUE(cell);
-            EXPECT_EQ(std::make_pair(cell->xCoordinate, cell->zCoordinate), std::make_pair(int(g.x), int(g.y)))
+            EXPECT_EQ(std::make_pair(cell->xCoordinate, cell->zCoordinate),
+                      std::make_pair(int(g.x), int(g.y)))
                 << "soldier " << s << " after turn " << turn;
         }
     }
