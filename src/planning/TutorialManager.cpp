@@ -189,6 +189,7 @@ bool TutorialManager::TutorialPortraitPressed(int32_t index) {
         !battle->playerCharacters[size_t(index)])
         return false;
     h->funFingerShown = false;
+    battle->setActiveHealthBlocks(index);
     // The soldier guided until now has finished his move: his plan is laid.
     if (PlayerCharacter* previous = battle->currentlyFocusedOnSoldier.get())
         if (Tactic* plan = previous->personalTactic.get()) plan->confirm(true);
