@@ -23,6 +23,7 @@
 #include "mission/LevelManager.h"
 #include "mission/RecEvent.h"
 #include "mission/Room.h"
+#include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
 #include "platform_sdk/Hublane.h"
 #include "presentation/cameras/GameCamera.h"
@@ -275,6 +276,7 @@ void GameManager::clearStaticVariables() {
     PathHelper::targetCell = nullptr;
     Room::setAllRooms(std::nullopt);
     Hud_TacOverlay::tacOverlay.reset();
+    TutorialManager::i.reset();
 }
 
 namespace {

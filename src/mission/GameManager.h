@@ -116,7 +116,8 @@ public:
     // Enemies killed by soldiers in the turn being simulated; the turn's start zeroes it.
     static inline int32_t enemiesKilledInTurn = 0;
 
-    int32_t currentTurn = 0;
+    // The turn being planned or played, 1 for the first.
+    int32_t currentTurn = 1;
     // The generator of shot outcomes, which the mission set-up seeds; nothing else draws from it.
     engine::MersenneTwister rand;
     GameState state = GameState::SelectingDoors;

@@ -10,6 +10,7 @@
 #include "mission/GameRecording.h"
 #include "mission/MissionEvent.h"
 #include "mission/PlaybackShow.h"
+#include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
 #include "shell/VykTimer.h"
 
@@ -193,6 +194,8 @@ void GameManager::evaluateWinLose() {
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
         if (pc) pc->tacticVariation = Character::TacticVariation::Unassigned;
     openPlanningPhase();
+    // In the tutorial the director opens the next guided turn instead of a free planning phase.
+    if (TutorialManager* director = TutorialManager::i.get()) director->NextTurn();
 }
 
 void GameManager::openPlanningPhase() {

@@ -24,6 +24,7 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
+#include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
 #include "presentation/cameras/GameCamera.h"
@@ -74,8 +75,9 @@ engine::Ref<T> takePoint(std::vector<engine::Ref<T>>& points, int32_t toPlace, i
 }  // namespace
 
 bool GameManager::TutorialRunning() {
-    // The tutorial level's director is what makes a battle the tutorial; until it exists, the menus' flag.
-    return PlayerValues::tutorialMode;
+    // The tutorial level's director is what makes a battle the tutorial; the menus' flag says the same
+    // before the level is up.
+    return TutorialManager::i.get() != nullptr || PlayerValues::tutorialMode;
 }
 
 void GameManager::setUpMission() {
@@ -384,8 +386,10 @@ void GameManager::UpdateUavReveal() {
 
 void GameManager::SetupTutorial() {
     if (!levelManager || levelManager->insertionPoints.empty()) return;
+    const TutorialManager* director = TutorialManager::i.get();
+    const int32_t wanted = director ? director->insertionPoint : selectedInsertionPoint;
     InsertionPoint& door = levelManager->insertionPoints[size_t(
-        std::clamp<int32_t>(selectedInsertionPoint, 0, int32_t(levelManager->insertionPoints.size()) - 1))];
+        std::clamp<int32_t>(wanted, 0, int32_t(levelManager->insertionPoints.size()) - 1))];
     for (size_t i = 0; i < playerCharacters.size(); ++i) {
         PlayerCharacter& pc = *playerCharacters[i];
         stackAtDoor(pc, door, i);

@@ -16,6 +16,7 @@
 #include "mission/GameRecording.h"
 #include "mission/MissionEvent.h"
 #include "mission/RecEventSightLineTargeting.h"
+#include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
 
 namespace {
@@ -190,6 +191,11 @@ void GameManager::executeTactics() {
 }
 
 void GameManager::chooseEnemyAIs() {
+    // After its first turn the tutorial's enemies follow the level's script instead of deciding.
+    if (const TutorialManager* director = TutorialManager::i.get(); director && currentTurn != 1) {
+        director->moveScriptedEnemies(*this);
+        return;
+    }
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;

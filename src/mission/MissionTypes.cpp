@@ -18,6 +18,8 @@
 #include "mission/RollUpWallMissionEvent.h"
 #include "mission/SpawnableTerrain.h"
 #include "planning/DoorEntryManager.h"
+#include "planning/TrainingScenario.h"
+#include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
@@ -38,6 +40,8 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<PatrolPoint>("PatrolPoint");
     engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
     engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
+    engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
+    engine::ComponentRegistry::Register<TrainingScenario>("TrainingScenario");
     engine::ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
     engine::ComponentRegistry::Register<EnvironmentalObstruction>("EnvironmentalObstruction");
     engine::ComponentRegistry::Register<DoorEntryManager>("DoorEntryManager");

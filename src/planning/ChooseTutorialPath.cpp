@@ -13,6 +13,7 @@
 #include "grid/GridManager.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
+#include "planning/TutorialManager.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/VykInput.h"
 
@@ -79,6 +80,7 @@ void ChooseTutorialPath::resetAllowedCells() {
     allowedViewIndicators.clear();
     allowedCells = TutorialAllowedCells();
     allowedMoveIndicators = allowedCells;
+    showMarkers();
 }
 
 void ChooseTutorialPath::initialize() {
@@ -87,6 +89,7 @@ void ChooseTutorialPath::initialize() {
 }
 
 int ChooseTutorialPath::soldierIndex() const {
+    if (const TutorialManager* director = TutorialManager::i.get()) return director->currentSoldierMan;
     GameManager* battle = GameManager::m.get();
     if (!battle) return -1;
     for (size_t i = 0; i < battle->playerCharacters.size(); ++i)
@@ -95,6 +98,7 @@ int ChooseTutorialPath::soldierIndex() const {
 }
 
 int ChooseTutorialPath::tutorialTurn() const {
+    if (const TutorialManager* director = TutorialManager::i.get()) return director->tutorialTurn;
     GameManager* battle = GameManager::m.get();
     return battle ? battle->currentTurn : 0;
 }
@@ -102,6 +106,23 @@ int ChooseTutorialPath::tutorialTurn() const {
 void ChooseTutorialPath::setText(const std::string& key) {
     shownText = key;
     ++textsAsked;
+    if (TutorialManager* director = TutorialManager::i.get()) director->SetText(key);
+}
+
+void ChooseTutorialPath::showMarkers() const {
+    if (TutorialManager* director = TutorialManager::i.get()) {
+        if (engine::Object* ghost = director->ghostRotation.get()) {
+            ghost->transform().setPosition(ghostPosition);
+            ghost->transform().setEulerAngles(ghostEulerAngles);
+        }
+        if (engine::Object* ring = director->cellRadius.get()) ring->transform().setPosition(cellRadiusPosition);
+    }
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    if (OverlayElement* finger = hud ? hud->verticalFinger.get() : nullptr) {
+        if (fingerMovement == FingerMovement::None) return;
+        finger->movementType = int32_t(fingerMovement);
+        if (fingerMovement == FingerMovement::Hover) finger->worldPosition = fingerWorldPosition;
+    }
 }
 
 bool ChooseTutorialPath::standingUnorderedSoldierOn(const GridCell& cell) const {
@@ -131,6 +152,11 @@ GridCell* ChooseTutorialPath::tutorialPointedCell() const {
 void ChooseTutorialPath::checkChoice() {
     VykInput::Tick();
     if (doneChoosing) return;
+    frameWork();
+    showMarkers();
+}
+
+void ChooseTutorialPath::frameWork() {
     holdingPosition = waypointPath->path && waypointPath->path->Length() == 1;
     if (PlanningPointer::cameraSwitchedOff() || choiceMade || PlanningPointer::cameraMoving()) return;
     icons.update(waypointPath->lastCell());
@@ -257,9 +283,11 @@ void ChooseTutorialPath::releaseFrame() {
 }
 
 void ChooseTutorialPath::moveDone() {
+    if (doneChoosing) return;
     directorToldDone = true;
     doneChoosing = true;
     cellRadiusPosition = hiddenMarker;
+    if (TutorialManager* director = TutorialManager::i.get()) director->DoneChoosing();
 }
 
 void ChooseTutorialPath::showWantedFacing(const GridCell& cell, float facing) {

@@ -29,8 +29,8 @@ public:
     bool waitingForMidRotation = false;
     bool doneChoosing = false;
 
-    // What the director shows: the last text asked for (a key of the string tables) and whether the
-    // scripted move is done.
+    // What the tool asks the director (when there is one) to show: the last text (a key of the string
+    // tables) and whether the scripted move is done.
     std::string shownText;
     int32_t textsAsked = 0;
     bool directorToldDone = false;
@@ -53,6 +53,10 @@ public:
     void endRotation() override;
 
 private:
+    // One planning frame's input, once the move is not yet done.
+    void frameWork();
+    // Puts the director's ghost and ring and the HUD's finger where this tool wants them.
+    void showMarkers() const;
     GridCell* goalGridCell() const;
     GridCell* midLineCell() const;
     // The cell under the pointer with the script's snapping; none when the touch is ignored.

@@ -65,7 +65,7 @@ TEST_F(InstantReplayTest, AReplayPlaysTheLastTurnAgainFromItsStartAndReturnsToPl
     EXPECT_EQ(battle().state, GameManager::GameState::ChoosingForTactic);
     EXPECT_TRUE(hud->replayButtonShown);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0001f);
-    EXPECT_EQ(battle().currentTurn, 1) << "a replay is no new turn";
+    EXPECT_EQ(battle().currentTurn, 2) << "a replay is no new turn: still the second";
 }
 
 TEST_F(InstantReplayTest, TheFirstTurnAndOtherStatesRefuseAReplay) {

@@ -50,7 +50,7 @@ TEST_F(TurnPlaybackTest, PlaybackShowsTheRecordedTurnFrameByFrameAndHandsOverToT
     }
     EXPECT_NEAR(s.gameObject()->transform().position().x, endX, 1e-4) << "the last sample exactly";
     EXPECT_EQ(battle().state, GameManager::GameState::WaitingToEvaluate);
-    EXPECT_EQ(battle().currentTurn, 1);
+    EXPECT_EQ(battle().currentTurn, 2) << "the first turn was 1";
     EXPECT_FLOAT_EQ(battle().betweenTurnCountdown, 3);
     EXPECT_LT(engine::Time::timeScale(), 0.2f) << "time stays slowed until planning sets it";
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 
 class GridCell;
 
@@ -19,6 +21,10 @@ public:
     bool isCameraMoving = false;
     // Off while a planning tool turns a soldier's facing.
     bool allowCameraMovement = true;
+
+    // The object the camera pans and turns about (none: the camera's own) and its zoom.
+    engine::Ref<engine::Object> pivot;
+    float notFov = 0;
 
     void CenterOverGuy(GridCell* guyCell) { centreTarget = guyCell; }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "presentation/markers/OverlayElement.h"
 
 class DoorEntryManager;
 class GameManager;
@@ -32,6 +33,13 @@ public:
     bool undoButtonShown = false;
     // The entry door whose cutscene plays.
     int cutsceneDoor = -1;
+    // The tutorial: the portrait it flashes (0 to 3, 5 the breach button, -1 none), whether its pointing
+    // hand shows, and the arrow over the goal cell.
+    int currentlyFlashingSoldierMug = -1;
+    bool funFingerShown = false;
+    engine::Ref<OverlayElement> verticalFinger;
+    // The row the active-portrait marker stands at (-1 hidden; 4 marks no soldier).
+    int activeSoldierMug = -1;
 
     void showIndicator(std::string text) {
         nextTurnIndicatorText = std::move(text);
