@@ -17,6 +17,7 @@
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/RecEvent.h"
+#include "planning/TutorialManager.h"
 
 using engine::Mathf;
 using Spec = CharacterInfo::EnumeratedSpec;
@@ -99,6 +100,19 @@ void Shot::doShot() {
     Character& t = *targetChar;
     if (s.isPlayer() && s.myGun && GameManager::m)
         if (const char* tag = ShootingTag(s.myGun->myType)) GameManager::m->ScheduleLogEvent(tag, 1);
+    // The training mission teaches orders, not luck: the enemies never hit and the squad always does.
+    if (!TutorialManager::i)
+        rollOutcome();
+    else if (s.isEnemy())
+        shotShouldMiss();
+    else
+        shotShouldCrit();
+    if (t.isAlive()) t.shotAt(s);
+}
+
+void Shot::rollOutcome() {
+    Character& s = *shooter;
+    Character& t = *targetChar;
     int32_t evasion = t.ModifiedEvasion();
     if (s.isPlayer() && s.isDirectAction() && levelOf(s) >= 15) evasion -= 15;
     const float evade = Statistics::chanceForEvade(float(evasion), distance);
@@ -174,7 +188,6 @@ void Shot::doShot() {
                 shotShouldHit();
         }
     }
-    if (t.isAlive()) t.shotAt(s);
 }
 
 bool Shot::shotgunShooter() const {

@@ -53,6 +53,8 @@ public:
     static const char* SpreadTag(int32_t damage, bool soldierShooter);
 
 private:
+    // Draws the outcome from the battle's generator by the shot rules.
+    void rollOutcome();
     struct SpreadEntry {
         Character* character = nullptr;
         float distance = 1000000.f;

@@ -7,6 +7,7 @@
 #include "combat/equipment/Gun.h"
 #include "mission/GameRecording.h"
 #include "mission/RecEvent.h"
+#include "planning/TutorialManager.h"
 #include "support/AsciiGrid.h"
 
 namespace {
@@ -195,3 +196,26 @@ TEST_F(ShotTest, AScriptedShotAppliesItsDamageWithoutARollAndHalfTheCooldown) {
 }
 
 }  // namespace
+
+// The training mission: an enemy's shot misses and a soldier's is critical whatever the odds, and the
+// battle's generator is not drawn from.
+TEST_F(ShotTest, InTheTrainingMissionEnemiesAlwaysMissAndTheSquadAlwaysCrits) {
+    AsciiGrid grid({"..h......."});
+    make<TutorialManager>("Director");
+    ASSERT_TRUE(TutorialManager::i);
+    auto& s = soldier(grid.at(0, 0));
+    arm(s, Gun::pistol);
+    auto& e = enemy(grid.at(9, 0));
+    arm(e, Gun::assault);
+    e.health = e.maxHealth = s.health = s.maxHealth = 100000;
+    s.isTargetInCover = true;  // outside the training mission this shot could only miss
+    GameManager::m->rand = engine::MersenneTwister(3);
+    engine::MersenneTwister untouched(3);
+    Shot(5, grid.at(0, 0), grid.at(9, 0), s, e).doShot();
+    Shot(95, grid.at(9, 0), grid.at(0, 0), e, s).doShot();
+    ASSERT_EQ(gunshots().size(), 2u);
+    EXPECT_EQ(gunshots()[0]->tag, "crit");
+    EXPECT_EQ(gunshots()[1]->damage, 0) << "a miss";
+    EXPECT_EQ(s.health, 100000);
+    EXPECT_EQ(GameManager::m->rand.genrand_int32(), untouched.genrand_int32()) << "no outcome was drawn";
+}
