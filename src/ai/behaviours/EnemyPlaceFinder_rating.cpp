@@ -8,6 +8,7 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/random/Random.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
 #include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 #include "mission/GameManager.h"
@@ -49,8 +50,9 @@ struct LookOuts {
     template <size_t N>
     LookOuts(GridCell& cell, const float (&headings)[N]) {
         cells[count++] = &cell;
+        const LeanLookup leans(cell);
         for (float h : headings) {
-            GridCell* lean = cell.cellLeaningIntoForCover(h);
+            GridCell* lean = leans.standing(h);
             if (lean && lean != &cell && std::find(cells, cells + count, lean) == cells + count)
                 cells[count++] = lean;
         }
@@ -219,9 +221,8 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
         } else {
             GridCell& last = *entry.lastKnownCell;
             GridCell* lean = last.cellLeaningIntoForCover(entry.lastKnownDirection);
-            sees = contains(PlaceFinderScratch::soldierSight(last, lean, guy.angleOfView,
-                                                             entry.lastKnownDirection, guy.maxVisionDistance),
-                            &cell);
+            sees = PlaceFinderScratch::soldierSightShows(last, lean, guy.angleOfView, entry.lastKnownDirection,
+                                                         guy.maxVisionDistance, cell);
         }
         if (!sees)
             ++hidden;
@@ -243,16 +244,7 @@ float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, Grid
 
 float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, GridCell& cell) {
     float nearest = 1000;
-    if (GameManager* gm = GameManager::m.get())
-        for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
-            EnemyCharacter* other = ref.get();
-            if (!other || other->isDead()) continue;
-            // Enemies that chose before this one count where they will end the turn.
-            const CharacterAI* ai = other->myAI.get();
-            GridCell* where =
-                ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
-            if (where) nearest = std::min(nearest, worldDistance(*where, cell));
-        }
+    for (GridCell* where : PlaceFinderScratch::enemyCells()) nearest = std::min(nearest, worldDistance(*where, cell));
     return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
 }
 
