@@ -67,16 +67,18 @@ GridCell* leanInto(const LeanLookup::Around& n, float direction, bool& leansLeft
 
 LeanLookup::LeanLookup(const GridCell& cell) {
     GridManager* manager = GridManager::gridManager.get();
-    if (!manager) return;
+    if (!manager || !manager->hasGrid()) return;
+    const GridManager::Grid& g = manager->grid();
     const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
-    n_.u = manager->getCell(x, z + 1);
-    n_.d = manager->getCell(x, z - 1);
-    n_.l = manager->getCell(x - 1, z);
-    n_.r = manager->getCell(x + 1, z);
-    n_.ul = manager->getCell(x - 1, z + 1);
-    n_.ur = manager->getCell(x + 1, z + 1);
-    n_.dl = manager->getCell(x - 1, z - 1);
-    n_.dr = manager->getCell(x + 1, z - 1);
+    auto at = [&](int32_t cx, int32_t cz) { return g.contains(cx, cz) ? g.get(cx, cz) : nullptr; };
+    n_.u = at(x, z + 1);
+    n_.d = at(x, z - 1);
+    n_.l = at(x - 1, z);
+    n_.r = at(x + 1, z);
+    n_.ul = at(x - 1, z + 1);
+    n_.ur = at(x + 1, z + 1);
+    n_.dl = at(x - 1, z - 1);
+    n_.dr = at(x + 1, z - 1);
 }
 
 GridCell* LeanLookup::standing(float directionOfView, bool& leansLeft) const {

@@ -27,11 +27,14 @@ bool blocked(const GridCell& a, const GridCell& b) {
     return LineHelper::shotBlocked(a, b);
 }
 
+float cellSize() {
+    GridManager* manager = GridManager::current();
+    return manager && manager->hasGrid() ? manager->grid().cellSize : 1.0f;
+}
+
 // Distances between cells' world points: straight cell distances times the grid's cell size.
 float worldDistance(const GridCell& a, const GridCell& b) {
-    GridManager* manager = GridManager::current();
-    const float size = manager && manager->hasGrid() ? manager->grid().cellSize : 1.0f;
-    return GridCell::LinearDistanceBetweenCells(a, b) * size;
+    return GridCell::LinearDistanceBetweenCells(a, b) * cellSize();
 }
 
 float foldedDifference(float a, float b) {
@@ -244,7 +247,22 @@ float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, Grid
 
 float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, GridCell& cell) {
     float nearest = 1000;
-    for (GridCell* where : PlaceFinderScratch::enemyCells()) nearest = std::min(nearest, worldDistance(*where, cell));
+    const std::vector<GridCell*>& others = PlaceFinderScratch::enemyCells();
+    const float size = cellSize();
+    if (!others.empty() && size > 0) {
+        // The nearest by squared cell distance: the square root and the scaling keep the order, so the one
+        // root taken equals the least of the roots; the squares of grid coordinates are exact as floats.
+        int64_t least = -1;
+        for (const GridCell* where : others) {
+            const int64_t dx = int64_t(where->xCoordinate) - cell.xCoordinate;
+            const int64_t dz = int64_t(where->zCoordinate) - cell.zCoordinate;
+            const int64_t squared = dx * dx + dz * dz;
+            if (least < 0 || squared < least) least = squared;
+        }
+        nearest = std::min(nearest, std::sqrt(float(least)) * size);
+    } else {
+        for (const GridCell* where : others) nearest = std::min(nearest, worldDistance(*where, cell));
+    }
     return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
 }
 
