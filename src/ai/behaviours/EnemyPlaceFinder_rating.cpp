@@ -10,7 +10,6 @@
 #include "grid/GridCell.h"
 #include "grid/GridCell_cover.h"
 #include "grid/GridManager.h"
-#include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
 
@@ -24,7 +23,7 @@ bool isKnown(const Soldier& entry) {
 }
 
 bool blocked(const GridCell& a, const GridCell& b) {
-    return LineHelper::shotBlocked(a, b);
+    return PlaceFinderScratch::shotBlocked(a, b);
 }
 
 float cellSize() {
@@ -222,10 +221,8 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
         if (entry.hasFullKnowledge) {
             sees = guy.canSeeTargetCell(cell);
         } else {
-            GridCell& last = *entry.lastKnownCell;
-            GridCell* lean = last.cellLeaningIntoForCover(entry.lastKnownDirection);
-            sees = PlaceFinderScratch::soldierSightShows(last, lean, guy.angleOfView, entry.lastKnownDirection,
-                                                         guy.maxVisionDistance, cell);
+            sees = PlaceFinderScratch::soldierSightShows(*entry.lastKnownCell, guy.angleOfView,
+                                                         entry.lastKnownDirection, guy.maxVisionDistance, cell);
         }
         if (!sees)
             ++hidden;

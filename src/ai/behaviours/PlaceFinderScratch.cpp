@@ -1,22 +1,30 @@
 #include "ai/behaviours/PlaceFinderScratch.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
 #include "combat/CharacterAI.h"
 #include "engine/core/ResetRegistry.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 
 namespace {
 struct Sight {
     GridCell* from;
-    GridCell* lean;
     int angle;
     float direction;
     float distance;
     std::vector<GridCell*> cells;
     std::vector<GridCell*> sorted;  // the same cells by address, for membership tests
+};
+// The shots toward one cell: per grid cell (by index) 0 not yet known, 1 open, 2 blocked.
+struct ShotsTo {
+    const GridCell* to;
+    std::vector<uint8_t> state;
 };
 struct Scratch {
     std::vector<GridCell*> cells;
@@ -24,6 +32,8 @@ struct Scratch {
     size_t sightsUsed = 0;
     std::vector<GridCell*> enemyCells;
     bool enemyCellsKnown = false;
+    std::vector<ShotsTo> shots;
+    size_t shotsUsed = 0;
     int openSearches = 0;
 };
 Scratch& scratch() {
@@ -36,19 +46,20 @@ const engine::ResetRegistration kReset{"Place finder scratch", engine::ResetScop
 void forget(Scratch& s) {
     s.sightsUsed = 0;
     s.enemyCellsKnown = false;
+    s.shotsUsed = 0;
 }
 
-Sight& remembered(Scratch& s, GridCell& from, GridCell* lean, int angle, float direction, float distance) {
+// The lean cell follows from the cell and the heading, so those key the sight.
+Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float distance) {
     for (size_t i = 0; i < s.sightsUsed; ++i) {
         Sight& k = s.sights[i];
-        if (k.from == &from && k.lean == lean && k.angle == angle && k.direction == direction &&
-            k.distance == distance)
+        if (k.from == &from && k.angle == angle && k.direction == direction && k.distance == distance)
             return k;
     }
     if (s.sightsUsed == s.sights.size()) s.sights.push_back(Sight{});
     Sight& k = s.sights[s.sightsUsed++];
+    GridCell* lean = from.cellLeaningIntoForCover(direction);
     k.from = &from;
-    k.lean = lean;
     k.angle = angle;
     k.direction = direction;
     k.distance = distance;
@@ -74,16 +85,38 @@ const std::vector<GridCell*>& PlaceFinderScratch::visible(GridCell& from, GridCe
     return cells;
 }
 
-bool PlaceFinderScratch::soldierSightShows(GridCell& from, GridCell* lean, int angle, float direction,
-                                           float distance, const GridCell& cell) {
+bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float direction, float distance,
+                                           const GridCell& cell) {
     Scratch& s = scratch();
     GridCell* wanted = const_cast<GridCell*>(&cell);
     if (s.openSearches == 0) {
-        const std::vector<GridCell*>& seen = visible(from, lean, angle, direction, distance);
+        const std::vector<GridCell*>& seen =
+            visible(from, from.cellLeaningIntoForCover(direction), angle, direction, distance);
         return std::find(seen.begin(), seen.end(), wanted) != seen.end();
     }
-    const std::vector<GridCell*>& sorted = remembered(s, from, lean, angle, direction, distance).sorted;
+    const std::vector<GridCell*>& sorted = remembered(s, from, angle, direction, distance).sorted;
     return std::binary_search(sorted.begin(), sorted.end(), wanted);
+}
+
+bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
+    Scratch& s = scratch();
+    GridManager* manager = GridManager::gridManager.get();
+    if (s.openSearches == 0 || !manager || !manager->hasGrid())
+        return LineHelper::shotBlocked(from, to);
+    const GridManager::Grid& grid = manager->grid();
+    if (!grid.contains(from.xCoordinate, from.zCoordinate)) return LineHelper::shotBlocked(from, to);
+    ShotsTo* shots = nullptr;
+    for (size_t i = 0; i < s.shotsUsed && !shots; ++i)
+        if (s.shots[i].to == &to) shots = &s.shots[i];
+    if (!shots) {
+        if (s.shotsUsed == s.shots.size()) s.shots.push_back(ShotsTo{});
+        shots = &s.shots[s.shotsUsed++];
+        shots->to = &to;
+        shots->state.assign(size_t(grid.cellsWide) * size_t(grid.cellsLong), 0);
+    }
+    uint8_t& known = shots->state[size_t(from.xCoordinate) + size_t(from.zCoordinate) * size_t(grid.cellsWide)];
+    if (known == 0) known = LineHelper::shotBlocked(from, to) ? 2 : 1;
+    return known == 2;
 }
 
 const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
