@@ -50,17 +50,13 @@ GridCell* leanInto(const LeanLookup::Around& n, float direction, bool& leansLeft
         }
         return nullptr;
     };
-    if (direction == 0)
-        return pick(B(u), C(n.ur) && isFree(r), r, false, C(n.ul) && isFree(l), l, true);
+    if (direction == 0) return pick(B(u), C(n.ur) && isFree(r), r, false, C(n.ul) && isFree(l), l, true);
     if (direction < 90) return pick(C(n.ur), B(r) && isFree(u), u, true, B(u) && isFree(r), r, false);
-    if (direction == 90)
-        return pick(B(r), C(n.ur) && isFree(u), u, true, C(n.dr) && isFree(d), d, false);
+    if (direction == 90) return pick(B(r), C(n.ur) && isFree(u), u, true, C(n.dr) && isFree(d), d, false);
     if (direction < 180) return pick(C(n.dr), B(r) && isFree(d), d, false, B(d) && isFree(r), r, true);
-    if (direction == 180)
-        return pick(B(d), C(n.dr) && isFree(r), r, true, C(n.dl) && isFree(l), l, false);
+    if (direction == 180) return pick(B(d), C(n.dr) && isFree(r), r, true, C(n.dl) && isFree(l), l, false);
     if (direction < 270) return pick(C(n.dl), B(l) && isFree(d), d, true, B(d) && isFree(l), l, false);
-    if (direction == 270)
-        return pick(B(l), C(n.dl) && isFree(d), d, true, C(n.ul) && isFree(u), u, false);
+    if (direction == 270) return pick(B(l), C(n.dl) && isFree(d), d, true, C(n.ul) && isFree(u), u, false);
     return pick(C(n.ul), B(l) && isFree(u), u, false, B(u) && isFree(l), l, true);
 }
 }  // namespace

@@ -221,8 +221,8 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
         if (entry.hasFullKnowledge) {
             sees = guy.canSeeTargetCell(cell);
         } else {
-            sees = PlaceFinderScratch::soldierSightShows(*entry.lastKnownCell, guy.angleOfView,
-                                                         entry.lastKnownDirection, guy.maxVisionDistance, cell);
+            sees = PlaceFinderScratch::soldierSightShows(
+                *entry.lastKnownCell, guy.angleOfView, entry.lastKnownDirection, guy.maxVisionDistance, cell);
         }
         if (!sees)
             ++hidden;

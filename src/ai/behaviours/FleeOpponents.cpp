@@ -20,7 +20,8 @@ std::unique_ptr<CharacterAI> FleeOpponents::aiToApply() {
             *character, EnemyPlaceFinder::hiddenWithinRange(*character, maxDistToGetOutOfSight));
         if (!to) return nullptr;
         return BehaviorMoves::moveTo(
-            *character, CharacterPlacement(to, EnemyPlaceFinder::bestWayToLookFromCell(*character, *to, true)));
+            *character,
+            CharacterPlacement(to, EnemyPlaceFinder::bestWayToLookFromCell(*character, *to, true)));
     }
     const std::vector<CharacterPlacement> found =
         EnemyPlaceFinder::outOfSightWithinRange(*character, maxDistToGetOutOfSight);

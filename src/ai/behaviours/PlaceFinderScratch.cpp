@@ -18,8 +18,7 @@ struct Sight {
     int angle;
     float direction;
     float distance;
-    std::vector<GridCell*> cells;
-    std::vector<GridCell*> sorted;  // the same cells by address, for membership tests
+    std::vector<GridCell*> sorted;  // the cells seen, by address for membership tests
 };
 // The shots toward one cell: per grid cell (by index) 0 not yet known, 1 open, 2 blocked.
 struct ShotsTo {
@@ -63,8 +62,7 @@ Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float 
     k.angle = angle;
     k.direction = direction;
     k.distance = distance;
-    FieldOfViewHelper::visibleCells(k.cells, from, lean, angle, direction, distance);
-    k.sorted = k.cells;
+    FieldOfViewHelper::visibleCells(k.sorted, from, lean, angle, direction, distance);
     std::sort(k.sorted.begin(), k.sorted.end());
     return k;
 }
@@ -101,10 +99,11 @@ bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float dire
 bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
     Scratch& s = scratch();
     GridManager* manager = GridManager::gridManager.get();
-    if (s.openSearches == 0 || !manager || !manager->hasGrid())
-        return LineHelper::shotBlocked(from, to);
+    if (s.openSearches == 0 || !manager || !manager->hasGrid()) return LineHelper::shotBlocked(from, to);
     const GridManager::Grid& grid = manager->grid();
-    if (!grid.contains(from.xCoordinate, from.zCoordinate)) return LineHelper::shotBlocked(from, to);
+    if (!grid.contains(from.xCoordinate, from.zCoordinate) ||
+        grid.get(from.xCoordinate, from.zCoordinate) != &from)
+        return LineHelper::shotBlocked(from, to);
     ShotsTo* shots = nullptr;
     for (size_t i = 0; i < s.shotsUsed && !shots; ++i)
         if (s.shots[i].to == &to) shots = &s.shots[i];
@@ -114,7 +113,8 @@ bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
         shots->to = &to;
         shots->state.assign(size_t(grid.cellsWide) * size_t(grid.cellsLong), 0);
     }
-    uint8_t& known = shots->state[size_t(from.xCoordinate) + size_t(from.zCoordinate) * size_t(grid.cellsWide)];
+    uint8_t& known =
+        shots->state[size_t(from.xCoordinate) + size_t(from.zCoordinate) * size_t(grid.cellsWide)];
     if (known == 0) known = LineHelper::shotBlocked(from, to) ? 2 : 1;
     return known == 2;
 }

@@ -6,7 +6,8 @@ class GridCell;
 // Storage the place finder reuses from one field-of-view query to the next, so that rating a cell or a
 // facing allocates nothing once the lists have grown. While a Search is open, what stays the same for every
 // cell rated is worked out once and kept until it closes: the sight of a soldier from where the enemy last
-// saw him, where the enemies stand, and which shots are blocked. Nothing a search does moves a character or changes the grid's sight.
+// saw him, where the enemies stand, and which shots are blocked. Nothing a search does moves a character or
+// changes the grid's sight.
 class PlaceFinderScratch {
 public:
     class Search {
