@@ -5,11 +5,14 @@
 // battle's order, as the action phase's start runs them. Ends with
 //   ratio decide 20enemies <median time of the twenty decisions / one 60 Hz frame>
 //   allocations decide 20enemies <heap allocations made during the twenty decisions>
+//   digest decide 20enemies <hash of every chosen end cell and facing and of the game generator after>
+// The digest lets a change to the decisions' speed show that it left every answer as it was.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -188,6 +191,28 @@ struct Battle {
 
 int64_t decisionAllocations = -1;
 int64_t controllersChosen = 0;
+uint64_t decisionDigest = 0;
+
+void mix(uint64_t& h, uint64_t v) {
+    h = (h ^ v) * 1099511628211ull;
+}
+
+uint64_t digest(const Battle& battle) {
+    uint64_t h = 14695981039346656037ull;
+    for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters) {
+        const CharacterAI* ai = e->myAI.get();
+        if (!ai || !ai->endPlace || !ai->endPlace->cell) {
+            mix(h, 0);
+            continue;
+        }
+        uint32_t rot = 0;
+        std::memcpy(&rot, &ai->endPlace->rot, sizeof rot);
+        mix(h, uint64_t(ai->endPlace->cell->xCoordinate) << 32 | uint32_t(ai->endPlace->cell->zCoordinate));
+        mix(h, rot);
+    }
+    mix(h, engine::Random::Game().NextUInt());
+    return h;
+}
 
 void BM_Decide(benchmark::State& state) {
     Battle battle;
@@ -204,6 +229,7 @@ void BM_Decide(benchmark::State& state) {
         controllersChosen = 0;
         for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters)
             controllersChosen += bool(e->myAI);
+        decisionDigest = digest(battle);
         state.ResumeTiming();
     }
     state.counters["controllers"] = benchmark::Counter(double(controllersChosen));
@@ -235,6 +261,7 @@ int main(int argc, char** argv) {
     engine::ResetRegistry::ResetAll();
     if (reporter.medianMs >= 0) std::printf("ratio decide 20enemies %.3f\n", reporter.medianMs / kFrameMs);
     std::printf("allocations decide 20enemies %lld\n", static_cast<long long>(decisionAllocations));
+    std::printf("digest decide 20enemies %016llx\n", static_cast<unsigned long long>(decisionDigest));
     benchmark::Shutdown();
     return 0;
 }
