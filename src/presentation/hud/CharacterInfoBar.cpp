@@ -68,7 +68,9 @@ std::string CharacterInfoBar::classDescription(const std::string& enemyClass) {
 }
 
 void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchTarget) {
-    sitRepInfoBar = &Kit::node("SitRepInfoBar", uiParent, kBarIn);
+    anchor = &Kit::node("InfoBarAnchor", uiParent);
+    layout(Kit::canvasWidth(uiParent));
+    sitRepInfoBar = &Kit::node("SitRepInfoBar", *anchor, kBarIn);
     engine::Object& bar = *sitRepInfoBar;
     Kit::sprite("SitRepInfoBarBackground", bar, {}, 420, 200, "White").color = {0, 0, 0, 0.6f};
     characterNameText = &Kit::label("CharacterNameText", bar, {20, 70, 0}, 18);
@@ -119,6 +121,10 @@ void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchT
         Kit::show(o, false);
     selectedEnemyCircle = engine::Object::Create("SelectedEnemyCircle");
     Kit::show(selectedEnemyCircle.get(), false);
+}
+
+void CharacterInfoBar::layout(float canvasWidth) {
+    if (engine::Object* a = anchor.get()) a->transform().setLocalPosition({canvasWidth * 0.5f - 330, 250, 0});
 }
 
 // --- The searches.

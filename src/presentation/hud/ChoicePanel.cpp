@@ -26,7 +26,9 @@ engine::Object* ChoicePanel::holderOf(const engine::Ref<engine::Object>& button)
 }
 
 void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget) {
-    sidebar = &Kit::node("ChoicesSidebar", uiParent, {kAwayX, kSidebarY, kSidebarZ});
+    anchor = &Kit::node("ChoicePanelAnchor", uiParent);
+    layout(Kit::canvasWidth(uiParent));
+    sidebar = &Kit::node("ChoicesSidebar", *anchor, {kAwayX, kSidebarY, kSidebarZ});
     engine::Object* rows[3];
     const char* rowNames[3] = {"MoveRow", "TacticRow", "InvRow"};
     for (int r = 0; r < 3; ++r) rows[r] = &Kit::node(rowNames[r], *sidebar, {0, kRowY[r], 0});
@@ -97,6 +99,10 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
                               .gameObject();
     for (engine::Object* o : {slideInButton.get(), sitRepButton.get(), choicesToggleButton.get()})
         Kit::show(o, false);
+}
+
+void ChoicePanel::layout(float canvasWidth) {
+    if (engine::Object* a = anchor.get()) a->transform().setLocalPosition({canvasWidth * 0.5f - 70, 0, 0});
 }
 
 // --- The panel.

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
 
 engine::Object& HudWidgetKit::node(const std::string& name, engine::Object& parent, engine::Vector3 localPos) {
     engine::Object* o = engine::Object::Create(name, &parent);
@@ -37,6 +38,11 @@ engine::Sprite& HudWidgetKit::button(const std::string& name, engine::Object& pa
     engine::Button* b = s.gameObject()->AddComponent<engine::Button>();
     b->AddMessage(engine::Button::Trigger::OnClick, &dispatchTarget, "ButtonPressed", name);
     return s;
+}
+
+float HudWidgetKit::canvasWidth(const engine::Object& o) {
+    const engine::UiRoot* r = o.GetComponentInParent<engine::UiRoot>();
+    return r ? r->canvasWidth() : 1024;
 }
 
 void HudWidgetKit::setDisabled(engine::Object* button, bool disabled) {

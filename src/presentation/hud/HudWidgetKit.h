@@ -27,6 +27,8 @@ public:
                                   float width, float height, const std::string& spriteName,
                                   engine::Object& dispatchTarget);
 
+    // The canvas width of the UI root above `o` (1024 without one).
+    static float canvasWidth(const engine::Object& o);
     // The button on the object: disabled takes no input.
     static void setDisabled(engine::Object* button, bool disabled);
     static bool isDisabled(const engine::Object* button);

@@ -188,10 +188,12 @@ OrderMenu::Tooltip OrderMenu::tooltipOf(const std::string& buttonName) const {
 
 void OrderMenu::giveUpOnChoosingGrenade() {
     if (ChoicePanel* p = panel.get()) {
-        for (engine::Object* b : {p->tacButton1.get(), p->tacButton2.get()}) {
-            Kit::setBackground(b, Kit::kWhiteButton);
-            Kit::setDisabled(b, false);
-        }
+        for (engine::Object* b : {p->tacButton1.get(), p->tacButton2.get()}) Kit::setBackground(b, Kit::kWhiteButton);
+        Kit::setDisabled(p->tacButton1.get(), false);
+        // The final order's button stays shut for a soldier without one: every slide of the panel ends a
+        // pick, and must not open that order to him.
+        const PlayerCharacter* s = soldier(currentMan);
+        Kit::setDisabled(p->tacButton2.get(), !(s && s->isFinalTacticAvailable));
     }
     choosingThrowAndGoGrenade = choosingStabilizeMedkit = choosingCatchGrenade = false;
 }

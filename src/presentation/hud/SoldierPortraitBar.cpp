@@ -83,11 +83,12 @@ std::string SoldierPortraitBar::colorTag(engine::Color c) {
 }
 
 void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatchTarget) {
-    engine::Object& root = Kit::node("SoldierPortraitBar", uiParent);
+    root = &Kit::node("SoldierPortraitBar", uiParent);
+    layout(Kit::canvasWidth(uiParent));
     for (int i = 0; i < kSoldiers; ++i) {
         Box& b = boxes[size_t(i)];
         const std::string n = std::to_string(i);
-        b.box = &Kit::node("SoldierBox" + n, root, {0, 250 - 176.6f * float(3 - i), 0});
+        b.box = &Kit::node("SoldierBox" + n, *root, {0, 250 - 176.6f * float(3 - i), 0});
         Kit::button("SoldierMugButton," + n, *b.box, {}, 150, 160, "White", dispatchTarget);
         b.portrait = &Kit::sprite("SoldierPortrait" + n, *b.box, {-5, 20, 0}, 100, 100, "MugShot_00");
         b.flashy = &Kit::sprite("SoldierFlash" + n, *b.box, {-5, 20, 0}, 100, 100, "White");
@@ -106,14 +107,16 @@ void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatc
         b.xText = &Kit::label("SoldierXText" + n, *b.box, {-5, -30, 0}, 14);
         for (engine::Object* o : {b.xOut.get(), b.defibIcon.get(), b.xText->gameObject()}) Kit::show(o, false);
     }
-    squadTab = &Kit::node("SquadTab", root, {90, targetSquadTabY, 0});
+    squadTab = &Kit::node("SquadTab", *root, {90, targetSquadTabY, 0});
     Kit::sprite("SquadTabSprite", *squadTab, {}, 20, 150, "White");
     Kit::show(squadTab.get(), false);
-    funFinger = &Kit::node("FunFinger", root, {-180, 0, 90});
+    // The finger's positions are measured from a frame right of the column, where it points at a box.
+    engine::Object& fingerFrame = Kit::node("FunFingerFrame", *root, {250, 0, 0});
+    funFinger = &Kit::node("FunFinger", fingerFrame, {-180, 0, 90});
     Kit::sprite("FunFingerSprite", *funFinger, {}, 60, 40, "QV_Icons_finger");
     Kit::show(funFinger.get(), false);
 
-    bombHealthStuff = &Kit::node("BombHealthStuff", root, {0, -380, 0});
+    bombHealthStuff = &Kit::node("BombHealthStuff", *root, {0, -380, 0});
     for (int i = 0; i < kBombSlots; ++i) {
         BombSlot& s = bombSlots[size_t(i)];
         const std::string n = std::to_string(i);
@@ -124,6 +127,10 @@ void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatc
         s.defusedText = &Kit::label("BombDefusedText" + n, *s.slot, {40, 0, 0}, 12, upperLoc("defused"));
         Kit::show(s.defusedText->gameObject(), false);
     }
+}
+
+void SoldierPortraitBar::layout(float canvasWidth) {
+    if (engine::Object* r = root.get()) r->transform().setLocalPosition({-canvasWidth * 0.5f + 100, 0, 0});
 }
 
 // --- Portraits, boxes and the selection marker.
