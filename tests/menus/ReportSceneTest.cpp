@@ -19,6 +19,7 @@ void GiveExperience(CharacterInfo& soldier, int gained) {
 
 TEST_F(ReportTest, TheTeamReportShowsTheMissionsFigures) {
     for (int s = 0; s < 4; ++s) GiveExperience(Soldier(s), AAR::eXpGained[size_t(s)]);
+    AAR::eTimeTaken = 7.25f;
     AfterActionReport* report = OpenReport();
     ASSERT_NE(report, nullptr);
     EXPECT_FALSE(report->animatingTeamReport);
@@ -26,7 +27,7 @@ TEST_F(ReportTest, TheTeamReportShowsTheMissionsFigures) {
     EXPECT_EQ(Text(ReportScene::kXpGainedText), "+670");
     EXPECT_EQ(Text(ReportScene::kSilverEarnedText), "+420");
     EXPECT_EQ(Text("EnemiesKilledText"), "6");
-    EXPECT_EQ(Text("TimeTakenText"), "37.2 sec");
+    EXPECT_EQ(Text("TimeTakenText"), "07.3 sec") << "two integer digits, halves away from zero";
     for (int i = 0; i < 4; ++i) {
         auto* star = dynamic_cast<engine::Sprite*>(UiDriver::FindWidget("Star" + std::to_string(i)));
         ASSERT_NE(star, nullptr) << i;
