@@ -94,9 +94,17 @@ void EnemySpawnPoint::resolveLevelNames() {
     resolved_ = true;
     const std::string who =
         "enemy spawn point \"" + (gameObject() ? gameObject()->name() : std::string()) + "\"";
+    // A name is a path below one of the marker's ancestors ("Patrols/E3 P0" beside "Enemies/E3"), nearest
+    // first, or else any object of the scene by that name.
+    auto locate = [&](const std::string& name) -> engine::Object* {
+        for (engine::Object* above = gameObject() ? gameObject()->parent() : nullptr; above;
+             above = above->parent())
+            if (engine::Object* found = above->FindDescendant(name)) return found;
+        return engine::Object::FindIncludingInactive(name);
+    };
     auto find = [&](const std::string& name, auto* type) {
         using T = std::remove_pointer_t<decltype(type)>;
-        engine::Object* found = engine::Object::FindIncludingInactive(name);
+        engine::Object* found = locate(name);
         T* component = found ? found->GetComponent<T>() : nullptr;
         if (!component)
             engine::Log::Warning(who + ": \"" + name +

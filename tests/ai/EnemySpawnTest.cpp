@@ -199,3 +199,27 @@ TEST_F(EnemySpawnTest, IdleAnimationsGiveTheirValueOrOneOfTheirGroup) {
 }
 
 }  // namespace
+
+// Built levels name a marker's patrol points by their path below the mission ("Patrols/E3 P0" beside
+// "Enemies/E3").
+TEST_F(EnemySpawnTest, PatrolPointsAreFoundByTheirPathBesideTheMarker) {
+    engine::Object* mission = engine::Object::Create("Mission");
+    engine::Object* patrols = engine::Object::Create("Patrols");
+    patrols->SetParent(mission, false);
+    engine::Object* enemies = engine::Object::Create("Enemies");
+    enemies->SetParent(mission, false);
+    for (const char* name : {"E3 P0", "E3 P1"}) {
+        engine::Object* point = engine::Object::Create(name);
+        point->AddComponent<PatrolPoint>();
+        point->SetParent(patrols, false);
+    }
+    EnemySpawnPoint& p = marker(1, 1);
+    p.gameObject()->SetParent(enemies, false);
+    const nlohmann::json doc = {
+        {"myPatrolInfo", {{"doesPatrol", true}, {"patrolPoints", {"Patrols/E3 P0", "Patrols/E3 P1"}}}}};
+    engine::ReadFields(p, engine::FieldReader(doc, "test"));
+    EnemyCharacter& e = spawned(p.Spawn(1));
+    ASSERT_TRUE(e.myPatrolInfo);
+    ASSERT_EQ(e.myPatrolInfo->patrolPoints.size(), 2u);
+    EXPECT_EQ(e.myPatrolInfo->patrolPoints[1]->gameObject()->name(), "E3 P1");
+}
