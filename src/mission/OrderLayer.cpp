@@ -151,8 +151,9 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
         if (!route) return nullptr;
         std::unique_ptr<Tactic> laid = RouteOrder(kind, soldier);
         laid->layPath(route);
-        // A sprinter keeps his pace along the way and does not turn to the waypoints' facings.
-        if (kind == TV::Sprint)
+        // The sprint and wedge tools lay their curve without the facings: the sprinter keeps his pace and the
+        // wedger walks straight to the door.
+        if (kind == TV::Sprint || kind == TV::WedgeDoor)
             laid->curvedPaths = {std::make_shared<CurvedPath>(*route->placements, false, false)};
         return laid;
     }

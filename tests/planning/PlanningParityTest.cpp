@@ -21,7 +21,7 @@ const char* kIntoTheRoom =
     "2 move 5,12\n"
     "3 move 2,12\n";
 
-// Soldier 2 carries a frag grenade from here on.
+// Soldier 2 carries a frag grenade from here on, soldier 3 an energy drink.
 class PlanningParityTest : public KillhouseTest {
 protected:
     void enterTheRoom() {
@@ -32,6 +32,10 @@ protected:
         grenade->consumableType = EquipmentPiece::ConsumableType::Grenade;
         grenade->outerEffectRadius = 3;
         soldier(2).itemOne = grenade;
+        auto* drink = engine::Object::Create("Energy drink")->AddComponent<EquipmentPiece>();
+        drink->equipmentType = EquipmentPiece::EquipmentType::Consumable;
+        drink->consumableType = EquipmentPiece::ConsumableType::EnergyDrink;
+        soldier(3).itemOne = drink;
     }
 
     // The turn laid from the orders file's text, as the headless player lays it, and played.
@@ -108,6 +112,43 @@ TEST_F(PlanningParityTest, WaypointsSprintGrenadeAndSuppressPlayAsTheOrdersFileL
         },
     });
     for (int i = 0; i < 4; ++i) EXPECT_EQ(soldier(i).MyGridCell()->ToString(), fileCells[size_t(i)]) << i;
+    EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
+}
+
+TEST_F(PlanningParityTest, HalfSpeedHoldWedgeAndItemPlayAsTheOrdersFileLaysThem) {
+    const uint64_t fromFile = playFromFile(
+        "0 halfspeed 3,10 4,9@90\n"
+        "1 hold @90\n"
+        "2 wedge 7,10\n"
+        "3 item 0\n");
+    EXPECT_EQ(at(7, 10).myDoorState, GridCell::doorState::Wedged);
+    SetUp();
+
+    const uint64_t fromPointer = playFromPointer({
+        [&] {
+            choose(&GameManager::startChoosingForMoveHalfSpeed);
+            tap(at(3, 10));
+            tap(at(3, 10));
+            tap(at(4, 9));
+            turnToward(at(5, 9));
+        },
+        [&] {
+            battle().startChoosingForHoldPosition();
+            turnToward(at(5, 11));
+        },
+        [&] {
+            choose(&GameManager::startChoosingForWedgeDoor);
+            tap(at(7, 10));
+        },
+        [&] {
+            battle().currentTactic->cancel();  // the item selection closes the open order first
+            soldier(3).setSelectedItem(soldier(3).itemOne.get());
+            soldier(3).tacticVariation = Character::TacticVariation::UseConsumable;
+            battle().startChoosingForUseItem();
+            RunFrames(1);
+        },
+    });
+    EXPECT_EQ(at(7, 10).myDoorState, GridCell::doorState::Wedged);
     EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
 }
 
