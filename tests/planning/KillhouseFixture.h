@@ -70,6 +70,18 @@ protected:
     static bool planning() {
         return battle().state == State::ChoosingForTactic || battle().state == State::SelectingSoldier;
     }
+    // The first two turns of the smoke battle: the squad through the west door into the north-west room,
+    // at (2, 11), (4, 11), (5, 12) and (2, 12), all facing 180; then the third turn's planning phase.
+    void enterTheRoom() {
+        open("turn\n"
+             "0 move 2,11\n"
+             "1 move 4,11\n"
+             "2 move 5,12\n"
+             "3 move 2,12\n",
+             2);
+        ASSERT_TRUE(planning());
+    }
+
     static GameManager& battle() { return *GameManager::m; }
     static PlayerCharacter& soldier(int i) { return *battle().playerCharacters[size_t(i)]; }
     static GridCell& at(int x, int z) { return *GridManager::gridManager->getCell(x, z); }

@@ -9,24 +9,17 @@
 #include "combat/CharacterAI.h"
 #include "combat/equipment/Grenade.h"
 #include "mission/OrderLayer.h"
+#include "mission/RecEventThrowGrenade.h"
+#include "mission/RecTurn.h"
 #include "mission/OrdersFile.h"
 
 namespace {
 
-// The first two turns of the smoke battle: the squad through the west door into the north-west room.
-const char* kIntoTheRoom =
-    "turn\n"
-    "0 move 2,11\n"
-    "1 move 4,11\n"
-    "2 move 5,12\n"
-    "3 move 2,12\n";
-
 // Soldier 2 carries a frag grenade from here on, soldier 3 an energy drink.
 class PlanningParityTest : public KillhouseTest {
 protected:
-    void enterTheRoom() {
-        open(kIntoTheRoom, 2);
-        ASSERT_TRUE(planning());
+    void enterWithItems() {
+        enterTheRoom();
         auto* grenade = engine::Object::Create("Frag")->AddComponent<Grenade>();
         grenade->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         grenade->consumableType = EquipmentPiece::ConsumableType::Grenade;
@@ -40,7 +33,7 @@ protected:
 
     // The turn laid from the orders file's text, as the headless player lays it, and played.
     uint64_t playFromFile(const std::string& text) {
-        enterTheRoom();
+        enterWithItems();
         std::vector<TurnOrders> turns;
         std::string error;
         EXPECT_TRUE(OrdersFile::Parse(text, turns, error)) << error;
@@ -56,7 +49,7 @@ protected:
 
     // The turn planned by the pointer, one soldier after the other, and played.
     uint64_t playFromPointer(const std::vector<std::function<void()>>& plans) {
-        enterTheRoom();
+        enterWithItems();
         for (size_t i = 0; i < plans.size(); ++i) {
             SCOPED_TRACE("soldier " + std::to_string(i));
             battle().FocusOnSoldier(soldier(int(i)));
@@ -112,6 +105,12 @@ TEST_F(PlanningParityTest, WaypointsSprintGrenadeAndSuppressPlayAsTheOrdersFileL
         },
     });
     for (int i = 0; i < 4; ++i) EXPECT_EQ(soldier(i).MyGridCell()->ToString(), fileCells[size_t(i)]) << i;
+    EXPECT_EQ(soldier(0).MyGridCell(), &at(6, 10));
+    EXPECT_EQ(soldier(1).MyGridCell(), &at(5, 9));
+    int throws = 0;
+    for (const auto& event : battle().recording().CurrentTurn()->timerEvents)
+        throws += dynamic_cast<const RecEventThrowGrenade*>(event.get()) != nullptr;
+    EXPECT_EQ(throws, 1);
     EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
 }
 
