@@ -86,6 +86,18 @@ TEST_F(PlanningLimitsTest, ThePathEndsWhereTheTurnsTimeRunsOutAndALowerLimitCuts
     EXPECT_FALSE(at(1, 10).isClaimed());
 }
 
+TEST_F(PlanningLimitsTest, APathLeadsThroughAnOpenAndAShutDoorIntoTheNextRooms) {
+    ChooseWaypointPath& tool = planMove();
+    EXPECT_EQ(at(4, 8).MyRoom(), at(4, 9).MyRoom()) << "a doorway belongs to the first room listing it";
+    tap(at(4, 6));  // through the open door into the corridor
+    tap(at(4, 6));
+    EXPECT_EQ(waypointCells(tool), (Cells{{4, 11}, {4, 6}}));
+    tool.undoLastAction();
+    tap(at(9, 10));  // through the shut door into the east room
+    tap(at(9, 10));
+    EXPECT_EQ(waypointCells(tool), (Cells{{4, 11}, {9, 10}}));
+}
+
 TEST_F(PlanningLimitsTest, AMissedTapSnapsToAnAllowedCellUnderOneAndAHalfUnitsAndFartherIsRefused) {
     soldier(1).maxPathDistance = 2;  // slowed: the allowed cells lie within two cells of (4, 11)
     ChooseWaypointPath& tool = planMove();
