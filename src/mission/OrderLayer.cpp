@@ -147,13 +147,13 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
     const TV kind = order.variation;
     if (IsRouteKind(kind)) {
         std::shared_ptr<CharacterPlacementPath> route =
-            RouteThrough(soldier, order.cells, kind == TV::Sprint, why);
+            RouteThrough(soldier, order.cells, kind == TV::Sprint || kind == TV::Ghost, why);
         if (!route) return nullptr;
         std::unique_ptr<Tactic> laid = RouteOrder(kind, soldier);
         laid->layPath(route);
-        // The sprint and wedge tools lay their curve without the facings: the sprinter keeps his pace and the
-        // wedger walks straight to the door.
-        if (kind == TV::Sprint || kind == TV::WedgeDoor)
+        // The sprint tool (which also plans the ghost move) and the wedge tool lay their curve without the
+        // facings: the mover keeps his pace and the wedger walks straight to the door.
+        if (kind == TV::Sprint || kind == TV::Ghost || kind == TV::WedgeDoor)
             laid->curvedPaths = {std::make_shared<CurvedPath>(*route->placements, false, false)};
         return laid;
     }

@@ -151,4 +151,37 @@ TEST_F(PlanningParityTest, HalfSpeedHoldWedgeAndItemPlayAsTheOrdersFileLaysThem)
     EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
 }
 
+TEST_F(PlanningParityTest, PathsThroughDoorsAndTheClassMovesPlayAsTheOrdersFileLaysThem) {
+    const uint64_t fromFile = playFromFile(
+        "0 ghost 4,6@180\n"
+        "1 firstshot 9,10@90\n"
+        "2 moraleboost 6,11@90\n"
+        "3 drawfire 3,9@180\n");
+    SetUp();
+
+    const uint64_t fromPointer = playFromPointer({
+        [&] {
+            choose(&GameManager::startChoosingForGhostMove);
+            tap(at(4, 6));  // through the open door
+            turnToward(at(4, 5));
+        },
+        [&] {
+            choose(&GameManager::startChoosingForFirstShot);
+            tap(at(9, 10));  // through the shut door
+            turnToward(at(10, 10));
+        },
+        [&] {
+            battle().startChoosingForMoveMoraleBoost();
+            tap(at(6, 11));
+            turnToward(at(7, 11));
+        },
+        [&] {
+            choose(&GameManager::startChoosingForDrawFire);
+            tap(at(3, 9));
+            turnToward(at(3, 8));
+        },
+    });
+    EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
+}
+
 }  // namespace
