@@ -18,13 +18,19 @@ namespace {
 // Soldier 2 carries a frag grenade from here on, soldier 3 an energy drink.
 class PlanningParityTest : public KillhouseTest {
 protected:
-    void enterWithItems() {
-        enterTheRoom();
+    static Grenade* frag() {
         auto* grenade = engine::Object::Create("Frag")->AddComponent<Grenade>();
         grenade->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         grenade->consumableType = EquipmentPiece::ConsumableType::Grenade;
         grenade->outerEffectRadius = 3;
-        soldier(2).itemOne = grenade;
+        return grenade;
+    }
+
+    void enterWithItems() {
+        enterTheRoom();
+        if (!firstTurn_.empty()) playLaid(firstTurn_);
+        soldier(2).itemOne = frag();
+        if (prepare_) prepare_();
         auto* drink = engine::Object::Create("Energy drink")->AddComponent<EquipmentPiece>();
         drink->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         drink->consumableType = EquipmentPiece::ConsumableType::EnergyDrink;
@@ -34,6 +40,10 @@ protected:
     // The turn laid from the orders file's text, as the headless player lays it, and played.
     uint64_t playFromFile(const std::string& text) {
         enterWithItems();
+        playLaid(text);
+        return digest();
+    }
+    void playLaid(const std::string& text) {
         std::vector<TurnOrders> turns;
         std::string error;
         EXPECT_TRUE(OrdersFile::Parse(text, turns, error)) << error;
@@ -44,7 +54,6 @@ protected:
             EXPECT_TRUE(OrderLayer::Lay(order, battle(), why)) << "line " << order.line << ": " << why;
         }
         playTurn();
-        return digest();
     }
 
     // The turn planned by the pointer, one soldier after the other, and played.
@@ -60,6 +69,10 @@ protected:
         playTurn();
         return digest();
     }
+
+    // A turn laid from the file before the one compared, and what is handed out after it.
+    std::string firstTurn_;
+    std::function<void()> prepare_;
 
     // The order buttons close the open order before starting theirs.
     void choose(void (GameManager::*start)()) {
@@ -179,6 +192,36 @@ TEST_F(PlanningParityTest, PathsThroughDoorsAndTheClassMovesPlayAsTheOrdersFileL
             choose(&GameManager::startChoosingForDrawFire);
             tap(at(3, 9));
             turnToward(at(3, 8));
+        },
+    });
+    EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
+}
+
+TEST_F(PlanningParityTest, AThrowThroughAShutDoorBesideHimAndTwoGrenadesPlayAsTheOrdersFileLaysThem) {
+    firstTurn_ = "0 move 6,10@90\n";  // beside the shut east door
+    prepare_ = [] {
+        soldier(0).itemOne = frag();
+        soldier(1).itemOne = frag();
+        soldier(1).itemTwo = frag();
+    };
+    const uint64_t fromFile = playFromFile(
+        "0 grenade 9,10\n"
+        "1 twogrenades 4,6 3,6\n");
+    SetUp();
+
+    const uint64_t fromPointer = playFromPointer({
+        [&] {
+            battle().currentTactic->cancel();
+            battle().startChoosingForUseGrenade(false);
+            RunFrames(1);
+            tap(at(9, 10));
+        },
+        [&] {
+            battle().currentTactic->cancel();
+            battle().startChoosingForCatch(false);
+            RunFrames(1);
+            tap(at(4, 6));
+            tap(at(3, 6));
         },
     });
     EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
