@@ -65,15 +65,19 @@ PlayerCharacter* SoldierOf(const GameManager& battle, int32_t index) {
 // The route through the waypoints as the waypoint tool lays it from the same taps: each waypoint is added
 // to the tool's path model, which gives it the facing of the waypoint before (turned away from a door it
 // would face into), and the facing written replaces that as a turn of the finger would.
+// A soldier still outside the building goes through his breaching place first, as the tools lay it.
 std::shared_ptr<CharacterPlacementPath> RouteThrough(PlayerCharacter& soldier,
                                                      const std::vector<PlannedOrder::Cell>& waypoints,
-                                                     bool sprinting, std::string& why) {
+                                                     std::optional<CharacterPlacement> breach, bool sprinting,
+                                                     std::string& why) {
     GridCell* start = soldier.MyGridCell();
     if (!start) {
         why = "the soldier stands on no cell";
         return nullptr;
     }
-    WaypointPath plan(start, ChooseWaypointPath::startFacing(soldier), sprinting);
+    const float facing = ChooseWaypointPath::startFacing(soldier);
+    WaypointPath plan = breach ? WaypointPath(start, facing, breach->cell, breach->rot, sprinting)
+                               : WaypointPath(start, facing, sprinting);
     plan.generatePath();
     for (const PlannedOrder::Cell& waypoint : waypoints) {
         GridCell* from = plan.lastCell();
@@ -146,8 +150,12 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
                                    std::string& why) {
     const TV kind = order.variation;
     if (IsRouteKind(kind)) {
+        // The wedge has no breaching form: the door it wedges is inside, between two rooms.
+        GridCell* own = soldier.MyGridCell();
+        const bool outside = own && !own->MyRoom() && kind != TV::WedgeDoor;
         std::shared_ptr<CharacterPlacementPath> route =
-            RouteThrough(soldier, order.cells, kind == TV::Sprint || kind == TV::Ghost, why);
+            RouteThrough(soldier, order.cells, outside ? battle.breachingPlace(soldier) : std::nullopt,
+                         kind == TV::Sprint || kind == TV::Ghost, why);
         if (!route) return nullptr;
         std::unique_ptr<Tactic> laid = RouteOrder(kind, soldier);
         laid->layPath(route);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ai/orders/Tactic.h"
 #include "combat/CharacterAI.h"
 #include "combat/equipment/Grenade.h"
+#include "grid/CharacterPlacementPath.h"
 #include "mission/OrderLayer.h"
 #include "mission/RecEventThrowGrenade.h"
 #include "mission/RecTurn.h"
@@ -27,7 +29,11 @@ protected:
     }
 
     void enterWithItems() {
-        enterTheRoom();
+        if (fromTheYard_) {
+            open("turn\n", 1);
+        } else {
+            enterTheRoom();
+        }
         if (!firstTurn_.empty()) playLaid(firstTurn_);
         soldier(2).itemOne = frag();
         if (prepare_) prepare_();
@@ -57,11 +63,15 @@ protected:
     }
 
     // The turn planned by the pointer, one soldier after the other, and played.
-    uint64_t playFromPointer(const std::vector<std::function<void()>>& plans) {
+    // `order` lists the soldiers in the order they are planned, `plans` is by soldier.
+    uint64_t playFromPointer(const std::vector<std::function<void()>>& plans,
+                             const std::vector<size_t>& order = {0, 1, 2, 3}) {
         enterWithItems();
-        for (size_t i = 0; i < plans.size(); ++i) {
+        for (size_t i : order) {
+            if (i >= plans.size()) continue;
             SCOPED_TRACE("soldier " + std::to_string(i));
-            battle().FocusOnSoldier(soldier(int(i)));
+            // The planning phase opens on the first man of the stack; the others are focused by their portraits.
+            if (battle().currentlyFocusedOnSoldier.get() != &soldier(int(i))) battle().FocusOnSoldier(soldier(int(i)));
             plans[i]();
             EXPECT_TRUE(battle().currentTactic && battle().currentTactic->legalToConfirm());
         }
@@ -73,6 +83,8 @@ protected:
     // A turn laid from the file before the one compared, and what is handed out after it.
     std::string firstTurn_;
     std::function<void()> prepare_;
+    // The compared turn is the squad's first from the yard, through the west door.
+    bool fromTheYard_ = false;
 
     // The order buttons close the open order before starting theirs.
     void choose(void (GameManager::*start)()) {
@@ -224,6 +236,48 @@ TEST_F(PlanningParityTest, AThrowThroughAShutDoorBesideHimAndTwoGrenadesPlayAsTh
             tap(at(3, 6));
         },
     });
+    EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
+}
+
+TEST_F(PlanningParityTest, TheBreachFromTheYardPlaysAsTheOrdersFileLaysIt) {
+    fromTheYard_ = true;
+    const uint64_t fromFile = playFromFile(
+        "0 move 2,11\n"
+        "1 move 4,11@90\n"
+        "3 move 1,12\n");
+    const std::string fileCell = soldier(0).MyGridCell()->ToString();
+
+    // As the tools lay it, the route from the yard steps onto the west door facing into the room first.
+    SetUp();
+    enterWithItems();
+    std::vector<TurnOrders> turns;
+    std::string error;
+    ASSERT_TRUE(OrdersFile::Parse("0 move 2,11\n", turns, error)) << error;
+    ASSERT_TRUE(OrderLayer::Lay(turns[0].orders[0], battle(), error)) << error;
+    const CharacterPlacementPath& route = *soldier(0).personalTactic->paths.at(0);
+    const int32_t door = route.indexOfCellInPath(&at(3, 13));
+    ASSERT_GT(door, 0);
+    const std::vector<int32_t>& fixed = *route.framePoints;
+    EXPECT_NE(std::find(fixed.begin(), fixed.end(), door), fixed.end()) << "its facing is fixed there";
+    EXPECT_FLOAT_EQ((*route.placements)[size_t(door)]->rot, 180);
+    SetUp();
+
+    const uint64_t fromPointer = playFromPointer({
+        [&] {
+            tap(at(2, 11));
+            tap(at(2, 11));
+        },
+        [&] {
+            tap(at(4, 11));
+            turnToward(at(5, 11));
+        },
+        [] {},
+        [&] {
+            tap(at(1, 12));
+            tap(at(1, 12));
+        },
+    }, {3, 0, 1});  // the phase opens on the first man of the stack
+    EXPECT_EQ(soldier(0).MyGridCell()->ToString(), fileCell);
     EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
 }
 
