@@ -23,7 +23,10 @@
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
+#include "grid/WaypointPath.h"
+#include "grid/CurvedPath.h"
 #include "mission/GameManager.h"
+#include "planning/ChooseWaypointPath.h"
 
 namespace {
 
@@ -59,36 +62,44 @@ PlayerCharacter* SoldierOf(const GameManager& battle, int32_t index) {
                                                           : nullptr;
 }
 
-// The route through the waypoints, each leg searched as the waypoint tool searches it; every waypoint is a
-// fixed facing: the one given, else the heading of the leg that reached it.
+// The route through the waypoints as the waypoint tool lays it from the same taps: each waypoint is added
+// to the tool's path model, which gives it the facing of the waypoint before (turned away from a door it
+// would face into), and the facing written replaces that as a turn of the finger would.
+// A soldier still outside the building goes through his breaching place first, as the tools lay it.
 std::shared_ptr<CharacterPlacementPath> RouteThrough(PlayerCharacter& soldier,
                                                      const std::vector<PlannedOrder::Cell>& waypoints,
+                                                     std::optional<CharacterPlacement> breach, bool sprinting,
                                                      std::string& why) {
     GridCell* start = soldier.MyGridCell();
     if (!start) {
         why = "the soldier stands on no cell";
         return nullptr;
     }
-    auto route = std::make_shared<CharacterPlacementPath>();
-    route->AddPlace(std::make_shared<CharacterPlacement>(start, soldier.directionOfView));
-    route->makeFramePoint(0, false);
+    const float facing = ChooseWaypointPath::startFacing(soldier);
+    WaypointPath plan = breach ? WaypointPath(start, facing, breach->cell, breach->rot, sprinting)
+                               : WaypointPath(start, facing, sprinting);
+    plan.generatePath();
     for (const PlannedOrder::Cell& waypoint : waypoints) {
-        GridCell* from = route->lastCell();
+        GridCell* from = plan.lastCell();
         GridCell* to = CellAt(waypoint);
-        if (to != from) {
-            std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*from, *to);
-            if (!leg || leg->Length() < 2) {
-                why = "no way from " + from->ToString() + " to " + CellName(waypoint);
-                return nullptr;
-            }
-            leg->removeFirstCell();
-            route->AddCellsFromPath(*leg);
+        if (to == from) {
+            // A second tap on the path's end: only its facing is chosen again.
+            if (waypoint.facing) plan.changeRotation(plan.lastWaypoint(), *waypoint.facing);
+            continue;
         }
-        const float heading =
-            route->Length() >= 2 ? route->secondLastCell()->angleToFaceCell(*to) : soldier.directionOfView;
-        route->lastPlacement()->rot = waypoint.facing.value_or(heading);
-        route->makeFramePoint(route->Length() - 1, false);
+        std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*from, *to);
+        if (!leg || leg->Length() < 2) {
+            why = "no way from " + from->ToString() + " to " + CellName(waypoint);
+            plan.clearVisuals();
+            return nullptr;
+        }
+        plan.addWaypoint(to);
+        if (waypoint.facing) plan.setSelectedRotation(*waypoint.facing);
+        plan.unselectWaypoint();
     }
+    std::shared_ptr<CharacterPlacementPath> route = plan.generatePath();
+    // The order draws nothing: the markers the path model placed go back.
+    plan.clearVisuals();
     return route;
 }
 
@@ -139,10 +150,19 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
                                    std::string& why) {
     const TV kind = order.variation;
     if (IsRouteKind(kind)) {
-        std::shared_ptr<CharacterPlacementPath> route = RouteThrough(soldier, order.cells, why);
+        // The wedge has no breaching form: the door it wedges is inside, between two rooms.
+        GridCell* own = soldier.MyGridCell();
+        const bool outside = own && !own->MyRoom() && kind != TV::WedgeDoor;
+        std::shared_ptr<CharacterPlacementPath> route =
+            RouteThrough(soldier, order.cells, outside ? battle.breachingPlace(soldier) : std::nullopt,
+                         kind == TV::Sprint || kind == TV::Ghost, why);
         if (!route) return nullptr;
         std::unique_ptr<Tactic> laid = RouteOrder(kind, soldier);
         laid->layPath(route);
+        // The sprint tool (which also plans the ghost move) and the wedge tool lay their curve without the
+        // facings: the mover keeps his pace and the wedger walks straight to the door.
+        if (kind == TV::Sprint || kind == TV::Ghost || kind == TV::WedgeDoor)
+            laid->curvedPaths = {std::make_shared<CurvedPath>(*route->placements, false, false)};
         return laid;
     }
     switch (kind) {
