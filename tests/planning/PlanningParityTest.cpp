@@ -54,11 +54,17 @@ protected:
         std::string error;
         EXPECT_TRUE(OrdersFile::Parse(text, turns, error)) << error;
         battle().currentTactic = nullptr;
+        std::vector<bool> ordered(battle().playerCharacters.size());
         for (const PlannedOrder& order : turns.at(0).orders) {
             EXPECT_EQ(OrderLayer::Check(order, battle()), "");
             std::string why;
             EXPECT_TRUE(OrderLayer::Lay(order, battle(), why)) << "line " << order.line << ": " << why;
+            ordered.at(size_t(order.soldier)) = true;
         }
+        // As the headless player does, and as the planning phase's confirmed default does, every soldier
+        // the file leaves out holds where he stands.
+        for (size_t i = 0; i < ordered.size(); ++i)
+            if (!ordered[i]) OrderLayer::Hold(soldier(int(i)));
         playTurn();
     }
 
@@ -75,6 +81,14 @@ protected:
             plans[i]();
             EXPECT_TRUE(battle().currentTactic && battle().currentTactic->legalToConfirm());
         }
+        // The breach button waits for every soldier to have an order: one left without takes the order his
+        // portrait opens, which holds him where he stands. From the yard that order would lead him through his
+        // breaching place, while the orders file keeps a soldier it leaves out in the yard.
+        for (size_t i = 0; !fromTheYard_ && i < battle().playerCharacters.size() && !battle().allSoldiersAssigned();
+             ++i)
+            if (soldier(int(i)).tacticVariation == Character::TacticVariation::Unassigned)
+                battle().FocusOnSoldier(soldier(int(i)));
+        EXPECT_TRUE(fromTheYard_ || battle().allSoldiersAssigned());
         // Focusing the next soldier confirmed each order; the breach button confirms the last.
         playTurn();
         return digest();
