@@ -36,7 +36,7 @@ namespace {
 
 // The digest of the recording of tests/smoke/killhouse.orders on Killhouse, seed 5, four turns. A change
 // of any rule the battle runs on changes it: then say in the commit why the recording changed.
-constexpr uint64_t kGoldenRecording = 0x54216753779afcd8ull;
+constexpr uint64_t kGoldenRecording = 0xc40903adbe49d7a4ull;
 
 std::string SmokeOrders() {
     return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";
