@@ -5,17 +5,21 @@
 // battle's order, as the action phase's start runs them. Ends with
 //   ratio decide 20enemies <median time of the twenty decisions / one 60 Hz frame>
 //   allocations decide 20enemies <heap allocations made during the twenty decisions>
+//   digest decide 20enemies <hash of every chosen end cell and facing and of the game generator after>
+// The digest lets a change to the decisions' speed show that it left every answer as it was.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "BuildingGrids.h"
+#include "BuildingRooms.h"
 #include "ai/EnemyCharacter.h"
 #include "ai/EnemySpawnPoint.h"
 #include "combat/CharacterAI.h"
@@ -103,7 +107,7 @@ struct Battle {
         grid = make<GridManager>("Grid");
         grid->grids = {std::move(*parsed)};
         GridManager::gridManager = grid;
-        buildRooms();
+        bench::BuildRooms(layout);
 
         manager = make<GameManager>("Battle");
         manager->rand = engine::MersenneTwister(20240611u);
@@ -116,26 +120,6 @@ struct Battle {
         // The enemies stand in the rooms, the first floor cell of each room from its centre outwards.
         for (int id = 0; id < kEnemies; ++id) enemy(id);
         GameRecording::BeginTurn();
-    }
-
-    void buildRooms() {
-        std::vector<Room*> rooms;
-        for (size_t i = 0; i < layout.rooms.size(); ++i) {
-            const bench::RoomRect& r = layout.rooms[i];
-            engine::Object* object = engine::Object::Create("Room " + std::to_string(i));
-            object->SetActive(false);
-            Room* room = object->AddComponent<Room>();
-            room->bottomLeftCellVec.push_back({float(r.x0), float(r.z0)});
-            room->upperRightCellVec.push_back({float(r.x1), float(r.z1)});
-            for (auto [x, z] : layout.roomDoorways[i]) {
-                room->bottomLeftCellVec.push_back({float(x), float(z)});
-                room->upperRightCellVec.push_back({float(x), float(z)});
-                room->doorVecs.push_back({float(x), float(z)});
-            }
-            rooms.push_back(room);
-            Room::setAllRooms(rooms);
-            object->SetActive(true);
-        }
     }
 
     void soldier(GridCell& at, int id) {
@@ -188,6 +172,28 @@ struct Battle {
 
 int64_t decisionAllocations = -1;
 int64_t controllersChosen = 0;
+uint64_t decisionDigest = 0;
+
+void mix(uint64_t& h, uint64_t v) {
+    h = (h ^ v) * 1099511628211ull;
+}
+
+uint64_t digest(const Battle& battle) {
+    uint64_t h = 14695981039346656037ull;
+    for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters) {
+        const CharacterAI* ai = e->myAI.get();
+        if (!ai || !ai->endPlace || !ai->endPlace->cell) {
+            mix(h, 0);
+            continue;
+        }
+        uint32_t rot = 0;
+        std::memcpy(&rot, &ai->endPlace->rot, sizeof rot);
+        mix(h, uint64_t(ai->endPlace->cell->xCoordinate) << 32 | uint32_t(ai->endPlace->cell->zCoordinate));
+        mix(h, rot);
+    }
+    mix(h, engine::Random::Game().NextUInt());
+    return h;
+}
 
 void BM_Decide(benchmark::State& state) {
     Battle battle;
@@ -204,6 +210,7 @@ void BM_Decide(benchmark::State& state) {
         controllersChosen = 0;
         for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters)
             controllersChosen += bool(e->myAI);
+        decisionDigest = digest(battle);
         state.ResumeTiming();
     }
     state.counters["controllers"] = benchmark::Counter(double(controllersChosen));
@@ -235,6 +242,7 @@ int main(int argc, char** argv) {
     engine::ResetRegistry::ResetAll();
     if (reporter.medianMs >= 0) std::printf("ratio decide 20enemies %.3f\n", reporter.medianMs / kFrameMs);
     std::printf("allocations decide 20enemies %lld\n", static_cast<long long>(decisionAllocations));
+    std::printf("digest decide 20enemies %016llx\n", static_cast<unsigned long long>(decisionDigest));
     benchmark::Shutdown();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BuildingGrids.h"
+#include "BuildingRooms.h"
 #include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
 #include "ai/orders/MoveIndividual.h"
@@ -105,7 +106,7 @@ struct Battle {
         grid = make<GridManager>("Grid");
         grid->grids = {std::move(*parsed)};
         GridManager::gridManager = grid;
-        buildRooms();
+        bench::BuildRooms(layout);
 
         manager = make<GameManager>("Battle");
         manager->rand = engine::MersenneTwister(20240611u);
@@ -141,26 +142,6 @@ struct Battle {
     [[noreturn]] static void fail(const std::string& why) {
         std::fprintf(stderr, "turn_bench: %s\n", why.c_str());
         std::abort();
-    }
-
-    void buildRooms() {
-        std::vector<Room*> rooms;
-        for (size_t i = 0; i < layout.rooms.size(); ++i) {
-            const bench::RoomRect& r = layout.rooms[i];
-            engine::Object* object = engine::Object::Create("Room " + std::to_string(i));
-            object->SetActive(false);
-            Room* room = object->AddComponent<Room>();
-            room->bottomLeftCellVec.push_back({float(r.x0), float(r.z0)});
-            room->upperRightCellVec.push_back({float(r.x1), float(r.z1)});
-            for (auto [x, z] : layout.roomDoorways[i]) {
-                room->bottomLeftCellVec.push_back({float(x), float(z)});
-                room->upperRightCellVec.push_back({float(x), float(z)});
-                room->doorVecs.push_back({float(x), float(z)});
-            }
-            rooms.push_back(room);
-            Room::setAllRooms(rooms);
-            object->SetActive(true);
-        }
     }
 
     PlayerCharacter& soldier(GridCell& at, int id) {

@@ -4,6 +4,8 @@
 #include "ai/FieldOfViewHelper.h"
 #include "combat/Character.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
+#include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 
 namespace {
@@ -25,13 +27,13 @@ const LeanRules kStanding{[](const GridCell* c) { return c && c->isLeanable(); }
 const LeanRules kCrouching{[](const GridCell* c) { return c && c->height == 1.0f; },
                            [](const GridCell* c) { return c && !c->isLeanable() && c->height != 1.0f; }};
 
-GridCell* leanInto(const GridCell& cell, float direction, bool& leansLeft, const LeanRules& rules) {
+GridCell* leanInto(const LeanLookup::Around& n, float direction, bool& leansLeft, const LeanRules& rules) {
     leansLeft = false;
     if (direction < 0)
         direction += 360.0f;
     else if (direction > 360.0f)
         direction -= 360.0f;
-    GridCell *u = cell.upCell(), *d = cell.downCell(), *l = cell.leftCell(), *r = cell.rightCell();
+    GridCell *u = n.u, *d = n.d, *l = n.l, *r = n.r;
     auto B = rules.blocker;
     auto C = rules.clear;
     // A sector: the need, then the first and the second choice with the side each leans to.
@@ -48,27 +50,45 @@ GridCell* leanInto(const GridCell& cell, float direction, bool& leansLeft, const
         }
         return nullptr;
     };
-    if (direction == 0)
-        return pick(B(u), C(cell.upRightCell()) && isFree(r), r, false, C(cell.upLeftCell()) && isFree(l), l,
-                    true);
-    if (direction < 90)
-        return pick(C(cell.upRightCell()), B(r) && isFree(u), u, true, B(u) && isFree(r), r, false);
-    if (direction == 90)
-        return pick(B(r), C(cell.upRightCell()) && isFree(u), u, true, C(cell.downRightCell()) && isFree(d),
-                    d, false);
-    if (direction < 180)
-        return pick(C(cell.downRightCell()), B(r) && isFree(d), d, false, B(d) && isFree(r), r, true);
-    if (direction == 180)
-        return pick(B(d), C(cell.downRightCell()) && isFree(r), r, true, C(cell.downLeftCell()) && isFree(l),
-                    l, false);
-    if (direction < 270)
-        return pick(C(cell.downLeftCell()), B(l) && isFree(d), d, true, B(d) && isFree(l), l, false);
-    if (direction == 270)
-        return pick(B(l), C(cell.downLeftCell()) && isFree(d), d, true, C(cell.upLeftCell()) && isFree(u), u,
-                    false);
-    return pick(C(cell.upLeftCell()), B(l) && isFree(u), u, false, B(u) && isFree(l), l, true);
+    if (direction == 0) return pick(B(u), C(n.ur) && isFree(r), r, false, C(n.ul) && isFree(l), l, true);
+    if (direction < 90) return pick(C(n.ur), B(r) && isFree(u), u, true, B(u) && isFree(r), r, false);
+    if (direction == 90) return pick(B(r), C(n.ur) && isFree(u), u, true, C(n.dr) && isFree(d), d, false);
+    if (direction < 180) return pick(C(n.dr), B(r) && isFree(d), d, false, B(d) && isFree(r), r, true);
+    if (direction == 180) return pick(B(d), C(n.dr) && isFree(r), r, true, C(n.dl) && isFree(l), l, false);
+    if (direction < 270) return pick(C(n.dl), B(l) && isFree(d), d, true, B(d) && isFree(l), l, false);
+    if (direction == 270) return pick(B(l), C(n.dl) && isFree(d), d, true, C(n.ul) && isFree(u), u, false);
+    return pick(C(n.ul), B(l) && isFree(u), u, false, B(u) && isFree(l), l, true);
 }
 }  // namespace
+
+LeanLookup::LeanLookup(const GridCell& cell) {
+    GridManager* manager = GridManager::gridManager.get();
+    if (!manager || !manager->hasGrid()) return;
+    const GridManager::Grid& g = manager->grid();
+    const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
+    auto at = [&](int32_t cx, int32_t cz) { return g.contains(cx, cz) ? g.get(cx, cz) : nullptr; };
+    n_.u = at(x, z + 1);
+    n_.d = at(x, z - 1);
+    n_.l = at(x - 1, z);
+    n_.r = at(x + 1, z);
+    n_.ul = at(x - 1, z + 1);
+    n_.ur = at(x + 1, z + 1);
+    n_.dl = at(x - 1, z - 1);
+    n_.dr = at(x + 1, z - 1);
+}
+
+GridCell* LeanLookup::standing(float directionOfView, bool& leansLeft) const {
+    return leanInto(n_, directionOfView, leansLeft, kStanding);
+}
+
+GridCell* LeanLookup::standing(float directionOfView) const {
+    bool side = false;
+    return leanInto(n_, directionOfView, side, kStanding);
+}
+
+GridCell* LeanLookup::crouching(float directionOfView, bool& leansLeft) const {
+    return leanInto(n_, directionOfView, leansLeft, kCrouching);
+}
 
 bool GridCell::checkHasFudgedHalfCover(const GridCell& shooterCell) const {
     int32_t dx = shooterCell.xCoordinate - xCoordinate;
@@ -105,19 +125,18 @@ bool GridCell::hasFullCoverFromCharacter(Character& takingCover, Character& cove
 }
 
 GridCell* GridCell::cellLeaningIntoForCover(float directionOfView, bool& leansLeft) const {
-    return leanInto(*this, directionOfView, leansLeft, kStanding);
+    return LeanLookup(*this).standing(directionOfView, leansLeft);
 }
 
 GridCell* GridCell::cellLeaningIntoForCover(float directionOfView) const {
-    bool side = false;
-    return leanInto(*this, directionOfView, side, kStanding);
+    return LeanLookup(*this).standing(directionOfView);
 }
 
 GridCell* GridCell::cellLeaningIntoForCoverCrouching(float directionOfView, bool& leansLeft) const {
-    return leanInto(*this, directionOfView, leansLeft, kCrouching);
+    return LeanLookup(*this).crouching(directionOfView, leansLeft);
 }
 
 GridCell* GridCell::cellLeaningIntoForCoverCrouching(float directionOfView) const {
     bool side = false;
-    return leanInto(*this, directionOfView, side, kCrouching);
+    return LeanLookup(*this).crouching(directionOfView, side);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/orders/TutorialPath.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Player.h"
@@ -15,6 +16,8 @@
 #include "mission/RecEvent.h"
 #include "mission/RecTurn.h"
 #include "mission/RecordingFingerprint.h"
+#include "planning/ChooseTutorialPath.h"
+#include "planning/TutorialManager.h"
 
 namespace {
 
@@ -64,6 +67,8 @@ void BattleScript::Update() {
     if (!battle || finished) return;
     if (!checked_) {
         checked_ = true;
+        if (TutorialManager::i && !turns.empty())
+            engine::Log::Warning("the training level plays its own guided moves; the orders are not used");
         for (const TurnOrders& turn : turns)
             for (const PlannedOrder& order : turn.orders) {
                 std::string problem = OrderLayer::Check(order, *battle);
@@ -87,6 +92,10 @@ void BattleScript::Update() {
                                         : "ended") +
                    ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle->recording())),
                0);
+        return;
+    }
+    if (TutorialManager* director = TutorialManager::i.get()) {
+        tutorialFrame(*battle, *director);
         return;
     }
     // Planning opens in ChoosingForTactic on the first turn (after its banner) and in SelectingSoldier later.
@@ -123,6 +132,46 @@ void BattleScript::layTurn(GameManager& battle) {
     killedAtTurnStart_ = CountEnemies(battle, Killed);
     ++turnsLaid_;
     battle.startActionPhase();
+}
+
+void BattleScript::tutorialFrame(GameManager& battle, TutorialManager& director) {
+    using Step = TutorialManager::TutorialState;
+    // Nobody here moves a camera: the lesson about it is skipped.
+    director.EndCameraLesson();
+    if (battle.state != State::WaitForTutAction || director.state != Step::SelectingPortrait) return;
+    if (turnsReported_ < turnsLaid_) reportTurn(battle);
+    const std::string recording =
+        "recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle.recording()));
+    if (turnsLaid_ >= maxTurns) {
+        finish("turns run out after " + std::to_string(turnsLaid_) + ", " + recording, 0);
+        return;
+    }
+    if (!TutorialManager::goalFor(director.tutorialTurn, director.currentSoldierMan)) {
+        finish("the guided turns are over and the mission is not won, " + recording, 1);
+        return;
+    }
+    if (!layGuidedTurn(battle, director)) return;
+    killedAtTurnStart_ = CountEnemies(battle, Killed);
+    ++turnsLaid_;
+    director.BreachPressed();
+}
+
+bool BattleScript::layGuidedTurn(GameManager& battle, TutorialManager& director) {
+    const int32_t turn = director.tutorialTurn;
+    while (director.state == TutorialManager::TutorialState::SelectingPortrait) {
+        const int32_t soldier = director.currentSoldierMan;
+        const std::string who = "turn " + std::to_string(turn) + ", soldier " + std::to_string(soldier);
+        if (!director.TutorialPortraitPressed(soldier)) {
+            finish("tutorial: the portrait of " + who + " cannot be pressed", 2);
+            return false;
+        }
+        auto* order = dynamic_cast<TutorialPath*>(battle.currentTactic.get());
+        if (!order || !order->ctp || !order->ctp->LayScriptedMove()) {
+            finish("tutorial: the level does not allow the prescribed move of " + who, 2);
+            return false;
+        }
+    }
+    return true;
 }
 
 void BattleScript::reportTurn(GameManager& battle) {

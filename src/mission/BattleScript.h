@@ -9,11 +9,14 @@
 
 class GameManager;
 class RecTurn;
+class TutorialManager;
 
 // Plays a battle from an orders file, as the headless player and the battle tests do: it ends the door
 // selection as the door panel would, lays each turn's orders when the planning phase opens (a soldier
 // without one holds), starts the action phase, and reports one line per turn played and one for the
 // mission's end. It stops the run when the mission is over or the turns to play have run out.
+// In the training level (a level with a tutorial director) it plays the guided turns instead: each soldier's
+// prescribed move as the tutorial's path tool accepts it, then the breach; an orders file is not used there.
 class BattleScript : public engine::Component {
 public:
     std::vector<TurnOrders> turns;
@@ -29,6 +32,11 @@ protected:
 
 private:
     void layTurn(GameManager& battle);
+    // One frame of the training level; the director decides what is due.
+    void tutorialFrame(GameManager& battle, TutorialManager& director);
+    // Presses each flashing portrait, lays that soldier's prescribed move, then presses the breach. False,
+    // with the run finished, when a move cannot be laid.
+    bool layGuidedTurn(GameManager& battle, TutorialManager& director);
     void reportTurn(GameManager& battle);
     // Into the log: the turn's shots (who fired at whom from which cells, and what each did) and where
     // everybody still up stands at its end, for whoever writes or checks an orders file.

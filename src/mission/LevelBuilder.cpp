@@ -206,12 +206,14 @@ bool LevelBuilder::placeEntries(Plan& plan, std::string& error) {
     return true;
 }
 
-void LevelBuilder::measure(const Plan& plan) {
-    distance_.assign(reserved_.size(), -1);
+std::vector<int32_t> LevelBuilder::floodFromEntries(const Plan& plan,
+                                                    const std::vector<LevelCell>& blocked) const {
+    std::vector<int32_t> steps(reserved_.size(), -1);
+    auto index = [&](LevelCell c) { return size_t(c.z) * size_t(width_) + size_t(c.x); };
     std::deque<LevelCell> queue;
     for (const Entry& e : plan.entries)
         for (const Placement& slot : e.slots) {
-            distance_[size_t(slot.cell.z) * size_t(width_) + size_t(slot.cell.x)] = 0;
+            steps[index(slot.cell)] = 0;
             queue.push_back(slot.cell);
         }
     while (!queue.empty()) {
@@ -219,11 +221,18 @@ void LevelBuilder::measure(const Plan& plan) {
         queue.pop_front();
         for (LevelCell s : kSides) {
             const LevelCell n = plus(c, s);
-            if (!plan.grid.isWalkable(n) || distance(n) >= 0) continue;
-            distance_[size_t(n.z) * size_t(width_) + size_t(n.x)] = distance(c) + 1;
+            if (!plan.grid.isWalkable(n) || steps[index(n)] >= 0 ||
+                std::find(blocked.begin(), blocked.end(), n) != blocked.end())
+                continue;
+            steps[index(n)] = steps[index(c)] + 1;
             queue.push_back(n);
         }
     }
+    return steps;
+}
+
+void LevelBuilder::measure(const Plan& plan) {
+    distance_ = floodFromEntries(plan, {});
 }
 
 int32_t LevelBuilder::distance(LevelCell c) const {
@@ -253,33 +262,17 @@ bool LevelBuilder::reachableWith(const Plan& plan, const std::vector<LevelCell>&
     auto isBlocked = [&](LevelCell c) {
         return std::find(blocked.begin(), blocked.end(), c) != blocked.end();
     };
-    std::vector<char> seen(distance_.size(), 0);
-    std::deque<LevelCell> queue;
-    for (const Entry& e : plan.entries)
-        for (const Placement& slot : e.slots) {
-            seen[size_t(slot.cell.z) * size_t(width_) + size_t(slot.cell.x)] = 1;
-            queue.push_back(slot.cell);
-        }
-    while (!queue.empty()) {
-        const LevelCell c = queue.front();
-        queue.pop_front();
-        for (LevelCell s : kSides) {
-            const LevelCell n = plus(c, s);
-            if (!plan.grid.isWalkable(n) || isBlocked(n) || seen[size_t(n.z) * size_t(width_) + size_t(n.x)])
-                continue;
-            seen[size_t(n.z) * size_t(width_) + size_t(n.x)] = 1;
-            queue.push_back(n);
-        }
-    }
+    const std::vector<int32_t> steps = floodFromEntries(plan, blocked);
+    auto seen = [&](size_t i) { return steps[i] >= 0; };
     for (size_t i = 0; i < distance_.size(); ++i) {
         const LevelCell c{int32_t(i % size_t(width_)), int32_t(i / size_t(width_))};
-        if (distance_[i] >= 0 && !seen[i] && !isBlocked(c)) return false;
+        if (distance_[i] >= 0 && !seen(i) && !isBlocked(c)) return false;
     }
     // Every blocked cell keeps a side a defuser can stand on.
     return std::all_of(blocked.begin(), blocked.end(), [&](LevelCell b) {
         return std::any_of(kSides.begin(), kSides.end(), [&](LevelCell s) {
             const LevelCell n = plus(b, s);
-            return plan.grid.inside(n) && seen[size_t(n.z) * size_t(width_) + size_t(n.x)] &&
+            return plan.grid.inside(n) && seen(size_t(n.z) * size_t(width_) + size_t(n.x)) &&
                    plan.grid.isFloor(n);
         });
     });

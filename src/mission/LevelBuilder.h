@@ -102,6 +102,9 @@ private:
 
     bool makeYard(Plan& plan, std::string& error);
     bool placeEntries(Plan& plan, std::string& error);
+    // Steps from the nearest entry slot to every walkable cell, going round the blocked cells; -1 where
+    // no way leads.
+    std::vector<int32_t> floodFromEntries(const Plan& plan, const std::vector<LevelCell>& blocked) const;
     void measure(const Plan& plan);
     void placeBombs(Plan& plan);
     void placeExtraction(Plan& plan);

@@ -282,6 +282,30 @@ void ChooseTutorialPath::releaseFrame() {
     }
 }
 
+bool ChooseTutorialPath::LayScriptedMove() {
+    if (doneChoosing) return true;
+    WaypointPath& wp = *waypointPath;
+    GridCell* goal = goalGridCell();
+    if (!goal || goal == soldierCell() || goal->isClaimed()) return false;
+    wp.addWaypoint(goal);
+    if (wp.lastCell() != goal) return false;
+    wp.changeRotation(wp.lastWaypoint(), tps.goalCellRotation);
+    wp.unselectWaypoint();
+    if (!tps.midLineRotations.empty()) {
+        const CharacterPlacement& mid = tps.midLineRotations.front();
+        // A cell off the route would be appended after the goal and end the move there.
+        if (!mid.cell || !wp.isOnPath(mid.cell)) return false;
+        wp.addWaypoint(mid.cell);
+        if (!wp.selectWaypoint(mid.cell)) return false;
+        wp.setSelectedRotation(mid.rot);
+        wp.unselectWaypoint();
+    }
+    resetAllowedCells();
+    redrawTickMarks();
+    moveDone();
+    return true;
+}
+
 void ChooseTutorialPath::moveDone() {
     if (doneChoosing) return;
     directorToldDone = true;

@@ -45,6 +45,12 @@ public:
     // The script's allowed cells: only the goal cell.
     std::vector<GridCell*> TutorialAllowedCells();
 
+    // Lays the scripted move at once, as the pointer leaves it when the player does what is asked: the goal
+    // with its facing, then the step on the way with its own, and the move is done. False, with the plan
+    // left as far as it got, when the level does not allow it (the goal is taken or off the grid, or the
+    // step on the way is not on the route to the goal). For a player without a pointer (the headless one).
+    bool LayScriptedMove();
+
     void initialize() override;
     void checkChoice() override;
     void choiceConfirmed(bool confirmAudio) override;

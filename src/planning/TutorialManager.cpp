@@ -92,6 +92,11 @@ void TutorialManager::cameraLesson() {
     if (std::fabs(engine::Mathf::DeltaAngle(initRotation, headingOf(pivot))) > 15) rotatedCamera = true;
     if (std::fabs(camera->notFov - initZoom) > 2) zoomedCamera = true;
     if (!movedCamera || !rotatedCamera || !zoomedCamera) return;
+    EndCameraLesson();
+}
+
+void TutorialManager::EndCameraLesson() {
+    if (state != TutorialState::MovingCamera) return;
     timeStartedStep = engine::Time::timeSinceLevelLoad();
     if (Hud_TacOverlay* h = hud()) h->funFingerShown = true;
     state = TutorialState::SelectingPortrait;

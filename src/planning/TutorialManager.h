@@ -71,6 +71,9 @@ public:
     void DoneChoosing();
     // After the playback of a turn that decided nothing: the next guided turn begins.
     void NextTurn();
+    // The camera lesson counts as learnt, as when the player has panned, turned and zoomed: the first
+    // portrait flashes. For a player without a camera to move (the headless one).
+    void EndCameraLesson();
 
     static std::string timeString(float secs);
     std::string timeTakenForThisStep() const;

@@ -286,7 +286,9 @@ std::string PlayerValues::CurrentDifficultyString() {
 
 PlayerValues::LocationId PlayerValues::currLocationId() {
     if (const MissionEntry* mission = CurrentMission()) return mission->location;
-    Log::Warning("unknown mission category \"" + currentMissionLocation + "\"");
+    // A battle opened outside the catalogue (a test range, the training mission) has no category at all.
+    if (!currentMissionLocation.empty())
+        Log::Warning("unknown mission category \"" + currentMissionLocation + "\"");
     return LocationId{};
 }
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HeadlessBattleFixture.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "engine/core/Object.h"
@@ -24,7 +25,6 @@
 #include "mission/BattleScript.h"
 #include "mission/LevelBuilder.h"
 #include "mission/MissionTypes.h"
-#include "support/EngineFixture.h"
 
 namespace {
 using nlohmann::json;
@@ -229,20 +229,8 @@ std::string MissionMode(const std::string& type) {
     return type == "BombDefusal" ? "bomb" : type == "Extraction" ? "extraction" : "hunt";
 }
 
-class AllLevelsTest : public EngineTest {
+class AllLevelsTest : public HeadlessBattleTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        registerTypes();
-    }
-    static void registerTypes() {
-        RegisterRecords();
-        RegisterCampaign();
-        GridTypes::Register();
-        MissionTypes::Register();
-        BattleScene::Register();
-    }
-
     // Plays `turns` turns of hold orders; the log lines of errors, none when it played cleanly.
     static std::string play(const std::string& level, int32_t mode, int32_t difficulty, int turns,
                             const std::map<std::string, std::string>& resources = {}) {
@@ -257,13 +245,10 @@ protected:
         options.difficulty = difficulty;
         options.turns = turns;
         std::string error;
-        if (!BattleScene::Open(options, error)) return error;
-        if (!engine::SceneManager::LoadScene(BattleScene::kSceneName)) return "the battle scene did not load";
-        RunFrames(1);
-        engine::Object* holder = engine::Object::Find("Battle script");
-        if (!holder) return "no battle script";
-        BattleScript& script = *holder->GetComponent<BattleScript>();
-        for (int frame = 0; frame < 20000 && !script.finished; ++frame) RunFrames(1);
+        BattleScript* opened = openBattle(options, error);
+        if (!opened) return error;
+        BattleScript& script = *opened;
+        runToEnd(script);
         std::string errors;
         std::istringstream log(engine::Log::TakeCapture());
         std::string line;

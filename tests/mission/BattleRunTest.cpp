@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessBattleFixture.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "combat/PlayerCharacter.h"
@@ -29,7 +30,6 @@
 #include "mission/RecTurn.h"
 #include "mission/RecWaypointPath.h"
 #include "mission/RecordingFingerprint.h"
-#include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,21 +42,8 @@ std::string SmokeOrders() {
     return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";
 }
 
-class BattleRunTest : public EngineTest {
+class BattleRunTest : public HeadlessBattleTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        registerTypes();
-    }
-
-    static void registerTypes() {
-        RegisterRecords();
-        RegisterCampaign();
-        GridTypes::Register();
-        MissionTypes::Register();
-        BattleScene::Register();
-    }
-
     // Opens Killhouse with the orders of `path`; the first frame has run the mission's set-up.
     static BattleScript& open(const std::string& path, int turns) {
         engine::Random::SeedBoth(5);
@@ -65,17 +52,9 @@ protected:
         options.ordersPath = path;
         options.turns = turns;
         std::string error;
-        EXPECT_TRUE(BattleScene::Open(options, error)) << error;
-        EXPECT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
-        RunFrames(1);
-        engine::Object* holder = engine::Object::Find("Battle script");
-        EXPECT_TRUE(holder);
-        return *holder->GetComponent<BattleScript>();
-    }
-
-    static void runToEnd(BattleScript& script) {
-        for (int frame = 0; frame < 20000 && !script.finished; ++frame) RunFrames(1);
-        ASSERT_TRUE(script.finished);
+        BattleScript* script = openBattle(options, error);
+        EXPECT_TRUE(script) << error;
+        return *script;
     }
 
     struct Run {
@@ -102,6 +81,7 @@ protected:
             for (engine::Component* c : shows) engine::Object::DestroyImmediate(c);
         }
         runToEnd(script);
+        EXPECT_TRUE(script.finished);
         Run run;
         run.lines = script.lines;
         run.recording = RecordingFingerprint::Of(GameManager::m->recording());
@@ -184,6 +164,7 @@ TEST_F(BattleRunTest, PlaybackShowsEachRecordedTickAsSampled) {
         EXPECT_EQ(last.gridCell, pc->MyGridCell());
     }
     runToEnd(script);
+    EXPECT_TRUE(script.finished);
 }
 
 TEST_F(BattleRunTest, ABadOrdersLineStopsTheBattleNamingItsLine) {

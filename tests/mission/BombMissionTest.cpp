@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "HeadlessBattleFixture.h"
 #include "TurnFixture.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/CampaignRegistration.h"
@@ -104,16 +105,8 @@ TEST_F(BombTest, TwoDefusersWorkATenthFasterAndAPauseGivesBackHalfTheTime) {
 
 // Killhouse as a bomb mission on very easy: one bomb of 3 s by the north-west room's west wall and a
 // 10 s bomb timer.
-class BombMissionTest : public EngineTest {
+class BombMissionTest : public HeadlessBattleTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        RegisterRecords();
-        RegisterCampaign();
-        GridTypes::Register();
-        MissionTypes::Register();
-        BattleScene::Register();
-    }
     int32_t mode = int32_t(GameManager::GameMode::BombDefusal);
     std::string play(const std::string& orders, int turns, int difficulty = 1) {
         const std::string path = (dir / "bomb.orders").string();
@@ -126,13 +119,10 @@ protected:
         options.ordersPath = path;
         options.turns = turns;
         std::string error;
-        EXPECT_TRUE(BattleScene::Open(options, error)) << error;
-        EXPECT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
-        RunFrames(1);
-        engine::Object* holder = engine::Object::Find("Battle script");
-        if (!holder) return "no battle";
-        auto* script = holder->GetComponent<BattleScript>();
-        for (int frame = 0; frame < 20000 && !script->finished; ++frame) RunFrames(1);
+        BattleScript* script = openBattle(options, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return "no battle";
+        runToEnd(*script);
         return script->lines.empty() ? "" : script->lines.back();
     }
     TempDir dir;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "HeadlessBattleFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
@@ -22,7 +23,6 @@
 #include "mission/RecEventEnemyAlerted.h"
 #include "mission/RecTurn.h"
 #include "mission/RecordingFingerprint.h"
-#include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -81,19 +81,8 @@ std::vector<std::string> UnfairShots(const GameRecording& recording) {
     return problems;
 }
 
-class Difficulty5Test : public EngineTest {
+class Difficulty5Test : public HeadlessBattleTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        registerTypes();
-    }
-    static void registerTypes() {
-        RegisterRecords();
-        RegisterCampaign();
-        GridTypes::Register();
-        MissionTypes::Register();
-        BattleScene::Register();
-    }
     struct Result {
         std::string last;
         uint64_t recording = 0;
@@ -111,13 +100,10 @@ protected:
         options.ordersPath = ordersPath;
         options.turns = turns;
         std::string error;
-        EXPECT_TRUE(BattleScene::Open(options, error)) << error;
-        EXPECT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
-        RunFrames(1);
-        engine::Object* holder = engine::Object::Find("Battle script");
-        if (!holder) return {};
-        auto* script = holder->GetComponent<BattleScript>();
-        for (int frame = 0; frame < 40000 && !script->finished; ++frame) RunFrames(1);
+        BattleScript* script = openBattle(options, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return {};
+        runToEnd(*script, 40000);
         EXPECT_TRUE(script->finished);
         return {script->lines.empty() ? "" : script->lines.back(),
                 RecordingFingerprint::Of(GameManager::m->recording())};

@@ -74,6 +74,23 @@ protected:
         FAIL() << "the turn never handed back to the director; state " << int(battle().state);
     }
 
+    // The soldier's laid move follows his script: it ends on the goal cell with the goal facing, and where
+    // the script asks for a step on the way that step is a waypoint of the route with its own facing.
+    void expectPlannedAsScripted(int turn, int soldier) {
+        const TutorialPathSettings tps = TutorialManager::goalFor(turn, soldier)->settings;
+        const WaypointPath& wp = *tool().waypointPath;
+        const CharacterPlacement& last = *wp.lastWaypoint()->placement;
+        EXPECT_EQ(last.cell, &cellAt(tps.goalCell)) << "soldier " << soldier;
+        EXPECT_NEAR(last.rot, tps.goalCellRotation, 0.5f) << "soldier " << soldier;
+        if (tps.midLineRotations.empty()) return;
+        const CharacterPlacement& mid = tps.midLineRotations.front();
+        ASSERT_GE(wp.waypoints->size(), 3u) << "soldier " << soldier;
+        const CharacterPlacement& step = *(*wp.waypoints)[wp.waypoints->size() - 2]->placement;
+        EXPECT_EQ(step.cell, mid.cell) << "soldier " << soldier << ": the step on the way is on the route";
+        EXPECT_LT(std::fabs(std::remainder(step.rot - mid.rot, 360.0f)), ChooseTutorialPath::facingTolerance)
+            << "soldier " << soldier;
+    }
+
     void expectSoldiersOnGoals(int turn) {
         for (int s = 0; s < 4; ++s) {
             const engine::Vector2 g = TutorialManager::goalFor(turn, s)->settings.goalCell;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "TutorialFixture.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
@@ -13,14 +16,12 @@
 
 namespace {
 
-// The training level as the menu's training entry opens it, with the tactical camera looking straight
-// down on it and its pivot beside it.
+// The training level as the menu's training entry opens it: the level brings its own director.
 void BuildTrainingLevel() {
     std::optional<nlohmann::json> level = engine::Resources::LoadJson("Levels/TutorialLand2/level");
     ASSERT_TRUE(level);
     engine::ObjectDocument::BuildScene(*level);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
-    if (!TutorialManager::i) engine::Object::Create("Tutorial")->AddComponent<TutorialManager>();
     engine::Object::Create("Battle")->AddComponent<GameManager>();
 }
 
@@ -48,22 +49,52 @@ protected:
     }
 };
 
-TEST_F(TutorialLevelTest, TheTrainingLevelIsPlayedToItsEnd) {
+// The enemies down at the end of each guided turn: the scripted ones fall only after their scripted move,
+// and the last falls in turn 4.
+const std::vector<std::vector<size_t>> kDownAfterTurn{{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}};
+
+TEST_F(TutorialLevelTest, TheFourGuidedTurnsWinTheTrainingMission) {
+    ASSERT_TRUE(TutorialManager::i) << "the level holds the director";
     ASSERT_EQ(battle().state, GameManager::GameState::WaitForTutAction);
     ASSERT_EQ(battle().playerCharacters.size(), 4u);
+    ASSERT_EQ(battle().enemyCharacters.size(), 6u);
     finishCameraLesson();
     ASSERT_EQ(director().state, State::SelectingPortrait);
-    for (int turn = 1; turn <= 4 && battle().state != GameManager::GameState::GameOver; ++turn) {
+    for (int turn = 1; turn <= 4; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
-        for (int soldier = 3; soldier >= 0; --soldier) playMove(soldier);
+        ASSERT_EQ(director().tutorialTurn, turn);
+        for (int soldier = 3; soldier >= 0; --soldier) {
+            playMove(soldier);
+            expectPlannedAsScripted(turn, soldier);
+        }
         ASSERT_EQ(director().state, State::WaitingToZedezu);
         breachAndPlay();
-        // The last turn's cells on the way do not all lie on the soldiers' routes of this level, so some
-        // of them are appended and end the move: only the first three turns end on the goals.
-        if (turn < 4 && battle().state != GameManager::GameState::GameOver) expectSoldiersOnGoals(turn);
+        for (size_t e = 0; e < battle().enemyCharacters.size(); ++e) {
+            const std::vector<size_t>& down = kDownAfterTurn[size_t(turn - 1)];
+            EXPECT_EQ(battle().enemyCharacters[e]->isDead(), std::count(down.begin(), down.end(), e) == 1)
+                << "enemy " << e;
+        }
+        // The last enemy's fall ends turn 4 before the soldiers' long moves are through.
+        if (turn < 4) expectSoldiersOnGoals(turn);
     }
-    EXPECT_EQ(director().tutorialTurn, 5) << "all four guided turns played";
+    EXPECT_EQ(battle().state, GameManager::GameState::GameOver);
+    EXPECT_TRUE(battle().hasWon());
     EXPECT_TRUE(battle().Validate().empty());
+}
+
+// Enemies 2 and 3 are met where the script walks them in turn 2, not before.
+TEST_F(TutorialLevelTest, TheScriptedEnemiesFallOnTheirScriptedCells) {
+    finishCameraLesson();
+    for (int turn = 1; turn <= 2; ++turn) {
+        for (int soldier = 3; soldier >= 0; --soldier) playMove(soldier);
+        breachAndPlay();
+    }
+    const std::pair<int, int> expected[] = {{10, 11}, {13, 7}};
+    for (size_t e = 2; e <= 3; ++e) {
+        GridCell* cell = battle().enemyCharacters[e]->MyGridCell();
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(std::make_pair(cell->xCoordinate, cell->zCoordinate), expected[e - 2]) << "enemy " << e;
+    }
 }
 
 }  // namespace

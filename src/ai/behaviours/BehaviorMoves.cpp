@@ -33,19 +33,33 @@ int BehaviorMoves::supportCount(const EnemyCharacter& enemy) {
     return support;
 }
 
-const CharacterPlacement* BehaviorMoves::nearest(const EnemyCharacter& enemy,
-                                                 const std::vector<CharacterPlacement>& from) {
+namespace {
+// The index of the cell nearest the enemy's; the first wins ties. -1 for none.
+template <class CellOf, class List>
+int nearestIndex(const EnemyCharacter& enemy, const List& from, CellOf cellOf) {
     GridCell* own = enemy.MyGridCell();
-    const CharacterPlacement* best = nullptr;
+    int best = -1;
     float bestDist = 0;
-    for (const CharacterPlacement& p : from) {
-        const float d = own ? GridCell::LinearDistanceBetweenCells(*own, *p.cell) : 0;
-        if (!best || d < bestDist) {
-            best = &p;
+    for (size_t i = 0; i < from.size(); ++i) {
+        const float d = own ? GridCell::LinearDistanceBetweenCells(*own, *cellOf(from[i])) : 0;
+        if (best < 0 || d < bestDist) {
+            best = int(i);
             bestDist = d;
         }
     }
     return best;
+}
+}  // namespace
+
+const CharacterPlacement* BehaviorMoves::nearest(const EnemyCharacter& enemy,
+                                                 const std::vector<CharacterPlacement>& from) {
+    const int i = nearestIndex(enemy, from, [](const CharacterPlacement& p) { return p.cell; });
+    return i < 0 ? nullptr : &from[size_t(i)];
+}
+
+GridCell* BehaviorMoves::nearest(const EnemyCharacter& enemy, const std::vector<GridCell*>& from) {
+    const int i = nearestIndex(enemy, from, [](GridCell* c) { return c; });
+    return i < 0 ? nullptr : from[size_t(i)];
 }
 
 const CharacterPlacement* BehaviorMoves::shortestPath(EnemyCharacter& enemy,

@@ -7,6 +7,7 @@
 class CharacterAI;
 class CharacterPlacementPath;
 class EnemyCharacter;
+class GridCell;
 
 // What the move behaviours share: the count of fellow enemies backing this one up, the two ways of
 // choosing among candidates, and the build of the move to the chosen placement.
@@ -19,6 +20,7 @@ public:
     // The candidate nearest the enemy's cell; the first wins ties. None for an empty list.
     static const CharacterPlacement* nearest(const EnemyCharacter& enemy,
                                              const std::vector<CharacterPlacement>& from);
+    static GridCell* nearest(const EnemyCharacter& enemy, const std::vector<GridCell*>& from);
     // Of the candidates after the first (whose straight distance is the bound to beat), the one whose path
     // is the shortest, keeping away from active soldiers by 2 cells; fills `path`.
     static const CharacterPlacement* shortestPath(EnemyCharacter& enemy,

@@ -91,19 +91,26 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::halfCoverAdvanceWithinRange(En
     return byMeanDistance(enemy, halfCoverWithinRange(enemy, d), false);
 }
 
-std::vector<CharacterPlacement> EnemyPlaceFinder::outOfSightWithinRange(EnemyCharacter& enemy,
-                                                                        float moveDistance) {
-    std::vector<CharacterPlacement> found;
+std::vector<GridCell*> EnemyPlaceFinder::hiddenWithinRange(EnemyCharacter& enemy, float moveDistance) {
+    std::vector<GridCell*> found;
     GridCell* own = enemy.MyGridCell();
     if (!own || !enemy.behaviorKnowledge) return found;
-    PlaceFinderScratch::Search search;
     const std::vector<GridCell*>& opposing = enemy.behaviorKnowledge->opposingCells;
     for (GridCell* c : own->reachableCells(moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         const bool hidden = std::all_of(opposing.begin(), opposing.end(),
                                         [&](GridCell* o) { return LineHelper::shotBlocked(*o, *c); });
-        if (hidden) found.emplace_back(c, bestWayToLookFromCell(enemy, *c, true));
+        if (hidden) found.push_back(c);
     }
+    return found;
+}
+
+std::vector<CharacterPlacement> EnemyPlaceFinder::outOfSightWithinRange(EnemyCharacter& enemy,
+                                                                        float moveDistance) {
+    std::vector<CharacterPlacement> found;
+    PlaceFinderScratch::Search search;
+    for (GridCell* c : hiddenWithinRange(enemy, moveDistance))
+        found.emplace_back(c, bestWayToLookFromCell(enemy, *c, true));
     return found;
 }
 

@@ -72,8 +72,9 @@ public:
                                                                        float moveDistance);
     static std::vector<CharacterPlacement> halfCoverAdvanceWithinRange(EnemyCharacter& enemy,
                                                                        float moveDistance);
-    // Cells no opposing cell has a line to (every allowed cell when none is known), each with its best
-    // facing.
+    // The allowed cells no opposing cell has a line to (every allowed cell when none is known).
+    static std::vector<GridCell*> hiddenWithinRange(EnemyCharacter& enemy, float moveDistance);
+    // Those cells, each with its best facing.
     static std::vector<CharacterPlacement> outOfSightWithinRange(EnemyCharacter& enemy, float moveDistance);
     // Cells from which (or from whose lean cell) an opposing cell is seen without half cover, facing it.
     static std::vector<CharacterPlacement> flankingWithinRange(EnemyCharacter& enemy, float moveDistance);

@@ -8,8 +8,8 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/random/Random.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
 #include "grid/GridManager.h"
-#include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
 
@@ -23,14 +23,17 @@ bool isKnown(const Soldier& entry) {
 }
 
 bool blocked(const GridCell& a, const GridCell& b) {
-    return LineHelper::shotBlocked(a, b);
+    return PlaceFinderScratch::shotBlocked(a, b);
+}
+
+float cellSize() {
+    GridManager* manager = GridManager::current();
+    return manager && manager->hasGrid() ? manager->grid().cellSize : 1.0f;
 }
 
 // Distances between cells' world points: straight cell distances times the grid's cell size.
 float worldDistance(const GridCell& a, const GridCell& b) {
-    GridManager* manager = GridManager::current();
-    const float size = manager && manager->hasGrid() ? manager->grid().cellSize : 1.0f;
-    return GridCell::LinearDistanceBetweenCells(a, b) * size;
+    return GridCell::LinearDistanceBetweenCells(a, b) * cellSize();
 }
 
 float foldedDifference(float a, float b) {
@@ -49,8 +52,9 @@ struct LookOuts {
     template <size_t N>
     LookOuts(GridCell& cell, const float (&headings)[N]) {
         cells[count++] = &cell;
+        const LeanLookup leans(cell);
         for (float h : headings) {
-            GridCell* lean = cell.cellLeaningIntoForCover(h);
+            GridCell* lean = leans.standing(h);
             if (lean && lean != &cell && std::find(cells, cells + count, lean) == cells + count)
                 cells[count++] = lean;
         }
@@ -217,11 +221,8 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
         if (entry.hasFullKnowledge) {
             sees = guy.canSeeTargetCell(cell);
         } else {
-            GridCell& last = *entry.lastKnownCell;
-            GridCell* lean = last.cellLeaningIntoForCover(entry.lastKnownDirection);
-            sees = contains(PlaceFinderScratch::soldierSight(last, lean, guy.angleOfView,
-                                                             entry.lastKnownDirection, guy.maxVisionDistance),
-                            &cell);
+            sees = PlaceFinderScratch::soldierSightShows(
+                *entry.lastKnownCell, guy.angleOfView, entry.lastKnownDirection, guy.maxVisionDistance, cell);
         }
         if (!sees)
             ++hidden;
@@ -243,16 +244,22 @@ float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, Grid
 
 float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, GridCell& cell) {
     float nearest = 1000;
-    if (GameManager* gm = GameManager::m.get())
-        for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
-            EnemyCharacter* other = ref.get();
-            if (!other || other->isDead()) continue;
-            // Enemies that chose before this one count where they will end the turn.
-            const CharacterAI* ai = other->myAI.get();
-            GridCell* where =
-                ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
-            if (where) nearest = std::min(nearest, worldDistance(*where, cell));
+    const std::vector<GridCell*>& others = PlaceFinderScratch::enemyCells();
+    const float size = cellSize();
+    if (!others.empty() && size > 0) {
+        // The nearest by squared cell distance: the square root and the scaling keep the order, so the one
+        // root taken equals the least of the roots; the squares of grid coordinates are exact as floats.
+        int64_t least = -1;
+        for (const GridCell* where : others) {
+            const int64_t dx = int64_t(where->xCoordinate) - cell.xCoordinate;
+            const int64_t dz = int64_t(where->zCoordinate) - cell.zCoordinate;
+            const int64_t squared = dx * dx + dz * dz;
+            if (least < 0 || squared < least) least = squared;
         }
+        nearest = std::min(nearest, std::sqrt(float(least)) * size);
+    } else {
+        for (const GridCell* where : others) nearest = std::min(nearest, worldDistance(*where, cell));
+    }
     return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
 }
 

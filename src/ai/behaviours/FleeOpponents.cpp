@@ -12,6 +12,17 @@ bool FleeOpponents::areConditionsMet() {
 }
 
 std::unique_ptr<CharacterAI> FleeOpponents::aiToApply() {
+    // Only the nearest hidden cell is taken. While rating a facing draws no random number, working out
+    // the facing of that cell alone gives the same move as facing every hidden cell first.
+    const EnemyCharacter::Personality* p = character->personality.get();
+    if (p && p->angleFuzzinessWeight <= 0) {
+        GridCell* to = BehaviorMoves::nearest(
+            *character, EnemyPlaceFinder::hiddenWithinRange(*character, maxDistToGetOutOfSight));
+        if (!to) return nullptr;
+        return BehaviorMoves::moveTo(
+            *character,
+            CharacterPlacement(to, EnemyPlaceFinder::bestWayToLookFromCell(*character, *to, true)));
+    }
     const std::vector<CharacterPlacement> found =
         EnemyPlaceFinder::outOfSightWithinRange(*character, maxDistToGetOutOfSight);
     const CharacterPlacement* to = BehaviorMoves::nearest(*character, found);
