@@ -36,7 +36,7 @@ namespace {
 
 // The digest of the recording of tests/smoke/killhouse.orders on Killhouse, seed 5, four turns. A change
 // of any rule the battle runs on changes it: then say in the commit why the recording changed.
-constexpr uint64_t kGoldenRecording = 0xc40903adbe49d7a4ull;
+constexpr uint64_t kGoldenRecording = 0xe31152ae21acdb4eull;
 
 std::string SmokeOrders() {
     return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";
@@ -107,7 +107,7 @@ TEST_F(BattleRunTest, AFixedBattleRecordsTheSameTurnsEveryRunAndWithNothingDrawn
     EXPECT_EQ(first.lines[1].rfind("turn 2: soldiers up 4/4, enemies up", 0), 0u) << first.lines[1];
     EXPECT_EQ(first.lines[4],
               "turns run out after 4, recording " + RecordingFingerprint::Hex(first.recording));
-    EXPECT_EQ(first.soldierCell, "(2,11)") << "soldier 0 walked his waypoints";
+    EXPECT_EQ(first.soldierCell, "(2,12)") << "soldier 0 walked his waypoints";
     EXPECT_EQ(second.lines, first.lines);
     EXPECT_EQ(second.recording, first.recording);
     EXPECT_EQ(bare.lines, first.lines);

@@ -232,7 +232,7 @@ TEST_F(PlanningParityTest, AThrowThroughAShutDoorBesideHimAndTwoGrenadesPlayAsTh
     };
     const uint64_t fromFile = playFromFile(
         "0 grenade 9,10\n"
-        "1 twogrenades 4,6 3,6\n");
+        "1 twogrenades 4,6 4,7\n");
     SetUp();
 
     const uint64_t fromPointer = playFromPointer({
@@ -247,7 +247,7 @@ TEST_F(PlanningParityTest, AThrowThroughAShutDoorBesideHimAndTwoGrenadesPlayAsTh
             battle().startChoosingForCatch(false);
             RunFrames(1);
             tap(at(4, 6));
-            tap(at(3, 6));
+            tap(at(4, 7));
         },
     });
     EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
