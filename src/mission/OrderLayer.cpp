@@ -1,8 +1,10 @@
 #include "mission/OrderLayer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/FieldOfViewHelper.h"
 #include "ai/orders/CatchTactic.h"
 #include "ai/orders/DrawFire.h"
 #include "ai/orders/FirstShot.h"
@@ -12,6 +14,7 @@
 #include "ai/orders/Regeneration.h"
 #include "ai/orders/Sprint.h"
 #include "ai/orders/SurpriseTactic.h"
+#include "ai/orders/ThrowRange.h"
 #include "ai/orders/UseGrenade.h"
 #include "ai/orders/UseItem.h"
 #include "ai/orders/UseStabilize.h"
@@ -26,6 +29,7 @@
 #include "grid/WaypointPath.h"
 #include "grid/CurvedPath.h"
 #include "mission/GameManager.h"
+#include "planning/ChooseThrownLocation.h"
 #include "planning/ChooseWaypointPath.h"
 
 namespace {
@@ -122,6 +126,24 @@ bool SelectItem(PlayerCharacter& soldier, bool (*fits)(const EquipmentPiece&)) {
         return true;
     }
     return false;
+}
+
+// The cells the throw tools offer the thrower: within his reach and in sight once the doors beside him are
+// open. The doors go back exactly as they were (the tool's own put-back forgets a lock).
+std::vector<GridCell*> ThrowableCells(PlayerCharacter& thrower, GridCell& own) {
+    std::vector<std::pair<GridCell*, GridCell::doorState>> before;
+    GridManager* grid = GridManager::gridManager.get();
+    for (int dx = -1; dx <= 1 && grid; ++dx)
+        for (int dz = -1; dz <= 1; ++dz)
+            if (GridCell* c = grid->getCell(own.xCoordinate + dx, own.zCoordinate + dz); c && c->isDoor())
+                before.emplace_back(c, c->myDoorState);
+    ChooseThrownLocation::openAdjacentDoors(own);
+    std::vector<GridCell*> cells = FieldOfViewHelper::cellsCanThrowTo(own, ThrowRange::forGrenade(thrower));
+    for (auto [door, state] : before) {
+        door->myDoorState = state;
+        door->wasWedged = false;
+    }
+    return cells;
 }
 
 std::unique_ptr<Tactic> RouteOrder(TV kind, PlayerCharacter& soldier) {
@@ -262,12 +284,30 @@ std::string OrderLayer::Check(const PlannedOrder& order, const GameManager& batt
     return {};
 }
 
+std::string OrderLayer::CheckFromHere(const PlannedOrder& order, const GameManager& battle) {
+    if (order.variation != TV::UseGrenade && order.variation != TV::CatchTactic) return {};
+    PlayerCharacter* soldier = SoldierOf(battle, order.soldier);
+    GridCell* own = soldier && !soldier->isOutOfTheGame() ? soldier->MyGridCell() : nullptr;
+    if (!own) return {};
+    const std::vector<GridCell*> allowed = ThrowableCells(*soldier, *own);
+    for (const PlannedOrder::Cell& c : order.cells) {
+        GridCell* cell = CellAt(c);
+        if (cell && std::find(allowed.begin(), allowed.end(), cell) == allowed.end())
+            return "soldier " + std::to_string(order.soldier) + " at " + std::to_string(own->xCoordinate) + "," +
+                   std::to_string(own->zCoordinate) +
+                   " cannot throw to cell " + CellName(c) + " (out of his reach or out of his sight)";
+    }
+    return {};
+}
+
 bool OrderLayer::Lay(const PlannedOrder& order, GameManager& battle, std::string& why) {
     PlayerCharacter* soldier = SoldierOf(battle, order.soldier);
     if (!soldier || soldier->isOutOfTheGame()) {
         why = "the soldier is out of the game";
         return false;
     }
+    why = CheckFromHere(order, battle);
+    if (!why.empty()) return false;
     std::unique_ptr<Tactic> built = BuildOrder(order, *soldier, battle, why);
     if (!built) return false;
     Tactic& laid = soldier->adoptOrder(std::move(built));

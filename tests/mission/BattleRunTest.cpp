@@ -178,6 +178,35 @@ TEST_F(BattleRunTest, ABadOrdersLineStopsTheBattleNamingItsLine) {
     EXPECT_EQ(script.lines.back(), "orders: line 4: cell 3,11 cannot be walked");
 }
 
+TEST_F(BattleRunTest, AThrowTheToolWouldNotOfferFromWhereHeStandsStopsTheBattle) {
+    // Turn 1 takes soldier 0 to 2,11 in the first room; the corridor's 2,6 lies behind the room's south wall.
+    const struct {
+        const char* throwLine;
+        const char* error;  // empty: the throw is laid (or, with no grenade carried, he holds)
+    } cases[] = {
+        {"0 grenade 2,6", "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his reach or "
+                          "out of his sight)"},
+        {"0 twogrenades 5,11 2,6", "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his "
+                                   "reach or out of his sight)"},
+        {"0 grenade 5,11", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.throwLine);
+        TempDir dir;
+        const std::string path = (dir / "throw.orders").string();
+        std::ofstream(path) << "turn\n0 move 2,11\nturn\n" << c.throwLine << "\n";
+        BattleScript& script = open(path, 2);
+        runToEnd(script);
+        EXPECT_TRUE(script.finished);
+        EXPECT_EQ(script.error, c.error);
+        if (*c.error) {
+            EXPECT_EQ(script.lines.back(), std::string("orders: ") + c.error);
+        }
+        engine::ResetRegistry::ResetAll();
+        registerTypes();
+    }
+}
+
 }  // namespace
 
 namespace {
