@@ -1,5 +1,6 @@
 #include "ai/FieldOfViewHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -21,16 +22,6 @@ constexpr OctantSteps kOctants[8] = {
     {0, -1, -1, 0}, {-1, 0, 0, -1}, {-1, 0, 0, 1}, {0, 1, -1, 0},
 };
 
-// Nearest integer of a row's upper slope times the row, halves to the even neighbour; v - floor(v) is
-// exact in single precision.
-int roundHalfEven(float v) {
-    float down = std::floor(v);
-    float frac = v - down;
-    int i = int(down);
-    if (frac > 0.5f || (frac == 0.5f && (i & 1))) ++i;
-    return i;
-}
-
 // Cover cells let sight through but are not reported, unless a hidden bomb stands there to be spotted.
 bool reportable(const GridCell& cell) {
     return !(cell.isHalfCover() || cell.isThreeQuartersCover()) || cell.isHiddenBombCell();
@@ -49,6 +40,11 @@ public:
           closed_(PathHelper::closedStatus),
           finiteRange_(std::isfinite(maxDistance)) {}
 
+    // Rows from depth + 1 outwards between the slopes low and high (column over row, measured from the
+    // centre of the origin cell). The square of the cell at row r, column c spans the slopes
+    // (c - 1/2) / (r + 1/2) to (c + 1/2) / (r - 1/2): a wall shadows all of that band, so no line from the
+    // viewer's centre to the centre of a cell reported seen runs through the inside of a wall. A line that
+    // only touches a wall's corner is clear.
     void scan(float high, float low, int depth) {
         const int w = grid_.cellsWide, l = grid_.cellsLong;
         const int ox = origin_.xCoordinate, oz = origin_.zCoordinate;
@@ -56,33 +52,35 @@ public:
             // Once the main axis leaves the grid every later row lies outside it too.
             const int mainX = ox + r * steps_.rx, mainZ = oz + r * steps_.rz;
             if (mainX < 0 || mainZ < 0 || mainX >= w || mainZ >= l) return;
-            const float width = 1.0f / float(r + 1);
-            const int cStart = roundHalfEven(high * float(r));
-            if (cStart < 0) continue;
-            bool blocked = true;
-            for (int c = cStart; c >= 0; --c) {
+            const int cStart = std::min(r, int(std::floor((high * float(2 * r + 1) + 1) / 2)));
+            const int cEnd = std::max(0, int(std::ceil((low * float(2 * r - 1) - 1) / 2)));
+            bool blocked = false;
+            float belowWall = high;
+            for (int c = cStart; c >= cEnd; --c) {
                 const int x = mainX + c * steps_.cx, z = mainZ + c * steps_.cz;
                 if (x < 0 || z < 0 || x >= w || z >= l) continue;
                 GridCell* cell = grid_.get(x, z);
                 if (!cell) continue;
-                const float upper = float(c + 1) * width;
-                const float lower = float(c) * width;
-                const float centre = lower + width / 2;
+                const float lower = float(2 * c - 1) / float(2 * r + 1);
+                const float upper = float(2 * c + 1) / float(2 * r - 1);
+                if (lower > high || upper < low) continue;
                 if (cell->isSightBlockingCell()) {
-                    if (!blocked) scan(high, upper, r);
+                    if (!blocked && upper < high) scan(high, upper, r);
                     if (lower <= low) return;
                     blocked = true;
+                    belowWall = lower;
                     continue;
                 }
-                if (blocked && c != cStart && upper < high) high = upper;
-                if (centre < low) break;
-                if (reportable(*cell) && withinRange(*cell) && centre <= high &&
+                if (blocked) {
+                    high = std::min(high, belowWall);
+                    blocked = false;
+                }
+                const float centre = float(c) / float(r);
+                if (reportable(*cell) && withinRange(*cell) && centre <= high && centre >= low &&
                     cell->pathfindingStatus() != closed_) {
                     cell->setPathfindingStatus(closed_);
                     out_.push_back(cell);
                 }
-                if (lower <= low) break;
-                blocked = false;
             }
         }
     }

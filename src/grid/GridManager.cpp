@@ -1,5 +1,6 @@
 #include "grid/GridManager.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "combat/Character.h"
@@ -73,6 +74,16 @@ const std::vector<Room*>* GridManager::roomTable() {
                 if (!slot) slot = room;
             });
         }
+        // A doorway belongs to the first room that lists it: the zones cover the rooms' floors only, and
+        // the path tools, which offer only cells of a room, must lead through the doors.
+        for (Room* room : *rooms) {
+            if (!room) continue;
+            for (GridCell* door : room->doors) {
+                if (!door || !g.contains(door->xCoordinate, door->zCoordinate)) continue;
+                Room*& slot = roomCache_[size_t(door->xCoordinate + door->zCoordinate * g.cellsWide)];
+                if (!slot) slot = room;
+            }
+        }
         // Resolving may itself count as a layout change; take the version after it.
         roomCacheVersion_ = Zone::layoutVersion();
         roomCacheCells_ = g.cells.get();
@@ -84,8 +95,11 @@ Room* GridManager::roomOfCell(const GridCell& cell) {
     const std::vector<Room*>* table = roomTable();
     if (table && hasGrid() && grids[0].contains(cell.xCoordinate, cell.zCoordinate))
         return (*table)[size_t(cell.xCoordinate + cell.zCoordinate * grids[0].cellsWide)];
-    for (Room* room : Room::roomsInOrder())
+    const std::vector<Room*> rooms = Room::roomsInOrder();
+    for (Room* room : rooms)
         if (room && room->IsCellWithinZone(cell)) return room;
+    for (Room* room : rooms)
+        if (room && std::find(room->doors.begin(), room->doors.end(), &cell) != room->doors.end()) return room;
     return nullptr;
 }
 

@@ -115,6 +115,16 @@ void BattleScript::Update() {
 void BattleScript::layTurn(GameManager& battle) {
     const TurnOrders* planned = size_t(turnsLaid_) < turns.size() ? &turns[size_t(turnsLaid_)] : nullptr;
     battle.currentTactic = nullptr;
+    // A throw the tool would not offer from where the soldier now stands is a fault of the orders, as a
+    // cell off the grid is: the run stops rather than play a throw through a wall.
+    if (planned)
+        for (const PlannedOrder& o : planned->orders)
+            if (std::string problem = OrderLayer::CheckFromHere(o, battle); !problem.empty()) {
+                error = "line " + std::to_string(o.line) + ": turn " + std::to_string(turnsLaid_ + 1) + ": " +
+                        problem;
+                finish("orders: " + error, 2);
+                return;
+            }
     for (size_t i = 0; i < battle.playerCharacters.size(); ++i) {
         PlayerCharacter* soldier = battle.playerCharacters[i].get();
         if (!soldier || soldier->isOutOfTheGame()) continue;

@@ -353,8 +353,9 @@ public:
     // Shows soldier k's health ring and hides the others'; -1 shows all four.
     void setActiveHealthBlocks(int32_t setActive);
     // The first step of a soldier who still stands outside the building: the nearest free cell to his
-    // entry door, facing into the room; none without an entry door.
+    // entry door, facing into the room; none without an entry door. Without a soldier, the focused one's.
     std::optional<CharacterPlacement> breachingPlace() const;
+    std::optional<CharacterPlacement> breachingPlace(const PlayerCharacter& soldier) const;
     // Cuts back the other soldiers' planned moves and sprints so that none ends on a cell now held.
     void makeCurrSoldierPathsLegal();
     // The breach button's condition.

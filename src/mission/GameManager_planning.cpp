@@ -306,7 +306,15 @@ void GameManager::startChoosingForTactic(Tactic& tac) {
 
 std::optional<CharacterPlacement> GameManager::breachingPlace() const {
     const PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
-    GridCell* door = pc ? pc->entryDoor : nullptr;
+    if (!pc) {
+        engine::Log::Warning("a breaching order was asked with no soldier focused");
+        return std::nullopt;
+    }
+    return breachingPlace(*pc);
+}
+
+std::optional<CharacterPlacement> GameManager::breachingPlace(const PlayerCharacter& pc) const {
+    GridCell* door = pc.entryDoor;
     GridManager* grid = GridManager::gridManager.get();
     if (!door || !grid) {
         engine::Log::Warning("a breaching order was asked for a soldier without an entry door");

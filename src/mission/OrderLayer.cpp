@@ -1,8 +1,10 @@
 #include "mission/OrderLayer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/FieldOfViewHelper.h"
 #include "ai/orders/CatchTactic.h"
 #include "ai/orders/DrawFire.h"
 #include "ai/orders/FirstShot.h"
@@ -12,6 +14,7 @@
 #include "ai/orders/Regeneration.h"
 #include "ai/orders/Sprint.h"
 #include "ai/orders/SurpriseTactic.h"
+#include "ai/orders/ThrowRange.h"
 #include "ai/orders/UseGrenade.h"
 #include "ai/orders/UseItem.h"
 #include "ai/orders/UseStabilize.h"
@@ -23,7 +26,11 @@
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
+#include "grid/WaypointPath.h"
+#include "grid/CurvedPath.h"
 #include "mission/GameManager.h"
+#include "planning/ChooseThrownLocation.h"
+#include "planning/ChooseWaypointPath.h"
 
 namespace {
 
@@ -59,36 +66,44 @@ PlayerCharacter* SoldierOf(const GameManager& battle, int32_t index) {
                                                           : nullptr;
 }
 
-// The route through the waypoints, each leg searched as the waypoint tool searches it; every waypoint is a
-// fixed facing: the one given, else the heading of the leg that reached it.
+// The route through the waypoints as the waypoint tool lays it from the same taps: each waypoint is added
+// to the tool's path model, which gives it the facing of the waypoint before (turned away from a door it
+// would face into), and the facing written replaces that as a turn of the finger would.
+// A soldier still outside the building goes through his breaching place first, as the tools lay it.
 std::shared_ptr<CharacterPlacementPath> RouteThrough(PlayerCharacter& soldier,
                                                      const std::vector<PlannedOrder::Cell>& waypoints,
+                                                     std::optional<CharacterPlacement> breach, bool sprinting,
                                                      std::string& why) {
     GridCell* start = soldier.MyGridCell();
     if (!start) {
         why = "the soldier stands on no cell";
         return nullptr;
     }
-    auto route = std::make_shared<CharacterPlacementPath>();
-    route->AddPlace(std::make_shared<CharacterPlacement>(start, soldier.directionOfView));
-    route->makeFramePoint(0, false);
+    const float facing = ChooseWaypointPath::startFacing(soldier);
+    WaypointPath plan = breach ? WaypointPath(start, facing, breach->cell, breach->rot, sprinting)
+                               : WaypointPath(start, facing, sprinting);
+    plan.generatePath();
     for (const PlannedOrder::Cell& waypoint : waypoints) {
-        GridCell* from = route->lastCell();
+        GridCell* from = plan.lastCell();
         GridCell* to = CellAt(waypoint);
-        if (to != from) {
-            std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*from, *to);
-            if (!leg || leg->Length() < 2) {
-                why = "no way from " + from->ToString() + " to " + CellName(waypoint);
-                return nullptr;
-            }
-            leg->removeFirstCell();
-            route->AddCellsFromPath(*leg);
+        if (to == from) {
+            // A second tap on the path's end: only its facing is chosen again.
+            if (waypoint.facing) plan.changeRotation(plan.lastWaypoint(), *waypoint.facing);
+            continue;
         }
-        const float heading =
-            route->Length() >= 2 ? route->secondLastCell()->angleToFaceCell(*to) : soldier.directionOfView;
-        route->lastPlacement()->rot = waypoint.facing.value_or(heading);
-        route->makeFramePoint(route->Length() - 1, false);
+        std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*from, *to);
+        if (!leg || leg->Length() < 2) {
+            why = "no way from " + from->ToString() + " to " + CellName(waypoint);
+            plan.clearVisuals();
+            return nullptr;
+        }
+        plan.addWaypoint(to);
+        if (waypoint.facing) plan.setSelectedRotation(*waypoint.facing);
+        plan.unselectWaypoint();
     }
+    std::shared_ptr<CharacterPlacementPath> route = plan.generatePath();
+    // The order draws nothing: the markers the path model placed go back.
+    plan.clearVisuals();
     return route;
 }
 
@@ -111,6 +126,24 @@ bool SelectItem(PlayerCharacter& soldier, bool (*fits)(const EquipmentPiece&)) {
         return true;
     }
     return false;
+}
+
+// The cells the throw tools offer the thrower: within his reach and in sight once the doors beside him are
+// open. The doors go back exactly as they were (the tool's own put-back forgets a lock).
+std::vector<GridCell*> ThrowableCells(PlayerCharacter& thrower, GridCell& own) {
+    std::vector<std::pair<GridCell*, GridCell::doorState>> before;
+    GridManager* grid = GridManager::gridManager.get();
+    for (int dx = -1; dx <= 1 && grid; ++dx)
+        for (int dz = -1; dz <= 1; ++dz)
+            if (GridCell* c = grid->getCell(own.xCoordinate + dx, own.zCoordinate + dz); c && c->isDoor())
+                before.emplace_back(c, c->myDoorState);
+    ChooseThrownLocation::openAdjacentDoors(own);
+    std::vector<GridCell*> cells = FieldOfViewHelper::cellsCanThrowTo(own, ThrowRange::forGrenade(thrower));
+    for (auto [door, state] : before) {
+        door->myDoorState = state;
+        door->wasWedged = false;
+    }
+    return cells;
 }
 
 std::unique_ptr<Tactic> RouteOrder(TV kind, PlayerCharacter& soldier) {
@@ -139,10 +172,19 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
                                    std::string& why) {
     const TV kind = order.variation;
     if (IsRouteKind(kind)) {
-        std::shared_ptr<CharacterPlacementPath> route = RouteThrough(soldier, order.cells, why);
+        // The wedge has no breaching form: the door it wedges is inside, between two rooms.
+        GridCell* own = soldier.MyGridCell();
+        const bool outside = own && !own->MyRoom() && kind != TV::WedgeDoor;
+        std::shared_ptr<CharacterPlacementPath> route =
+            RouteThrough(soldier, order.cells, outside ? battle.breachingPlace(soldier) : std::nullopt,
+                         kind == TV::Sprint || kind == TV::Ghost, why);
         if (!route) return nullptr;
         std::unique_ptr<Tactic> laid = RouteOrder(kind, soldier);
         laid->layPath(route);
+        // The sprint tool (which also plans the ghost move) and the wedge tool lay their curve without the
+        // facings: the mover keeps his pace and the wedger walks straight to the door.
+        if (kind == TV::Sprint || kind == TV::Ghost || kind == TV::WedgeDoor)
+            laid->curvedPaths = {std::make_shared<CurvedPath>(*route->placements, false, false)};
         return laid;
     }
     switch (kind) {
@@ -242,12 +284,30 @@ std::string OrderLayer::Check(const PlannedOrder& order, const GameManager& batt
     return {};
 }
 
+std::string OrderLayer::CheckFromHere(const PlannedOrder& order, const GameManager& battle) {
+    if (order.variation != TV::UseGrenade && order.variation != TV::CatchTactic) return {};
+    PlayerCharacter* soldier = SoldierOf(battle, order.soldier);
+    GridCell* own = soldier && !soldier->isOutOfTheGame() ? soldier->MyGridCell() : nullptr;
+    if (!own) return {};
+    const std::vector<GridCell*> allowed = ThrowableCells(*soldier, *own);
+    for (const PlannedOrder::Cell& c : order.cells) {
+        GridCell* cell = CellAt(c);
+        if (cell && std::find(allowed.begin(), allowed.end(), cell) == allowed.end())
+            return "soldier " + std::to_string(order.soldier) + " at " + std::to_string(own->xCoordinate) + "," +
+                   std::to_string(own->zCoordinate) +
+                   " cannot throw to cell " + CellName(c) + " (out of his reach or out of his sight)";
+    }
+    return {};
+}
+
 bool OrderLayer::Lay(const PlannedOrder& order, GameManager& battle, std::string& why) {
     PlayerCharacter* soldier = SoldierOf(battle, order.soldier);
     if (!soldier || soldier->isOutOfTheGame()) {
         why = "the soldier is out of the game";
         return false;
     }
+    why = CheckFromHere(order, battle);
+    if (!why.empty()) return false;
     std::unique_ptr<Tactic> built = BuildOrder(order, *soldier, battle, why);
     if (!built) return false;
     Tactic& laid = soldier->adoptOrder(std::move(built));

@@ -11,8 +11,9 @@
 //     <soldier 0-3> <kind> [argument ...]        # a comment runs to the end of the line
 //
 // and a line "turn" starts the next turn's orders (the lines before the first "turn" belong to turn 1).
-// A cell is "x,z"; a waypoint cell may carry the facing wanted there, "x,z@degrees". Kinds and their
-// arguments:
+// A cell is "x,z"; a waypoint cell may carry the facing wanted there, "x,z@degrees"; without one the
+// soldier keeps the facing of the waypoint before (turned away from a door he would face into), as a tap
+// of the waypoint tool leaves it. Kinds and their arguments:
 //
 //     move | halfspeed | sprint | ghost | firstshot | drawfire | moraleboost   waypoint ...  (at least one)
 //     hold [@degrees]                  stays on his cell, facing the degrees given (else as he stands)

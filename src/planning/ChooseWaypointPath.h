@@ -85,6 +85,8 @@ public:
     GridCell* beginFacingChoice();
     virtual void endRotation();
     void updateRotation();
+    // The soldier's start facing: his leaning direction while he leans. The orders file's routes start so.
+    static float startFacing(const PlayerCharacter& pc);
 
 protected:
     // For the variants: the tool around a path of their own making.
@@ -114,8 +116,6 @@ protected:
     bool unplannedSoldierOn(const GridCell& cell) const;
     // Off every room and off the extraction zone: no waypoint goes there.
     static bool outsideEveryRoom(const GridCell& cell);
-    // The soldier's start facing: his leaning direction while he leans.
-    static float startFacing(const PlayerCharacter& pc);
     void openDoorsOnRouteForPreview(std::vector<GridCell*>& opened);
     // Opens the closed door next to the pivot that the facing points at (within 22.5 degrees) and returns
     // the cell the soldier would lean into.

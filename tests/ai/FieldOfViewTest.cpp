@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -143,6 +146,74 @@ TEST_F(FieldOfViewTest, GrenadeTargetsAddWhatTheLeanCellsSeeAlongTheWall) {
     EXPECT_TRUE(sees(targets, 4, 1));
     EXPECT_EQ(std::vector<GridCell*>(targets.begin(), targets.begin() + long(direct.size())), direct);
     EXPECT_EQ(coordinatesOf(targets).size(), targets.size());
+}
+
+// Whether the straight line between the centres of two cells meets a wall square: its inside only, or
+// also its edges and corners when `touching`.
+bool lineMeetsWall(const AsciiGrid& grid, int x0, int z0, int x1, int z1, bool touching) {
+    const double dx = x1 - x0, dz = z1 - z0;
+    for (int x = 0; x < grid.width(); ++x)
+        for (int z = 0; z < grid.length(); ++z) {
+            if (!grid.at(x, z).isSightBlockingCell()) continue;
+            double enter = 0, exit = 1;
+            bool inside = true;
+            for (auto [from, step, centre] : {std::tuple{double(x0), dx, double(x)}, {double(z0), dz, double(z)}}) {
+                if (step == 0) {
+                    inside &= touching ? std::abs(from - centre) <= 0.5 : std::abs(from - centre) < 0.5;
+                    continue;
+                }
+                double a = (centre - 0.5 - from) / step, b = (centre + 0.5 - from) / step;
+                enter = std::max(enter, std::min(a, b));
+                exit = std::min(exit, std::max(a, b));
+            }
+            if (inside && (touching ? enter <= exit + 1e-9 : enter < exit - 1e-9)) return true;
+        }
+    return false;
+}
+
+TEST_F(FieldOfViewTest, AWallShadowsEverySlopeItsSquareCovers) {
+    // Seen from 1, the door frame at (1, 2) covers the line to (3, 4), which passes its inner corner at
+    // (1.5, 2) a quarter cell inside; (4, 4) and the doorway itself stay in sight.
+    AsciiGrid grid({".....",
+                    ".....",
+                    "##...",
+                    ".....",
+                    "1...."});
+    auto seen = FieldOfViewHelper::visibleCells(grid.marker('1'), nullptr, 180, 0, kUnlimited);
+    EXPECT_FALSE(sees(seen, 3, 4));
+    EXPECT_FALSE(sees(seen, 1, 3));
+    EXPECT_TRUE(sees(seen, 4, 4));
+    EXPECT_TRUE(sees(seen, 2, 2));
+    EXPECT_TRUE(sees(seen, 4, 3));
+}
+
+TEST_F(FieldOfViewTest, EveryCellSeenHasAClearLineAndEveryClearLineIsSeen) {
+    // Random rooms of walls: no line from the viewer's centre to a cell he sees runs through a wall, and
+    // every cell whose line keeps clear of all walls, corners included, is seen. A line that only grazes a
+    // corner may go either way.
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        GridTest::TearDown();
+        GridTest::SetUp();
+        std::vector<std::string> rows = openFloor(13);
+        for (std::string& row : rows)
+            for (char& c : row)
+                if (random() % 100 < 20) c = '#';
+        rows[6][6] = '1';
+        AsciiGrid grid(rows);
+        const Cells seen = coordinatesOf(
+            FieldOfViewHelper::visibleCells(grid.marker('1'), nullptr, 180, 0, kUnlimited));
+        for (int x = 0; x < 13; ++x)
+            for (int z = 0; z < 13; ++z) {
+                if (grid.at(x, z).isSightBlockingCell()) continue;
+                const bool isSeen = seen.count({x, z}) > 0;
+                if (isSeen) {
+                    EXPECT_FALSE(lineMeetsWall(grid, 6, 6, x, z, false)) << round << ": " << x << "," << z;
+                } else {
+                    EXPECT_TRUE(lineMeetsWall(grid, 6, 6, x, z, true)) << round << ": " << x << "," << z;
+                }
+            }
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ namespace {
 
 // The digest of the recording of tests/smoke/killhouse.orders on Killhouse, seed 5, four turns. A change
 // of any rule the battle runs on changes it: then say in the commit why the recording changed.
-constexpr uint64_t kGoldenRecording = 0x54216753779afcd8ull;
+constexpr uint64_t kGoldenRecording = 0xe31152ae21acdb4eull;
 
 std::string SmokeOrders() {
     return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";
@@ -107,7 +107,7 @@ TEST_F(BattleRunTest, AFixedBattleRecordsTheSameTurnsEveryRunAndWithNothingDrawn
     EXPECT_EQ(first.lines[1].rfind("turn 2: soldiers up 4/4, enemies up", 0), 0u) << first.lines[1];
     EXPECT_EQ(first.lines[4],
               "turns run out after 4, recording " + RecordingFingerprint::Hex(first.recording));
-    EXPECT_EQ(first.soldierCell, "(2,11)") << "soldier 0 walked his waypoints";
+    EXPECT_EQ(first.soldierCell, "(2,12)") << "soldier 0 walked his waypoints";
     EXPECT_EQ(second.lines, first.lines);
     EXPECT_EQ(second.recording, first.recording);
     EXPECT_EQ(bare.lines, first.lines);
@@ -176,6 +176,35 @@ TEST_F(BattleRunTest, ABadOrdersLineStopsTheBattleNamingItsLine) {
     EXPECT_TRUE(script.finished);
     EXPECT_EQ(script.error, "line 4: cell 3,11 cannot be walked");
     EXPECT_EQ(script.lines.back(), "orders: line 4: cell 3,11 cannot be walked");
+}
+
+TEST_F(BattleRunTest, AThrowTheToolWouldNotOfferFromWhereHeStandsStopsTheBattle) {
+    // Turn 1 takes soldier 0 to 2,11 in the first room; the corridor's 2,6 lies behind the room's south wall.
+    const struct {
+        const char* throwLine;
+        const char* error;  // empty: the throw is laid (or, with no grenade carried, he holds)
+    } cases[] = {
+        {"0 grenade 2,6", "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his reach or "
+                          "out of his sight)"},
+        {"0 twogrenades 5,11 2,6", "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his "
+                                   "reach or out of his sight)"},
+        {"0 grenade 5,11", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.throwLine);
+        TempDir dir;
+        const std::string path = (dir / "throw.orders").string();
+        std::ofstream(path) << "turn\n0 move 2,11\nturn\n" << c.throwLine << "\n";
+        BattleScript& script = open(path, 2);
+        runToEnd(script);
+        EXPECT_TRUE(script.finished);
+        EXPECT_EQ(script.error, c.error);
+        if (*c.error) {
+            EXPECT_EQ(script.lines.back(), std::string("orders: ") + c.error);
+        }
+        engine::ResetRegistry::ResetAll();
+        registerTypes();
+    }
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ protected:
 };
 
 // The enemies down at the end of each guided turn: the scripted ones fall only after their scripted move,
-// and the last falls in turn 4.
-const std::vector<std::vector<size_t>> kDownAfterTurn{{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}};
+// enemy 2 (who ends turn 2 behind the west hall's door frame, out of the soldiers' sight) in turn 3, and the
+// last in turn 4.
+const std::vector<std::vector<size_t>> kDownAfterTurn{{0, 1}, {0, 1, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}};
 
 TEST_F(TutorialLevelTest, TheFourGuidedTurnsWinTheTrainingMission) {
     ASSERT_TRUE(TutorialManager::i) << "the level holds the director";
