@@ -5,6 +5,7 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataSquad.h"
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -50,6 +51,8 @@ RurozJumpToEvent* AddJump(Object* parent, const std::string& name, const std::st
 }
 
 bool graphicsApplied = false;
+const engine::ResetRegistration kReset{"RurozMenuScene.graphicsApplied", engine::ResetScope::Process,
+                                       [] { graphicsApplied = false; }};
 }  // namespace
 
 void RurozMenuScene::AddExtension(Extension extension) {
