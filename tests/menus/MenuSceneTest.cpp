@@ -106,7 +106,14 @@ TEST_F(MenuSceneTest, BackAtTheBottomOfTheStackAsksToQuitAndQuittingSavesTheStor
     HaveSquad();
     RurozUISlider* root = OpenMenu();
     RunFrames(1);
-    EXPECT_FALSE(Shown("BackButton/Caption")) << "nothing to go back to: the button hides its visuals";
+    engine::Object* plate = engine::Object::Find("BackButton")->FindChild("BackPlate");
+    EXPECT_FALSE(plate->activeSelf()) << "nothing to go back to: the button hides its visuals";
+    root->ScrollTo("CreditsPanel");
+    RunFrames(1);
+    EXPECT_TRUE(plate->activeSelf());
+    ASSERT_TRUE(Tap("BackButton"));
+    RunFrames(1);
+    EXPECT_FALSE(plate->activeSelf());
     engine::Input::Inject({engine::InputEvent::Type::KeyDown, {}, 0, 0, engine::KeyCode::Escape});
     RunFrames(1);
     engine::Input::Inject({engine::InputEvent::Type::KeyUp, {}, 0, 0, engine::KeyCode::Escape});

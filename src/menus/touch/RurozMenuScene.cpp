@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "menus/touch/RurozBackEvent.h"
 #include "menus/touch/RurozColorIfPanel.h"
 #include "menus/touch/RurozHeaderBar.h"
@@ -94,10 +95,10 @@ void RurozMenuScene::BuildHeader(RurozMenuLayout& layout) {
     header->transform().setLocalPosition({0, 344, 0});
     AddSprite(header, "HeaderPlate", "White", 4000, 80, ShellSceneKit::Hex("#1c2733"))->depth = -1;
     AddSprite(header, "HeaderEdge", "White", 4000, 4, RurozMenuLayout::kAccent, {0, -40, 0});
-    AddSprite(header, "SilverIcon", "White", 28, 28, ShellSceneKit::Hex("#c9d1d9"), {390, 0, 0});
-    RurozMenuLayout::AddText(header, "SilverLabel", "0", 32, {460, 0, 0});
-    AddSprite(header, "StarsIcon", "IconStar", 40, 40, Color::white(), {560, 0, 0});
-    RurozMenuLayout::AddText(header, "StarsLabel", "0", 32, {620, 0, 0});
+    AddSprite(header, "SilverIcon", "White", 28, 28, ShellSceneKit::Hex("#c9d1d9"), {420, 0, 0});
+    RurozMenuLayout::AddText(header, "SilverLabel", "0", 32, {485, 0, 0});
+    AddSprite(header, "StarsIcon", "IconStar", 40, 40, Color::white(), {575, 0, 0});
+    RurozMenuLayout::AddText(header, "StarsLabel", "0", 32, {630, 0, 0});
 
     struct Nav {
         const char* key;
@@ -123,11 +124,16 @@ void RurozMenuScene::BuildHeader(RurozMenuLayout& layout) {
     }
     header->AddComponent<RurozHeaderBar>();
 
-    engine::Button* back = RurozMenuLayout::AddButton(header, "BackButton", "", {-610, 0, 0}, 110, 56);
-    back->GetComponent<engine::Sprite>()->color = RurozMenuLayout::kAccent;
-    Object* caption = back->gameObject()->FindChild("Caption");
-    caption->GetComponent<engine::Label>()->text = "BACK";
-    back->gameObject()->AddComponent<RurozBackEvent>();
+    // The button is a touch area; its visuals are children, shown only while going back is possible.
+    Object* back = AddChild(header, "BackButton", {-610, 0, 0});
+    auto* area = back->AddComponent<engine::Widget>();
+    area->width = 110;
+    area->height = 56;
+    area->receivesInput = true;
+    back->AddComponent<engine::Button>();
+    AddSprite(back, "BackPlate", "White", 110, 56, RurozMenuLayout::kAccent);
+    RurozMenuLayout::AddText(back, "Caption", "BACK", 26, {});
+    back->AddComponent<RurozBackEvent>();
 }
 
 void RurozMenuScene::BuildMessageBox(RurozMenuLayout& layout) {
