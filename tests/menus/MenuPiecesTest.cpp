@@ -3,7 +3,10 @@
 #include "MenuFixture.h"
 #include "engine/ui/Panel.h"
 #include "menus/touch/RurozHeaderBar.h"
+#include "campaign/RurozListData.h"
+#include "campaign/RurozListDataItem.h"
 #include "menus/touch/RurozHideOnAndroid.h"
+#include "menus/touch/RurozItemListTab.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozStarLock.h"
 #include "menus/touch/UIPanelAlpha.h"
@@ -110,6 +113,20 @@ TEST_F(MenuPiecesTest, FadesStopAtTheirTargetsAndTheSmallPiecesHideOrScroll) {
     offPanel->transform().setLocalPosition({-2000, 0, 0});
     RunFrames(10);
     EXPECT_GT(credits->transform().localPosition().y, -666);
+}
+
+TEST_F(MenuPiecesTest, ACategoryFillsItsStartTabInItsOwnOrderWhenItsEntriesAreCollected) {
+    RurozListData* patches = RurozData::Instance()->GetRurozListData("Patches");
+    ASSERT_NE(patches, nullptr);
+    std::vector<RurozListDataItem*> sorted = patches->data;
+    ASSERT_GT(sorted.size(), 1u);
+    auto* tab = Object::Create("PatchTab")->AddComponent<RurozItemListTab>();
+    patches->forceStartTab = tab;
+    patches->data.clear();
+    patches->checkedData = false;
+    patches->CheckData();
+    EXPECT_EQ(tab->data.get(), patches);
+    EXPECT_EQ(tab->entries, sorted);
 }
 
 }  // namespace
