@@ -1,6 +1,11 @@
 #include "platform_sdk/Hublane.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioController.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/log/Log.h"
 
 #include <utility>
@@ -25,6 +30,47 @@ void Hublane::Event(const std::string& tag, float value) {
 
 const std::deque<Hublane::SentEvent>& Hublane::sentEvents() {
     return sent;
+}
+
+namespace {
+constexpr const char* kMusicVolume = "HublaneMusicVolume";
+constexpr const char* kSoundFxVolume = "HublaneSoundFxVolume";
+
+float StoredVolume(const char* key) {
+    float v = engine::SettingsStore::GetFloat(key, 1.f);
+    return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 1.f;
+}
+
+void StoreVolume(const char* key, const char* category, float volume) {
+    if (!std::isfinite(volume)) {
+        engine::Log::Warning(std::string("Hublane: volume not a number for ") + category + "; ignored");
+        return;
+    }
+    volume = std::clamp(volume, 0.f, 1.f);
+    engine::SettingsStore::SetFloat(key, volume);
+    engine::AudioController::SetCategoryVolume(category, volume);
+}
+}  // namespace
+
+float Hublane::GameMusicVolume() {
+    return StoredVolume(kMusicVolume);
+}
+
+void Hublane::GameMusicVolume(float volume) {
+    StoreVolume(kMusicVolume, "Music", volume);
+}
+
+float Hublane::GameSoundFxVolume() {
+    return StoredVolume(kSoundFxVolume);
+}
+
+void Hublane::GameSoundFxVolume(float volume) {
+    StoreVolume(kSoundFxVolume, "SFX", volume);
+}
+
+void Hublane::ApplyVolumes() {
+    engine::AudioController::SetCategoryVolume("Music", GameMusicVolume());
+    engine::AudioController::SetCategoryVolume("SFX", GameSoundFxVolume());
 }
 
 void Hublane::SetIconSize(IconSize size) {

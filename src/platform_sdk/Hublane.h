@@ -32,6 +32,16 @@ public:
     static const std::deque<SentEvent>& sentEvents();
 
     // Sets the size of the platform's overlay icon.
+    // The music and sound-effect volumes (0 to 1), which the platform holds for the game. Without a
+    // platform behind the facade they are kept in the settings store (so they outlast the process once
+    // it is saved) and set on the audio categories "Music" and "SFX"; out-of-range values are clamped.
+    static float GameMusicVolume();
+    static void GameMusicVolume(float volume);
+    static float GameSoundFxVolume();
+    static void GameSoundFxVolume(float volume);
+    // Sets both stored volumes on the audio categories (after the audio manager was made).
+    static void ApplyVolumes();
+
     static void SetIconSize(IconSize size);
     // The size last set; none before the first call.
     static std::optional<IconSize> iconSize();

@@ -40,6 +40,13 @@ protected:
         engine::Resources::SetOverride("itemStrings_en", "accuracy|Accuracy\nevasion|Evasion\n");
         UseData({{"T/Squads", kSquads}}, Records());
         slider = engine::Object::Create("Root")->AddComponent<RurozUISlider>();
+        // One panel a tab, so that every jump switches tab and lands at once.
+        for (const char* panel : {"SquadPanel", "PortraitPanel1", "Elsewhere"}) {
+            engine::Object* tab = engine::Object::Create(std::string(panel) + "Tab");
+            engine::Object::Create(panel, tab);
+            slider->tabObjects.push_back(tab);
+        }
+        slider->BuildTabs();
     }
     static RurozListDataSquad* Entry(int n) {
         return dynamic_cast<RurozListDataSquad*>(Hub()->Get("Squads", "Squad" + std::to_string(n), false));
