@@ -268,7 +268,11 @@ void BuildCampaignMap(Object* campaignPanel) {
         int mode = 0;
         const std::string name = LocationOf(group->name(), mode);
         auto at = std::find_if(locations.begin(), locations.end(), [&](const Location& l) { return l.name == name; });
-        if (at == locations.end()) at = locations.insert(locations.end(), Location{name});
+        if (at == locations.end()) {
+            Location added;
+            added.name = name;
+            at = locations.insert(locations.end(), std::move(added));
+        }
         std::vector<RurozListDataMission*> missions = MissionsOf(group);
         for (size_t i = 0; i < missions.size(); ++i) {
             at->starLock = std::min(at->starLock, missions[i]->starsRequired);

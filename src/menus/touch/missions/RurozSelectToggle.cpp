@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiMessages.h"
 #include "menus/touch/missions/MissionMenuText.h"
+#include "menus/touch/missions/RurozDifficultyCard.h"
 #include "menus/touch/missions/RurozMapDot.h"
 #include "mission/GameManager.h"
 #include "shell/SceneObjectExtensions.h"
@@ -104,6 +105,8 @@ void RurozSelectToggle::Toggle(bool aTo) {
 void RurozSelectToggle::OnClick() {
     if (!MissionMenuText::IsTap()) return;
     if (isUAV && UavsOwned() <= 0) return;
+    // A locked difficulty only hides its card's contents; its toggle must not be chosen through the lock.
+    if (auto* card = gameObject()->GetComponent<RurozDifficultyCard>(); card && card->IsLocked()) return;
     if (!selected)
         for (const engine::Ref<RurozMapDot>& dot : RurozMapDot::allDots())
             if (dot) dot->TurnOff();
