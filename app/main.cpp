@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
 #include "mission/BattleScene.h"
+#include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
 #include "shell/ShellEffects.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     GridTypes::Register();
     BattleScene::Register();
     MissionTypes::Register();
+    ReportScene::Register();
     MissionScreens::Register();
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no

@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+class CharacterInfo;
 class RurozListDataItem;
 class RurozSaveDataMissions;
 
-// The process-wide achievement service: lifetime counters and patch keys in the settings store, and the
-// campaign progress scan per location and mission group.
+// The process-wide achievement service: whatever is worth counting calls one operation here. It keeps
+// lifetime counters and flags in the settings store, unlocks patches by setting their keys, reports each
+// achievement's progress in percent to the platform's game service (GameService) and posts leaderboard
+// scores; a completed achievement is reported once (the "AUG_X_" mark in the engine store, and the
+// completed-id list until it is next emptied). Reports are dropped while the tutorial runs. Also the
+// campaign progress scan per location and mission group. Nothing here flushes the store.
 class AchievementManager {
 public:
     AchievementManager() = delete;
@@ -51,12 +56,49 @@ public:
     using MissionList = std::vector<RurozListDataItem*>;
 
     static constexpr int kActiveSlots = 40;
-    static inline std::array<std::string, kActiveSlots> activeAchievementIds;
-    static inline bool serviceAvailable = false;
+    // The completed-id list: ids reported complete since it was last emptied, curCheevos of them.
+    static inline std::array<std::string, kActiveSlots> curCheevosActive;
+    static inline int curCheevos = 0;
+    static inline bool isAvailable = false;
 
-    // Clears the active achievement slots. The desktop edition has no game service to authenticate
-    // with, so the service stays marked unavailable and every report is dropped.
+    // Start-up: empties the list, authenticates with the game service and, once per install, re-reports
+    // the completion marks an earlier version left ("AUG_" + id).
     static void initialize();
+    static void updatedCheevos();
+    static void checkCheevo(const std::string& id);
+    static void resetCurCheevos();
+    static bool alreadyUnlocking(const std::string& id, float progress);
+    static void reportAchievement(const std::string& id, float progress);
+
+    // The callers' operations. `deathAction` is the death's Character::damageType as a number.
+    static void enemyKilled(int deathAction);
+    static void nightvaneEnemyKilled();
+    static void assisted();
+    static void enemiesKilledInTurn(int num);
+    static void enemiesStunned(int num);
+    static void bombDefused();
+    static void zedezuCharge(int kills);
+    // `method` is a DoorEntryManager::EntryType as a number.
+    static void entryChosen(int method);
+    static void useTactic();
+    static void grenade();
+    static void hitZorp();
+    static void soldierHealed();
+    static void levelUp(const CharacterInfo& dude);
+    static void loadedNewLevel();
+    static void madeJTF2();
+    static void madeSEALS();
+    static void madeSF();
+    static void madeRangers();
+    static void madeQuennicksShard();
+    static void barelyMadeIt();
+    static void boss(float time);
+    static void perfectMission(int enemies);
+    static void missionCompleted();
+    static void checkCompletedMissions();
+    static void completedAllFour();
+    static void completedAll();
+    static bool checkAuthentic() { return true; }
 
     static GameProgress getGameProgress();
     static LocationProgress getLocationProgress(RurozSaveDataMissions& missions, const std::string& huntId,

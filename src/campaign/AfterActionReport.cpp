@@ -5,11 +5,13 @@
 #include "campaign/RurozListDataItem.h"
 #include "engine/core/ResetRegistry.h"
 
+bool AfterActionReport::cameFromMission = true;
 int32_t AfterActionReport::consecutiveWins = 0;
 bool AfterActionReport::eMissionSuccess = false;
 int32_t AfterActionReport::eStarsBefore = 0;
 int32_t AfterActionReport::eStarsRecieved = 0;
 std::array<int32_t, AfterActionReport::kSlots> AfterActionReport::eXpGained{};
+std::array<int32_t, AfterActionReport::kSlots> AfterActionReport::workingExpGained{};
 std::array<bool, AfterActionReport::kSlots> AfterActionReport::eLeveledUp{};
 int32_t AfterActionReport::eSilverGained = 0;
 std::array<int32_t, AfterActionReport::kSlots> AfterActionReport::eEnemiesKilled{};
@@ -25,28 +27,29 @@ std::array<std::string, AfterActionReport::kSlots> AfterActionReport::eConsumabl
 std::array<std::string, AfterActionReport::kSlots> AfterActionReport::eConsumablesUsedSlot2{};
 
 namespace {
-int32_t priceOf(const std::string& name) {
+const engine::ResetRegistration kReset{"AfterActionReport", engine::ResetScope::Process,
+                                       [] { AfterActionReport::Reset(); }};
+}  // namespace
+
+int32_t AfterActionReport::consumablePrice(const std::string& name) {
     if (name.empty() || !RurozData::IsInstantiated()) return 0;
     RurozListDataItem* entry = RurozData::Instance()->Get("Consumables", name, false);
     return entry ? entry->silverCost : 0;
 }
 
-const engine::ResetRegistration kReset{"AfterActionReport", engine::ResetScope::Process,
-                                       [] { AfterActionReport::Reset(); }};
-}  // namespace
-
 int32_t AfterActionReport::silverExpenses() {
     int64_t total = 0;
     for (size_t i = 0; i < kSlots; ++i)
-        total += priceOf(eConsumablesUsedSlot1[i]) + priceOf(eConsumablesUsedSlot2[i]);
+        total += consumablePrice(eConsumablesUsedSlot1[i]) + consumablePrice(eConsumablesUsedSlot2[i]);
     return total > INT32_MAX ? INT32_MAX : int32_t(total);
 }
 
 void AfterActionReport::Reset() {
+    cameFromMission = true;
     consecutiveWins = 0;
     eMissionSuccess = false;
     eStarsBefore = eStarsRecieved = eSilverGained = 0;
-    eXpGained = {};
+    eXpGained = workingExpGained = {};
     eLeveledUp = {};
     eEnemiesKilled = eEnemiesAssisted = eDamageTaken = eSpecialActions = {};
     eTotalDamageTaken = eTimeTaken = 0;

@@ -1,5 +1,9 @@
 #include "campaign/CampaignRegistration.h"
 
+#include "campaign/AARFunBar.h"
+#include "campaign/AchievementManager.h"
+#include "campaign/AARStatsMinPlusButton.h"
+#include "campaign/AfterActionReport.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataAttachment.h"
@@ -15,6 +19,7 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/RecordLinks.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/UiMessages.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 
 using engine::ComponentRegistry;
@@ -26,6 +31,11 @@ void RegisterCampaign() {
             soldier->Load();
     };
     RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
+    RecordLinks::levelUp = [](const CharacterInfo& record) { AchievementManager::levelUp(record); };
+    ComponentRegistry::Register<AfterActionReport>("AfterActionReport");
+    ComponentRegistry::Register<AARFunBar>("AARFunBar");
+    ComponentRegistry::Register<AARStatsMinPlusButton>("AARStatsMinPlusButton");
+    engine::UiMessages::RegisterPress<AARStatsMinPlusButton>(&AARStatsMinPlusButton::OnPress);
     ComponentRegistry::Register<RurozListData>("RurozListData", &RurozListData::ReadFields);
     ComponentRegistry::Register<RurozListDataItem>("RurozListDataItem", &RurozListDataItem::ReadFields);
     ComponentRegistry::Register<RurozListDataWeapon>("RurozListDataWeapon", &RurozListDataWeapon::ReadFields);

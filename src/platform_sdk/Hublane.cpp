@@ -13,6 +13,8 @@
 namespace {
 std::optional<Hublane::IconSize> lastIconSize;
 std::deque<Hublane::SentEvent> sent;
+std::deque<std::string> ads;
+int reviews = 0;
 
 void keep(Hublane::SentEvent event) {
     sent.push_back(std::move(event));
@@ -85,8 +87,29 @@ std::optional<Hublane::IconSize> Hublane::iconSize() {
     return lastIconSize;
 }
 
+void Hublane::ShowAd(const std::string& tag, const std::function<void()>& done) {
+    ads.push_back(tag);
+    if (ads.size() > kSentEventsKept) ads.pop_front();
+    if (done) done();
+}
+
+const std::deque<std::string>& Hublane::adsShown() {
+    return ads;
+}
+
+bool Hublane::RequestReviewIfRelevant() {
+    ++reviews;
+    return false;
+}
+
+int Hublane::reviewRequests() {
+    return reviews;
+}
+
 void Hublane::ResetForTests() {
     lastIconSize.reset();
+    ads.clear();
+    reviews = 0;
     sent.clear();
     cheatModeReported() = false;
 }

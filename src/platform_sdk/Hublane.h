@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,14 @@ public:
     static void SetIconSize(IconSize size);
     // The size last set; none before the first call.
     static std::optional<IconSize> iconSize();
+
+    // Asks the platform to show the advert for the tag and runs `done` on the main thread once it has
+    // closed. Without a platform there is no advert: `done` runs at once. The tags asked for are kept.
+    static void ShowAd(const std::string& tag, const std::function<void()>& done);
+    static const std::deque<std::string>& adsShown();
+    // Asks the platform to prompt for a store review when it sees fit; false when nothing was asked.
+    static bool RequestReviewIfRelevant();
+    static int reviewRequests();
 
     static void ResetForTests();
 

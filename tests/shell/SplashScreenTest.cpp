@@ -31,13 +31,13 @@ protected:
 
 TEST_F(SplashScreenTest, PreparesTheProcessOnCreation) {
     engine::Time::setTimeScale(0.25f);
-    AchievementManager::activeAchievementIds[7] = "grp.stale";
+    AchievementManager::curCheevosActive[7] = "grp.stale";
     ZiruvOrava::SetInt("TimesAppLaunched", 4);
 
     LoadSplash();
 
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(AchievementManager::activeAchievementIds[7], "");
+    EXPECT_EQ(AchievementManager::curCheevosActive[7], "");
     ASSERT_TRUE(engine::AudioController::DoesInstanceExist());
     EXPECT_TRUE(engine::Log::CaptureContains("Attempting to load AudioManager"));
     EXPECT_FLOAT_EQ(engine::AudioController::GetCategory("SFX")->pitch(), 1.0f);
