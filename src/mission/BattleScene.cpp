@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Paths.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
 #include "mission/OrdersFile.h"
@@ -134,13 +135,13 @@ void BuildLaunched(const std::string& level) {
 // Every folder of content/Levels that holds a level document.
 std::vector<std::string> LevelNames() {
     std::vector<std::string> names;
-    std::optional<std::filesystem::path> root = engine::Resources::ResolvePath("Levels");
+    const std::filesystem::path root = engine::Paths::ContentDir() / "Levels";
     std::error_code error;
-    if (!root || !std::filesystem::is_directory(*root, error)) {
+    if (!std::filesystem::is_directory(root, error)) {
         engine::Log::Warning("no content/Levels folder: no level can be loaded by its name");
         return names;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(*root, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
         const std::string name = entry.path().filename().string();
         if (IsLevelName(name) && std::filesystem::exists(entry.path() / "level.json", error))
             names.push_back(name);

@@ -23,9 +23,6 @@ RurozDifficultyCard* Card(RurozMissionPanel* p, int d) {
 RurozSelectToggle* ToggleOf(RurozMissionPanel* p, int d) {
     return Card(p, d)->gameObject()->GetComponent<RurozSelectToggle>();
 }
-RurozSceneEvent* Launch(RurozMissionPanel* p) {
-    return RurozHelper::GetComponent<RurozSceneEvent>(p->gameObject(), "Continue");
-}
 bool LockShown(RurozDifficultyCard* card) {
     engine::Object* lock = RurozHelper::GetChild(card->gameObject(), "DiffLock");
     return lock && lock->activeSelf();

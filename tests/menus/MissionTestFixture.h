@@ -9,6 +9,8 @@
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "menus/touch/missions/RurozMissionPanel.h"
+#include "menus/touch/missions/RurozSceneEvent.h"
+#include "menus/touch/missions/RurozSelectToggle.h"
 #include "shell/ShellScenes.h"
 
 // The real catalogue with the mission screens' types registered, and one mission panel built as the menu
@@ -40,6 +42,12 @@ protected:
     template <class T>
     static T* Part(RurozMissionPanel* panel, const std::string& name) {
         return RurozHelper::GetComponent<T>(panel->gameObject(), name);
+    }
+    static RurozSelectToggle* ToggleAt(RurozMissionPanel* panel, int difficulty) {
+        return RurozHelper::GetComponent<RurozSelectToggle>(panel->gameObject(), "Difficulty" + std::to_string(difficulty));
+    }
+    static RurozSceneEvent* Launch(RurozMissionPanel* panel) {
+        return RurozHelper::GetComponent<RurozSceneEvent>(panel->gameObject(), "Continue");
     }
     static bool Active(RurozMissionPanel* panel, const std::string& name) {
         engine::Object* o = RurozHelper::GetChild(panel->gameObject(), name);
