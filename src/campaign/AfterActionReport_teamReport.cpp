@@ -2,7 +2,6 @@
 // silver counting up, then each soldier's experience bar filling with a level-up effect per level passed.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "campaign/AARFunBar.h"
 #include "campaign/AfterActionReport.h"
@@ -72,11 +71,9 @@ int LevelOf(int totalExperience) {
     return level;
 }
 
-// "00.0" in the invariant culture: at least two integer digits and one decimal.
+// At least two integer digits and one decimal.
 std::string SecondsText(float seconds) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04.1f", double(seconds));
-    return std::string(buffer) + " sec";
+    return engine::Numbers::Format(seconds, "00.0") + " sec";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "campaign/AchievementManager.h"
 #include "campaign/AARStatsMinPlusButton.h"
 #include "campaign/AfterActionReport.h"
+#include "campaign/PostActionPopup.h"
+#include "campaign/PostActionReport.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataAttachment.h"
@@ -19,6 +21,7 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/RecordLinks.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/ui/UiMessages.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 
@@ -34,6 +37,10 @@ void RegisterCampaign() {
     RecordLinks::levelUp = [](const CharacterInfo& record) { AchievementManager::levelUp(record); };
     ComponentRegistry::Register<AfterActionReport>("AfterActionReport");
     ComponentRegistry::Register<AARFunBar>("AARFunBar");
+    ComponentRegistry::Register<PostActionPopup>("PostActionPopup");
+    ComponentRegistry::Register<PostActionReport>("PostActionReport");
+    // The battle camera sends "Init" to the HUD's end-of-mission objects.
+    engine::Messages::Register<PostActionReport>("Init", &PostActionReport::Init);
     ComponentRegistry::Register<AARStatsMinPlusButton>("AARStatsMinPlusButton");
     engine::UiMessages::RegisterPress<AARStatsMinPlusButton>(&AARStatsMinPlusButton::OnPress);
     ComponentRegistry::Register<RurozListData>("RurozListData", &RurozListData::ReadFields);

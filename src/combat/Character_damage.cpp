@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/EnemyCharacter.h"
+#include "campaign/AchievementManager.h"
 #include "combat/Character.h"
 #include "combat/CharacterAI.h"
 #include "combat/DeathAction.h"
@@ -45,6 +46,8 @@ std::vector<bool>::reference flagFor(std::vector<bool>& flags, int32_t recording
     if (size_t(recordingId) >= flags.size()) flags.resize(size_t(recordingId) + 1, false);
     return flags[size_t(recordingId)];
 }
+
+const std::vector<engine::Ref<PlayerCharacter>> noSoldiers;
 }  // namespace
 
 void Character::takeDamage(int32_t amount, damageType damType, engine::Vector3 grenadePos,
@@ -88,6 +91,10 @@ void Character::defeat(damageType damType, engine::Vector3 grenadePos, Character
         if (recordingId >= 0) {
             flagFor(killer->enemyAssists, recordingId) = false;
             flagFor(killer->enemyKills, recordingId) = true;
+            const size_t id = size_t(recordingId);
+            for (const engine::Ref<PlayerCharacter>& soldier : gm ? gm->playerCharacters : noSoldiers)
+                if (soldier && id < soldier->enemyAssists.size() && soldier->enemyAssists[id])
+                    AchievementManager::assisted();
         }
     } else if (gm) {
         gm->playerDied(death);

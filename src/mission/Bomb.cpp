@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
+#include "campaign/AchievementManager.h"
 #include "combat/DeathAction.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Squad.h"
@@ -66,6 +67,7 @@ void Bomb::enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& /*guysDefusi
 
 void Bomb::becomeDefused(PlayerCharacter& defuser) {
     myState = BombState::defused;
+    AchievementManager::bombDefused();
     for (GridCell* cell : myGridCells)
         if (cell) cell->setBombFlag(false);
     GameManager* gm = GameManager::m.get();

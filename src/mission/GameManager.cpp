@@ -6,6 +6,7 @@
 
 #include "ai/EnemyCharacter.h"
 #include "ai/orders/Tactic.h"
+#include "campaign/AchievementManager.h"
 #include "campaign/PostActionPopup.h"
 #include "combat/DeathAction.h"
 #include "combat/PlayerCharacter.h"
@@ -51,6 +52,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    AchievementManager::resetCurCheevos();
+    AchievementManager::loadedNewLevel();
     setUpMission();
 }
 
@@ -232,6 +235,8 @@ void GameManager::playerDied(const DeathAction& death) {
 void GameManager::enemyDied(const DeathAction& death) {
     ++enemiesKilledInTurn;
     ScheduleLogEvent("{hublane:event.kill:an enemy is killed}", 1);
+    AchievementManager::enemyKilled(int(death.damType));
+    AchievementManager::enemiesKilledInTurn(enemiesKilledInTurn);
     const bool allDead = std::all_of(enemyCharacters.begin(), enemyCharacters.end(),
                                      [](const engine::Ref<EnemyCharacter>& e) { return !e || e->isDead(); });
     if (allDead && currGameMode == int(GameMode::TerroristHunt)) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
+#include "campaign/AchievementManager.h"
 #include "combat/AccuracyModifier.h"
 #include "combat/EquipmentBonuses.h"
 #include "combat/PlayerCharacter.h"
@@ -33,6 +34,7 @@ void GameManager::applyDoorEntries() {
         auto* breacher = first ? dynamic_cast<PlayerCharacter*>(first->spawnedCharacter.get()) : nullptr;
         GridCell* cell = door.DoorGridCell();
         if (!breacher || !cell) continue;
+        AchievementManager::entryChosen(int(door.entryType));
         switch (door.entryType) {
             case EntryType::Charge:
                 ++numZedezuingChargesUsed;
@@ -62,6 +64,7 @@ void GameManager::zedezuChargeEffects(GridCell& door, PlayerCharacter& breacher,
     engine::Random& random = engine::Random::Game();
     const float modifier = EquipmentBonuses::ZedezuChargeDamageModifier(breacher);
     const engine::Vector3 origin = door.position();
+    int32_t kills = 0;
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
         EnemyCharacter* e = ref.get();
         GridCell* cell = e && e->isAlive() ? e->MyGridCell() : nullptr;
@@ -90,6 +93,10 @@ void GameManager::zedezuChargeEffects(GridCell& door, PlayerCharacter& breacher,
         } else {
             continue;
         }
-        if (e->isDead()) ++breacher.numKills;
+        if (e->isDead()) {
+            ++breacher.numKills;
+            ++kills;
+        }
     }
+    AchievementManager::zedezuCharge(kills);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
+#include "campaign/AchievementManager.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
@@ -199,6 +200,7 @@ void GameManager::evaluateWinLose() {
 }
 
 void GameManager::openPlanningPhase() {
+    AchievementManager::resetCurCheevos();
     // Last turn's orders and controllers go now that nothing of that turn runs any more.
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
         if (pc) pc->dropOrdersAndControllers();

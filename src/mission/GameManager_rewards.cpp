@@ -373,6 +373,10 @@ void GameManager::gameWon() {
         missions->Save();
     }
     AAR::eTotalDamageTaken = damage;
+    AchievementManager::missionCompleted();
+    AchievementManager::boss(AAR::eTimeTaken);
+    if (AAR::eSoldiersWounded + AAR::eSoldiersCritical + AAR::eSoldiersDead == 0)
+        AchievementManager::perfectMission(int(enemyCharacters.size()));
     const AchievementManager::GameProgress after = AchievementManager::getGameProgress();
     if (!before.GetLocationProgress(PlayerValues::currentMissionLocation).allComplete() &&
         after.GetLocationProgress(PlayerValues::currentMissionLocation).allComplete()) {

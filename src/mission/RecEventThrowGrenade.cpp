@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "campaign/AchievementManager.h"
 #include "combat/Character.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/random/Random.h"
@@ -44,6 +45,7 @@ void RecEventThrowGrenade::tick() {
     if (!grenadeSpawned && t >= releaseTime) {
         body->SetActive(true);
         grenadeSpawned = true;
+        AchievementManager::grenade();
         tossStartTime = t;
         if (!grenade->isNightvane) randRotation = engine::Random::Cosmetic().insideUnitSphere() * 60.0f;
         startPos = who && who->grenadeHandle ? who->grenadeHandle->transform().position()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ai/controllers/Turning.h"
+#include "campaign/AchievementManager.h"
 #include "combat/Character.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/EquipmentPiece.h"
@@ -66,6 +67,7 @@ void MoveNextToCellAI::findNewPath() {
 
 void MoveNextToCellAI::beginRound() {
     CharacterAI::beginRound();
+    AchievementManager::useTactic();
     Character& c = *character;
     c.isDefusing = false;
     const int32_t places = pathToFollow->Length();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "campaign/AchievementManager.h"
 #include "campaign/PostActionPopup.h"
 #include "combat/EquipmentBonuses.h"
 #include "combat/PlayerCharacter.h"
@@ -70,6 +71,7 @@ void UseMedpackAI::beginRound() {
         int32_t amount = engine::Mathf::RoundToInt(pack->medpackStrength * float(patient->maxHealth));
         if (c->hasPatch({kMedpackPatch})) amount = engine::Mathf::RoundToInt(float(amount) * 1.25f);
         patient->healDamage(amount);
+        AchievementManager::soldierHealed();
         GameRecording::AddEvent(std::make_unique<RecEventMedpackUsed>(*patient, amount));
     }
 }

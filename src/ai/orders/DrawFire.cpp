@@ -1,5 +1,6 @@
 #include "ai/orders/DrawFire.h"
 
+#include "campaign/AchievementManager.h"
 #include "planning/ChooseWaypointPath.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -24,6 +25,7 @@ void DrawFire::assignAI() {
 }
 
 void DrawFire::execute() {
+    AchievementManager::useTactic();
     specialAction();
     clearVisuals();
 }

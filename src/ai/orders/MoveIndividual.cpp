@@ -1,5 +1,6 @@
 #include "ai/orders/MoveIndividual.h"
 
+#include "campaign/AchievementManager.h"
 #include "planning/ChooseWaypointPath.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ void MoveIndividual::computeSuppressedCells() {
 }
 
 void MoveIndividual::execute() {
+    AchievementManager::useTactic();
     clearVisuals();
 }
 

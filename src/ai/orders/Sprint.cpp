@@ -1,5 +1,6 @@
 #include "ai/orders/Sprint.h"
 
+#include "campaign/AchievementManager.h"
 #include "planning/ChooseSprintPath.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -23,6 +24,7 @@ void Sprint::assignAI() {
 }
 
 void Sprint::execute() {
+    AchievementManager::useTactic();
     specialAction();
     clearVisuals();
 }

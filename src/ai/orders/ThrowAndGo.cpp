@@ -1,5 +1,6 @@
 #include "ai/orders/ThrowAndGo.h"
 
+#include "campaign/AchievementManager.h"
 #include "planning/ChooseThrowAndGo.h"
 
 #include <memory>
@@ -51,6 +52,7 @@ void ThrowAndGo::assignAI() {
 }
 
 void ThrowAndGo::execute() {
+    AchievementManager::useTactic();
     ActionTags::Schedule(ActionTags::kSpecialAction);
     for (const engine::Ref<PathNodeGraphic>& g : graphics) {
         if (PathNodeGraphic* node = g.get()) {

@@ -1,5 +1,6 @@
 #include "ai/orders/WedgeDoor.h"
 
+#include "campaign/AchievementManager.h"
 #include "planning/ChooseWedgeDoor.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -36,6 +37,7 @@ void WedgeDoor::assignAI() {
 }
 
 void WedgeDoor::execute() {
+    AchievementManager::useTactic();
     if (cwd) cwd->waypointPath->clear();
     clearVisuals();
 }

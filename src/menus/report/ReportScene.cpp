@@ -52,7 +52,7 @@ Object* AddUnitBar(Object* parent, const std::string& name, Vector3 at, Color co
 
 engine::Button* AddButton(Object* parent, const std::string& name, const std::string& caption, Vector3 at,
                           float width, AfterActionReport* report, engine::Label** captionOut = nullptr) {
-    engine::Sprite* face = AddSprite(parent, name, "White", width, 54, Hex("#2f4257"), at);
+    engine::Sprite* face = AddSprite(parent, name, "White", width, 50, Hex("#2f4257"), at);
     auto* button = face->gameObject()->AddComponent<engine::Button>();
     engine::Label* text = AddLabel(face->gameObject(), name + "Label", caption, 26, kWhite);
     text->font = "DejaVuSans-Bold";
@@ -69,49 +69,49 @@ engine::Button* AddButton(Object* parent, const std::string& name, const std::st
 
 void BuildHeader(Object* scale, AfterActionReport& r) {
     AddSprite(scale, "Backdrop", "White", 1600, 1200, Hex("#151d27"));
-    AddSprite(scale, "HeaderStripe", "White", 1600, 4, kOrange, {0, 308, 0});
-    r.topLeftText = AddText(scale, "TopLeftText", {-480, 340, 0}, 34);
+    AddSprite(scale, "HeaderStripe", "White", 1600, 3, kOrange, {0, 244, 0});
+    r.topLeftText = AddText(scale, "TopLeftText", {-480, 264, 0}, 28);
     r.topLeftText->font = "DejaVuSans-Bold";
-    r.gameModeText = AddText(scale, "GameModeText", {0, 340, 0}, 28, kDim, engine::UiTextAlignment::Center);
-    r.factionText = AddText(scale, "FactionText", {390, 340, 0}, 24, kDim, engine::UiTextAlignment::Right);
-    r.usaFlag = AddSprite(scale, "FactionFlag", "QV_Sprites_flag_usa", 1, 1, kWhite, {440, 340, 0});
+    r.gameModeText = AddText(scale, "GameModeText", {0, 264, 0}, 24, kDim, engine::UiTextAlignment::Center);
+    r.factionText = AddText(scale, "FactionText", {390, 264, 0}, 22, kDim, engine::UiTextAlignment::Right);
+    r.usaFlag = AddSprite(scale, "FactionFlag", "QV_Sprites_flag_usa", 1, 1, kWhite, {440, 264, 0});
     r.shakey = scale;
 }
 
 void BuildTeamReport(Object* scale, AfterActionReport& r) {
     Object* screen = AddPanel(scale, "TeamReportScreen", 1, true);
     r.teamReportScreen = screen;
-    r.tSuccessFail = AddText(screen, kSuccessFailText, {0, 262, 0}, 56, kWhite, engine::UiTextAlignment::Center);
+    r.tSuccessFail = AddText(screen, kSuccessFailText, {0, 212, 0}, 46, kWhite, engine::UiTextAlignment::Center);
     r.tSuccessFail->font = "DejaVuSans-Bold";
     for (int i = 0; i < 4; ++i)
-        r.tStars[size_t(i)] = AddSprite(screen, "Star" + std::to_string(i), "IconStar", 64, 64, kWhite,
-                                        {-135.f + 90.f * i, 196, 0});
+        r.tStars[size_t(i)] = AddSprite(screen, "Star" + std::to_string(i), "IconStar", 50, 50, kWhite,
+                                        {-105.f + 70.f * i, 164, 0});
     const char* captions[4] = {"KILLS", "TIME", "WOUNDED", "CRITICAL"};
     engine::Ref<engine::Label>* values[4] = {&r.tEnemiesKilled, &r.tTimeTaken, &r.tSoldiersWounded,
                                              &r.tSoldiersCritical};
     const char* names[4] = {"EnemiesKilledText", "TimeTakenText", "SoldiersWoundedText", "SoldiersCriticalText"};
     for (int i = 0; i < 4; ++i) {
         const float x = -360.f + 240.f * i;
-        AddText(screen, std::string(names[i]) + "Caption", {x, 140, 0}, 20, kDim, engine::UiTextAlignment::Center,
+        AddText(screen, std::string(names[i]) + "Caption", {x, 124, 0}, 18, kDim, engine::UiTextAlignment::Center,
                 captions[i]);
-        *values[i] = AddText(screen, names[i], {x, 112, 0}, 30, kWhite, engine::UiTextAlignment::Center);
+        *values[i] = AddText(screen, names[i], {x, 100, 0}, 26, kWhite, engine::UiTextAlignment::Center);
     }
     r.tSoldiersDead = AddText(screen, "SoldiersDeadText", {0, 150, 0}, 20);
     r.tSoldiersDeadLabel = AddText(screen, "SoldiersDeadLabel", {0, 150, 0}, 20);
     r.tNoGunsUnlocked = AddText(screen, "NoGunsUnlockedText", {0, 150, 0}, 20);
-    r.sXPIcon = AddSprite(screen, "XpIcon", "White", 22, 22, kLime, {-200, 62, 0});
-    r.tXpGained = AddText(screen, kXpGainedText, {-180, 62, 0}, 34, kLime);
-    r.sSilverIcon = AddSprite(screen, "SilverIcon", "White", 22, 22, Hex("#c8d0d8"), {90, 62, 0});
-    r.tSilvEarned = AddText(screen, kSilverEarnedText, {110, 62, 0}, 34, Hex("#e4e9ee"));
+    r.sXPIcon = AddSprite(screen, "XpIcon", "White", 22, 22, kLime, {-200, 60, 0});
+    r.tXpGained = AddText(screen, kXpGainedText, {-180, 60, 0}, 30, kLime);
+    r.sSilverIcon = AddSprite(screen, "SilverIcon", "White", 22, 22, Hex("#c8d0d8"), {90, 60, 0});
+    r.tSilvEarned = AddText(screen, kSilverEarnedText, {110, 60, 0}, 30, Hex("#e4e9ee"));
 
     for (size_t k = 0; k < AfterActionReport::kSlots; ++k) {
         const std::string n = std::to_string(k);
-        Object* row = AddChild(screen, "SoldierRow" + n, {0, -4.f - 68.f * k, 0});
+        Object* row = AddChild(screen, "SoldierRow" + n, {0, 10.f - 54.f * k, 0});
         r.funAlphas[k] = row->AddComponent<engine::Panel>();
-        AddSprite(row, "RowBack" + n, "White", 980, 60, Hex("#1e2a37"));
-        r.tMugFlats[k] = AddSprite(row, "Mug" + n, "MugShot_0", 50, 50, kWhite, {-460, 0, 0});
-        r.tManNames[k] = AddText(row, "ManName" + n, {-425, 12, 0}, 22);
-        r.tClassAndLevels[k] = AddText(row, "ClassAndLevel" + n, {-425, -14, 0}, 16, kDim);
+        AddSprite(row, "RowBack" + n, "White", 980, 48, Hex("#1e2a37"));
+        r.tMugFlats[k] = AddSprite(row, "Mug" + n, "MugShot_0", 42, 42, kWhite, {-460, 0, 0});
+        r.tManNames[k] = AddText(row, "ManName" + n, {-430, 10, 0}, 19);
+        r.tClassAndLevels[k] = AddText(row, "ClassAndLevel" + n, {-430, -12, 0}, 14, kDim);
         r.tCurrLevels[k] = AddText(row, "CurrLevel" + n, {-140, 0, 0}, 18, kDim, engine::UiTextAlignment::Right);
         Object* barHolder = AddChild(row, "FunBarHolder" + n, {-128, 0, 0});
         barHolder->transform().setLocalScale({2, 1, 1});
@@ -138,7 +138,7 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
 
 void BuildXpBar(Object* parent, const std::string& prefix, engine::Ref<Object>& bar, engine::Ref<Object>& tick,
                 engine::Ref<Object>& line, engine::Ref<Object>& green) {
-    Object* holder = AddChild(parent, prefix + "XpBarHolder", {-200, 120, 0});
+    Object* holder = AddChild(parent, prefix + "XpBarHolder", {-200, 110, 0});
     AddUnitBar(holder, prefix + "XpBack", {-40, 0, 0}, Hex("#0d131a"))->transform().setLocalScale({164, 16, 1});
     bar = AddUnitBar(holder, prefix + "XpBar", {-40, 0, 0}, Hex("#8fa3b8"));
     green = AddUnitBar(holder, prefix + "XpGreen", {}, kLime);
@@ -150,13 +150,13 @@ void BuildSoldierHeader(Object* screen, const std::string& prefix, engine::Ref<e
                         engine::Ref<engine::Label>& name, engine::Ref<engine::Label>& classAndLevel,
                         engine::Ref<engine::Label>& curr, engine::Ref<engine::Label>& next,
                         engine::Ref<engine::Label>& levelUp) {
-    mug = AddSprite(screen, prefix + "Mug", "MugShot_0", 110, 110, kWhite, {-400, 200, 0});
-    name = AddText(screen, prefix + "ManName", {-330, 230, 0}, 34);
+    mug = AddSprite(screen, prefix + "Mug", "MugShot_0", 110, 110, kWhite, {-400, 180, 0});
+    name = AddText(screen, prefix + "ManName", {-330, 205, 0}, 30);
     name->font = "DejaVuSans-Bold";
-    classAndLevel = AddText(screen, prefix + "ClassAndLevel", {-330, 190, 0}, 22, kDim);
-    curr = AddText(screen, prefix + "CurrLevel", {-250, 120, 0}, 18, kDim, engine::UiTextAlignment::Right);
-    next = AddText(screen, prefix + "NextLevel", {-30, 120, 0}, 18, kDim);
-    levelUp = AddText(screen, prefix + "LevelUp", {200, 230, 0}, 26, kOrange);
+    classAndLevel = AddText(screen, prefix + "ClassAndLevel", {-330, 170, 0}, 20, kDim);
+    curr = AddText(screen, prefix + "CurrLevel", {-250, 110, 0}, 18, kDim, engine::UiTextAlignment::Right);
+    next = AddText(screen, prefix + "NextLevel", {-30, 110, 0}, 18, kDim);
+    levelUp = AddText(screen, prefix + "LevelUp", {200, 205, 0}, 26, kOrange);
 }
 
 void BuildSkillPoints(Object* scale, AfterActionReport& r) {
@@ -164,19 +164,20 @@ void BuildSkillPoints(Object* scale, AfterActionReport& r) {
     r.statUpgradeScreen = screen;
     BuildSoldierHeader(screen, "S", r.sMugFlat, r.sManName, r.sClassAndLevel, r.sCurrLevel, r.sNextLevel, r.sLevelUp);
     BuildXpBar(screen, "S", r.sXpBar, r.sManTickMark, r.sManSexyLine, r.sManGreenBlock);
-    AddText(screen, "SkillPointsCaption", {200, 190, 0}, 20, kDim, engine::UiTextAlignment::Left, "SKILL POINTS");
-    r.sSkillPointsRemaining = AddText(screen, "SkillPointsRemaining", {360, 190, 0}, 34, kLime);
+    AddText(screen, "SkillPointsCaption", {200, 170, 0}, 20, kDim, engine::UiTextAlignment::Left, "SKILL POINTS");
+    r.sSkillPointsRemaining = AddText(screen, "SkillPointsRemaining", {360, 170, 0}, 30, kLime);
     const char* figures[4] = {"Kills", "Assists", "DamageTaken", "SpecialActions"};
+    const char* captions[4] = {"Kills", "Assists", "Damage taken", "Special actions"};
     engine::Ref<engine::Label>* labels[4] = {&r.sKills, &r.sAssists, &r.sDamageTaken, &r.sSpecialActions};
     for (int i = 0; i < 4; ++i) {
-        AddText(screen, std::string("S") + figures[i] + "Caption", {200, 140.f - 28 * i, 0}, 18, kDim,
-                engine::UiTextAlignment::Left, figures[i]);
-        *labels[i] = AddText(screen, std::string("S") + figures[i], {400, 140.f - 28 * i, 0}, 18);
+        AddText(screen, std::string("S") + figures[i] + "Caption", {200, 130.f - 24 * i, 0}, 18, kDim,
+                engine::UiTextAlignment::Left, captions[i]);
+        *labels[i] = AddText(screen, std::string("S") + figures[i], {400, 130.f - 24 * i, 0}, 18);
     }
     for (int s = 0; s < AfterActionReport::kStatCount; ++s) {
         const size_t i = size_t(s);
         const std::string n = std::to_string(s);
-        Object* row = AddChild(screen, "StatRow" + n, {-100, 20.f - 52 * s, 0});
+        Object* row = AddChild(screen, "StatRow" + n, {-100, 30.f - 40 * s, 0});
         r.sSkillNames[i] = AddText(row, "SkillName" + n, {-380, 0, 0}, 22);
         r.sSkillAmounts[i] = AddText(row, "SkillAmount" + n, {-180, 0, 0}, 22);
         AddUnitBar(row, "SkillBack" + n, {-40, 0, 0}, Hex("#0d131a"))->transform().setLocalScale({188, 16, 1});
@@ -187,7 +188,7 @@ void BuildSkillPoints(Object* scale, AfterActionReport& r) {
         for (bool plus : {false, true}) {
             const std::string id = std::string(plus ? "Plus," : "Minus,") + n;
             engine::Sprite* face =
-                AddSprite(row, id, "White", 44, 40, Hex("#2f4257"), {plus ? 240.f : 180.f, 0, 0});
+                AddSprite(row, id, "White", 40, 34, Hex("#2f4257"), {plus ? 240.f : 180.f, 0, 0});
             face->gameObject()->AddComponent<engine::Button>();
             AddLabel(face->gameObject(), id + "Label", plus ? "+" : "-", 30, kWhite);
             auto* hold = face->gameObject()->AddComponent<AARStatsMinPlusButton>();
@@ -210,7 +211,7 @@ void BuildPerks(Object* scale, AfterActionReport& r) {
     r.perkDesc->overflow = engine::Label::Overflow::ResizeHeight;
     r.perkDesc->width = 600;
     r.perkLevel = AddText(screen, "PerkLevel", {-300, -90, 0}, 22, kWhite, engine::UiTextAlignment::Center);
-    Object* track = AddChild(screen, "PerkTrack", {-455, -200, 0});
+    Object* track = AddChild(screen, "PerkTrack", {-455, -170, 0});
     r.pSexyLine = AddChild(track, "PerkLine");
     const int dotLevels[5] = {5, 10, 15, 25, 30};
     for (size_t d = 0; d < 5; ++d)
@@ -260,12 +261,12 @@ void Build() {
     BuildSkillPoints(scale, *report);
     BuildPerks(scale, *report);
 
-    Object* bar = AddChild(scale, "ButtonBar", {0, -320, 0});
-    AddButton(bar, kSaveQuitButton, "SAVE & QUIT", {-380, 0, 0}, 220, report);
-    AddButton(bar, kReplayButton, "REPLAY", {-130, 0, 0}, 220, report);
-    AddButton(bar, kShareButton, "SHARE", {120, 0, 0}, 220, report);
+    Object* bar = AddChild(scale, "ButtonBar", {0, -238, 0});
+    AddButton(bar, kSaveQuitButton, "SAVE & QUIT", {-375, 0, 0}, 230, report);
+    AddButton(bar, kReplayButton, "REPLAY", {-125, 0, 0}, 230, report);
+    AddButton(bar, kShareButton, "SHARE", {125, 0, 0}, 230, report);
     engine::Label* caption = nullptr;
-    AddButton(bar, kContinueButton, "CONTINUE", {380, 0, 0}, 260, report, &caption);
+    AddButton(bar, kContinueButton, "CONTINUE", {375, 0, 0}, 230, report, &caption);
     caption->gameObject()->setName(kContinueText);
     report->tContinueText = caption;
     BuildPopups(scale, *report);
