@@ -15,6 +15,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
+#include "menus/touch/RurozMenuScene.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     engine::RenderComponents::Register();
     engine::BoxCollider::Register();
     ShellScenes::Register();
+    RurozMenuScene::Register();  // the touch menus over the shell's stand-in "RurozUI"
     RegisterShellServices();
     RegisterShellEffects();
     RegisterRecords();

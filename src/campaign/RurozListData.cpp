@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozItemListTab.h"
 #include "shell/LocStrings.h"
 
 using engine::Numbers;
@@ -56,13 +57,16 @@ void RurozListData::CheckData() {
     if (!holder) return;
     for (size_t i = 0; i < holder->childCount(); ++i)
         if (auto* item = holder->GetChild(i)->GetComponent<RurozListDataItem>()) data.push_back(item);
-    if (dontSort) return;
-    LocStrings::Init();
-    const std::string category = holder->name();
-    // A stable sort: entries that compare equal keep their authored order.
-    std::stable_sort(data.begin(), data.end(), [&](const RurozListDataItem* a, const RurozListDataItem* b) {
-        return Compare(category, *a, *b) < 0;
-    });
+    if (!dontSort) {
+        LocStrings::Init();
+        const std::string category = holder->name();
+        // A stable sort: entries that compare equal keep their authored order.
+        std::stable_sort(data.begin(), data.end(), [&](const RurozListDataItem* a, const RurozListDataItem* b) {
+            return Compare(category, *a, *b) < 0;
+        });
+    }
+    // After the sort, so that the tab lists the entries in the category's own order.
+    if (compoundDataList.empty() && compoundNames_.empty() && forceStartTab) forceStartTab->SetData(this);
 }
 
 int RurozListData::Compare(const std::string& category, const RurozListDataItem& a,

@@ -8,6 +8,7 @@
 
 class RurozListDataItem;
 class RurozListDataAttachment;
+class RurozItemListTab;
 
 // A catalogue category: its object carries this component and its children are the entries. The list is
 // collected once, when the category wakes, and kept in catalogue order unless `dontSort` is set.
@@ -26,6 +27,8 @@ public:
     // categories when this category wakes.
     std::vector<engine::Ref<RurozListData>> compoundDataList;
     std::string associatedInventory;
+    // A detail-panel tab filled with this category when its entries are collected (set by the screens).
+    engine::Ref<RurozItemListTab> forceStartTab;
     bool dontSort = false;
     bool checkedData = false;
 

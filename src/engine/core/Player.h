@@ -42,6 +42,7 @@ public:
                    const std::string& firstScene);
     // Asks the loop to stop after the current frame (the game's quit).
     static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
     // Quits like Quit, and the process exits with `exitCode` (a run that could not do what it was asked).
     static void QuitWithError(int exitCode) {
         quitRequested_ = true;

@@ -5,7 +5,7 @@
 #include "shell/LocalizedUILabel.h"
 
 void RurozColorIfPanel::Start() {
-    label = GetComponent<engine::Label>();
+    if (!label) label = GetComponent<engine::Label>();
 }
 
 void RurozColorIfPanel::Update() {

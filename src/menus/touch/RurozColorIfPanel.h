@@ -15,6 +15,7 @@ public:
     engine::Color onDisableColor{0.45f, 0.45f, 0.45f, 1};
     std::string panelName;
     std::string localizedText;
+    // The caption; the label on the same object when none is set.
     engine::Ref<engine::Label> label;
     bool buttonDisabled = false;
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "engine/ui/Panel.h"
+#include "menus/touch/RurozHeaderBar.h"
+#include "campaign/RurozListData.h"
+#include "campaign/RurozListDataItem.h"
+#include "menus/touch/RurozHideOnAndroid.h"
+#include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/RurozStarLock.h"
+#include "menus/touch/UIPanelAlpha.h"
+#include "menus/touch/news/RurozCreditsScroll.h"
+#include "shell/PlayerValues.h"
+
+using engine::Object;
+
+namespace {
+
+using MenuPiecesTest = MenuTest;
+
+TEST_F(MenuPiecesTest, AStarLockCoversItsContentUntilTheStarsSuffice) {
+    Object* gate = Object::Create("Gate");
+    gate->SetActive(false);
+    Object* content = Object::Create("Content", gate);
+    Object* lock = Object::Create("Lock", gate);
+    Object::Create("NumStarsText", lock)->AddComponent<engine::Label>();
+    auto* starLock = gate->AddComponent<RurozStarLock>();
+    starLock->lockPanel = lock;
+    starLock->requiredStars = 12;
+    PlayerValues::totalStars = 11;
+    gate->SetActive(true);
+    EXPECT_FALSE(content->activeSelf());
+    EXPECT_TRUE(lock->activeSelf()) << "the lock panel is a child too, and ends up shown";
+    EXPECT_EQ(lock->FindChild("NumStarsText")->GetComponent<engine::Label>()->text, "12");
+    PlayerValues::totalStars = 12;
+    gate->SetActive(false);
+    gate->SetActive(true);
+    EXPECT_FALSE(lock->activeSelf());
+    EXPECT_FALSE(content->activeSelf()) << "the children are left as they are";
+}
+
+TEST_F(MenuPiecesTest, TheHeaderReplacesCrumbsAndCollectsItsButtonsUntilOneIsMissing) {
+    Object* bar = Object::Create("Bar");
+    for (int n : {1, 2, 4}) Object::Create("LabelButton" + std::to_string(n), bar);
+    auto* header = bar->AddComponent<RurozHeaderBar>();
+    EXPECT_EQ(header->labelButtons.size(), 2u);
+    header->SetReplacer("soldier2", "Hicks");
+    header->SetReplacer("extra", "X");
+    EXPECT_EQ(header->keys, (std::vector<std::string>{"soldier1", "soldier2", "soldier3", "soldier4", "extra"}));
+    header->SetReplacer("soldier1", "Vasquez");
+    EXPECT_EQ(header->GetKey("soldier1"), 0);
+    EXPECT_EQ(header->SetCrumbs("{soldier1} and {soldier2} ({nobody})"), "Vasquez and Hicks ({nobody})");
+    EXPECT_EQ(header->GetKey("nobody"), -1);
+}
+
+TEST_F(MenuPiecesTest, AJumpRefusesWhileDisabledAndAMainPanelJumpWaitsForASquad) {
+    HaveSquad();
+    RurozUISlider* root = OpenMenu();
+    Object* button = Object::Create("Jump");
+    auto* jump = button->AddComponent<RurozJumpToEvent>();
+    jump->panelName = "SettingsPanel";
+    jump->setEnabled(false);
+    jump->OnClick();
+    EXPECT_EQ(root->GetCurrPanel(), "MainPanel");
+    jump->setEnabled(true);
+    root->hasScrolled = true;
+    jump->OnClick();
+    EXPECT_EQ(root->GetCurrPanel(), "MainPanel") << "a touch that slid presses nothing";
+    root->hasScrolled = false;
+    jump->OnClick();
+    Settle();
+    EXPECT_EQ(root->GetCurrPanel(), "SettingsPanel");
+
+    dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad1"))->isCreated = false;
+    jump->panelName = "MainPanel";
+    jump->OnClick();
+    Settle();
+    EXPECT_EQ(root->GetCurrPanel(), "SettingsPanel");
+}
+
+TEST_F(MenuPiecesTest, FadesStopAtTheirTargetsAndTheSmallPiecesHideOrScroll) {
+    Object* o = Object::Create("Fader");
+    auto* panel = o->AddComponent<engine::Panel>();
+    auto* fade = o->AddComponent<UIPanelAlpha>();
+    fade->fadeDown(0, 2);
+    RunFrames(29);
+    EXPECT_TRUE(fade->fDown);
+    RunFrames(1);
+    EXPECT_FALSE(fade->fDown);
+    EXPECT_NEAR(panel->alpha, 0, 1e-4);
+    fade->alpha = 0.2f;
+    fade->fadeUp(0.5f, 1);
+    int frames = 0;
+    while (fade->fUp && frames < 100) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 18) << "stops on the first frame at or above the target";
+    EXPECT_GE(panel->alpha, 0.5f);
+
+    Object* hidden = Object::Create("AndroidOnly");
+    hidden->AddComponent<RurozHideOnAndroid>();
+    RunFrames(1);
+    EXPECT_FALSE(hidden->activeSelf());
+
+    // Credits move only while their panel is on screen.
+    Object* offPanel = Object::Create("OffPanel");
+    offPanel->transform().setLocalPosition({2048, 0, 0});
+    auto* credits = Object::Create("Credits", offPanel)->AddComponent<RurozCreditsScroll>();
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(credits->transform().localPosition().y, -666);
+    offPanel->transform().setLocalPosition({-2000, 0, 0});
+    RunFrames(10);
+    EXPECT_GT(credits->transform().localPosition().y, -666);
+}
+
+TEST_F(MenuPiecesTest, ACategoryFillsItsStartTabInItsOwnOrderWhenItsEntriesAreCollected) {
+    RurozListData* patches = RurozData::Instance()->GetRurozListData("Patches");
+    ASSERT_NE(patches, nullptr);
+    std::vector<RurozListDataItem*> sorted = patches->data;
+    ASSERT_GT(sorted.size(), 1u);
+    auto* tab = Object::Create("PatchTab")->AddComponent<RurozItemListTab>();
+    patches->forceStartTab = tab;
+    patches->data.clear();
+    patches->checkedData = false;
+    patches->CheckData();
+    EXPECT_EQ(tab->data.get(), patches);
+    EXPECT_EQ(tab->entries, sorted);
+}
+
+}  // namespace
