@@ -19,6 +19,9 @@
 #include "engine/ui/UiMarkup.h"
 #include "grid/GridTypes.h"
 #include "menus/report/ReportScene.h"
+#include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/RurozTab.h"
 #include "menus/touch/missions/RurozDifficultyCard.h"
 #include "menus/touch/missions/RurozSceneEvent.h"
 #include "menus/touch/missions/RurozSelectToggle.h"
@@ -51,6 +54,24 @@ protected:
         MissionTypes::Register();
         BattleScene::Register();
         ReportScene::Register();
+        RurozMenuScene::Register();
+    }
+
+    // Lets the menus' slides come to rest.
+    static void Settle() {
+        for (int i = 0; i < 600; ++i) {
+            RurozUISlider* root = RurozUISlider::Instance();
+            bool moving = false;
+            if (root)
+                for (auto& tab : root->tabs) moving = moving || tab->autoScroll;
+            if (!moving) return;
+            RunFrames(1);
+        }
+    }
+    static bool Tap(const std::string& name) {
+        const bool found = UiDriver::TapWidget(name);
+        Settle();
+        return found;
     }
 
     // Runs frames until the scene of that name is the active one; false after `maxFrames`.
@@ -68,6 +89,48 @@ protected:
         return label ? engine::UiMarkup::Strip(label->text) : "<no label " + std::string(name) + ">";
     }
 };
+
+TEST_F(MenuLoopTest, FromTheTitleThroughTheCampaignMapAMissionIsLaunchedAtTheChosenDifficulty) {
+    engine::SceneManager::LoadScene(ShellScenes::kStartUp);
+    // Taps skip the studio logos and start the game from the title; the loading scene leads to the menu.
+    for (int frame = 0; frame < 2000 && engine::SceneManager::ActiveSceneName() != RurozMenuScene::kSceneName; ++frame) {
+        if (frame % 20 == 19) UiDriver::TapAt({640, 360});
+        RunFrames(1);
+    }
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), RurozMenuScene::kSceneName);
+    RunFrames(2);
+    Settle();
+    RurozUISlider* root = RurozUISlider::Instance();
+    ASSERT_TRUE(root);
+
+    // A new player recruits the first squad, goes to the campaign (declining the training) and opens the
+    // killhouse on the map: its box lists the missions there.
+    ASSERT_TRUE(Tap("RecruitSquadButton"));
+    ASSERT_TRUE(Tap("RecruitButton"));
+    ASSERT_EQ(root->GetCurrPanel(), "MainPanel");
+    ASSERT_TRUE(Tap("CampaignButton"));
+    ASSERT_TRUE(Tap("CancelButton"));
+    ASSERT_EQ(root->GetCurrPanel(), "CampaignPanel");
+    ASSERT_TRUE(Tap("DotKillhouse"));
+    for (int i = 0; i < 120 && !UiDriver::FindWidget("GoZMissionsKillhousePanel0"); ++i) RunFrames(1);
+    ASSERT_TRUE(Tap("GoZMissionsKillhousePanel0"));
+    EXPECT_EQ(root->GetCurrTab(), "ZMissionsKillhouse");
+    EXPECT_EQ(root->GetCurrPanel(), "ZMissionsKillhousePanel0");
+    EXPECT_EQ(Text("OpTitle"), "KILLHOUSE TRAINING RANGE");
+
+    // Only very easy is open to a player without stars: a tap on medium chooses nothing.
+    ASSERT_TRUE(Tap("Difficulty3"));
+    ASSERT_TRUE(Tap("Difficulty1"));
+    ASSERT_TRUE(Tap("Continue"));
+    EXPECT_EQ(RurozTab::lastPanel, "ZMissionsKillhousePanel0");
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 400)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(1);
+    ASSERT_TRUE(GameManager::m);
+    EXPECT_EQ(GameManager::difficulty, 1);
+    EXPECT_EQ(GameManager::currGameMode, int(GameManager::GameMode::TerroristHunt));
+    EXPECT_EQ(PlayerValues::currentMissionName, "Killhouse01");
+    EXPECT_EQ(engine::Object::Find("Battle script"), nullptr) << "without orders the player plays it";
+}
 
 TEST_F(MenuLoopTest, AMissionLaunchedFromItsPanelIsWonReportedAndLeadsToTheNextMission) {
     // A campaign under way: enough stars for China on medium, and for its next mission on medium.

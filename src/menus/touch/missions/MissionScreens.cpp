@@ -11,6 +11,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTexture.h"
+#include "engine/log/Log.h"
+#include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/missions/MissionMenuText.h"
 #include "menus/touch/missions/RurozDifficultyCard.h"
@@ -101,7 +103,7 @@ void BuildDifficultyCards(Object* panel, RurozSceneEvent& launch) {
     std::vector<engine::Ref<RurozSelectToggle>> group;
     for (int d = 1; d <= 5; ++d) {
         engine::Sprite* back =
-            AddSprite(panel, "Difficulty" + std::to_string(d), "White", 180, 120, kCard, {-400.0f + 200 * (d - 1), -175, 0});
+            AddSprite(panel, "Difficulty" + std::to_string(d), "White", 180, 110, kCard, {-480.0f + 190 * float(d - 1), -175, 0});
         back->depth = 2;
         Object* card = back->gameObject();
         auto* c = card->AddComponent<RurozDifficultyCard>();
@@ -115,7 +117,7 @@ void BuildDifficultyCards(Object* panel, RurozSceneEvent& launch) {
             c->stars.push_back(star);
         }
         Object* lock = AddChild(card, "DiffLock");
-        AddSprite(lock, "Shade", "White", 180, 120, Hex("#11161d", 0.85f))->depth = 5;
+        AddSprite(lock, "Shade", "White", 180, 110, Hex("#11161d", 0.85f))->depth = 5;
         AddLabel(lock, "LockCaption", Upper(Localized("locked")), 20, kDim, {0, 26, 0})->depth = 6;
         AddLabel(lock, "NumStarsText", "0", 30, kOrange, {0, -16, 0})->depth = 6;
         lock->SetActive(false);
@@ -136,49 +138,49 @@ std::string PanelName(const std::string& category, size_t index) {
 Object* BuildMissionPanel(Object* tab, const std::string& name) {
     Object* panel = AddChild(tab, name);
     auto* mission = panel->AddComponent<RurozMissionPanel>();
-    AddSprite(panel, "Backdrop", "White", 1000, 720, Hex("#1b2633", 0.92f))->depth = 0;
-    AddSprite(panel, "Flag", "White", 72, 48, Color::white(), {-440, 318, 0})->depth = 2;
-    mission->missionHeader = AddLabel(panel, "Header", "", 40, kOrange, {0, 320, 0});
-    AddLabel(panel, "OpTitle", "", 30, kText, {0, 268, 0});
-    AddLabel(panel, "OpObjective", "", 24, kDim, {0, 232, 0});
-    AddLabel(panel, "MissionType", "", 24, kOrange, {0, 198, 0});
-    auto* art = AddChild(panel, "Art", {-240, 30, 0})->AddComponent<engine::UiTexture>();
-    art->width = 440;
-    art->height = 260;
+    AddSprite(panel, "Backdrop", "White", 1240, 560, Hex("#17212d", 0.94f), {0, -20, 0})->depth = -10;
+    AddSprite(panel, "Flag", "White", 66, 44, Color::white(), {-560, 215, 0})->depth = 2;
+    mission->missionHeader = AddLabel(panel, "Header", "", 38, kOrange, {0, 215, 0});
+    mission->missionHeader->font = "DejaVuSans-Bold";
+    AddLabel(panel, "OpTitle", "", 28, kText, {0, 170, 0});
+    AddLabel(panel, "OpObjective", "", 22, kDim, {0, 138, 0});
+    AddLabel(panel, "MissionType", "", 22, kOrange, {0, 106, 0});
+    auto* art = AddChild(panel, "Art", {-330, -10, 0})->AddComponent<engine::UiTexture>();
+    art->width = 420;
+    art->height = 180;
     art->depth = 1;
-    AddSprite(panel, "ArtFrame", "White", 450, 270, Hex("#0c1118"), {-240, 30, 0})->depth = 0;
+    AddSprite(panel, "ArtFrame", "White", 430, 190, Hex("#0c1118"), {-330, -10, 0})->depth = 0;
 
-    Object* briefHolder = AddChild(panel, "Brief", {250, 30, 0});
+    Object* briefHolder = AddChild(panel, "Brief", {250, -10, 0});
     auto* brief = briefHolder->AddComponent<RurozShowMissionBrief>();
     engine::Label* briefText = AddLabel(briefHolder, "BriefText", "", 24, kText);
     briefText->overflow = engine::Label::Overflow::ResizeHeight;
-    briefText->width = 420;
+    briefText->width = 560;
     briefText->depth = 3;
     mission->missionBrief = briefText;
     brief->showingBrief = true;
 
-    auto* launchBack = AddSprite(panel, "Continue", "White", 220, 70, kOrange, {370, -300, 0});
+    auto* launchBack = AddSprite(panel, "Continue", "White", 200, 80, kOrange, {500, -175, 0});
     launchBack->depth = 2;
     AddLabel(launchBack->gameObject(), "Caption", Upper(Localized("launch")), 30, Hex("#11161d"))->depth = 3;
     auto* launch = launchBack->gameObject()->AddComponent<RurozSceneEvent>();
     MakeButton(launchBack->gameObject());
-    launch->lblBestTime = AddLabel(panel, "BestTime", "", 22, kText, {370, -250, 0});
+    launch->lblBestTime = AddLabel(panel, "BestTime", "", 20, kText, {500, -245, 0});
     launch->bestTimeColor = Hex("#f2d29b");
 
     BuildDifficultyCards(panel, *launch);
 
-    engine::Sprite* uavBox = AddSprite(panel, "UAVToggle", "White", 40, 40, kCard, {-470, -290, 0});
+    engine::Sprite* uavBox = AddSprite(panel, "UAVToggle", "White", 32, 32, kCard, {-555, -262, 0});
     uavBox->depth = 2;
     RurozSelectToggle* uav = AddToggle(uavBox->gameObject(), uavBox, nullptr, "useUAV");
     uav->isUAV = true;
     launch->useUAV = uav;
-    engine::Label* uavText = AddLabel(panel, "UseUAVText", "", 22, kText, {-300, -290, 0});
+    engine::Label* uavText = AddLabel(panel, "UseUAVText", "", 20, kText, {-525, -262, 0});
     uavText->alignment = engine::UiTextAlignment::Left;
     uavText->pivot = {0, 0.5f};
-    uavText->gameObject()->transform().setLocalPosition({-440, -290, 0});
 
     Object* locked = AddChild(panel, "Locked");
-    AddSprite(locked, "Shade", "White", 1000, 720, Hex("#0c1118", 0.95f))->depth = 8;
+    AddSprite(locked, "Shade", "White", 1240, 560, Hex("#0c1118", 0.96f), {0, -20, 0})->depth = 8;
     AddLabel(locked, "LockedCaption", Upper(Localized("missionLocked")), 40, kText, {0, 40, 0})->depth = 9;
     AddLabel(locked, "NumStarsText", "0", 56, kOrange, {0, -30, 0})->depth = 9;
     locked->SetActive(false);
@@ -211,28 +213,31 @@ struct Location {
     std::vector<std::pair<std::string, std::string>> missions[3];
 };
 
-// Where each location sits on the map, left of x 180 so that its box opens inside the screen; a location
+// Where each location sits on the map, left of x 300 so that its box opens inside the panel; a location
 // not listed goes into the free row at the bottom.
 engine::Vector3 DotPosition(const std::string& location, int& spare) {
     static const std::map<std::string, engine::Vector3> placed = {
-        {"Killhouse", {-380, 120, 0}}, {"Kabul", {20, 30, 0}},      {"Turkey", {-40, 150, 0}},
-        {"China", {170, 90, 0}},       {"Germany", {-150, 190, 0}}, {"Mansion", {-300, -40, 0}},
-        {"Russia", {110, 210, 0}},     {"Mexico", {-420, -120, 0}}, {"Nightvane", {140, -120, 0}}};
+        {"Killhouse", {-480, 60, 0}}, {"Mexico", {-450, -150, 0}}, {"Mansion", {-300, -60, 0}},
+        {"Germany", {-180, 80, 0}},   {"Turkey", {-60, 20, 0}},    {"Russia", {60, 100, 0}},
+        {"Kabul", {80, -90, 0}},      {"China", {250, 30, 0}},     {"Nightvane", {200, -180, 0}}};
     auto found = placed.find(location);
     if (found != placed.end()) return found->second;
-    return {-400.0f + 110 * float(spare++), -200, 0};
+    return {-400.0f + 110 * float(spare++), -230, 0};
 }
 
 Object* BuildBox(Object* dot, const std::string& name, const std::string& title,
                  const std::vector<std::pair<std::string, std::string>>& missions, float lineLength) {
-    Object* box = AddChild(dot, name, {lineLength + 130, 0, 0});
     const float height = 60 + 44 * float(std::max<size_t>(missions.size(), 1));
+    // The box keeps within the map, below the mode toggles.
+    const float dotY = dot->transform().localPosition().y;
+    const float y = std::clamp(dotY, -280 + height / 2, 140 - height / 2) - dotY;
+    Object* box = AddChild(dot, name, {lineLength + 130, y, 0});
     AddSprite(box, "Back", "White", 260, height, Hex("#11161d", 0.95f))->depth = 20;
     AddLabel(box, "Title", title, 22, kOrange, {0, height / 2 - 22, 0})->depth = 21;
     if (missions.empty()) AddLabel(box, "None", Localized("noMissions"), 20, kDim, {0, -10, 0})->depth = 21;
     for (size_t i = 0; i < missions.size(); ++i) {
-        const float y = height / 2 - 66 - 44 * float(i);
-        engine::Sprite* entry = AddSprite(box, "Go" + missions[i].first, "White", 240, 38, kCard, {0, y, 0});
+        const float entryY = height / 2 - 66 - 44 * float(i);
+        engine::Sprite* entry = AddSprite(box, "Go" + missions[i].first, "White", 240, 38, kCard, {0, entryY, 0});
         entry->depth = 21;
         AddLabel(entry->gameObject(), "Name", missions[i].second, 20, kText)->depth = 22;
         JumpOnClick(entry->gameObject(), missions[i].first);
@@ -245,13 +250,12 @@ Object* BuildBox(Object* dot, const std::string& name, const std::string& title,
 
 void BuildCampaignMap(Object* campaignPanel) {
     Object* map = AddChild(campaignPanel, "CampaignMap");
-    AddSprite(map, "MapBack", "White", 1000, 560, Hex("#1f3040"), {0, 0, 0})->depth = 0;
-    AddLabel(map, "MapTitle", Upper(Localized("campaign")), 40, kText, {0, 320, 0});
+    AddSprite(map, "MapBack", "White", 1180, 400, Hex("#1f3040"), {0, -80, 0})->depth = 0;
 
     std::vector<engine::Ref<RurozSelectToggle>> modes;
     for (int m = 0; m < 3; ++m) {
         engine::Sprite* back = AddSprite(map, std::string("Mode_") + kModeKeys[m], "White", 240, 50, kCard,
-                                         {-260.0f + 260 * float(m), 250, 0});
+                                         {-260.0f + 260 * float(m), 170, 0});
         back->depth = 2;
         engine::Label* caption = AddLabel(back->gameObject(), "Caption", Localized(kModeKeys[m]), 24, kText);
         caption->depth = 3;
@@ -307,14 +311,29 @@ void BuildCampaignMap(Object* campaignPanel) {
         dot->SetActive(true);
     }
 
-    engine::Sprite* training = AddSprite(map, "TrainingButton", "White", 220, 56, kCard, {370, -320, 0});
+    engine::Sprite* training = AddSprite(map, "TrainingButton", "White", 180, 50, kCard, {520, 170, 0});
     training->depth = 2;
     AddLabel(training->gameObject(), "Caption", Upper(Localized("training")), 24, kText)->depth = 3;
     training->gameObject()->AddComponent<RurozTrainingButton>();
     MakeButton(training->gameObject());
 }
 
+void AddToMenu(RurozMenuLayout& layout) {
+    engine::Object* campaignTab = layout.Tab("CampaignTab");
+    engine::Object* campaignPanel = campaignTab ? campaignTab->FindChild("CampaignPanel") : nullptr;
+    if (campaignPanel)
+        BuildCampaignMap(campaignPanel);
+    else
+        engine::Log::Error("the menu has no CampaignPanel: the campaign map is left out");
+    for (Object* tab : BuildMissionTabs(layout.tabs))
+        if (layout.root) layout.root->tabObjects.push_back(tab);
+}
+
 void Register() {
+    // The menu scene keeps its extensions for the process: add this one once.
+    static bool added = false;
+    if (!added) RurozMenuScene::AddExtension(AddToMenu);
+    added = true;
     RurozMapDot::Register();
     RurozSelectToggle::Register();
     RurozDifficultyCard::Register();

@@ -5,6 +5,7 @@
 namespace engine {
 class Object;
 }
+struct RurozMenuLayout;
 
 // Builds the mission screens of the menu scene from the catalogue: the campaign map (mode toggles and one
 // dot per location, each with a box per mode listing its missions) and one tab per mission group whose
@@ -25,7 +26,11 @@ void BuildCampaignMap(engine::Object* campaignPanel);
 // One mission panel, with the named children RurozMissionPanel fills; not yet filled.
 engine::Object* BuildMissionPanel(engine::Object* tab, const std::string& name);
 
-// Registers the mission screens' component types and their click operations.
+// Adds the map to the menu's campaign panel and the mission tabs to its root.
+void AddToMenu(RurozMenuLayout& layout);
+
+// Registers the mission screens' component types and their click operations, and adds them to the menu
+// scene.
 void Register();
 
 }  // namespace MissionScreens
