@@ -35,7 +35,8 @@ const char* kBattleUsage =
     "  --level NAME        opens the battle of content/Levels/NAME, without the menus\n"
     "  --difficulty 1-5    very easy .. very hard (default 2)\n"
     "  --mode MODE         hunt (default), bomb or extraction\n"
-    "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h)\n"
+    "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h); without\n"
+    "                      --level they play the battles launched from the menus\n"
     "  --turns N           stops after N turns (default 100)\n";
 }  // namespace
 
