@@ -3,7 +3,11 @@
 #include "MissionTestFixture.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataMissions.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
+#include "menus/touch/missions/MissionMapArt.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiMarkup.h"
 #include "menus/touch/RurozTab.h"
@@ -157,6 +161,21 @@ TEST_F(MissionTest, TheMapArtDropsTheMobileSuffixAndTheBuildingPrefix) {
     EXPECT_EQ(RurozMissionPanel::ArtResource("BLD_Warehouse_mobile"), "MapImages/ART_Warehouse");
     EXPECT_EQ(RurozMissionPanel::LocationOfFlag("QV_Sprites_flag_nightvane"), "drellmoor");
     EXPECT_EQ(RurozMissionPanel::LocationOfFlag("QV_Sprites_flag_killhouse"), "");
+}
+
+TEST_F(MissionTest, TheMapArtIsThePlanOfTheLevelInThePartOfTheTextureThePanelShows) {
+    engine::Resources::SetOverride("Levels/Tiny/grid.txt", "name: Tiny\nrows:\n#D#\n#..\n###\n");
+    std::shared_ptr<engine::Material> art = MissionMapArt::Load("MapImages/ART_Tiny");
+    ASSERT_TRUE(art);
+    std::shared_ptr<engine::Texture> texture = art->mainTexture();
+    ASSERT_TRUE(texture);
+    // 256 x 256, the plan within the lower left 165 x 195 pixels: cells of 55, centred (first row on top).
+    const int top = 15 + 2 * 55 + 27, middle = 15 + 55 + 27;
+    EXPECT_EQ(texture->GetPixel(27, top), engine::Color32(24, 31, 40, 255)) << "the wall at the far left";
+    EXPECT_EQ(texture->GetPixel(82, top), engine::Color32(217, 130, 43, 255)) << "the door beside it";
+    EXPECT_EQ(texture->GetPixel(82, middle), engine::Color32(120, 134, 146, 255)) << "the floor below";
+    EXPECT_EQ(texture->GetPixel(240, 240), engine::Color32(12, 17, 24, 255)) << "outside the shown part";
+    EXPECT_FALSE(MissionMapArt::Load("MapImages/ART_Nowhere")) << "no grid, no art";
 }
 
 }  // namespace

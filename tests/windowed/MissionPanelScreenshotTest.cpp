@@ -106,6 +106,8 @@ TEST_F(MissionPanelScreenshotTest, TheFirstMissionShowsItsTextsItsOpenAndLockedD
     Color32 backdrop = shot.At(640, 470);
     EXPECT_GT(DrawnShare(shot, "OpTitle", backdrop), 0.05f) << "the location";
     EXPECT_GT(DrawnShare(shot, "BriefText", backdrop), 0.03f) << "the brief";
+    Color32 frame = CenterColor(shot, "ArtFrame");
+    EXPECT_GT(DrawnShare(shot, "Art", frame), 0.2f) << "the plan of the level";
     // Very easy is open: its card shows its name and four stars; very hard is locked behind its shade.
     Color32 open = CenterColor(shot, "Difficulty1");
     EXPECT_GT(DrawnShare(shot, "Star0", open), 0.2f) << "the stars of very easy";

@@ -145,17 +145,18 @@ Object* BuildMissionPanel(Object* tab, const std::string& name) {
     AddLabel(panel, "OpTitle", "", 28, kText, {0, 170, 0});
     AddLabel(panel, "OpObjective", "", 22, kDim, {0, 138, 0});
     AddLabel(panel, "MissionType", "", 22, kOrange, {0, 106, 0});
-    auto* art = AddChild(panel, "Art", {-330, -10, 0})->AddComponent<engine::UiTexture>();
-    art->width = 420;
-    art->height = 180;
+    // The art keeps the shape of the part of its texture it shows (660 x 780).
+    auto* art = AddChild(panel, "Art", {-470, -10, 0})->AddComponent<engine::UiTexture>();
+    art->width = 170;
+    art->height = 200;
     art->depth = 1;
-    AddSprite(panel, "ArtFrame", "White", 430, 190, Hex("#0c1118"), {-330, -10, 0})->depth = 0;
+    AddSprite(panel, "ArtFrame", "White", 180, 210, Hex("#0c1118"), {-470, -10, 0})->depth = 0;
 
-    Object* briefHolder = AddChild(panel, "Brief", {250, -10, 0});
+    Object* briefHolder = AddChild(panel, "Brief", {120, -10, 0});
     auto* brief = briefHolder->AddComponent<RurozShowMissionBrief>();
     engine::Label* briefText = AddLabel(briefHolder, "BriefText", "", 24, kText);
     briefText->overflow = engine::Label::Overflow::ResizeHeight;
-    briefText->width = 560;
+    briefText->width = 700;
     briefText->depth = 3;
     mission->missionBrief = briefText;
     brief->showingBrief = true;

@@ -9,14 +9,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
-#include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
-#include "engine/render/Materials.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTexture.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/missions/MissionMapArt.h"
 #include "menus/touch/missions/MissionMenuText.h"
 #include "menus/touch/missions/RurozDifficultyCard.h"
 #include "menus/touch/missions/RurozSceneEvent.h"
@@ -128,10 +127,7 @@ void RurozMissionPanel::SetData(RurozListDataItem* aData) {
 void RurozMissionPanel::ShowArt(const std::string& levelID) {
     auto* art = RurozHelper::GetComponent<engine::UiTexture>(gameObject(), "Art");
     if (!art) return;
-    const std::string resource = ArtResource(levelID);
-    // The material library answers a missing path with a placeholder: ask for recipes that exist only.
-    std::shared_ptr<engine::Material> material;
-    if (engine::Resources::Exists(resource + ".json")) material = engine::Materials::Load(resource);
+    std::shared_ptr<engine::Material> material = MissionMapArt::Load(ArtResource(levelID));
     art->SetTexture(material ? std::shared_ptr<const engine::Texture>(material->mainTexture()) : nullptr);
     art->uvRect = {0, 0, kArtWidth, kArtHeight};
 }
