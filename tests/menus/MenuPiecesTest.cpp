@@ -7,6 +7,11 @@
 #include "campaign/RurozListDataItem.h"
 #include "menus/touch/RurozHideOnAndroid.h"
 #include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/RurozJumpIfAttachments.h"
+#include "menus/touch/RurozMessageBox.h"
+#include "campaign/RurozListDataAttachment.h"
+#include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozSaveDataInventory.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozStarLock.h"
 #include "menus/touch/UIPanelAlpha.h"
@@ -113,6 +118,41 @@ TEST_F(MenuPiecesTest, FadesStopAtTheirTargetsAndTheSmallPiecesHideOrScroll) {
     offPanel->transform().setLocalPosition({-2000, 0, 0});
     RunFrames(10);
     EXPECT_GT(credits->transform().localPosition().y, -666);
+}
+
+TEST_F(MenuPiecesTest, APartJumpNeedsAPartOfItsTypeInTheInventoryOrOnTheGun) {
+    HaveSquad();
+    RurozUISlider* root = OpenMenu();
+    auto* jump = Object::Create("OpticsJump")->AddComponent<RurozJumpIfAttachments>();
+    jump->panelName = "WorkbenchPanel";
+    jump->ofType = RurozListDataAttachment::Optic;
+    RurozGunSaveInfo gun;
+    ASSERT_TRUE(RurozSaveDataGuns::GunSave().Insert(7, gun));
+    jump->customGunNumber = 7;
+    jump->OnClick();
+    EXPECT_TRUE(RurozMessageBox::IsOpen()) << "neither: the player is told";
+    EXPECT_EQ(Text("Header"), "No parts");
+    RurozMessageBox::instance()->ClickOK();
+
+    RurozSaveDataGuns::GunSave().Find(7)->sightsId = "SomeOptic";
+    jump->OnClick();
+    Settle();
+    EXPECT_EQ(root->GetCurrPanel(), "WorkbenchPanel") << "an optic on the gun is enough";
+
+    root->ScrollTo("MainPanel");
+    Settle();
+    RurozSaveDataGuns::GunSave().Find(7)->sightsId.clear();
+    jump->ofType = RurozListDataAttachment::Grip;
+    std::string grip;
+    for (RurozListDataItem* item : *RurozData::Instance()->GetCategory("Attachments")) {
+        auto* part = dynamic_cast<RurozListDataAttachment*>(item);
+        if (part && part->attachmentType == RurozListDataAttachment::Grip) grip = part->gameObject()->name();
+    }
+    ASSERT_FALSE(grip.empty());
+    RurozData::Instance()->CreateInventoryObject()->AddItem(grip, "Attachments");
+    EXPECT_TRUE(jump->HasPartToFit());
+    jump->ofType = RurozListDataAttachment::Light;
+    EXPECT_FALSE(jump->HasPartToFit()) << "a part of another type does not count";
 }
 
 TEST_F(MenuPiecesTest, ACategoryFillsItsStartTabInItsOwnOrderWhenItsEntriesAreCollected) {

@@ -2,6 +2,7 @@
 
 #include "MenuFixture.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/core/Player.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozMessageBox.h"
@@ -28,7 +29,12 @@ TEST_F(MenuSceneTest, AFreshPlayerRecruitsASquadAndReachesTheMainPanel) {
     EXPECT_EQ(RurozSquadCreationData::squadIndex, 1);
     ASSERT_TRUE(Tap("RecruitButton"));
     EXPECT_EQ(root->GetCurrPanel(), "MainPanel");
+    EXPECT_FALSE(root->CanTabBack()) << "back from here asks to quit";
     EXPECT_TRUE(root->hasTeam());
+    RurozSaveDataSquaddie* soldier = RurozData::Instance()->GetSquaddie(1, 3);
+    EXPECT_FALSE(soldier->firstName.empty());
+    EXPECT_GE(soldier->level, 1);
+    EXPECT_EQ(soldier->specID, 2);
     EXPECT_EQ(ZiruvOrava::GetInt("CurrentlySelectedSquad"), 1);
     ASSERT_TRUE(Tap("LabelButton3"));
     EXPECT_EQ(root->GetCurrPanel(), "MarketPanel") << "the navigation is on again";

@@ -66,6 +66,7 @@ void RurozBackEvent::Quit() {
 }
 
 void RurozBackEvent::QuitGame() {
+    engine::Log::Info("menu: quit, saving the settings");
     if (!engine::SettingsStore::Save()) engine::Log::Warning("quit: the settings could not be saved");
     engine::Player::Quit();
 }

@@ -10,6 +10,7 @@
 #include "menus/touch/settings/RurozPcSettings.h"
 #include "menus/touch/settings/RurozSettingsToggle.h"
 #include "menus/touch/settings/RurozSliderSave.h"
+#include "platform_sdk/Hublane.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -35,6 +36,13 @@ void AddVolumeRow(Object* panel, const std::string& name, const std::string& cap
     fill->transform().setLocalPosition({-210, 0, 0});
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     slider->foreground = fill;
+    // Dragging the bar sets the volume too; between presses the steppers show the volume held.
+    slider->onChange.push_back([music](engine::Slider& s) {
+        if (music)
+            Hublane::GameMusicVolume(s.value());
+        else
+            Hublane::GameSoundFxVolume(s.value());
+    });
     track->gameObject()->AddComponent<RurozSliderSave>()->music = music;
     for (bool plus : {false, true}) {
         engine::Button* b = RurozMenuLayout::AddButton(panel, name + (plus ? "Plus" : "Minus"), plus ? "+" : "-",

@@ -34,7 +34,7 @@ public:
     // Off while a modal view is open: then no tab moves and every menu button refuses.
     bool enableSliding = true;
     // The sound item of a slide.
-    std::string swooshNoise = "UI_Whoosh";
+    std::string swooshNoise = "UI_Swoosh";
     bool audioReset = true;
     engine::Vector2 pressPoint, prevPoint;
     bool hasScrolled = false;

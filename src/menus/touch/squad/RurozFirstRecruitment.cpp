@@ -1,6 +1,9 @@
 #include "menus/touch/squad/RurozFirstRecruitment.h"
 
+#include <algorithm>
+
 #include "campaign/RurozData.h"
+#include "campaign/RurozListDataSquad.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/NameGenerator.h"
@@ -34,12 +37,32 @@ void RurozFirstRecruitment::Recruit() {
         return;
     }
     if (!NameGenerator::namesLoaded) NameGenerator::LoadNames();
+    // The recruits start as the catalogue describes the squad: its level, ratings, gun and clothing,
+    // one class a soldier.
+    auto* entry = dynamic_cast<RurozListDataSquad*>(hub->Get("Squads", "Squad" + std::to_string(squadNumber), false));
     for (int k = 1; k <= 4; ++k) {
         RurozSaveDataSquaddie* soldier = hub->GetSquaddie(squadNumber, k);
-        if (!soldier || !soldier->firstName.empty()) continue;
-        soldier->firstName = NameGenerator::GetFirstName();
-        soldier->lastName = NameGenerator::GetLastName();
-        soldier->name = soldier->firstName + " " + soldier->lastName;
+        if (!soldier) continue;
+        soldier->squadID = squadNumber;
+        soldier->soldierID = k;
+        if (soldier->firstName.empty()) {
+            soldier->firstName = NameGenerator::GetFirstName();
+            soldier->lastName = NameGenerator::GetLastName();
+            soldier->name = soldier->firstName + " " + soldier->lastName;
+        }
+        soldier->specID = k - 1;
+        if (!entry) continue;
+        soldier->level = std::max(1, entry->startingLevel);
+        soldier->accuracy = entry->defaultAccuracy;
+        soldier->reaction = entry->defaultReaction;
+        soldier->health = entry->defaultHealth;
+        soldier->speed = entry->defaultSpeed;
+        soldier->evasion = entry->defaultEvasion;
+        soldier->special = entry->defaultSpecial;
+        soldier->gun = entry->defaultGun;
+        soldier->uniform = entry->defaultUniform;
+        soldier->vest = entry->defaultVest;
+        soldier->helmet = entry->defaultHelmet;
     }
     squad->isCreated = true;
     PlayerValues::CurrentlySelectedSquadIndex(squadNumber);
@@ -48,5 +71,6 @@ void RurozFirstRecruitment::Recruit() {
     RurozSquadCreationData::squadIndex = -1;
     hub->SaveAll();
     if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->SetNavButtonsEnabled(true);
-    if (root) root->ScrollTo("MainPanel");
+    // The recruitment is over: nothing of it stays on the back stack.
+    if (root) root->TabHome();
 }
