@@ -19,7 +19,9 @@
 #include "engine/ui/UiMarkup.h"
 #include "grid/GridTypes.h"
 #include "menus/report/ReportScene.h"
+#include "campaign/RurozSaveDataSquad.h"
 #include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/RurozTab.h"
 #include "menus/touch/missions/RurozDifficultyCard.h"
@@ -130,6 +132,24 @@ TEST_F(MenuLoopTest, FromTheTitleThroughTheCampaignMapAMissionIsLaunchedAtTheCho
     EXPECT_EQ(GameManager::currGameMode, int(GameManager::GameMode::TerroristHunt));
     EXPECT_EQ(PlayerValues::currentMissionName, "Killhouse01");
     EXPECT_EQ(engine::Object::Find("Battle script"), nullptr) << "without orders the player plays it";
+}
+
+TEST_F(MenuLoopTest, TheTrainingButtonAsksAndThenStartsTheTrainingLevel) {
+    dynamic_cast<RurozSaveDataSquad*>(Hub()->GetSave("Squad1"))->isCreated = true;
+    engine::SceneManager::LoadScene(RurozMenuScene::kSceneName);
+    RunFrames(2);
+    Settle();
+    RurozUISlider::Instance()->ScrollTo("CampaignPanel");
+    Settle();
+    ASSERT_TRUE(Tap("TrainingButton"));
+    ASSERT_TRUE(RurozMessageBox::IsOpen());
+    EXPECT_EQ(ZiruvOrava::GetInt("TrainingPrompt"), 1);
+    EXPECT_EQ(Text("Label"), "Play the training mission now?");
+    ASSERT_TRUE(Tap("OKButton"));
+    EXPECT_TRUE(PlayerValues::tutorialMode);
+    EXPECT_EQ(RurozTab::lastPanel, "MainPanel");
+    EXPECT_EQ(LoadScreen::levelToLoad, LoadScreen::kTutorialScene);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), ShellScenes::kLoading);
 }
 
 TEST_F(MenuLoopTest, AMissionLaunchedFromItsPanelIsWonReportedAndLeadsToTheNextMission) {

@@ -5,6 +5,11 @@
 #include "engine/ui/Sprite.h"
 #include "menus/touch/missions/RurozMapDot.h"
 #include "menus/touch/missions/RurozSelectToggle.h"
+#include "menus/touch/missions/RurozShowMissionBrief.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ColorTween.h"
+#include "engine/ui/Label.h"
+#include "engine/log/Log.h"
 #include "mission/GameManager.h"
 
 namespace {
@@ -107,6 +112,50 @@ TEST_F(MissionMapTest, ABombModeBeforeTheMenuStartsSelectsTheBombToggle) {
     RunFrames(1);
     EXPECT_TRUE(RurozHelper::GetComponent<RurozSelectToggle>(other, "Mode_bombDefusal")->selected);
     EXPECT_FALSE(RurozHelper::GetComponent<RurozSelectToggle>(other, "Mode_terroristHunt")->selected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionTest, AToggleWithoutItsSpriteRemovesItselfAndATabbedToggleRisesWhenSelected) {
+    engine::Object* bare = engine::Object::Create("Bare");
+    bare->AddComponent<RurozSelectToggle>();
+    RunFrames(2);
+    EXPECT_EQ(engine::Object::Find("Bare"), nullptr);
+    EXPECT_TRUE(engine::Log::CaptureContains("No object given to RurozSelectToggle."));
+
+    engine::Object* tab = engine::Object::Create("Tab");
+    tab->transform().setLocalPosition({3, 0.775824f, 2});
+    auto* toggle = tab->AddComponent<RurozSelectToggle>();
+    toggle->colorChange = engine::Object::Create("Look", tab)->AddComponent<engine::Sprite>();
+    toggle->STUPIDFLICKER = true;
+    toggle->selected = true;
+    // 0.1 units a second: from the untabbed height to the tabbed one in about 0.64 s.
+    RunFrames(30);
+    EXPECT_NEAR(tab->transform().localPosition().y, 0.775824f - 0.1f * 29 / 60, 0.004f);
+    EXPECT_EQ(tab->transform().localPosition().x, 3);
+    EXPECT_EQ(tab->transform().localPosition().z, 0);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(tab->transform().localPosition().y, 0.7121572f);
+}
+
+TEST_F(MissionTest, TheBriefFadesOutAndInAgain) {
+    RurozMissionPanel* p = Panel(Mission("ZMissionsKillhouse", "Killhouse01"), 0);
+    auto* brief = Part<RurozShowMissionBrief>(p, "Brief");
+    auto* button = Part<RurozShowMissionBriefButton>(p, "BriefButton");
+    ASSERT_TRUE(brief && button);
+    EXPECT_TRUE(brief->showingBrief);
+    button->OnClick();
+    EXPECT_FALSE(brief->showingBrief);
+    EXPECT_FALSE(brief->briefCollider->isEnabled());
+    EXPECT_TRUE(brief->briefButton->activeSelf());
+    RunFrames(60);
+    EXPECT_LT(brief->fadeDown[0]->gameObject()->GetComponent<engine::Label>()->color.a, 0.05f);
+    button->OnClick();
+    EXPECT_TRUE(brief->showingBrief);
+    RunFrames(60);
+    EXPECT_GT(brief->fadeUp[0]->gameObject()->GetComponent<engine::Label>()->color.a, 0.95f);
 }
 
 }  // namespace

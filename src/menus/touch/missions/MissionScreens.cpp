@@ -140,7 +140,7 @@ Object* BuildMissionPanel(Object* tab, const std::string& name) {
     auto* mission = panel->AddComponent<RurozMissionPanel>();
     AddSprite(panel, "Backdrop", "White", 1240, 560, Hex("#17212d", 0.94f), {0, -20, 0})->depth = -10;
     AddSprite(panel, "Flag", "White", 66, 44, Color::white(), {-560, 215, 0})->depth = 2;
-    mission->missionHeader = AddLabel(panel, "Header", "", 38, kOrange, {0, 215, 0});
+    mission->missionHeader = AddLabel(panel, "MissionHeader", "", 38, kOrange, {0, 215, 0});
     mission->missionHeader->font = "DejaVuSans-Bold";
     AddLabel(panel, "OpTitle", "", 28, kText, {0, 170, 0});
     AddLabel(panel, "OpObjective", "", 22, kDim, {0, 138, 0});
@@ -160,6 +160,20 @@ Object* BuildMissionPanel(Object* tab, const std::string& name) {
     briefText->depth = 3;
     mission->missionBrief = briefText;
     brief->showingBrief = true;
+    // A tap on the brief fades it out; the brief button, shown meanwhile, fades it in again.
+    Color faded = kText;
+    faded.a = 0;
+    brief->fadeUp.push_back(AddTween(briefText->gameObject(), faded, kText, 0.4f, false));
+    brief->fadeDown.push_back(AddTween(briefText->gameObject(), kText, faded, 0.4f, false));
+    brief->briefCollider = MakeButton(briefText->gameObject());
+    briefText->gameObject()->AddComponent<RurozShowMissionBriefButton>()->brief = brief;
+    engine::Sprite* briefButton = AddSprite(briefHolder, "BriefButton", "White", 200, 50, kCard);
+    briefButton->depth = 2;
+    AddLabel(briefButton->gameObject(), "Caption", Upper(Localized("showBrief")), 22, kText)->depth = 3;
+    MakeButton(briefButton->gameObject());
+    briefButton->gameObject()->AddComponent<RurozShowMissionBriefButton>()->brief = brief;
+    brief->briefButton = briefButton->gameObject();
+    briefButton->gameObject()->SetActive(false);
 
     auto* launchBack = AddSprite(panel, "Continue", "White", 200, 80, kOrange, {500, -175, 0});
     launchBack->depth = 2;
