@@ -85,6 +85,7 @@ void Character::defeat(damageType damType, engine::Vector3 grenadePos, Character
     if (isPlayer()) logEvent("{hublane:event.critical:soldier is critically wounded}");
     GameManager* gm = GameManager::m.get();
     if (self && gm) gm->addADeadEnemy(*self);
+    if (self && isNightvane) AchievementManager::nightvaneEnemyKilled();
     auto* killer = dynamic_cast<PlayerCharacter*>(shooter);
     if (self && killer) {
         if (gm) gm->enemyDied(death);
