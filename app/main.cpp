@@ -18,6 +18,7 @@
 #include "menus/touch/RurozMenuScene.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
+#include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
@@ -34,7 +35,8 @@ const char* kBattleUsage =
     "  --level NAME        opens the battle of content/Levels/NAME, without the menus\n"
     "  --difficulty 1-5    very easy .. very hard (default 2)\n"
     "  --mode MODE         hunt (default), bomb or extraction\n"
-    "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h)\n"
+    "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h); without\n"
+    "                      --level they play the battles launched from the menus\n"
     "  --turns N           stops after N turns (default 100)\n";
 }  // namespace
 
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     BattleScene::Register();
     MissionTypes::Register();
     ReportScene::Register();
+    MissionScreens::Register();
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
     // vsync, no sound device) reaches the log too.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 
 #include "campaign/RurozData.h"
@@ -16,10 +17,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Paths.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
 #include "mission/OrdersFile.h"
+#include "engine/time/Time.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "shell/LoadScreen.h"
 #include "shell/PlayerValues.h"
 
 namespace BattleScene {
@@ -67,7 +71,7 @@ int32_t EnterMission(RurozListDataMission& mission, const std::string& category,
                      RurozSaveDataMissions* progression) {
     PlayerValues::currentMissionLocation = category;
     PlayerValues::currentMissionName = mission.name;
-    PlayerValues::currentMissionDifficulty = difficulty;
+    PlayerValues::currentMissionDifficulty = difficulty - 1;  // the index 0..4 of the mission record
     const int32_t mode = int32_t(mission.missionType);
     if (!progression) return mode;
     progression->activeMissionCategory = category;
@@ -81,18 +85,31 @@ int32_t EnterMission(RurozListDataMission& mission, const std::string& category,
     return mode;
 }
 
-void Build() {
-    const std::string document = "Levels/" + opened.level + "/level";
+// Builds the level document and the HUD; false (the run ends) for a level that has no document.
+bool BuildLevelScene(const std::string& name) {
+    const std::string document = "Levels/" + name + "/level";
     std::optional<nlohmann::json> level = engine::Resources::LoadJson(document);
     if (!level) {
-        std::fprintf(stderr, "stackup: unknown level %s (no content/%s.json)\n", opened.level.c_str(),
-                     document.c_str());
-        engine::Log::Error("unknown level " + opened.level);
+        std::fprintf(stderr, "stackup: unknown level %s (no content/%s.json)\n", name.c_str(), document.c_str());
+        engine::Log::Error("unknown level " + name);
         engine::Player::QuitWithError(2);
-        return;
+        return false;
     }
     engine::ObjectDocument::BuildScene(*level);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
+    return true;
+}
+
+BattleScript* AddScript() {
+    auto* script = engine::Object::Create("Battle script")->AddComponent<BattleScript>();
+    script->turns = openedTurns;
+    if (opened.turns) script->maxTurns = *opened.turns;
+    return script;
+}
+
+// The battle of the command line: the level, difficulty and mode it names, played by its orders.
+void Build() {
+    if (!BuildLevelScene(opened.level)) return;
     // As the menu's launch stores it: the mission record's difficulty index.
     RurozSaveDataMissions* progression = RurozData::Instance()->CreateMissionObject();
     if (progression) progression->activeMissionDifficulty = opened.difficulty - 1;
@@ -103,9 +120,34 @@ void Build() {
     GameManager::difficulty = opened.difficulty;
     GameManager::currGameMode = opened.mode.value_or(mode);
     engine::Object::Create("Battle")->AddComponent<GameManager>();
-    auto* script = engine::Object::Create("Battle script")->AddComponent<BattleScript>();
-    script->turns = openedTurns;
-    if (opened.turns) script->maxTurns = *opened.turns;
+    AddScript();
+}
+
+// A level loaded by its name through the loading scene, as the menu's launch and the report's next mission
+// load it: the launch has set the difficulty, the mode and the mission being played. Orders given on the
+// command line without a level play it (the scripted player), and its end goes on to the report.
+void BuildLaunched(const std::string& level) {
+    if (!BuildLevelScene(level)) return;
+    engine::Object::Create("Battle")->AddComponent<GameManager>();
+    if (!opened.ordersPath.empty()) AddScript()->leaveWhenOver = true;
+}
+
+// Every folder of content/Levels that holds a level document.
+std::vector<std::string> LevelNames() {
+    std::vector<std::string> names;
+    const std::filesystem::path root = engine::Paths::ContentDir() / "Levels";
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        engine::Log::Warning("no content/Levels folder: no level can be loaded by its name");
+        return names;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        const std::string name = entry.path().filename().string();
+        if (IsLevelName(name) && std::filesystem::exists(entry.path() / "level.json", error))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
@@ -159,8 +201,8 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
             out.turns = turns;
         }
     }
-    if (out.level.empty() && (!out.ordersPath.empty() || out.turns || out.mode)) {
-        error = "--mode, --orders and --turns play a battle: give its level with --level NAME";
+    if (out.level.empty() && (out.mode || (out.turns && out.ordersPath.empty()))) {
+        error = "--mode and --turns play a battle: give its level with --level NAME";
         return false;
     }
     args.swap(rest);
@@ -169,6 +211,20 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
 
 void Register() {
     engine::SceneManager::Register(kSceneName, Build);
+    for (const std::string& level : LevelNames())
+        engine::SceneManager::Register(level, [level] { BuildLaunched(level); });
+}
+
+void LeaveBattle() {
+    engine::Time::setTimeScale(1);
+    LoadScreen::levelComingFrom = LoadScreen::levelToLoad;
+    if (PlayerValues::tutorialMode) {
+        LoadScreen::missionLocation.clear();
+        LoadScreen::levelToLoad = LoadScreen::menuLevel;
+    } else {
+        LoadScreen::levelToLoad = kReportScene;
+    }
+    engine::SceneManager::LoadScene(kLoadingScene);
 }
 
 bool Open(const Options& options, std::string& error) {

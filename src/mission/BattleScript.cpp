@@ -10,6 +10,7 @@
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
+#include "mission/BattleScene.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/OrderLayer.h"
@@ -86,12 +87,19 @@ void BattleScript::Update() {
     }
     if (battle->state == State::GameOver || battle->missionOver) {
         if (turnsReported_ < turnsLaid_) reportTurn(*battle);
-        finish(std::string("mission over: ") +
-                   (battle->hasWon()    ? "won"
-                    : battle->hasLost() ? "lost"
-                                        : "ended") +
-                   ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle->recording())),
-               0);
+        const std::string line =
+            std::string("mission over: ") +
+            (battle->hasWon()    ? "won"
+             : battle->hasLost() ? "lost"
+                                 : "ended") +
+            ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle->recording()));
+        if (leaveWhenOver) {
+            finished = true;
+            say(line);
+            BattleScene::LeaveBattle();
+            return;
+        }
+        finish(line, 0);
         return;
     }
     if (TutorialManager* director = TutorialManager::i.get()) {

@@ -22,6 +22,9 @@ public:
     std::vector<TurnOrders> turns;
     // Turns to play; the run stops at the planning phase after the last.
     int32_t maxTurns = 100;
+    // At the mission's end the script goes on to the report as the continue button would, instead of
+    // ending the run (a battle launched from the menus).
+    bool leaveWhenOver = false;
     std::vector<std::string> lines;
     bool finished = false;
     // The orders could not be carried out in this battle (a bad cell or soldier): the first problem.

@@ -232,7 +232,7 @@ TEST(BattleSceneOptionsTest, TakesItsOwnOptionsAndRefusesBadValues) {
         {{"--level", "K", "--difficulty", "6"}, "--difficulty 6 is not 1 to 5"},
         {{"--level", "K", "--mode", "war"}, "--mode war is not hunt, bomb or extraction"},
         {{"--level", "K", "--turns", "0"}, "--turns 0 is not a number of turns (1 or more)"},
-        {{"--turns", "2"}, "--mode, --orders and --turns play a battle: give its level with --level NAME"},
+        {{"--turns", "2"}, "--mode and --turns play a battle: give its level with --level NAME"},
     };
     for (const auto& c : refused) {
         std::vector<std::string> a = c.args;

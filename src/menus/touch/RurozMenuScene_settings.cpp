@@ -63,10 +63,13 @@ void RurozMenuScene::BuildSettings(RurozMenuLayout& layout) {
     AddVolumeRow(settings, "Effects", "Effects", false, 40);
     RurozMenuLayout::AddText(settings, "PermadeathCaption", "Wounded soldiers can be saved", 28, {-160, -50, 0});
     engine::Button* permadeath = RurozMenuLayout::AddButton(settings, "PermadeathToggle", "", {260, -50, 0}, 64, 64);
+    // The switch applies its stored value when it wakes: it wakes once its fields are set.
+    permadeath->gameObject()->SetActive(false);
     auto* toggle = permadeath->gameObject()->AddComponent<RurozSettingsToggle>();
     toggle->playerPref = "Permadeath";
     toggle->enabledByDefault = true;
     toggle->tickyGfx = AddTick(permadeath->gameObject(), {});
+    permadeath->gameObject()->SetActive(true);
     RurozMenuLayout::AddButton(settings, "GraphicsButton", "GRAPHICS", {0, -150, 0}, 360)
         ->gameObject()
         ->AddComponent<RurozJumpToEvent>()

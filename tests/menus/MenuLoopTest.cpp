@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MissionTestFixture.h"
+#include "campaign/AfterActionReport.h"
+#include "campaign/RurozSaveDataMissions.h"
+#include "combat/CharacterInfo.h"
+#include "combat/CombatRegistration.h"
+#include "combat/TeamInfo.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Player.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiMarkup.h"
+#include "grid/GridTypes.h"
+#include "menus/report/ReportScene.h"
+#include "campaign/RurozSaveDataSquad.h"
+#include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/RurozMessageBox.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/RurozTab.h"
+#include "menus/touch/missions/RurozDifficultyCard.h"
+#include "menus/touch/missions/RurozSceneEvent.h"
+#include "menus/touch/missions/RurozSelectToggle.h"
+#include "mission/BattleScene.h"
+#include "mission/BattleScript.h"
+#include "mission/GameManager.h"
+#include "mission/MissionTypes.h"
+#include "shell/LoadScreen.h"
+#include "shell/SaveGame.h"
+#include "shell/ShellEffects.h"
+#include "shell/ShellServices.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+// The loop a player lives in, headless and by widget name: a mission panel, a difficulty, the launch, the
+// battle of that level at that difficulty won by its orders, the report of what the mission end computed,
+// skill points spent there, and the next mission of the group.
+class MenuLoopTest : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        engine::AudioController::RegisterTypes();
+        engine::UiComponents::Register();
+        engine::RenderComponents::Register();
+        RegisterShellServices();
+        RegisterShellEffects();
+        RegisterRecords();
+        GridTypes::Register();
+        MissionTypes::Register();
+        BattleScene::Register();
+        ReportScene::Register();
+        RurozMenuScene::Register();
+    }
+
+    // Lets the menus' slides come to rest.
+    static void Settle() {
+        for (int i = 0; i < 600; ++i) {
+            RurozUISlider* root = RurozUISlider::Instance();
+            bool moving = false;
+            if (root)
+                for (auto& tab : root->tabs) moving = moving || tab->autoScroll;
+            if (!moving) return;
+            RunFrames(1);
+        }
+    }
+    static bool Tap(const std::string& name) {
+        const bool found = UiDriver::TapWidget(name);
+        Settle();
+        return found;
+    }
+
+    // Runs frames until the scene of that name is the active one; false after `maxFrames`.
+    static bool RunUntilScene(const std::string& scene, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (engine::SceneManager::ActiveSceneName() == scene) return true;
+            RunFrames(1);
+        }
+        return engine::SceneManager::ActiveSceneName() == scene;
+    }
+
+    static std::string Text(const char* name) {
+        engine::Object* o = engine::Object::Find(name);
+        engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;
+        return label ? engine::UiMarkup::Strip(label->text) : "<no label " + std::string(name) + ">";
+    }
+};
+
+TEST_F(MenuLoopTest, FromTheTitleThroughTheCampaignMapAMissionIsLaunchedAtTheChosenDifficulty) {
+    engine::SceneManager::LoadScene(ShellScenes::kStartUp);
+    // Taps skip the studio logos and start the game from the title; the loading scene leads to the menu.
+    for (int frame = 0; frame < 2000 && engine::SceneManager::ActiveSceneName() != RurozMenuScene::kSceneName; ++frame) {
+        if (frame % 20 == 19) UiDriver::TapAt({640, 360});
+        RunFrames(1);
+    }
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), RurozMenuScene::kSceneName);
+    RunFrames(2);
+    Settle();
+    RurozUISlider* root = RurozUISlider::Instance();
+    ASSERT_TRUE(root);
+
+    // A new player recruits the first squad, goes to the campaign (declining the training) and opens the
+    // killhouse on the map: its box lists the missions there.
+    ASSERT_TRUE(Tap("RecruitSquadButton"));
+    ASSERT_TRUE(Tap("RecruitButton"));
+    ASSERT_EQ(root->GetCurrPanel(), "MainPanel");
+    ASSERT_TRUE(Tap("CampaignButton"));
+    ASSERT_TRUE(Tap("CancelButton"));
+    ASSERT_EQ(root->GetCurrPanel(), "CampaignPanel");
+    ASSERT_TRUE(Tap("DotKillhouse"));
+    for (int i = 0; i < 120 && !UiDriver::FindWidget("GoZMissionsKillhousePanel0"); ++i) RunFrames(1);
+    ASSERT_TRUE(Tap("GoZMissionsKillhousePanel0"));
+    EXPECT_EQ(root->GetCurrTab(), "ZMissionsKillhouse");
+    EXPECT_EQ(root->GetCurrPanel(), "ZMissionsKillhousePanel0");
+    EXPECT_EQ(Text("OpTitle"), "KILLHOUSE TRAINING RANGE");
+
+    // Only very easy is open to a player without stars: a tap on medium chooses nothing.
+    ASSERT_TRUE(Tap("Difficulty3"));
+    ASSERT_TRUE(Tap("Difficulty1"));
+    ASSERT_TRUE(Tap("Continue"));
+    EXPECT_EQ(RurozTab::lastPanel, "ZMissionsKillhousePanel0");
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 400)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(1);
+    ASSERT_TRUE(GameManager::m);
+    EXPECT_EQ(GameManager::difficulty, 1);
+    EXPECT_EQ(GameManager::currGameMode, int(GameManager::GameMode::TerroristHunt));
+    EXPECT_EQ(PlayerValues::currentMissionName, "Killhouse01");
+    EXPECT_EQ(engine::Object::Find("Battle script"), nullptr) << "without orders the player plays it";
+}
+
+TEST_F(MenuLoopTest, TheTrainingButtonAsksAndThenStartsTheTrainingLevel) {
+    dynamic_cast<RurozSaveDataSquad*>(Hub()->GetSave("Squad1"))->isCreated = true;
+    engine::SceneManager::LoadScene(RurozMenuScene::kSceneName);
+    RunFrames(2);
+    Settle();
+    RurozUISlider::Instance()->ScrollTo("CampaignPanel");
+    Settle();
+    ASSERT_TRUE(Tap("TrainingButton"));
+    ASSERT_TRUE(RurozMessageBox::IsOpen());
+    EXPECT_EQ(ZiruvOrava::GetInt("TrainingPrompt"), 1);
+    EXPECT_EQ(Text("Label"), "Play the training mission now?");
+    ASSERT_TRUE(Tap("OKButton"));
+    EXPECT_TRUE(PlayerValues::tutorialMode);
+    EXPECT_EQ(RurozTab::lastPanel, "MainPanel");
+    EXPECT_EQ(LoadScreen::levelToLoad, LoadScreen::kTutorialScene);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), ShellScenes::kLoading);
+}
+
+TEST_F(MenuLoopTest, AMissionLaunchedFromItsPanelIsWonReportedAndLeadsToTheNextMission) {
+    // A campaign under way: enough stars for China on medium, and for its next mission on medium.
+    RurozSaveDataMissions* record = Hub()->CreateMissionObject();
+    record->SetRating("ZMissionsKillhouse", "Killhouse01", 4, 4, 60, 0);
+    record->SetRating("ZMissionsKillhouse", "Killhouse02", 4, 4, 60, 0);
+    record->SetRating("ZMissionsKabul", "Kabul01", 4, 4, 60, 0);
+    const int starsBefore = record->GetTotalStars();
+    ASSERT_GE(starsBefore, 25);
+
+    // The orders of the headless player, given without a level: the battles the menus launch play them.
+    BattleScene::Options orders;
+    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/china_hunt_01.orders";
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+
+    // The run's seed, then the title has led to the menu, which loaded the player's records.
+    engine::Random::SeedBoth(7);
+    LoadScreen::firstLoaded = true;
+    SaveGame::Init();
+    RurozMissionPanel* panel = Panel(Mission("ZMissionsChina", "China01"), starsBefore);
+    ToggleAt(panel, 3)->OnClick();
+    Launch(panel)->OnClick();
+
+    ASSERT_TRUE(RunUntilScene("China_Hunt_01", 400)) << engine::SceneManager::ActiveSceneName();
+    EXPECT_EQ(GameManager::difficulty, 3);
+    EXPECT_EQ(GameManager::currGameMode, int(GameManager::GameMode::TerroristHunt));
+    ASSERT_TRUE(engine::Object::Find("Battle script"));
+    // The battle has read the selected squad. It stands for a squad the squad screens made: its soldiers
+    // have their places in it, and the first has two skill points left from an earlier mission.
+    const std::shared_ptr<TeamInfo> squad = PlayerValues::currSquadInfo();
+    for (size_t i = 0; i < squad->teamMembers.size(); ++i) {
+        squad->teamMembers[i]->squadID = PlayerValues::CurrentlySelectedSquadIndex();
+        squad->teamMembers[i]->soldierID = int32_t(i + 1);
+    }
+    squad->teamMembers[0]->skillPoints = 2;
+
+    ASSERT_TRUE(RunUntilScene(ReportScene::kSceneName, 60000)) << engine::SceneManager::ActiveSceneName();
+    EXPECT_EQ(engine::Object::Find("Battle script"), nullptr);
+    EXPECT_EQ(LoadScreen::levelComingFrom, "China_Hunt_01");
+    ASSERT_TRUE(AfterActionReport::eMissionSuccess);
+    EXPECT_GE(AfterActionReport::eStarsRecieved, 1);
+    EXPECT_GT(AfterActionReport::eSilverGained, 0);
+    EXPECT_GT(AfterActionReport::eXpGained[0], 0);
+    EXPECT_EQ(record->GetRating("ZMissionsChina", "China01", 2), AfterActionReport::eStarsRecieved);
+
+    // The team report animates its figures up to what the mission end computed.
+    int xp = 0;
+    for (int gained : AfterActionReport::eXpGained) xp += gained;
+    const std::string silver = std::to_string(AfterActionReport::eSilverGained);
+    auto* report = engine::World::FindObjectOfType<AfterActionReport>();
+    ASSERT_TRUE(report);
+    auto shown = [&] {
+        return !report->animatingTeamReport && Text(ReportScene::kSilverEarnedText).find(silver) != std::string::npos &&
+               Text(ReportScene::kXpGainedText).find(std::to_string(xp)) != std::string::npos;
+    };
+    for (int i = 0; i < 6000 && !shown(); ++i) RunFrames(1);
+    EXPECT_EQ(Text(ReportScene::kSuccessFailText), "SUCCESS");
+    EXPECT_NE(Text(ReportScene::kSilverEarnedText).find(silver), std::string::npos) << Text(ReportScene::kSilverEarnedText);
+    EXPECT_NE(Text(ReportScene::kXpGainedText).find(std::to_string(xp)), std::string::npos) << Text(ReportScene::kXpGainedText);
+
+    // Skill points spent on the first soldier who has some are saved; continue then starts China's next
+    // mission at the same difficulty.
+    int spentBy = -1, pointsBefore = 0;
+    for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName; ++press) {
+        if (report->state == AfterActionReport::AarState::ViewingStatUpgrades && spentBy < 0) {
+            spentBy = report->currentSoldierId;
+            pointsBefore = PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)]->skillPoints;
+            ASSERT_TRUE(UiDriver::TapWidget("Plus,0"));
+        }
+        ASSERT_TRUE(UiDriver::TapWidget(ReportScene::kContinueButton));
+        RunFrames(2);
+    }
+    ASSERT_GE(spentBy, 0) << "a soldier levelled up in some thirty turns and has points to spend";
+    const CharacterInfo& soldier = *PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)];
+    EXPECT_EQ(soldier.skillPoints, pointsBefore - 1);
+    const std::string stored = ZiruvOrava::GetString(CharacterInfo::StoreKey(soldier.squadID, soldier.soldierID), "");
+    EXPECT_NE(stored.find("\"SkillPoints\":" + std::to_string(pointsBefore - 1)), std::string::npos) << stored;
+
+    ASSERT_TRUE(RunUntilScene("China_Hunt_02", 400)) << engine::SceneManager::ActiveSceneName();
+    EXPECT_EQ(record->activeMissionName.value_or(""), "China02");
+    EXPECT_EQ(record->activeMissionDifficulty, 2);
+    EXPECT_EQ(GameManager::difficulty, 3);
+}
+
+}  // namespace
