@@ -55,6 +55,9 @@ public:
 
     // Builds the widget tree under `uiParent`; the buttons message `dispatchTarget`.
     void build(engine::Object& uiParent, engine::Object& dispatchTarget);
+    // Puts the bar's anchor at the right edge of a canvas this wide (build does it for the root's canvas).
+    void layout(float canvasWidth);
+    engine::Ref<engine::Object> anchor;  // "InfoBarAnchor"
 
     // Starts from no selection and selects the first visible enemy; called when the bar slides in.
     void initialize();

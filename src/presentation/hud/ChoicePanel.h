@@ -46,6 +46,9 @@ public:
     engine::Ref<OrderMenu> menu;
 
     void build(engine::Object& uiParent, engine::Object& dispatchTarget);
+    // Puts the panel's anchor at the right edge of a canvas this wide (build does it for the root's canvas).
+    void layout(float canvasWidth);
+    engine::Ref<engine::Object> anchor;  // "ChoicePanelAnchor"
 
     // The panel into view (the battle focuses a soldier; the selected soldier's portrait is pressed).
     void slideOutChoices();

@@ -9,6 +9,7 @@ namespace engine {
 class Object;
 }
 class ChoicePanel;
+class SoldierPortraitBar;
 class GameManager;
 class PlayerCharacter;
 class Tactic;
@@ -33,6 +34,10 @@ public:
     std::array<int, 4> soldierCurrInv{};
 
     engine::Ref<ChoicePanel> panel;
+    // The portrait bar, whose order icons follow every refill.
+    engine::Ref<SoldierPortraitBar> portraitBar;
+    // The frame's object, told "updateCommandPanelText" after an order button.
+    engine::Ref<engine::Object> hudObject;
 
     // New choices for a new planning phase.
     void resetCurrChoices();

@@ -67,6 +67,9 @@ public:
     std::array<BombSlot, kBombSlots> bombSlots;
 
     void build(engine::Object& uiParent, engine::Object& dispatchTarget);
+    // Puts the column at the left edge of a canvas this wide (build does it for the root's canvas).
+    void layout(float canvasWidth);
+    engine::Ref<engine::Object> root;  // "SoldierPortraitBar"
 
     void loadSoldierPortraits();
     void repositionSoldierBoxes();

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "PlanningHudFixture.h"
+#include "presentation/hud/HudWidgetKit.h"
+
+TEST_F(PlanningHudTest, TheDefibrillatorIsOfferedOnlyWhilePlanning) {
+    open();
+    bar->numDefibsAvailable = 1;
+    PlayerCharacter& down = soldier(1);
+    down.myCondition = Character::condition::dead;
+    for (State state : {State::TurnPlayback, State::GameOver, State::PreCalculating}) {
+        battle().state = state;
+        bar->updateDefibIcons();
+        EXPECT_FALSE(bar->showingDefib) << int(state);
+        dispatch->ButtonPressed("SoldierMugButton,1");
+        EXPECT_FALSE(bar->choosingToDefib) << "offered in state " << int(state);
+    }
+    battle().state = State::ChoosingForTactic;
+    bar->updateDefibIcons();
+    EXPECT_TRUE(bar->showingDefib);
+    EXPECT_TRUE(HudWidgetKit::shown(bar->boxes[1].defibIcon.get()));
+    ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton,1"));
+    ASSERT_TRUE(bar->choosingToDefib);
+    EXPECT_NE(bar->defibQuestionText.find("(1 LEFT)"), std::string::npos) << bar->defibQuestionText;
+    EXPECT_EQ(bar->defibQuestionText.rfind("<color=#fe9600ff>", 0), 0u);
+    bar->defibGuy();
+    EXPECT_EQ(bar->numDefibsAvailable, 0);
+    EXPECT_EQ(battle().numDefibsUsed, 1);
+    EXPECT_TRUE(down.isAlive());
+    bar->updateDefibIcons();
+    EXPECT_FALSE(bar->showingDefib);
+}
+
+TEST_F(PlanningHudTest, APermanentlyDeadSoldierIsNeverOfferedTheDefibrillator) {
+    open();
+    bar->numDefibsAvailable = 2;
+    soldier(2).myCondition = Character::condition::permadead;
+    soldier(2).visualHealth = 0;
+    bar->updateDefibIcons();
+    EXPECT_FALSE(HudWidgetKit::shown(bar->boxes[2].defibIcon.get()));
+    EXPECT_FALSE(bar->portraitPressed(2));
+    EXPECT_FALSE(bar->choosingToDefib);
+    bar->UpdateSoldierHealthOverlays();
+    EXPECT_EQ(bar->boxes[2].xText->text, "DEAD");
+}
+
+TEST_F(PlanningHudTest, HealthBandsAndTicks) {
+    EXPECT_FLOAT_EQ(SoldierPortraitBar::bandColor(0.2499f).r, 0.87109375f);
+    EXPECT_FLOAT_EQ(SoldierPortraitBar::bandColor(0.25f).r, 0.92578125f);
+    EXPECT_FLOAT_EQ(SoldierPortraitBar::bandColor(0.75f).r, 0.55859375f);
+    EXPECT_EQ(SoldierPortraitBar::colorTag({1, 0.5f, 0, 1}), "[FF8000]");
+    open();
+    PlayerCharacter& pc = soldier(0);
+    for (auto [health, x] : {std::pair{0.f, -21.f}, {1.f, 42.f}}) {
+        pc.visualHealth = int(health * float(pc.maxHealth));
+        if (health == 0) pc.myCondition = Character::condition::dead;
+        bar->UpdateSoldierHealthOverlays();
+        EXPECT_FLOAT_EQ(bar->boxes[0].healthTick->transform().localPosition().x, x);
+    }
+    // Down but not out with health still shown: grey, empty red bar, no state text set.
+    pc.myCondition = Character::condition::dbno;
+    pc.visualHealth = 5;
+    bar->boxes[0].xText->text = "before";
+    bar->UpdateSoldierHealthOverlays();
+    EXPECT_EQ(bar->boxes[0].xText->text, "before");
+    EXPECT_FLOAT_EQ(bar->boxes[0].healthBar->color.r, 0.87109375f);
+    EXPECT_FLOAT_EQ(bar->boxes[0].portrait->color.r, 0.5f);
+}
+
+TEST_F(PlanningHudTest, TheMarkerFollowsTheRowAndHides) {
+    open();
+    bar->ToggleActiveSoldierMug(4);
+    EXPECT_FLOAT_EQ(bar->squadTab->transform().localPosition().y, bar->squadTabYs[4]);
+    EXPECT_TRUE(bar->squadTab->activeSelf());
+    bar->ToggleActiveSoldierMug(-1);
+    EXPECT_FALSE(bar->squadTab->activeSelf());
+}
+
+TEST_F(PlanningHudTest, OrderIconsFollowTheOrders) {
+    open();
+    soldier(0).tacticVariation = Character::TacticVariation::Sprint;
+    soldier(1).tacticVariation = Character::TacticVariation::Unassigned;
+    bar->UpdateManBarTactics();
+    EXPECT_EQ(bar->boxes[0].assignmentIcon->spriteName, "QV_Icons_sprint");
+    EXPECT_FALSE(HudWidgetKit::shown(bar->boxes[0].xOut.get()));
+    EXPECT_EQ(bar->boxes[1].xText->text, "NO ORDERS");
+    EXPECT_TRUE(HudWidgetKit::shown(bar->boxes[1].xOut.get()));
+}
