@@ -7,7 +7,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "presentation/hud/CharacterInfoBar.h"
+#include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/hud/Hud_TacOverlayButton.h"
 
 namespace {
@@ -197,6 +200,12 @@ void HudLayout::buildPopups(engine::Object& root) {
 
 void HudLayout::Arrange(float width) {
     arrangedWidth_ = width;
+    // The panels on the HUD's object keep to their own edges.
+    if (engine::Object* hud = gameObject()->parent()) {
+        if (auto* bar = hud->GetComponent<SoldierPortraitBar>()) bar->layout(width);
+        if (auto* panel = hud->GetComponent<ChoicePanel>()) panel->layout(width);
+        if (auto* info = hud->GetComponent<CharacterInfoBar>()) info->layout(width);
+    }
     for (const Anchored& a : anchors_) {
         if (!a.object) continue;
         a.object->transform().setLocalPosition(

@@ -33,6 +33,7 @@ void RegisterMessages() {
     // The table keeps every registration; the panels' buttons send their names to the HUD's object.
     static const bool registered = [] {
         engine::Messages::Register<Hud_TacOverlay>("ButtonPressed", &Hud_TacOverlay::ButtonPressed);
+        engine::Messages::Register<Hud_TacOverlay>("updateCommandPanelText", &Hud_TacOverlay::updateCommandPanelText);
         return true;
     }();
     (void)registered;
@@ -52,6 +53,8 @@ void Hud_TacOverlay::Awake() {
     auto* menu = gameObject()->AddComponent<OrderMenu>();
     panel->menu = menu;
     menu->panel = panel;
+    menu->portraitBar = bar;
+    menu->hudObject = gameObject();
     panel->build(canvasObject, *gameObject());
     auto* info = gameObject()->AddComponent<CharacterInfoBar>();
     info->build(canvasObject, *gameObject());
