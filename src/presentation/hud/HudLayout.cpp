@@ -97,19 +97,20 @@ void HudLayout::buildTopLeft(engine::Object& root) {
             hud->optionsMenuActivate();
         }
     });
-    cameraButton = anchored(child(&root, "CameraButtonHolder"), {-1, 1}, {65, -84});
+    cameraButton = anchored(child(&root, "CameraButtonHolder"), {-1, 1}, {305, -32});
     engine::Object* view = button(cameraButton.get(), "IsoSwitchButton", "", 110, 44);
     isoBox = label(view, "IsoBox", "ISO", 18)->gameObject();
     topDownBox = label(view, "TopDownBox", "TOP", 18)->gameObject();
-    xpGoldSilver = anchored(child(&root, "XpGoldSilver"), {-1, 1}, {185, -84});
+    xpGoldSilver = anchored(child(&root, "XpGoldSilver"), {-1, 1}, {420, -32});
     amountSilverText = label(xpGoldSilver.get(), "AmountSilverText", "0", 16, {-28, 0});
     amountStarsText = label(xpGoldSilver.get(), "AmountStarsText", "0", 16, {28, 0});
     amountSilverText->color = engine::Color{0.8f, 0.8f, 0.85f, 1};
     amountStarsText->color = kOrange;
 
-    commandPanel = label(anchored(child(&root, "CommandPanelHolder"), {0, 1}, {0, -30}), "CommandPanel", "", 20);
+    // A row below the corner buttons, so that it clears them and the replay buttons on a 4:3 screen.
+    commandPanel = label(anchored(child(&root, "CommandPanelHolder"), {0, 1}, {0, -84}), "CommandPanel", "", 20);
     commandPanel->overflow = engine::Label::Overflow::ClampContent;
-    commandPanel->width = 560;
+    commandPanel->width = 480;
     commandPanel->height = 30;
     nextTurnIndicator = label(child(&root, "NextTurnIndicatorHolder", {0, 120}), "NextTurnIndicator", "", 34);
 }
