@@ -200,3 +200,23 @@ std::string CaseName(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HudButtonTableTest, testing::Range(0, int(Cases().size())), CaseName);
+
+TEST_F(HudBattleTest, ADoorsPanelChoosesItsWayInAndTheQuitButtonTakesItBack) {
+    open();
+    tap("DoorButton,0");
+    ASSERT_TRUE(shown("DoorPanel"));
+    EXPECT_EQ(shownText("QuitButton Text"), "BACK");
+    EXPECT_EQ(shownText("DoorTitle"), "Door A");
+    tap("ShotgunOpenButton");
+    const auto& doors = hud().doorEntryManager->entryTypes;
+    ASSERT_FALSE(doors.empty());
+    EXPECT_EQ(doors[0], DoorEntryManager::EntryType::Shotgun);
+    EXPECT_EQ(shownText("DoorMethodHeader"), "SHOTGUN");
+    // The back label: the quit button closes the panel instead of asking to quit.
+    tap("QuitButton");
+    EXPECT_FALSE(shown("DoorPanel"));
+    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_EQ(shownText("QuitButton Text"), "QUIT");
+    tap("QuitButton");
+    EXPECT_TRUE(hud().quitPopupShown);
+}

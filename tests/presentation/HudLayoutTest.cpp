@@ -42,12 +42,13 @@ protected:
     }
 };
 
-TEST_F(HudLayoutTest, DoorSelectionFitsEveryWindow) {
+TEST_F(HudLayoutTest, DoorSelectionWithADoorsPanelFitsEveryWindow) {
     open();
+    tap("DoorButton,0");
     for (const Size& s : kSizes) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         resize(s);
-        ASSERT_TRUE(shown("DoorButton,0"));
+        ASSERT_TRUE(shown("ShotgunOpenButton"));
         EXPECT_EQ(joined(layoutProblems(s)), "");
     }
 }

@@ -76,6 +76,7 @@ HudLayout* HudLayout::Build(engine::Object& hudObject) {
     layout->buildTopRight(*root);
     layout->buildBottom(*root);
     layout->buildPortraitSide(*root);
+    layout->buildDoorPanel(*root);
     layout->buildPopups(*root);
     return layout;
 }
@@ -135,7 +136,8 @@ void HudLayout::buildBottom(engine::Object& root) {
 }
 
 void HudLayout::BuildDoorButtons(int doors) {
-    if (!doorBar || int(doorButtons.size()) == doors) return;
+    if (!doorBar || builtDoors_ == doors) return;
+    builtDoors_ = doors;
     for (engine::Ref<engine::Object>& b : doorButtons)
         if (b) engine::Object::Destroy(b.get());
     doorButtons.clear();
@@ -146,7 +148,26 @@ void HudLayout::BuildDoorButtons(int doors) {
         doorButtons.push_back(button(doorBar.get(), "DoorButton," + std::to_string(d), "DOOR " + letter, 64, 52,
                                      {first + step * (float(d) + 0.5f) - 60, 0}));
     }
-    doorButtons.push_back(button(doorBar.get(), "NextDoorButton", "NEXT", 80, 52, {-first - 10, 0}));
+    nextDoorButton = button(doorBar.get(), "NextDoorButton", "NEXT", 80, 52, {-first - 10, 0});
+    doorButtons.push_back(nextDoorButton);
+}
+
+void HudLayout::buildDoorPanel(engine::Object& root) {
+    doorPanel = anchored(panel(&root, "DoorPanel", 520, 170, 20), {0, -1}, {0, 190});
+    doorTitle = label(doorPanel.get(), "DoorTitle", "", 22, {0, 62}, 21);
+    doorMethodHeader = label(doorPanel.get(), "DoorMethodHeader", "", 18, {0, 32}, 21);
+    doorMethodHeader->color = kOrange;
+    doorMethodDesc = label(doorPanel.get(), "DoorMethodDesc", "", 14, {0, 6}, 21);
+    doorMethodDesc->overflow = engine::Label::Overflow::ClampContent;
+    doorMethodDesc->width = 500;
+    doorMethodDesc->height = 20;
+    const char* ids[4] = {"ZedezuOpenButton", "PickOpenButton", "RegularOpenButton", "ShotgunOpenButton"};
+    const char* captions[4] = {"CHARGE", "PICK", "OPEN", "SHOTGUN"};
+    for (size_t i = 0; i < 4; ++i) {
+        entryButtons[i] = button(doorPanel.get(), ids[i], captions[i], 116, 48, {-186 + 124.f * float(i), -48}, 21);
+        entryXOuts[i] = label(entryButtons[i].get(), std::string(ids[i]) + " XOut", "X", 34, {}, 24)->gameObject();
+        entryXOuts[i]->GetComponent<engine::Label>()->color = engine::Color{0.9f, 0.2f, 0.15f, 1};
+    }
 }
 
 void HudLayout::buildPortraitSide(engine::Object& root) {

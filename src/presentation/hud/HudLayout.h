@@ -45,8 +45,12 @@ public:
     engine::Ref<engine::Label> zedezuButtonText;
     std::array<engine::Ref<engine::Label>, 4> doorLetters, xTexts;
     std::array<engine::Ref<engine::Object>, 4> xOuts, tpCameraIcons;
-    engine::Ref<engine::Object> doorBar;
+    engine::Ref<engine::Object> doorBar, nextDoorButton;
     std::vector<engine::Ref<engine::Object>> doorButtons;
+    // The panel of one door: its title, the chosen way in and the four ways (charge, pick, open, shotgun).
+    engine::Ref<engine::Object> doorPanel;
+    engine::Ref<engine::Label> doorTitle, doorMethodHeader, doorMethodDesc;
+    std::array<engine::Ref<engine::Object>, 4> entryButtons, entryXOuts;
     engine::Ref<engine::Object> quitPopup, optionsPopup, genericPopup, prePostActionPopup, missionCompleteHolder;
     engine::Ref<engine::Label> questionText, yesDescription, noDescription, genericTitle, genericDescription,
         genericYesText, genericNoText, missionCompleteText;
@@ -81,8 +85,10 @@ private:
     void buildTopRight(engine::Object& root);
     void buildBottom(engine::Object& root);
     void buildPortraitSide(engine::Object& root);
+    void buildDoorPanel(engine::Object& root);
     void buildPopups(engine::Object& root);
 
     std::vector<Anchored> anchors_;
     float arrangedWidth_ = -1;
+    int builtDoors_ = -1;
 };

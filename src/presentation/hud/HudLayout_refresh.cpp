@@ -59,6 +59,21 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     const bool choosingDoors = state == State::SelectingDoors && doors && doors->selecting;
     show(doorBar, choosingDoors);
     if (choosingDoors) BuildDoorButtons(doors->doorCount());
+    show(doorPanel, choosingDoors && doors->isActive);
+    if (choosingDoors && doors->isActive) {
+        write(doorTitle, doors->doorName);
+        write(doorMethodHeader, doors->methodHeader);
+        write(doorMethodDesc, doors->methodDesc);
+        const bool crossed[4] = {doors->explosiveXOut, doors->lockpickXOut, doors->normalXOut, doors->shotgunXOut};
+        for (size_t i = 0; i < 4; ++i) show(entryXOuts[i], crossed[i]);
+        if (auto* charge = entryButtons[0] ? entryButtons[0]->GetComponent<Hud_TacOverlayButton>() : nullptr)
+            charge->SetLabel("CHARGE " + doors->zedezuChargeQtyText);
+        if (auto* pick = entryButtons[1] ? entryButtons[1]->GetComponent<Hud_TacOverlayButton>() : nullptr)
+            pick->SetLabel("PICK " + doors->lockPickQtyText);
+    }
+    for (const engine::Ref<engine::Object>& b : doorButtons)
+        if (b && b != nextDoorButton) show(b, doors && doors->doorButtonsShown);
+    show(nextDoorButton, doors && doors->nextDoorButtonShown);
     for (size_t i = 0; i < 4; ++i) {
         write(doorLetters[i], hud.soldierDoorLetters[i]);
         show(doorLetters[i] ? engine::Ref<engine::Object>(doorLetters[i]->gameObject()) : engine::Ref<engine::Object>(),
