@@ -10,6 +10,7 @@
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/hud/InGameOptionsMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/hud/Hud_TacOverlayButton.h"
 
@@ -201,7 +202,9 @@ void HudLayout::buildPopups(engine::Object& root) {
     label(optionsPopup.get(), "OptionsTitle", "OPTIONS", 24, {0, 95}, kPopupDepth + 1);
     button(optionsPopup.get(), "ResumeGameButton", "RESUME", 300, 48, {0, 35}, kPopupDepth + 1);
     button(optionsPopup.get(), "ReturnToMainMenuButton", "MAIN MENU", 300, 48, {0, -25}, kPopupDepth + 1);
-    button(optionsPopup.get(), "ExitToDesktopButton", "EXIT", 300, 48, {0, -85}, kPopupDepth + 1);
+    // The exit button is the options menu's to hide: a phone has no desktop to go back to.
+    engine::Object* exit = button(optionsPopup.get(), "ExitToDesktopButton", "EXIT", 300, 48, {0, -85}, kPopupDepth + 1);
+    optionsPopup->AddComponent<InGameOptionsMenu>()->exitButton = exit;
 
     genericPopup = panel(&root, "GenericPopup", 620, 300, kPopupDepth);
     genericTitle = label(genericPopup.get(), "GenericPopupTitle", "", 24, {0, 115}, kPopupDepth + 1);
