@@ -17,6 +17,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderHooks.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Player.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiSystem.h"
@@ -62,8 +63,8 @@ protected:
         canvas->SetActive(true);
         shot_ = Png::Load(with);
         bare_ = Png::Load(without);
-        ASSERT_EQ(shot_.width, 1280);
-        ASSERT_EQ(bare_.width, 1280);
+        ASSERT_EQ(shot_.width, engine::Screen::width());
+        ASSERT_EQ(bare_.width, engine::Screen::width());
     }
 
     // The share of the widget's screen rectangle that the HUD changed.
@@ -74,7 +75,8 @@ protected:
         std::optional<std::array<engine::Vector2, 4>> corners = w->ScreenCorners();
         if (!corners) return 0;
         const float x0 = std::max(0.f, (*corners)[0].x), y0 = std::max(0.f, (*corners)[0].y);
-        const float x1 = std::min(1279.f, (*corners)[2].x), y1 = std::min(719.f, (*corners)[2].y);
+        const float x1 = std::min(float(shot_.width - 1), (*corners)[2].x);
+        const float y1 = std::min(float(shot_.height - 1), (*corners)[2].y);
         int changed = 0, total = 0;
         for (float y = y0 + 1; y < y1 - 1; y += 2)
             for (float x = x0 + 1; x < x1 - 1; x += 2) {
@@ -137,6 +139,19 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
                  "ChoiceButtonMove3", "ChoiceButtonTacticSlider"});
     // The command panel's caption: text over the level, so a smaller share of its box.
     EXPECT_GT(drawnShare("CommandPanel"), 0.05f);
+
+    // The same screen in a 4:3 window: every group keeps to its corner.
+    engine::Screen::SetResolution(1024, 768, false);
+    for (int i = 0; i < 20 && engine::Screen::width() != 1024; ++i) backend_->PumpEvents();
+    ASSERT_EQ(engine::Screen::width(), 1024);
+    for (int f = 0; f < 5; ++f) engine::World::RunFrame();
+    shoot("planning_4x3");
+    expectDrawn({"SoldierMugButton,0", "SoldierMugButton,3", "QuitButton", "IsoSwitchButton", "ZedezuButton",
+                 "ChoiceButtonMove1", "ChoiceButtonMove3"});
+    engine::Screen::SetResolution(1280, 720, false);
+    for (int i = 0; i < 20 && engine::Screen::width() != 1280; ++i) backend_->PumpEvents();
+    ASSERT_EQ(engine::Screen::width(), 1280);
+    for (int f = 0; f < 5; ++f) engine::World::RunFrame();
 
     // Every soldier holds; the breach plays the turn.
     for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) {
