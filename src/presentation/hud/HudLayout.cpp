@@ -1,6 +1,7 @@
 #include "presentation/hud/HudLayout.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -60,6 +61,16 @@ engine::Object* button(engine::Object* parent, const std::string& id, const std:
     return o;
 }
 
+// A button of the screen that is no dispatched id: it calls its handler itself.
+engine::Object* plainButton(engine::Object* parent, const std::string& name, const std::string& caption, float w,
+                            float h, std::function<void()> onClick) {
+    engine::Object* o = child(parent, name);
+    sprite(o, "White", w, h, kButton, 1);
+    o->AddComponent<engine::Button>()->onClick.push_back([onClick](engine::Button&) { onClick(); });
+    label(o, name + " Text", caption, 18, {}, 2);
+    return o;
+}
+
 engine::Object* panel(engine::Object* parent, const std::string& name, float w, float h, int depth) {
     engine::Object* o = child(parent, name);
     sprite(o, "White", w, h, kPanel, depth);
@@ -90,15 +101,14 @@ engine::Object* HudLayout::anchored(engine::Object* object, engine::Vector2 corn
 void HudLayout::buildTopLeft(engine::Object& root) {
     quitButton = anchored(button(&root, "QuitButton", "QUIT", 110, 44), {-1, 1}, {65, -32});
     quitButtonText = quitButton->GetComponent<Hud_TacOverlayButton>()->label;
-    optionsButton = anchored(button(&root, "OptionsButton", "OPTIONS", 110, 44), {-1, 1}, {185, -32});
-    // The options widget opens its popup itself; it is not one of the dispatched ids.
-    optionsButton->GetComponent<Hud_TacOverlayButton>()->disabled = true;
-    optionsButton->GetComponent<engine::Button>()->onClick.push_back([](engine::Button&) {
-        if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get(); hud && !hud->isOptionsMenuUp) {
-            Hud_TacOverlay::playButtonSound();
-            hud->optionsMenuActivate();
-        }
-    });
+    optionsButton = anchored(plainButton(&root, "OptionsButton", "OPTIONS", 110, 44,
+                                         [] {
+                                             Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+                                             if (!hud || hud->isOptionsMenuUp) return;
+                                             Hud_TacOverlay::playButtonSound();
+                                             hud->optionsMenuActivate();
+                                         }),
+                             {-1, 1}, {185, -32});
     cameraButton = anchored(child(&root, "CameraButtonHolder"), {-1, 1}, {305, -32});
     engine::Object* view = button(cameraButton.get(), "IsoSwitchButton", "", 110, 44);
     isoBox = label(view, "IsoBox", "ISO", 18)->gameObject();

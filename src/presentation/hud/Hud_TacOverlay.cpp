@@ -79,7 +79,7 @@ void Hud_TacOverlay::Start() {
     }
     tpCameraIconsShown = false;
     setCommandPanelTextChoosingDoors();
-    quitPopupShown = isOptionsMenuUp = optionsPopupShown = false;
+    quitPopupShown = isOptionsMenuUp = false;
     undoButtonShown = false;
     quitButtonText = HudText::Caps("quit");
     if (TutorialManager::i) SetupTutorial();

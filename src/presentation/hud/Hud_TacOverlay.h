@@ -12,7 +12,6 @@
 class DoorEntryManager;
 class GameManager;
 class HudLayout;
-class PlayerCharacter;
 
 // The tactical HUD of the battle, reached as Hud_TacOverlay::tacOverlay. The battle reads which of its
 // menus and popups are up and sets what its banner, buttons and bomb timer show; the HUD builds its widgets
@@ -123,7 +122,6 @@ public:
     bool timeRemainingRed = false;
     // The quit popup's question and the captions of its two buttons.
     std::string questionText, yesDescription, noDescription;
-    bool optionsPopupShown = false;
 
     void setCommandPanelTextChoosingDoors();
     void setCommandPanelTextActionPhase();

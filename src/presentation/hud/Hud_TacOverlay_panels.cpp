@@ -228,7 +228,7 @@ void Hud_TacOverlay::quitPopupActivate() {
 }
 
 void Hud_TacOverlay::optionsMenuActivate() {
-    isOptionsMenuUp = optionsPopupShown = true;
+    isOptionsMenuUp = true;
     if (gameManager && gameManager->state == GameManager::GameState::GameOver)
         postActionPopupShown = missionCompleteShown = false;
     oldTimeScale = engine::Time::timeScale();
@@ -237,7 +237,7 @@ void Hud_TacOverlay::optionsMenuActivate() {
 
 void Hud_TacOverlay::resumeGameFromOptions() {
     engine::Time::setTimeScale(oldTimeScale);
-    isOptionsMenuUp = optionsPopupShown = false;
+    isOptionsMenuUp = false;
     if (gameManager && gameManager->state == GameManager::GameState::GameOver)
         postActionPopupShown = missionCompleteShown = true;
 }
