@@ -4,6 +4,8 @@
 #include "engine/ui/UiMarkup.h"
 #include "engine/store/SettingsStore.h"
 #include "planning/DoorEntryManager.h"
+#include "presentation/hud/CharacterInfoBar.h"
+#include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
 #include "shell/LoadScreen.h"
 #include "presentation/HudFixture.h"
@@ -219,4 +221,24 @@ TEST_F(HudBattleTest, ADoorsPanelChoosesItsWayInAndTheQuitButtonTakesItBack) {
     EXPECT_EQ(shownText("QuitButton Text"), "QUIT");
     tap("QuitButton");
     EXPECT_TRUE(hud().quitPopupShown);
+}
+
+// The battle changes state and focus without calling the HUD: the panels follow what they see.
+TEST_F(HudBattleTest, ThePanelsFollowThePlanningPhaseTheInformationViewAndPlayback) {
+    open();
+    toFirstPlanning();
+    engine::Object* hudObject = hud().gameObject();
+    auto* panel = hudObject->GetComponent<ChoicePanel>();
+    auto* info = hudObject->GetComponent<CharacterInfoBar>();
+    EXPECT_TRUE(panel->choicesSlidOut) << "the focused soldier's orders come into view";
+    tap("ChoiceButtonSitRep");
+    ASSERT_EQ(battle().state, State::ViewingInfo);
+    EXPECT_TRUE(info->isInfoBarOut);
+    tap("ChoiceButtonSitRep");
+    EXPECT_TRUE(planning());
+    EXPECT_FALSE(info->isInfoBarOut);
+    breachAndPlay();
+    EXPECT_FALSE(panel->choicesSlidOut) << "playback folds the order panel";
+    playToPlanning();
+    EXPECT_TRUE(panel->choicesSlidOut);
 }

@@ -84,7 +84,10 @@ public:
         for (int i = 0; i < 4; ++i) tap("SoldierMugButton," + std::to_string(i));
         tap("ZedezuButton");
         ASSERT_TRUE(runUntil(planning));
+        settle();
     }
+    // The panels' slides (real time) run out.
+    static void settle() { RunFrames(40); }
     // Every soldier holds; the breach button starts the action phase.
     static void holdAll() {
         for (int i = 0; i < 4; ++i) {
@@ -99,5 +102,6 @@ public:
     }
     static void playToPlanning() {
         ASSERT_TRUE(runUntil([] { return planning() && !battle().doingInstantReplay; }, 20000));
+        settle();
     }
 };

@@ -17,11 +17,13 @@ std::vector<std::string> layoutProblems(const Size& size) {
     const std::vector<HudLayout::ButtonRect> buttons = HudLayout::ShownButtons(*hud);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const engine::UiRect& r = buttons[i].rect;
-        if (r.xMin < -0.5f || r.yMin < -0.5f || r.xMax > float(size.width) + 0.5f ||
-            r.yMax > float(size.height) + 0.5f)
+        const engine::UiRect screen{0, 0, float(size.width), float(size.height)};
+        // A panel folded away stands wholly off the screen; one that shows must show whole.
+        if (!r.Overlaps(screen)) continue;
+        if (r.xMin < -0.5f || r.yMin < -0.5f || r.xMax > screen.xMax + 0.5f || r.yMax > screen.yMax + 0.5f)
             problems.push_back(buttons[i].name + " leaves the screen");
         for (size_t j = i + 1; j < buttons.size(); ++j)
-            if (r.Overlaps(buttons[j].rect)) problems.push_back(buttons[i].name + " overlaps " + buttons[j].name);
+            if (r.Overlaps(buttons[j].rect) && buttons[j].rect.Overlaps(screen)) problems.push_back(buttons[i].name + " overlaps " + buttons[j].name);
     }
     return problems;
 }

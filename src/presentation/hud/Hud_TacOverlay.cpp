@@ -104,6 +104,7 @@ void Hud_TacOverlay::LateUpdate() {
     // The battle's count is the one the mission's end takes out of the inventory.
     if (battle && bar) battle->numDefibsUsed = bar->numDefibsUsed;
     followBattle();
+    followTransitions();
     if (HudLayout* widgets = layout()) widgets->Refresh(*this);
 }
 
@@ -138,6 +139,53 @@ void Hud_TacOverlay::followBattle() {
     if (battle->state == S::PreCalculating || battle->state == S::TurnPlayback || battle->state == S::ExecutingMove ||
         battle->state == S::WaitingToEvaluate)
         setCommandPanelTextActionPhase();
+}
+
+// The battle changes state and focus without calling the HUD; what the screen does on each change is done
+// here, once, when the change is seen.
+void Hud_TacOverlay::followTransitions() {
+    GameManager* battle = gameManager.get();
+    if (!battle) return;
+    using S = GameManager::GameState;
+    const S now = battle->state;
+    const bool planningNow = battle->isPlanningPhase() || now == S::ViewingInfo;
+    auto* bar = gameObject()->GetComponent<SoldierPortraitBar>();
+    auto* menu = gameObject()->GetComponent<OrderMenu>();
+    auto* panel = gameObject()->GetComponent<ChoicePanel>();
+    auto* info = gameObject()->GetComponent<CharacterInfoBar>();
+    const S before = S(lastState_);
+    if (now != before) {
+        const bool planningBefore = before == S::ChoosingForTactic || before == S::SelectingSoldier ||
+                                    before == S::FocusedOnSoldier || before == S::ViewingInfo;
+        // A new planning phase starts from fresh menu choices.
+        if (planningNow && !planningBefore && menu) menu->resetCurrChoices();
+        if (now == S::PreCalculating) {
+            if (bar) {
+                bar->stopShowingDefibIcons();
+                bar->ToggleActiveSoldierMug(-1);
+            }
+            lastFocused_.reset();
+        }
+        // Playback (a turn's or a replay's) folds the order panel; the camera icons come up dimmed.
+        if (now == S::TurnPlayback) {
+            if (panel && panel->choicesSlidOut) panel->slideInChoices();
+            tpCameraIconAlpha = {0.3f, 0.3f, 0.3f, 0.3f};
+        }
+        if (info && now == S::ViewingInfo && !info->isInfoBarOut) info->slideOutInfoBar();
+        if (info && before == S::ViewingInfo && info->isInfoBarOut) info->slideInInfoBar();
+        lastState_ = int(now);
+    }
+    // The battle focused another soldier (a planning phase opened, or the planning moved on): his portrait
+    // is marked, the order panel refilled for him and brought into view.
+    PlayerCharacter* focused = battle->currentlyFocusedOnSoldier.get();
+    if (!planningNow || TutorialManager::i || !focused || focused == lastFocused_.get()) return;
+    lastFocused_ = focused;
+    if (bar) bar->ToggleActiveSoldierMug(currentMan);
+    if (menu) {
+        menu->currentMan = currentMan;
+        menu->ToggleActiveTacticVariation(currentMan);
+    }
+    if (panel && !panel->choicesSlidOut && now != S::ViewingInfo) panel->slideOutChoices();
 }
 
 void Hud_TacOverlay::OnDestroy() {

@@ -12,6 +12,7 @@
 class DoorEntryManager;
 class GameManager;
 class HudLayout;
+class PlayerCharacter;
 
 // The tactical HUD of the battle, reached as Hud_TacOverlay::tacOverlay. The battle reads which of its
 // menus and popups are up and sets what its banner, buttons and bomb timer show; the HUD builds its widgets
@@ -163,7 +164,11 @@ private:
     bool dispatchPopups(const std::string& id);
     // Keeps the captions that follow the battle's state in step (command panel, focused soldier).
     void followBattle();
+    void followTransitions();
 
     engine::Ref<engine::Object> canvas_;
     bool choosingDoorsCaption_ = true;
+    // The battle state last seen (a GameManager::GameState), door selection at the start.
+    int lastState_ = 7;
+    engine::Ref<PlayerCharacter> lastFocused_;
 };
