@@ -58,7 +58,7 @@ protected:
         canvas->SetActive(false);
         engine::World::RunFrame();
         backend_->Present();
-        const std::string without = (dir_ / (name + "_bare.png")).string();
+        const std::string without = (folder / (name + "_bare.png")).string();
         ASSERT_TRUE(backend_->SaveScreenshot(without));
         canvas->SetActive(true);
         shot_ = Png::Load(with);
@@ -161,7 +161,9 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
     for (int f = 0; f < 3000 && battle.state != State::TurnPlayback; ++f) engine::World::RunFrame();
     ASSERT_EQ(battle.state, State::TurnPlayback);
-    for (int f = 0; f < 10; ++f) engine::World::RunFrame();
+    // The order panel's fold runs on real time.
+    for (int f = 0; f < 60 && battle.state == State::TurnPlayback; ++f) engine::World::RunFrame();
+    ASSERT_EQ(battle.state, State::TurnPlayback);
     shoot("playback");
     expectDrawn({"SoldierMugButton,1", "ThirdPersonCamButton,0", "ThirdPersonCamButton,3", "QuitButton"});
     EXPECT_GT(drawnShare("CommandPanel"), 0.05f);

@@ -192,7 +192,10 @@ void HudLayout::buildPortraitSide(engine::Object& root) {
         xTexts[i] = label(side, "SoldierXTextHud," + n, "", 14, {40, y - 14});
         xOuts[i] = label(side, "SoldierXOutHud," + n, "X", 30, {22, y + 20})->gameObject();
         xOuts[i]->GetComponent<engine::Label>()->color = engine::Color{0.9f, 0.2f, 0.15f, 1};
+        // White, so that the icon reads even dimmed to 0.3.
         tpCameraIcons[i] = button(side, "ThirdPersonCamButton," + n, "CAM", 56, 40, {40, y + 20});
+        tpCameraIcons[i]->GetComponent<engine::Sprite>()->color = engine::Color::white();
+        tpCameraIcons[i]->GetComponent<Hud_TacOverlayButton>()->label->color = engine::Color{0.1f, 0.1f, 0.1f, 1};
     }
 }
 
