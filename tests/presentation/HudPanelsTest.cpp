@@ -1,5 +1,8 @@
 // The HUD's captions, bomb timer and popups, and the popups' hold over the other buttons.
+#include "ai/orders/MoveIndividual.h"
 #include "combat/CharacterInfo.h"
+#include "grid/WaypointPath.h"
+#include "planning/ChooseWaypointPath.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/math/Numbers.h"
 #include "engine/time/Time.h"
@@ -146,4 +149,31 @@ TEST_F(HudBattleTest, AnUnknownIdOrAPortraitWithoutIndexChangesNothing) {
     EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), focused);
     EXPECT_TRUE(planning());
     EXPECT_FALSE(hud().quitPopupShown);
+}
+
+TEST_F(HudBattleTest, UndoTakesBackTheOpenMovesLastWaypointAndNothingElse) {
+    open();
+    toFirstPlanning();
+    auto* move = dynamic_cast<MoveIndividual*>(battle().currentTactic.get());
+    ASSERT_TRUE(move && move->cwp);
+    ChooseWaypointPath& tool = *move->cwp;
+    ASSERT_FALSE(tool.allowedCells.empty());
+    const size_t before = tool.waypointPath->waypoints->size();
+    tool.addWaypoint(tool.allowedCells.back());
+    ASSERT_EQ(tool.waypointPath->waypoints->size(), before + 1);
+    RunFrames(1);
+    // An order kind whose order is not the one open: undo does nothing.
+    PlayerCharacter& pc = *battle().currentlyFocusedOnSoldier;
+    pc.tacticVariation = Character::TacticVariation::Sprint;
+    hud().ButtonPressed("UndoButton");
+    EXPECT_EQ(tool.waypointPath->waypoints->size(), before + 1);
+    pc.tacticVariation = Character::TacticVariation::Move;
+    // Nor while a popup is open.
+    hud().quitPopupActivate();
+    hud().ButtonPressed("UndoButton");
+    hud().ButtonPressed("QuitNoButton");
+    EXPECT_EQ(tool.waypointPath->waypoints->size(), before + 1);
+    ASSERT_TRUE(shown("UndoButton"));
+    tap("UndoButton");
+    EXPECT_EQ(tool.waypointPath->waypoints->size(), before);
 }
