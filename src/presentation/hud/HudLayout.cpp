@@ -152,14 +152,14 @@ void HudLayout::BuildDoorButtons(int doors) {
     for (engine::Ref<engine::Object>& b : doorButtons)
         if (b) engine::Object::Destroy(b.get());
     doorButtons.clear();
-    const float step = 70;
-    const float first = -0.5f * step * float(doors);
+    const float step = 96;
+    const float first = -0.5f * step * float(doors + 1);
     for (int d = 0; d < doors; ++d) {
         const std::string letter(1, char('A' + d));
-        doorButtons.push_back(button(doorBar.get(), "DoorButton," + std::to_string(d), "DOOR " + letter, 64, 52,
-                                     {first + step * (float(d) + 0.5f) - 60, 0}));
+        doorButtons.push_back(button(doorBar.get(), "DoorButton," + std::to_string(d), "DOOR " + letter, 88, 52,
+                                     {first + step * (float(d) + 0.5f), 0}));
     }
-    nextDoorButton = button(doorBar.get(), "NextDoorButton", "NEXT", 80, 52, {-first - 10, 0});
+    nextDoorButton = button(doorBar.get(), "NextDoorButton", "NEXT", 88, 52, {first + step * (float(doors) + 0.5f), 0});
     doorButtons.push_back(nextDoorButton);
 }
 
