@@ -86,6 +86,13 @@ protected:
         engine::Object* dispatchObject = engine::Object::Create("HUD dispatch");
         dispatch = dispatchObject->AddComponent<PanelDispatch>();
         engine::Object* hud = Hud_TacOverlay::tacOverlay->gameObject();
+        // The frame builds these panels itself; the ones under test stand alone, so its own go first.
+        engine::Object::Destroy(hud->GetComponent<SoldierPortraitBar>());
+        engine::Object::Destroy(hud->GetComponent<OrderMenu>());
+        engine::Object::Destroy(hud->GetComponent<ChoicePanel>());
+        engine::Object::Destroy(hud->GetComponent<CharacterInfoBar>());
+        engine::Object::Destroy(engine::Object::Find("HUD Canvas"));
+        RunFrames(1);
         bar = hud->AddComponent<SoldierPortraitBar>();
         menu = hud->AddComponent<OrderMenu>();
         panel = hud->AddComponent<ChoicePanel>();

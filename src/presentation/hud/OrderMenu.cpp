@@ -91,10 +91,15 @@ std::optional<ItemLook> lookOf(const EquipmentPiece& item) {
     }
 }
 
+// The icon sizes are canvas units: they size the widget (a scale would multiply its own size).
+void sizeIcon(engine::Sprite& s, engine::Vector3 size) {
+    s.width = size.x;
+    s.height = size.y;
+}
 void setIcon(engine::Sprite* s, const std::string& name, float sx, float sy) {
     if (!s) return;
     s->spriteName = name;
-    s->gameObject()->transform().setLocalScale({sx, sy, 1});
+    sizeIcon(*s, {sx, sy, 1});
 }
 void enable(engine::Sprite* s, bool on) {
     if (s) s->setEnabled(on);
@@ -346,7 +351,7 @@ void OrderMenu::refillItems(PlayerCharacter& s) {
         std::optional<ItemLook> look = lookOf(*slot.item);
         if (!look) continue;
         if (slot.icon) slot.icon->spriteName = look->icon;
-        if (look->size && slot.icon) slot.icon->gameObject()->transform().setLocalScale(*look->size);
+        if (look->size && slot.icon) sizeIcon(*slot.icon, *look->size);
         setText(slot.text, upperLoc(look->labelKey));
         if (!look->headerKey.empty() && slot.button)
             SetTooltipStuff(*slot.button, upperLoc(look->headerKey), look->body);
@@ -430,7 +435,7 @@ void OrderMenu::updateInvSlideIcon() {
     if (!look) return;
     if (engine::Sprite* icon = p->invSlideOutSprite.get()) {
         icon->spriteName = look->icon;
-        if (look->size) icon->gameObject()->transform().setLocalScale(*look->size);
+        if (look->size) sizeIcon(*icon, *look->size);
     }
     setText(p->invSliderText.get(), upperLoc(look->labelKey));
 }

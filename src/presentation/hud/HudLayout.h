@@ -1,0 +1,94 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+class Hud_TacOverlay;
+
+// The battle screen's own widgets, built in code under one UI root (the canvas, 768 units high): the quit,
+// options and view buttons and the campaign figures at the top left, the command panel and the banner at
+// the top, the bomb timer and the replay buttons at the top right, the breach and undo buttons at the bottom
+// right, the door bar of door selection at the bottom, the door letters and behind-shoulder camera icons
+// beside the portraits, and the popups in the middle. Every button is named with the id it sends.
+// It keeps each group at its screen corner when the window's shape changes, and shows what the HUD's state
+// says after every frame.
+class HudLayout : public engine::Component {
+public:
+    static constexpr float kCanvasHeight = 768;
+    // The portraits' rows (canvas y, soldier 0 at the bottom) and the column's right edge from the left.
+    static constexpr std::array<float, 4> kPortraitRows{-279.8f, -103.2f, 73.4f, 250.f};
+    static constexpr float kPortraitColumnWidth = 170;
+
+    // Builds the tree under a new UI root child of `hudObject`; returns the layout component.
+    static HudLayout* Build(engine::Object& hudObject);
+
+    // The canvas (the UI root's object); other HUD panels build under it.
+    engine::Ref<engine::Object> canvas;
+
+    engine::Ref<engine::Label> commandPanel, nextTurnIndicator, quitButtonText, amountSilverText, amountStarsText;
+    engine::Ref<engine::Object> quitButton, optionsButton, cameraButton, isoBox, topDownBox, xpGoldSilver;
+    engine::Ref<engine::Object> timeRemainingStuff;
+    std::array<engine::Ref<engine::Label>, 5> timeTexts;  // minutes, colon, seconds, colon, centiseconds
+    engine::Ref<engine::Object> replayButton, replayButtonRec, replayUpload;
+    engine::Ref<engine::Object> zedezuButton, undoButton;
+    engine::Ref<engine::Sprite> zedezuButtonBackground;
+    engine::Ref<engine::Label> zedezuButtonText;
+    std::array<engine::Ref<engine::Label>, 4> doorLetters, xTexts;
+    std::array<engine::Ref<engine::Object>, 4> xOuts, tpCameraIcons;
+    engine::Ref<engine::Object> doorBar, nextDoorButton;
+    std::vector<engine::Ref<engine::Object>> doorButtons;
+    // The panel of one door: its title, the chosen way in and the four ways (charge, pick, open, shotgun).
+    engine::Ref<engine::Object> doorPanel;
+    engine::Ref<engine::Label> doorTitle, doorMethodHeader, doorMethodDesc;
+    std::array<engine::Ref<engine::Object>, 4> entryButtons, entryXOuts;
+    engine::Ref<engine::Object> quitPopup, optionsPopup, genericPopup, prePostActionPopup, missionCompleteHolder;
+    engine::Ref<engine::Label> questionText, yesDescription, noDescription, genericTitle, genericDescription,
+        genericYesText, genericNoText, missionCompleteText;
+    engine::Ref<engine::Object> genericOkButton, genericYesButton, genericNoButton;
+
+    // Places every group at its corner for a canvas `width` units wide.
+    void Arrange(float width);
+    // Shows what the HUD's state says: visibility, captions, colours.
+    void Refresh(const Hud_TacOverlay& hud);
+    // The door bar's buttons for a level with `doors` entry doors.
+    void BuildDoorButtons(int doors);
+
+    // A shown button's name and its rectangle in screen pixels (origin bottom left).
+    struct ButtonRect {
+        std::string name;
+        engine::UiRect rect;
+    };
+    // Every active button widget under `root` (the canvas by default), including other panels' buttons.
+    static std::vector<ButtonRect> ShownButtons(engine::Object& root);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Anchored {
+        engine::Ref<engine::Object> object;
+        engine::Vector2 corner;  // -1..1 on each axis: the screen edge it keeps to
+        engine::Vector2 offset;  // canvas units from that corner
+    };
+    engine::Object* anchored(engine::Object* object, engine::Vector2 corner, engine::Vector2 offset);
+    void buildTopLeft(engine::Object& root);
+    void buildTopRight(engine::Object& root);
+    void buildBottom(engine::Object& root);
+    void buildPortraitSide(engine::Object& root);
+    void buildDoorPanel(engine::Object& root);
+    void buildPopups(engine::Object& root);
+
+    std::vector<Anchored> anchors_;
+    float arrangedWidth_ = -1;
+    int builtDoors_ = -1;
+};

@@ -1,0 +1,76 @@
+#include "combat/PlayerCharacter.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Sprite.h"
+#include "mission/GameManager.h"
+#include "planning/TutorialManager.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/hud/SoldierPortraitBar.h"
+#include "presentation/markers/OverlayElement.h"
+
+void Hud_TacOverlay::SetupTutorial() {
+    auto* bar = gameObject()->GetComponent<SoldierPortraitBar>();
+    if (bar) bar->ToggleActiveSoldierMug(4);
+    activeSoldierMug = 4;
+    for (size_t i = 0; i < 4; ++i) {
+        soldierXTexts[i].clear();
+        xOutShown[i] = false;
+        // The flash overlay over each portrait starts fully transparent; the portrait bar pulses it.
+        if (bar)
+            if (engine::Sprite* flash = bar->boxes[i].flashy.get()) flash->setAlpha(0);
+    }
+    tpCameraIconsShown = false;
+    if (TutorialManager* director = TutorialManager::i.get()) director->SetText("tCamera");
+}
+
+void Hud_TacOverlay::TutorialPortraitPressed(int index) {
+    TutorialManager* director = TutorialManager::i.get();
+    // The director checks that this is the flashing portrait it waits for; any other press is silent.
+    if (!director || !director->TutorialPortraitPressed(index)) return;
+    playButtonSound();
+    currentMan = index;
+    if (auto* bar = gameObject()->GetComponent<SoldierPortraitBar>()) bar->ToggleActiveSoldierMug(index);
+}
+
+void Hud_TacOverlay::thirdPersonCamPressed(int i) {
+    tpCameraIconAlpha = {0.3f, 0.3f, 0.3f, 0.3f};
+    GameManager* battle = gameManager.get();
+    if (!battle || battle->state != GameManager::GameState::TurnPlayback) return;
+    if (i < 0 || size_t(i) >= battle->playerCharacters.size() || !battle->playerCharacters[size_t(i)]) return;
+    const PlayerCharacter& pc = *battle->playerCharacters[size_t(i)];
+    if (behindShoulderMode) {
+        if (i == lastPortraitPressedInAction) {
+            behindShoulderMode = false;
+            battle->hideOverShoulderObjects();
+            return;
+        }
+        if (pc.visualHealth < 1) return;
+    } else {
+        // The first press of a playback follows whoever it names, whatever his shown health.
+        battle->showOverShoulderObjects();
+        behindShoulderMode = true;
+        engine::Log::Info("behind-shoulder view of soldier " + std::to_string(i));
+    }
+    lastPortraitPressedInAction = i;
+    tpCameraIconAlpha[size_t(i)] = 1;
+}
+
+void Hud_TacOverlay::turnOnBehindShoulderMode() {
+    GameManager* battle = gameManager.get();
+    if (!battle) return;
+    behindShoulderMode = true;
+    battle->showOverShoulderObjects();
+    for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters) {
+        if (!pc) continue;
+        if (pc->myName) pc->myName->isActive = false;
+        if (pc->myHealthBlocks) pc->myHealthBlocks->setEnabled(false);
+    }
+}
+
+void Hud_TacOverlay::turnOffBehindShoulderMode() {
+    GameManager* battle = gameManager.get();
+    behindShoulderMode = false;
+    if (!battle) return;
+    battle->hideOverShoulderObjects();
+    for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
+        if (pc && !pc->isOutOfTheGame() && pc->myName) pc->myName->isActive = true;
+}

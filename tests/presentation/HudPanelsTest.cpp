@@ -1,0 +1,179 @@
+// The HUD's captions, bomb timer and popups, and the popups' hold over the other buttons.
+#include "ai/orders/MoveIndividual.h"
+#include "combat/CharacterInfo.h"
+#include "grid/WaypointPath.h"
+#include "planning/ChooseWaypointPath.h"
+#include "combat/equipment/EquipmentPiece.h"
+#include "engine/math/Numbers.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiMarkup.h"
+#include "presentation/HudFixture.h"
+#include "shell/LoadScreen.h"
+#include "shell/LocStrings.h"
+
+namespace {
+
+class HudTimerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocStrings::Init();
+        engine::UiRoot::SetScreenSize(1280, 720);
+        hud_ = engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
+    }
+    Hud_TacOverlay* hud_ = nullptr;
+};
+
+struct TimerCase {
+    float t;
+    const char *minutes, *seconds, *centis;
+    bool red;
+};
+
+}  // namespace
+
+TEST_F(HudTimerTest, DigitsAndRedFollowTheTimeLeft) {
+    const TimerCase cases[] = {
+        {0, "00", "00", "00", true},         {-3, "00", "00", "00", true},
+        {65.999f, "01", "05", "99", false},  {10.0f, "00", "10", "00", true},
+        {10.004f, "00", "10", "00", false},  {59.9999f, "00", "59", "99", false},
+        {0.125f, "00", "00", "12", true},    {6000, "100", "00", "00", false},
+    };
+    for (const TimerCase& c : cases) {
+        SCOPED_TRACE(c.t);
+        hud_->timeRemainingRed = false;
+        hud_->setTimeRemainingText(c.t);
+        EXPECT_EQ(engine::UiMarkup::Strip(hud_->timeMinutes), c.minutes);
+        EXPECT_EQ(engine::UiMarkup::Strip(hud_->timeSeconds), c.seconds);
+        EXPECT_EQ(engine::UiMarkup::Strip(hud_->timeCentisecs), c.centis);
+        EXPECT_EQ(hud_->timeRemainingRed, c.red);
+        EXPECT_EQ(hud_->timeSeconds.rfind("<color='red'>", 0) == 0, c.red);
+    }
+    // Once red the colons stay red, though the digits are written plain again.
+    hud_->setTimeRemainingText(30);
+    EXPECT_EQ(hud_->timeSeconds, "30");
+    EXPECT_EQ(hud_->colon1, "<color='red'>:</color>");
+}
+
+TEST_F(HudTimerTest, GenericPopupsQueueAndShowTheirOwnButtons) {
+    hud_->makePopUp("TIP", "first", Hud_TacOverlay::PopupChoiceInfo{"NO", "PermadeathNoButton", "YES",
+                                                                     "PermadeathYesButton"});
+    hud_->makePopUp("TIP", "second");
+    RunFrames(1);
+    auto shown = [](const char* name) {
+        engine::Object* o = engine::Object::Find(name);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("GenericPopup"));
+    EXPECT_TRUE(shown("PermadeathYesButton"));
+    EXPECT_TRUE(shown("PermadeathNoButton"));
+    EXPECT_FALSE(shown("OkButton"));
+    ASSERT_TRUE(UiDriver::TapWidget("PermadeathNoButton"));
+    EXPECT_EQ(hud_->popUps.size(), 1u);
+    // The second, without a choice, shows OK alone.
+    EXPECT_TRUE(shown("OkButton"));
+    EXPECT_FALSE(shown("PermadeathYesButton"));
+    EXPECT_FALSE(shown("PermadeathNoButton"));
+    ASSERT_TRUE(UiDriver::TapWidget("OkButton"));
+    EXPECT_FALSE(hud_->genericPopupShown);
+    EXPECT_FALSE(shown("GenericPopup"));
+}
+
+TEST_F(HudTimerTest, TheOptionsPopupStopsTheClockUntilResumed) {
+    engine::Time::setTimeScale(1);
+    ASSERT_TRUE(UiDriver::TapWidget("OptionsButton"));
+    EXPECT_TRUE(hud_->isOptionsMenuUp);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0001f);
+    // Any other id is taken by the popup.
+    hud_->ButtonPressed("QuitButton");
+    EXPECT_FALSE(hud_->quitPopupShown);
+    ASSERT_TRUE(UiDriver::TapWidget("ResumeGameButton"));
+    EXPECT_FALSE(hud_->isOptionsMenuUp);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(HudBattleTest, TheQuitPopupHoldsEveryOtherButton) {
+    open();
+    toFirstPlanning();
+    tap("QuitButton");
+    ASSERT_TRUE(hud().quitPopupShown);
+    EXPECT_EQ(engine::UiMarkup::Strip(hud().questionText), "LEAVE THIS MISSION?");
+    PlayerCharacter* focused = battle().currentlyFocusedOnSoldier.get();
+    hud().ButtonPressed("SoldierMugButton,2");
+    hud().ButtonPressed("ZedezuButton");
+    EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), focused);
+    EXPECT_TRUE(planning());
+    tap("QuitNoButton");
+    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_FALSE(shown("QuitPopup"));
+    // Asked again, yes leaves for the menu through the loading scene.
+    tap("QuitButton");
+    tap("QuitYesButton");
+    EXPECT_EQ(LoadScreen::levelToLoad, LoadScreen::menuLevel);
+}
+
+TEST_F(HudBattleTest, TheCommandPanelNamesTheFocusedSoldierAndHisOrder) {
+    open();
+    toFirstPlanning();
+    PlayerCharacter& pc = soldier(hud().currentMan);
+    const std::string name = engine::Numbers::ToUpperInvariant(pc.myInfo->FullName());
+    struct Case {
+        Character::TacticVariation kind;
+        std::string status;
+    };
+    const Case cases[] = {{Character::TacticVariation::HoldPosition, " (HOLDING POSITION)"},
+                          {Character::TacticVariation::Sprint, " (SPRINT)"},
+                          {Character::TacticVariation::KillShot, ""},
+                          {Character::TacticVariation::Unassigned, " (AWAITING ORDERS)"}};
+    for (const Case& c : cases) {
+        pc.tacticVariation = c.kind;
+        hud().updateCommandPanelText();
+        EXPECT_EQ(engine::UiMarkup::Strip(hud().commandPanelText), "COMMAND / " + name + c.status);
+    }
+    // A consumable order whose item is no consumable of the listed kinds shows no status.
+    pc.tacticVariation = Character::TacticVariation::UseConsumable;
+    hud().updateCommandPanelText();
+    EXPECT_EQ(engine::UiMarkup::Strip(hud().commandPanelText), "COMMAND / " + name);
+    hud().currentMan = -1;
+    hud().updateCommandPanelText();
+    EXPECT_EQ(hud().commandPanelText, "COMMAND ");
+}
+
+TEST_F(HudBattleTest, AnUnknownIdOrAPortraitWithoutIndexChangesNothing) {
+    open();
+    toFirstPlanning();
+    PlayerCharacter* focused = battle().currentlyFocusedOnSoldier.get();
+    for (const char* id : {"NoSuchButton", "SoldierMugButton,", "SoldierMugButton,9", "ThirdPersonCamButton,x"})
+        hud().ButtonPressed(id);
+    EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), focused);
+    EXPECT_TRUE(planning());
+    EXPECT_FALSE(hud().quitPopupShown);
+}
+
+TEST_F(HudBattleTest, UndoTakesBackTheOpenMovesLastWaypointAndNothingElse) {
+    open();
+    toFirstPlanning();
+    auto* move = dynamic_cast<MoveIndividual*>(battle().currentTactic.get());
+    ASSERT_TRUE(move && move->cwp);
+    ChooseWaypointPath& tool = *move->cwp;
+    ASSERT_FALSE(tool.allowedCells.empty());
+    const size_t before = tool.waypointPath->waypoints->size();
+    tool.addWaypoint(tool.allowedCells.back());
+    ASSERT_EQ(tool.waypointPath->waypoints->size(), before + 1);
+    RunFrames(1);
+    // An order kind whose order is not the one open: undo does nothing.
+    PlayerCharacter& pc = *battle().currentlyFocusedOnSoldier;
+    pc.tacticVariation = Character::TacticVariation::Sprint;
+    hud().ButtonPressed("UndoButton");
+    EXPECT_EQ(tool.waypointPath->waypoints->size(), before + 1);
+    pc.tacticVariation = Character::TacticVariation::Move;
+    // Nor while a popup is open.
+    hud().quitPopupActivate();
+    hud().ButtonPressed("UndoButton");
+    hud().ButtonPressed("QuitNoButton");
+    EXPECT_EQ(tool.waypointPath->waypoints->size(), before + 1);
+    ASSERT_TRUE(shown("UndoButton"));
+    tap("UndoButton");
+    EXPECT_EQ(tool.waypointPath->waypoints->size(), before);
+}
