@@ -98,7 +98,7 @@ TEST_F(HudBattleTest, TheQuitPopupHoldsEveryOtherButton) {
     toFirstPlanning();
     tap("QuitButton");
     ASSERT_TRUE(hud().quitPopupShown);
-    EXPECT_EQ(engine::UiMarkup::Strip(hud().questionText), "LEAVE THIS MISSION?");
+    EXPECT_EQ(engine::UiMarkup::Strip(hud().questionText), "ARE YOU SURE YOU WANT TO QUIT?");
     PlayerCharacter* focused = battle().currentlyFocusedOnSoldier.get();
     hud().ButtonPressed("SoldierMugButton,2");
     hud().ButtonPressed("ZedezuButton");
