@@ -15,12 +15,7 @@
 
 namespace {
 
-using Soldier = EnemyCharacter::SoldierKnowledge;
-
-bool isKnown(const Soldier& entry) {
-    const PlayerCharacter* pc = entry.soldier.get();
-    return pc && !pc->isOutOfTheGame() && entry.believedCell();
-}
+using Known = PlaceFinderScratch::KnownSoldier;
 
 bool blocked(const GridCell& a, const GridCell& b) {
     return PlaceFinderScratch::shotBlocked(a, b);
@@ -83,27 +78,18 @@ float anglePenalty(const GridCell& from, float heading, const Cells& targets, fl
 
 // Adapters that walk the enemy's memory as lists of cells without copying it.
 struct KnownSoldierCells {
-    const std::vector<Soldier>& entries;
+    const std::vector<Known>& known;
     struct It {
-        const Soldier* p;
-        const Soldier* end;
-        void skip() {
-            while (p != end && !isKnown(*p)) ++p;
-        }
-        const GridCell* operator*() const { return p->believedCell(); }
+        const Known* p;
+        const GridCell* operator*() const { return p->believed; }
         It& operator++() {
             ++p;
-            skip();
             return *this;
         }
         bool operator!=(const It& o) const { return p != o.p; }
     };
-    It begin() const {
-        It it{entries.data(), entries.data() + entries.size()};
-        it.skip();
-        return it;
-    }
-    It end() const { return It{entries.data() + entries.size(), entries.data() + entries.size()}; }
+    It begin() const { return It{known.data()}; }
+    It end() const { return It{known.data() + known.size()}; }
 };
 struct SoundCells {
     const std::vector<EnemyCharacter::SoundKnowledge>& sounds;
@@ -147,16 +133,14 @@ float EnemyPlaceFinder::evaluateCell(EnemyCharacter& enemy, GridCell& cell) {
 float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return 0;
-    bool anyKnown = false;
-    for (const Soldier& entry : k.knownPlayerSoldiers) anyKnown = anyKnown || isKnown(entry);
+    const std::vector<Known>& known = PlaceFinderScratch::knownSoldiers(enemy);
     // Without anyone to watch, a spot to lean from is worth nothing.
-    if (!anyKnown) return 0;
+    if (known.empty()) return 0;
     const EnemyCharacter::Personality& p = *enemy.personality;
     const LookOuts look(cell, kEightHeadings);
     int open = 0, inCover = 0, coverCount = 0;
-    for (const Soldier& entry : k.knownPlayerSoldiers) {
-        if (!isKnown(entry)) continue;
-        GridCell& ref = *entry.believedCell();
+    for (const Known& soldier : known) {
+        GridCell& ref = *soldier.believed;
         for (int i = 0; i < look.count; ++i) {
             GridCell& from = *look.cells[i];
             if (blocked(from, ref)) continue;
@@ -213,10 +197,10 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return 0;
     int hidden = 0, inCover = 0;
-    for (const Soldier& entry : k.knownPlayerSoldiers) {
-        if (!isKnown(entry)) continue;
+    for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy)) {
+        const EnemyCharacter::SoldierKnowledge& entry = *soldier.entry;
         PlayerCharacter& guy = *entry.soldier;
-        GridCell& ref = *entry.believedCell();
+        GridCell& ref = *soldier.believed;
         bool sees;
         if (entry.hasFullKnowledge) {
             sees = guy.canSeeTargetCell(cell);
@@ -237,8 +221,8 @@ float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, Grid
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss() || k.knownPlayerSoldiers.empty()) return 0;
     float nearest = 1000;
-    for (const Soldier& entry : k.knownPlayerSoldiers)
-        if (isKnown(entry)) nearest = std::min(nearest, worldDistance(*entry.believedCell(), cell));
+    for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy))
+        nearest = std::min(nearest, worldDistance(*soldier.believed, cell));
     return nearest * enemy.personality->distanceWeights.distanceFromPlayersWeight;
 }
 
@@ -332,7 +316,7 @@ float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellL
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return rating;
     const float person =
-        anglePenalty(cellLookingFrom, angleLooking, KnownSoldierCells{k.knownPlayerSoldiers},
+        anglePenalty(cellLookingFrom, angleLooking, KnownSoldierCells{PlaceFinderScratch::knownSoldiers(enemy)},
                      a.angleDiffersFromFacingPersonThreshold, a.angleDiffersFromFacingPersonAngleWeight,
                      a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
     const float sound = anglePenalty(
@@ -342,6 +326,8 @@ float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellL
 }
 
 float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& cell, bool isLastCell) {
+    // The ratings of the headings read the known soldiers while the loop below walks them.
+    PlaceFinderScratch::Search search;
     float bestHeading = 0, bestRating = -1000;
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     // A look that shows where a soldier or a sound was wins at once; otherwise the last one tried is the
@@ -357,8 +343,8 @@ float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& c
         return false;
     };
     if (!k.isSufferingMemoryLoss()) {
-        for (const Soldier& entry : k.knownPlayerSoldiers)
-            if (isKnown(entry) && shows(*entry.believedCell(), entry.lastKnownCell)) return bestHeading;
+        for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy))
+            if (shows(*soldier.believed, soldier.entry->lastKnownCell)) return bestHeading;
         for (const EnemyCharacter::SoundKnowledge& sound : k.soundsHeard)
             if (sound.cellFrom && shows(*sound.cellFrom, sound.cellFrom)) return bestHeading;
     }

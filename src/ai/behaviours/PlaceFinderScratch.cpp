@@ -6,6 +6,7 @@
 #include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
 #include "combat/CharacterAI.h"
+#include "combat/PlayerCharacter.h"
 #include "engine/core/ResetRegistry.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
@@ -31,6 +32,8 @@ struct Scratch {
     size_t sightsUsed = 0;
     std::vector<GridCell*> enemyCells;
     bool enemyCellsKnown = false;
+    std::vector<PlaceFinderScratch::KnownSoldier> known;
+    const EnemyCharacter* knownOf = nullptr;
     std::vector<ShotsTo> shots;
     size_t shotsUsed = 0;
     int openSearches = 0;
@@ -45,6 +48,7 @@ const engine::ResetRegistration kReset{"Place finder scratch", engine::ResetScop
 void forget(Scratch& s) {
     s.sightsUsed = 0;
     s.enemyCellsKnown = false;
+    s.knownOf = nullptr;
     s.shotsUsed = 0;
 }
 
@@ -135,4 +139,18 @@ const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
         }
     s.enemyCellsKnown = s.openSearches > 0;
     return s.enemyCells;
+}
+
+const std::vector<PlaceFinderScratch::KnownSoldier>& PlaceFinderScratch::knownSoldiers(
+    const EnemyCharacter& enemy) {
+    Scratch& s = scratch();
+    if (s.openSearches > 0 && s.knownOf == &enemy) return s.known;
+    s.known.clear();
+    for (const EnemyCharacter::SoldierKnowledge& entry : enemy.knowledge.knownPlayerSoldiers) {
+        const PlayerCharacter* pc = entry.soldier.get();
+        if (!pc || pc->isOutOfTheGame()) continue;
+        if (GridCell* believed = entry.believedCell()) s.known.push_back({&entry, believed});
+    }
+    s.knownOf = s.openSearches > 0 ? &enemy : nullptr;
+    return s.known;
 }
