@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ai/EnemyCharacter.h"
 #include "ai/behaviours/EnemyPlaceFinder.h"
@@ -58,6 +59,29 @@ struct LookOuts {
 
 constexpr float kEightHeadings[] = {0, 45, 90, 135, 180, 225, 270, 315};
 constexpr float kDiagonals[] = {45, 135, 225, 315};
+
+// How the cell's look-outs see a soldier's cell: each that has a line to it counts as open or (the soldier
+// being in cover from it) in cover, and counts toward cover when it has half cover from him or, close up,
+// is a lean from a cell he cannot shoot.
+PlaceFinderScratch::SightLines sightLines(GridCell& cell, const LookOuts& look, GridCell& ref) {
+    PlaceFinderScratch::SightLines lines;
+    lines.canLean = look.count > 1;
+    for (int i = 0; i < look.count; ++i) {
+        GridCell& from = *look.cells[i];
+        if (blocked(from, ref)) continue;
+        if (GridCell::LinearDistanceBetweenCells(from, ref) > 2) {
+            if (from.hasHalfCoverFromCell(ref)) ++lines.coverCount;
+            if (ref.hasHalfCoverFromCell(from))
+                ++lines.inCover;
+            else
+                ++lines.open;
+        } else {
+            if (i > 0 && blocked(cell, ref)) ++lines.coverCount;
+            ++lines.open;
+        }
+    }
+    return lines;
+}
 
 // The angle term of a facing toward the nearest of `targets` (folded difference times the weight inside or
 // outside the threshold); 0 with no target.
@@ -137,27 +161,22 @@ float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, Gri
     // Without anyone to watch, a spot to lean from is worth nothing.
     if (known.empty()) return 0;
     const EnemyCharacter::Personality& p = *enemy.personality;
-    const LookOuts look(cell, kEightHeadings);
+    std::optional<LookOuts> look;  // only needed for lines not yet known
     int open = 0, inCover = 0, coverCount = 0;
+    bool canLean = false;
     for (const Known& soldier : known) {
         GridCell& ref = *soldier.believed;
-        for (int i = 0; i < look.count; ++i) {
-            GridCell& from = *look.cells[i];
-            if (blocked(from, ref)) continue;
-            if (GridCell::LinearDistanceBetweenCells(from, ref) > 2) {
-                if (from.hasHalfCoverFromCell(ref)) ++coverCount;
-                if (ref.hasHalfCoverFromCell(from))
-                    ++inCover;
-                else
-                    ++open;
-            } else {
-                if (i > 0 && blocked(cell, ref)) ++coverCount;
-                ++open;
-            }
-        }
+        const PlaceFinderScratch::SightLines lines = PlaceFinderScratch::linesOfSight(cell, ref, [&] {
+            if (!look) look.emplace(cell, kEightHeadings);
+            return sightLines(cell, *look, ref);
+        });
+        open += lines.open;
+        inCover += lines.inCover;
+        coverCount += lines.coverCount;
+        canLean = lines.canLean;
     }
     const auto& w = p.lineOfSightWeights;
-    float term = look.count > 1 ? p.hiddenAndCoverWeights.ableToLeanFromWeight : 0;
+    float term = canLean ? p.hiddenAndCoverWeights.ableToLeanFromWeight : 0;
     term += float(open) * w.lineOfSightToPlayersWeight +
             float(inCover) * w.lineOfSightToPlayersInCoverWeight +
             float(coverCount) * p.hiddenAndCoverWeights.inCoverFromPlayers360Weight;

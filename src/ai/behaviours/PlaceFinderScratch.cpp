@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
@@ -21,10 +23,13 @@ struct Sight {
     float distance;
     std::vector<GridCell*> sorted;  // the cells seen, by address for membership tests
 };
-// The shots toward one cell: per grid cell (by index) 0 not yet known, 1 open, 2 blocked.
-struct ShotsTo {
-    const GridCell* to;
-    std::vector<uint8_t> state;
+// What is known from every grid cell (by index) toward one cell: whether the shot is blocked (0 not yet
+// known, 1 open, 2 blocked) and the lines of sight (0 not yet known, else packed).
+struct Toward {
+    size_t to;                   // the cell's index
+    const GridCell* toCell;      // the cell there, looked up again by each search
+    std::vector<uint8_t> shots;
+    std::vector<uint32_t> lines;
 };
 struct Scratch {
     std::vector<GridCell*> cells;
@@ -34,9 +39,14 @@ struct Scratch {
     bool enemyCellsKnown = false;
     std::vector<PlaceFinderScratch::KnownSoldier> known;
     const EnemyCharacter* knownOf = nullptr;
-    std::vector<ShotsTo> shots;
-    size_t shotsUsed = 0;
     int openSearches = 0;
+    // The grid's cells as the open search found them, once it has compared the ground; null before.
+    GridCell* const* grid = nullptr;
+    int32_t wide = 0, rows = 0;
+    // Kept from search to search: the ground the cells toward others were worked out on (the grid's width,
+    // then one entry per cell), and those cells.
+    std::vector<uint64_t> ground;
+    std::vector<Toward> towards;
 };
 Scratch& scratch() {
     static Scratch s;
@@ -49,7 +59,7 @@ void forget(Scratch& s) {
     s.sightsUsed = 0;
     s.enemyCellsKnown = false;
     s.knownOf = nullptr;
-    s.shotsUsed = 0;
+    s.grid = nullptr;
 }
 
 // The lean cell follows from the cell and the heading, so those key the sight.
@@ -69,6 +79,65 @@ Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float 
     FieldOfViewHelper::visibleCells(k.sorted, from, lean, angle, direction, distance);
     std::sort(k.sorted.begin(), k.sorted.end());
     return k;
+}
+
+// Everything of a cell that sight, cover and leaning read: its presence, walls and height, door and whether
+// it is suppressed.
+uint64_t groundOf(const GridCell* c) {
+    if (!c) return 0;
+    uint32_t height = 0;
+    std::memcpy(&height, &c->height, sizeof height);
+    return uint64_t(height) << 32 | uint64_t(uint32_t(c->myDoorState)) << 8 | uint64_t(c->isSuppressed()) << 3 |
+           uint64_t(c->isDoor()) << 2 | uint64_t(c->passable()) << 1 | 1u;
+}
+
+// The registered grid's cells while a search is open, null otherwise. The first call in a search compares
+// every cell with the ground the kept cells toward others were worked out on, and forgets them if one
+// changed.
+GridCell* const* groundGrid(Scratch& s) {
+    if (s.grid || s.openSearches == 0) return s.grid;
+    GridManager* manager = GridManager::gridManager.get();
+    if (!manager || !manager->hasGrid()) return nullptr;
+    const GridManager::Grid& grid = manager->grid();
+    const size_t count = size_t(grid.cellsWide) * size_t(grid.cellsLong);
+    GridCell* const* cells = grid.cells->data();
+    bool same = s.ground.size() == count + 1 && s.ground[0] == uint64_t(uint32_t(grid.cellsWide));
+    for (size_t i = 0; same && i < count; ++i) same = s.ground[i + 1] == groundOf(cells[i]);
+    if (!same) {
+        s.ground.resize(count + 1);
+        s.ground[0] = uint64_t(uint32_t(grid.cellsWide));
+        for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
+        s.towards.clear();
+    }
+    for (Toward& t : s.towards) t.toCell = cells[t.to];
+    s.grid = cells;
+    s.wide = grid.cellsWide;
+    s.rows = grid.cellsLong;
+    return s.grid;
+}
+
+// The index of the cell on the open search's grid, or none when it is not one of the grid's.
+std::optional<size_t> indexOnGrid(const Scratch& s, const GridCell& cell) {
+    const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
+    if (x < 0 || z < 0 || x >= s.wide || z >= s.rows) return std::nullopt;
+    const size_t i = size_t(x) + size_t(z) * size_t(s.wide);
+    if (s.grid[i] != &cell) return std::nullopt;
+    return i;
+}
+
+// What is known toward the cell in the open search, made empty on first use; null without a search or for a
+// cell off the grid.
+Toward* toward(Scratch& s, const GridCell& to) {
+    if (!groundGrid(s)) return nullptr;
+    for (Toward& t : s.towards)
+        if (t.toCell == &to) return &t;
+    const std::optional<size_t> at = indexOnGrid(s, to);
+    if (!at) return nullptr;
+    // Soldiers and sounds stand on few cells in a turn; a long battle starts afresh now and then.
+    if (s.towards.size() >= 32) s.towards.clear();
+    const size_t count = s.ground.size() - 1;
+    s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint32_t>(count, 0)});
+    return &s.towards.back();
 }
 }  // namespace
 
@@ -102,25 +171,19 @@ bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float dire
 
 bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
     Scratch& s = scratch();
-    GridManager* manager = GridManager::gridManager.get();
-    if (s.openSearches == 0 || !manager || !manager->hasGrid()) return LineHelper::shotBlocked(from, to);
-    const GridManager::Grid& grid = manager->grid();
-    if (!grid.contains(from.xCoordinate, from.zCoordinate) ||
-        grid.get(from.xCoordinate, from.zCoordinate) != &from)
-        return LineHelper::shotBlocked(from, to);
-    ShotsTo* shots = nullptr;
-    for (size_t i = 0; i < s.shotsUsed && !shots; ++i)
-        if (s.shots[i].to == &to) shots = &s.shots[i];
-    if (!shots) {
-        if (s.shotsUsed == s.shots.size()) s.shots.push_back(ShotsTo{});
-        shots = &s.shots[s.shotsUsed++];
-        shots->to = &to;
-        shots->state.assign(size_t(grid.cellsWide) * size_t(grid.cellsLong), 0);
-    }
-    uint8_t& known =
-        shots->state[size_t(from.xCoordinate) + size_t(from.zCoordinate) * size_t(grid.cellsWide)];
+    Toward* target = toward(s, to);
+    const std::optional<size_t> at = target ? indexOnGrid(s, from) : std::nullopt;
+    if (!at) return LineHelper::shotBlocked(from, to);
+    uint8_t& known = target->shots[*at];
     if (known == 0) known = LineHelper::shotBlocked(from, to) ? 2 : 1;
     return known == 2;
+}
+
+uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& toward) {
+    Scratch& s = scratch();
+    Toward* target = ::toward(s, toward);
+    const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
+    return at ? &target->lines[*at] : nullptr;
 }
 
 const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "ai/EnemyCharacter.h"
@@ -8,8 +9,10 @@ class GridCell;
 // Storage the place finder reuses from one field-of-view query to the next, so that rating a cell or a
 // facing allocates nothing once the lists have grown. While a Search is open, what stays the same for every
 // cell rated is worked out once and kept until it closes: the sight of a soldier from where the enemy last
-// saw him, where the enemies stand, which soldiers the enemy knows of, and which shots are blocked. Nothing a search does moves a character or
-// changes the grid's sight.
+// saw him, where the enemies stand and which soldiers the enemy knows of. Nothing a search does moves a
+// character or changes the grid's sight. What follows from the grid's cells alone (which shots are blocked,
+// the lines of sight of a cell toward another) is kept from one search to the next, for as long as every
+// cell's walls, cover, door and suppression are as they were when it was worked out.
 class PlaceFinderScratch {
 public:
     class Search {
@@ -29,9 +32,11 @@ public:
     // open).
     static bool soldierSightShows(GridCell& from, int angle, float direction, float distance,
                                   const GridCell& cell);
-    // LineHelper::shotBlocked, remembered for the open search: the cells a rating shoots from (a cell and
-    // the lean cells around it) recur from one rated cell to its neighbours.
+    // LineHelper::shotBlocked, remembered while a search is open: the cells a rating shoots from (a cell and
+    // the lean cells around it) recur from one rated cell to its neighbours, and from one enemy's search to
+    // the next.
     static bool shotBlocked(const GridCell& from, const GridCell& to);
+
     // A soldier of the enemy's memory still in the game, and the cell he is believed on.
     struct KnownSoldier {
         const EnemyCharacter::SoldierKnowledge* entry;
@@ -40,7 +45,36 @@ public:
     // Those soldiers, in the memory's order; remembered for the open search (its ratings leave the memory
     // as it is), worked out afresh when none is open.
     static const std::vector<KnownSoldier>& knownSoldiers(const EnemyCharacter& enemy);
+
+    // How the look-outs of a cell (the cell and the cells it leans into) see another cell: the counts the
+    // rating of its lines of sight adds up, and whether the cell has a lean at all.
+    struct SightLines {
+        uint8_t open = 0, inCover = 0, coverCount = 0;
+        bool canLean = false;
+    };
+    // The lines from the cell toward `toward`: remembered ones while a search is open, else compute()'s.
+    template <class Compute>
+    static SightLines linesOfSight(const GridCell& cell, const GridCell& toward, Compute compute) {
+        if (const uint32_t* slot = linesSlot(cell, toward); slot && *slot) return unpack(*slot);
+        const SightLines lines = compute();
+        // Looked up again: what compute() asked of the scratch may have moved the slot.
+        if (uint32_t* slot = linesSlot(cell, toward)) *slot = pack(lines);
+        return lines;
+    }
+
     // The cell of every living enemy, where it will end the turn for those that have chosen a move;
     // remembered for the open search.
     static const std::vector<GridCell*>& enemyCells();
+
+private:
+    // Where the lines from the cell toward `toward` are kept (0 until known), or null: no open search, or a
+    // cell off the registered grid.
+    static uint32_t* linesSlot(const GridCell& cell, const GridCell& toward);
+    static uint32_t pack(SightLines lines) {
+        return uint32_t(lines.open) << 24 | uint32_t(lines.inCover) << 16 | uint32_t(lines.coverCount) << 8 |
+               uint32_t(lines.canLean) << 1 | 1u;
+    }
+    static SightLines unpack(uint32_t packed) {
+        return {uint8_t(packed >> 24), uint8_t(packed >> 16), uint8_t(packed >> 8), bool(packed & 2)};
+    }
 };
