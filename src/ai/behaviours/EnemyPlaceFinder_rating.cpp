@@ -28,8 +28,8 @@ float cellSize() {
 }
 
 // Distances between cells' world points: straight cell distances times the grid's cell size.
-float worldDistance(const GridCell& a, const GridCell& b) {
-    return GridCell::LinearDistanceBetweenCells(a, b) * cellSize();
+float worldDistance(const GridCell& a, const GridCell& b, float size) {
+    return GridCell::LinearDistanceBetweenCells(a, b) * size;
 }
 
 float foldedDifference(float a, float b) {
@@ -240,8 +240,9 @@ float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, Grid
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss() || k.knownPlayerSoldiers.empty()) return 0;
     float nearest = 1000;
+    const float size = cellSize();
     for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy))
-        nearest = std::min(nearest, worldDistance(*soldier.believed, cell));
+        nearest = std::min(nearest, worldDistance(*soldier.believed, cell, size));
     return nearest * enemy.personality->distanceWeights.distanceFromPlayersWeight;
 }
 
@@ -261,7 +262,7 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
         }
         nearest = std::min(nearest, std::sqrt(float(least)) * size);
     } else {
-        for (const GridCell* where : others) nearest = std::min(nearest, worldDistance(*where, cell));
+        for (const GridCell* where : others) nearest = std::min(nearest, worldDistance(*where, cell, size));
     }
     return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
 }
@@ -270,11 +271,14 @@ float EnemyPlaceFinder::rateCoverProvided(EnemyCharacter& enemy, GridCell& cell)
     const auto& w = enemy.personality->hiddenAndCoverWeights;
     float term = 0;
     GridManager* manager = GridManager::current();
-    if (!manager) return 0;
+    if (!manager || !manager->hasGrid()) return 0;
+    const GridManager::Grid& grid = manager->grid();
+    GridCell* const* cells = grid.cells->data();
     for (int32_t dx = -1; dx <= 1; ++dx)
         for (int32_t dz = -1; dz <= 1; ++dz) {
-            const GridCell* n =
-                dx || dz ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
+            const int32_t x = cell.xCoordinate + dx, z = cell.zCoordinate + dz;
+            if (!(dx || dz) || !grid.contains(x, z)) continue;
+            const GridCell* n = cells[size_t(x) + size_t(z) * size_t(grid.cellsWide)];
             if (!n) continue;
             if (n->isFullCover())
                 term += w.fullCoverWeight;

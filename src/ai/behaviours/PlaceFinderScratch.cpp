@@ -21,7 +21,8 @@ struct Sight {
     int angle;
     float direction;
     float distance;
-    std::vector<GridCell*> sorted;  // the cells seen, by address for membership tests
+    std::vector<GridCell*> cells;  // the cells seen
+    std::vector<uint8_t> seen;     // per cell of the grid (by index), 1 where seen
 };
 // What is known from every grid cell (by index) toward one cell: whether the shot is blocked (0 not yet
 // known, 1 open, 2 blocked) and the lines of sight (0 not yet known, else packed).
@@ -47,6 +48,7 @@ struct Scratch {
     // then one entry per cell), and those cells.
     std::vector<uint64_t> ground;
     std::vector<Toward> towards;
+    Toward* lastToward = nullptr;  // the one asked for last: a rating asks for one many times in a row
 };
 Scratch& scratch() {
     static Scratch s;
@@ -60,10 +62,12 @@ void forget(Scratch& s) {
     s.enemyCellsKnown = false;
     s.knownOf = nullptr;
     s.grid = nullptr;
+    s.lastToward = nullptr;
 }
 
-// The lean cell follows from the cell and the heading, so those key the sight.
-Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float distance) {
+// The lean cell follows from the cell and the heading, so those key the sight. `count` is the grid's number
+// of cells.
+Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float distance, size_t count) {
     for (size_t i = 0; i < s.sightsUsed; ++i) {
         Sight& k = s.sights[i];
         if (k.from == &from && k.angle == angle && k.direction == direction && k.distance == distance)
@@ -76,8 +80,11 @@ Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float 
     k.angle = angle;
     k.direction = direction;
     k.distance = distance;
-    FieldOfViewHelper::visibleCells(k.sorted, from, lean, angle, direction, distance);
-    std::sort(k.sorted.begin(), k.sorted.end());
+    FieldOfViewHelper::visibleCells(k.cells, from, lean, angle, direction, distance);
+    k.seen.assign(count, 0);
+    for (const GridCell* c : k.cells)
+        if (c->xCoordinate >= 0 && c->zCoordinate >= 0 && c->xCoordinate < s.wide && c->zCoordinate < s.rows)
+            k.seen[size_t(c->xCoordinate) + size_t(c->zCoordinate) * size_t(s.wide)] = 1;
     return k;
 }
 
@@ -109,6 +116,7 @@ GridCell* const* groundGrid(Scratch& s) {
         for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
         s.towards.clear();
     }
+    s.lastToward = nullptr;
     for (Toward& t : s.towards) t.toCell = cells[t.to];
     s.grid = cells;
     s.wide = grid.cellsWide;
@@ -128,16 +136,17 @@ std::optional<size_t> indexOnGrid(const Scratch& s, const GridCell& cell) {
 // What is known toward the cell in the open search, made empty on first use; null without a search or for a
 // cell off the grid.
 Toward* toward(Scratch& s, const GridCell& to) {
+    if (s.lastToward && s.lastToward->toCell == &to) return s.lastToward;
     if (!groundGrid(s)) return nullptr;
     for (Toward& t : s.towards)
-        if (t.toCell == &to) return &t;
+        if (t.toCell == &to) return s.lastToward = &t;
     const std::optional<size_t> at = indexOnGrid(s, to);
     if (!at) return nullptr;
     // Soldiers and sounds stand on few cells in a turn; a long battle starts afresh now and then.
     if (s.towards.size() >= 32) s.towards.clear();
     const size_t count = s.ground.size() - 1;
     s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint32_t>(count, 0)});
-    return &s.towards.back();
+    return s.lastToward = &s.towards.back();
 }
 }  // namespace
 
@@ -159,14 +168,14 @@ const std::vector<GridCell*>& PlaceFinderScratch::visible(GridCell& from, GridCe
 bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float direction, float distance,
                                            const GridCell& cell) {
     Scratch& s = scratch();
-    GridCell* wanted = const_cast<GridCell*>(&cell);
-    if (s.openSearches == 0) {
+    if (!groundGrid(s)) {
         const std::vector<GridCell*>& seen =
             visible(from, from.cellLeaningIntoForCover(direction), angle, direction, distance);
-        return std::find(seen.begin(), seen.end(), wanted) != seen.end();
+        return std::find(seen.begin(), seen.end(), &cell) != seen.end();
     }
-    const std::vector<GridCell*>& sorted = remembered(s, from, angle, direction, distance).sorted;
-    return std::binary_search(sorted.begin(), sorted.end(), wanted);
+    // The sight lists only the grid's own cells.
+    const std::optional<size_t> at = indexOnGrid(s, cell);
+    return at && remembered(s, from, angle, direction, distance, s.ground.size() - 1).seen[*at];
 }
 
 bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
