@@ -70,8 +70,8 @@ PlaceFinderScratch::SightLines sightLines(GridCell& cell, const LookOuts& look, 
         GridCell& from = *look.cells[i];
         if (blocked(from, ref)) continue;
         if (GridCell::LinearDistanceBetweenCells(from, ref) > 2) {
-            if (from.hasHalfCoverFromCell(ref)) ++lines.coverCount;
-            if (ref.hasHalfCoverFromCell(from))
+            if (PlaceFinderScratch::hasHalfCoverFrom(from, ref)) ++lines.coverCount;
+            if (PlaceFinderScratch::towardHasHalfCoverFrom(from, ref))
                 ++lines.inCover;
             else
                 ++lines.open;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <optional>
 
 #include "ai/EnemyCharacter.h"
@@ -25,15 +26,31 @@ struct Sight {
     std::vector<uint8_t> seen;     // per cell of the grid (by index), 1 where seen
 };
 // What is known from every grid cell (by index) toward one cell: whether the shot is blocked (0 not yet
-// known, 1 open, 2 blocked) and the lines of sight (0 not yet known, else packed).
+// known, 1 open, 2 blocked), the half cover each way (bits of kCover...) and the lines of sight (0 not yet
+// known, else packed).
 struct Toward {
-    size_t to;                   // the cell's index
-    const GridCell* toCell;      // the cell there, looked up again by each search
+    size_t to;               // the cell's index
+    const GridCell* toCell;  // the cell there, looked up again by each search
     std::vector<uint8_t> shots;
+    std::vector<uint8_t> cover;
     std::vector<uint32_t> lines;
+};
+enum : uint8_t {
+    kCoverFromKnown = 1,  // whether the cell has half cover from the one toward
+    kCoverFrom = 2,
+    kCoverToKnown = 4,    // whether the one toward has half cover from the cell
+    kCoverTo = 8,
+};
+struct Flood {
+    GridCell* from = nullptr;
+    float distance = 0;
+    std::vector<GridCell*> cells;
 };
 struct Scratch {
     std::vector<GridCell*> cells;
+    std::deque<Flood> floods;  // a deque: adding one leaves the lists handed out where they are
+    size_t floodsUsed = 0;
+    Flood unkept;
     std::vector<Sight> sights;
     size_t sightsUsed = 0;
     std::vector<GridCell*> enemyCells;
@@ -59,6 +76,7 @@ const engine::ResetRegistration kReset{"Place finder scratch", engine::ResetScop
 
 void forget(Scratch& s) {
     s.sightsUsed = 0;
+    s.floodsUsed = 0;
     s.enemyCellsKnown = false;
     s.knownOf = nullptr;
     s.grid = nullptr;
@@ -145,7 +163,8 @@ Toward* toward(Scratch& s, const GridCell& to) {
     // Soldiers and sounds stand on few cells in a turn; a long battle starts afresh now and then.
     if (s.towards.size() >= 32) s.towards.clear();
     const size_t count = s.ground.size() - 1;
-    s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint32_t>(count, 0)});
+    s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint8_t>(count, 0),
+                               std::vector<uint32_t>(count, 0)});
     return s.lastToward = &s.towards.back();
 }
 }  // namespace
@@ -188,11 +207,51 @@ bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
     return known == 2;
 }
 
+namespace {
+// The half cover one way between the cell and `toward`, remembered in the bits `known` and `value`.
+bool rememberedCover(const GridCell& cell, const GridCell& toward, uint8_t known, uint8_t value,
+                     bool (*work)(const GridCell&, const GridCell&)) {
+    Scratch& s = scratch();
+    Toward* target = ::toward(s, toward);
+    const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
+    if (!at) return work(cell, toward);
+    uint8_t& bits = target->cover[*at];
+    if (!(bits & known)) bits |= known | (work(cell, toward) ? value : 0);
+    return bits & value;
+}
+}  // namespace
+
+bool PlaceFinderScratch::hasHalfCoverFrom(const GridCell& cell, const GridCell& toward) {
+    return rememberedCover(cell, toward, kCoverFromKnown, kCoverFrom,
+                           [](const GridCell& c, const GridCell& t) { return c.hasHalfCoverFromCell(t); });
+}
+
+bool PlaceFinderScratch::towardHasHalfCoverFrom(const GridCell& cell, const GridCell& toward) {
+    return rememberedCover(cell, toward, kCoverToKnown, kCoverTo,
+                           [](const GridCell& c, const GridCell& t) { return t.hasHalfCoverFromCell(c); });
+}
+
 uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& toward) {
     Scratch& s = scratch();
     Toward* target = ::toward(s, toward);
     const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
     return at ? &target->lines[*at] : nullptr;
+}
+
+const std::vector<GridCell*>& PlaceFinderScratch::reachable(GridCell& from, float distance) {
+    Scratch& s = scratch();
+    if (s.openSearches == 0) {
+        s.unkept.cells = from.reachableCells(distance);
+        return s.unkept.cells;
+    }
+    for (size_t i = 0; i < s.floodsUsed; ++i)
+        if (s.floods[i].from == &from && s.floods[i].distance == distance) return s.floods[i].cells;
+    if (s.floodsUsed == s.floods.size()) s.floods.emplace_back();
+    Flood& f = s.floods[s.floodsUsed++];
+    f.from = &from;
+    f.distance = distance;
+    f.cells = from.reachableCells(distance);
+    return f.cells;
 }
 
 const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {

@@ -36,6 +36,11 @@ public:
     // the lean cells around it) recur from one rated cell to its neighbours, and from one enemy's search to
     // the next.
     static bool shotBlocked(const GridCell& from, const GridCell& to);
+    // GridCell::hasHalfCoverFromCell both ways between a cell and one asked about often (a soldier's),
+    // remembered like the shots: whether `cell` has half cover from `toward`, and whether `toward` has half
+    // cover from `cell`.
+    static bool hasHalfCoverFrom(const GridCell& cell, const GridCell& toward);
+    static bool towardHasHalfCoverFrom(const GridCell& cell, const GridCell& toward);
 
     // A soldier of the enemy's memory still in the game, and the cell he is believed on.
     struct KnownSoldier {
@@ -61,6 +66,11 @@ public:
         if (uint32_t* slot = linesSlot(cell, toward)) *slot = pack(lines);
         return lines;
     }
+
+    // GridCell::reachableCells(distance) from the cell, remembered for the open search: the behaviours tried
+    // in one choice flood from the enemy's cell, often as far. The list lives until the search closes (until
+    // the next call when none is open).
+    static const std::vector<GridCell*>& reachable(GridCell& from, float distance);
 
     // The cell of every living enemy, where it will end the turn for those that have chosen a move;
     // remembered for the open search.
