@@ -7,6 +7,7 @@
 #include "ai/behaviours/PlaceFinderScratch.h"
 #include "combat/PlayerCharacter.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
 #include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 
@@ -125,9 +126,10 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::flanking(EnemyCharacter& enemy
     PlaceFinderScratch::Search search;
     for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
+        const LeanLookup leans(*c);
         for (GridCell* o : opposing) {
             const float h = angleToFaceCell(*c, *o);
-            GridCell* lean = c->cellLeaningIntoForCover(h);
+            GridCell* lean = leans.standing(h);
             // GridCell::flanksCell, with the shot and the cover remembered.
             GridCell& from = lean ? *lean : *c;
             if (PlaceFinderScratch::shotBlocked(from, *o) || PlaceFinderScratch::towardHasHalfCoverFrom(from, *o))

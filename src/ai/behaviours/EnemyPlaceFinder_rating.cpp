@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "ai/EnemyCharacter.h"
@@ -253,12 +254,11 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
     if (!others.empty() && size > 0) {
         // The nearest by squared cell distance: the square root and the scaling keep the order, so the one
         // root taken equals the least of the roots; the squares of grid coordinates are exact as floats.
-        int64_t least = -1;
-        for (const GridCell* where : others) {
-            const int64_t dx = int64_t(where->xCoordinate) - cell.xCoordinate;
-            const int64_t dz = int64_t(where->zCoordinate) - cell.zCoordinate;
-            const int64_t squared = dx * dx + dz * dz;
-            if (least < 0 || squared < least) least = squared;
+        int64_t least = INT64_MAX;
+        for (const PlaceFinderScratch::Spot& at : PlaceFinderScratch::enemySpots()) {
+            const int64_t dx = int64_t(at.x) - cell.xCoordinate;
+            const int64_t dz = int64_t(at.z) - cell.zCoordinate;
+            least = std::min(least, dx * dx + dz * dz);
         }
         nearest = std::min(nearest, std::sqrt(float(least)) * size);
     } else {

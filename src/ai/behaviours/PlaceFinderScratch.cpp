@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <bit>
 #include <deque>
 #include <optional>
 
@@ -54,6 +54,7 @@ struct Scratch {
     std::vector<Sight> sights;
     size_t sightsUsed = 0;
     std::vector<GridCell*> enemyCells;
+    std::vector<PlaceFinderScratch::Spot> enemySpots;
     bool enemyCellsKnown = false;
     std::vector<PlaceFinderScratch::KnownSoldier> known;
     const EnemyCharacter* knownOf = nullptr;
@@ -110,10 +111,8 @@ Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float 
 // it is suppressed.
 uint64_t groundOf(const GridCell* c) {
     if (!c) return 0;
-    uint32_t height = 0;
-    std::memcpy(&height, &c->height, sizeof height);
-    return uint64_t(height) << 32 | uint64_t(uint32_t(c->myDoorState)) << 8 | uint64_t(c->isSuppressed()) << 3 |
-           uint64_t(c->isDoor()) << 2 | uint64_t(c->passable()) << 1 | 1u;
+    return uint64_t(std::bit_cast<uint32_t>(c->height)) << 32 | uint64_t(uint32_t(c->myDoorState)) << 8 |
+           uint64_t(c->isSuppressed()) << 3 | uint64_t(c->isDoor()) << 2 | uint64_t(c->passable()) << 1 | 1u;
 }
 
 // The registered grid's cells while a search is open, null otherwise. The first call in a search compares
@@ -127,7 +126,12 @@ GridCell* const* groundGrid(Scratch& s) {
     const size_t count = size_t(grid.cellsWide) * size_t(grid.cellsLong);
     GridCell* const* cells = grid.cells->data();
     bool same = s.ground.size() == count + 1 && s.ground[0] == uint64_t(uint32_t(grid.cellsWide));
-    for (size_t i = 0; same && i < count; ++i) same = s.ground[i + 1] == groundOf(cells[i]);
+    if (same) {
+        const uint64_t* kept = s.ground.data() + 1;
+        uint64_t differs = 0;  // summed without a branch per cell: the ground seldom changes
+        for (size_t i = 0; i < count; ++i) differs |= kept[i] ^ groundOf(cells[i]);
+        same = differs == 0;
+    }
     if (!same) {
         s.ground.resize(count + 1);
         s.ground[0] = uint64_t(uint32_t(grid.cellsWide));
@@ -268,8 +272,15 @@ const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
                 ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
             if (where) s.enemyCells.push_back(where);
         }
+    s.enemySpots.clear();
+    for (const GridCell* c : s.enemyCells) s.enemySpots.push_back({c->xCoordinate, c->zCoordinate});
     s.enemyCellsKnown = s.openSearches > 0;
     return s.enemyCells;
+}
+
+const std::vector<PlaceFinderScratch::Spot>& PlaceFinderScratch::enemySpots() {
+    enemyCells();
+    return scratch().enemySpots;
 }
 
 const std::vector<PlaceFinderScratch::KnownSoldier>& PlaceFinderScratch::knownSoldiers(

@@ -75,6 +75,11 @@ public:
     // The cell of every living enemy, where it will end the turn for those that have chosen a move;
     // remembered for the open search.
     static const std::vector<GridCell*>& enemyCells();
+    // Their coordinates, in the same order: the nearest-enemy rating reads them for every cell it rates.
+    struct Spot {
+        int32_t x, z;
+    };
+    static const std::vector<Spot>& enemySpots();
 
 private:
     // Where the lines from the cell toward `toward` are kept (0 until known), or null: no open search, or a
