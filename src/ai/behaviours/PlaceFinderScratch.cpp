@@ -68,9 +68,11 @@ struct Scratch {
     std::vector<Toward> towards;
     Toward* lastToward = nullptr;  // the one asked for last: a rating asks for one many times in a row
 };
+// A namespace-scope object rather than a function's static: every rated cell asks for it many times, and
+// nothing reaches it before main.
+Scratch theScratch;
 Scratch& scratch() {
-    static Scratch s;
-    return s;
+    return theScratch;
 }
 const engine::ResetRegistration kReset{"Place finder scratch", engine::ResetScope::Process,
                                        [] { scratch() = Scratch{}; }};
