@@ -270,21 +270,14 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
 float EnemyPlaceFinder::rateCoverProvided(EnemyCharacter& enemy, GridCell& cell) {
     const auto& w = enemy.personality->hiddenAndCoverWeights;
     float term = 0;
-    GridManager* manager = GridManager::current();
-    if (!manager || !manager->hasGrid()) return 0;
-    const GridManager::Grid& grid = manager->grid();
-    GridCell* const* cells = grid.cells->data();
-    for (int32_t dx = -1; dx <= 1; ++dx)
-        for (int32_t dz = -1; dz <= 1; ++dz) {
-            const int32_t x = cell.xCoordinate + dx, z = cell.zCoordinate + dz;
-            if (!(dx || dz) || !grid.contains(x, z)) continue;
-            const GridCell* n = cells[size_t(x) + size_t(z) * size_t(grid.cellsWide)];
-            if (!n) continue;
-            if (n->isFullCover())
-                term += w.fullCoverWeight;
-            else if (n->isHalfCover() || n->isThreeQuartersCover())
-                term += w.halfCoverWeight;
-        }
+    const uint32_t around = PlaceFinderScratch::coverAround(cell);
+    for (int slot = 0; slot < 8; ++slot) {
+        const uint32_t cover = around >> (2 * slot) & 3u;
+        if (cover == PlaceFinderScratch::kFullCover)
+            term += w.fullCoverWeight;
+        else if (cover == PlaceFinderScratch::kLowCover)
+            term += w.halfCoverWeight;
+    }
     return term;
 }
 

@@ -66,6 +66,7 @@ struct Scratch {
     // then one entry per cell), and those cells.
     std::vector<uint64_t> ground;
     std::vector<Toward> towards;
+    std::vector<uint32_t> coverAround;  // per cell, 0 until known, else the pattern above a set bit 16
     Toward* lastToward = nullptr;  // the one asked for last: a rating asks for one many times in a row
 };
 // A namespace-scope object rather than a function's static: every rated cell asks for it many times, and
@@ -139,6 +140,7 @@ GridCell* const* groundGrid(Scratch& s) {
         s.ground[0] = uint64_t(uint32_t(grid.cellsWide));
         for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
         s.towards.clear();
+        s.coverAround.assign(count, 0);
     }
     s.lastToward = nullptr;
     for (Toward& t : s.towards) t.toCell = cells[t.to];
@@ -242,6 +244,32 @@ uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& to
     Toward* target = ::toward(s, toward);
     const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
     return at ? &target->lines[*at] : nullptr;
+}
+
+uint32_t PlaceFinderScratch::coverAround(const GridCell& cell) {
+    auto work = [&cell] {
+        uint32_t pattern = 0;
+        int slot = 0;
+        GridManager* manager = GridManager::current();
+        for (int32_t dx = -1; dx <= 1; ++dx)
+            for (int32_t dz = -1; dz <= 1; ++dz) {
+                if (!(dx || dz)) continue;
+                const GridCell* n =
+                    manager ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
+                if (n && n->isFullCover())
+                    pattern |= kFullCover << (2 * slot);
+                else if (n && (n->isHalfCover() || n->isThreeQuartersCover()))
+                    pattern |= kLowCover << (2 * slot);
+                ++slot;
+            }
+        return pattern;
+    };
+    Scratch& s = scratch();
+    const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
+    if (!at) return work();
+    uint32_t& known = s.coverAround[*at];
+    if (known == 0) known = work() | 1u << 16;
+    return known & 0xffffu;
 }
 
 const std::vector<GridCell*>& PlaceFinderScratch::reachable(GridCell& from, float distance) {

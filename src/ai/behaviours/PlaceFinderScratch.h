@@ -67,6 +67,12 @@ public:
         return lines;
     }
 
+    // The cover of the eight cells around `cell`, two bits each in the order dx = -1..1, then dz = -1..1 within
+    // (the cell itself left out): kFullCover, kLowCover (half or three quarters) or 0 for none or no cell.
+    // Remembered with the shots while a search is open.
+    static constexpr uint32_t kFullCover = 1, kLowCover = 2;
+    static uint32_t coverAround(const GridCell& cell);
+
     // GridCell::reachableCells(distance) from the cell, remembered for the open search: the behaviours tried
     // in one choice flood from the enemy's cell, often as far. The list lives until the search closes (until
     // the next call when none is open).

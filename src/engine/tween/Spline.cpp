@@ -37,6 +37,30 @@ float lengthOf(const Spline::Span* spans, int sections, int samples) {
     return length;
 }
 
+// The same length for a curve of one span, its points and the steps between them worked out a batch at a
+// time (they do not depend on one another): a span's fraction is the curve's, so each point is the one
+// pointOn gives, and the steps are summed in the same order.
+float lengthOfOneSpan(const Spline::Span& s, int samples) {
+    constexpr int kBatch = 64;
+    if (samples >= kBatch) return lengthOf(&s, 1, samples);
+    float x[kBatch], y[kBatch], z[kBatch], step[kBatch];
+    for (int i = 0; i <= samples; ++i) {
+        const float u = float(i) / float(samples);
+        const float u2 = u * u;
+        const float u3 = u2 * u;
+        x[i] = (s.cubic.x * u3 + s.square.x * u2 + s.linear.x * u + s.twiceStart.x) * 0.5f;
+        y[i] = (s.cubic.y * u3 + s.square.y * u2 + s.linear.y * u + s.twiceStart.y) * 0.5f;
+        z[i] = (s.cubic.z * u3 + s.square.z * u2 + s.linear.z * u + s.twiceStart.z) * 0.5f;
+    }
+    for (int i = 1; i <= samples; ++i) {
+        const float dx = x[i - 1] - x[i], dy = y[i - 1] - y[i], dz = z[i - 1] - z[i];
+        step[i] = std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    float length = 0.0f;
+    for (int i = 1; i <= samples; ++i) length += step[i];
+    return length;
+}
+
 }  // namespace
 
 Spline::Spline(std::vector<Vector3> nodes) : nodes_(std::move(nodes)) {
@@ -78,7 +102,7 @@ float Spline::Length(Vector3 from, Vector3 to) {
     // Two nodes that coincide close the curve, which puts the same points before and after.
     const bool closed = from == to;
     const Span span = spanThrough(closed ? from : from * 2.0f - to, from, to, closed ? to : to * 2.0f - from);
-    return lengthOf(&span, 1, kSamplesPerNode * 2);
+    return lengthOfOneSpan(span, kSamplesPerNode * 2);
 }
 
 void Spline::PlaceAt(Transform& transform, float t) const {
