@@ -18,8 +18,8 @@ struct WalkOptions {
 
 // Steps along the segment between the centres of cells (ox, oz) and (tx, tz), handing each cell it touches
 // to visit(x, z) in walk order (origin excluded, target included), and both side cells of a corner it
-// passes exactly through to visitPair(ax, az, bx, bz). Either returning false ends the walk; the result tells whether
-// it reached the target. Every cell handed over lies within the box the two ends span.
+// passes exactly through to visitPair(ax, az, bx, bz). Either returning false ends the walk; the result tells
+// whether it reached the target. Every cell handed over lies within the box the two ends span.
 template <class One, class Pair>
 bool stepLine(int32_t ox, int32_t oz, int32_t tx, int32_t tz, One visit, Pair visitPair) {
     // Cells sit on integer coordinates, so every boundary crossing below is decided on exact integer

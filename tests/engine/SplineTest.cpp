@@ -74,7 +74,8 @@ Vector3 catmullRom(Vector3 a, Vector3 b, Vector3 c, Vector3 d, float u) {
 }
 
 TEST(SplineTest, PointsAndLengthsAreTheFormulasOwnFloats) {
-    const std::vector<Vector3> nodes{{0.3f, 0.01f, 1.7f}, {1.15f, 0, 2.05f}, {2, 0.01f, 2.4f}, {2.9f, 0, 3.3f}};
+    const std::vector<Vector3> nodes{
+        {0.3f, 0.01f, 1.7f}, {1.15f, 0, 2.05f}, {2, 0.01f, 2.4f}, {2.9f, 0, 3.3f}};
     const Spline spline(nodes);
     const Vector3 before = nodes[0] * 2.0f - nodes[1], after = nodes[3] * 2.0f - nodes[2];
     const std::vector<Vector3> control{before, nodes[0], nodes[1], nodes[2], nodes[3], after};

@@ -132,7 +132,8 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::flanking(EnemyCharacter& enemy
             GridCell* lean = leans.standing(h);
             // GridCell::flanksCell, with the shot and the cover remembered.
             GridCell& from = lean ? *lean : *c;
-            if (PlaceFinderScratch::shotBlocked(from, *o) || PlaceFinderScratch::towardHasHalfCoverFrom(from, *o))
+            if (PlaceFinderScratch::shotBlocked(from, *o) ||
+                PlaceFinderScratch::towardHasHalfCoverFrom(from, *o))
                 continue;
             if (fromCover && !lean && !PlaceFinderScratch::hasHalfCoverFrom(*c, *o)) continue;
             found.emplace_back(c, h);

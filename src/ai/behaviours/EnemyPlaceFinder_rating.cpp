@@ -315,26 +315,32 @@ float EnemyPlaceFinder::rateFuzziness(EnemyCharacter& enemy) {
 
 float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellLookingFrom,
                                           float angleLooking) {
-    const EnemyCharacter::Personality& p = *enemy.personality;
-    const auto& a = p.angleToFaceConsiderations;
     GridCell* lean = cellLookingFrom.cellLeaningIntoForCover(angleLooking);
-    float rating = lean ? a.angleLeansIntoCoverWeight : 0;
     const int32_t n = int32_t(PlaceFinderScratch::visible(cellLookingFrom, lean, enemy.angleOfView,
                                                           angleLooking, enemy.maxVisionDistance)
                                   .size());
-    if (n < a.minNumCellsAngleSees) rating += a.belowMinPenaltyWeight;
-    if (n < a.numCellsAngleSeesThreshold)
-        rating += float(n) * a.numVisibleCellsAngleSeesWeight;
+    return rateAngleSeeing(enemy, cellLookingFrom, angleLooking, lean, n);
+}
+
+float EnemyPlaceFinder::rateAngleSeeing(EnemyCharacter& enemy, GridCell& cellLookingFrom, float angleLooking,
+                                        GridCell* lean, int32_t cellsSeen) {
+    const EnemyCharacter::Personality& p = *enemy.personality;
+    const auto& a = p.angleToFaceConsiderations;
+    float rating = lean ? a.angleLeansIntoCoverWeight : 0;
+    if (cellsSeen < a.minNumCellsAngleSees) rating += a.belowMinPenaltyWeight;
+    if (cellsSeen < a.numCellsAngleSeesThreshold)
+        rating += float(cellsSeen) * a.numVisibleCellsAngleSeesWeight;
     else
-        rating += float(a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesWeight +
-                  float(n - a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesBeyondThresholdWeight;
+        rating +=
+            float(a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesWeight +
+            float(cellsSeen - a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesBeyondThresholdWeight;
     if (p.angleFuzzinessWeight > 0) rating += engine::Random::Game().Range(0.0f, p.angleFuzzinessWeight);
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return rating;
-    const float person =
-        anglePenalty(cellLookingFrom, angleLooking, KnownSoldierCells{PlaceFinderScratch::knownSoldiers(enemy)},
-                     a.angleDiffersFromFacingPersonThreshold, a.angleDiffersFromFacingPersonAngleWeight,
-                     a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
+    const float person = anglePenalty(
+        cellLookingFrom, angleLooking, KnownSoldierCells{PlaceFinderScratch::knownSoldiers(enemy)},
+        a.angleDiffersFromFacingPersonThreshold, a.angleDiffersFromFacingPersonAngleWeight,
+        a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
     const float sound = anglePenalty(
         cellLookingFrom, angleLooking, SoundCells{k.soundsHeard}, a.angleDiffersFromFacingSoundThreshold,
         a.angleDiffersFromFacingSoundAngleWeight, a.angleDiffersFromFacingSoundAngleOutsideThresholdWeight);
@@ -352,10 +358,12 @@ float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& c
         const float h = angleToFaceCell(cell, toward);
         GridCell* lean = isLastCell ? cell.cellLeaningIntoForCover(h) : nullptr;
         bestHeading = h;
-        if (contains(PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance),
-                     mustSee))
-            return true;
-        bestRating = rateAngleFromCell(enemy, cell, h);
+        const std::vector<GridCell*>& seen =
+            PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance);
+        if (contains(seen, mustSee)) return true;
+        // The last cell's look leans as the rating of the heading does, so what it saw is what that counts.
+        bestRating = isLastCell ? rateAngleSeeing(enemy, cell, h, lean, int32_t(seen.size()))
+                                : rateAngleFromCell(enemy, cell, h);
         return false;
     };
     if (!k.isSufferingMemoryLoss()) {

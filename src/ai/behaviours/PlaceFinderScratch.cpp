@@ -1,8 +1,8 @@
 #include "ai/behaviours/PlaceFinderScratch.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <bit>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -38,7 +38,7 @@ struct Toward {
 enum : uint8_t {
     kCoverFromKnown = 1,  // whether the cell has half cover from the one toward
     kCoverFrom = 2,
-    kCoverToKnown = 4,    // whether the one toward has half cover from the cell
+    kCoverToKnown = 4,  // whether the one toward has half cover from the cell
     kCoverTo = 8,
 };
 struct Flood {
@@ -67,7 +67,7 @@ struct Scratch {
     std::vector<uint64_t> ground;
     std::vector<Toward> towards;
     std::vector<uint32_t> coverAround;  // per cell, 0 until known, else the pattern above a set bit 16
-    Toward* lastToward = nullptr;  // the one asked for last: a rating asks for one many times in a row
+    Toward* lastToward = nullptr;       // the one asked for last: a rating asks for one many times in a row
 };
 // A namespace-scope object rather than a function's static: every rated cell asks for it many times, and
 // nothing reaches it before main.

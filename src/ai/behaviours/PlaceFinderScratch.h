@@ -67,9 +67,9 @@ public:
         return lines;
     }
 
-    // The cover of the eight cells around `cell`, two bits each in the order dx = -1..1, then dz = -1..1 within
-    // (the cell itself left out): kFullCover, kLowCover (half or three quarters) or 0 for none or no cell.
-    // Remembered with the shots while a search is open.
+    // The cover of the eight cells around `cell`, two bits each in the order dx = -1..1, then dz = -1..1
+    // within (the cell itself left out): kFullCover, kLowCover (half or three quarters) or 0 for none or no
+    // cell. Remembered with the shots while a search is open.
     static constexpr uint32_t kFullCover = 1, kLowCover = 2;
     static uint32_t coverAround(const GridCell& cell);
 

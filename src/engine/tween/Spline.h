@@ -34,9 +34,9 @@ public:
     // a curve.
     static float Length(Vector3 from, Vector3 to);
 
-    // One span's polynomial, twice over: the point at u is (cubic u^3 + square u^2 + linear u + twiceStart) / 2.
-    // Its coefficients are summed once, in the order the point's formula sums them, so every point comes out
-    // as that formula gives it.
+    // One span's polynomial, twice over: the point at u is (cubic u^3 + square u^2 + linear u + twiceStart)
+    // / 2. Its coefficients are summed once, in the order the point's formula sums them, so every point comes
+    // out as that formula gives it.
     struct Span {
         Vector3 cubic, square, linear, twiceStart;
     };
