@@ -46,6 +46,12 @@ bool contains(const std::vector<GridCell*>& cells, const GridCell* cell) {
 struct LookOuts {
     GridCell* cells[9];
     int count = 0;
+    // For the eight headings 0, 45, ..., 315.
+    explicit LookOuts(GridCell& cell) {
+        cells[count++] = &cell;
+        const PlaceFinderScratch::Leans leans = PlaceFinderScratch::standingLeans(cell);
+        for (int i = 0; i < leans.count; ++i) cells[count++] = leans.cells[i];
+    }
     template <size_t N>
     LookOuts(GridCell& cell, const float (&headings)[N]) {
         cells[count++] = &cell;
@@ -58,7 +64,6 @@ struct LookOuts {
     }
 };
 
-constexpr float kEightHeadings[] = {0, 45, 90, 135, 180, 225, 270, 315};
 constexpr float kDiagonals[] = {45, 135, 225, 315};
 
 // How the cell's look-outs see a soldier's cell: each that has a line to it counts as open or (the soldier
@@ -168,7 +173,7 @@ float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, Gri
     for (const Known& soldier : known) {
         GridCell& ref = *soldier.believed;
         const PlaceFinderScratch::SightLines lines = PlaceFinderScratch::linesOfSight(cell, ref, [&] {
-            if (!look) look.emplace(cell, kEightHeadings);
+            if (!look) look.emplace(cell);
             return sightLines(cell, *look, ref);
         });
         open += lines.open;

@@ -12,6 +12,7 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ResetRegistry.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
 #include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 #include "mission/GameManager.h"
@@ -67,6 +68,7 @@ struct Scratch {
     std::vector<uint64_t> ground;
     std::vector<Toward> towards;
     std::vector<uint32_t> coverAround;  // per cell, 0 until known, else the pattern above a set bit 16
+    std::vector<uint16_t> leans;        // per cell, 0 until known, else packed by standingLeans
     Toward* lastToward = nullptr;       // the one asked for last: a rating asks for one many times in a row
 };
 // A namespace-scope object rather than a function's static: every rated cell asks for it many times, and
@@ -141,6 +143,7 @@ GridCell* const* groundGrid(Scratch& s) {
         for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
         s.towards.clear();
         s.coverAround.assign(count, 0);
+        s.leans.assign(count, 0);
     }
     s.lastToward = nullptr;
     for (Toward& t : s.towards) t.toCell = cells[t.to];
@@ -244,6 +247,48 @@ uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& to
     Toward* target = ::toward(s, toward);
     const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
     return at ? &target->lines[*at] : nullptr;
+}
+
+PlaceFinderScratch::Leans PlaceFinderScratch::standingLeans(const GridCell& cell) {
+    auto work = [&cell] {
+        Leans found;
+        const LeanLookup lookup(cell);
+        for (int h = 0; h < 360; h += 45) {
+            GridCell* lean = lookup.standing(float(h));
+            if (lean && lean != &cell &&
+                std::find(found.cells, found.cells + found.count, lean) == found.cells + found.count)
+                found.cells[found.count++] = lean;
+        }
+        return found;
+    };
+    // Kept as the side each lean lies on, 2 bits each in order (a lean is always a cell beside this one), the
+    // count above them and a set bit 15.
+    static constexpr int32_t kSideX[4] = {0, 0, -1, 1}, kSideZ[4] = {1, -1, 0, 0};
+    Scratch& s = scratch();
+    const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
+    if (!at) return work();
+    uint16_t& known = s.leans[*at];
+    if (known == 0) {
+        const Leans found = work();
+        uint16_t packed = uint16_t(1u << 15 | uint32_t(found.count) << 12);
+        for (int i = 0; i < found.count; ++i) {
+            const int32_t dx = found.cells[i]->xCoordinate - cell.xCoordinate;
+            const int32_t dz = found.cells[i]->zCoordinate - cell.zCoordinate;
+            int side = 0;
+            while (side < 4 && (kSideX[side] != dx || kSideZ[side] != dz)) ++side;
+            if (side == 4 || i >= 4) return found;  // not a neighbour's side: left unkept
+            packed = uint16_t(packed | side << (2 * i));
+        }
+        known = packed;
+    }
+    Leans found;
+    found.count = known >> 12 & 7;
+    for (int i = 0; i < found.count; ++i) {
+        const int side = known >> (2 * i) & 3;
+        found.cells[i] = s.grid[size_t(cell.xCoordinate + kSideX[side]) +
+                                size_t(cell.zCoordinate + kSideZ[side]) * size_t(s.wide)];
+    }
+    return found;
 }
 
 uint32_t PlaceFinderScratch::coverAround(const GridCell& cell) {

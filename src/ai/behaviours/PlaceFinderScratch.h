@@ -67,6 +67,14 @@ public:
         return lines;
     }
 
+    // The distinct cells a soldier standing on `cell` leans into for the eight headings 0, 45, ..., 315, in
+    // that order (never the cell itself). Remembered with the shots while a search is open.
+    struct Leans {
+        GridCell* cells[8];
+        int count = 0;
+    };
+    static Leans standingLeans(const GridCell& cell);
+
     // The cover of the eight cells around `cell`, two bits each in the order dx = -1..1, then dz = -1..1
     // within (the cell itself left out): kFullCover, kLowCover (half or three quarters) or 0 for none or no
     // cell. Remembered with the shots while a search is open.
