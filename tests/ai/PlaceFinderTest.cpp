@@ -94,6 +94,21 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
     EXPECT_EQ(kept, throughClosedDoor) << "the next search sees the door closed";
 }
 
+TEST_F(PlaceFinderTest, LeansKeptFromSearchToSearchFollowSuppression) {
+    setGrid({"2....", "#####", "..#..", "..1.."});
+    EnemyCharacter& e = foe('1');
+    e.knowledge.seeSoldier(fighter('2'));
+    {
+        PlaceFinderScratch::Search search;
+        ASSERT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 8) << "leans both ways";
+    }
+    // A suppressed cell is no place to lean into.
+    at(1, 0).setNumSuppressing(1);
+    at(3, 0).setNumSuppressing(1);
+    PlaceFinderScratch::Search search;
+    EXPECT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 0);
+}
+
 TEST_F(PlaceFinderTest, MemoryLossLeavesOnlyTheViewAndTheFixedHeadings) {
     setGrid({".......", ".1...2.", "......."});
     EnemyCharacter& e = foe('1');
