@@ -9,10 +9,11 @@ class GridCell;
 // Storage the place finder reuses from one field-of-view query to the next, so that rating a cell or a
 // facing allocates nothing once the lists have grown. While a Search is open, what stays the same for every
 // cell rated is worked out once and kept until it closes: the sight of a soldier from where the enemy last
-// saw him, where the enemies stand and which soldiers the enemy knows of. Nothing a search does moves a
-// character or changes the grid's sight. What follows from the grid's cells alone (which shots are blocked,
-// the lines of sight of a cell toward another) is kept from one search to the next, for as long as every
-// cell's walls, cover, door and suppression are as they were when it was worked out.
+// saw him, where the enemies stand, which soldiers the enemy knows of and the floods from its cell. Nothing
+// a search does moves a character or changes the grid's sight. What follows from the grid's cells alone
+// (which shots are blocked, half cover between two cells, the cells a cell leans into, the cover around it,
+// its lines of sight toward another) is kept from one search to the next, for as long as every cell's walls,
+// cover, door and suppression are as they were when it was worked out.
 class PlaceFinderScratch {
 public:
     class Search {
