@@ -85,7 +85,7 @@ void CurvedPath::buildCurve() {
     pathSegmentsArray.clear();
     for (size_t i = 0; i + 1 < n; ++i) {
         SplineSegment span;
-        span.length = engine::Spline::Length({nodes[i], nodes[i + 1]});
+        span.length = engine::Spline::Length(nodes[i], nodes[i + 1]);
         span.startPercentage = float(i) / float(n - 1);
         span.endPercentage = float(i + 1) / float(n - 1);
         // Two nodes on the same point (a route through the same spot twice) make a span of no length: it is

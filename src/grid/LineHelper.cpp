@@ -16,54 +16,16 @@ struct WalkOptions {
     bool stoppedByHalfCover = false;
 };
 
-// Walks the cells that the segment between two cell centres touches and hands each listed cell to `list`.
-// Returns false when the walk ended early; isBlocked tells whether a blocking cell ended it. A cell the
-// grid lacks (a building tool made none) is passed over.
-template <class List>
-bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell& target,
-          const WalkOptions& opt, bool& isBlocked, List list) {
-    isBlocked = false;
-    auto cellAt = [&](int32_t x, int32_t z) -> GridCell* {
-        return grid.contains(x, z) ? grid.get(x, z) : nullptr;
-    };
-    auto tooFar = [&](GridCell* c) {
-        return c && opt.stopsAfterDistance &&
-               GridCell::LinearDistanceBetweenCells(*c, origin) > opt.distanceToStop;
-    };
-    auto sightBlocked = [&](GridCell* c) { return c && opt.stopIfBlocked && c->isSightBlockingCell(); };
-    auto halfCoverStops = [&](GridCell* c) { return c && opt.stoppedByHalfCover && !c->isPassable(); };
-    auto add = [&](GridCell* c) {
-        if (c && !opt.stopIfBlocked) list(c);
-    };
-    auto visit = [&](int32_t x, int32_t z) {
-        GridCell* c = cellAt(x, z);
-        if (tooFar(c)) return false;
-        if (sightBlocked(c) || halfCoverStops(c)) {
-            isBlocked = true;
-            return false;
-        }
-        add(c);
-        return true;
-    };
-    // Where the line passes exactly through a corner both side cells count: each test runs on A, then B.
-    auto visitPair = [&](int32_t ax, int32_t az, int32_t bx, int32_t bz) {
-        GridCell* a = cellAt(ax, az);
-        GridCell* b = cellAt(bx, bz);
-        if (tooFar(a) || tooFar(b)) return false;
-        if (sightBlocked(a) || sightBlocked(b) || halfCoverStops(a) || halfCoverStops(b)) {
-            isBlocked = true;
-            return false;
-        }
-        add(a);
-        add(b);
-        return true;
-    };
-
-    const int32_t ox = origin.xCoordinate, oz = origin.zCoordinate;
+// Steps along the segment between the centres of cells (ox, oz) and (tx, tz), handing each cell it touches
+// to visit(x, z) in walk order (origin excluded, target included), and both side cells of a corner it
+// passes exactly through to visitPair(ax, az, bx, bz). Either returning false ends the walk; the result tells
+// whether it reached the target. Every cell handed over lies within the box the two ends span.
+template <class One, class Pair>
+bool stepLine(int32_t ox, int32_t oz, int32_t tx, int32_t tz, One visit, Pair visitPair) {
     // Cells sit on integer coordinates, so every boundary crossing below is decided on exact integer
     // products: a line through a corner then meets both side cells whichever way it is walked.
-    const int64_t dx = int64_t(target.xCoordinate) - ox;
-    const int64_t dz = int64_t(target.zCoordinate) - oz;
+    const int64_t dx = int64_t(tx) - ox;
+    const int64_t dz = int64_t(tz) - oz;
     const int32_t h = dx < 0 ? -1 : 1;
     const int32_t l = dz < 0 ? -1 : 1;
 
@@ -71,17 +33,17 @@ bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell&
         if (dz == 0) return true;
         for (int32_t z = oz + l;; z += l) {
             if (!visit(ox, z)) return false;
-            if (z == target.zCoordinate) return true;
+            if (z == tz) return true;
         }
     }
     if (dz == 0) {
         for (int32_t x = ox + h;; x += h) {
             if (!visit(x, oz)) return false;
-            if (x == target.xCoordinate) return true;
+            if (x == tx) return true;
         }
     }
     if (std::abs(dx) == std::abs(dz)) {
-        for (int32_t x = ox, z = oz; x != target.xCoordinate; x += h, z += l) {
+        for (int32_t x = ox, z = oz; x != tx; x += h, z += l) {
             if (!visit(x + h, z + l)) return false;
             if (!visitPair(x, z + l, x + h, z)) return false;
         }
@@ -138,6 +100,100 @@ bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell&
     }
 }
 
+// The cells a walk meets, as offsets from its origin, for every target up to kReach cells away along each
+// axis. A walk depends only on where the target lies from the origin, and whether a shot is blocked only
+// on whether any cell it meets blocks, so a shot reads its cells from here instead of stepping. Made once,
+// by the walk itself, and never changed (about a megabyte).
+class LineTable {
+public:
+    static constexpr int32_t kReach = 64;
+    struct Offset {
+        int8_t x, z;
+    };
+
+    LineTable() : first_(size_t(kSide * kSide) + 1) {
+        for (int32_t dz = -kReach; dz <= kReach; ++dz)
+            for (int32_t dx = -kReach; dx <= kReach; ++dx) {
+                first_[key(dx, dz)] = uint32_t(pool_.size());
+                auto add = [&](int32_t x, int32_t z) {
+                    pool_.push_back({int8_t(x), int8_t(z)});
+                    return true;
+                };
+                stepLine(0, 0, dx, dz, add, [&](int32_t ax, int32_t az, int32_t bx, int32_t bz) {
+                    return add(ax, az) && add(bx, bz);
+                });
+            }
+        first_.back() = uint32_t(pool_.size());
+    }
+
+    // The cells met on the way to (dx, dz), in walk order, within the box the two ends span; null beyond
+    // the table's reach.
+    const Offset* cells(int32_t dx, int32_t dz, size_t& count) const {
+        if (dx < -kReach || dx > kReach || dz < -kReach || dz > kReach) return nullptr;
+        const size_t k = key(dx, dz);
+        count = first_[k + 1] - first_[k];
+        return pool_.data() + first_[k];
+    }
+
+private:
+    static constexpr int32_t kSide = 2 * kReach + 1;
+    static size_t key(int32_t dx, int32_t dz) { return size_t((dz + kReach) * kSide + dx + kReach); }
+
+    std::vector<uint32_t> first_;  // per offset, where its list starts in pool_; one more for the end
+    std::vector<Offset> pool_;
+};
+
+const LineTable& lineTable() {
+    static const LineTable table;
+    return table;
+}
+
+// Walks the cells that the segment between two cell centres touches and hands each listed cell to `list`.
+// Returns false when the walk ended early; isBlocked tells whether a blocking cell ended it. A cell the
+// grid lacks (a building tool made none) is passed over.
+template <class List>
+bool walk(const GridManager::Grid& grid, const GridCell& origin, const GridCell& target,
+          const WalkOptions& opt, bool& isBlocked, List list) {
+    isBlocked = false;
+    auto cellAt = [&](int32_t x, int32_t z) -> GridCell* {
+        return grid.contains(x, z) ? grid.get(x, z) : nullptr;
+    };
+    auto tooFar = [&](GridCell* c) {
+        return c && opt.stopsAfterDistance &&
+               GridCell::LinearDistanceBetweenCells(*c, origin) > opt.distanceToStop;
+    };
+    auto sightBlocked = [&](GridCell* c) { return c && opt.stopIfBlocked && c->isSightBlockingCell(); };
+    auto halfCoverStops = [&](GridCell* c) { return c && opt.stoppedByHalfCover && !c->isPassable(); };
+    auto add = [&](GridCell* c) {
+        if (c && !opt.stopIfBlocked) list(c);
+    };
+    auto visit = [&](int32_t x, int32_t z) {
+        GridCell* c = cellAt(x, z);
+        if (tooFar(c)) return false;
+        if (sightBlocked(c) || halfCoverStops(c)) {
+            isBlocked = true;
+            return false;
+        }
+        add(c);
+        return true;
+    };
+    // Where the line passes exactly through a corner both side cells count: each test runs on A, then B.
+    auto visitPair = [&](int32_t ax, int32_t az, int32_t bx, int32_t bz) {
+        GridCell* a = cellAt(ax, az);
+        GridCell* b = cellAt(bx, bz);
+        if (tooFar(a) || tooFar(b)) return false;
+        if (sightBlocked(a) || sightBlocked(b) || halfCoverStops(a) || halfCoverStops(b)) {
+            isBlocked = true;
+            return false;
+        }
+        add(a);
+        add(b);
+        return true;
+    };
+    return stepLine(origin.xCoordinate, origin.zCoordinate, target.xCoordinate, target.zCoordinate, visit,
+                    visitPair);
+}
+
 const GridManager::Grid* registeredGrid() {
     GridManager* manager = GridManager::gridManager.get();
     return manager && manager->hasGrid() ? &manager->grid() : nullptr;
@@ -186,6 +242,19 @@ std::vector<GridCell*> LineHelper::CellsTraversed(const GridCell& origin, const 
 bool LineHelper::shotBlocked(const GridCell& origin, const GridCell& target) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || &origin == &target) return false;
+    const int32_t ox = origin.xCoordinate, oz = origin.zCoordinate;
+    size_t count = 0;
+    const LineTable::Offset* cells = nullptr;
+    // With both ends on the grid, every cell met is on it too.
+    if (grid->contains(ox, oz) && grid->contains(target.xCoordinate, target.zCoordinate))
+        cells = lineTable().cells(target.xCoordinate - ox, target.zCoordinate - oz, count);
+    if (cells) {
+        for (size_t i = 0; i < count; ++i) {
+            const GridCell* c = grid->get(ox + cells[i].x, oz + cells[i].z);
+            if (c && c->isSightBlockingCell()) return true;
+        }
+        return false;
+    }
     bool blocked = false;
     walk(*grid, origin, target, WalkOptions{true, false, 0, false}, blocked, [](GridCell*) {});
     return blocked;

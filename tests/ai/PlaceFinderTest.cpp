@@ -8,6 +8,7 @@
 #include "ai/TacticalPosition.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
 #include "ai/behaviours/EnemyPlaceFinder.h"
+#include "ai/behaviours/PlaceFinderScratch.h"
 #include "engine/random/Random.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
@@ -69,6 +70,43 @@ TEST_F(PlaceFinderTest, TwoLeanCellsGiveTheLeanBonusOnce) {
     ASSERT_NE(cell('1').cellLeaningIntoForCover(0), cell('1').cellLeaningIntoForCover(315));
     EXPECT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 8);
     EXPECT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, at(0, 0)), 0);
+}
+
+TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
+    setGrid({".......", ".1.O.2.", "......."});
+    EnemyCharacter& e = foe('1');
+    PlayerCharacter& s = fighter('2');
+    e.knowledge.seeSoldier(s);
+    GridCell& door = at(3, 1);
+    const float throughOpenDoor = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+    float kept = 0;
+    {
+        PlaceFinderScratch::Search search;
+        EXPECT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), throughOpenDoor);
+    }
+    door.myDoorState = GridCell::doorState::Closed;
+    const float throughClosedDoor = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+    ASSERT_NE(throughClosedDoor, throughOpenDoor);
+    {
+        PlaceFinderScratch::Search search;
+        kept = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+    }
+    EXPECT_EQ(kept, throughClosedDoor) << "the next search sees the door closed";
+}
+
+TEST_F(PlaceFinderTest, LeansKeptFromSearchToSearchFollowSuppression) {
+    setGrid({"2....", "#####", "..#..", "..1.."});
+    EnemyCharacter& e = foe('1');
+    e.knowledge.seeSoldier(fighter('2'));
+    {
+        PlaceFinderScratch::Search search;
+        ASSERT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 8) << "leans both ways";
+    }
+    // A suppressed cell is no place to lean into.
+    at(1, 0).setNumSuppressing(1);
+    at(3, 0).setNumSuppressing(1);
+    PlaceFinderScratch::Search search;
+    EXPECT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 0);
 }
 
 TEST_F(PlaceFinderTest, MemoryLossLeavesOnlyTheViewAndTheFixedHeadings) {

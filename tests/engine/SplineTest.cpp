@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -59,6 +62,40 @@ TEST(SplineTest, DegenerateNodeLists) {
     EXPECT_EQ(still.Length(), 0.0f);
     expectNear(still.PointAt(0.5f), {1, 0, 1});
     EXPECT_EQ(Spline({{0, 0, 0}, {1, 0, 0}}).DrawPoints().size(), 41u);
+}
+
+// The curve's formula written out with its four control points, summed in its own order: movers replay
+// from recordings, so the curve must give these very floats.
+Vector3 catmullRom(Vector3 a, Vector3 b, Vector3 c, Vector3 d, float u) {
+    const float u2 = u * u, u3 = u2 * u;
+    return ((-a + b * 3.0f - c * 3.0f + d) * u3 + (a * 2.0f - b * 5.0f + c * 4.0f - d) * u2 + (c - a) * u +
+            b * 2.0f) *
+           0.5f;
+}
+
+TEST(SplineTest, PointsAndLengthsAreTheFormulasOwnFloats) {
+    const std::vector<Vector3> nodes{
+        {0.3f, 0.01f, 1.7f}, {1.15f, 0, 2.05f}, {2, 0.01f, 2.4f}, {2.9f, 0, 3.3f}};
+    const Spline spline(nodes);
+    const Vector3 before = nodes[0] * 2.0f - nodes[1], after = nodes[3] * 2.0f - nodes[2];
+    const std::vector<Vector3> control{before, nodes[0], nodes[1], nodes[2], nodes[3], after};
+    float length = 0;
+    Vector3 previous = nodes[0];
+    for (int i = 0; i <= 80; ++i) {
+        const float t = float(i) / 80.0f;
+        const int span = std::min(int(std::floor(t * 3.0f)), 2);
+        const float u = t * 3.0f - float(span);
+        const Vector3 expected = catmullRom(control[size_t(span)], control[size_t(span) + 1],
+                                            control[size_t(span) + 2], control[size_t(span) + 3], u);
+        ASSERT_EQ(spline.PointAt(t), expected) << "t " << t;
+        if (i > 0) length += Vector3::Distance(previous, expected);
+        previous = expected;
+    }
+    EXPECT_EQ(spline.Length(), length);
+    // The length through two nodes, open and closed, is that of the curve built through them.
+    for (const auto& [from, to] : {std::pair<Vector3, Vector3>{{0.3f, 0.01f, 1.7f}, {1.15f, 0, 2.05f}},
+                                   std::pair<Vector3, Vector3>{{2, 0.01f, 2.4f}, {2, 0.01f, 2.4f}}})
+        EXPECT_EQ(Spline::Length(from, to), Spline({from, to}).Length());
 }
 
 class SplinePlacementTest : public EngineTest {};

@@ -194,4 +194,29 @@ TEST_F(LineWalkTest, AShotGrazingAWallCornerIsBlockedBothWays) {
     EXPECT_EQ(got, (Offsets{{7, 1}, {6, 1}, {5, 1}, {4, 0}, {5, 0}, {4, 1}, {3, 0}, {2, 0}, {1, 0}}));
 }
 
+TEST_F(LineWalkTest, ShotBlockedAgreesWithTheWalkNearAndBeyondItsTableOfLines) {
+    // Walls, closed and open doors and half cover scattered over a floor wider than the 64 cells the shot
+    // test keeps lines for, so both its ways of answering meet every kind of cell.
+    std::vector<std::string> rows(9, std::string(70, '.'));
+    const char kinds[] = {'#', 'D', 'O', 'h'};
+    for (int z = 0; z < 9; ++z)
+        for (int x = 0; x < 70; ++x)
+            if ((x * 7 + z * 13) % 11 == 0) rows[size_t(z)][size_t(x)] = kinds[(x + z) % 4];
+    AsciiGrid grid(rows);
+    int blockedShots = 0;
+    for (int ax = 0; ax < 70; ++ax)
+        for (int az = 0; az < 9; ++az)
+            for (int bx = 0; bx < 70; ++bx)
+                for (int bz = 0; bz < 9; ++bz) {
+                    GridCell& a = grid.at(ax, az);
+                    GridCell& b = grid.at(bx, bz);
+                    bool walked = false;
+                    LineHelper::CellsTraversed(a, b, true, walked);
+                    ASSERT_EQ(LineHelper::shotBlocked(a, b), walked && &a != &b)
+                        << "(" << ax << "," << az << ") to (" << bx << "," << bz << ")";
+                    blockedShots += walked;
+                }
+    EXPECT_GT(blockedShots, 0);
+}
+
 }  // namespace

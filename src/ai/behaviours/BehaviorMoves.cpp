@@ -75,6 +75,9 @@ const CharacterPlacement* BehaviorMoves::shortestPath(EnemyCharacter& enemy,
     float bound = GridCell::LinearDistanceBetweenCells(*own, *from[0].cell);
     const CharacterPlacement* chosen = nullptr;
     for (size_t i = 1; i < from.size(); ++i) {
+        // A path is never shorter than the straight line between its ends, and its summed steps round by far
+        // less than the margin: a candidate whose straight distance reaches past the bound cannot beat it.
+        if (GridCell::LinearDistanceBetweenCells(*own, *from[i].cell) * (1 - 1e-3f) >= bound) continue;
         std::shared_ptr<CharacterPlacementPath> candidate =
             PathHelper::findPathAStar(enemy, *from[i].cell, true);
         if (!candidate || candidate->Length() == 0) continue;

@@ -7,6 +7,7 @@
 #include "ai/behaviours/PlaceFinderScratch.h"
 #include "combat/PlayerCharacter.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
 #include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 
@@ -23,10 +24,11 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::halfCoverWithinRange(EnemyChar
         if (pc->personShootingAt.get() == &enemy || enemy.personShootingAt.get() == pc)
             engaged.push_back(pc->MyGridCell());
     }
-    for (GridCell* c : own->reachableCells(moveDistance)) {
+    PlaceFinderScratch::Search search;
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         for (GridCell* from : engaged)
-            if (c->hasHalfCoverFromCell(*from)) {
+            if (PlaceFinderScratch::hasHalfCoverFrom(*c, *from)) {
                 found.emplace_back(c, c->angleToFaceCell(*from));
                 break;
             }
@@ -40,7 +42,7 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::fullCoverWithinRange(EnemyChar
     GridCell* own = enemy.MyGridCell();
     if (!own || !enemy.behaviorKnowledge) return found;
     const std::vector<Character*>& engaged = enemy.behaviorKnowledge->guysEngagedWith;
-    for (GridCell* c : own->reachableCells(moveDistance)) {
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         for (Character* guy : engaged) {
             GridCell* his = guy->MyGridCell();
@@ -96,7 +98,7 @@ std::vector<GridCell*> EnemyPlaceFinder::hiddenWithinRange(EnemyCharacter& enemy
     GridCell* own = enemy.MyGridCell();
     if (!own || !enemy.behaviorKnowledge) return found;
     const std::vector<GridCell*>& opposing = enemy.behaviorKnowledge->opposingCells;
-    for (GridCell* c : own->reachableCells(moveDistance)) {
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         const bool hidden = std::all_of(opposing.begin(), opposing.end(),
                                         [&](GridCell* o) { return LineHelper::shotBlocked(*o, *c); });
@@ -121,13 +123,19 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::flanking(EnemyCharacter& enemy
     if (!own || !enemy.behaviorKnowledge) return found;
     const std::vector<GridCell*>& opposing = enemy.behaviorKnowledge->opposingCells;
     if (opposing.empty()) return found;
-    for (GridCell* c : own->reachableCells(moveDistance)) {
+    PlaceFinderScratch::Search search;
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
+        const LeanLookup leans(*c);
         for (GridCell* o : opposing) {
             const float h = angleToFaceCell(*c, *o);
-            GridCell* lean = c->cellLeaningIntoForCover(h);
-            if (!(lean ? lean : c)->flanksCell(*o)) continue;
-            if (fromCover && !lean && !c->hasHalfCoverFromCell(*o)) continue;
+            GridCell* lean = leans.standing(h);
+            // GridCell::flanksCell, with the shot and the cover remembered.
+            GridCell& from = lean ? *lean : *c;
+            if (PlaceFinderScratch::shotBlocked(from, *o) ||
+                PlaceFinderScratch::towardHasHalfCoverFrom(from, *o))
+                continue;
+            if (fromCover && !lean && !PlaceFinderScratch::hasHalfCoverFrom(*c, *o)) continue;
             found.emplace_back(c, h);
             break;
         }

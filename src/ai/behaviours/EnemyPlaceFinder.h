@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
                                                                         float moveDistance);
 
 private:
+    // rateAngleFromCell once the look's lean cell and the number of cells it sees are known.
+    static float rateAngleSeeing(EnemyCharacter& enemy, GridCell& cellLookingFrom, float angleLooking,
+                                 GridCell* lean, int32_t cellsSeen);
     // Keeps the placements whose mean distance to the engaged soldiers exceeds (fall back) or stays below
     // (advance) the enemy's own mean by more than 1.5 cells.
     static std::vector<CharacterPlacement> byMeanDistance(EnemyCharacter& enemy,

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "ai/EnemyCharacter.h"
 #include "ai/behaviours/EnemyPlaceFinder.h"
@@ -15,12 +17,7 @@
 
 namespace {
 
-using Soldier = EnemyCharacter::SoldierKnowledge;
-
-bool isKnown(const Soldier& entry) {
-    const PlayerCharacter* pc = entry.soldier.get();
-    return pc && !pc->isOutOfTheGame() && entry.believedCell();
-}
+using Known = PlaceFinderScratch::KnownSoldier;
 
 bool blocked(const GridCell& a, const GridCell& b) {
     return PlaceFinderScratch::shotBlocked(a, b);
@@ -32,8 +29,8 @@ float cellSize() {
 }
 
 // Distances between cells' world points: straight cell distances times the grid's cell size.
-float worldDistance(const GridCell& a, const GridCell& b) {
-    return GridCell::LinearDistanceBetweenCells(a, b) * cellSize();
+float worldDistance(const GridCell& a, const GridCell& b, float size) {
+    return GridCell::LinearDistanceBetweenCells(a, b) * size;
 }
 
 float foldedDifference(float a, float b) {
@@ -49,6 +46,12 @@ bool contains(const std::vector<GridCell*>& cells, const GridCell* cell) {
 struct LookOuts {
     GridCell* cells[9];
     int count = 0;
+    // For the eight headings 0, 45, ..., 315.
+    explicit LookOuts(GridCell& cell) {
+        cells[count++] = &cell;
+        const PlaceFinderScratch::Leans leans = PlaceFinderScratch::standingLeans(cell);
+        for (int i = 0; i < leans.count; ++i) cells[count++] = leans.cells[i];
+    }
     template <size_t N>
     LookOuts(GridCell& cell, const float (&headings)[N]) {
         cells[count++] = &cell;
@@ -61,8 +64,30 @@ struct LookOuts {
     }
 };
 
-constexpr float kEightHeadings[] = {0, 45, 90, 135, 180, 225, 270, 315};
 constexpr float kDiagonals[] = {45, 135, 225, 315};
+
+// How the cell's look-outs see a soldier's cell: each that has a line to it counts as open or (the soldier
+// being in cover from it) in cover, and counts toward cover when it has half cover from him or, close up,
+// is a lean from a cell he cannot shoot.
+PlaceFinderScratch::SightLines sightLines(GridCell& cell, const LookOuts& look, GridCell& ref) {
+    PlaceFinderScratch::SightLines lines;
+    lines.canLean = look.count > 1;
+    for (int i = 0; i < look.count; ++i) {
+        GridCell& from = *look.cells[i];
+        if (blocked(from, ref)) continue;
+        if (GridCell::LinearDistanceBetweenCells(from, ref) > 2) {
+            if (PlaceFinderScratch::hasHalfCoverFrom(from, ref)) ++lines.coverCount;
+            if (PlaceFinderScratch::towardHasHalfCoverFrom(from, ref))
+                ++lines.inCover;
+            else
+                ++lines.open;
+        } else {
+            if (i > 0 && blocked(cell, ref)) ++lines.coverCount;
+            ++lines.open;
+        }
+    }
+    return lines;
+}
 
 // The angle term of a facing toward the nearest of `targets` (folded difference times the weight inside or
 // outside the threshold); 0 with no target.
@@ -83,27 +108,18 @@ float anglePenalty(const GridCell& from, float heading, const Cells& targets, fl
 
 // Adapters that walk the enemy's memory as lists of cells without copying it.
 struct KnownSoldierCells {
-    const std::vector<Soldier>& entries;
+    const std::vector<Known>& known;
     struct It {
-        const Soldier* p;
-        const Soldier* end;
-        void skip() {
-            while (p != end && !isKnown(*p)) ++p;
-        }
-        const GridCell* operator*() const { return p->believedCell(); }
+        const Known* p;
+        const GridCell* operator*() const { return p->believed; }
         It& operator++() {
             ++p;
-            skip();
             return *this;
         }
         bool operator!=(const It& o) const { return p != o.p; }
     };
-    It begin() const {
-        It it{entries.data(), entries.data() + entries.size()};
-        it.skip();
-        return it;
-    }
-    It end() const { return It{entries.data() + entries.size(), entries.data() + entries.size()}; }
+    It begin() const { return It{known.data()}; }
+    It end() const { return It{known.data() + known.size()}; }
 };
 struct SoundCells {
     const std::vector<EnemyCharacter::SoundKnowledge>& sounds;
@@ -147,33 +163,26 @@ float EnemyPlaceFinder::evaluateCell(EnemyCharacter& enemy, GridCell& cell) {
 float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return 0;
-    bool anyKnown = false;
-    for (const Soldier& entry : k.knownPlayerSoldiers) anyKnown = anyKnown || isKnown(entry);
+    const std::vector<Known>& known = PlaceFinderScratch::knownSoldiers(enemy);
     // Without anyone to watch, a spot to lean from is worth nothing.
-    if (!anyKnown) return 0;
+    if (known.empty()) return 0;
     const EnemyCharacter::Personality& p = *enemy.personality;
-    const LookOuts look(cell, kEightHeadings);
+    std::optional<LookOuts> look;  // only needed for lines not yet known
     int open = 0, inCover = 0, coverCount = 0;
-    for (const Soldier& entry : k.knownPlayerSoldiers) {
-        if (!isKnown(entry)) continue;
-        GridCell& ref = *entry.believedCell();
-        for (int i = 0; i < look.count; ++i) {
-            GridCell& from = *look.cells[i];
-            if (blocked(from, ref)) continue;
-            if (GridCell::LinearDistanceBetweenCells(from, ref) > 2) {
-                if (from.hasHalfCoverFromCell(ref)) ++coverCount;
-                if (ref.hasHalfCoverFromCell(from))
-                    ++inCover;
-                else
-                    ++open;
-            } else {
-                if (i > 0 && blocked(cell, ref)) ++coverCount;
-                ++open;
-            }
-        }
+    bool canLean = false;
+    for (const Known& soldier : known) {
+        GridCell& ref = *soldier.believed;
+        const PlaceFinderScratch::SightLines lines = PlaceFinderScratch::linesOfSight(cell, ref, [&] {
+            if (!look) look.emplace(cell);
+            return sightLines(cell, *look, ref);
+        });
+        open += lines.open;
+        inCover += lines.inCover;
+        coverCount += lines.coverCount;
+        canLean = lines.canLean;
     }
     const auto& w = p.lineOfSightWeights;
-    float term = look.count > 1 ? p.hiddenAndCoverWeights.ableToLeanFromWeight : 0;
+    float term = canLean ? p.hiddenAndCoverWeights.ableToLeanFromWeight : 0;
     term += float(open) * w.lineOfSightToPlayersWeight +
             float(inCover) * w.lineOfSightToPlayersInCoverWeight +
             float(coverCount) * p.hiddenAndCoverWeights.inCoverFromPlayers360Weight;
@@ -213,10 +222,10 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return 0;
     int hidden = 0, inCover = 0;
-    for (const Soldier& entry : k.knownPlayerSoldiers) {
-        if (!isKnown(entry)) continue;
+    for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy)) {
+        const EnemyCharacter::SoldierKnowledge& entry = *soldier.entry;
         PlayerCharacter& guy = *entry.soldier;
-        GridCell& ref = *entry.believedCell();
+        GridCell& ref = *soldier.believed;
         bool sees;
         if (entry.hasFullKnowledge) {
             sees = guy.canSeeTargetCell(cell);
@@ -237,8 +246,9 @@ float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, Grid
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss() || k.knownPlayerSoldiers.empty()) return 0;
     float nearest = 1000;
-    for (const Soldier& entry : k.knownPlayerSoldiers)
-        if (isKnown(entry)) nearest = std::min(nearest, worldDistance(*entry.believedCell(), cell));
+    const float size = cellSize();
+    for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy))
+        nearest = std::min(nearest, worldDistance(*soldier.believed, cell, size));
     return nearest * enemy.personality->distanceWeights.distanceFromPlayersWeight;
 }
 
@@ -249,16 +259,15 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
     if (!others.empty() && size > 0) {
         // The nearest by squared cell distance: the square root and the scaling keep the order, so the one
         // root taken equals the least of the roots; the squares of grid coordinates are exact as floats.
-        int64_t least = -1;
-        for (const GridCell* where : others) {
-            const int64_t dx = int64_t(where->xCoordinate) - cell.xCoordinate;
-            const int64_t dz = int64_t(where->zCoordinate) - cell.zCoordinate;
-            const int64_t squared = dx * dx + dz * dz;
-            if (least < 0 || squared < least) least = squared;
+        int64_t least = INT64_MAX;
+        for (const PlaceFinderScratch::Spot& at : PlaceFinderScratch::enemySpots()) {
+            const int64_t dx = int64_t(at.x) - cell.xCoordinate;
+            const int64_t dz = int64_t(at.z) - cell.zCoordinate;
+            least = std::min(least, dx * dx + dz * dz);
         }
         nearest = std::min(nearest, std::sqrt(float(least)) * size);
     } else {
-        for (const GridCell* where : others) nearest = std::min(nearest, worldDistance(*where, cell));
+        for (const GridCell* where : others) nearest = std::min(nearest, worldDistance(*where, cell, size));
     }
     return nearest * enemy.personality->distanceWeights.distanceFromOtherEnemiesWeight;
 }
@@ -266,18 +275,14 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
 float EnemyPlaceFinder::rateCoverProvided(EnemyCharacter& enemy, GridCell& cell) {
     const auto& w = enemy.personality->hiddenAndCoverWeights;
     float term = 0;
-    GridManager* manager = GridManager::current();
-    if (!manager) return 0;
-    for (int32_t dx = -1; dx <= 1; ++dx)
-        for (int32_t dz = -1; dz <= 1; ++dz) {
-            const GridCell* n =
-                dx || dz ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
-            if (!n) continue;
-            if (n->isFullCover())
-                term += w.fullCoverWeight;
-            else if (n->isHalfCover() || n->isThreeQuartersCover())
-                term += w.halfCoverWeight;
-        }
+    const uint32_t around = PlaceFinderScratch::coverAround(cell);
+    for (int slot = 0; slot < 8; ++slot) {
+        const uint32_t cover = around >> (2 * slot) & 3u;
+        if (cover == PlaceFinderScratch::kFullCover)
+            term += w.fullCoverWeight;
+        else if (cover == PlaceFinderScratch::kLowCover)
+            term += w.halfCoverWeight;
+    }
     return term;
 }
 
@@ -315,26 +320,32 @@ float EnemyPlaceFinder::rateFuzziness(EnemyCharacter& enemy) {
 
 float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellLookingFrom,
                                           float angleLooking) {
-    const EnemyCharacter::Personality& p = *enemy.personality;
-    const auto& a = p.angleToFaceConsiderations;
     GridCell* lean = cellLookingFrom.cellLeaningIntoForCover(angleLooking);
-    float rating = lean ? a.angleLeansIntoCoverWeight : 0;
     const int32_t n = int32_t(PlaceFinderScratch::visible(cellLookingFrom, lean, enemy.angleOfView,
                                                           angleLooking, enemy.maxVisionDistance)
                                   .size());
-    if (n < a.minNumCellsAngleSees) rating += a.belowMinPenaltyWeight;
-    if (n < a.numCellsAngleSeesThreshold)
-        rating += float(n) * a.numVisibleCellsAngleSeesWeight;
+    return rateAngleSeeing(enemy, cellLookingFrom, angleLooking, lean, n);
+}
+
+float EnemyPlaceFinder::rateAngleSeeing(EnemyCharacter& enemy, GridCell& cellLookingFrom, float angleLooking,
+                                        GridCell* lean, int32_t cellsSeen) {
+    const EnemyCharacter::Personality& p = *enemy.personality;
+    const auto& a = p.angleToFaceConsiderations;
+    float rating = lean ? a.angleLeansIntoCoverWeight : 0;
+    if (cellsSeen < a.minNumCellsAngleSees) rating += a.belowMinPenaltyWeight;
+    if (cellsSeen < a.numCellsAngleSeesThreshold)
+        rating += float(cellsSeen) * a.numVisibleCellsAngleSeesWeight;
     else
-        rating += float(a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesWeight +
-                  float(n - a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesBeyondThresholdWeight;
+        rating +=
+            float(a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesWeight +
+            float(cellsSeen - a.numCellsAngleSeesThreshold) * a.numVisibleCellsAngleSeesBeyondThresholdWeight;
     if (p.angleFuzzinessWeight > 0) rating += engine::Random::Game().Range(0.0f, p.angleFuzzinessWeight);
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     if (k.isSufferingMemoryLoss()) return rating;
-    const float person =
-        anglePenalty(cellLookingFrom, angleLooking, KnownSoldierCells{k.knownPlayerSoldiers},
-                     a.angleDiffersFromFacingPersonThreshold, a.angleDiffersFromFacingPersonAngleWeight,
-                     a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
+    const float person = anglePenalty(
+        cellLookingFrom, angleLooking, KnownSoldierCells{PlaceFinderScratch::knownSoldiers(enemy)},
+        a.angleDiffersFromFacingPersonThreshold, a.angleDiffersFromFacingPersonAngleWeight,
+        a.angleDiffersFromFacingPersonAngleOutsideThresholdWeight);
     const float sound = anglePenalty(
         cellLookingFrom, angleLooking, SoundCells{k.soundsHeard}, a.angleDiffersFromFacingSoundThreshold,
         a.angleDiffersFromFacingSoundAngleWeight, a.angleDiffersFromFacingSoundAngleOutsideThresholdWeight);
@@ -342,6 +353,8 @@ float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellL
 }
 
 float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& cell, bool isLastCell) {
+    // The ratings of the headings read the known soldiers while the loop below walks them.
+    PlaceFinderScratch::Search search;
     float bestHeading = 0, bestRating = -1000;
     const EnemyCharacter::Knowledge& k = enemy.knowledge;
     // A look that shows where a soldier or a sound was wins at once; otherwise the last one tried is the
@@ -350,15 +363,17 @@ float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& c
         const float h = angleToFaceCell(cell, toward);
         GridCell* lean = isLastCell ? cell.cellLeaningIntoForCover(h) : nullptr;
         bestHeading = h;
-        if (contains(PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance),
-                     mustSee))
-            return true;
-        bestRating = rateAngleFromCell(enemy, cell, h);
+        const std::vector<GridCell*>& seen =
+            PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance);
+        if (contains(seen, mustSee)) return true;
+        // The last cell's look leans as the rating of the heading does, so what it saw is what that counts.
+        bestRating = isLastCell ? rateAngleSeeing(enemy, cell, h, lean, int32_t(seen.size()))
+                                : rateAngleFromCell(enemy, cell, h);
         return false;
     };
     if (!k.isSufferingMemoryLoss()) {
-        for (const Soldier& entry : k.knownPlayerSoldiers)
-            if (isKnown(entry) && shows(*entry.believedCell(), entry.lastKnownCell)) return bestHeading;
+        for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy))
+            if (shows(*soldier.believed, soldier.entry->lastKnownCell)) return bestHeading;
         for (const EnemyCharacter::SoundKnowledge& sound : k.soundsHeard)
             if (sound.cellFrom && shows(*sound.cellFrom, sound.cellFrom)) return bestHeading;
     }

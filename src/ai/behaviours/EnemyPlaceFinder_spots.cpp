@@ -14,7 +14,7 @@ CharacterPlacement EnemyPlaceFinder::idealSpotWithinRange(EnemyCharacter& enemy,
     PlaceFinderScratch::Search search;
     GridCell* best = own;
     float bestRating = evaluateCell(enemy, *own);
-    for (GridCell* c : own->reachableCells(moveDistance)) {
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         const float rating = evaluateCell(enemy, *c);
         // A claimed best is given up for the next allowed cell, whatever it rates.
@@ -34,7 +34,7 @@ CharacterPlacement EnemyPlaceFinder::idealSpotAwayFromCell(EnemyCharacter& enemy
     if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
     GridCell* best = own;
     float bestDist = GridCell::LinearDistanceBetweenCells(*own, cellAvoiding);
-    for (GridCell* c : own->reachableCells(std::min(howFarMax, moveDistance))) {
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, std::min(howFarMax, moveDistance))) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         const float d = GridCell::LinearDistanceBetweenCells(*c, cellAvoiding);
         if (d <= bestDist) continue;
@@ -51,7 +51,7 @@ CharacterPlacement EnemyPlaceFinder::idealCoverOutOfSuppression(EnemyCharacter& 
     if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
     GridCell* best = own;
     float bestRating = -100;
-    for (GridCell* c : own->reachableCells(moveDistance)) {
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         int cover = 0;
         for (GridCell* n : {c->upCell(), c->downCell(), c->leftCell(), c->rightCell()})
@@ -79,7 +79,7 @@ CharacterPlacement EnemyPlaceFinder::spotWithinRangeClosestToPlayer(EnemyCharact
     float bestDist = GridCell::LinearDistanceBetweenCells(*own, *his);
     float bestRating = 0;
     bool rated = false;
-    for (GridCell* c : from->reachableCells(moveDistance)) {
+    for (GridCell* c : PlaceFinderScratch::reachable(*from, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         const float d = GridCell::LinearDistanceBetweenCells(*c, *his);
         bool take = d < bestDist || best->isClaimed();
@@ -114,7 +114,7 @@ CharacterPlacement EnemyPlaceFinder::findFightingPosWithinRange(EnemyCharacter& 
     PlaceFinderScratch::Search search;
     GridCell* best = own;
     float bestRating = evaluateFightingPosition(enemy, *own, engaged);
-    for (GridCell* c : own->reachableCells(moveDistance)) {
+    for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
         const float rating = evaluateFightingPosition(enemy, *c, engaged);
         if (rating > bestRating || best->isClaimed()) {

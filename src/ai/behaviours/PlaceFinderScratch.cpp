@@ -1,13 +1,18 @@
 #include "ai/behaviours/PlaceFinderScratch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <deque>
+#include <optional>
 
 #include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
 #include "combat/CharacterAI.h"
+#include "combat/PlayerCharacter.h"
 #include "engine/core/ResetRegistry.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
 #include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 #include "mission/GameManager.h"
@@ -18,38 +23,75 @@ struct Sight {
     int angle;
     float direction;
     float distance;
-    std::vector<GridCell*> sorted;  // the cells seen, by address for membership tests
+    std::vector<GridCell*> cells;  // the cells seen
+    std::vector<uint8_t> seen;     // per cell of the grid (by index), 1 where seen
 };
-// The shots toward one cell: per grid cell (by index) 0 not yet known, 1 open, 2 blocked.
-struct ShotsTo {
-    const GridCell* to;
-    std::vector<uint8_t> state;
+// What is known from every grid cell (by index) toward one cell: whether the shot is blocked (0 not yet
+// known, 1 open, 2 blocked), the half cover each way (bits of kCover...) and the lines of sight (0 not yet
+// known, else packed).
+struct Toward {
+    size_t to;               // the cell's index
+    const GridCell* toCell;  // the cell there, looked up again by each search
+    std::vector<uint8_t> shots;
+    std::vector<uint8_t> cover;
+    std::vector<uint32_t> lines;
+};
+enum : uint8_t {
+    kCoverFromKnown = 1,  // whether the cell has half cover from the one toward
+    kCoverFrom = 2,
+    kCoverToKnown = 4,  // whether the one toward has half cover from the cell
+    kCoverTo = 8,
+};
+struct Flood {
+    GridCell* from = nullptr;
+    float distance = 0;
+    std::vector<GridCell*> cells;
 };
 struct Scratch {
     std::vector<GridCell*> cells;
+    std::deque<Flood> floods;  // a deque: adding one leaves the lists handed out where they are
+    size_t floodsUsed = 0;
+    Flood unkept;
     std::vector<Sight> sights;
     size_t sightsUsed = 0;
     std::vector<GridCell*> enemyCells;
+    std::vector<PlaceFinderScratch::Spot> enemySpots;
     bool enemyCellsKnown = false;
-    std::vector<ShotsTo> shots;
-    size_t shotsUsed = 0;
+    std::vector<PlaceFinderScratch::KnownSoldier> known;
+    const EnemyCharacter* knownOf = nullptr;
     int openSearches = 0;
+    // The grid's cells as the open search found them, once it has compared the ground; null before.
+    GridCell* const* grid = nullptr;
+    int32_t wide = 0, rows = 0;
+    // Kept from search to search: the ground the cells toward others were worked out on (the grid's width,
+    // then one entry per cell), and those cells.
+    std::vector<uint64_t> ground;
+    std::vector<Toward> towards;
+    std::vector<uint32_t> coverAround;  // per cell, 0 until known, else the pattern above a set bit 16
+    std::vector<uint16_t> leans;        // per cell, 0 until known, else packed by standingLeans
+    Toward* lastToward = nullptr;       // the one asked for last: a rating asks for one many times in a row
 };
+// A namespace-scope object rather than a function's static: every rated cell asks for it many times, and
+// nothing reaches it before main.
+Scratch theScratch;
 Scratch& scratch() {
-    static Scratch s;
-    return s;
+    return theScratch;
 }
 const engine::ResetRegistration kReset{"Place finder scratch", engine::ResetScope::Process,
                                        [] { scratch() = Scratch{}; }};
 
 void forget(Scratch& s) {
     s.sightsUsed = 0;
+    s.floodsUsed = 0;
     s.enemyCellsKnown = false;
-    s.shotsUsed = 0;
+    s.knownOf = nullptr;
+    s.grid = nullptr;
+    s.lastToward = nullptr;
 }
 
-// The lean cell follows from the cell and the heading, so those key the sight.
-Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float distance) {
+// The lean cell follows from the cell and the heading, so those key the sight. `count` is the grid's number
+// of cells.
+Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float distance, size_t count) {
     for (size_t i = 0; i < s.sightsUsed; ++i) {
         Sight& k = s.sights[i];
         if (k.from == &from && k.angle == angle && k.direction == direction && k.distance == distance)
@@ -62,9 +104,79 @@ Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float 
     k.angle = angle;
     k.direction = direction;
     k.distance = distance;
-    FieldOfViewHelper::visibleCells(k.sorted, from, lean, angle, direction, distance);
-    std::sort(k.sorted.begin(), k.sorted.end());
+    FieldOfViewHelper::visibleCells(k.cells, from, lean, angle, direction, distance);
+    k.seen.assign(count, 0);
+    for (const GridCell* c : k.cells)
+        if (c->xCoordinate >= 0 && c->zCoordinate >= 0 && c->xCoordinate < s.wide && c->zCoordinate < s.rows)
+            k.seen[size_t(c->xCoordinate) + size_t(c->zCoordinate) * size_t(s.wide)] = 1;
     return k;
+}
+
+// Everything of a cell that sight, cover and leaning read: its presence, walls and height, door and whether
+// it is suppressed.
+uint64_t groundOf(const GridCell* c) {
+    if (!c) return 0;
+    return uint64_t(std::bit_cast<uint32_t>(c->height)) << 32 | uint64_t(uint32_t(c->myDoorState)) << 8 |
+           uint64_t(c->isSuppressed()) << 3 | uint64_t(c->isDoor()) << 2 | uint64_t(c->passable()) << 1 | 1u;
+}
+
+// The registered grid's cells while a search is open, null otherwise. The first call in a search compares
+// every cell with the ground the kept cells toward others were worked out on, and forgets them if one
+// changed.
+GridCell* const* groundGrid(Scratch& s) {
+    if (s.grid || s.openSearches == 0) return s.grid;
+    GridManager* manager = GridManager::gridManager.get();
+    if (!manager || !manager->hasGrid()) return nullptr;
+    const GridManager::Grid& grid = manager->grid();
+    const size_t count = size_t(grid.cellsWide) * size_t(grid.cellsLong);
+    GridCell* const* cells = grid.cells->data();
+    bool same = s.ground.size() == count + 1 && s.ground[0] == uint64_t(uint32_t(grid.cellsWide));
+    if (same) {
+        const uint64_t* kept = s.ground.data() + 1;
+        uint64_t differs = 0;  // summed without a branch per cell: the ground seldom changes
+        for (size_t i = 0; i < count; ++i) differs |= kept[i] ^ groundOf(cells[i]);
+        same = differs == 0;
+    }
+    if (!same) {
+        s.ground.resize(count + 1);
+        s.ground[0] = uint64_t(uint32_t(grid.cellsWide));
+        for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
+        s.towards.clear();
+        s.coverAround.assign(count, 0);
+        s.leans.assign(count, 0);
+    }
+    s.lastToward = nullptr;
+    for (Toward& t : s.towards) t.toCell = cells[t.to];
+    s.grid = cells;
+    s.wide = grid.cellsWide;
+    s.rows = grid.cellsLong;
+    return s.grid;
+}
+
+// The index of the cell on the open search's grid, or none when it is not one of the grid's.
+std::optional<size_t> indexOnGrid(const Scratch& s, const GridCell& cell) {
+    const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
+    if (x < 0 || z < 0 || x >= s.wide || z >= s.rows) return std::nullopt;
+    const size_t i = size_t(x) + size_t(z) * size_t(s.wide);
+    if (s.grid[i] != &cell) return std::nullopt;
+    return i;
+}
+
+// What is known toward the cell in the open search, made empty on first use; null without a search or for a
+// cell off the grid.
+Toward* toward(Scratch& s, const GridCell& to) {
+    if (s.lastToward && s.lastToward->toCell == &to) return s.lastToward;
+    if (!groundGrid(s)) return nullptr;
+    for (Toward& t : s.towards)
+        if (t.toCell == &to) return s.lastToward = &t;
+    const std::optional<size_t> at = indexOnGrid(s, to);
+    if (!at) return nullptr;
+    // Soldiers and sounds stand on few cells in a turn; a long battle starts afresh now and then.
+    if (s.towards.size() >= 32) s.towards.clear();
+    const size_t count = s.ground.size() - 1;
+    s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint8_t>(count, 0),
+                               std::vector<uint32_t>(count, 0)});
+    return s.lastToward = &s.towards.back();
 }
 }  // namespace
 
@@ -86,37 +198,139 @@ const std::vector<GridCell*>& PlaceFinderScratch::visible(GridCell& from, GridCe
 bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float direction, float distance,
                                            const GridCell& cell) {
     Scratch& s = scratch();
-    GridCell* wanted = const_cast<GridCell*>(&cell);
-    if (s.openSearches == 0) {
+    if (!groundGrid(s)) {
         const std::vector<GridCell*>& seen =
             visible(from, from.cellLeaningIntoForCover(direction), angle, direction, distance);
-        return std::find(seen.begin(), seen.end(), wanted) != seen.end();
+        return std::find(seen.begin(), seen.end(), &cell) != seen.end();
     }
-    const std::vector<GridCell*>& sorted = remembered(s, from, angle, direction, distance).sorted;
-    return std::binary_search(sorted.begin(), sorted.end(), wanted);
+    // The sight lists only the grid's own cells.
+    const std::optional<size_t> at = indexOnGrid(s, cell);
+    return at && remembered(s, from, angle, direction, distance, s.ground.size() - 1).seen[*at];
 }
 
 bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
     Scratch& s = scratch();
-    GridManager* manager = GridManager::gridManager.get();
-    if (s.openSearches == 0 || !manager || !manager->hasGrid()) return LineHelper::shotBlocked(from, to);
-    const GridManager::Grid& grid = manager->grid();
-    if (!grid.contains(from.xCoordinate, from.zCoordinate) ||
-        grid.get(from.xCoordinate, from.zCoordinate) != &from)
-        return LineHelper::shotBlocked(from, to);
-    ShotsTo* shots = nullptr;
-    for (size_t i = 0; i < s.shotsUsed && !shots; ++i)
-        if (s.shots[i].to == &to) shots = &s.shots[i];
-    if (!shots) {
-        if (s.shotsUsed == s.shots.size()) s.shots.push_back(ShotsTo{});
-        shots = &s.shots[s.shotsUsed++];
-        shots->to = &to;
-        shots->state.assign(size_t(grid.cellsWide) * size_t(grid.cellsLong), 0);
-    }
-    uint8_t& known =
-        shots->state[size_t(from.xCoordinate) + size_t(from.zCoordinate) * size_t(grid.cellsWide)];
+    Toward* target = toward(s, to);
+    const std::optional<size_t> at = target ? indexOnGrid(s, from) : std::nullopt;
+    if (!at) return LineHelper::shotBlocked(from, to);
+    uint8_t& known = target->shots[*at];
     if (known == 0) known = LineHelper::shotBlocked(from, to) ? 2 : 1;
     return known == 2;
+}
+
+namespace {
+// The half cover one way between the cell and `toward`, remembered in the bits `known` and `value`.
+bool rememberedCover(const GridCell& cell, const GridCell& toward, uint8_t known, uint8_t value,
+                     bool (*work)(const GridCell&, const GridCell&)) {
+    Scratch& s = scratch();
+    Toward* target = ::toward(s, toward);
+    const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
+    if (!at) return work(cell, toward);
+    uint8_t& bits = target->cover[*at];
+    if (!(bits & known)) bits |= known | (work(cell, toward) ? value : 0);
+    return bits & value;
+}
+}  // namespace
+
+bool PlaceFinderScratch::hasHalfCoverFrom(const GridCell& cell, const GridCell& toward) {
+    return rememberedCover(cell, toward, kCoverFromKnown, kCoverFrom,
+                           [](const GridCell& c, const GridCell& t) { return c.hasHalfCoverFromCell(t); });
+}
+
+bool PlaceFinderScratch::towardHasHalfCoverFrom(const GridCell& cell, const GridCell& toward) {
+    return rememberedCover(cell, toward, kCoverToKnown, kCoverTo,
+                           [](const GridCell& c, const GridCell& t) { return t.hasHalfCoverFromCell(c); });
+}
+
+uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& toward) {
+    Scratch& s = scratch();
+    Toward* target = ::toward(s, toward);
+    const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
+    return at ? &target->lines[*at] : nullptr;
+}
+
+PlaceFinderScratch::Leans PlaceFinderScratch::standingLeans(const GridCell& cell) {
+    auto work = [&cell] {
+        Leans found;
+        const LeanLookup lookup(cell);
+        for (int h = 0; h < 360; h += 45) {
+            GridCell* lean = lookup.standing(float(h));
+            if (lean && lean != &cell &&
+                std::find(found.cells, found.cells + found.count, lean) == found.cells + found.count)
+                found.cells[found.count++] = lean;
+        }
+        return found;
+    };
+    // Kept as the side each lean lies on, 2 bits each in order (a lean is always a cell beside this one), the
+    // count above them and a set bit 15.
+    static constexpr int32_t kSideX[4] = {0, 0, -1, 1}, kSideZ[4] = {1, -1, 0, 0};
+    Scratch& s = scratch();
+    const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
+    if (!at) return work();
+    uint16_t& known = s.leans[*at];
+    if (known == 0) {
+        const Leans found = work();
+        uint16_t packed = uint16_t(1u << 15 | uint32_t(found.count) << 12);
+        for (int i = 0; i < found.count; ++i) {
+            const int32_t dx = found.cells[i]->xCoordinate - cell.xCoordinate;
+            const int32_t dz = found.cells[i]->zCoordinate - cell.zCoordinate;
+            int side = 0;
+            while (side < 4 && (kSideX[side] != dx || kSideZ[side] != dz)) ++side;
+            if (side == 4 || i >= 4) return found;  // not a neighbour's side: left unkept
+            packed = uint16_t(packed | side << (2 * i));
+        }
+        known = packed;
+    }
+    Leans found;
+    found.count = known >> 12 & 7;
+    for (int i = 0; i < found.count; ++i) {
+        const int side = known >> (2 * i) & 3;
+        found.cells[i] = s.grid[size_t(cell.xCoordinate + kSideX[side]) +
+                                size_t(cell.zCoordinate + kSideZ[side]) * size_t(s.wide)];
+    }
+    return found;
+}
+
+uint32_t PlaceFinderScratch::coverAround(const GridCell& cell) {
+    auto work = [&cell] {
+        uint32_t pattern = 0;
+        int slot = 0;
+        GridManager* manager = GridManager::current();
+        for (int32_t dx = -1; dx <= 1; ++dx)
+            for (int32_t dz = -1; dz <= 1; ++dz) {
+                if (!(dx || dz)) continue;
+                const GridCell* n =
+                    manager ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
+                if (n && n->isFullCover())
+                    pattern |= kFullCover << (2 * slot);
+                else if (n && (n->isHalfCover() || n->isThreeQuartersCover()))
+                    pattern |= kLowCover << (2 * slot);
+                ++slot;
+            }
+        return pattern;
+    };
+    Scratch& s = scratch();
+    const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
+    if (!at) return work();
+    uint32_t& known = s.coverAround[*at];
+    if (known == 0) known = work() | 1u << 16;
+    return known & 0xffffu;
+}
+
+const std::vector<GridCell*>& PlaceFinderScratch::reachable(GridCell& from, float distance) {
+    Scratch& s = scratch();
+    if (s.openSearches == 0) {
+        s.unkept.cells = from.reachableCells(distance);
+        return s.unkept.cells;
+    }
+    for (size_t i = 0; i < s.floodsUsed; ++i)
+        if (s.floods[i].from == &from && s.floods[i].distance == distance) return s.floods[i].cells;
+    if (s.floodsUsed == s.floods.size()) s.floods.emplace_back();
+    Flood& f = s.floods[s.floodsUsed++];
+    f.from = &from;
+    f.distance = distance;
+    f.cells = from.reachableCells(distance);
+    return f.cells;
 }
 
 const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
@@ -133,6 +347,27 @@ const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
                 ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
             if (where) s.enemyCells.push_back(where);
         }
+    s.enemySpots.clear();
+    for (const GridCell* c : s.enemyCells) s.enemySpots.push_back({c->xCoordinate, c->zCoordinate});
     s.enemyCellsKnown = s.openSearches > 0;
     return s.enemyCells;
+}
+
+const std::vector<PlaceFinderScratch::Spot>& PlaceFinderScratch::enemySpots() {
+    enemyCells();
+    return scratch().enemySpots;
+}
+
+const std::vector<PlaceFinderScratch::KnownSoldier>& PlaceFinderScratch::knownSoldiers(
+    const EnemyCharacter& enemy) {
+    Scratch& s = scratch();
+    if (s.openSearches > 0 && s.knownOf == &enemy) return s.known;
+    s.known.clear();
+    for (const EnemyCharacter::SoldierKnowledge& entry : enemy.knowledge.knownPlayerSoldiers) {
+        const PlayerCharacter* pc = entry.soldier.get();
+        if (!pc || pc->isOutOfTheGame()) continue;
+        if (GridCell* believed = entry.believedCell()) s.known.push_back({&entry, believed});
+    }
+    s.knownOf = s.openSearches > 0 ? &enemy : nullptr;
+    return s.known;
 }

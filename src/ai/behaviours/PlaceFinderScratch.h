@@ -1,13 +1,19 @@
 #pragma once
+#include <cstdint>
 #include <vector>
+
+#include "ai/EnemyCharacter.h"
 
 class GridCell;
 
 // Storage the place finder reuses from one field-of-view query to the next, so that rating a cell or a
 // facing allocates nothing once the lists have grown. While a Search is open, what stays the same for every
 // cell rated is worked out once and kept until it closes: the sight of a soldier from where the enemy last
-// saw him, where the enemies stand, and which shots are blocked. Nothing a search does moves a character or
-// changes the grid's sight.
+// saw him, where the enemies stand, which soldiers the enemy knows of and the floods from its cell. Nothing
+// a search does moves a character or changes the grid's sight. What follows from the grid's cells alone
+// (which shots are blocked, half cover between two cells, the cells a cell leans into, the cover around it,
+// its lines of sight toward another) is kept from one search to the next, for as long as every cell's walls,
+// cover, door and suppression are as they were when it was worked out.
 class PlaceFinderScratch {
 public:
     class Search {
@@ -27,10 +33,78 @@ public:
     // open).
     static bool soldierSightShows(GridCell& from, int angle, float direction, float distance,
                                   const GridCell& cell);
-    // LineHelper::shotBlocked, remembered for the open search: the cells a rating shoots from (a cell and
-    // the lean cells around it) recur from one rated cell to its neighbours.
+    // LineHelper::shotBlocked, remembered while a search is open: the cells a rating shoots from (a cell and
+    // the lean cells around it) recur from one rated cell to its neighbours, and from one enemy's search to
+    // the next.
     static bool shotBlocked(const GridCell& from, const GridCell& to);
+    // GridCell::hasHalfCoverFromCell both ways between a cell and one asked about often (a soldier's),
+    // remembered like the shots: whether `cell` has half cover from `toward`, and whether `toward` has half
+    // cover from `cell`.
+    static bool hasHalfCoverFrom(const GridCell& cell, const GridCell& toward);
+    static bool towardHasHalfCoverFrom(const GridCell& cell, const GridCell& toward);
+
+    // A soldier of the enemy's memory still in the game, and the cell he is believed on.
+    struct KnownSoldier {
+        const EnemyCharacter::SoldierKnowledge* entry;
+        GridCell* believed;
+    };
+    // Those soldiers, in the memory's order; remembered for the open search (its ratings leave the memory
+    // as it is), worked out afresh when none is open.
+    static const std::vector<KnownSoldier>& knownSoldiers(const EnemyCharacter& enemy);
+
+    // How the look-outs of a cell (the cell and the cells it leans into) see another cell: the counts the
+    // rating of its lines of sight adds up, and whether the cell has a lean at all.
+    struct SightLines {
+        uint8_t open = 0, inCover = 0, coverCount = 0;
+        bool canLean = false;
+    };
+    // The lines from the cell toward `toward`: remembered ones while a search is open, else compute()'s.
+    template <class Compute>
+    static SightLines linesOfSight(const GridCell& cell, const GridCell& toward, Compute compute) {
+        if (const uint32_t* slot = linesSlot(cell, toward); slot && *slot) return unpack(*slot);
+        const SightLines lines = compute();
+        // Looked up again: what compute() asked of the scratch may have moved the slot.
+        if (uint32_t* slot = linesSlot(cell, toward)) *slot = pack(lines);
+        return lines;
+    }
+
+    // The distinct cells a soldier standing on `cell` leans into for the eight headings 0, 45, ..., 315, in
+    // that order (never the cell itself). Remembered with the shots while a search is open.
+    struct Leans {
+        GridCell* cells[8];
+        int count = 0;
+    };
+    static Leans standingLeans(const GridCell& cell);
+
+    // The cover of the eight cells around `cell`, two bits each in the order dx = -1..1, then dz = -1..1
+    // within (the cell itself left out): kFullCover, kLowCover (half or three quarters) or 0 for none or no
+    // cell. Remembered with the shots while a search is open.
+    static constexpr uint32_t kFullCover = 1, kLowCover = 2;
+    static uint32_t coverAround(const GridCell& cell);
+
+    // GridCell::reachableCells(distance) from the cell, remembered for the open search: the behaviours tried
+    // in one choice flood from the enemy's cell, often as far. The list lives until the search closes (until
+    // the next call when none is open).
+    static const std::vector<GridCell*>& reachable(GridCell& from, float distance);
+
     // The cell of every living enemy, where it will end the turn for those that have chosen a move;
     // remembered for the open search.
     static const std::vector<GridCell*>& enemyCells();
+    // Their coordinates, in the same order: the nearest-enemy rating reads them for every cell it rates.
+    struct Spot {
+        int32_t x, z;
+    };
+    static const std::vector<Spot>& enemySpots();
+
+private:
+    // Where the lines from the cell toward `toward` are kept (0 until known), or null: no open search, or a
+    // cell off the registered grid.
+    static uint32_t* linesSlot(const GridCell& cell, const GridCell& toward);
+    static uint32_t pack(SightLines lines) {
+        return uint32_t(lines.open) << 24 | uint32_t(lines.inCover) << 16 | uint32_t(lines.coverCount) << 8 |
+               uint32_t(lines.canLean) << 1 | 1u;
+    }
+    static SightLines unpack(uint32_t packed) {
+        return {uint8_t(packed >> 24), uint8_t(packed >> 16), uint8_t(packed >> 8), bool(packed & 2)};
+    }
 };

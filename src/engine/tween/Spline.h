@@ -30,11 +30,21 @@ public:
 
     static Vector3 PointAt(const std::vector<Vector3>& nodes, float t) { return Spline(nodes).PointAt(t); }
     static float Length(const std::vector<Vector3>& nodes) { return Spline(nodes).Length(); }
+    // The length of the curve through just these two nodes, the same as Length({from, to}) without building
+    // a curve.
+    static float Length(Vector3 from, Vector3 to);
+
+    // One span's polynomial, twice over: the point at u is (cubic u^3 + square u^2 + linear u + twiceStart)
+    // / 2. Its coefficients are summed once, in the order the point's formula sums them, so every point comes
+    // out as that formula gives it.
+    struct Span {
+        Vector3 cubic, square, linear, twiceStart;
+    };
 
 private:
     std::vector<Vector3> nodes_;
-    // The nodes with the extra end points in front and behind.
-    std::vector<Vector3> control_;
+    // One polynomial per span between consecutive nodes.
+    std::vector<Span> spans_;
 };
 
 }  // namespace engine
