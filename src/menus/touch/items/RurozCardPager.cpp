@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/input/Input.h"
@@ -32,6 +33,7 @@ void RurozCardPager::InitCards(std::vector<Ref<Object>>& cards, Object* page) {
         if (!card && cardPrefab) card = cardPrefab(page);
         if (!card) continue;
         card->SetParent(page, false);
+        if (!cardNamePrefix.empty()) card->setName(cardNamePrefix + "Card" + std::to_string(i));
         card->transform().setLocalPosition(GetPos(i, 0));
         card->transform().setLocalScale(Vector3::one());
         card->SetActive(false);
@@ -45,6 +47,7 @@ void RurozCardPager::InitCards(std::vector<Ref<Object>>& cards, Object* page) {
         Object* card = *maker ? (*maker)(page) : nullptr;
         if (!card) continue;
         card->SetParent(page, false);
+        if (!cardNamePrefix.empty()) card->setName(cardNamePrefix + (slot == prevCard() ? "Prev" : "Next"));
         card->transform().setLocalPosition(slot == prevCard() ? GetPos(0, 0) : GetPos(p - 1, 0));
         card->transform().setLocalScale(Vector3::one());
         card->SetActive(false);

@@ -24,6 +24,9 @@ public:
     int numRows = 4;
     // The distance between two rows of cards.
     float rowStep = 175;
+    // When set, item cards are named prefix + "Card" + slot and the page cards prefix + "Prev" and
+    // prefix + "Next", so that each grid's cards can be told apart by name.
+    std::string cardNamePrefix;
 
     // Slots 0..P-1 are the item cards, P the previous-page card, P + 1 the next-page card.
     std::vector<engine::Ref<engine::Object>> currCards, nextCards;
