@@ -148,9 +148,7 @@ void RurozShowSellback::OnSellAttachements() {
     RurozGunSaveInfo* gun = SelectedGun();
     if (!gun) return;
     const float amount = float(GetGunValue(*gun, true)) * kSellRate;
-    auto* record = dynamic_cast<RurozSaveDataGuns*>(RurozData::Instance()->GetSave("GunDatabase"));
-    if (record) record->Remove(*gun);
-    selectedGun = 0;
+    RemoveGun(*gun);
     Credit(amount);
 }
 
@@ -166,9 +164,7 @@ void RurozShowSellback::OnSellNoAttachments() {
         else
             engine::Log::Warning("the part \"" + id + "\" of the sold gun is in no catalogue: not returned");
     }
-    auto* record = dynamic_cast<RurozSaveDataGuns*>(RurozData::Instance()->GetSave("GunDatabase"));
-    if (record) record->Remove(*gun);
-    selectedGun = 0;
+    RemoveGun(*gun);
     Credit(amount);
 }
 
@@ -197,6 +193,15 @@ void RurozShowSellback::OnSellOK() {
     const float amount = float(quantity * entry->silverCost) * kSellRate;
     for (int i = 0; i < quantity; ++i) inventory->Remove(name);
     Credit(amount);
+}
+
+void RurozShowSellback::RemoveGun(const RurozGunSaveInfo& gun) {
+    auto* record = dynamic_cast<RurozSaveDataGuns*>(RurozData::Instance()->GetSave("GunDatabase"));
+    if (!record) return;
+    record->Remove(gun);
+    selectedGun = 0;
+    // The gun lists on show drop the sold gun at once.
+    record->RefreshLinks();
 }
 
 void RurozShowSellback::Credit(float amount) {

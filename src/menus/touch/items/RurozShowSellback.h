@@ -56,4 +56,5 @@ private:
     // Credits the sale, shows the balance, rebuilds the list and saves every record.
     void Credit(float amount);
     RurozGunSaveInfo* SelectedGun() const;
+    void RemoveGun(const RurozGunSaveInfo& gun);
 };
