@@ -27,7 +27,7 @@ using ShellSceneKit::AddSprite;
 
 namespace {
 // The grids sit left of centre on their panels, scaled so that four rows fit under the header bar.
-constexpr engine::Vector3 kGridPosition{-300, -20, 0};
+constexpr engine::Vector3 kGridPosition{-300, -40, 0};
 constexpr float kGridScale = 0.8f;
 constexpr float kCardWidth = 220;
 
