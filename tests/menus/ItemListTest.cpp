@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ItemListFixture.h"
+#include "campaign/RurozSaveDataInventory.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "shell/PlayerValues.h"
 #include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/items/RurozEquipTabFill.h"
 #include "menus/touch/items/RurozListJump.h"
 
 namespace {
@@ -152,6 +155,45 @@ TEST_F(ItemListTest, TheVerticalAxisPagesWhileThePageCardIsInView) {
     EXPECT_EQ(list->currIndex, 15);
     RunFrames(5);
     EXPECT_EQ(list->currIndex, 15) << "held on, nothing more while the page slides and within half a second";
+}
+
+// In equip mode a list hands its entries to the equip tab, with the soldiers who wear them; a slot's
+// consumable is never taken from the inventory, so an equip list of owned consumables offers none.
+TEST_F(ItemListTest, AnEquipListHandsItsEntriesToTheEquipTabAndNoOwnedConsumables) {
+    HaveSquad(1);
+    PlayerValues::CurrentlySelectedSquadIndex(1);
+    RurozData* hub = RurozData::Instance();
+    hub->CreateInventoryObject()->AddItem("helmetCap", "GearHelmets");
+    hub->CreateInventoryObject()->AddItem("conLockpick", "Consumables");
+    hub->GetSquaddie(1, 2)->helmet = "helmetMICH";
+    std::vector<RurozEquipTabFill> fills;
+    RurozEquipTabFill::filler() = [&fills](const RurozEquipTabFill& f) { fills.push_back(f); };
+
+    engine::Object* o = engine::Object::Create("EquipGrid");
+    o->SetActive(false);
+    auto* list = o->AddComponent<RurozItemList>();
+    list->useInventoryCategory = "GearHelmets";
+    list->soldierID = 1;
+    list->showBlank = true;
+    list->includeEquippedItems = true;
+    list->Refresh();
+    ASSERT_EQ(fills.size(), 1u);
+    std::vector<std::string> rows;
+    for (const auto& row : fills[0].rows) rows.push_back(row.entry->name + "/" + std::to_string(row.equippedBy));
+    EXPECT_EQ(rows, (std::vector<std::string>{"None/0", "helmetMICH/2", "None/0", "helmetCap/0"}))
+        << "the blank, the worn helmets, the category's None, the owned ones";
+    EXPECT_EQ(fills[0].soldierID, 1);
+
+    list->useInventoryCategory = "Consumables";
+    list->showBlank = false;
+    list->includeEquippedItems = false;
+    list->Refresh();
+    EXPECT_TRUE(list->activeItems.empty());
+    EXPECT_TRUE(engine::Log::CaptureContains("does not fill item slots from the inventory"));
+    list->soldierID = 0;
+    list->Refresh();
+    ASSERT_EQ(list->activeItems.size(), 1u) << "browsing still shows what is owned";
+    EXPECT_EQ(list->activeItems[0]->count, 1);
 }
 
 }  // namespace
