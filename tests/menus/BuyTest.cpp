@@ -42,11 +42,11 @@ protected:
         }
         engine::Button* b = RurozMenuLayout::AddButton(front, "PurchasableButton", "BUY", {0, -230, 0});
         panel = front->AddComponent<StandInPanel>();
-        auto* buy = b->gameObject()->AddComponent<RurozPurchaseItemEvent>();
-        buy->dataItem = RurozData::Instance()->Get(category, entry, false);
-        buy->panel.panel = panel;
-        buy->panel.selectedColor = [] { return 0; };
-        buy->panel.refreshPurchaseData = [p = engine::Ref<StandInPanel>(panel)] { if (p) ++p->refreshed; };
+        auto* buy = RurozPurchaseItemEvent::AttachToPanel(
+            *b->gameObject(), *panel, RurozData::Instance()->Get(category, entry, false), [] { return 0; },
+            [p = engine::Ref<StandInPanel>(panel)] {
+                if (p) ++p->refreshed;
+            });
         RunFrames(1);
         return buy;
     }
@@ -148,7 +148,12 @@ TEST_F(BuyTest, TapsBeforeTheFirstFrameOrDuringASlideDoNothing) {
     root->enableSliding = false;
     buy->OnClick();
     EXPECT_FALSE(RurozMessageBox::IsOpen());
+    // A panel whose button equips switches the buying off.
     root->enableSliding = true;
+    RurozPurchaseItemEvent::Detach(*buy->gameObject());
+    buy->OnClick();
+    EXPECT_FALSE(RurozMessageBox::IsOpen());
+    RurozPurchaseItemEvent::AttachToPanel(*buy->gameObject(), *panel, buy->dataItem.get(), nullptr, nullptr);
     buy->OnClick();
     EXPECT_TRUE(RurozMessageBox::IsOpen());
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataItem.h"
@@ -71,4 +72,21 @@ void RurozPurchaseItemEvent::BuyTheThing() {
     } else if (squadSelect.screen) {
         for (int i = 0; i < quantity; ++i) dataItem->OnPurchase(0, false);
     }
+}
+
+RurozPurchaseItemEvent* RurozPurchaseItemEvent::AttachToPanel(engine::Object& button, engine::Component& panel,
+                                                              RurozListDataItem* entry,
+                                                              std::function<int()> selectedColor,
+                                                              std::function<void()> refreshPurchaseData) {
+    auto* buy = button.GetComponent<RurozPurchaseItemEvent>();
+    if (!buy) buy = button.AddComponent<RurozPurchaseItemEvent>();
+    buy->setEnabled(true);
+    buy->dataItem = entry;
+    buy->panel = {&panel, std::move(selectedColor), std::move(refreshPurchaseData)};
+    buy->squadSelect = {};
+    return buy;
+}
+
+void RurozPurchaseItemEvent::Detach(engine::Object& button) {
+    if (auto* buy = button.GetComponent<RurozPurchaseItemEvent>()) buy->setEnabled(false);
 }

@@ -34,6 +34,14 @@ public:
     // Buys RurozMessageBox::currQty units: the box's OK action.
     void BuyTheThing();
 
+    // Makes a detail panel's button buy the panel's entry: the event is added once and re-aimed on every
+    // later call. The panel hands in its chosen colour and its redraw.
+    static RurozPurchaseItemEvent* AttachToPanel(engine::Object& button, engine::Component& panel,
+                                                 RurozListDataItem* entry, std::function<int()> selectedColor,
+                                                 std::function<void()> refreshPurchaseData);
+    // Switches a button's buying off (the panel's button equips instead).
+    static void Detach(engine::Object& button);
+
 protected:
     void Awake() override;
     void Update() override { started = true; }
