@@ -1,5 +1,7 @@
 #include "menus/touch/items/RurozItemListCustomCard.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -39,6 +41,12 @@ void RurozItemListCustomCard::Refresh() {
     if (auto* icon = Part<engine::Sprite>(o, "Icon")) {
         icon->atlas = display.atlas;
         icon->spriteName = display.iconName;
+        // Kept in proportion within the card's icon box, as tall as the box allows.
+        const float boxWidth = 150, boxHeight = 70;
+        engine::UiRect inner = icon->innerRect();
+        const float a = inner.height() > 0 ? inner.width() / inner.height() : 1.f;
+        icon->height = std::min(boxHeight, boxWidth / a);
+        icon->width = icon->height * a;
     }
     if (engine::Object* wrench = o->FindDescendant("Wrench")) wrench->SetActive(display.showWrench);
     if (unavailableText) unavailableText->text = display.unavailableString;

@@ -108,8 +108,8 @@ RurozCardPager::CardMaker RurozMarketScreens::CustomCardMaker() {
         CardText(card, "Name", 20, {0, -42, 0});
         CardText(card, "Count", 22, {80, 58, 0});
         CardText(card, "Description", 16, {0, -62, 0});
-        CardText(card, "SilverCost", 18, {20, 58, 0});
-        CardSprite(card, "SilverIcon", "White", 14, 14, {-40, 58, 0}, engine::Color(0.79f, 0.82f, 0.85f, 1));
+        CardText(card, "SilverCost", 18, {-20, 58, 0});
+        CardSprite(card, "SilverIcon", "White", 14, 14, {-92, 58, 0}, engine::Color(0.79f, 0.82f, 0.85f, 1));
         Wrench(card, 160);
         engine::Sprite* dark = CardSprite(card, "Darkness", "White", kCardWidth, 160, {}, engine::Color(0, 0, 0, 0.6f));
         dark->depth = 9;
