@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemListFixture.h"
+#include "campaign/RurozSaveDataInventory.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/items/RurozItemListCustom.h"
@@ -153,6 +155,35 @@ TEST_F(DataFedListTest, ACardShowsItsRecordAndReportsItsItem) {
     list->slide = true;
     free->GetComponent<RurozItemListCustomCard>()->OnClick();
     EXPECT_EQ(selected.size(), 1u);
+}
+
+// The sell-back list pages with the arrow keys while its panel is on show, like the item grids.
+TEST_F(DataFedListTest, TheArrowKeysPageTheSellBackList) {
+    HaveSquad();
+    RurozUISlider* root = OpenMenu();
+    auto* inventory = RurozData::Instance()->CreateInventoryObject();
+    for (const char* name : {"helmetBoonie", "helmetCap", "helmetMICH"}) inventory->AddItem(name, "GearHelmets");
+    for (const char* name : {"conGenericFragGrenade", "conGenericFlashGrenade", "conGenericMedpack", "conLockpick",
+                             "conZedezuCharge"})
+        inventory->AddItem(name, "Consumables");
+    for (const char* name : {"Part_GripVertical", "Part_GripAngled", "Part_GripStubby", "Part_OpticRedDot"})
+        inventory->AddItem(name, "Attachments");
+    root->ScrollTo("MarketPanel");
+    Settle();
+    ASSERT_TRUE(Tap("SellBackButton"));
+    ASSERT_EQ(root->GetCurrPanel(), "SellBackPanel");
+    auto* list = engine::Object::Find("SellBackPanel")->GetComponentInChildren<RurozItemListCustom>();
+    ASSERT_EQ(list->items.size(), 12u);
+    ASSERT_TRUE(NextShown(*list));
+    engine::Input::Inject({engine::InputEvent::Type::KeyDown, {}, 0, 0, engine::KeyCode::DownArrow});
+    RunFrames(2);
+    EXPECT_EQ(list->currIndex, 11);
+    engine::Input::Inject({engine::InputEvent::Type::KeyUp, {}, 0, 0, engine::KeyCode::DownArrow});
+    FinishSlide(*list);
+    RunFrames(40);
+    engine::Input::Inject({engine::InputEvent::Type::KeyDown, {}, 0, 0, engine::KeyCode::UpArrow});
+    RunFrames(2);
+    EXPECT_EQ(list->currIndex, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/ui/Label.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
+#include "menus/touch/items/RurozEquipTabFill.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -112,6 +113,28 @@ TEST_F(OwnedGunListTest, GunsAreLookedUpInGunsThenPremium) {
     EXPECT_TRUE(engine::Log::CaptureContains("custom gun " + std::to_string(orphan) + " is left out"));
     EXPECT_EQ(RurozSaveDataGuns::GunSave().size(), before) << "the lookups insert nothing into the gun map";
     EXPECT_FALSE(list->currCards[0]->FindDescendant("Wrench")->activeSelf());
+}
+
+// In equip mode the guns go to the equip tab as their catalogue models, each row with its gun number.
+TEST_F(OwnedGunListTest, AnEquipListHandsTheGunsToTheEquipTab) {
+    const int free = AddGun("Prefab_M9"), mine = AddGun("Prefab_M870");
+    Carry(1, 3, mine);
+    std::vector<RurozEquipTabFill> fills;
+    RurozEquipTabFill::filler() = [&fills](const RurozEquipTabFill& f) { fills.push_back(f); };
+    engine::Object* o = engine::Object::Create("EquipGuns");
+    o->SetActive(false);
+    auto* list = o->AddComponent<RurozOwnedWeaponList>();
+    list->useInventoryCategory = "Guns";
+    list->includeEquippedGuns = true;
+    list->soldierID = 1;
+    list->Refresh();
+    ASSERT_EQ(fills.size(), 1u);
+    ASSERT_EQ(fills[0].rows.size(), 2u);
+    EXPECT_EQ(fills[0].rows[0].entry->name, "Prefab_M9");
+    EXPECT_EQ(fills[0].rows[0].gunIndex, free);
+    EXPECT_EQ(fills[0].rows[1].gunIndex, mine);
+    EXPECT_EQ(fills[0].rows[1].equippedBy, 3);
+    EXPECT_EQ(fills[0].soldierID, 1);
 }
 
 }  // namespace
