@@ -92,6 +92,11 @@ TEST_F(DataFedListTest, AThreeByThreeGridPagesByEightThenSeven) {
     EXPECT_EQ(starts, (std::vector<int>{8, 15, 8, 0}));
     // Rows stand cardHeight + 6 apart.
     EXPECT_FLOAT_EQ(list->GetPos(3, 0).y, 313.f - 166.f);
+    // Back to the default grid: the cards of the old size leave the page.
+    list->numColumns = 4;
+    list->numRows = 3;
+    list->Refresh();
+    EXPECT_EQ(list->currPage->childCount(), 14u);
 }
 
 TEST_F(DataFedListTest, ARefreshThatEmptiesThePageGoesBackAPage) {

@@ -27,7 +27,12 @@ Vector3 RurozCardPager::GetPos(int index, float offset) const {
 
 void RurozCardPager::InitCards(std::vector<Ref<Object>>& cards, Object* page) {
     const int p = PageSize();
-    if (int(cards.size()) != p + 2) cards.assign(size_t(p + 2), Ref<Object>());
+    if (int(cards.size()) != p + 2) {
+        // The grid changed size: the cards of the old size go rather than linger unseen on the page.
+        for (auto& card : cards)
+            if (card) Object::DestroyImmediate(card.get());
+        cards.assign(size_t(p + 2), Ref<Object>());
+    }
     for (int i = 0; i < p; ++i) {
         Object* card = cards[size_t(i)].get();
         if (!card && cardPrefab) card = cardPrefab(page);
