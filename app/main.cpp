@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
 #include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/items/RurozMarketScreens.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     engine::BoxCollider::Register();
     ShellScenes::Register();
     RurozMenuScene::Register();  // the touch menus over the shell's stand-in "RurozUI"
+    RurozMarketScreens::Register();  // the shop: item grids, custom guns, selling back
     RegisterShellServices();
     RegisterShellEffects();
     RegisterRecords();

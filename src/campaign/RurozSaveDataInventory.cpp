@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/PackedText.h"
+#include "engine/log/Log.h"
 
 const InventoryItem* RurozSaveDataInventory::Find(const std::string& name) const {
     for (const InventoryItem& item : items_)
@@ -16,6 +17,11 @@ int RurozSaveDataInventory::HasItem(const std::string& name) const {
 }
 
 void RurozSaveDataInventory::AddItem(const std::string& name, const std::string& category, int) {
+    // A nameless item would be kept, listed and sold as a thing nobody can name or buy.
+    if (name.empty()) {
+        engine::Log::Warning("inventory: an item without a name (category \"" + category + "\") is not added");
+        return;
+    }
     InventoryItem* item = Get(name);
     if (!item) item = &items_.emplace_back(name);
     item->category = category;

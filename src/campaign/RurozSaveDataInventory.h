@@ -15,7 +15,7 @@ public:
     // The count of the item; 0 when there is none.
     int HasItem(const std::string& name) const;
     // Adds one of the item (appending it when new), sets its category and marks it unlocked; the colour
-    // is not used.
+    // is not used. An empty name is refused with a log line.
     void AddItem(const std::string& name, const std::string& category, int color = 0);
     // Takes one of the item away, deleting it at 0, then refreshes the observers.
     void Remove(const std::string& name);

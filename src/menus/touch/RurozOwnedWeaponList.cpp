@@ -3,8 +3,16 @@
 #include <string>
 
 #include "campaign/RurozData.h"
+#include "campaign/RurozListDataWeapon.h"
+#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Label.h"
+#include "menus/touch/items/RurozEquipTabFill.h"
+#include "menus/touch/items/RurozItemCard.h"
+#include "menus/touch/items/RurozListJump.h"
 #include "shell/PlayerValues.h"
 
 bool RurozOwnedWeaponList::GunIdInUse(int gunId, int& gunOwner, int& squadOwner) {
@@ -24,4 +32,87 @@ bool RurozOwnedWeaponList::GunIdInUse(int gunId, int& gunOwner, int& squadOwner)
         }
     }
     return false;
+}
+
+namespace {
+RurozSaveDataGuns* GunRecord() {
+    return dynamic_cast<RurozSaveDataGuns*>(RurozData::Instance()->GetSave("GunDatabase"));
+}
+}  // namespace
+
+void RurozOwnedWeaponList::Refresh() {
+    if (useInventoryCategory != "Guns") return;
+    std::vector<int> numbers;
+    for (const auto& [number, gun] : RurozSaveDataGuns::GunSave()) numbers.push_back(number);
+    SetItems(numbers);
+}
+
+void RurozOwnedWeaponList::SetItems(const std::vector<int>& gunNumbers) {
+    itemOwner.clear();
+    activeItems.clear();
+    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
+    RurozEquipTabFill fill;
+    for (int number : gunNumbers) {
+        const RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(number);
+        if (!gun) continue;
+        int owner = 0, ownerSquad = 0;
+        bool inUse = GunIdInUse(gun->gunIndex, owner, ownerSquad);
+        if (inUse && !includeEquippedGuns) continue;
+        if (ownerSquad != 0 && ownerSquad != squad) continue;
+        RurozListDataWeapon* model = RurozListDataWeapon::GetGunEntry(gun->baseGunId);
+        if (!model) {
+            engine::Log::Warning("custom gun " + std::to_string(number) + " is left out: its base gun \"" +
+                                 gun->baseGunId + "\" is in no catalogue category");
+            continue;
+        }
+        itemOwner.push_back(owner);
+        activeItems.push_back(number);
+        fill.rows.push_back({model, owner, number});
+    }
+    if (soldierID != 0) {
+        fill.soldierID = soldierID;
+        fill.workbench = workbench;
+        fill.Apply();
+    }
+}
+
+void RurozOwnedWeaponList::OnEnable() {
+    if (!useInventoryCategory.empty())
+        if (RurozSaveDataGuns* record = GunRecord()) {
+            record->RemoveRefreshLink(this);
+            record->AddRefreshLink(this);
+        }
+    SetUpPages();
+    Refresh();
+    if (currPage) currPage->SetActive(true);
+    if (nextPage) nextPage->SetActive(false);
+    currIndex = 0;
+    UpdateList(currCards, 0);
+}
+
+void RurozOwnedWeaponList::OnDisable() {
+    RurozCardPager::OnDisable();
+    currIndex = 0;
+}
+
+void RurozOwnedWeaponList::OnDestroy() {
+    if (RurozData::IsInstantiated())
+        if (RurozSaveDataGuns* record = GunRecord()) record->RemoveRefreshLink(this);
+}
+
+void RurozOwnedWeaponList::LinkPageCard(engine::Object* pageCard) {
+    if (auto* jump = pageCard->GetComponent<RurozListJump>()) jump->list = this;
+}
+
+void RurozOwnedWeaponList::FillCard(engine::Object* card, int index) {
+    auto* itemCard = card->GetComponent<RurozItemCard>();
+    const RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(activeItems[size_t(index)]);
+    if (!itemCard || !gun) return;
+    itemCard->SetData(detailTab + "Panel" + std::to_string(index), *gun, soldierID);
+    itemCard->workbench = workbench;
+    const int owner = itemOwner[size_t(index)];
+    itemCard->equippedBy = owner;
+    engine::Object* countObject = card->FindDescendant("Count");
+    if (auto* count = countObject ? countObject->GetComponent<engine::Label>() : nullptr)
+        count->text = owner != 0 ? RurozData::Instance()->GetSquaddieName(owner) : "";
 }
