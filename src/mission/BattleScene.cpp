@@ -20,6 +20,7 @@
 #include "mission/GameManager.h"
 #include "mission/OrdersFile.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/playback/BattlePresentation.h"
 #include "shell/PlayerValues.h"
 
 namespace BattleScene {
@@ -93,6 +94,8 @@ void Build() {
     }
     engine::ObjectDocument::BuildScene(*level);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
+    // Markers, rings, enemy looks and the drawing of playback: only what shows.
+    BattlePresentation::Install();
     // As the menu's launch stores it: the mission record's difficulty index.
     RurozSaveDataMissions* progression = RurozData::Instance()->CreateMissionObject();
     if (progression) progression->activeMissionDifficulty = opened.difficulty - 1;

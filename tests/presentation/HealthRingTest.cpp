@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "PresentationFixture.h"
+#include "engine/core/Object.h"
+#include "presentation/markers/HealthBlock.h"
+#include "presentation/markers/HealthBlocks.h"
+#include "presentation/playback/PresentationPools.h"
+
+namespace {
+class HealthRingTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        PresentationTest::SetUp();
+        engine::Object* o = engine::Object::Instantiate(PresentationPools::RingTemplate("HealthBlocks"));
+        ASSERT_NE(o, nullptr);
+        ring = o->GetComponent<HealthBlocks>();
+        ASSERT_NE(ring, nullptr);
+        ASSERT_EQ(ring->healthBlocks.size(), 10u);
+        ASSERT_EQ(ring->armorBlocks.size(), 5u);
+    }
+    static int LitCount(const std::vector<engine::Ref<HealthBlock>>& blocks) {
+        int n = 0;
+        for (const auto& b : blocks) n += b->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    }
+    static void StepAll(std::vector<engine::Ref<HealthBlock>>& blocks, float dt) {
+        for (auto& b : blocks)
+            if (b->gameObject()->activeSelf()) b->Step(dt);
+    }
+    HealthBlocks* ring = nullptr;
+};
+}  // namespace
+
+TEST_F(HealthRingTest, BlocksLightForTheHealthAndArmourParts) {
+    struct Case {
+        float value;
+        int health, armor;
+    } cases[] = {{1, 1, 1}, {315, 9, 5}, {316, 10, 5}, {0, 0, 0}, {-5, 0, 0}, {100, 3, 2}, {201, 6, 5}};
+    for (const Case& c : cases) {
+        ring->setHealthImmediate(c.value);
+        ring->setArmorImmediate(c.value);
+        EXPECT_EQ(LitCount(ring->healthBlocks), c.health) << "health " << c.value;
+        EXPECT_EQ(LitCount(ring->armorBlocks), c.armor) << "armour " << c.value;
+        EXPECT_EQ(ring->zadovCircle->activeSelf(), c.value > 0) << c.value;
+    }
+}
+
+TEST_F(HealthRingTest, TheFirstValueShowsAtOnceAndLaterChangesFlash) {
+    ring->setHealth(350);
+    EXPECT_EQ(LitCount(ring->healthBlocks), 10);
+    for (auto& b : ring->healthBlocks) EXPECT_FALSE(b->isActivating || b->isDeactivating);
+    ring->setHealth(350);
+    for (auto& b : ring->healthBlocks) EXPECT_FALSE(b->isActivating || b->isDeactivating);
+
+    ring->setHealth(100);  // blocks 3..9 fade out over 0.2 s
+    EXPECT_EQ(LitCount(ring->healthBlocks), 10);
+    EXPECT_TRUE(ring->healthBlocks[5]->isDeactivating);
+    EXPECT_FALSE(ring->healthBlocks[2]->isDeactivating);
+    // Raised again mid-fade: the fading blocks finish going dark.
+    ring->setHealth(350);
+    StepAll(ring->healthBlocks, 0.1f);
+    StepAll(ring->healthBlocks, 0.11f);
+    EXPECT_EQ(LitCount(ring->healthBlocks), 3);
+    // The next different value lights them again, with the appear flash.
+    ring->setHealth(349);
+    EXPECT_EQ(LitCount(ring->healthBlocks), 10);
+    EXPECT_TRUE(ring->healthBlocks[9]->isActivating);
+    StepAll(ring->healthBlocks, 0.25f);
+    EXPECT_FALSE(ring->healthBlocks[9]->isActivating);
+}
+
+TEST_F(HealthRingTest, FlashesBlinkTwiceAndTheDownRingSpins) {
+    struct Case {
+        float left, w;
+    } cases[] = {{0.2f, 50}, {0.15f, 0}, {0.1f, 50}, {0.05f, 0}, {0.0f, 50}, {0.125f, 25}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(HealthBlock::FlashValue(c.left), c.w) << c.left;
+
+    engine::Object* down = engine::Object::Instantiate(PresentationPools::RingTemplate("DeathRing"));
+    auto* spinning = down->GetComponent<HealthBlocks>();
+    ASSERT_TRUE(spinning->deathBlocks);
+    spinning->Turn(0.5f);
+    EXPECT_NEAR(down->transform().localEulerAngles().y, 17.5f, 0.01f);
+
+    // A still ring stays level and unturned under a turning character.
+    engine::Object* body = engine::Object::Create("Body");
+    ring->gameObject()->SetParent(body, false);
+    body->transform().setEulerAngles(engine::Vector3(0, 90, 0));
+    ring->Turn(0.5f);
+    EXPECT_NEAR(ring->transform().eulerAngles().y, 0, 0.01f);
+}
+
+TEST_F(HealthRingTest, ASwitchedOffRingHidesItsBlocks) {
+    ring->setHealthImmediate(350);
+    ring->setEnabled(false);
+    EXPECT_FALSE(ring->healthBlocks[0]->gameObject()->activeInHierarchy());
+    ring->setEnabled(true);
+    EXPECT_TRUE(ring->healthBlocks[0]->gameObject()->activeInHierarchy());
+}
