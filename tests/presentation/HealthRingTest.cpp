@@ -96,3 +96,55 @@ TEST_F(HealthRingTest, ASwitchedOffRingHidesItsBlocks) {
     ring->setEnabled(true);
     EXPECT_TRUE(ring->healthBlocks[0]->gameObject()->activeInHierarchy());
 }
+
+#include "ai/EnemyCharacter.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/time/Time.h"
+#include "mission/GameManager.h"
+#include "presentation/enemies/EnemyLook.h"
+#include "presentation/markers/OverlayElement.h"
+
+namespace {
+int Lit(const std::vector<engine::Ref<HealthBlock>>& blocks) {
+    int n = 0;
+    for (const auto& b : blocks) n += b->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
+int Expected(float value, float max, size_t n) {
+    int lit = 0;
+    for (size_t i = 0; i < n; ++i) lit += HealthBlocks::Lit(value, max, i, n) ? 1 : 0;
+    return lit;
+}
+}  // namespace
+
+TEST_F(KillhouseShowTest, EveryCharacterWearsARingOfHisShownHealthAndSoldiersTheirNames) {
+    BattleScript* script = play(2);
+    ASSERT_TRUE(script && script->finished);
+    engine::Time::setTimeScale(1);
+    RunFrames(30);  // the last flashes end
+    GameManager* battle = GameManager::m.get();
+    ASSERT_NE(battle, nullptr);
+    std::vector<Character*> everyone;
+    for (auto& pc : battle->playerCharacters) everyone.push_back(pc.get());
+    for (auto& e : battle->enemyCharacters)
+        if (!e->isPooled) everyone.push_back(e.get());
+    bool someoneHurt = false;
+    for (Character* c : everyone) {
+        auto* ring = dynamic_cast<HealthBlocks*>(c->myHealthBlocks.get());
+        ASSERT_NE(ring, nullptr) << c->gameObject()->name();
+        EXPECT_EQ(ring->gameObject()->parent(), c->gameObject()) << "the ring sits at his feet";
+        const HealthBlocks::Parts parts = HealthBlocks::SplitOf(*c);
+        EXPECT_EQ(Lit(ring->healthBlocks), Expected(parts.health, ring->maxHealth, ring->healthBlocks.size()))
+            << c->gameObject()->name() << " shown health " << c->visualHealth;
+        EXPECT_EQ(Lit(ring->armorBlocks), Expected(parts.armor, ring->maxArmor, ring->armorBlocks.size()))
+            << c->gameObject()->name();
+        someoneHurt = someoneHurt || c->visualHealth < c->maxHealth;
+        if (c->isEnemy()) {
+            EXPECT_NE(c->gameObject()->GetComponent<EnemyLook>(), nullptr);
+        } else {
+            ASSERT_TRUE(c->myName) << "a soldier's name marker";
+            EXPECT_EQ(c->myName->worldParent.get(), c->gameObject()) << "it follows him";
+        }
+    }
+    EXPECT_TRUE(someoneHurt) << "the ambush leaves wounds to show";
+}

@@ -28,3 +28,31 @@ protected:
     OverlayManager* overlay = nullptr;
     PoolManager* pools = nullptr;
 };
+
+#include <string>
+
+#include "engine/random/Random.h"
+#include "mission/HeadlessBattleFixture.h"
+
+// Killhouse played headless with the smoke orders (an ambush: shots, hits and deaths), presentation and
+// all, on a 1280 x 720 screen.
+class KillhouseShowTest : public HeadlessBattleTest {
+protected:
+    void SetUp() override {
+        HeadlessBattleTest::SetUp();
+        engine::UiRoot::SetScreenSize(1280, 720);
+    }
+    BattleScript* play(int turns) {
+        engine::Random::SeedBoth(5);
+        BattleScene::Options options;
+        options.level = "Killhouse";
+        options.difficulty = 5;
+        options.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";
+        options.turns = turns;
+        std::string error;
+        BattleScript* script = openBattle(options, error);
+        EXPECT_TRUE(script) << error;
+        if (script) runToEnd(*script);
+        return script;
+    }
+};

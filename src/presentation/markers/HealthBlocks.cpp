@@ -66,7 +66,8 @@ void HealthBlocks::Immediate(std::vector<engine::Ref<HealthBlock>>& blocks, floa
 
 void HealthBlocks::setHealth(float health) {
     ShowDisc(health);
-    if (!hasSetHealth) {
+    // A hidden ring has nobody to flash for (and its blocks do not run): it changes at once.
+    if (!hasSetHealth || !isActiveAndEnabled()) {
         setHealthImmediate(health);
         return;
     }
@@ -76,7 +77,7 @@ void HealthBlocks::setHealth(float health) {
 }
 
 void HealthBlocks::setArmor(float armor) {
-    if (!hasSetArmor) {
+    if (!hasSetArmor || !isActiveAndEnabled()) {
         setArmorImmediate(armor);
         return;
     }

@@ -6,7 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
 #include "mission/GameManager.h"
+#include "mission/LevelManager.h"
 #include "presentation/enemies/EnemyLook.h"
 #include "presentation/markers/HealthBlocks.h"
 #include "presentation/markers/OverlayElement.h"
@@ -25,6 +29,28 @@ BattlePresentation* BattlePresentation::Install() {
     holder->AddComponent<PlaybackDraw>();
     return holder->AddComponent<BattlePresentation>();
 }
+
+namespace {
+// The puffs of breath of a cold level, at the mouth, first 5 to 10 s after set-up.
+void GiveBreath(EnemyCharacter& e) {
+    engine::Object* head = e.headCenter.get();
+    engine::Object* at = head && head->parent() ? head->parent() : e.gameObject();
+    engine::Object* puff = engine::Object::Create("ColdBreath", at);
+    puff->transform().setLocalPosition(engine::Vector3(0.02411406f, 0.06037938f, -0.005397277f));
+    puff->transform().setLocalEulerAngles(engine::Vector3(-90, 90, 0));
+    auto* breath = puff->AddComponent<engine::ParticleSystem>();
+    breath->playOnAwake = false;
+    breath->loop = false;
+    breath->emissionEnabled = false;
+    breath->startLifetime = 1.2f;
+    breath->startSpeed = 0.4f;
+    breath->startSize = 0.12f;
+    breath->shapeRadius = 0.02f;
+    e.coldAirBreath = engine::Ref<engine::ParticleSystem>(breath);
+    e.lastBreathTime = engine::Time::time();
+    e.breathInterval = engine::Random::Cosmetic().Range(5.0f, 10.0f);
+}
+}  // namespace
 
 HealthBlocks* BattlePresentation::Dress(Character& c) {
     if (auto* ring = dynamic_cast<HealthBlocks*>(c.myHealthBlocks.get())) return ring;
@@ -50,8 +76,12 @@ HealthBlocks* BattlePresentation::Dress(Character& c) {
     // The ring shows and hides with its character.
     ring->setEnabled(!c.isHidden);
     c.myHealthBlocks = engine::Ref<engine::Component>(ring);
-    if (auto* e = dynamic_cast<EnemyCharacter*>(&c); e && !body->GetComponent<EnemyLook>())
+    if (auto* e = dynamic_cast<EnemyCharacter*>(&c); e && !body->GetComponent<EnemyLook>()) {
         body->AddComponent<EnemyLook>()->enemy = engine::Ref<EnemyCharacter>(e);
+        GameManager* battle = GameManager::m.get();
+        LevelManager* level = battle ? battle->levelManager.get() : nullptr;
+        if (level && level->coldBreath && !e->coldAirBreath) GiveBreath(*e);
+    }
     if (c.isPlayer() && !c.myName)
         if (OverlayManager* overlay = OverlayManager::m.get())
             if (OverlayElement* name = overlay->SpawnName(c)) {
