@@ -148,3 +148,47 @@ TEST_F(KillhouseShowTest, EveryCharacterWearsARingOfHisShownHealthAndSoldiersThe
     }
     EXPECT_TRUE(someoneHurt) << "the ambush leaves wounds to show";
 }
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "presentation/markers/EkgLine.h"
+#include "presentation/markers/UIGridParticles.h"
+#include "shell/components/ParticlePlacer.h"
+
+TEST_F(PresentationTest, CellMarkersAreParticlesOfOneSetAndAFullSetDrawsNoMore) {
+    UIGridParticles* cells = UIGridParticles::Instance();
+    ASSERT_EQ(cells, UIGridParticles::mInstance.get()) << "the battle made the one instance";
+    RunFrames(1);
+    const int32_t view = cells->Set(UIGridParticles::AllowedViewCell, engine::Vector3(3, 0, 4));
+    const int32_t move = cells->Set(UIGridParticles::AllowedMoveCell, engine::Vector3(4, 0, 4));
+    ASSERT_GE(view, 0);
+    ASSERT_GE(move, 0);
+    ParticlePlacer* placer = cells->placer.get();
+    const engine::Particle& v = placer->mParticles[size_t(view)];
+    EXPECT_FLOAT_EQ(v.startSize, 1.3f);
+    EXPECT_EQ(v.startColor.r, 255);
+    EXPECT_EQ(ParticlePlacer::DecodeAtlasIndex(v.startColor.a, placer->mAtlasTextureCount), 4);
+    EXPECT_EQ(placer->mParticles[size_t(move)].startColor.r, 128) << "move cells are grey";
+    int32_t last = 0;
+    for (int i = 0; i < UIGridParticles::kMarkers; ++i) last = cells->Set(UIGridParticles::AllowedMoveCell, {});
+    EXPECT_EQ(last, -1);
+    cells->Hide(-1);
+    cells->Hide(view);
+    EXPECT_FLOAT_EQ(placer->mParticles[size_t(view)].startSize, 0);
+}
+
+TEST_F(PresentationTest, HeartbeatLinesSharingAMaterialScrollItOnceAFrame) {
+    engine::Object* a = engine::Primitives::Create(engine::PrimitiveType::Quad, "EkgA");
+    engine::Object* b = engine::Primitives::Create(engine::PrimitiveType::Quad, "EkgB");
+    auto shared = a->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    b->GetComponent<engine::MeshRenderer>()->setSharedMaterial(shared);
+    auto* first = a->AddComponent<EkgLine>();
+    auto* second = b->AddComponent<EkgLine>();
+    second->scrollSpeed = 5;
+    first->Scroll(0.5f, 7);
+    second->Scroll(0.5f, 7);
+    EXPECT_FLOAT_EQ(shared->mainTextureOffset().x, 0.5f);
+    second->Scroll(0.5f, 8);
+    EXPECT_FLOAT_EQ(shared->mainTextureOffset().x, 3.0f);
+}

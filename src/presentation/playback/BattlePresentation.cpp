@@ -15,6 +15,7 @@
 #include "presentation/markers/HealthBlocks.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
+#include "presentation/markers/UIGridParticles.h"
 #include "presentation/playback/PlaybackDraw.h"
 #include "presentation/playback/PresentationPools.h"
 
@@ -27,6 +28,8 @@ BattlePresentation* BattlePresentation::Install() {
     canvas->AddComponent<engine::UiRoot>()->manualHeight = 768;
     canvas->AddComponent<OverlayManager>();
     holder->AddComponent<PlaybackDraw>();
+    // The planning tools' cell markers.
+    UIGridParticles::Instance();
     return holder->AddComponent<BattlePresentation>();
 }
 

@@ -20,8 +20,10 @@
 #include "presentation/markers/HealthBar.h"
 #include "presentation/markers/HealthBlock.h"
 #include "presentation/markers/HealthBlocks.h"
+#include "presentation/markers/EkgLine.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
+#include "presentation/markers/UIGridParticles.h"
 #include "presentation/playback/PlaybackDraw.h"
 #include "presentation/playback/TracerBullet.h"
 #include "shell/PoolManager.h"
@@ -98,6 +100,17 @@ void Tracer(engine::Object& root, const char* type, bool nightvane) {
     tracer->myLine = engine::Ref<engine::LineRenderer>(line);
 }
 
+// A marksman's aiming line, shown while he aims.
+void SightLine(engine::Object& root) {
+    Pool(root, root.AddComponent<PooledObject>(), "SniperSight");
+    auto* line = root.AddComponent<engine::LineRenderer>();
+    line->startWidth = 0.015f;
+    line->endWidth = 0.015f;
+    line->startColor = engine::Color(1, 0.1f, 0.1f, 0.9f);
+    line->endColor = engine::Color(1, 0.1f, 0.1f, 0.4f);
+    line->setPositionCount(2);
+}
+
 // A ring of blocks about the feet: health blocks inside, armour blocks outside.
 void Ring(engine::Object& root, bool enemy, bool spinning) {
     auto* ring = root.AddComponent<HealthBlocks>();
@@ -143,7 +156,7 @@ const std::vector<Pooled>& PooledTypes() {
         {"roomIntelIcon", 2},  {"doorWedgeIcon", 4},  {"bombPin", 2},       {"fullCoverIcon", 1},
         {"halfCoverIcon", 1},  {"ekgLine", 1},        {"bombIcon", 1},      {"extractionIcon", 1},
         {"targetIcon", 1},     {"healthIcon", 4},     {"funFinger", 1},     {"tracerBullet", 8},
-        {"tracerBulletNightvane", 2},
+        {"tracerBulletNightvane", 2}, {"SniperSight", 4},
     };
     return types;
 }
@@ -154,6 +167,7 @@ void Build(engine::Object& root, const std::string& type) {
     if (type == "healthBar") return Bar(root);
     if (type == "tracerBullet") return Tracer(root, "tracerBullet", false);
     if (type == "tracerBulletNightvane") return Tracer(root, "tracerBulletNightvane", true);
+    if (type == "SniperSight") return SightLine(root);
     engine::Color color = engine::Color::white();
     if (type == "enemyUAV" || type == "targetIcon") color = engine::Color(1, 0.25f, 0.2f, 0.9f);
     if (type == "fullCoverIcon") color = engine::Color(0.2f, 0.5f, 1, 0.9f);
@@ -200,6 +214,8 @@ void RegisterTypes() {
     ComponentRegistry::Register<HealthBlock>("HealthBlock");
     ComponentRegistry::Register<HealthBlocks>("HealthBlocks");
     ComponentRegistry::Register<TracerBullet>("TracerBullet");
+    ComponentRegistry::Register<EkgLine>("EkgLine");
+    ComponentRegistry::Register<UIGridParticles>("UIGridParticles");
     ComponentRegistry::Register<EnemyLook>("EnemyLook");
     ComponentRegistry::Register<PlaybackDraw>("PlaybackDraw");
 }
