@@ -164,3 +164,133 @@ TEST_F(KillhouseShowTest, ABattlesShotsHitsAndDeathsAreAllDrawn) {
     EXPECT_EQ(tickers, shownTickers);
     EXPECT_EQ(tracers, shownTracers);
 }
+
+#include <functional>
+#include <memory>
+
+#include "ai/EnemyCharacter.h"
+#include "mission/RecEvent.h"
+#include "mission/RecEventBecomeConfused.h"
+#include "mission/RecEventEnemyAlerted.h"
+#include "mission/RecEventFakeTracer.h"
+#include "mission/RecEventGrenadeDamage.h"
+#include "mission/RecEventLookoutPing.h"
+#include "mission/RecEventMedpackUsed.h"
+#include "mission/RecEventPlayParticleEffect.h"
+#include "mission/RecEventRevive.h"
+#include "presentation/enemies/EnemyLook.h"
+
+namespace {
+class RecordedEventDrawTest : public KillhouseShowTest {
+protected:
+    void SetUp() override {
+        KillhouseShowTest::SetUp();
+        engine::Random::SeedBoth(5);
+        BattleScene::Options options;
+        options.level = "Killhouse";
+        std::string error;
+        ASSERT_TRUE(openBattle(options, error)) << error;
+        RunFrames(1);
+        soldier = GameManager::m->playerCharacters[0].get();
+        for (auto& e : GameManager::m->enemyCharacters)
+            if (!e->isPooled) enemy = e.get();
+        ASSERT_TRUE(soldier && enemy);
+        draw = engine::World::FindObjectsOfType<PlaybackDraw>().front();
+    }
+    // What the drawing made of the event's playback.
+    std::vector<std::pair<Cue, std::string>> DrawnBy(RecEvent& event) {
+        draw->Draw();  // what came before (a replay's clearing) is done with
+        const size_t before = draw->drawn.size();
+        event.execute();
+        draw->Draw();
+        std::vector<std::pair<Cue, std::string>> kinds;
+        for (size_t i = before; i < draw->drawn.size(); ++i)
+            kinds.emplace_back(draw->drawn[i].cue, draw->drawn[i].name);
+        return kinds;
+    }
+    static bool Has(const std::vector<std::pair<Cue, std::string>>& kinds, Cue cue, const std::string& name) {
+        for (const auto& k : kinds)
+            if (k.first == cue && (name.empty() || k.second == name)) return true;
+        return false;
+    }
+    Character* soldier = nullptr;
+    EnemyCharacter* enemy = nullptr;
+    PlaybackDraw* draw = nullptr;
+};
+}  // namespace
+
+TEST_F(RecordedEventDrawTest, EachRecordedEventKindYieldsItsDrawnEffect) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<RecEvent>()> make;
+        std::vector<std::pair<Cue, std::string>> expected;
+    } cases[] = {
+        {"a shot that hits", [&] { return std::make_unique<RecEventGunshot>(*soldier, *enemy, 25, "hit"); },
+         {{Cue::Ticker, "hit"}, {Cue::Particle, "person"}, {Cue::Sound, "BulletImpact"}, {Cue::Tracer, "tracerBullet"},
+          {Cue::MuzzleFlash, ""}}},
+        {"a critical pellet", [&] { return std::make_unique<RecEventTakeDamage>(*soldier, *enemy, 40, "crit"); },
+         {{Cue::Ticker, "crit"}, {Cue::Particle, "person"}}},
+        {"grenade damage", [&] { return std::make_unique<RecEventGrenadeDamage>(*enemy, 30, false); },
+         {{Cue::Ticker, "hit"}}},
+        {"a medpack", [&] { return std::make_unique<RecEventMedpackUsed>(*soldier, 20); },
+         {{Cue::Ticker, "heal"}, {Cue::Particle, "guyHealed"}, {Cue::Sound, "MedkitUse"}}},
+        {"a revival", [&] { return std::make_unique<RecEventRevive>(*soldier, 15); },
+         {{Cue::Ticker, "heal"}, {Cue::Particle, "guyHealed"}}},
+        {"a fake tracer", [&] { return std::make_unique<RecEventFakeTracer>(*enemy); },
+         {{Cue::MuzzleFlash, ""}, {Cue::Tracer, "tracerBullet"}, {Cue::ShotRay, ""}}},
+        {"a lookout's ping", [&] { return std::make_unique<RecEventLookoutPing>(*enemy); },
+         {{Cue::Particle, "uavMan"}}},
+        {"a scripted effect",
+         [&] { return std::make_unique<RecEventPlayParticleEffect>(engine::Vector3(3, 0, 3), "smokeBomb", false); },
+         {{Cue::Particle, "smokeBomb"}}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<RecEvent> event = c.make();
+        const auto kinds = DrawnBy(*event);
+        for (const auto& want : c.expected)
+            EXPECT_TRUE(Has(kinds, want.first, want.second)) << c.what << ": no " << want.second;
+    }
+    // The fake tracer flies on the real-time clock; the shot's on the frame clock.
+    bool realTime = false, frameClock = false;
+    for (const PlaybackDraw::Drawn& d : draw->drawn)
+        if (TracerBullet* t = d.tracer.get()) (t->useDeltaTime ? frameClock : realTime) = true;
+    EXPECT_TRUE(realTime && frameClock);
+
+    // The looks: a flash shows as the enemy's flashed layer, the alert ends his idle animation.
+    RecEventBecomeConfused(*enemy, true).execute();
+    RecEventEnemyAlerted(*enemy).execute();
+    RunFrames(1);
+    EnemyLook* look = enemy->gameObject()->GetComponent<EnemyLook>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->flashed);
+    EXPECT_EQ(look->terrIdle, 0);
+}
+
+TEST_F(RecordedEventDrawTest, AnInstantReplayDrawsTheSameAgain) {
+    std::vector<std::unique_ptr<RecEvent>> turn;
+    turn.push_back(std::make_unique<RecEventGunshot>(*soldier, *enemy, 25, "crit"));
+    turn.push_back(std::make_unique<RecEventGunshot>(*soldier, *enemy, 0, "miss"));
+    turn.push_back(std::make_unique<RecEventFakeTracer>(*enemy));
+    turn.push_back(std::make_unique<RecEventLookoutPing>(*enemy));
+    auto playback = [&] {
+        // The same cosmetic draws (ricochet chances, jitter) both times.
+        engine::Random::SeedBoth(11);
+        std::vector<std::pair<Cue, std::string>> kinds;
+        for (auto& event : turn)
+            for (auto& k : DrawnBy(*event)) kinds.push_back(k);
+        return kinds;
+    };
+    const auto first = playback();
+    ASSERT_FALSE(first.empty());
+    std::vector<engine::Ref<engine::Object>> removed;
+    for (const PlaybackDraw::Drawn& d : draw->drawn)
+        if (d.destroyOnReplay && d.object) removed.push_back(d.object);
+    ASSERT_FALSE(removed.empty()) << "the ping and the blood go with a replay";
+
+    PlaybackShow::clearForReplay();
+    PlaybackShow::instantReplay = true;
+    const auto replay = playback();
+    EXPECT_EQ(replay, first);
+    RunFrames(1);
+    for (const auto& o : removed) EXPECT_FALSE(o) << "drawn again rather than left from the first playback";
+}

@@ -24,6 +24,7 @@
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
 #include "presentation/markers/UIGridParticles.h"
+#include "presentation/playback/HealParticle.h"
 #include "presentation/playback/PlaybackDraw.h"
 #include "presentation/playback/TracerBullet.h"
 #include "shell/PoolManager.h"
@@ -215,6 +216,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<HealthBlocks>("HealthBlocks");
     ComponentRegistry::Register<TracerBullet>("TracerBullet");
     ComponentRegistry::Register<EkgLine>("EkgLine");
+    ComponentRegistry::Register<HealParticle>("HealParticle");
     ComponentRegistry::Register<UIGridParticles>("UIGridParticles");
     ComponentRegistry::Register<EnemyLook>("EnemyLook");
     ComponentRegistry::Register<PlaybackDraw>("PlaybackDraw");
