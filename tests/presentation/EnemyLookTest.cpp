@@ -133,3 +133,28 @@ TEST_F(EnemyLookTest, BreathComesEveryFiveToSevenSecondsWhileAlive) {
     look->Breathe(30);
     EXPECT_FLOAT_EQ(enemy->lastBreathTime, 8.1f) << "a dead enemy stops breathing";
 }
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "presentation/markers/OverlayElement.h"
+#include "presentation/playback/BattlePresentation.h"
+#include "shell/components/MatchPosition.h"
+
+TEST_F(EnemyLookTest, TheDroneViewSwapsTheMaterialsAndGivesThemBack) {
+    BattlePresentation::Install();
+    engine::Object* torso = engine::Primitives::Create(engine::PrimitiveType::Cube, "Torso", enemy->gameObject());
+    engine::Object* follower = engine::Primitives::Create(engine::PrimitiveType::Cube, "Strap", enemy->gameObject());
+    follower->AddComponent<MatchPosition>();
+    enemy->setMyRenderers();
+    auto own = torso->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    auto strap = follower->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    look->toggleUAVMode(true);
+    EXPECT_EQ(torso->GetComponent<engine::MeshRenderer>()->sharedMaterial(), EnemyLook::UavMaterial());
+    EXPECT_EQ(follower->GetComponent<engine::MeshRenderer>()->sharedMaterial(), strap);
+    ASSERT_TRUE(enemy->uavRevealIcon);
+    OverlayElement* icon = enemy->uavRevealIcon.get();
+    look->toggleUAVMode(false);
+    EXPECT_EQ(torso->GetComponent<engine::MeshRenderer>()->sharedMaterial(), own);
+    EXPECT_FALSE(icon->isActive);
+    EXPECT_TRUE(enemy->allMaterials.empty());
+}

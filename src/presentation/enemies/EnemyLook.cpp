@@ -5,12 +5,17 @@
 #include "ai/EnemyCharacter.h"
 #include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "engine/render/Material.h"
 #include "mission/PlaybackShow.h"
+#include "presentation/markers/OverlayElement.h"
+#include "presentation/markers/OverlayManager.h"
+#include "shell/components/MatchPosition.h"
 
 namespace {
 // Below this time scale planning holds the battle still and the enemies' animations freeze.
@@ -99,4 +104,47 @@ void EnemyLook::LateUpdate() {
     if (shown && engine::Time::timeScale() > kPlanningFreeze && e->visualHealth > 0)
         inGameAnimStuff(engine::Time::deltaTime());
     Breathe(engine::Time::time());
+}
+
+namespace {
+std::shared_ptr<engine::Material>& SharedUavMaterial() {
+    static std::shared_ptr<engine::Material> material;
+    return material;
+}
+const engine::ResetRegistration kReset{"EnemyLook drone material", engine::ResetScope::Process,
+                                       [] { SharedUavMaterial().reset(); }};
+}  // namespace
+
+std::shared_ptr<engine::Material> EnemyLook::UavMaterial() {
+    std::shared_ptr<engine::Material>& material = SharedUavMaterial();
+    if (!material) {
+        material = std::make_shared<engine::Material>("Unlit");
+        material->name = "uavEnemy";
+        material->setColor(engine::Color(1, 0.3f, 0.2f, 1));
+    }
+    return material;
+}
+
+void EnemyLook::toggleUAVMode(bool enable) {
+    EnemyCharacter* e = enemy.get();
+    if (!e) return;
+    std::vector<engine::Renderer*> eligible;
+    for (const auto& ref : e->myRenderers)
+        if (engine::Renderer* r = ref.get(); r && !r->gameObject()->GetComponent<MatchPosition>()) eligible.push_back(r);
+    if (enable) {
+        if (!e->uavRevealIcon)
+            if (OverlayManager* overlay = OverlayManager::m.get())
+                e->uavRevealIcon = engine::Ref<OverlayElement>(overlay->SpawnEnemyUAVRevealIcon(*e));
+        e->allMaterials.clear();
+        for (engine::Renderer* r : eligible) e->allMaterials.push_back(r->sharedMaterials());
+        for (engine::Renderer* r : eligible)
+            r->setSharedMaterials(std::vector<std::shared_ptr<engine::Material>>(
+                std::max<size_t>(1, r->sharedMaterials().size()), UavMaterial()));
+        return;
+    }
+    if (OverlayElement* icon = e->uavRevealIcon.get()) icon->isActive = false;
+    e->uavRevealIcon.reset();
+    for (size_t i = 0; i < eligible.size() && i < e->allMaterials.size(); ++i)
+        eligible[i]->setSharedMaterials(e->allMaterials[i]);
+    e->allMaterials.clear();
 }

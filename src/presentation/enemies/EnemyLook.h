@@ -1,10 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 class EnemyCharacter;
+namespace engine {
+class Material;
+}
 
 // What the player sees of an enemy besides his moves and shots: the animation state each frame (alert
 // stance, gun up, crouch and lean modes, the flashed layer, shooting and the shotgun's pump), his idle
@@ -42,6 +47,11 @@ public:
     void becomeAlertedVisual();
     // The breath of cold levels: a puff every 5 to 7 s (the first 5 to 10 s after set-up).
     void Breathe(float gameTime);
+    // The view from the drone: the enemy's renderers (but those that follow another object) take the
+    // bright drone material and he gets his reveal marker; switched off, both go back as they were.
+    void toggleUAVMode(bool enable);
+    // The drone's look, shared by every enemy.
+    static std::shared_ptr<engine::Material> UavMaterial();
 
 protected:
     void LateUpdate() override;
