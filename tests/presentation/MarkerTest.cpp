@@ -162,3 +162,20 @@ TEST_F(PresentationTest, AHealthBarShowsTheShownHealthAndEndsForGoodAtZero) {
     overlay->Pass();
     EXPECT_FALSE(bar->isActive) << "it does not come back when the health rises again";
 }
+
+TEST_F(PresentationTest, ReleasingAPooledMarkerHandsItBackWhereAPlainOneIsDestroyed) {
+    OverlayElement* wedge = overlay->SpawnDoorWedgeIcon(engine::Vector3(0, 0, 10), engine::Color(1, 0, 0, 1));
+    ASSERT_NE(wedge, nullptr);
+    EXPECT_EQ(wedge->GetComponent<engine::Sprite>()->color, engine::Color(1, 0, 0, 1));
+    OverlayManager::Release(wedge);
+    overlay->Pass();
+    engine::Ref<OverlayElement> pooled(wedge);
+    RunFrames(1);
+    ASSERT_TRUE(pooled) << "the copy stays in its pool";
+    EXPECT_FALSE(InPlay(wedge));
+
+    engine::Ref<OverlayElement> plain(engine::Object::Create("Plain")->AddComponent<OverlayElement>());
+    OverlayManager::Release(plain.get());
+    RunFrames(1);
+    EXPECT_FALSE(plain);
+}

@@ -15,6 +15,14 @@ engine::Camera* OverlayManager::ProjectingCamera() {
     return engine::Camera::main();
 }
 
+void OverlayManager::Release(OverlayElement* marker) {
+    if (!marker) return;
+    marker->isActive = false;
+    // Destroying a pooled marker would take a copy out of its pool for good.
+    if (marker->GetComponent<PooledObject>()) return;
+    if (engine::Object* o = marker->gameObject()) engine::Object::Destroy(o);
+}
+
 void OverlayManager::Awake() {
     m = this;
 }

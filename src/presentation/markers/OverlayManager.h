@@ -67,6 +67,10 @@ public:
     OverlayElement* SpawnStabilizeIcon();
     OverlayElement* SpawnTutorialArrow(engine::Vector3 worldPosition);
 
+    // An owner is done with its marker: a pooled one goes back to its pool at the next pass, any other
+    // is destroyed.
+    static void Release(OverlayElement* marker);
+
     // The per-frame pass: places every marker in play and hands back the inactive ones.
     void Pass();
 
