@@ -11,6 +11,8 @@ float PlaybackShow::playbackSeconds = 0;
 bool PlaybackShow::instantReplay = false;
 std::vector<PlaybackShow::Effect> PlaybackShow::effects;
 std::vector<PlaybackShow::Look> PlaybackShow::looks;
+int32_t PlaybackShow::replaysStarted = 0;
+size_t PlaybackShow::keptAtReplay = 0;
 std::array<bool, 4> PlaybackShow::statusIcons{};
 int32_t PlaybackShow::healthOverlayRefreshes = 0;
 std::optional<PlaybackShow::Killcam> PlaybackShow::killcam;
@@ -45,12 +47,16 @@ void PlaybackShow::clearForReplay() {
         std::remove_if(effects.begin(), effects.end(), [](const Effect& e) { return e.destroyOnReplay; }),
         effects.end());
     killcam.reset();
+    ++replaysStarted;
+    keptAtReplay = effects.size();
 }
 
 void PlaybackShow::clear() {
     playbackSeconds = 0;
     instantReplay = false;
     effects.clear();
+    replaysStarted = 0;
+    keptAtReplay = 0;
     looks.clear();
     statusIcons.fill(false);
     healthOverlayRefreshes = 0;

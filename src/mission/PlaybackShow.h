@@ -43,6 +43,8 @@ public:
         float pauseAfter = 0;
         // A replay of the turn removes it first (blood, impacts, markers).
         bool destroyOnReplay = false;
+        // A tracer that flies on the real-time clock rather than the scaled frame step.
+        bool realTime = false;
         engine::Ref<Character> on;
     };
     // The shown look of one character beside his simulated state.
@@ -79,6 +81,10 @@ public:
     static bool instantReplay;
 
     static std::vector<Effect> effects;
+    // How many instant replays have cleared the effects, and how many effects each kept: the drawing
+    // side compares them to know which effects it has drawn already.
+    static int32_t replaysStarted;
+    static size_t keptAtReplay;
     static std::vector<Look> looks;
     // The HUD's morale-boost status icon of each soldier index.
     static std::array<bool, 4> statusIcons;

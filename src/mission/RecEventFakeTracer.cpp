@@ -26,6 +26,7 @@ void RecEventFakeTracer::execute() {
         PlaybackShow::Cue::Tracer, crossover ? "tracerBulletNightvane" : "tracerBullet", muzzle);
     tracer.direction = dir;
     tracer.length = 2;
+    tracer.realTime = true;
     if (gun) PlaybackShow::add(PlaybackShow::Cue::Sound, gun->GunSound(), muzzle);
     PlaybackShow::Effect& ray = PlaybackShow::add(PlaybackShow::Cue::ShotRay, "", muzzle);
     ray.direction = dir;

@@ -13,6 +13,7 @@
 #include "planning/ChooseTutorialPath.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/markers/OverlayManager.h"
 #include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 
@@ -128,8 +129,7 @@ void TutorialManager::removeArrow() const {
     Hud_TacOverlay* h = hud();
     OverlayElement* arrow = h ? h->verticalFinger.get() : nullptr;
     if (!arrow) return;
-    arrow->isActive = false;
-    if (engine::Object* o = arrow->gameObject()) engine::Object::Destroy(o);
+    OverlayManager::Release(arrow);
     h->verticalFinger.reset();
 }
 
@@ -207,11 +207,14 @@ bool TutorialManager::TutorialPortraitPressed(int32_t index) {
     if (!goal) return true;
     if (tutorialTurn >= 3 && !goal->text.empty()) SetText(goal->text);
     battle->startChoosingForTutorialPath(goal->settings);
-    engine::Object* arrow = engine::Object::Create("TutorialArrow");
     const engine::Vector3 at{goal->settings.goalCell.x, 0, goal->settings.goalCell.y};
-    arrow->transform().setPosition(at);
-    h->verticalFinger = arrow->AddComponent<OverlayElement>();
-    h->verticalFinger->worldPosition = at;
+    if (OverlayManager* overlay = OverlayManager::m.get()) h->verticalFinger = overlay->SpawnTutorialArrow(at);
+    if (!h->verticalFinger) {
+        engine::Object* arrow = engine::Object::Create("TutorialArrow");
+        arrow->transform().setPosition(at);
+        h->verticalFinger = arrow->AddComponent<OverlayElement>();
+        h->verticalFinger->worldPosition = at;
+    }
     if (tutorialTurn == 1 && !goal->text.empty()) SetText(goal->text);
     return true;
 }

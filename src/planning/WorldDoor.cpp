@@ -13,6 +13,7 @@
 #include "mission/GameRecording.h"
 #include "mission/RecEventDoorStateChange.h"
 #include "presentation/markers/OverlayElement.h"
+#include "presentation/markers/OverlayManager.h"
 
 std::optional<std::vector<engine::Ref<WorldDoor>>> WorldDoor::worldDoors;
 
@@ -97,9 +98,13 @@ void WorldDoor::SetStateVisual(GridCell::doorState doorState, bool isSecondary) 
             setHighlighter(true);
             // One icon however often the wedged state is shown again (replays, turn-start restores).
             if (doorState == GridCell::doorState::Wedged && !wedgeIcon) {
-                engine::Object* icon = engine::Object::Create("DoorWedgeIcon");
-                icon->transform().setPosition(centre());
-                wedgeIcon = icon->AddComponent<OverlayElement>();
+                if (OverlayManager* overlay = OverlayManager::m.get())
+                    wedgeIcon = overlay->SpawnDoorWedgeIcon(centre(), engine::Color::white());
+                if (!wedgeIcon) {
+                    engine::Object* icon = engine::Object::Create("DoorWedgeIcon");
+                    icon->transform().setPosition(centre());
+                    wedgeIcon = icon->AddComponent<OverlayElement>();
+                }
             }
             return;
         case GridCell::doorState::Open:
@@ -108,10 +113,7 @@ void WorldDoor::SetStateVisual(GridCell::doorState doorState, bool isSecondary) 
             setHighlighter(false);
             if (wedge) engine::Object::Destroy(wedge.get());
             wedge.reset();
-            if (OverlayElement* icon = wedgeIcon.get()) {
-                icon->isActive = false;
-                engine::Object::Destroy(icon->gameObject());
-            }
+            OverlayManager::Release(wedgeIcon.get());
             wedgeIcon.reset();
             return;
     }

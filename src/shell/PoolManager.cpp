@@ -35,6 +35,26 @@ void PoolManager::Awake() {
     tickingObjects.clear();
 }
 
+bool PoolManager::AddPool(const PoolEntry& entry) {
+    const PooledObject* blueprint = entry.pooledObject.get();
+    if (!blueprint) {
+        engine::Log::Error("a pool added to " + name() + " has no template");
+        return false;
+    }
+    const std::string& type = blueprint->dictionaryName;
+    if (entryOfType_.count(type) != 0) {
+        engine::Log::Error("the object type " + type + " already has a pool in " + name());
+        return false;
+    }
+    pooledObjectBlueprints.push_back(entry);
+    const int e = int(pooledObjectBlueprints.size()) - 1;
+    entryOfType_[type] = e;
+    std::vector<engine::Ref<PooledObject>> copies;
+    for (int x = 0; x < entry.countToPool; ++x) copies.emplace_back(POInstantiate(x, e));
+    pooledObjects[type] = std::move(copies);
+    return true;
+}
+
 PooledObject* PoolManager::POInstantiate(int x, int e) {
     if (e < 0 || e >= int(pooledObjectBlueprints.size())) return nullptr;
     const PoolEntry& entry = pooledObjectBlueprints[size_t(e)];

@@ -50,6 +50,9 @@ public:
                                     engine::Vector3 eulerAngles);
     // Makes copy number x of entry e, resting at its own storage point.
     PooledObject* POInstantiate(int x, int e);
+    // Adds a pool for the template's type after the manager has started (presentation set up in code);
+    // false, logged, for a type that already has one or a template without a pooled component.
+    bool AddPool(const PoolEntry& entry);
     // Returns every ticking object to its pool and empties the ticking list (before an instant replay).
     void clearTickingObjects();
 

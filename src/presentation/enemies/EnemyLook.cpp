@@ -1,0 +1,150 @@
+#include "presentation/enemies/EnemyLook.h"
+
+#include <algorithm>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/equipment/Gun.h"
+#include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/math/Mathf.h"
+#include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "engine/render/Material.h"
+#include "mission/PlaybackShow.h"
+#include "presentation/markers/OverlayElement.h"
+#include "presentation/markers/OverlayManager.h"
+#include "shell/components/MatchPosition.h"
+
+namespace {
+// Below this time scale planning holds the battle still and the enemies' animations freeze.
+constexpr float kPlanningFreeze = 0.0002f;
+}  // namespace
+
+void EnemyLook::becomeAlertedVisual() {
+    terrIdle = 0;
+}
+
+void EnemyLook::HandleShootingAnimation() {
+    EnemyCharacter* e = enemy.get();
+    if (!e) return;
+    Gun* gun = e->myGun.get();
+    const bool shotgun = gun && gun->myType == GunTypes::shotgun;
+    if (!shotgun) {
+        isShooting = e->isShooting;
+        return;
+    }
+    isShooting = false;
+    // The shotgun's shots are triggers: one frame each.
+    shootShotgun = e->playShotgun;
+    e->playShotgun = false;
+    shootShotgunPump = e->playShotgunPump;
+    e->playShotgunPump = false;
+}
+
+void EnemyLook::inGameAnimStuff(float dt) {
+    EnemyCharacter* e = enemy.get();
+    if (!e) return;
+    if (e->isAlerted) isAlerted = true;
+    if (e->visualHealth == 0) return;
+    gunUp = e->isGunUp;
+    bodyFacesMove = false;
+    if (e->isMoving && !e->isAlerted) {
+        // A patrol walk: no upper-body walking layer, the body turned along the walk.
+        layer1Weight = 0;
+        bodyFacesMove = true;
+        bodyFacing = e->directionOfMove;
+    } else {
+        layer1Weight = e->isMoving ? 1.0f : 0.0f;
+    }
+    if (e->isSuppressedAnim)
+        crouchMode = 1;
+    else if (e->isLeaning)
+        crouchMode = e->isLeaningLeft ? 2 : 3;
+    else if (e->isCrouchLeaning)
+        crouchMode = e->isLeaningLeft ? 4 : 5;
+    else
+        crouchMode = e->isCrouching ? 10 : 0;
+    crouching = engine::Mathf::SmoothDamp(crouching, e->isCrouching ? 1.0f : 0.0f, crouchingVelocity, 0.1f,
+                                          engine::Mathf::Infinity, dt);
+    e->layer3Weight = std::clamp(e->layer3Weight + (e->layer3On ? 2.0f : -2.0f) * dt, 0.0f, 1.0f);
+    layer3Weight = e->layer3Weight;
+    HandleShootingAnimation();
+}
+
+void EnemyLook::Breathe(float gameTime) {
+    EnemyCharacter* e = enemy.get();
+    if (!e) return;
+    engine::ParticleSystem* breath = e->coldAirBreath.get();
+    if (!breath || e->visualHealth == 0) return;
+    if (gameTime - e->lastBreathTime <= e->breathInterval) return;
+    breath->Emit(15);
+    e->lastBreathTime = gameTime;
+    e->breathInterval = engine::Random::Cosmetic().Range(5.0f, 7.0f);
+}
+
+void EnemyLook::LateUpdate() {
+    EnemyCharacter* e = enemy.get();
+    if (!e) return;
+    // What playback has shown: the override and crouch modes of recorded poses, a flash, the alert.
+    if (const PlaybackShow::Look* look = PlaybackShow::findLook(*e)) {
+        overrideMode = look->overrideMode;
+        flashed = look->confused;
+        if (look->idleEnded) becomeAlertedVisual();
+    }
+    if (!idleTaken) {
+        terrIdle = e->terrIdle;
+        idleTaken = true;
+    }
+    // A model without renderers (a headless battle) counts as shown while the enemy is not hidden.
+    const bool shown = e->myRenderers.empty()
+                           ? !e->isHidden
+                           : e->myRenderers.front() && e->myRenderers.front()->enabled();
+    if (shown && engine::Time::timeScale() > kPlanningFreeze && e->visualHealth > 0)
+        inGameAnimStuff(engine::Time::deltaTime());
+    Breathe(engine::Time::time());
+}
+
+namespace {
+std::shared_ptr<engine::Material>& SharedUavMaterial() {
+    static std::shared_ptr<engine::Material> material;
+    return material;
+}
+const engine::ResetRegistration kReset{"EnemyLook drone material", engine::ResetScope::Process,
+                                       [] { SharedUavMaterial().reset(); }};
+}  // namespace
+
+std::shared_ptr<engine::Material> EnemyLook::UavMaterial() {
+    std::shared_ptr<engine::Material>& material = SharedUavMaterial();
+    if (!material) {
+        material = std::make_shared<engine::Material>("Unlit");
+        material->name = "uavEnemy";
+        material->setColor(engine::Color(1, 0.3f, 0.2f, 1));
+    }
+    return material;
+}
+
+void EnemyLook::toggleUAVMode(bool enable) {
+    EnemyCharacter* e = enemy.get();
+    if (!e) return;
+    std::vector<engine::Renderer*> eligible;
+    for (const auto& ref : e->myRenderers)
+        if (engine::Renderer* r = ref.get(); r && !r->gameObject()->GetComponent<MatchPosition>()) eligible.push_back(r);
+    if (enable) {
+        if (!e->uavRevealIcon)
+            if (OverlayManager* overlay = OverlayManager::m.get())
+                e->uavRevealIcon = engine::Ref<OverlayElement>(overlay->SpawnEnemyUAVRevealIcon(*e));
+        e->allMaterials.clear();
+        for (engine::Renderer* r : eligible) e->allMaterials.push_back(r->sharedMaterials());
+        for (engine::Renderer* r : eligible)
+            r->setSharedMaterials(std::vector<std::shared_ptr<engine::Material>>(
+                std::max<size_t>(1, r->sharedMaterials().size()), UavMaterial()));
+        return;
+    }
+    if (OverlayElement* icon = e->uavRevealIcon.get()) icon->isActive = false;
+    e->uavRevealIcon.reset();
+    for (size_t i = 0; i < eligible.size() && i < e->allMaterials.size(); ++i)
+        eligible[i]->setSharedMaterials(e->allMaterials[i]);
+    e->allMaterials.clear();
+}

@@ -1,0 +1,48 @@
+#include "presentation/markers/UIGridParticles.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "shell/components/ParticlePlacer.h"
+
+UIGridParticles* UIGridParticles::Instance() {
+    if (UIGridParticles* existing = mInstance.get()) return existing;
+    engine::Object* o = engine::Object::Create("UIGridParticles");
+    auto* system = o->AddComponent<engine::ParticleSystem>();
+    system->playOnAwake = false;
+    system->emissionEnabled = false;
+    system->maxParticles = kMarkers;
+    auto* renderer = o->AddComponent<engine::ParticleSystemRenderer>();
+    renderer->material()->SetInt("_Count", kPictures);
+    auto* placer = o->AddComponent<ParticlePlacer>();
+    placer->MaxParticles = kMarkers;
+    auto* markers = o->AddComponent<UIGridParticles>();
+    markers->placer = engine::Ref<ParticlePlacer>(placer);
+    mInstance = markers;
+    return markers;
+}
+
+void UIGridParticles::OnEnable() {
+    if (!mInstance) mInstance = this;
+    if (!placer)
+        if (auto* own = GetComponent<ParticlePlacer>()) placer = engine::Ref<ParticlePlacer>(own);
+}
+
+int32_t UIGridParticles::Set(UICellType aType, engine::Vector3 aPosition) {
+    ParticlePlacer* p = placer.get();
+    if (!p) return -1;
+    const uint8_t shade = aType == AllowedMoveCell ? 128 : 255;
+    return p->ShowParticle(aPosition, int32_t(aType), 1.3f, shade, shade, shade);
+}
+
+void UIGridParticles::Hide(int32_t aIndex) {
+    if (aIndex == -1) return;
+    if (ParticlePlacer* p = placer.get()) p->HideParticle(aIndex);
+}
+
+namespace {
+const engine::ResetRegistration kReset{"UIGridParticles.mInstance", engine::ResetScope::Scene,
+                                       [] { UIGridParticles::mInstance.reset(); }};
+}  // namespace
