@@ -6,6 +6,7 @@
 #include "campaign/RurozGunSaveInfo.h"
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "combat/CombatRegistration.h"
 #include "combat/equipment/Gun.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -20,6 +21,7 @@ class WorkbenchTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
+        RegisterRecords();  // the equipment types the models are made of, as the game registers them
         RurozWorkbenchScreens::Register();
     }
 
