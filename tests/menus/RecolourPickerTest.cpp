@@ -89,6 +89,32 @@ TEST_F(RecolourPickerTest, TheDefaultSwatchStoresZeroAndAnotherSwatchItsColourTh
     EXPECT_TRUE(root->enableSliding);
 }
 
+TEST_F(RecolourPickerTest, OneBackPressClosesThePickerAndTheFullScreenViewAndStaysOnTheWorkbench) {
+    AddGun(5, "Prefab_SOPMOD");
+    RurozUISlider* root = OpenBench(5);
+    ASSERT_TRUE(Tap("ColorButton"));
+    ASSERT_TRUE(RurozEquipmentpicker::IsActive());
+    RunFrames(1);
+    ASSERT_TRUE(Tap("BackButton"));
+    EXPECT_FALSE(RurozEquipmentpicker::IsActive());
+    EXPECT_EQ(RurozFullscreenView::ActiveInstance(), nullptr);
+    EXPECT_TRUE(root->enableSliding);
+    EXPECT_EQ(root->GetCurrPanel(), "WorkbenchDetailsPanel");
+
+    // The colour picker: cancelled, it hands the start colour back.
+    Bench()->selectedEquipment = Type::Gun;
+    RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(5);
+    gun->baseGunColor = 0x204060;
+    RurozEquipmentpicker::Show(true, Bench(), nullptr);
+    ASSERT_TRUE(RurozEquipmentpicker::Instance()->SetType(Type::Gun));
+    RurozColorpicker::Instance()->SetColor(engine::Color::red());
+    EXPECT_EQ(gun->baseGunColor, 0xFF0000);
+    RunFrames(1);
+    ASSERT_TRUE(Tap("BackButton"));
+    EXPECT_EQ(gun->baseGunColor, 0x204060);
+    EXPECT_EQ(root->GetCurrPanel(), "WorkbenchDetailsPanel");
+}
+
 TEST_F(RecolourPickerTest, ASoldiersPickerKeepsSlidingAsItFoundIt) {
     HaveSquad();
     RurozUISlider* root = OpenMenu();
