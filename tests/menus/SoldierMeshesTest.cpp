@@ -36,10 +36,12 @@ TEST_F(SoldierMeshesTest, TheFourModelsAreBuiltOnceAndDressedFromTheRecords) {
     EXPECT_EQ(meshes->GetGear(2, Type::Helmet)->equipmentId, "helmetBoonie");
     EXPECT_NE(meshes->GetGear(2, Type::BodyArmor), nullptr);
 
+    const engine::Ref<PlayerCharacter> built(second);
     meshes->ChangeSquad(1, false, false);
-    EXPECT_EQ(meshes->GetSoldier(2), second) << "the same squad is not rebuilt";
+    EXPECT_TRUE(built) << "the same squad is not rebuilt";
     meshes->ChangeSquad(1, false, true);
-    EXPECT_NE(meshes->GetSoldier(2), second) << "unless forced";
+    EXPECT_FALSE(built) << "unless forced";
+    EXPECT_NE(meshes->GetSoldier(2), nullptr);
     meshes->ChangeSquad(2, true, false);
     EXPECT_FALSE(meshes->GetSoldier(1)->myGun) << "creation mode leaves them undressed";
 }
