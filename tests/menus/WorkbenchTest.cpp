@@ -88,6 +88,28 @@ TEST_F(WorkbenchTest, RemovingTheGripReturnsItAndSendsOnlyTheGripTag) {
     EXPECT_EQ(RurozWorkbenchDetailsPanel::saveCount(), savesBefore + 1) << "all records saved";
 }
 
+// Every slot filled: the seventh part sends the seventh count tag; triggers and gas systems go on by their
+// stored id, without the menu prefix, and keep their own colour.
+TEST_F(WorkbenchTest, FittingASeventhPartCountsSevenAndInnerPartsMountByTheirStoredId) {
+    AddGun(5, "Prefab_SOPMOD");
+    const char* parts[] = {"Part_GripAngled", "Part_OpticHolo",     "Part_SuppTactical", "Part_IRPEQ15",
+                           "Part_TriggerMatch", "Part_LightSureFire", "Part_GasPiston"};
+    for (const char* p : parts) Own(p);
+    OpenBench(5);
+    for (const char* name : parts) {
+        RurozListDataAttachment* part = Part(name);
+        ASSERT_TRUE(Bench()->SetIcon(part->attachmentType, part->icon, part->internalAttachmentId)) << name;
+    }
+    EXPECT_TRUE(Sent("{hublane:event.add7attachment:adds 7th attachment to a single weapon}"));
+    EXPECT_EQ(SentCountTags(), 7);
+    Gun* gun = Bench()->previewGun();
+    ASSERT_TRUE(gun->triggerAttachment && gun->gasSystemAttachment);
+    EXPECT_EQ(gun->triggerAttachment->gameObject()->name(), "triggerMatch");
+    EXPECT_EQ(gun->gasSystemAttachment->gameObject()->name(), "gasPiston");
+    EXPECT_EQ(gun->gripAttachment->gameObject()->name(), "MK_gripAngled");
+    EXPECT_EQ(Inventory().GetCategory("Attachments").size(), 0u) << "every part left the inventory";
+}
+
 // The rows show what the gun with those parts does: the catalogue gun's values plus each part's changes.
 TEST_F(WorkbenchTest, TheStatRowsFollowEveryFitAndEqualTheFittedGunsModifiedValues) {
     struct Case {
