@@ -46,6 +46,35 @@ TEST_F(SoldierMeshesTest, TheFourModelsAreBuiltOnceAndDressedFromTheRecords) {
     EXPECT_FALSE(meshes->GetSoldier(1)->myGun) << "creation mode leaves them undressed";
 }
 
+TEST_F(SoldierMeshesTest, OnlyOnePreviewPlaysACheckOutAtATimeAndARecordChangeRefreshesIt) {
+    HaveSquad();
+    OpenMenu();
+    auto* first = Object::Create("PreviewA")->AddComponent<RurozSoldierPreview>();
+    auto* second = Object::Create("PreviewB")->AddComponent<RurozSoldierPreview>();
+    second->soldierID = 2;
+    RunFrames(1);
+    ASSERT_TRUE(first->soldierMan);
+    EXPECT_EQ(first->soldierMan.get(), RurozSoldierMeshes::Instance()->GetSoldier(1));
+    first->startCheckingOutRifle();
+    second->startCheckingOutGear();
+    EXPECT_EQ(first->playing, RurozSoldierPreview::CheckOut::Rifle);
+    EXPECT_EQ(second->playing, RurozSoldierPreview::CheckOut::None) << "one at a time";
+    RunFrames(120);
+    EXPECT_EQ(first->playing, RurozSoldierPreview::CheckOut::None);
+    EXPECT_FALSE(RurozSoldierPreview::checkOutStarted());
+    second->startCheckingOutShotgun();
+    EXPECT_EQ(second->playing, RurozSoldierPreview::CheckOut::Shotgun);
+
+    // The card follows its record: told of a change, it shows the squad's refreshed model.
+    AddGun(12, "Prefab_M9");
+    RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(2);
+    record->gunId = 12;
+    RurozSoldierMeshes::Instance()->RefreshGuns(1, false);
+    record->RefreshLinks();
+    ASSERT_TRUE(second->soldierMan && second->soldierMan->myGun);
+    EXPECT_EQ(second->soldierMan->myGun->gunIndex, 12);
+}
+
 TEST_F(SoldierMeshesTest, AGearSwatchSelectsOnItsRowAndAPaletteSwatchTellsItsPanel) {
     struct Row : engine::Component, RurozSwatchRow {
         int selected = -1;
