@@ -17,6 +17,7 @@
 #include "grid/GridTypes.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     MissionTypes::Register();
     ReportScene::Register();
     MissionScreens::Register();
+    RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
     // vsync, no sound device) reaches the log too.

@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "combat/equipment/EquipmentPiece.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Gear;
+class PlayerCharacter;
+
+// The one holder of the four 3D soldier models of the menus: made for the squad on display, dressed from
+// that squad's soldier records (gun with its parts and colours, patches, clothing). The item screens read
+// what a soldier carries now from these models.
+class RurozSoldierMeshes : public engine::Component {
+public:
+    static RurozSoldierMeshes* Instance();
+
+    // Models of soldier slots 1 to 4 (index 0 to 3); none before the first ChangeSquad.
+    std::array<engine::Ref<PlayerCharacter>, 4> characters;
+    // The squad whose models are built; -1 for none.
+    int currSquad = -1;
+
+    // Builds the squad's four models unless it is shown already (and `force` is false); outside creation
+    // mode dresses them from the records.
+    void ChangeSquad(int squad, bool creationMode, bool force);
+    // Model 1..4; none outside that range or before the models are made.
+    PlayerCharacter* GetSoldier(int index) const;
+    // Patches and guns from the records; `updateAttachments` reloads every gun.
+    void RefreshGuns(int squad, bool updateAttachments);
+    // Clothing from the records (or the squad's default clothing while recruiting).
+    void RefreshGear(int squad, bool isCreation);
+    // The clothing piece of that type (Uniform, BodyArmor, Helmet, HelmetAttachment) model 1..4 wears; none
+    // when it wears none.
+    Gear* GetGear(int index, EquipmentPiece::EquipmentType type) const;
+    // Model i (0..3) holds the catalogue gun model `previewGun`.
+    void RefreshGun(int i, const std::string& previewGun);
+    static void SetLayerRecursive(engine::Object* object, int layer);
+    // Paints a model's uniform, vest and helmet with packed colours (0 or below: the piece's own colour).
+    static void PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor);
+
+    // The holder "SoldierMeshes" under `parent`.
+    static RurozSoldierMeshes* Create(engine::Object* parent);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Puts the clothing models (uniform, vest, helmet, face gear; "" for none) on the model.
+    void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
+               int helmetColor);
+};
