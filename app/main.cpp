@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
 #include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
 #include "mission/MissionTypes.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     engine::BoxCollider::Register();
     ShellScenes::Register();
     RurozMenuScene::Register();  // the touch menus over the shell's stand-in "RurozUI"
+    RurozDetailScreens::Register();  // the item detail panels and the equip tab
     RegisterShellServices();
     RegisterShellEffects();
     RegisterRecords();
