@@ -93,11 +93,11 @@ Object* RurozDetailPanelLayout::Build() {
     backdrop->depth = -10;
     const Vector3 frameAt{-512.f * kFrameScale, 384.f * kFrameScale - 20.f, 0.f};
     const Vector3 frameScale{kFrameScale, kFrameScale, 1.f};
+    Object* frame = AddChild(root, "Frame", frameAt);
+    frame->transform().setLocalScale(frameScale);
     // The preview's parent is a direct child of the panel, in the same frame as the widgets.
     Object* preview = AddChild(root, "ItemDescription", frameAt);
     preview->transform().setLocalScale(frameScale);
-    Object* frame = AddChild(root, "Frame", frameAt);
-    frame->transform().setLocalScale(frameScale);
     auto* panel = root->AddComponent<RurozDetailPanel>();
 
     Text(frame, "Title", "", 44, {32, -60, 0}, RurozMenuLayout::kAccent)->font = "DejaVuSans-Bold";
@@ -114,11 +114,12 @@ Object* RurozDetailPanelLayout::Build() {
     Object* locked = AddChild(frame, "Locked", {820, -600, 0});
     Text(locked, "LockedCaption", "LOCKED", 28, {-60, 0, 0}, kDim);
     Text(locked, "NumStarsText", "", 28, {60, 0, 0});
+    // The buy button's caption is the panel's first "Label": the gun swap writes its text there.
+    Object* purchasable = AddChild(frame, "Purchasable", {820, -600, 0});
+    LabelledButton(purchasable, "PurchasableButton", {}, 240);
     Object* owned = AddChild(frame, "Owned", {820, -600, 0});
     LabelledButton(owned, "OwnedButton", {}, 240)->FindChild("Label")->GetComponent<engine::Label>()->text = "SELECT";
     Text(owned, "OwnedLabel", "SELECTED", 28, {});
-    Object* purchasable = AddChild(frame, "Purchasable", {820, -600, 0});
-    LabelledButton(purchasable, "PurchasableButton", {}, 240);
     Text(frame, "EquippedLabel", "EQUIPPED", 28, {820, -600, 0}, kDim);
     Object* bench = LabelledButton(frame, "WorkbenchShortcut", {560, -600, 0}, 220);
     bench->FindChild("Label")->GetComponent<engine::Label>()->text = "WORKBENCH";
