@@ -17,6 +17,7 @@
 #include "grid/GridTypes.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
 #include "mission/MissionTypes.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     BattleScene::Register();
     MissionTypes::Register();
     ReportScene::Register();
+    RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
     // vsync, no sound device) reaches the log too.

@@ -124,7 +124,7 @@ TEST_F(MenuPiecesTest, APartJumpNeedsAPartOfItsTypeInTheInventoryOrOnTheGun) {
     HaveSquad();
     RurozUISlider* root = OpenMenu();
     auto* jump = Object::Create("OpticsJump")->AddComponent<RurozJumpIfAttachments>();
-    jump->panelName = "WorkbenchPanel";
+    jump->panelName = "SettingsPanel";
     jump->ofType = RurozListDataAttachment::Optic;
     RurozGunSaveInfo gun;
     ASSERT_TRUE(RurozSaveDataGuns::GunSave().Insert(7, gun));
@@ -137,7 +137,7 @@ TEST_F(MenuPiecesTest, APartJumpNeedsAPartOfItsTypeInTheInventoryOrOnTheGun) {
     RurozSaveDataGuns::GunSave().Find(7)->sightsId = "SomeOptic";
     jump->OnClick();
     Settle();
-    EXPECT_EQ(root->GetCurrPanel(), "WorkbenchPanel") << "an optic on the gun is enough";
+    EXPECT_EQ(root->GetCurrPanel(), "SettingsPanel") << "an optic on the gun is enough";
 
     root->ScrollTo("MainPanel");
     Settle();

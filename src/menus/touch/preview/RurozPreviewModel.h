@@ -4,6 +4,7 @@
 namespace engine {
 class Object;
 }
+class Gun;
 class RurozListDataItem;
 
 // The 3D previews of the item screens at an entry's previewResourceString ("Equipment/Guns/MK_" + id,
@@ -21,4 +22,7 @@ public:
     static engine::Object* ForEntry(const RurozListDataItem& entry, engine::Object* parent);
     // The mount markers' names, one per slot a gun offers: "Mount_Grip", "Mount_Optic", ...
     static std::string MountName(int attachmentType);
+    // Gives every part fitted on the gun its kind's preview colour (and default colour); the workbench
+    // paints the player's colours over it.
+    static void PaintParts(Gun& gun);
 };

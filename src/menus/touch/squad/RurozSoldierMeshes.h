@@ -2,9 +2,11 @@
 #include <array>
 #include <string>
 
+#include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+class Gear;
 class PlayerCharacter;
 
 // The one holder of the four 3D soldier models of the menus: made for the squad on display, dressed from
@@ -28,9 +30,14 @@ public:
     void RefreshGuns(int squad, bool updateAttachments);
     // Clothing from the records (or the squad's default clothing while recruiting).
     void RefreshGear(int squad, bool isCreation);
+    // The clothing piece of that type (Uniform, BodyArmor, Helmet, HelmetAttachment) model 1..4 wears; none
+    // when it wears none.
+    Gear* GetGear(int index, EquipmentPiece::EquipmentType type) const;
     // Model i (0..3) holds the catalogue gun model `previewGun`.
     void RefreshGun(int i, const std::string& previewGun);
     static void SetLayerRecursive(engine::Object* object, int layer);
+    // Paints a model's uniform, vest and helmet with packed colours (0 or below: the piece's own colour).
+    static void PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor);
 
     // The holder "SoldierMeshes" under `parent`.
     static RurozSoldierMeshes* Create(engine::Object* parent);
@@ -40,6 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Dress(PlayerCharacter& model, const std::string& uniform, const std::string& vest,
-               const std::string& helmet, int uniformColor, int vestColor, int helmetColor);
+    // Puts the clothing models (uniform, vest, helmet, face gear; "" for none) on the model.
+    void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
+               int helmetColor);
 };

@@ -77,11 +77,13 @@ public:
     static int32_t* ColorField(RurozGunSaveInfo& gun, EquipmentPiece::EquipmentType type);
     static std::string* IdField(RurozGunSaveInfo& gun, RurozListDataAttachment::AttachmentType type);
 
-    // Builds the panel "WorkbenchDetailsPanel" (cards, preview, full-screen view, stat box) in `tab`.
+    // Fills the panel "WorkbenchDetailsPanel" with its cards, preview, full-screen view, stat box and
+    // colour button (RurozWorkbenchDetailsPanel_build.cpp).
     static RurozWorkbenchDetailsPanel* Build(engine::Object* panel);
 
 protected:
     void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

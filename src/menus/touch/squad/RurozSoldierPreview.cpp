@@ -1,0 +1,73 @@
+#include "menus/touch/squad/RurozSoldierPreview.h"
+
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataSquaddie.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/time/Time.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "shell/PlayerValues.h"
+
+namespace {
+// Only one preview plays a check-out at a time: trying on an item shows on one soldier, not on every card.
+bool& CheckOutRunning() {
+    static bool running = false;
+    return running;
+}
+const engine::ResetRegistration kReset{"RurozSoldierPreview.checkOut", engine::ResetScope::Process,
+                                       [] { CheckOutRunning() = false; }};
+// How long the soldier turns to show what he tried on, and how far.
+constexpr float kCheckOutSeconds = 1.2f;
+constexpr float kCheckOutTurn = 360.f;
+}  // namespace
+
+bool RurozSoldierPreview::checkOutStarted() { return CheckOutRunning(); }
+
+void RurozSoldierPreview::Start() {
+    Watch(true);
+    Refresh();
+}
+
+void RurozSoldierPreview::OnDestroy() {
+    Watch(false);
+    if (playing != CheckOut::None) CheckOutRunning() = false;
+}
+
+void RurozSoldierPreview::Watch(bool on) {
+    RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierID);
+    if (!record || on == watching_) return;
+    if (on)
+        record->AddRefreshLink(this);
+    else
+        record->RemoveRefreshLink(this);
+    watching_ = on;
+}
+
+void RurozSoldierPreview::Refresh() {
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    if (!meshes) return;
+    meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
+    soldierMan = engine::Ref<PlayerCharacter>(meshes->GetSoldier(soldierID));
+}
+
+void RurozSoldierPreview::StartCheckOut(CheckOut kind) {
+    if (CheckOutRunning() || !soldierMan) return;
+    CheckOutRunning() = true;
+    playing = kind;
+    checkOutTime_ = 0.f;
+}
+
+void RurozSoldierPreview::startCheckingOutGear() { StartCheckOut(CheckOut::Gear); }
+void RurozSoldierPreview::startCheckingOutRifle() { StartCheckOut(CheckOut::Rifle); }
+void RurozSoldierPreview::startCheckingOutShotgun() { StartCheckOut(CheckOut::Shotgun); }
+
+void RurozSoldierPreview::Update() {
+    if (playing == CheckOut::None) return;
+    const float dt = engine::Time::deltaTime();
+    checkOutTime_ += dt;
+    if (soldierMan) soldierMan->gameObject()->transform().Rotate({0, kCheckOutTurn * dt / kCheckOutSeconds, 0});
+    if (checkOutTime_ < kCheckOutSeconds && soldierMan) return;
+    playing = CheckOut::None;
+    CheckOutRunning() = false;
+}

@@ -1,0 +1,113 @@
+#include <cmath>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozJumpIfAttachments.h"
+#include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/squad/RurozStartColorpicker.h"
+#include "menus/touch/squad/RurozStatBlocks.h"
+#include "menus/touch/workbench/RurozEquipmentpicker.h"
+#include "menus/touch/workbench/RurozFullScreenButton.h"
+#include "menus/touch/workbench/RurozFullscreenView.h"
+#include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
+#include "menus/touch/workbench/RurozWorkbenchPartList.h"
+#include "shell/ShellSceneKit.h"
+
+using engine::Object;
+using ShellSceneKit::AddChild;
+using ShellSceneKit::AddSprite;
+
+namespace {
+const engine::Color kCard(0.12f, 0.16f, 0.22f, 1);
+const engine::Color kText(0.92f, 0.94f, 0.96f, 1);
+const engine::Color kDim(0.6f, 0.66f, 0.72f, 1);
+
+RurozFullScreenButton* AddViewButton(Object* panel, const std::string& name, const std::string& caption,
+                                     RurozFullscreenView* view, const char* method) {
+    engine::Button* button = RurozMenuLayout::AddButton(panel, name, caption, {-80, 190, 0}, 200, 48);
+    auto* drive = button->gameObject()->AddComponent<RurozFullScreenButton>();
+    drive->fullScreenView = engine::Ref<RurozFullscreenView>(view);
+    drive->methodToCall = method;
+    return drive;
+}
+}  // namespace
+
+RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
+    auto* bench = panel->AddComponent<RurozWorkbenchDetailsPanel>();
+    RurozMenuLayout::AddText(panel, "GunName", "", 32, {-80, 150, 0}, kText);
+
+    // The part cards down the left edge, each opening the list of owned parts of its kind.
+    for (size_t i = 0; i < kCardNames.size(); ++i) {
+        const std::string card = kCardNames[i];
+        engine::Button* button = RurozMenuLayout::AddButton(panel, card, "", {-520, 170 - 72 * float(i), 0}, 170, 64);
+        button->GetComponent<engine::Sprite>()->color = kCard;
+        if (auto* caption = RurozHelper::GetComponent<engine::Label>(button->gameObject(), "Caption")) {
+            caption->text = card;
+            caption->fontSize = 18;
+            caption->color = kDim;
+            caption->gameObject()->transform().setLocalPosition({25, 0, 0});
+        }
+        AddSprite(button->gameObject(), "Icon", "BlankAttachment", 52, 52, engine::Color::white(), {-52, 0, 0})->depth =
+            6;
+        auto* jump = button->gameObject()->AddComponent<RurozJumpIfAttachments>();
+        jump->panelName = RurozWorkbenchPartList::PanelName(RurozListDataAttachment::AttachmentType(i));
+        jump->ofType = RurozListDataAttachment::AttachmentType(i);
+    }
+
+    // The 3D preview sits in the middle, over the full-screen view's backdrop.
+    Object* viewObject = AddChild(panel, "Fullscreen", {-80, -30, 0});
+    auto* backdrop = viewObject->AddComponent<engine::Sprite>();
+    backdrop->spriteName = "White";
+    backdrop->width = 560;
+    backdrop->height = 330;
+    backdrop->color = engine::Color(0.05f, 0.07f, 0.1f, 0.6f);
+    backdrop->depth = -5;
+    auto* view = viewObject->AddComponent<RurozFullscreenView>();
+    AddChild(panel, "Preview", {-550, 40, 0});
+    view->onButton = engine::Ref<RurozFullScreenButton>(
+        AddViewButton(panel, "FullscreenOnButton", "VIEW", view, "fullScreenUpButtonPressed"));
+    view->offButton = engine::Ref<RurozFullScreenButton>(
+        AddViewButton(panel, "FullscreenOffButton", "CLOSE", view, "fullScreenDownButtonPressed"));
+    view->offButton->gameObject()->SetActive(false);
+
+    // The ratings, one row per stat of a gun, filled by RecalcStats.
+    Object* statBox = AddChild(panel, "StatBox", {230, 170, 0});
+    (void)statBox;
+
+    engine::Button* paint = RurozMenuLayout::AddButton(panel, "ColorButton", "PAINT", {-80, -235, 0}, 220, 56);
+    auto* start = paint->gameObject()->AddComponent<RurozStartColorpicker>();
+    start->workbench = engine::Ref<RurozWorkbenchDetailsPanel>(bench);
+    start->soldierID = 0;
+    start->picker = engine::Ref<RurozEquipmentpicker>(RurozEquipmentpicker::Instance());
+
+    for (const char* card : kCardNames) view->stuffToDeactivate.emplace_back(RurozHelper::GetChild(panel, card));
+    for (const char* hidden : {"StatBox", "GunName", "Title"})
+        view->stuffToDeactivate.emplace_back(RurozHelper::GetChild(panel, hidden));
+    return bench;
+}
+
+void RurozWorkbenchDetailsPanel::AddStat(int aIndex, const std::string& aName, float aValue, const std::string& desc,
+                                         const std::string& attribute) {
+    Object* box = Child("StatBox");
+    if (!box) return;
+    const std::string rowName = "Stat" + std::to_string(aIndex);
+    Object* row = box->FindChild(rowName);
+    if (!row) {
+        row = AddChild(box, rowName);
+        RurozMenuLayout::AddText(row, "Name", "", 22, {0, 22, 0}, kDim)->pivot = {0.f, 0.5f};
+        RurozMenuLayout::AddText(row, "Description", "", 22, {360, 22, 0}, kText)->pivot = {1.f, 0.5f};
+        RurozStatBlocks::Create(row, 10, 360, 18)->gameObject()->transform().setLocalPosition({0, -8, 0});
+    }
+    row->transform().setLocalPosition({10, -101.f * float(aIndex), 0});
+    row->transform().setLocalScale({1, 1, 1});
+    if (auto* blocks = RurozHelper::GetComponent<RurozStatBlocks>(row, "StatBlocks")) {
+        blocks->setPercent(std::fabs(aValue));
+        blocks->setSpriteIcon(attribute);
+    }
+    if (auto* name = RurozHelper::GetComponent<engine::Label>(row, "Name")) name->text = aName;
+    if (auto* text = RurozHelper::GetComponent<engine::Label>(row, "Description")) text->text = desc;
+}
