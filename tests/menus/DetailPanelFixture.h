@@ -144,7 +144,9 @@ protected:
                      {"id": "Part_Light", "internalAttachmentId": "lightA", "attachmentType": "Light",
                       "silverCost": 120},
                      {"id": "Part_Trigger", "internalAttachmentId": "triggerA", "attachmentType": "Trigger",
-                      "silverCost": 80}]})";
+                      "silverCost": 80, "noise": -0.2},
+                     {"id": "Part_Supp", "internalAttachmentId": "suppA", "attachmentType": "Suppressor"},
+                     {"id": "Part_Gas", "internalAttachmentId": "gasA", "attachmentType": "GasSystem"}]})";
     static constexpr const char* kConsumables = R"({"object": "Consumables", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataItem", "childDefaults": {"myAtlas": "consumables"},
         "children": [{"id": "None"},

@@ -166,12 +166,14 @@ TEST_F(EquipTest, RoundTripsLoseNothing) {
         r.run();
         r.check();
         std::map<std::string, int> after = Totals();
-        for (const auto& [item, total] : after) {
+        std::map<std::string, int> items = before;
+        items.insert(after.begin(), after.end());
+        for (const auto& entry : items) {
+            const std::string& item = entry.first;
             auto change = r.change.find(item);
             int expected = before[item] + (change == r.change.end() ? 0 : change->second);
-            EXPECT_EQ(total, expected) << item;
+            EXPECT_EQ(after[item], expected) << item;
         }
-        for (const auto& [item, total] : before) EXPECT_TRUE(after.count(item) || total == 0) << item;
         EXPECT_EQ(Inventory()->HasItem(""), 0) << "no item without a name";
         for (const InventoryItem& item : Inventory()->Items()) EXPECT_FALSE(item.name.empty());
         EXPECT_EQ(Hub()->Silver(), silver);

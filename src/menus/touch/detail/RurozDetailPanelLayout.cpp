@@ -8,6 +8,8 @@
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailPanelButton.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
+#include "menus/touch/RurozHelper.h"
+#include "menus/touch/workbench/RurozFullScreenButton.h"
 #include "menus/touch/workbench/RurozFullscreenView.h"
 #include "shell/ShellSceneKit.h"
 
@@ -75,6 +77,26 @@ void ModSlotRow(Object* frame, RurozDetailPanel& panel) {
     panel.modSlotsStuff = row;
 }
 
+// The full-screen view "White" (its object is the backdrop that grows) with its open and close buttons.
+void FullscreenView(Object* frame, Object* root) {
+    engine::Sprite* backdrop =
+        AddSprite(frame, "White", "White", 430, 360, Color(0.05f, 0.07f, 0.1f, 0.6f), {463, -212, 0});
+    backdrop->depth = -5;
+    auto* view = backdrop->gameObject()->AddComponent<RurozFullscreenView>();
+    view->myDetailPanel = root;
+    auto button = [&](const std::string& name, const std::string& caption, const char* method, Vector3 at) {
+        engine::Button* b = RurozMenuLayout::AddButton(frame, name, caption, at, 150, 44);
+        auto* drive = b->gameObject()->AddComponent<RurozFullScreenButton>();
+        drive->fullScreenView = view;
+        drive->methodToCall = method;
+        return drive;
+    };
+    view->onButton = button("FullScreenIcon", "VIEW", "fullScreenUpButtonPressed", {610, -40, 0});
+    view->offButton = button("FullScreenDownIcon", "CLOSE", "fullScreenDownButtonPressed", {610, -40, 0});
+    for (const char* hidden : {"StatItems", "Title", "Description", "Purchasable", "ModSlots"})
+        if (Object* o = RurozHelper::GetChild(frame, hidden)) view->stuffToDeactivate.emplace_back(o);
+}
+
 }  // namespace
 
 Object* RurozDetailPanelLayout::BuildStatLine() {
@@ -127,8 +149,6 @@ Object* RurozDetailPanelLayout::Build() {
     benchButton->methodToCall = "goToWorkbench";
     benchButton->detailPanel = panel;
 
-    RurozFullscreenView* view = RurozFullscreenView::Create(preview, root);
-    view->gameObject()->setName("White");
     AddSprite(frame, "SquadPortrait", "", 430, 360, Color::white(), {463, -212, 0})->depth = 2;
     AddChild(frame, "Colors", {32, -300, 0});
 
@@ -143,5 +163,6 @@ Object* RurozDetailPanelLayout::Build() {
     panel->specialsLabel = Text(specials, "SpecialsLabel", "", 20, {0, 0, 0});
     panel->specialsDisclaimer = Text(specials, "SpecialsDisclaimer", "", 16, {0, -75, 0}, kDim);
     SummaryRow(frame, *panel);
+    FullscreenView(frame, root);
     return root;
 }
