@@ -117,8 +117,15 @@ protected:
         engine::Object* o = Child(panel, name);
         return o && o->activeSelf();
     }
-    static std::string Text(RurozDetailPanel* panel, const std::string& name) {
-        auto* label = RurozHelper::GetComponent<engine::Label>(panel->gameObject(), name);
+    // The text of the named label; "Stat3/Description" names a label below another named object.
+    static std::string Text(RurozDetailPanel* panel, const std::string& path) {
+        engine::Object* at = panel->gameObject();
+        std::string rest = path;
+        for (size_t slash = rest.find('/'); at && slash != std::string::npos; slash = rest.find('/')) {
+            at = RurozHelper::GetChild(at, rest.substr(0, slash));
+            rest = rest.substr(slash + 1);
+        }
+        auto* label = at ? RurozHelper::GetComponent<engine::Label>(at, rest) : nullptr;
         return label ? label->text : "<none>";
     }
     static std::string ButtonText(RurozDetailPanel* panel) {
@@ -130,10 +137,12 @@ protected:
     static constexpr const char* kGuns = R"({"object": "Guns", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataWeapon", "childDefaults": {"isGun": true},
         "children": [{"id": "GunA", "silverCost": 400, "accuracy": 30, "noise": 1.5, "damage": 30,
-                      "fireDelay": 0.3, "range": 40, "gripSlot": true, "opticSlot": true, "suppressorSlot": true,
+                      "fireDelay": 0.3, "range": 40, "previewResourceString": "Equipment/Guns/MK_GunA",
+                      "statBonuses": [{"bonusType": "SkillBoost", "bonusPercentage": 0.1, "bonusForSpec": "Medic"}],
+                      "gripSlot": true, "opticSlot": true, "suppressorSlot": true,
                       "irSlot": true, "lightSlot": true, "triggerSlot": true, "gasSystemSlot": true},
                      {"id": "GunB", "silverCost": 300, "accuracy": 20, "noise": 1.0, "damage": 32.5,
-                      "fireDelay": 0.5, "range": 30, "gripSlot": false, "lightSlot": false}]})";
+                      "fireDelay": 0.5, "range": 30, "previewResourceString": "Equipment/Guns/MK_GunB", "gripSlot": false, "lightSlot": false}]})";
     static constexpr const char* kPremium = R"({"object": "Premium", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataWeapon", "childDefaults": {"isGun": true},
         "children": [{"id": "PremiumGun", "silverCost": 900, "lightSlot": true, "gripSlot": false}]})";

@@ -127,3 +127,41 @@ TEST_F(StatComparisonTest, TheLinesOfPartsAndGearSitInTheirSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gun's panel with its preview against the guns the menu soldiers carry (soldiers 1 and 2: GunA,
+// soldier 3: GunB).
+TEST_F(StatComparisonTest, AGunAgainstTheSoldiersGuns) {
+    RurozSoldierMeshes::Create(nullptr);
+    RurozDetailPanel* b = ShopPanel(Entry("Guns", "GunB"));
+    b->LoadPreviewResource();
+    ASSERT_NE(b->PreviewGun(), nullptr);
+    EXPECT_EQ(ActiveSlots(b), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(Text(b, "DamageLabel"), "DAMAGE: 32.5");
+    EXPECT_EQ(Text(b, "Soldier3/Comparison"), "DMG= ACC=\nROF= RNG= NOI=");
+    // GunB is quieter and slower than soldier 1's GunA: "+" and "-" follow the value, the colour the gain.
+    EXPECT_EQ(Text(b, "Soldier1/Comparison"),
+              "<color=green>DMG+</color> <color=red>ACC-</color>\n<color=red>ROF+</color> "
+              "<color=red>RNG-</color> <color=green>NOI-</color>");
+    EXPECT_EQ(Text(b, "Soldier1/LastName"), "LAST1");
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Text(b, "ModSlotDiff" + std::to_string(k)), "");
+    EXPECT_EQ(Text(b, "SpecialsLabel"), "NONE");
+
+    b->ManClicked(1);
+    EXPECT_EQ(Text(b, "DamageLabel"), "DAMAGE: 32.5 <color=green>(+2.50)</color>");
+    EXPECT_EQ(Text(b, "Stat3/Description"), "+0.20 sec/shot");
+
+    RurozDetailPanel* a = ShopPanel(Entry("Guns", "GunA"));
+    a->LoadPreviewResource();
+    a->ManClicked(3);
+    EXPECT_EQ(Text(a, "Stat3/Description"), "-0.20 sec/shot");
+    EXPECT_EQ(Text(a, "Stat1/Description"), "+6.00");
+    a->ManClicked(1);
+    EXPECT_EQ(Text(a, "DamageLabel"), "DAMAGE: 30.00");
+    // The bonus block: the class's boost text, its share, and the class-only disclaimer.
+    EXPECT_EQ(Text(a, "SpecialsLabel"), "First aid <color=green>(+10%)</color>");
+    EXPECT_EQ(Text(a, "SpecialsDisclaimer"), "(MEDIC ONLY)");
+}
+
+}  // namespace
