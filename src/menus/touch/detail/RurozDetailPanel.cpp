@@ -28,6 +28,7 @@ using engine::Object;
 namespace {
 
 bool firstTime = true;
+const engine::Vector3 kPreviewTurn{10.f, 90.f, 0.f};
 const engine::ResetRegistration kReset{"Detail panel first stat pass", engine::ResetScope::Process,
                                        [] { firstTime = true; }};
 
@@ -88,7 +89,9 @@ void RurozDetailPanel::Refresh() {
     RecalcStats();
     SetTitle();
     if (entry->GetCategory() != "Guns") PlaceNonGunWidgets();
-    SetText("Description", entry->description);
+    // Authored descriptions are string-table keys; a text that is no key shows as it stands.
+    const std::string& d = entry->description;
+    SetText("Description", LocStrings::strings.ContainsKey(d) ? LocStrings::strings[d] : d);
     Show("FullScreenDownIcon", false);
     if (entry->previewResourceString.empty() && entry->hasIconAtlas()) MakeIconPreview();
     if (!entry->previewSquadImage.empty()) ShowSquadPicture();
@@ -200,6 +203,8 @@ void RurozDetailPanel::LoadPreviewResource() {
     if (!previewObj) {
         Object* made = RurozPreviewModel::Instantiate(path, holder);
         if (!made) return;  // the load logged it; the panel shows no preview
+        // The procedural models lie along z, away from the menu camera; turned, they show their length.
+        made->transform().setLocalEulerAngles(kPreviewTurn);
         previewObj = made;
     }
     Object* preview = previewObj.get();

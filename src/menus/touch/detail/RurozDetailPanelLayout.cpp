@@ -64,12 +64,10 @@ void SummaryRow(Object* frame, RurozDetailPanel& panel) {
 
 void ModSlotRow(Object* frame, RurozDetailPanel& panel) {
     Object* row = AddChild(frame, "ModSlots", {560, -400, 0});
-    const char* const icons[] = {"icon_slot_light", "icon_slot_optic", "icon_slot_muzzle", "icon_slot_grip",
-                                 "icon_slot_ir",    "icon_slot_trigger", "icon_slot_gas"};
     for (int k = 0; k < 7; ++k) {
         std::string n = std::to_string(k);
         engine::Sprite* icon =
-            AddSprite(row, "ModSlotIcon" + n, icons[k], 52, 52, Color::white(), {float(k) * 62.f, 0, 0});
+            AddSprite(row, "ModSlotIcon" + n, "BlankAttachment", 52, 52, Color::white(), {float(k) * 62.f, 0, 0});
         icon->depth = 3;
         panel.modSlotIcons[size_t(k)] = icon;
         panel.modSlotDiffs[size_t(k)] = Text(row, "ModSlotDiff" + n, "", 18, {float(k) * 62.f, -42, 0});
@@ -80,7 +78,7 @@ void ModSlotRow(Object* frame, RurozDetailPanel& panel) {
 // The full-screen view "White" (its object is the backdrop that grows) with its open and close buttons.
 void FullscreenView(Object* frame, Object* root) {
     engine::Sprite* backdrop =
-        AddSprite(frame, "White", "White", 430, 360, Color(0.05f, 0.07f, 0.1f, 0.6f), {463, -212, 0});
+        AddSprite(frame, "White", "White", 430, 360, Color(0.05f, 0.07f, 0.1f, 0.f), {463, -212, 0});
     backdrop->depth = -5;
     auto* view = backdrop->gameObject()->AddComponent<RurozFullscreenView>();
     view->myDetailPanel = root;
@@ -109,10 +107,9 @@ Object* RurozDetailPanelLayout::BuildStatLine() {
 }
 
 Object* RurozDetailPanelLayout::Build() {
+    // No backdrop over the whole panel: the widgets are drawn over the 3D scene, and the preview model
+    // must show through.
     Object* root = Object::Create("DetailPanel");
-    auto* backdrop =
-        AddSprite(root, "Backdrop", "White", 1240, 560, Color(0.09f, 0.12f, 0.17f, 0.92f), {0, -20, 0});
-    backdrop->depth = -10;
     const Vector3 frameAt{-512.f * kFrameScale, 384.f * kFrameScale - 20.f, 0.f};
     const Vector3 frameScale{kFrameScale, kFrameScale, 1.f};
     Object* frame = AddChild(root, "Frame", frameAt);
