@@ -29,6 +29,8 @@ namespace {
 
 bool firstTime = true;
 const engine::Vector3 kPreviewTurn{10.f, 90.f, 0.f};
+// Half the canvas height: the menu camera shows one canvas unit per world unit.
+constexpr float kHalfScreen = 384.f;
 const engine::ResetRegistration kReset{"Detail panel first stat pass", engine::ResetScope::Process,
                                        [] { firstTime = true; }};
 
@@ -230,7 +232,8 @@ void RurozDetailPanel::LoadPreviewResource() {
 void RurozDetailPanel::Update() {
     RurozListDataItem* entry = data.get();
     if (!entry) return;
-    float x = gameObject()->transform().position().x;
+    // The windows below are in half screen heights from the centre of the screen.
+    float x = gameObject()->transform().position().x / kHalfScreen;
     bool near = -4.f < x && x < 3.f;
     if (near) {
         if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance())
