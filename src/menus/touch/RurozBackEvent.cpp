@@ -8,6 +8,7 @@
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/workbench/RurozModalViews.h"
 #include "shell/LocStrings.h"
 
 void RurozBackEvent::Awake() {
@@ -24,6 +25,7 @@ void RurozBackEvent::OnClick() {
         RurozMessageBox::instance()->ClickCancel();
         return;
     }
+    if (RurozModalViews::CloseTopmost()) return;
     std::string tab = root->GetCurrTab();
     if (tab == "SquadCreationTab1") {
         RurozSquadCreationData::squadIndex = -1;
@@ -40,6 +42,7 @@ void RurozBackEvent::OnClick() {
 
 bool RurozBackEvent::CanGoBack() const {
     if (RurozMessageBox::IsOpen()) return false;
+    if (RurozModalViews::AnyOpen()) return true;
     RurozUISlider* root = RurozUISlider::Instance();
     return root && root->CanTabBack();
 }
@@ -50,7 +53,7 @@ void RurozBackEvent::Update() {
         RurozUISlider* root = RurozUISlider::Instance();
         if (RurozMessageBox::IsOpen())
             RurozMessageBox::instance()->ClickCancel();
-        else if (root && root->CanTabBack())
+        else if (RurozModalViews::AnyOpen() || (root && root->CanTabBack()))
             OnClick();
         else
             Quit();

@@ -11,6 +11,7 @@
 #include "combat/equipment/GunAttachment.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Material.h"
@@ -133,6 +134,8 @@ Object* RurozPreviewModel::Instantiate(const std::string& path, Object* parent) 
         return nullptr;
     }
     Object* made = Object::Instantiate(*model, parent, false);
+    // Three-quarters on to the menu's eye, which looks along +z: the models are built along z.
+    made->transform().setLocalRotation(engine::Quaternion::Euler(12.f, 65.f, 0.f));
     if (Gun* gun = made->GetComponent<Gun>()) {
         DressGun(*made, *gun, path);
     } else if (auto* part = made->GetComponent<GunAttachment>()) {

@@ -139,9 +139,15 @@ bool RurozColorpicker::IsActive() {
     return p && p->gameObject()->activeSelf();
 }
 
-void RurozColorpicker::SetColor(Color aColor) { SetColorHsb(ToHsb(aColor)); }
+void RurozColorpicker::SetColor(Color aColor) {
+    // The star keeps the colour itself: through hue, saturation and brightness and back, a channel can land
+    // a hair below its step and pack one lower, so opening and confirming would darken a stored colour.
+    ShowHsb(ToHsb(aColor), {aColor.r, aColor.g, aColor.b, 1});
+}
 
-void RurozColorpicker::SetColorHsb(Color c) {
+void RurozColorpicker::SetColorHsb(Color c) { ShowHsb(c, FromHsb({c.r, c.g, c.b, 1})); }
+
+void RurozColorpicker::ShowHsb(Color c, Color rgb) {
     // Moving the sliders notifies OnSliders, which would report mixed colours on the way; the colour asked
     // for is reported once, exactly, below.
     settingSliders_ = true;
@@ -150,7 +156,6 @@ void RurozColorpicker::SetColorHsb(Color c) {
     if (brightnessSlider_) brightnessSlider_->setValue((c.b - 30.f / 255.f) * 255.f / 225.f);
     settingSliders_ = false;
     h = c.r, s = c.g, b = c.b;
-    Color rgb = FromHsb({c.r, c.g, c.b, 1});
     if (star_) star_->color = rgb;
     if (onColorUpdate) onColorUpdate(rgb);
 }

@@ -67,6 +67,8 @@ private:
     void LoadColors();
     void SaveColors() const;
     void MakeSwatches();
+    // Puts the sliders at the HSB colour and the star at `rgb`, and reports `rgb`.
+    void ShowHsb(engine::Color hsb, engine::Color rgb);
     // The default colour of the workbench's selected piece, white without one; `icon` its swatch icon.
     static engine::Color WorkbenchDefaultColor(std::string* icon);
 

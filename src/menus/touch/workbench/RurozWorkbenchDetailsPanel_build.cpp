@@ -8,6 +8,7 @@
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozJumpIfAttachments.h"
 #include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozStartColorpicker.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/workbench/RurozEquipmentpicker.h"
@@ -67,7 +68,10 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
     backdrop->color = engine::Color(0.05f, 0.07f, 0.1f, 0.6f);
     backdrop->depth = -5;
     auto* view = viewObject->AddComponent<RurozFullscreenView>();
-    AddChild(panel, "Preview", {-550, 40, 0});
+    // The preview's place: the catalogue positions a gun relative to it (SetData).
+    auto* painter = AddChild(panel, "Preview", {-420, 110, 0})->AddComponent<RurozPreviewPainter>();
+    painter->width = painter->height = 1;
+    painter->depth = 3;
     view->onButton = engine::Ref<RurozFullScreenButton>(
         AddViewButton(panel, "FullscreenOnButton", "VIEW", view, "fullScreenUpButtonPressed"));
     view->offButton = engine::Ref<RurozFullScreenButton>(

@@ -44,11 +44,12 @@ std::string RurozWorkbenchPartList::Signature() const {
 
 void RurozWorkbenchPartList::Update() {
     // The inventory changes elsewhere (buying, selling, fitting): the list follows it while shown.
-    if (Signature() != shown_) Rebuild();
+    if (!built_ || Signature() != shown_) Rebuild();
 }
 
 void RurozWorkbenchPartList::Rebuild() {
     shown_ = Signature();
+    built_ = true;
     if (Object* old = gameObject()->FindChild(kButtons)) Object::DestroyImmediate(old);
     Object* holder = Object::Create(kButtons, gameObject());
     RurozSaveDataInventory* inventory = RurozData::Instance()->CreateInventoryObject();

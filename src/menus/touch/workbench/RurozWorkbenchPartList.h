@@ -26,4 +26,5 @@ protected:
 private:
     std::string Signature() const;
     std::string shown_;
+    bool built_ = false;
 };
