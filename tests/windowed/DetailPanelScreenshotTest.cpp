@@ -15,7 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
-#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/sdl/SdlBackend.h"
@@ -133,17 +134,20 @@ TEST_F(DetailPanelScreenshotTest, AGunsPanelShowsItsModelPriceBuyButtonAndStatLi
     Object* stats = RurozHelper::GetChild(panelObject, "StatItems");
     EXPECT_GT(WidgetShare(shot, RurozHelper::GetComponent<Label>(stats, "Name"), background), 0.05f)
         << "a stat line's name";
-    // The model: its renderers' box, projected by the menu camera, holds drawn pixels.
-    Camera* camera = Camera::main();
-    ASSERT_NE(camera, nullptr);
+    // The model: painted into the canvas where its renderers' box lies.
+    auto* painter = RurozHelper::GetComponent<RurozPreviewPainter>(panelObject, "ItemDescription");
+    ASSERT_NE(painter, nullptr);
+    EXPECT_GT(painter->triangleCount(), 0u);
     std::optional<Bounds> box = Renderer::CombinedBounds(*panel->previewObj.get());
     ASSERT_TRUE(box.has_value());
+    std::vector<UiRoot*> roots = World::FindObjectsOfType<UiRoot>();
+    ASSERT_FALSE(roots.empty());
     // The middle half of the box, where the body is.
-    Vector3 lo = camera->WorldToScreenPoint(box->center - box->extents * 0.5f);
-    Vector3 hi = camera->WorldToScreenPoint(box->center + box->extents * 0.5f);
+    Vector3 a = box->center - box->extents * 0.5f, b = box->center + box->extents * 0.5f;
+    Vector2 lo = roots[0]->CanvasToScreen({a.x, a.y}), hi = roots[0]->CanvasToScreen({b.x, b.y});
     EXPECT_GT(std::abs(hi.x - lo.x), 40.f) << "the model is large enough to see";
     EXPECT_GT(DrawnShare(shot, std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
-                         std::max(lo.y, hi.y), background),
+                         std::max(lo.y, hi.y), shot.At(std::min(lo.x, hi.x) - 60, lo.y)),
               0.1f)
         << "the gun model";
 }

@@ -28,8 +28,7 @@ using engine::Object;
 namespace {
 
 bool firstTime = true;
-const engine::Vector3 kPreviewTurn{10.f, 90.f, 0.f};
-// Half the canvas height: the menu camera shows one canvas unit per world unit.
+// Half the canvas height, in canvas units.
 constexpr float kHalfScreen = 384.f;
 const engine::ResetRegistration kReset{"Detail panel first stat pass", engine::ResetScope::Process,
                                        [] { firstTime = true; }};
@@ -205,8 +204,6 @@ void RurozDetailPanel::LoadPreviewResource() {
     if (!previewObj) {
         Object* made = RurozPreviewModel::Instantiate(path, holder);
         if (!made) return;  // the load logged it; the panel shows no preview
-        // The procedural models lie along z, away from the menu camera; turned, they show their length.
-        made->transform().setLocalEulerAngles(kPreviewTurn);
         previewObj = made;
     }
     Object* preview = previewObj.get();

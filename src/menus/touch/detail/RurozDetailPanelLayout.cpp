@@ -9,6 +9,7 @@
 #include "menus/touch/detail/RurozDetailPanelButton.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/workbench/RurozFullScreenButton.h"
 #include "menus/touch/workbench/RurozFullscreenView.h"
 #include "shell/ShellSceneKit.h"
@@ -67,7 +68,7 @@ void ModSlotRow(Object* frame, RurozDetailPanel& panel) {
     for (int k = 0; k < 7; ++k) {
         std::string n = std::to_string(k);
         engine::Sprite* icon =
-            AddSprite(row, "ModSlotIcon" + n, "BlankAttachment", 52, 52, Color::white(), {float(k) * 62.f, 0, 0});
+            AddSprite(row, "ModSlotIcon" + n, "White", 40, 40, Color::white(), {float(k) * 62.f, 0, 0});
         icon->depth = 3;
         panel.modSlotIcons[size_t(k)] = icon;
         panel.modSlotDiffs[size_t(k)] = Text(row, "ModSlotDiff" + n, "", 18, {float(k) * 62.f, -42, 0});
@@ -78,7 +79,7 @@ void ModSlotRow(Object* frame, RurozDetailPanel& panel) {
 // The full-screen view "White" (its object is the backdrop that grows) with its open and close buttons.
 void FullscreenView(Object* frame, Object* root) {
     engine::Sprite* backdrop =
-        AddSprite(frame, "White", "White", 430, 360, Color(0.05f, 0.07f, 0.1f, 0.f), {463, -212, 0});
+        AddSprite(frame, "White", "White", 430, 360, Color(0.05f, 0.07f, 0.1f, 0.6f), {463, -212, 0});
     backdrop->depth = -5;
     auto* view = backdrop->gameObject()->AddComponent<RurozFullscreenView>();
     view->myDetailPanel = root;
@@ -107,16 +108,21 @@ Object* RurozDetailPanelLayout::BuildStatLine() {
 }
 
 Object* RurozDetailPanelLayout::Build() {
-    // No backdrop over the whole panel: the widgets are drawn over the 3D scene, and the preview model
-    // must show through.
     Object* root = Object::Create("DetailPanel");
+    auto* backdrop =
+        AddSprite(root, "Backdrop", "White", 1240, 560, Color(0.09f, 0.12f, 0.17f, 0.92f), {0, -20, 0});
+    backdrop->depth = -10;
     const Vector3 frameAt{-512.f * kFrameScale, 384.f * kFrameScale - 20.f, 0.f};
     const Vector3 frameScale{kFrameScale, kFrameScale, 1.f};
     Object* frame = AddChild(root, "Frame", frameAt);
     frame->transform().setLocalScale(frameScale);
-    // The preview's parent is a direct child of the panel, in the same frame as the widgets.
+    // The preview's parent is a direct child of the panel, in the same frame as the widgets; it draws the
+    // model among them.
     Object* preview = AddChild(root, "ItemDescription", frameAt);
     preview->transform().setLocalScale(frameScale);
+    auto* painter = preview->AddComponent<RurozPreviewPainter>();
+    painter->width = painter->height = 1;
+    painter->depth = 3;
     auto* panel = root->AddComponent<RurozDetailPanel>();
 
     Text(frame, "Title", "", 44, {32, -60, 0}, RurozMenuLayout::kAccent)->font = "DejaVuSans-Bold";

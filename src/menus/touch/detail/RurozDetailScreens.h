@@ -16,8 +16,4 @@ public:
     // Adds the screens to the menu scene (once per process) and registers the panels' named operations.
     static void Register();
     static void Build(RurozMenuLayout& layout);
-    // The menu camera sees the canvas (kCanvasHeight units high) in world units, so the 3D previews
-    // that sit below the panels' widgets are drawn where those widgets are.
-    static void LineUpModelsWithTheCanvas();
-    static constexpr float kCanvasHeight = 768.f;
 };
