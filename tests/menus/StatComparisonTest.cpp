@@ -2,6 +2,9 @@
 
 #include "DetailPanelFixture.h"
 #include "menus/touch/detail/RurozStatComparison.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 
 namespace {
@@ -162,6 +165,19 @@ TEST_F(StatComparisonTest, AGunAgainstTheSoldiersGuns) {
     // The bonus block: the class's boost text, its share, and the class-only disclaimer.
     EXPECT_EQ(Text(a, "SpecialsLabel"), "First aid <color=green>(+10%)</color>");
     EXPECT_EQ(Text(a, "SpecialsDisclaimer"), "(MEDIC ONLY)");
+
+    // The part-slot row against the compared soldier's gun: a slot only the shown gun has is a gain, one
+    // only the soldier's gun has a loss.
+    Gun* theirs = RurozSoldierMeshes::Instance()->GetSoldier(3)->myGun.get();
+    ASSERT_NE(theirs, nullptr);
+    theirs->gripParent = {};
+    a->PreviewGun()->sideRailParent = {};
+    a->ManClicked(3);
+    EXPECT_EQ(Text(a, "ModSlotDiff3"), "<color=green>(+)</color>") << "grip";
+    EXPECT_EQ(Text(a, "ModSlotDiff0"), "<color=red>(-)</color>") << "side rail";
+    EXPECT_EQ(Text(a, "ModSlotDiff1"), "");
+    EXPECT_EQ(a->modSlotIcons[0]->color, engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(a->modSlotIcons[3]->color, engine::Color::white());
 }
 
 }  // namespace
