@@ -10,6 +10,10 @@
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/equip/RurozEquipTab.h"
+#include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
+#include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozListDataWeapon.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         RurozDetailScreens::Register();
+        RurozWorkbenchScreens::Register();
     }
     static void TapIn(engine::Object* panel, const std::string& widget) {
         auto* w = RurozHelper::GetComponent<engine::Widget>(panel, widget);
@@ -78,6 +83,32 @@ TEST_F(DetailPanelMenuTest, EquippingFromTheEquipTab) {
     EXPECT_EQ(soldier->vest, objectName);
     EXPECT_EQ(hub->CreateInventoryObject()->HasItem(objectName), 0);
     EXPECT_NE(root->GetCurrTab(), RurozDetailScreens::kEquipTab) << "the menu went back";
+}
+
+// A custom gun's equip panel opens the workbench on that gun.
+TEST_F(DetailPanelMenuTest, TheWorkbenchShortcutOpensTheWorkbenchOnThePanelsGun) {
+    HaveSquad();
+    RurozData* hub = RurozData::Instance();
+    auto* guns = dynamic_cast<RurozSaveDataGuns*>(hub->GetSave("GunDatabase"));
+    RurozListDataWeapon* carbine = RurozListDataWeapon::GetGunEntry("Prefab_SOPMOD");
+    ASSERT_NE(carbine, nullptr);
+    RurozGunSaveInfo gun;
+    gun.baseGunId = gun.originalGunId = "Prefab_SOPMOD";
+    guns->Add(gun, "Spare", false, 55);
+    RurozUISlider* root = OpenMenu();
+    RurozEquipTab::Instance()->Fill({{carbine, 0, 55}}, 1, 0, nullptr);
+    root->ScrollTo("EquipTabPanel0");
+    Settle();
+    engine::Object* panel = engine::Object::Find("EquipTabPanel0");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(RurozHelper::GetChild(panel, "WorkbenchShortcut")->activeInHierarchy());
+    TapIn(panel, "WorkbenchShortcut");
+    RunFrames(2);
+    Settle();
+    EXPECT_EQ(root->GetCurrPanel(), RurozWorkbenchDetailsPanel::kPanelName);
+    ASSERT_NE(RurozWorkbenchDetailsPanel::Find(), nullptr);
+    EXPECT_EQ(RurozWorkbenchDetailsPanel::Find()->customGunNumber, 55);
+
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ void RurozDetailPanel::Update() {
             meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
         if (!previewObj && !entry->previewResourceString.empty()) LoadPreviewResource();
     }
-    if (!previewObj && entry->hasIconAtlas() && near) Refresh();
+    // Only when the atlas can be had: without it no icon is made, and the panel would rebuild every frame.
+    if (!previewObj && entry->hasIconAtlas() && near && entry->getIconAtlas()) Refresh();
     // The editor's comparison keys are a development aid and are left out here.
     if (previewObj && !entry->previewResourceString.empty() && !(-6.f < x && x < 5.f)) DestroyPreview();
 }
