@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiAtlas.h"
 #include "engine/ui/Widget.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozJumpIfAttachments.h"
@@ -234,23 +235,35 @@ bool RurozWorkbenchDetailsPanel::SetData(RurozListDataWeapon* aBaseWeapon, int32
     return true;
 }
 
-void RurozWorkbenchDetailsPanel::SetCardIcon(const std::string& card, const std::string& sprite, bool touchable) {
+void RurozWorkbenchDetailsPanel::SetCardIcon(const std::string& card, const std::string& sprite, bool touchable,
+                                             engine::UiAtlas* atlas) {
     Object* cardObject = Child(card);
     if (!cardObject) return;
     if (auto* touch = cardObject->GetComponent<engine::Button>()) touch->setIsEnabled(touchable);
-    if (auto* icon = RurozHelper::GetComponent<engine::Sprite>(cardObject, "Icon")) icon->spriteName = sprite;
+    if (auto* icon = RurozHelper::GetComponent<engine::Sprite>(cardObject, "Icon")) {
+        // A part's icon comes from its catalogue atlas; the empty and missing slots from the workbench's own.
+        icon->atlas = atlas ? atlas : &engine::UiAtlas::Get(kAtlasName);
+        icon->spriteName = sprite;
+    }
+}
+
+engine::UiAtlas* RurozWorkbenchDetailsPanel::IconAtlasOf(const std::string& entryName) {
+    if (entryName.empty()) return nullptr;
+    RurozListDataItem* entry = RurozData::Instance()->Get("Attachments", entryName, false);
+    return entry ? entry->getIconAtlas() : nullptr;
 }
 
 void RurozWorkbenchDetailsPanel::QuickSetIcon(const std::string& aAttachmentID, const std::string& aCardName) {
     if (aAttachmentID == "DISABLE") {
-        SetCardIcon(aCardName, "Blank", false);
+        SetCardIcon(aCardName, "Blank", false, nullptr);
         return;
     }
     std::string icon = "BlankAttachment";
+    engine::UiAtlas* atlas = nullptr;
     if (!aAttachmentID.empty())
         if (RurozListDataItem* entry = RurozData::Instance()->Get("Attachments", aAttachmentID, false))
-            if (!entry->icon.empty()) icon = entry->icon;
-    SetCardIcon(aCardName, icon, true);
+            if (!entry->icon.empty()) icon = entry->icon, atlas = entry->getIconAtlas();
+    SetCardIcon(aCardName, icon, true, atlas);
 }
 
 void RurozWorkbenchDetailsPanel::RefreshGun() {
@@ -334,7 +347,8 @@ bool RurozWorkbenchDetailsPanel::SetIcon(AType aAttachment, const std::string& a
         if (fitted >= 1) Hublane::Event(kCountTags[fitted - 1]);
     }
     if (!newName.empty() && inventory) inventory->Remove(newName);
-    SetCardIcon(kCardNames[size_t(aAttachment)], removal ? "BlankAttachment" : aIconName, true);
+    SetCardIcon(kCardNames[size_t(aAttachment)], removal ? "BlankAttachment" : aIconName, true,
+                removal ? nullptr : IconAtlasOf(newName));
     RefreshGun();
     SaveAll();
     return true;

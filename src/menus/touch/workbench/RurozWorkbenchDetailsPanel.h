@@ -11,6 +11,9 @@
 #include "engine/math/Color.h"
 
 class Gun;
+namespace engine {
+class UiAtlas;
+}
 class RurozGunSaveInfo;
 class RurozListDataItem;
 class RurozListDataWeapon;
@@ -24,6 +27,8 @@ class RurozListDataWeapon;
 class RurozWorkbenchDetailsPanel : public engine::Component {
 public:
     static constexpr const char* kPanelName = "WorkbenchDetailsPanel";
+    // The atlas of the cards' own sprites ("BlankAttachment", "Blank"; content/Atlases/Workbench.json).
+    static constexpr const char* kAtlasName = "Workbench";
     // The seven part cards, by RurozListDataAttachment::AttachmentType.
     static const std::array<const char*, 7> kCardNames;
 
@@ -89,7 +94,8 @@ protected:
 private:
     void SaveAll();
     engine::Object* Child(const std::string& name) const;
-    void SetCardIcon(const std::string& card, const std::string& sprite, bool touchable);
+    void SetCardIcon(const std::string& card, const std::string& sprite, bool touchable, engine::UiAtlas* atlas);
+    static engine::UiAtlas* IconAtlasOf(const std::string& entryName);
 
     bool savePending_ = false;
 };

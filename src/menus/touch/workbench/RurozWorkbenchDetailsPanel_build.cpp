@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiAtlas.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozJumpIfAttachments.h"
 #include "menus/touch/RurozMenuLayout.h"
@@ -29,7 +30,10 @@ const engine::Color kDim(0.6f, 0.66f, 0.72f, 1);
 
 RurozFullScreenButton* AddViewButton(Object* panel, const std::string& name, const std::string& caption,
                                      RurozFullscreenView* view, const char* method) {
-    engine::Button* button = RurozMenuLayout::AddButton(panel, name, caption, {-80, 190, 0}, 200, 48);
+    engine::Button* button = RurozMenuLayout::AddButton(panel, name, caption, {100, -165, 0}, 160, 44);
+    // Over the model, which may fill the view.
+    button->GetComponent<engine::Sprite>()->depth = 8;
+    if (auto* label = RurozHelper::GetComponent<engine::Widget>(button->gameObject(), "Caption")) label->depth = 9;
     auto* drive = button->gameObject()->AddComponent<RurozFullScreenButton>();
     drive->fullScreenView = engine::Ref<RurozFullscreenView>(view);
     drive->methodToCall = method;
@@ -39,7 +43,7 @@ RurozFullScreenButton* AddViewButton(Object* panel, const std::string& name, con
 
 RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
     auto* bench = panel->AddComponent<RurozWorkbenchDetailsPanel>();
-    RurozMenuLayout::AddText(panel, "GunName", "", 32, {-80, 150, 0}, kText);
+    RurozMenuLayout::AddText(panel, "GunName", "", 32, {-80, 165, 0}, kText);
 
     // The part cards down the left edge, each opening the list of owned parts of its kind.
     for (size_t i = 0; i < kCardNames.size(); ++i) {
@@ -52,8 +56,10 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
             caption->color = kDim;
             caption->gameObject()->transform().setLocalPosition({25, 0, 0});
         }
-        AddSprite(button->gameObject(), "Icon", "BlankAttachment", 52, 52, engine::Color::white(), {-52, 0, 0})->depth =
-            6;
+        engine::Sprite* icon =
+            AddSprite(button->gameObject(), "Icon", "BlankAttachment", 52, 52, engine::Color::white(), {-52, 0, 0});
+        icon->depth = 6;
+        icon->atlas = &engine::UiAtlas::Get(kAtlasName);
         auto* jump = button->gameObject()->AddComponent<RurozJumpIfAttachments>();
         jump->panelName = RurozWorkbenchPartList::PanelName(RurozListDataAttachment::AttachmentType(i));
         jump->ofType = RurozListDataAttachment::AttachmentType(i);
@@ -65,7 +71,7 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
     backdrop->spriteName = "White";
     backdrop->width = 560;
     backdrop->height = 330;
-    backdrop->color = engine::Color(0.05f, 0.07f, 0.1f, 0.6f);
+    backdrop->color = engine::Color(0.2f, 0.24f, 0.3f, 1.f);
     backdrop->depth = -5;
     auto* view = viewObject->AddComponent<RurozFullscreenView>();
     // The preview's place: the catalogue positions a gun relative to it (SetData).
@@ -89,7 +95,7 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
     start->picker = engine::Ref<RurozEquipmentpicker>(RurozEquipmentpicker::Instance());
 
     for (const char* card : kCardNames) view->stuffToDeactivate.emplace_back(RurozHelper::GetChild(panel, card));
-    for (const char* hidden : {"StatBox", "GunName", "Title"})
+    for (const char* hidden : {"StatBox", "GunName", "Title", "ColorButton"})
         view->stuffToDeactivate.emplace_back(RurozHelper::GetChild(panel, hidden));
     return bench;
 }
