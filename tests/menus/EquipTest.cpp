@@ -5,6 +5,7 @@
 #include "DetailPanelFixture.h"
 #include "engine/log/Log.h"
 #include "menus/touch/detail/RurozDetailPanelColors.h"
+#include "menus/touch/equip/RurozEquipEvent.h"
 #include "menus/touch/equip/RurozEquipTabEvent.h"
 #include "menus/touch/equip/RurozEventPickConsumable.h"
 #include "menus/touch/equip/RurozEventPickPatch.h"
@@ -221,6 +222,35 @@ TEST_F(EquipTest, GearSwapsAndRefusals) {
     int before = Soldier(1)->gunId;
     tab->DoEquip();
     EXPECT_EQ(Soldier(1)->gunId, before);
+}
+
+// A card's tap: "None" takes the item off at once; any other entry waits in the handler for the detail
+// panel's equip button.
+TEST_F(EquipTest, ACardTapTakesOffAtOnceOrLeavesTheRequestForThePanel) {
+    Soldier(1)->invSlot0 = "conMed";
+    Handler();
+    auto* card = engine::Object::Create("Card")->AddComponent<RurozEquipEvent>();
+    card->soldierID = 1;
+    card->consumableSlot = 1;
+    card->data = Entry("Consumables", "None");
+    card->OnClick();
+    EXPECT_EQ(Soldier(1)->invSlot0, "");
+    EXPECT_EQ(Inventory()->HasItem("conMed"), 0);
+
+    card->data = Entry("GearVests", "vestB");
+    card->consumableSlot = 0;
+    card->soldierID = 2;
+    card->OnClick();
+    EXPECT_EQ(Soldier(2)->vest, "") << "not yet";
+    EXPECT_EQ(Handler()->data.get(), Entry("GearVests", "vestB"));
+    EXPECT_EQ(Handler()->soldierID, 2);
+
+    card->soldierID = 0;
+    card->data = Entry("Consumables", "None");
+    Soldier(1)->invSlot1 = "conFrag";
+    card->consumableSlot = 2;
+    card->OnClick();
+    EXPECT_EQ(Soldier(1)->invSlot1, "conFrag") << "a card for nobody does nothing";
 }
 
 }  // namespace
