@@ -142,7 +142,9 @@ protected:
                       "gripSlot": true, "opticSlot": true, "suppressorSlot": true,
                       "irSlot": true, "lightSlot": true, "triggerSlot": true, "gasSystemSlot": true},
                      {"id": "GunB", "silverCost": 300, "accuracy": 20, "noise": 1.0, "damage": 32.5,
-                      "fireDelay": 0.5, "range": 30, "previewResourceString": "Equipment/Guns/MK_GunB", "gripSlot": false, "lightSlot": false}]})";
+                      "fireDelay": 0.5, "range": 30, "previewResourceString": "Equipment/Guns/MK_GunB",
+                      "includedParts": {"baseGunId": "GunB", "triggerId": "triggerA", "gasId": "gasA",
+                                        "gripId": "gripA", "gripColor": 16711680}, "gripSlot": false, "lightSlot": false}]})";
     static constexpr const char* kPremium = R"({"object": "Premium", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataWeapon", "childDefaults": {"isGun": true},
         "children": [{"id": "PremiumGun", "silverCost": 900, "lightSlot": true, "gripSlot": false}]})";

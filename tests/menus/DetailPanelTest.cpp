@@ -5,6 +5,7 @@
 
 #include "DetailPanelFixture.h"
 #include "campaign/RurozListData.h"
+#include "combat/equipment/Gun.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozItemListTab.h"
@@ -206,6 +207,36 @@ TEST_F(DetailPanelTest, TheConsumablesTabListsOnlyWhatTheShopSells) {
     for (RurozDetailPanel* p : tab->Panels()) shown.push_back(p->data->name);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"conFree", "conFreeMulti", "conMulti", "conNoPrice"}));
+}
+
+// The preview of a catalogue gun carries the parts it comes with; the inner parts go in by their stored id.
+TEST_F(DetailPanelTest, ACatalogueGunsPreviewCarriesItsIncludedParts) {
+    RurozDetailPanel* p = ShopPanel(Entry("Guns", "GunB"));
+    p->LoadPreviewResource();
+    Gun* gun = p->PreviewGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_TRUE(gun->triggerAttachment);
+    EXPECT_TRUE(gun->gasSystemAttachment);
+    EXPECT_TRUE(gun->gripAttachment);
+    EXPECT_EQ(Text(p, "Cost"), "480") << "the price with the included parts (grip 100, trigger 80)";
+}
+
+// The equip handler shows a custom gun on its own panel with the gun's catalogue entry, found in "Guns" or
+// "Premium"; without an entry it says so and shows nothing.
+TEST_F(DetailPanelTest, TheEquipHandlersOwnPanel) {
+    RurozEquipTab* tab = Handler();
+    tab->equipPanel = RurozDetailPanelLayout::Build()->GetComponent<RurozDetailPanel>();
+    tab->gunData = 4;
+    tab->data = nullptr;
+    tab->soldierID = 1;
+    tab->StartTab();
+    ASSERT_TRUE(tab->equipPanel->data);
+    EXPECT_EQ(tab->equipPanel->data->name, "PremiumGun");
+    EXPECT_EQ(tab->equipPanel->customGunId, std::optional<int32_t>(4));
+    tab->gunData.reset();
+    engine::Log::TakeCapture();
+    tab->StartTab();
+    EXPECT_NE(engine::Log::TakeCapture().find("Equip tab enabled without data!"), std::string::npos);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(StatComparisonTest, TheLinesOfPartsAndGearSitInTheirSlots) {
 namespace {
 
 // A gun's panel with its preview against the guns the menu soldiers carry (soldiers 1 and 2: GunA,
-// soldier 3: GunB).
+// soldier 3: GunB, all without parts).
 TEST_F(StatComparisonTest, AGunAgainstTheSoldiersGuns) {
     RurozSoldierMeshes::Create(nullptr);
     RurozDetailPanel* b = ShopPanel(Entry("Guns", "GunB"));
@@ -142,7 +142,8 @@ TEST_F(StatComparisonTest, AGunAgainstTheSoldiersGuns) {
     ASSERT_NE(b->PreviewGun(), nullptr);
     EXPECT_EQ(ActiveSlots(b), (std::vector<int>{0, 1, 3, 4}));
     EXPECT_EQ(Text(b, "DamageLabel"), "DAMAGE: 32.5");
-    EXPECT_EQ(Text(b, "Soldier3/Comparison"), "DMG= ACC=\nROF= RNG= NOI=");
+    // Soldier 3 carries a GunB without the trigger the catalogue's GunB comes with, which is quieter.
+    EXPECT_EQ(Text(b, "Soldier3/Comparison"), "DMG= ACC=\nROF= RNG= <color=green>NOI-</color>");
     // GunB is quieter and slower than soldier 1's GunA: "+" and "-" follow the value, the colour the gain.
     EXPECT_EQ(Text(b, "Soldier1/Comparison"),
               "<color=green>DMG+</color> <color=red>ACC-</color>\n<color=red>ROF+</color> "
