@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/detail/RurozItemDetailList.h"
+#include "menus/touch/detail/RurozItemDetailPanel.h"
 #include "menus/touch/detail/RurozDetailPanelColors.h"
 #include "menus/touch/equip/RurozEquipTabEvent.h"
 #include "menus/touch/equip/RurozSelectItemEvent.h"
@@ -237,6 +239,22 @@ TEST_F(DetailPanelTest, TheEquipHandlersOwnPanel) {
     engine::Log::TakeCapture();
     tab->StartTab();
     EXPECT_NE(engine::Log::TakeCapture().find("Equip tab enabled without data!"), std::string::npos);
+}
+
+// The plain detail list builds its panels while enabled and drops them when disabled.
+TEST_F(DetailPanelTest, APlainDetailListLivesWhileItIsEnabled) {
+    engine::Object* o = engine::Object::Create("Plain");
+    o->SetActive(false);
+    auto* list = o->AddComponent<RurozItemDetailList>();
+    list->data = {Entry("GearVests", "vestA"), Entry("GearVests", "vestB")};
+    list->detailPanelPrefab = [] { return engine::Object::Create("Plain panel"); };
+    o->SetActive(true);
+    ASSERT_EQ(list->objects.size(), 2u);
+    EXPECT_EQ(list->objects[1]->name(), "PlainPanel1");
+    EXPECT_FLOAT_EQ(list->objects[1]->transform().localPosition().x, 2048.f);
+    EXPECT_EQ(list->objects[1]->GetComponent<RurozItemDetailPanel>()->data.get(), Entry("GearVests", "vestB"));
+    o->SetActive(false);
+    EXPECT_TRUE(list->objects.empty());
 }
 
 }  // namespace
