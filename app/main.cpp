@@ -17,6 +17,7 @@
 #include "grid/GridTypes.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     ShellScenes::Register();
     RurozMenuScene::Register();  // the touch menus over the shell's stand-in "RurozUI"
     RurozMarketScreens::Register();  // the shop: item grids, custom guns, selling back
+    RurozDetailScreens::Register();  // the item detail panels and the equip tab
     RegisterShellServices();
     RegisterShellEffects();
     RegisterRecords();

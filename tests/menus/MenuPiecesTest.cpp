@@ -166,7 +166,9 @@ TEST_F(MenuPiecesTest, ACategoryFillsItsStartTabInItsOwnOrderWhenItsEntriesAreCo
     patches->checkedData = false;
     patches->CheckData();
     EXPECT_EQ(tab->data.get(), patches);
-    EXPECT_EQ(tab->entries, sorted);
+    std::vector<RurozListDataItem*> listed;
+    for (auto& entry : tab->rawData) listed.push_back(entry.get());
+    EXPECT_EQ(listed, sorted);
 }
 
 }  // namespace
