@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMarkup.h"
+#include "engine/ui/Widget.h"
 #include "grid/GridTypes.h"
 #include "menus/report/ReportScene.h"
 #include "campaign/RurozSaveDataSquad.h"
@@ -126,7 +127,11 @@ void LaunchTheFirstMissionFromTheTitle() {
     EXPECT_EQ(MenuLoopTest::Text("OpTitle"), "KILLHOUSE TRAINING RANGE");
 
     ASSERT_TRUE(MenuLoopTest::Tap("Difficulty3"));
+    engine::Widget* launch = UiDriver::FindWidget("Continue");
+    ASSERT_TRUE(launch);
+    EXPECT_NE(launch->gameObject()->GetComponent<RurozSceneEvent>()->ChosenDifficulty(), 3) << "medium is locked";
     ASSERT_TRUE(MenuLoopTest::Tap("Difficulty1"));
+    EXPECT_EQ(launch->gameObject()->GetComponent<RurozSceneEvent>()->ChosenDifficulty(), 1);
     ASSERT_TRUE(MenuLoopTest::Tap("Continue"));
     EXPECT_EQ(RurozTab::lastPanel, "ZMissionsKillhousePanel0");
     ASSERT_TRUE(MenuLoopTest::RunUntilScene("Killhouse_Hunt_01", 400)) << engine::SceneManager::ActiveSceneName();
