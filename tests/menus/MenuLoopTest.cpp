@@ -142,9 +142,32 @@ void LaunchTheFirstMissionFromTheTitle() {
     EXPECT_EQ(PlayerValues::currentMissionName, "Killhouse01");
 }
 
-TEST_F(MenuLoopTest, FromTheTitleThroughTheCampaignMapAMissionIsLaunchedAtTheChosenDifficulty) {
+TEST_F(MenuLoopTest, FromTheTitleTheFirstMissionIsLaunchedAndItsEntryChosenByTaps) {
     LaunchTheFirstMissionFromTheTitle();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(engine::Object::Find("Battle script"), nullptr) << "without orders the player plays it";
+
+    // The player goes on with taps on the battle's buttons: each portrait puts its soldier on the first
+    // entry door, the breach button ends the door selection, and the first planning phase opens, where a
+    // portrait and the move tab show the move orders.
+    GameManager& battle = *GameManager::m;
+    using State = GameManager::GameState;
+    for (int i = 0; i < 200 && battle.state != State::SelectingDoors; ++i) RunFrames(1);
+    ASSERT_EQ(battle.state, State::SelectingDoors);
+    RunFrames(60);
+    ASSERT_TRUE(UiDriver::FindWidget("DoorButton,0"));
+    for (int soldier = 0; soldier < 4; ++soldier)
+        ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton," + std::to_string(soldier)));
+    ASSERT_TRUE(battle.allSoldiersAssigned());
+    ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
+    for (int i = 0; i < 600 && battle.state != State::ChoosingForTactic; ++i) RunFrames(1);
+    ASSERT_EQ(battle.state, State::ChoosingForTactic);
+    EXPECT_TRUE(battle.isFirstTurn);
+    ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton,0"));
+    RunFrames(30);
+    ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMoveSlider"));
+    RunFrames(40);
+    EXPECT_TRUE(UiDriver::FindWidget("ChoiceButtonMove1"));
 }
 
 // The whole loop in one run: the first mission launched from the title is won by its orders with the squad
