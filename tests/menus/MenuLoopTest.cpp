@@ -17,6 +17,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiMarkup.h"
 #include "engine/ui/Widget.h"
 #include "grid/GridTypes.h"
@@ -207,6 +208,14 @@ TEST_F(MenuLoopTest, TheFirstMissionLaunchedFromTheTitleIsWonReportedAndLeadsToT
     EXPECT_EQ(Text(ReportScene::kSuccessFailText), "SUCCESS");
     EXPECT_NE(Text(ReportScene::kSilverEarnedText).find(silver), std::string::npos) << Text(ReportScene::kSilverEarnedText);
     EXPECT_NE(Text(ReportScene::kXpGainedText).find(std::to_string(xp)), std::string::npos) << Text(ReportScene::kXpGainedText);
+    // The stars received are the lit ones of the four.
+    int lit = 0;
+    for (int i = 0; i < 4; ++i) {
+        engine::Object* star = engine::Object::Find("Star" + std::to_string(i));
+        ASSERT_TRUE(star && star->activeInHierarchy());
+        lit += star->GetComponent<engine::Sprite>()->color.r == 1.0f;
+    }
+    EXPECT_EQ(lit, AfterActionReport::eStarsRecieved);
 
     // The recruits levelled up: a skill point spent on the first of them is saved. Continue then starts the
     // group's next mission at the same difficulty.
