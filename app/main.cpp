@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         std::fputs(kBattleUsage, stdout);
         return 0;
     }
-    if (!battle.level.empty() && !BattleScene::Open(battle, error)) {
+    // Orders without a level are kept for the battles the menus launch.
+    if ((!battle.level.empty() || !battle.ordersPath.empty()) && !BattleScene::Open(battle, error)) {
         std::fprintf(stderr, "stackup: %s\n", error.c_str());
         return 2;
     }

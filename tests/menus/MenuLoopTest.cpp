@@ -11,12 +11,15 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiMarkup.h"
+#include "engine/ui/Widget.h"
 #include "grid/GridTypes.h"
 #include "menus/report/ReportScene.h"
 #include "campaign/RurozSaveDataSquad.h"
@@ -43,6 +46,9 @@ namespace {
 // battle of that level at that difficulty won by its orders, the report of what the mission end computed,
 // skill points spent there, and the next mission of the group.
 class MenuLoopTest : public MissionTest {
+public:
+    using MissionTest::RunFrames;
+
 protected:
     void SetUp() override {
         MissionTest::SetUp();
@@ -59,6 +65,7 @@ protected:
         RurozMenuScene::Register();
     }
 
+public:
     // Lets the menus' slides come to rest.
     static void Settle() {
         for (int i = 0; i < 600; ++i) {
@@ -92,46 +99,153 @@ protected:
     }
 };
 
-TEST_F(MenuLoopTest, FromTheTitleThroughTheCampaignMapAMissionIsLaunchedAtTheChosenDifficulty) {
+// From the title, as a new player: the studio logos and the title skipped by taps, the loading scene, the
+// first squad recruited, the campaign (the training declined), the killhouse on the map and its first
+// mission's panel, where only very easy is open: a tap on medium chooses nothing. Very easy is launched.
+void LaunchTheFirstMissionFromTheTitle() {
     engine::SceneManager::LoadScene(ShellScenes::kStartUp);
-    // Taps skip the studio logos and start the game from the title; the loading scene leads to the menu.
     for (int frame = 0; frame < 2000 && engine::SceneManager::ActiveSceneName() != RurozMenuScene::kSceneName; ++frame) {
         if (frame % 20 == 19) UiDriver::TapAt({640, 360});
-        RunFrames(1);
+        MenuLoopTest::RunFrames(1);
     }
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), RurozMenuScene::kSceneName);
-    RunFrames(2);
-    Settle();
+    MenuLoopTest::RunFrames(2);
+    MenuLoopTest::Settle();
     RurozUISlider* root = RurozUISlider::Instance();
     ASSERT_TRUE(root);
 
-    // A new player recruits the first squad, goes to the campaign (declining the training) and opens the
-    // killhouse on the map: its box lists the missions there.
-    ASSERT_TRUE(Tap("RecruitSquadButton"));
-    ASSERT_TRUE(Tap("RecruitButton"));
+    ASSERT_TRUE(MenuLoopTest::Tap("RecruitSquadButton"));
+    ASSERT_TRUE(MenuLoopTest::Tap("RecruitButton"));
     ASSERT_EQ(root->GetCurrPanel(), "MainPanel");
-    ASSERT_TRUE(Tap("CampaignButton"));
-    ASSERT_TRUE(Tap("CancelButton"));
+    ASSERT_TRUE(MenuLoopTest::Tap("CampaignButton"));
+    ASSERT_TRUE(MenuLoopTest::Tap("CancelButton"));
     ASSERT_EQ(root->GetCurrPanel(), "CampaignPanel");
-    ASSERT_TRUE(Tap("DotKillhouse"));
-    for (int i = 0; i < 120 && !UiDriver::FindWidget("GoZMissionsKillhousePanel0"); ++i) RunFrames(1);
-    ASSERT_TRUE(Tap("GoZMissionsKillhousePanel0"));
+    ASSERT_TRUE(MenuLoopTest::Tap("DotKillhouse"));
+    for (int i = 0; i < 120 && !UiDriver::FindWidget("GoZMissionsKillhousePanel0"); ++i) MenuLoopTest::RunFrames(1);
+    ASSERT_TRUE(MenuLoopTest::Tap("GoZMissionsKillhousePanel0"));
     EXPECT_EQ(root->GetCurrTab(), "ZMissionsKillhouse");
     EXPECT_EQ(root->GetCurrPanel(), "ZMissionsKillhousePanel0");
-    EXPECT_EQ(Text("OpTitle"), "KILLHOUSE TRAINING RANGE");
+    EXPECT_EQ(MenuLoopTest::Text("OpTitle"), "KILLHOUSE TRAINING RANGE");
 
-    // Only very easy is open to a player without stars: a tap on medium chooses nothing.
-    ASSERT_TRUE(Tap("Difficulty3"));
-    ASSERT_TRUE(Tap("Difficulty1"));
-    ASSERT_TRUE(Tap("Continue"));
+    ASSERT_TRUE(MenuLoopTest::Tap("Difficulty3"));
+    engine::Widget* launch = UiDriver::FindWidget("Continue");
+    ASSERT_TRUE(launch);
+    EXPECT_NE(launch->gameObject()->GetComponent<RurozSceneEvent>()->ChosenDifficulty(), 3) << "medium is locked";
+    ASSERT_TRUE(MenuLoopTest::Tap("Difficulty1"));
+    EXPECT_EQ(launch->gameObject()->GetComponent<RurozSceneEvent>()->ChosenDifficulty(), 1);
+    ASSERT_TRUE(MenuLoopTest::Tap("Continue"));
     EXPECT_EQ(RurozTab::lastPanel, "ZMissionsKillhousePanel0");
-    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 400)) << engine::SceneManager::ActiveSceneName();
-    RunFrames(1);
+    ASSERT_TRUE(MenuLoopTest::RunUntilScene("Killhouse_Hunt_01", 400)) << engine::SceneManager::ActiveSceneName();
+    MenuLoopTest::RunFrames(1);
     ASSERT_TRUE(GameManager::m);
-    EXPECT_EQ(GameManager::difficulty, 1);
+    EXPECT_EQ(GameManager::difficulty, 1) << "a locked difficulty is not launched";
     EXPECT_EQ(GameManager::currGameMode, int(GameManager::GameMode::TerroristHunt));
     EXPECT_EQ(PlayerValues::currentMissionName, "Killhouse01");
+}
+
+TEST_F(MenuLoopTest, FromTheTitleTheFirstMissionIsLaunchedAndItsEntryChosenByTaps) {
+    LaunchTheFirstMissionFromTheTitle();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(engine::Object::Find("Battle script"), nullptr) << "without orders the player plays it";
+
+    // The player goes on with taps on the battle's buttons: each portrait puts its soldier on the first
+    // entry door, the breach button ends the door selection, and the first planning phase opens, where a
+    // portrait and the move tab show the move orders.
+    GameManager& battle = *GameManager::m;
+    using State = GameManager::GameState;
+    for (int i = 0; i < 200 && battle.state != State::SelectingDoors; ++i) RunFrames(1);
+    ASSERT_EQ(battle.state, State::SelectingDoors);
+    RunFrames(60);
+    ASSERT_TRUE(UiDriver::FindWidget("DoorButton,0"));
+    for (int soldier = 0; soldier < 4; ++soldier)
+        ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton," + std::to_string(soldier)));
+    ASSERT_TRUE(battle.allSoldiersAssigned());
+    ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
+    for (int i = 0; i < 600 && battle.state != State::ChoosingForTactic; ++i) RunFrames(1);
+    ASSERT_EQ(battle.state, State::ChoosingForTactic);
+    EXPECT_TRUE(battle.isFirstTurn);
+    ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton,0"));
+    RunFrames(30);
+    ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMoveSlider"));
+    RunFrames(40);
+    EXPECT_TRUE(UiDriver::FindWidget("ChoiceButtonMove1"));
+}
+
+// The whole loop in one run: the first mission launched from the title is won by its orders with the squad
+// the menu recruited, the report shows what the mission end computed, skill points spent there are saved,
+// and continue starts the group's next mission.
+TEST_F(MenuLoopTest, TheFirstMissionLaunchedFromTheTitleIsWonReportedAndLeadsToTheNextMission) {
+    engine::Random::SeedBoth(7);
+    BattleScene::Options orders;
+    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+
+    LaunchTheFirstMissionFromTheTitle();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(engine::Object::Find("Battle script"));
+    ASSERT_TRUE(RunUntilScene(ReportScene::kSceneName, 60000)) << engine::SceneManager::ActiveSceneName();
+    EXPECT_EQ(LoadScreen::levelComingFrom, "Killhouse_Hunt_01");
+    ASSERT_TRUE(AfterActionReport::eMissionSuccess);
+    EXPECT_EQ(AfterActionReport::eSoldiersDead, 0);
+    EXPECT_GE(AfterActionReport::eStarsRecieved, 3);
+    EXPECT_GT(AfterActionReport::eSilverGained, 0);
+    RurozSaveDataMissions* record = Hub()->CreateMissionObject();
+    EXPECT_EQ(record->GetRating("ZMissionsKillhouse", "Killhouse01", 0), AfterActionReport::eStarsRecieved);
+
+    // The team report animates its figures up to what the mission end computed.
+    int xp = 0;
+    for (int gained : AfterActionReport::eXpGained) xp += gained;
+    EXPECT_GT(xp, 0);
+    const std::string silver = std::to_string(AfterActionReport::eSilverGained);
+    auto* report = engine::World::FindObjectOfType<AfterActionReport>();
+    ASSERT_TRUE(report);
+    auto shown = [&] {
+        return !report->animatingTeamReport && Text(ReportScene::kSilverEarnedText).find(silver) != std::string::npos &&
+               Text(ReportScene::kXpGainedText).find(std::to_string(xp)) != std::string::npos;
+    };
+    for (int i = 0; i < 6000 && !shown(); ++i) RunFrames(1);
+    EXPECT_EQ(Text(ReportScene::kSuccessFailText), "SUCCESS");
+    EXPECT_NE(Text(ReportScene::kSilverEarnedText).find(silver), std::string::npos) << Text(ReportScene::kSilverEarnedText);
+    EXPECT_NE(Text(ReportScene::kXpGainedText).find(std::to_string(xp)), std::string::npos) << Text(ReportScene::kXpGainedText);
+    // The stars received are the lit ones of the four.
+    int lit = 0;
+    for (int i = 0; i < 4; ++i) {
+        engine::Object* star = engine::Object::Find("Star" + std::to_string(i));
+        ASSERT_TRUE(star && star->activeInHierarchy());
+        lit += star->GetComponent<engine::Sprite>()->color.r == 1.0f;
+    }
+    EXPECT_EQ(lit, AfterActionReport::eStarsRecieved);
+
+    // The recruits levelled up: a skill point spent on the first of them is saved. Continue then starts the
+    // group's next mission at the same difficulty.
+    int spentBy = -1, pointsBefore = 0, reactionBefore = 0;
+    for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName; ++press) {
+        if (report->state == AfterActionReport::AarState::ViewingStatUpgrades && spentBy < 0) {
+            spentBy = report->currentSoldierId;
+            CharacterInfo& member = *PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)];
+            pointsBefore = member.skillPoints;
+            reactionBefore = member.reaction.rating;  // the report's first stat
+            ASSERT_TRUE(UiDriver::TapWidget("Plus,0"));
+        }
+        ASSERT_TRUE(UiDriver::TapWidget(ReportScene::kContinueButton));
+        RunFrames(2);
+    }
+    ASSERT_GE(spentBy, 0) << "no soldier had skill points to spend";
+    ASSERT_GT(pointsBefore, 0);
+    const CharacterInfo& soldier = *PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)];
+    EXPECT_EQ(soldier.skillPoints, pointsBefore - 1);
+    const std::string stored = ZiruvOrava::GetString(CharacterInfo::StoreKey(soldier.squadID, soldier.soldierID), "");
+    EXPECT_NE(stored.find("\"SkillPoints\":" + std::to_string(pointsBefore - 1)), std::string::npos) << stored;
+    CharacterInfo reread(soldier.squadID, soldier.soldierID);  // as the next start reads him
+    EXPECT_EQ(reread.FullName(), soldier.FullName());
+    EXPECT_EQ(reread.skillPoints, pointsBefore - 1);
+    EXPECT_EQ(reread.reaction.rating, reactionBefore + 1);
+
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_02", 400)) << engine::SceneManager::ActiveSceneName();
+    EXPECT_EQ(record->activeMissionName.value_or(""), "Killhouse02");
+    EXPECT_EQ(PlayerValues::currentMissionName, "Killhouse02");
+    EXPECT_EQ(GameManager::difficulty, 1);
 }
 
 TEST_F(MenuLoopTest, TheTrainingButtonAsksAndThenStartsTheTrainingLevel) {
