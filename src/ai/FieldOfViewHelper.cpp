@@ -27,16 +27,53 @@ bool reportable(const GridCell& cell) {
     return !(cell.isHalfCover() || cell.isThreeQuartersCover()) || cell.isHiddenBombCell();
 }
 
-// One octant scan. The visited marks are the current generation's closed marks.
+// What a scan reads of the cell at row r, column c of an octant: the slopes its square spans, the slope of its
+// centre and its distance from the origin. They depend on r and c alone, so the rows most scans reach are
+// worked out once, with the same operations the scan would use.
+struct SlopeCell {
+    float lower, upper, centre, distance;
+};
+
+SlopeCell slopeCell(int r, int c) {
+    const float fr = float(r), fc = float(c);
+    return {float(2 * c - 1) / float(2 * r + 1), float(2 * c + 1) / float(2 * r - 1), fc / fr,
+            std::sqrt(fr * fr + fc * fc)};
+}
+
+class SlopeTable {
+public:
+    static constexpr int kRows = 128;
+    SlopeTable() : cells_(start(kRows + 1)) {
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 0; c <= r; ++c) cells_[start(r) + size_t(c)] = slopeCell(r, c);
+    }
+    // Row r's cells by column, or null beyond the table.
+    const SlopeCell* row(int r) const { return r <= kRows ? cells_.data() + start(r) : nullptr; }
+
+private:
+    static size_t start(int r) { return size_t(r - 1) * size_t(r) / 2 + size_t(r - 1); }
+    std::vector<SlopeCell> cells_;
+};
+
+const SlopeTable& slopeTable() {
+    static const SlopeTable table;
+    return table;
+}
+
+// One octant scan. The visited marks are the current generation's closed marks, read and written through the
+// grid's lanes (a grid cell's slot there is its index).
 class OctantScan {
 public:
     OctantScan(const GridManager::Grid& grid, const GridCell& origin, int octant, float maxDistance,
                std::vector<GridCell*>& out)
         : grid_(grid),
+          cells_(grid.cells->data()),
+          status_(grid.cells->lanes().status.data()),
           origin_(origin),
           steps_(kOctants[octant]),
           maxDistance_(maxDistance),
           out_(out),
+          slopes_(slopeTable()),
           closed_(PathHelper::closedStatus),
           finiteRange_(std::isfinite(maxDistance)) {}
 
@@ -48,37 +85,43 @@ public:
     void scan(float high, float low, int depth) {
         const int w = grid_.cellsWide, l = grid_.cellsLong;
         const int ox = origin_.xCoordinate, oz = origin_.zCoordinate;
+        const int stride = steps_.cx + steps_.cz * w;
         for (int r = depth + 1; float(r - 1) < maxDistance_; ++r) {
             // Once the main axis leaves the grid every later row lies outside it too.
             const int mainX = ox + r * steps_.rx, mainZ = oz + r * steps_.rz;
             if (mainX < 0 || mainZ < 0 || mainX >= w || mainZ >= l) return;
-            const int cStart = std::min(r, int(std::floor((high * float(2 * r + 1) + 1) / 2)));
+            // Columns beyond the grid's edge are passed over.
+            const int lastOnGrid = steps_.cx > 0   ? w - 1 - mainX
+                                   : steps_.cx < 0 ? mainX
+                                   : steps_.cz > 0 ? l - 1 - mainZ
+                                                   : mainZ;
+            const int cStart =
+                std::min({r, lastOnGrid, int(std::floor((high * float(2 * r + 1) + 1) / 2))});
             const int cEnd = std::max(0, int(std::ceil((low * float(2 * r - 1) - 1) / 2)));
+            const SlopeCell* tabled = slopes_.row(r);
+            const int base = mainX + mainZ * w;
             bool blocked = false;
             float belowWall = high;
             for (int c = cStart; c >= cEnd; --c) {
-                const int x = mainX + c * steps_.cx, z = mainZ + c * steps_.cz;
-                if (x < 0 || z < 0 || x >= w || z >= l) continue;
-                GridCell* cell = grid_.get(x, z);
+                const int index = base + c * stride;
+                GridCell* cell = cells_[index];
                 if (!cell) continue;
-                const float lower = float(2 * c - 1) / float(2 * r + 1);
-                const float upper = float(2 * c + 1) / float(2 * r - 1);
-                if (lower > high || upper < low) continue;
+                const SlopeCell slope = tabled ? tabled[c] : slopeCell(r, c);
+                if (slope.lower > high || slope.upper < low) continue;
                 if (cell->isSightBlockingCell()) {
-                    if (!blocked && upper < high) scan(high, upper, r);
-                    if (lower <= low) return;
+                    if (!blocked && slope.upper < high) scan(high, slope.upper, r);
+                    if (slope.lower <= low) return;
                     blocked = true;
-                    belowWall = lower;
+                    belowWall = slope.lower;
                     continue;
                 }
                 if (blocked) {
                     high = std::min(high, belowWall);
                     blocked = false;
                 }
-                const float centre = float(c) / float(r);
-                if (reportable(*cell) && withinRange(*cell) && centre <= high && centre >= low &&
-                    cell->pathfindingStatus() != closed_) {
-                    cell->setPathfindingStatus(closed_);
+                if (slope.centre <= high && slope.centre >= low && status_[index] != closed_ &&
+                    (!finiteRange_ || slope.distance <= maxDistance_) && reportable(*cell)) {
+                    status_[index] = closed_;
                     out_.push_back(cell);
                 }
             }
@@ -86,15 +129,14 @@ public:
     }
 
 private:
-    bool withinRange(const GridCell& cell) const {
-        return !finiteRange_ || GridCell::LinearDistanceBetweenCells(cell, origin_) <= maxDistance_;
-    }
-
     const GridManager::Grid& grid_;
+    GridCell* const* cells_;
+    int32_t* status_;
     const GridCell& origin_;
     OctantSteps steps_;
     float maxDistance_;
     std::vector<GridCell*>& out_;
+    const SlopeTable& slopes_;
     int32_t closed_;
     bool finiteRange_;
 };

@@ -5,13 +5,26 @@
 #include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
 #include "engine/core/Assert.h"
+#include "engine/core/ResetRegistry.h"
 #include "grid/FogOfWar.h"
 #include "grid/GridManager.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
 
+namespace {
+uint64_t flagChangeCount = 0;
+// A reset moves the count on rather than back: a memory kept from before can then never match again.
+const engine::ResetRegistration kReset{"Grid cell flag changes", engine::ResetScope::Process,
+                                       [] { ++flagChangeCount; }};
+}  // namespace
+
+uint64_t GridCell::flagChanges() {
+    return flagChangeCount;
+}
+
 void GridCell::bindLanes(GridCellLanes* lanes, size_t slot) {
+    ++flagChangeCount;
     GridCellLanes* from = lanes_;
     const size_t fromSlot = slot_;
     std::unique_ptr<GridCellLanes> own;
@@ -51,11 +64,13 @@ uint8_t GridCell::traits() const {
 
 void GridCell::setPassableFlag(bool value) {
     passable_ = value;
+    ++flagChangeCount;
     refreshTraits();
 }
 
 void GridCell::setDoorFlag(bool value) {
     isDoor_ = value;
+    ++flagChangeCount;
     refreshTraits();
 }
 
@@ -71,6 +86,7 @@ void GridCell::setFowState(FogOfWarState state) {
 
 void GridCell::setNumSuppressing(int32_t count) {
     numSuppressing_ = count;
+    ++flagChangeCount;
     refreshTraits();
 }
 

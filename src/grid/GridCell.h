@@ -92,6 +92,10 @@ public:
     }
     bool isVisible() const { return fowState_ == FogOfWarState::visible; }
     bool isSuppressed() const { return numSuppressing_ > 0; }
+    // How many times any cell's passable or door flag or suppression count has been set, or a cell has been
+    // bound to a slot of lanes. It only grows, so what was worked out from those values may be kept for as
+    // long as it stands still (height and door state are public fields: such a memory compares them itself).
+    static uint64_t flagChanges();
 
     // Occupant i, which must still be alive (asserted).
     Character* occupant(size_t i) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ActionFixture.h"
@@ -92,6 +93,45 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
         kept = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
     }
     EXPECT_EQ(kept, throughClosedDoor) << "the next search sees the door closed";
+}
+
+// The kept lines follow the cell flags through GridCell::flagChanges(), the height and door state by
+// comparison: each change below, made between two searches, alone turns the line between the two open.
+TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowEveryKindOfGroundChange) {
+    struct Case {
+        const char* what;
+        char between;
+        void (*change)(GridCell&);
+    };
+    const std::vector<Case> cases = {
+        {"a wall made passable", '#', [](GridCell& c) { c.setPassableFlag(true); }},
+        {"a wall lowered", '#', [](GridCell& c) { c.height = 0; }},
+        {"a closed door opened", 'D', [](GridCell& c) { c.myDoorState = GridCell::doorState::Open; }},
+        {"a closed door taken out of a passable cell", 'D',
+         [](GridCell& c) {
+             c.setDoorFlag(false);
+             c.setPassableFlag(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        setGrid({".......", std::string(".1.") + c.between + ".2.", "......."});
+        EnemyCharacter& e = foe('1');
+        e.knowledge.seeSoldier(fighter('2'));
+        GridCell& between = at(3, 1);
+        float before = 0, after = 0;
+        {
+            PlaceFinderScratch::Search search;
+            before = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+        }
+        c.change(between);
+        const float fresh = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+        ASSERT_NE(fresh, before) << c.what;
+        {
+            PlaceFinderScratch::Search search;
+            after = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+        }
+        EXPECT_EQ(after, fresh) << c.what;
+    }
 }
 
 TEST_F(PlaceFinderTest, LeansKeptFromSearchToSearchFollowSuppression) {

@@ -259,10 +259,12 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
     if (!others.empty() && size > 0) {
         // The nearest by squared cell distance: the square root and the scaling keep the order, so the one
         // root taken equals the least of the roots; the squares of grid coordinates are exact as floats.
-        int64_t least = INT64_MAX;
+        // Both cells lie on one grid, far narrower than 32-bit squares allow, so the sums fit and the loop
+        // works on several enemies at once.
+        const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
+        int32_t least = INT32_MAX;
         for (const PlaceFinderScratch::Spot& at : PlaceFinderScratch::enemySpots()) {
-            const int64_t dx = int64_t(at.x) - cell.xCoordinate;
-            const int64_t dz = int64_t(at.z) - cell.zCoordinate;
+            const int32_t dx = at.x - x, dz = at.z - z;
             least = std::min(least, dx * dx + dz * dz);
         }
         nearest = std::min(nearest, std::sqrt(float(least)) * size);

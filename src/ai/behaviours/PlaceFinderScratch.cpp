@@ -66,6 +66,7 @@ struct Scratch {
     // Kept from search to search: the ground the cells toward others were worked out on (the grid's width,
     // then one entry per cell), and those cells.
     std::vector<uint64_t> ground;
+    uint64_t groundFlagChanges = 0;
     std::vector<Toward> towards;
     std::vector<uint32_t> coverAround;  // per cell, 0 until known, else the pattern above a set bit 16
     std::vector<uint16_t> leans;        // per cell, 0 until known, else packed by standingLeans
@@ -112,17 +113,16 @@ Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float 
     return k;
 }
 
-// Everything of a cell that sight, cover and leaning read: its presence, walls and height, door and whether
-// it is suppressed.
+// What sight, cover and leaning read of a cell besides the flags GridCell::flagChanges() follows (presence,
+// walls, door flag, suppression): its height and door state.
 uint64_t groundOf(const GridCell* c) {
     if (!c) return 0;
-    return uint64_t(std::bit_cast<uint32_t>(c->height)) << 32 | uint64_t(uint32_t(c->myDoorState)) << 8 |
-           uint64_t(c->isSuppressed()) << 3 | uint64_t(c->isDoor()) << 2 | uint64_t(c->passable()) << 1 | 1u;
+    return uint64_t(std::bit_cast<uint32_t>(c->height)) << 32 | uint64_t(uint32_t(c->myDoorState)) << 1 | 1u;
 }
 
 // The registered grid's cells while a search is open, null otherwise. The first call in a search compares
-// every cell with the ground the kept cells toward others were worked out on, and forgets them if one
-// changed.
+// the ground the kept cells toward others were worked out on with the grid's (the count of flag changes and
+// every cell's height and door state), and forgets them if any changed.
 GridCell* const* groundGrid(Scratch& s) {
     if (s.grid || s.openSearches == 0) return s.grid;
     GridManager* manager = GridManager::gridManager.get();
@@ -130,7 +130,9 @@ GridCell* const* groundGrid(Scratch& s) {
     const GridManager::Grid& grid = manager->grid();
     const size_t count = size_t(grid.cellsWide) * size_t(grid.cellsLong);
     GridCell* const* cells = grid.cells->data();
-    bool same = s.ground.size() == count + 1 && s.ground[0] == uint64_t(uint32_t(grid.cellsWide));
+    const uint64_t flagChanges = GridCell::flagChanges();
+    bool same = s.ground.size() == count + 1 && s.ground[0] == uint64_t(uint32_t(grid.cellsWide)) &&
+                s.groundFlagChanges == flagChanges;
     if (same) {
         const uint64_t* kept = s.ground.data() + 1;
         uint64_t differs = 0;  // summed without a branch per cell: the ground seldom changes
@@ -140,6 +142,7 @@ GridCell* const* groundGrid(Scratch& s) {
     if (!same) {
         s.ground.resize(count + 1);
         s.ground[0] = uint64_t(uint32_t(grid.cellsWide));
+        s.groundFlagChanges = flagChanges;
         for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
         s.towards.clear();
         s.coverAround.assign(count, 0);
@@ -162,10 +165,8 @@ std::optional<size_t> indexOnGrid(const Scratch& s, const GridCell& cell) {
     return i;
 }
 
-// What is known toward the cell in the open search, made empty on first use; null without a search or for a
-// cell off the grid.
-Toward* toward(Scratch& s, const GridCell& to) {
-    if (s.lastToward && s.lastToward->toCell == &to) return s.lastToward;
+// toward() past the one asked for last.
+[[gnu::noinline]] Toward* findToward(Scratch& s, const GridCell& to) {
     if (!groundGrid(s)) return nullptr;
     for (Toward& t : s.towards)
         if (t.toCell == &to) return s.lastToward = &t;
@@ -177,6 +178,13 @@ Toward* toward(Scratch& s, const GridCell& to) {
     s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint8_t>(count, 0),
                                std::vector<uint32_t>(count, 0)});
     return s.lastToward = &s.towards.back();
+}
+
+// What is known toward the cell in the open search, made empty on first use; null without a search or for a
+// cell off the grid. The one asked for last is answered inline: a rating asks for it many times in a row.
+Toward* toward(Scratch& s, const GridCell& to) {
+    if (s.lastToward && s.lastToward->toCell == &to) return s.lastToward;
+    return findToward(s, to);
 }
 }  // namespace
 
