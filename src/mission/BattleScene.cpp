@@ -23,6 +23,7 @@
 #include "mission/OrdersFile.h"
 #include "engine/time/Time.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/level/LevelView.h"
 #include "presentation/playback/BattlePresentation.h"
 #include "shell/LoadScreen.h"
 #include "shell/PlayerValues.h"
@@ -100,6 +101,7 @@ bool BuildLevelScene(const std::string& name) {
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
     // Markers, rings, enemy looks and the drawing of playback: only what shows.
     BattlePresentation::Install();
+    LevelView::Install();
     return true;
 }
 

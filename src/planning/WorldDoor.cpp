@@ -40,7 +40,10 @@ void WorldDoor::Awake() {
     GridManager* grids = GridManager::current();
     if (grids && grids->hasGrid() && grids->grid().contains(x, z)) {
         myGridCell = grids->grid().get(x, z);
-        if (myGridCell) myGridCell->worldDoor = this;
+        if (myGridCell) {
+            myGridCell->worldDoor = this;
+            shownState = myGridCell->myDoorState;
+        }
     } else if (grids && grids->hasGrid()) {
         engine::Log::Warning("door " + name() + " stands outside the grid; it is bound to no cell");
     }
@@ -90,6 +93,8 @@ bool WorldDoor::ApplyQueuedState() {
 }
 
 void WorldDoor::SetStateVisual(GridCell::doorState doorState, bool isSecondary) {
+    shownState = doorState;
+    shownSecondary = isSecondary;
     switch (doorState) {
         case GridCell::doorState::Locked:
         case GridCell::doorState::Closed:
@@ -141,6 +146,8 @@ void WorldDoor::Open(bool isSecondary) {
 void WorldDoor::startOpen(bool isSecondary) {
     myDoorState = GridCell::doorState::Open;
     secondary = isSecondary;
+    shownState = myDoorState;
+    shownSecondary = isSecondary;
     engine::Tween::Stop(*gameObject());
     transform().setLocalPosition(isSecondary ? secondLocalPos : firstLocalPos);
     transform().setLocalEulerAngles(isSecondary ? secondaryOpenEulerAngles : openEulerAngles);

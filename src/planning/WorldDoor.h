@@ -36,6 +36,10 @@ public:
     engine::Vector3 initialRotation{0, 0, 0};
     GridCell::doorState myDoorState = GridCell::doorState::Closed;
     bool secondary = false;
+    // What the door shows now (set by SetStateVisual and startOpen), which trails the simulation's copy
+    // through playback; the drawn leaf reads it.
+    GridCell::doorState shownState = GridCell::doorState::Closed;
+    bool shownSecondary = false;
     // The side the door swings to when it is breached in the entry cutscene.
     bool zedezuIsSecondary = false;
     engine::Ref<engine::Object> wedge;

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/math/Vector3.h"
+#include "grid/GridManager.h"
+
+namespace engine {
+class Mesh;
+}
+
+// The static geometry of a level's grid as meshes: one mesh for many cells, so a level draws in a few
+// calls whatever its size. The floor's top lies at the grid's first cell height; a cell's box rises from
+// there by the cell's height, so walls and cover stand as tall as the sight and cover rules take them.
+class LevelMeshes {
+public:
+    using CellFilter = std::function<bool(const GridCell&)>;
+
+    // The grid's floor level: where characters stand.
+    static float FloorTop(const GridManager::Grid& grid) { return grid.firstCellPosition.y; }
+    // The centre of cell (x, z) on the floor.
+    static engine::Vector3 CellCentre(const GridManager::Grid& grid, int32_t x, int32_t z);
+
+    // One upward quad per cell the filter takes, cell-sized, a light checker in the vertex colours so the
+    // cells read apart.
+    static std::shared_ptr<engine::Mesh> Floor(const GridManager::Grid& grid, const CellFilter& take);
+    // One box per cell the filter takes, filling the cell and as tall as the cell's height.
+    static std::shared_ptr<engine::Mesh> Boxes(const GridManager::Grid& grid, const CellFilter& take,
+                                               const char* name);
+
+    // The kinds of cell the level view draws.
+    static bool IsFloor(const GridCell& c) { return c.isPassable() || c.height < 1.5f; }
+    static bool IsWall(const GridCell& c) { return !c.isPassable() && c.height >= 1.5f; }
+    static bool IsCover(const GridCell& c) { return !c.isPassable() && c.height >= 1.0f && c.height < 1.5f; }
+    static bool IsLowCover(const GridCell& c) { return !c.isPassable() && c.height > 0 && c.height < 1.0f; }
+};

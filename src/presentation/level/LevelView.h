@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class LevelDoor;
+namespace engine {
+class Object;
+}
+
+// The drawn level: the grid's floor, walls and cover as a few static meshes under one object, and one
+// LevelDoor object per door cell. Built once at the battle's set-up from the grid, windowed and headless
+// alike (the meshes are data); it never writes the battle's state.
+class LevelView : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "Level View";
+    // The parts' object names under the view, and the materials they draw with.
+    static constexpr const char* kFloor = "Level Floor";
+    static constexpr const char* kWalls = "Level Walls";
+    static constexpr const char* kCover = "Level Cover";
+    static constexpr const char* kLowCover = "Level Low Cover";
+
+    std::vector<engine::Ref<LevelDoor>> doors;
+
+    // Builds the view of the current grid (once per scene: a second call returns the first view); none
+    // without a grid, with a warning.
+    static LevelView* Install();
+    // The code-built materials "Level/..." by name, so recipes are not needed.
+    static void RegisterMaterials();
+
+private:
+    void build();
+};
