@@ -15,6 +15,7 @@
 #include "mission/PlaybackShow.h"
 #include "presentation/cameras/BattleRings.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/VykTimer.h"
 
 using engine::Quaternion;
@@ -74,8 +75,12 @@ void ActionCamera::Init(const DeathAction& death) {
             pc->fakeEkg.reset();
         }
     BattleRings::Show(false);
-    // The behind-shoulder view ends.
+    // The behind-shoulder view ends: the kill camera takes the action camera over.
     if (GameCamera* gc = gameCamera.get()) gc->followIndex = -1;
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) {
+        hud->behindShoulderMode = false;
+        hud->lastPortraitPressedInAction = -1;
+    }
     Character* dead = death.victim.get();
     Character* by = death.shooter.get();
     using D = Character::damageType;
