@@ -22,6 +22,7 @@
 #include "mission/GameManager.h"
 #include "mission/OrdersFile.h"
 #include "engine/time/Time.h"
+#include "presentation/cameras/BattleCameras.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/playback/BattlePresentation.h"
@@ -105,6 +106,13 @@ bool BuildLevelScene(const std::string& name) {
     return true;
 }
 
+// The battle controller, with its cameras and door-entry cutscenes, which only show: the battle plays the
+// same with them.
+void AddBattle() {
+    GameManager* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    BattleCameras::Install(*battle);
+}
+
 BattleScript* AddScript() {
     auto* script = engine::Object::Create("Battle script")->AddComponent<BattleScript>();
     script->turns = openedTurns;
@@ -124,7 +132,7 @@ void Build() {
         mode = EnterMission(*mission, category, opened.difficulty, progression);
     GameManager::difficulty = opened.difficulty;
     GameManager::currGameMode = opened.mode.value_or(mode);
-    engine::Object::Create("Battle")->AddComponent<GameManager>();
+    AddBattle();
     AddScript();
 }
 
@@ -133,7 +141,7 @@ void Build() {
 // command line without a level play it (the scripted player), and its end goes on to the report.
 void BuildLaunched(const std::string& level) {
     if (!BuildLevelScene(level)) return;
-    engine::Object::Create("Battle")->AddComponent<GameManager>();
+    AddBattle();
     if (!opened.ordersPath.empty()) AddScript()->leaveWhenOver = true;
 }
 

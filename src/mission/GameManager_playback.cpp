@@ -13,6 +13,9 @@
 #include "mission/PlaybackShow.h"
 #include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
+#include "presentation/cameras/ActionCamera.h"
+#include "presentation/cameras/GameCamera.h"
+#include "presentation/cutscenes/ZedezuCutscene.h"
 #include "shell/VykTimer.h"
 
 namespace {
@@ -70,6 +73,9 @@ void GameManager::turnPlayback() {
     if (rec.currentPlaybackTime >= float(turn->totalFramesRecorded)) {
         turnSlowdownStarted = false;
         playbackFinalFrame();
+        // A won extraction has no kill camera: its end plays at once.
+        if (wonByExtraction && !doingInstantReplay)
+            if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->StartEndMission();
         isFirstTurn = false;
         if (doingInstantReplay) instantReplayDone();
         actionsDoneStartPlanning();
@@ -223,6 +229,7 @@ void GameManager::handleBombFailure() {
     state = GameState::GameOver;
     actionsDoneStartPlanning();
     betweenTurnCountdown = 0;
+    if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->StartEndMission();
 }
 
 void GameManager::playZedezuingCutscene() {
@@ -231,12 +238,14 @@ void GameManager::playZedezuingCutscene() {
         return;
     }
     state = GameState::ZedezuingCutscene;
-    // The door-entry cutscene of the chosen entry point plays here and ends the intro itself; a battle
-    // without one to show (headless) goes straight on.
-    endIntroCutscene();
+    // The door-entry cutscene of the chosen entry point plays at time scale 1 and ends the intro itself;
+    // a battle without one to show (headless) goes straight on.
+    engine::Time::setTimeScale(1);
+    if (!ZedezuCutscene::StartDoorEntry(*this)) endIntroCutscene();
 }
 
 void GameManager::endIntroCutscene() {
     state = GameState::TurnPlayback;
     engine::Time::setTimeScale(1);
+    ZedezuCutscene::DoorEntryEnded(*this);
 }

@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "presentation/cameras/ActionCamera.h"
+#include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 namespace {
@@ -24,6 +26,8 @@ void GameManager::instantReplay() {
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
     if (state == GameState::GameOver) {
         allActionOver = true;
+        // The replayed kill camera counts its five seconds again.
+        if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->tickingTime = 0;
         // After the mission's end a replay plays only from the post-action popup.
         if (!hud || !hud->postActionPopupShown) return;
         hud->postActionPopupShown = false;

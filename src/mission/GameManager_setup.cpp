@@ -27,6 +27,7 @@
 #include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
+#include "engine/render/Camera.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/LocStrings.h"
@@ -543,7 +544,12 @@ void GameManager::startMakingChoicesForRound() {
             pc->personalTactic.reset();
             pc->tacticVariation = Character::TacticVariation::Unassigned;
         }
-    if (gameCamera) gameCamera->setEnabled(true);
+    if (GameCamera* gc = gameCamera.get()) {
+        // The action camera of a behind-shoulder view or a kill shot gives way to the tactical camera.
+        gc->setEnabled(true);
+        if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(false);
+        if (engine::Camera* own = gc->ownCamera()) own->setEnabled(true);
+    }
     // The first man of the stack (breach slot 3) is focused first; the breach order comes from the door
     // selection's widget, or from the stored order when the battle has none.
     std::vector<int32_t> bySlot;

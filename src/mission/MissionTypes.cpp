@@ -21,6 +21,7 @@
 #include "planning/TrainingScenario.h"
 #include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
+#include "presentation/cameras/CameraTypes.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 void MissionTypes::Register() {
@@ -46,4 +47,5 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<EnvironmentalObstruction>("EnvironmentalObstruction");
     engine::ComponentRegistry::Register<DoorEntryManager>("DoorEntryManager");
     engine::ComponentRegistry::Register<ZedezuingReorderer>("ZedezuingReorderer");
+    CameraTypes::Register();
 }

@@ -147,7 +147,10 @@ TEST_F(BattleRunTest, PlaybackShowsEachRecordedTickAsSampled) {
     while (battle.state == GameManager::GameState::TurnPlayback ||
            battle.state == GameManager::GameState::ZedezuingCutscene) {
         const float tick = rec.currentPlaybackTime;
+        // The door-entry cutscene shows the soldiers itself; playback places them once it hands over.
+        const bool cutscene = battle.state == GameManager::GameState::ZedezuingCutscene;
         RunFrames(1);
+        if (cutscene || battle.state == GameManager::GameState::ZedezuingCutscene) continue;
         if (tick < 0 || tick != std::floor(tick) || tick >= float(turn.totalFramesRecorded)) continue;
         for (size_t i = 0; i < battle.playerCharacters.size(); ++i) {
             const RecWaypoint& sample = turn.playerPaths[i].waypoints[size_t(tick)];

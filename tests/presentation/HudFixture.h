@@ -16,6 +16,7 @@
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
+#include "mission/GameRecording.h"
 #include "mission/MissionTypes.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "support/EngineFixture.h"
@@ -95,10 +96,15 @@ public:
             battle().startChoosingForHoldPosition();
         }
     }
+    // The first turn's playback begins with the door-entry cutscene (the HUD's roots are off while it
+    // plays); playback is under way once the recorded turn's clock has started.
+    static bool playbackUnderway() {
+        return battle().state == State::TurnPlayback && battle().recording().currentPlaybackTime >= 0;
+    }
     static void breachAndPlay() {
         holdAll();
         tap("ZedezuButton");
-        ASSERT_TRUE(runUntil([] { return battle().state == State::TurnPlayback; }));
+        ASSERT_TRUE(runUntil(playbackUnderway));
     }
     static void playToPlanning() {
         ASSERT_TRUE(runUntil([] { return planning() && !battle().doingInstantReplay; }, 20000));

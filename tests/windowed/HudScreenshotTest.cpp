@@ -26,6 +26,7 @@
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
+#include "mission/GameRecording.h"
 #include "mission/MissionTypes.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/ChoicePanel.h"
@@ -164,8 +165,11 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
         battle.startChoosingForHoldPosition();
     }
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
-    for (int f = 0; f < 3000 && battle.state != State::TurnPlayback; ++f) engine::World::RunFrame();
-    ASSERT_EQ(battle.state, State::TurnPlayback);
+    // The first turn's playback opens with the door-entry cutscene, the HUD hidden; the recorded turn's clock
+    // starts once it has ended.
+    auto underway = [&] { return battle.state == State::TurnPlayback && battle.recording().currentPlaybackTime >= 0; };
+    for (int f = 0; f < 3000 && !underway(); ++f) engine::World::RunFrame();
+    ASSERT_TRUE(underway());
     // The order panel's fold runs on real time.
     for (int f = 0; f < 60 && battle.state == State::TurnPlayback; ++f) engine::World::RunFrame();
     ASSERT_EQ(battle.state, State::TurnPlayback);

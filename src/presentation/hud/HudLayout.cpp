@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "presentation/cameras/ActionCamera.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/Hud_TacOverlay.h"
@@ -231,6 +232,17 @@ void HudLayout::buildPopups(engine::Object& root) {
     missionCompleteHolder = child(&root, "MissionCompleteTextHolder", {0, 150});
     missionCompleteText = label(missionCompleteHolder.get(), "MissionCompleteText", "", 48, {}, kPopupDepth - 2);
     missionCompleteText->color = kOrange;
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector2 at{(float(i) - 1.5f) * 72, -78};
+        engine::Object* burst = child(missionCompleteHolder.get(), ActionCamera::BurstName(i), at);
+        sprite(burst, "White", 76, 76, {1, 0.85f, 0.4f, 0.45f}, kPopupDepth - 4);
+        burst->SetActive(false);
+        endBursts[size_t(i)] = burst;
+        engine::Object* star = child(missionCompleteHolder.get(), ActionCamera::StarName(i), at);
+        sprite(star, "White", 52, 52, kOrange, kPopupDepth - 3);
+        star->SetActive(false);
+        endStars[size_t(i)] = star;
+    }
     prePostActionPopup = panel(&root, "PrePostActionPopup", 300, 110, kPopupDepth - 10);
     prePostActionPopup->transform().setLocalPosition({0, -40, 0});
     button(prePostActionPopup.get(), "PrePoport", "CONTINUE", 240, 60, {}, kPopupDepth - 9);

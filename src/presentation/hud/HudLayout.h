@@ -52,6 +52,9 @@ public:
     engine::Ref<engine::Label> doorTitle, doorMethodHeader, doorMethodDesc;
     std::array<engine::Ref<engine::Object>, 4> entryButtons, entryXOuts;
     engine::Ref<engine::Object> quitPopup, optionsPopup, genericPopup, prePostActionPopup, missionCompleteHolder;
+    // The end of the mission's stars and their bursts, hidden until the end sequence pops them in (it finds
+    // them by name and shows them itself).
+    std::array<engine::Ref<engine::Object>, 4> endStars, endBursts;
     engine::Ref<engine::Label> questionText, yesDescription, noDescription, genericTitle, genericDescription,
         genericYesText, genericNoText, missionCompleteText;
     engine::Ref<engine::Object> genericOkButton, genericYesButton, genericNoButton;

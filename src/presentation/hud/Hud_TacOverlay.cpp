@@ -13,6 +13,7 @@
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
 #include "planning/TutorialManager.h"
+#include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
@@ -91,6 +92,7 @@ void Hud_TacOverlay::Start() {
     RurozSaveDataInventory* inventory = data ? data->CreateInventoryObject() : nullptr;
     if (bar) bar->numDefibsAvailable = inventory ? inventory->HasItem("conDefibrillator") : 0;
     isometricView = engine::SettingsStore::GetInt("IsometricCamera", 1) == 1;
+    if (GameCamera* gc = tacticalCamera()) gc->isometricMode = isometricView;
 }
 
 void Hud_TacOverlay::LateUpdate() {
@@ -105,6 +107,8 @@ void Hud_TacOverlay::LateUpdate() {
     if (battle && bar) battle->numDefibsUsed = bar->numDefibsUsed;
     followBattle();
     followTransitions();
+    // The view icons show the camera's view, which the R key flips too.
+    if (const GameCamera* gc = tacticalCamera()) isometricView = gc->isometricMode;
     if (HudLayout* widgets = layout()) widgets->Refresh(*this);
 }
 
@@ -124,6 +128,7 @@ void Hud_TacOverlay::followBattle() {
     tpCameraIconsShown = battle->state == S::TurnPlayback;
     if (battle->isPlanningPhase() && (behindShoulderMode || lastPortraitPressedInAction != -1)) {
         if (behindShoulderMode) turnOffBehindShoulderMode();
+        if (GameCamera* gc = tacticalCamera()) gc->followIndex = -1;
         lastPortraitPressedInAction = -1;
         tpCameraIconAlpha = {1, 1, 1, 1};
     }

@@ -10,6 +10,7 @@
 #include "presentation/markers/OverlayElement.h"
 
 class DoorEntryManager;
+class GameCamera;
 class GameManager;
 class HudLayout;
 class PlayerCharacter;
@@ -146,6 +147,9 @@ public:
     // --- Behind-shoulder view
     void turnOnBehindShoulderMode();
     void turnOffBehindShoulderMode();
+    // Switches the view behind soldier i on (the action camera draws, following him) or off again.
+    void followBehindShoulder(int index);
+    void endBehindShoulderView();
 
     // The widgets (none before creation).
     HudLayout* layout() const;
@@ -165,6 +169,8 @@ private:
     // Keeps the captions that follow the battle's state in step (command panel, focused soldier).
     void followBattle();
     void followTransitions();
+    // The battle's tactical camera (none before the battle's cameras are installed, and in bare tests).
+    GameCamera* tacticalCamera() const;
 
     engine::Ref<engine::Object> canvas_;
     bool choosingDoorsCaption_ = true;

@@ -9,6 +9,7 @@
 #include "planning/DoorEntryManager.h"
 #include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
+#include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudText.h"
@@ -105,9 +106,15 @@ void Hud_TacOverlay::ButtonPressed(const std::string& id) {
         }
         engine::SceneManager::LoadScene("LoadingLand");
     } else if (id == "IsoSwitchButton" || id == "AltSwitchButton") {
-        playButtonSound();
-        isometricView = !isometricView;
-        engine::SettingsStore::SetInt("IsometricCamera", isometricView ? 1 : 0);
+        // The camera flips the view, stores it, clicks and glides there; the icons follow it after the frame.
+        if (GameCamera* gc = tacticalCamera()) {
+            gc->SwitchView();
+            isometricView = gc->isometricMode;
+        } else {
+            playButtonSound();
+            isometricView = !isometricView;
+            engine::SettingsStore::SetInt("IsometricCamera", isometricView ? 1 : 0);
+        }
     } else if (contains(id, "ThirdPersonCamButton,")) {
         thirdPersonCamPressed(indexAfterComma(id));
     } else if (contains(id, "SoldierMugButton,") || contains(id, "PortraitHolder,")) {

@@ -1,8 +1,10 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "mission/GameManager.h"
 #include "planning/TutorialManager.h"
+#include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/markers/OverlayElement.h"
@@ -39,8 +41,7 @@ void Hud_TacOverlay::thirdPersonCamPressed(int i) {
     const PlayerCharacter& pc = *battle->playerCharacters[size_t(i)];
     if (behindShoulderMode) {
         if (i == lastPortraitPressedInAction) {
-            behindShoulderMode = false;
-            battle->hideOverShoulderObjects();
+            endBehindShoulderView();
             return;
         }
         if (pc.visualHealth < 1) return;
@@ -52,6 +53,46 @@ void Hud_TacOverlay::thirdPersonCamPressed(int i) {
     }
     lastPortraitPressedInAction = i;
     tpCameraIconAlpha[size_t(i)] = 1;
+    followBehindShoulder(i);
+}
+
+GameCamera* Hud_TacOverlay::tacticalCamera() const {
+    GameManager* battle = gameManager ? gameManager.get() : GameManager::m.get();
+    return battle ? battle->gameCamera.get() : nullptr;
+}
+
+void Hud_TacOverlay::followBehindShoulder(int i) {
+    GameCamera* gc = tacticalCamera();
+    GameManager* battle = gameManager.get();
+    if (!gc || !battle || i < 0 || size_t(i) >= battle->playerCharacters.size()) return;
+    if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(true);
+    if (engine::Camera* own = gc->ownCamera()) own->setEnabled(false);
+    if (engine::Camera* further = gc->overall.get()) further->setEnabled(false);
+    // The view starts on the soldier's camera pivot; the tactical camera keeps it behind him from there.
+    const PlayerCharacter* pc = battle->playerCharacters[size_t(i)].get();
+    engine::Object* camPivot = pc ? pc->internalCameraPivot.get() : nullptr;
+    if (camPivot) {
+        if (engine::Object* holder = camPivot->parent())
+            holder->transform().setEulerAngles({0, pc->directionOfView, 0});
+        for (engine::Object* o : {gc->broCameraGoto.get(), gc->broCamera ? gc->broCamera->gameObject() : nullptr}) {
+            if (!o) continue;
+            o->transform().setPosition(camPivot->transform().position());
+            o->transform().setRotation(camPivot->transform().rotation());
+        }
+        if (engine::Object* go = gc->broCameraGoto.get()) go->SetParent(camPivot);
+    }
+    gc->followIndex = i;
+}
+
+void Hud_TacOverlay::endBehindShoulderView() {
+    behindShoulderMode = false;
+    if (GameCamera* gc = tacticalCamera()) {
+        gc->followIndex = -1;
+        if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(false);
+        if (engine::Camera* own = gc->ownCamera()) own->setEnabled(true);
+        if (engine::Camera* further = gc->overall.get()) further->setEnabled(true);
+    }
+    if (GameManager* battle = gameManager.get()) battle->hideOverShoulderObjects();
 }
 
 void Hud_TacOverlay::turnOnBehindShoulderMode() {
@@ -69,6 +110,8 @@ void Hud_TacOverlay::turnOnBehindShoulderMode() {
 void Hud_TacOverlay::turnOffBehindShoulderMode() {
     GameManager* battle = gameManager.get();
     behindShoulderMode = false;
+    // The follow stops; the cameras stay as they are until the next planning phase switches them.
+    if (GameCamera* gc = tacticalCamera()) gc->followIndex = -1;
     if (!battle) return;
     battle->hideOverShoulderObjects();
     for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)

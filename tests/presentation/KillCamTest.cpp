@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "BattleCameraFixture.h"
+#include "ai/EnemyCharacter.h"
+#include "campaign/AfterActionReport.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "mission/PlaybackShow.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+
+namespace {
+
+using Mode = ActionCamera::ActionCamMode;
+using D = Character::damageType;
+
+// Killhouse on very hard, played by the smoke orders: the squad's ambush kills the last enemy in the
+// second turn, which the kill camera shows before the mission's end.
+class KillCamTest : public BattleCameraTest {
+protected:
+    void SetUp() override {
+        BattleCameraTest::SetUp();
+        script_ = &open();
+    }
+    BattleScript* script_ = nullptr;
+};
+
+TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStarsAndReplayButtons) {
+    ASSERT_TRUE(runUntil([] { return killCam().actionCamMode != Mode::Idle; }, 40000))
+        << "the last enemy's death reached no kill camera";
+    const Mode mode = killCam().actionCamMode;
+    EXPECT_TRUE(mode == Mode::Gunshot || mode == Mode::Grenade) << int(mode);
+    EXPECT_TRUE(killCam().camera()->isActiveAndEnabled());
+    EXPECT_FALSE(camera().ownCamera()->enabled());
+    EXPECT_EQ(camera().ActiveCamera(), killCam().camera());
+    EXPECT_TRUE(killCam().tweening) << "the intro holds the battle";
+    EXPECT_TRUE(battle().gameCamera->actionCamTweening);
+    EXPECT_TRUE(killCam().victim && killCam().victim->isEnemy());
+    EXPECT_EQ(camera().state, GameCamera::CameraState::TransToOver) << "the tactical view glides meanwhile";
+    RunFrames(2);
+    EXPECT_FALSE(killCam().tweening);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+
+    // Five seconds of real time on, the tactical camera is back and the end plays.
+    runSeconds(4.5f);
+    EXPECT_TRUE(killCam().camera()->enabled());
+    ASSERT_TRUE(runUntil([] { return killCam().actionCamMode == Mode::Idle; }, 120));
+    EXPECT_FALSE(killCam().camera()->enabled());
+    EXPECT_TRUE(camera().ownCamera()->enabled());
+    EXPECT_TRUE(killCam().tweening) << "the finished kill camera keeps the battle held";
+    EXPECT_FALSE(battle().allActionOver);
+    EXPECT_EQ(battle().state, State::GameOver);
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    EXPECT_TRUE(hud->missionCompleteShown && hud->postActionPopupShown);
+
+    ASSERT_TRUE(runUntil([] { return killCam().endSequenceDone; }, 3000));
+    EXPECT_EQ(killCam().starsPopped, AfterActionReport::eStarsRecieved);
+    for (int i = 0; i < ActionCamera::kStarCount; ++i)
+        EXPECT_EQ(killCam().starShown[size_t(i)], i < AfterActionReport::eStarsRecieved) << i;
+    EXPECT_TRUE(hud->replayButtonShown);
+    EXPECT_TRUE(hud->replayUploadShown) << "the battle holds a recording";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.001f);
+
+    // Replaying the finished mission plays the shot and, five seconds after it, the whole end again.
+    killCam().endSequenceDone = false;
+    hud->replayButtonShown = false;
+    battle().instantReplay();
+    EXPECT_EQ(battle().state, State::TurnPlayback);
+    ASSERT_TRUE(runUntil([] { return killCam().actionCamMode != Mode::Idle; }, 40000));
+    EXPECT_EQ(killCam().tickingTime, 0);
+    ASSERT_TRUE(runUntil([] { return killCam().endSequenceDone; }, 40000));
+    EXPECT_TRUE(hud->replayButtonShown);
+}
+
+TEST_F(KillCamTest, TheDamageTypeChoosesTheShot) {
+    script_->setEnabled(false);
+    PlayerCharacter& soldier = *battle().playerCharacters[0];
+    EnemyCharacter& enemy = *battle().enemyCharacters[0];
+    struct Case {
+        D type;
+        Mode mode;
+        float fov;
+    };
+    const Case cases[] = {{D::bullet, Mode::Gunshot, 60}, {D::shotgun, Mode::Gunshot, 60}, {D::grenade, Mode::Grenade, 90},
+                          {D::zedezu, Mode::Grenade, 90}, {D::sniper, Mode::Sniper, 60}, {D::slash, Mode::Idle, 0}};
+    for (const Case& c : cases) {
+        killCam().actionCamMode = Mode::Idle;
+        killCam().tweening = false;
+        killCam().Init(DeathAction(c.type, &soldier, enemy, enemy.gameObject()->transform().position(), 0));
+        EXPECT_EQ(killCam().actionCamMode, c.mode) << int(c.type);
+        EXPECT_EQ(killCam().tweening, c.mode != Mode::Idle) << "a slash death shows no shot";
+        RunFrames(2);
+        if (c.mode != Mode::Idle) {
+            EXPECT_EQ(killCam().endFov, c.fov) << int(c.type);
+            EXPECT_FLOAT_EQ(killCam().camera()->fieldOfView, c.fov) << int(c.type);
+        }
+    }
+}
+
+TEST_F(KillCamTest, ASecondDeathDuringAShotOnlyRestartsTheApproach) {
+    script_->setEnabled(false);
+    PlayerCharacter& soldier = *battle().playerCharacters[0];
+    EnemyCharacter& enemy = *battle().enemyCharacters[0];
+    EnemyCharacter& other = *battle().enemyCharacters[1];
+    killCam().Init(DeathAction(D::bullet, &soldier, enemy, {0, 0, 0}, 0));
+    runSeconds(0.5f);
+    const float started = killCam().funCamStartTime;
+    killCam().Init(DeathAction(D::grenade, &soldier, other, {0, 0, 0}, 0));
+    EXPECT_EQ(killCam().actionCamMode, Mode::Gunshot);
+    EXPECT_EQ(killCam().victim.get(), &enemy);
+    EXPECT_GT(killCam().funCamStartTime, started);
+}
+
+TEST_F(KillCamTest, WithoutStarsTheEndShowsNoneAndThenTheReplayButtons) {
+    script_->setEnabled(false);
+    AfterActionReport::eStarsRecieved = 0;
+    killCam().StartEndMission();
+    runSeconds(0.3f);
+    EXPECT_FALSE(killCam().endSequenceDone) << "it waits 0.4 s first";
+    runSeconds(0.2f);
+    EXPECT_TRUE(killCam().endSequenceDone);
+    EXPECT_EQ(killCam().starsPopped, 0);
+    EXPECT_TRUE(Hud_TacOverlay::tacOverlay->replayButtonShown);
+}
+
+}  // namespace
