@@ -22,6 +22,7 @@
 #include "mission/GameManager.h"
 #include "mission/OrdersFile.h"
 #include "engine/time/Time.h"
+#include "presentation/figures/FigurePresenter.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/LoadScreen.h"
 #include "shell/PlayerValues.h"
@@ -97,6 +98,7 @@ bool BuildLevelScene(const std::string& name) {
     }
     engine::ObjectDocument::BuildScene(*level);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
+    engine::Object::Create(FigurePresenter::kObjectName)->AddComponent<FigurePresenter>();
     return true;
 }
 
