@@ -2,7 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
+#include "engine/core/ResetRegistry.h"
 #include "presentation/figures/FigureDressing.h"
+#include "presentation/figures/HatFitting.h"
 #include "presentation/figures/HeadFaces.h"
 #include "FigureFixture.h"
 
@@ -120,6 +122,41 @@ TEST_F(ClothingDressingTest, BareArmsTakeTheSkinOfTheHead) {
     EXPECT_EQ(worn.armsOverride->sharedMaterial(), worn.whiteManArmSkin);
     // The garment's arms replace the soldier's own.
     EXPECT_FALSE(pc.armRenderer->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClothingHatFittingTest, HatsSitByHeadAndFaceGear) {
+    struct Case {
+        const char* helmet;
+        const char* face;
+        int portrait;
+        engine::Vector3 euler, at, scale;
+    };
+    const Case cases[] = {
+        {"Blueprint_HeadGear_BallCap", "Blueprint_Goggles", 3, {0, 1.268f, 6.49f}, {0, 0, 0}, {1, 1, 1}},
+        // Head 2 is one the goggles row skips: its own row decides.
+        {"Blueprint_HeadGear_BallCap", "Blueprint_Goggles", 2, {0, 0, 0}, {-0.0195405f, -0.006022986f, 0.002241748f},
+         {1, 1.1f, 1.1f}},
+        {"Blueprint_HeadGear_BoonieHat", "", 7, {0, 0, 4.265875f},
+         {-0.01893612f, -0.01208565f, 0.005061372f}, {1.05f, 1, 1.078f}},
+        // A portrait without a head falls to the plain fit.
+        {"Blueprint_HeadGear_Skully", "", 40, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        engine::ResetRegistry::ResetAll();
+        engine::Object* hat = engine::Object::Create("hat");
+        hat->transform().setLocalPosition({1, 1, 1});
+        HatFitting::FitHat(*hat, c.helmet, c.face, c.portrait);
+        const engine::Vector3 e = hat->transform().localEulerAngles();
+        EXPECT_NEAR(e.y, c.euler.y, 1e-3f) << c.helmet << " " << c.portrait;
+        EXPECT_NEAR(e.z, c.euler.z, 1e-3f) << c.helmet << " " << c.portrait;
+        EXPECT_EQ(hat->transform().localPosition(), c.at) << c.helmet << " " << c.portrait;
+        EXPECT_EQ(hat->transform().localScale(), c.scale) << c.helmet << " " << c.portrait;
+    }
+    engine::ResetRegistry::ResetAll();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureParts.h"
 #include "presentation/figures/FigureWardrobe.h"
+#include "presentation/figures/HatFitting.h"
 #include "presentation/figures/HeadFaces.h"
 #include "shell/PlayerValues.h"
 
@@ -238,6 +239,8 @@ void FigureDressing::LoadGear(Character& c, std::string uniform, std::string ves
         (Contains(helmet, "Blueprint_HeadGear_BallCap") || Contains(helmet, "Blueprint_HeadGear_Skully") ||
          Contains(helmet, "Blueprint_HeadGear_BoonieHat")))
         modelId = "Blueprint_HeadGear_SkullMask_Chopped";
+    if (Helmet* worn = w.helmet.get())
+        HatFitting::FitHat(*worn->gameObject(), worn->equipmentId, modelId, c.portraitNum);
 
     if ((helmet == "Blueprint_HeadGear_Balaclava" || helmet == "Blueprint_HeadGear_Shemagh") &&
         faceGear == "Blueprint_HeadGear_SkullMask") {
@@ -253,6 +256,10 @@ void FigureDressing::LoadGear(Character& c, std::string uniform, std::string ves
             hideHeadAccessories(c);
     }
     hideFacemask(c);
+    if (Helmet* face = w.facegear.get(); face && Contains(modelId, "Sunglasses")) {
+        Object* glasses = face->nonSkinnedMeshObject ? face->nonSkinnedMeshObject.get() : face->gameObject();
+        HatFitting::FitSunglasses(*glasses, c.portraitNum);
+    }
     HeadFaces::SetFaceTexture(c, c.portraitNum >= 0 ? c.portraitNum : (c.myInfo ? c.myInfo->portrait : 0));
     c.setMyRenderers();
 }
