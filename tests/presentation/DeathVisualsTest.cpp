@@ -81,6 +81,16 @@ TEST_F(DeathVisualsBattleTest, TheBattleDrawsItsCharactersAndTheirDeaths) {
     BattleScript* script = openBattle(options, error);
     ASSERT_TRUE(script) << error;
     ASSERT_TRUE(engine::Object::Find(FigurePresenter::kObjectName));
+    // Enemies in rooms nobody has seen get their bodies out of sight.
+    RunFrames(2);
+    int hidden = 0;
+    for (auto& enemy : GameManager::m->enemyCharacters) {
+        if (!enemy || !enemy->isHidden || !FigureBuilder::Find(*enemy)) continue;
+        ++hidden;
+        for (engine::Renderer* r : FigureBuilder::Find(*enemy)->GetComponentsInChildren<engine::Renderer>())
+            EXPECT_FALSE(r->enabled()) << enemy->gameObject()->name();
+    }
+    EXPECT_GT(hidden, 0);
     // Each death shown in playback, with the frame it was first seen.
     std::map<const Character*, int> seenDead;
     int fallen = 0, dressed = 0;

@@ -36,7 +36,13 @@ void FigurePresenter::Present(Character& c, bool soldier) {
         // A character whose own model is drawn already keeps it.
         if (!soldier && o->GetComponentInChildren<engine::Renderer>(true)) return;
         FigureBuilder::Build(c);
-        if (soldier) FigureDressing::loadMyGear(c);
+        if (soldier) {
+            FigureDressing::loadMyGear(c);
+        } else {
+            // An enemy in a room not yet seen stays out of sight with his new body.
+            c.setMyRenderers();
+            if (c.isHidden) c.hideMe();
+        }
     }
     const PlaybackShow::Look* look = PlaybackShow::findLook(c);
     if (!look) return;
