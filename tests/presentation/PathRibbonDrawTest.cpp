@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/equipment/Grenade.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Materials.h"
@@ -15,6 +16,8 @@
 #include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
 #include "grid/PulsingRotationNode.h"
+#include "mission/PlaybackShow.h"
+#include "mission/RecEventThrowGrenade.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
 
@@ -58,6 +61,32 @@ TEST_F(PathRibbonDrawTest, ARotationMarkerPulsesItsRenderers) {
     for (engine::Renderer* r : marker->gameObject()->GetComponentsInChildren<engine::Renderer>())
         EXPECT_EQ(r->sharedMaterial()->GetColor("_TintColor"), pulse->tint);
     PathMarkers::Return(marker);
+}
+
+TEST_F(PathRibbonDrawTest, AThrownGrenadeDrawsItsFlightTrailUntilTheBlast) {
+    auto* grenade = engine::Object::Create("Frag")->AddComponent<Grenade>();
+    RecEventThrowGrenade toss;
+    toss.thrownGrenade = grenade;
+    toss.canActuallyThrowGrenade = true;
+    toss.hasAudio = false;
+    toss.releaseTime = 0.5f;
+    toss.timeToExplode = 2;
+    toss.maxHeight = 1;
+    toss.start();
+    EXPECT_FALSE(grenade->lineRenderer);
+    for (float t : {0.5f, 0.6f, 0.7f, 0.8f}) {
+        PlaybackShow::playbackSeconds = t;
+        toss.tick();
+    }
+    ASSERT_TRUE(grenade->lineRenderer);
+    EXPECT_TRUE(grenade->lineRenderer->enabled());
+    EXPECT_GE(grenade->lineRenderer->positionCount(), 4);
+    // The newest point is where the grenade is.
+    EXPECT_EQ(grenade->lineRenderer->GetPosition(0), grenade->transform().position());
+    PlaybackShow::playbackSeconds = 2.1f;
+    toss.tick();
+    EXPECT_TRUE(toss.hasEnded);
+    EXPECT_FALSE(grenade->lineRenderer->enabled());
 }
 
 }  // namespace
