@@ -23,6 +23,7 @@
 #include "mission/OrdersFile.h"
 #include "engine/time/Time.h"
 #include "presentation/cameras/BattleCameras.h"
+#include "presentation/figures/FigurePresenter.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/playback/BattlePresentation.h"
@@ -103,6 +104,8 @@ bool BuildLevelScene(const std::string& name) {
     // Markers, rings, enemy looks and the drawing of playback: only what shows.
     BattlePresentation::Install();
     LevelView::Install();
+    // Bodies, dressing and the down and death visuals of the characters.
+    engine::Object::Create(FigurePresenter::kObjectName)->AddComponent<FigurePresenter>();
     return true;
 }
 
