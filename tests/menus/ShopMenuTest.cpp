@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemListFixture.h"
+#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/core/ResetRegistry.h"
@@ -177,6 +178,33 @@ TEST_F(ShopMenuTest, APickerListsItsEntriesOnTheCardList) {
     RurozListDataItem* chosen = std::any_cast<RurozListDataItem*>(list->items[pick]);
     list->onSelectItem(list->items[pick]);
     EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 1)->invSlot0, chosen->gameObject()->name());
+}
+
+// A "MY GUNS" card jumps to its own gun's panel: the tab of custom guns builds them when shown.
+TEST_F(ShopMenuTest, AGunCardJumpsToItsGunsPanel) {
+    HaveSquad(1);
+    PlayerValues::CurrentlySelectedSquadIndex(1);
+    auto* records = dynamic_cast<RurozSaveDataGuns*>(RurozData::Instance()->GetSave("GunDatabase"));
+    auto add = [records](const std::string& base, const std::string& name) {
+        RurozGunSaveInfo gun;
+        gun.baseGunId = gun.originalGunId = base;
+        return records->Add(gun, name, true, 0);
+    };
+    add("Prefab_M9", "Sidearm");
+    const int second = add("Prefab_M870", "Door Kicker");
+    RurozUISlider* root = OpenMenu();
+    root->ScrollTo("MyGunsPanel");
+    Settle();
+    RunFrames(1);
+    ASSERT_TRUE(Tap("MyGunsCard1"));
+    ASSERT_EQ(root->GetCurrPanel(), "CustomGunsDetailTabPanel1");
+    auto* panel = engine::Object::Find("CustomGunsDetailTabPanel1")->GetComponent<RurozDetailPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->customGunId, std::optional<int32_t>(second));
+    EXPECT_EQ(panel->data->name, "Prefab_M870");
+    auto* title = RurozHelper::GetComponent<engine::Label>(panel->gameObject(), "Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->text.find("Door Kicker"), std::string::npos) << title->text;
 }
 
 }  // namespace

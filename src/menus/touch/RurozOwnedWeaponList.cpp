@@ -10,6 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Label.h"
+#include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/detail/RurozCustomGunTab.h"
 #include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/items/RurozListJump.h"
@@ -75,6 +77,8 @@ void RurozOwnedWeaponList::SetItems(const std::vector<int>& gunNumbers) {
             tab->Fill(rows, soldierID, 0, workbench.get());
         else
             engine::Log::Warning("no equip tab to take " + std::to_string(rows.size()) + " guns");
+    } else if (engine::Object* tab = detailTab.empty() ? nullptr : engine::Object::FindIncludingInactive(detailTab)) {
+        if (auto* guns = tab->GetComponent<RurozCustomGunTab>()) guns->guns = activeItems;
     }
 }
 
@@ -113,6 +117,8 @@ void RurozOwnedWeaponList::FillCard(engine::Object* card, int index) {
     const int owner = itemOwner[size_t(index)];
     itemCard->workbench = workbench;
     itemCard->equippedBy = owner;
+    // The jump shows the detail tab first, which builds the guns' panels then.
+    if (auto* jump = card->GetComponent<RurozJumpToEvent>()) jump->preActivateTab = detailTab;
     itemCard->SetData(detailTab + "Panel" + std::to_string(index), *gun, soldierID);
     engine::Object* countObject = card->FindDescendant("Count");
     if (auto* count = countObject ? countObject->GetComponent<engine::Label>() : nullptr)

@@ -12,6 +12,7 @@
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/equip/RurozEquipEvent.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/items/RurozItemList.h"
@@ -185,6 +186,7 @@ void RurozMarketScreens::Build(RurozMenuLayout& layout) {
     owned->cardPrefab = ItemCardMaker();
     owned->prevPrefab = ListJumpMaker(true);
     owned->nextPrefab = ListJumpMaker(false);
+    owned->detailTab = RurozDetailScreens::kCustomGunsTab;
     owned->cardNamePrefix = "MyGuns";
     myGuns->SetActive(true);
 
