@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,17 +10,18 @@ class Label;
 class Sprite;
 class UiAtlas;
 }  // namespace engine
-class RurozGunSaveInfo;
 class RurozEquipEvent;
+class RurozGunSaveInfo;
 class RurozJumpToEvent;
 class RurozListDataItem;
 class RurozWorkbenchDetailsPanel;
 
 // One card of the item grids: an entry's name, its icon, either the owned amount or the soldier who wears
 // it, and for a custom gun a wrench when it differs from its catalogue model. A press either jumps to the
-// entry's detail panel (the card's RurozJumpToEvent) or, when the grid serves a soldier, equips through the
-// card's RurozEquipEvent (added with the card when its maker left it out). The card's widgets are its descendants "Name", "Count", "Icon" and "Wrench"; values set before
-// the card's first frame are kept and shown then.
+// entry's detail panel (the card's RurozJumpToEvent) or, when the grid serves a soldier, equips through
+// the card's RurozEquipEvent (added with the card when its maker left it out). The card's widgets are its
+// descendants "Name", "Count", "Icon" and "Wrench"; values set before the card's first frame are kept and
+// shown then.
 class RurozItemCard : public engine::Component {
 public:
     // Handed to the card's equip event (the event reads equippedBy from the card when pressed).
