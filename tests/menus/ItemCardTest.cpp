@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/equip/RurozEquipEvent.h"
+#include "menus/touch/equip/RurozEquipTab.h"
 #include "shell/LocStrings.h"
 
 namespace {
@@ -97,20 +99,31 @@ TEST_F(ItemCardTest, TitlesPreferTheAbbreviation) {
     EXPECT_EQ(RurozItemCard::EntryTitle("Entry2"), "Entry2");
 }
 
-// The "None" entry leaves the count as it was; a soldier id makes a press equip instead of jump.
+// The "None" entry leaves the count as it was; a soldier id makes a press equip instead of jump: the
+// card's request reaches the menu's equip handler, with the soldier who has the item now.
 TEST_F(ItemCardTest, NoneKeepsTheCountAndASoldierTurnsThePressToEquipping) {
     RurozItemCard* card = MakeCard();
     card->Count(4);
     card->SetData("P", Entry("GearHelmets", "None"), 3);
     EXPECT_EQ(card->Count(), 4);
     auto* jump = card->GetComponent<RurozJumpToEvent>();
+    auto* equip = card->GetComponent<RurozEquipEvent>();
+    ASSERT_NE(equip, nullptr);
     EXPECT_FALSE(jump->enabled());
-    int equippedFor = 0;
-    RurozItemCard::equipHandler() = [&](RurozItemCard& c) { equippedFor = c.SelectSoldierID(); };
+    EXPECT_TRUE(equip->enabled());
+
+    RurozEquipTab* handler = RurozEquipTab::Instance();
+    ASSERT_NE(handler, nullptr);
+    card->SetData("EquipTabPanel0", Entry("GearVests", "vestRecon"), 3);
+    card->equippedBy = 2;
     ASSERT_TRUE(Tap("ItemCard"));
-    EXPECT_EQ(equippedFor, 3);
+    EXPECT_EQ(handler->data.get(), Entry("GearVests", "vestRecon"));
+    EXPECT_EQ(handler->soldierID, 3);
+    EXPECT_EQ(handler->equippedBy, 2);
+
     card->SelectSoldierID(0);
     EXPECT_TRUE(jump->enabled());
+    EXPECT_FALSE(equip->enabled());
 }
 
 // The wrench shows exactly when a custom gun's parts differ from its catalogue model's.

@@ -7,17 +7,33 @@
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataItem.h"
 #include "engine/core/Object.h"
+#include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/detail/RurozDetailPanel.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/equip/RurozEquipEvent.h"
 #include "menus/touch/items/RurozCardPager.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/items/RurozItemList.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 
-// The menu with the shop, and grids built on their own from made-up categories.
+// The menu with the shop and its detail screens, and grids built on their own from made-up categories.
 class ShopTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
         RurozMarketScreens::Register();
+        RurozDetailScreens::Register();
+    }
+
+    // The detail panels a tab of the menu holds now, each as "name entry/equippedBy".
+    static std::vector<std::string> TabPanels(const std::string& tabName) {
+        std::vector<std::string> out;
+        engine::Object* tab = engine::Object::FindIncludingInactive(tabName);
+        auto* list = tab ? tab->GetComponent<RurozItemListTab>() : nullptr;
+        if (!list) return out;
+        for (RurozDetailPanel* p : list->Panels())
+            out.push_back(p->gameObject()->name() + " " + p->data->name + "/" + std::to_string(p->equippedBy));
+        return out;
     }
 
     // A category of `n` plain entries "Entry0", "Entry1", ... in that order.
@@ -55,8 +71,8 @@ protected:
         for (int i = 0; i < pager.PageSize(); ++i) {
             engine::Object* card = pager.currCards[size_t(i)].get();
             if (!card || !card->activeSelf()) continue;
-            auto* c = card->GetComponent<RurozItemCard>();
-            names.push_back(c && c->equipData ? c->equipData->name : c ? std::to_string(c->equipGunIndex) : "?");
+            auto* e = card->GetComponent<RurozEquipEvent>();
+            names.push_back(e && e->data ? e->data->name : e && e->gunData ? std::to_string(*e->gunData) : "?");
         }
         return names;
     }

@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "shell/PlayerValues.h"
 #include "menus/touch/RurozJumpToEvent.h"
-#include "menus/touch/items/RurozEquipTabFill.h"
+#include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/items/RurozListJump.h"
 
 namespace {
@@ -166,9 +166,7 @@ TEST_F(ItemListTest, AnEquipListHandsItsEntriesToTheEquipTabAndNoOwnedConsumable
     hub->CreateInventoryObject()->AddItem("helmetCap", "GearHelmets");
     hub->CreateInventoryObject()->AddItem("conLockpick", "Consumables");
     hub->GetSquaddie(1, 2)->helmet = "helmetMICH";
-    std::vector<RurozEquipTabFill> fills;
-    RurozEquipTabFill::filler() = [&fills](const RurozEquipTabFill& f) { fills.push_back(f); };
-
+    OpenMenu();
     engine::Object* o = engine::Object::Create("EquipGrid");
     o->SetActive(false);
     auto* list = o->AddComponent<RurozItemList>();
@@ -177,12 +175,11 @@ TEST_F(ItemListTest, AnEquipListHandsItsEntriesToTheEquipTabAndNoOwnedConsumable
     list->showBlank = true;
     list->includeEquippedItems = true;
     list->Refresh();
-    ASSERT_EQ(fills.size(), 1u);
-    std::vector<std::string> rows;
-    for (const auto& row : fills[0].rows) rows.push_back(row.entry->name + "/" + std::to_string(row.equippedBy));
-    EXPECT_EQ(rows, (std::vector<std::string>{"None/0", "helmetMICH/2", "None/0", "helmetCap/0"}))
-        << "the blank, the worn helmets, the category's None, the owned ones";
-    EXPECT_EQ(fills[0].soldierID, 1);
+    // The blank, the worn helmets, the category's None, the owned ones; "None" takes a number, no panel.
+    EXPECT_EQ(TabPanels("EquipTab"),
+              (std::vector<std::string>{"EquipTabPanel1 helmetMICH/2", "EquipTabPanel3 helmetCap/0"}));
+    ASSERT_NE(RurozEquipTab::Instance(), nullptr);
+    EXPECT_EQ(RurozEquipTab::Instance()->soldierID, 1);
 
     list->useInventoryCategory = "Consumables";
     list->showBlank = false;

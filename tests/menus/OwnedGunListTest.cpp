@@ -5,8 +5,10 @@
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/ui/Label.h"
+#include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
-#include "menus/touch/items/RurozEquipTabFill.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/equip/RurozEquipTab.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -119,8 +121,6 @@ TEST_F(OwnedGunListTest, GunsAreLookedUpInGunsThenPremium) {
 TEST_F(OwnedGunListTest, AnEquipListHandsTheGunsToTheEquipTab) {
     const int free = AddGun("Prefab_M9"), mine = AddGun("Prefab_M870");
     Carry(1, 3, mine);
-    std::vector<RurozEquipTabFill> fills;
-    RurozEquipTabFill::filler() = [&fills](const RurozEquipTabFill& f) { fills.push_back(f); };
     engine::Object* o = engine::Object::Create("EquipGuns");
     o->SetActive(false);
     auto* list = o->AddComponent<RurozOwnedWeaponList>();
@@ -128,13 +128,13 @@ TEST_F(OwnedGunListTest, AnEquipListHandsTheGunsToTheEquipTab) {
     list->includeEquippedGuns = true;
     list->soldierID = 1;
     list->Refresh();
-    ASSERT_EQ(fills.size(), 1u);
-    ASSERT_EQ(fills[0].rows.size(), 2u);
-    EXPECT_EQ(fills[0].rows[0].entry->name, "Prefab_M9");
-    EXPECT_EQ(fills[0].rows[0].gunIndex, free);
-    EXPECT_EQ(fills[0].rows[1].gunIndex, mine);
-    EXPECT_EQ(fills[0].rows[1].equippedBy, 3);
-    EXPECT_EQ(fills[0].soldierID, 1);
+    EXPECT_EQ(TabPanels("EquipTab"),
+              (std::vector<std::string>{"EquipTabPanel0 Prefab_M9/0", "EquipTabPanel1 Prefab_M870/3"}));
+    auto panels = engine::Object::FindIncludingInactive("EquipTab")->GetComponent<RurozItemListTab>()->Panels();
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0]->customGunId, std::optional<int32_t>(free));
+    EXPECT_EQ(panels[1]->customGunId, std::optional<int32_t>(mine));
+    EXPECT_EQ(RurozEquipTab::Instance()->soldierID, 1);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ protected:
     }
     struct Listed {
         std::vector<RurozListDataItem*> data;
-        std::vector<RurozPickerCard> cards;
-        const RurozPickerCard* Card(const std::string& entry) const {
+        std::vector<RurozCardDisplayData> cards;
+        const RurozCardDisplayData* Card(const std::string& entry) const {
             for (size_t i = 0; i < data.size(); ++i)
                 if (data[i] && data[i]->name == entry) return &cards[i];
             return nullptr;

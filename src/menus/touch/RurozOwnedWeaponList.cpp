@@ -10,9 +10,12 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Label.h"
-#include "menus/touch/items/RurozEquipTabFill.h"
+#include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/detail/RurozCustomGunTab.h"
+#include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/items/RurozListJump.h"
+#include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "shell/PlayerValues.h"
 
 bool RurozOwnedWeaponList::GunIdInUse(int gunId, int& gunOwner, int& squadOwner) {
@@ -51,7 +54,7 @@ void RurozOwnedWeaponList::SetItems(const std::vector<int>& gunNumbers) {
     itemOwner.clear();
     activeItems.clear();
     const int squad = PlayerValues::CurrentlySelectedSquadIndex();
-    RurozEquipTabFill fill;
+    std::vector<RurozEquipTab::Row> rows;
     for (int number : gunNumbers) {
         const RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(number);
         if (!gun) continue;
@@ -67,12 +70,15 @@ void RurozOwnedWeaponList::SetItems(const std::vector<int>& gunNumbers) {
         }
         itemOwner.push_back(owner);
         activeItems.push_back(number);
-        fill.rows.push_back({model, owner, number});
+        rows.push_back({model, owner, number});
     }
     if (soldierID != 0) {
-        fill.soldierID = soldierID;
-        fill.workbench = workbench;
-        fill.Apply();
+        if (RurozEquipTab* tab = RurozEquipTab::Instance())
+            tab->Fill(rows, soldierID, 0, workbench.get());
+        else
+            engine::Log::Warning("no equip tab to take " + std::to_string(rows.size()) + " guns");
+    } else if (engine::Object* tab = detailTab.empty() ? nullptr : engine::Object::FindIncludingInactive(detailTab)) {
+        if (auto* guns = tab->GetComponent<RurozCustomGunTab>()) guns->guns = activeItems;
     }
 }
 
@@ -108,10 +114,12 @@ void RurozOwnedWeaponList::FillCard(engine::Object* card, int index) {
     auto* itemCard = card->GetComponent<RurozItemCard>();
     const RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(activeItems[size_t(index)]);
     if (!itemCard || !gun) return;
-    itemCard->SetData(detailTab + "Panel" + std::to_string(index), *gun, soldierID);
-    itemCard->workbench = workbench;
     const int owner = itemOwner[size_t(index)];
+    itemCard->workbench = workbench;
     itemCard->equippedBy = owner;
+    // The jump shows the detail tab first, which builds the guns' panels then.
+    if (auto* jump = card->GetComponent<RurozJumpToEvent>()) jump->preActivateTab = detailTab;
+    itemCard->SetData(detailTab + "Panel" + std::to_string(index), *gun, soldierID);
     engine::Object* countObject = card->FindDescendant("Count");
     if (auto* count = countObject ? countObject->GetComponent<engine::Label>() : nullptr)
         count->text = owner != 0 ? RurozData::Instance()->GetSquaddieName(owner) : "";

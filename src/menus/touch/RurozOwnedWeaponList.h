@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "campaign/IRefreshable.h"
+#include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/items/RurozCardPager.h"
+
+class RurozWorkbenchDetailsPanel;
 
 // The card grid of the player's custom guns (the "GunDatabase" record), 16 cards a page like the
 // catalogue item list. It can leave out the guns soldiers carry and in equip mode hands the guns to the
@@ -15,7 +18,7 @@ public:
     // "Guns" makes the list fill; any non-empty value makes it observe the gun record.
     std::string useInventoryCategory;
     int soldierID = 0;
-    engine::Ref<engine::Component> workbench;
+    engine::Ref<RurozWorkbenchDetailsPanel> workbench;
     bool includeEquippedGuns = false;
 
     // The numbers of the guns shown, in page order, and the soldier (1..4) of the selected squad who

@@ -10,10 +10,10 @@
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
-#include "menus/touch/detail/RurozPurchaseButtonBinding.h"
 #include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/equip/RurozEquipTabEvent.h"
 #include "menus/touch/equip/RurozSelectItemEvent.h"
+#include "menus/touch/items/RurozPurchaseItemEvent.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 
@@ -38,7 +38,7 @@ void RurozDetailPanel::PrepareEquipButton() {
     Object* button = Child("PurchasableButton");
     if (!button) return;
     if (!button->GetComponent<RurozEquipTabEvent>()) button->AddComponent<RurozEquipTabEvent>();
-    RurozPurchaseButtonBinding::Disable(*button);
+    RurozPurchaseItemEvent::Detach(*button);
 }
 
 void RurozDetailPanel::ShowEquipState(int ownedCount) {
@@ -116,7 +116,14 @@ void RurozDetailPanel::ShowCatalogueState(bool owned, int ownedCount) {
         SetText("NumStarsText", std::to_string(entry->starsRequired));
     } else {
         Show("Purchasable", true);
-        if (Object* button = Child("PurchasableButton")) RurozPurchaseButtonBinding::Bind(*this, *button);
+        if (Object* button = Child("PurchasableButton")) {
+            engine::Ref<RurozDetailPanel> self(this);
+            RurozPurchaseItemEvent::AttachToPanel(
+                *button, *this, entry, [self] { return self ? self->selectedColor() : 0; },
+                [self] {
+                    if (self) self->RefreshPurchaseData();
+                });
+        }
     }
     SetText("Count", ownedCount > 0 && entry->multiPurchase ? std::to_string(ownedCount) : "");
 }

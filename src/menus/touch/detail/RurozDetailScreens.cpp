@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "menus/touch/RurozItemListTab.h"
 #include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/detail/RurozCustomGunTab.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailPanelLayout.h"
 #include "menus/touch/equip/RurozEquipTab.h"
@@ -41,6 +42,12 @@ void RurozDetailScreens::Build(RurozMenuLayout& layout) {
     equipList->showHidden = true;
     equipList->detailPanelPrefab = &RurozDetailPanelLayout::Build;
     auto* handler = equipObject->AddComponent<RurozEquipTab>();
+
+    engine::Object* gunsObject = layout.AddTab(kCustomGunsTab);
+    auto* gunsList = gunsObject->AddComponent<RurozItemListTab>();
+    gunsList->showHidden = true;
+    gunsList->detailPanelPrefab = &RurozDetailPanelLayout::Build;
+    gunsObject->AddComponent<RurozCustomGunTab>();
 
     engine::Object* own = layout.AddTab("EquipPanelTab");
     engine::Object* panel = RurozDetailPanelLayout::Build();

@@ -6,6 +6,7 @@
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/equip/RurozEquipTab.h"
+#include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 
 void RurozEquipEvent::Awake() {
@@ -20,6 +21,7 @@ void RurozEquipEvent::OnClick() {
     RurozEquipTab* tab = RurozEquipTab::Instance();
     if (!enabled() || !tab || (root && !root->NotScrolling())) return;
     if (soldierID <= 0 && !workbench) return;
+    if (auto* card = GetComponent<RurozItemCard>()) equippedBy = card->equippedBy;
     auto copy = [&] {
         tab->gunData = gunData;
         tab->data = data;

@@ -3,9 +3,11 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataItem.h"
 #include "campaign/RurozSaveDataSquaddie.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/equip/RurozPickerText.h"
+#include "menus/touch/items/RurozItemListCustom.h"
 #include "shell/PlayerValues.h"
 
 void RurozEventPickConsumable::Awake() {
@@ -18,27 +20,31 @@ void RurozEventPickConsumable::Awake() {
 void RurozEventPickConsumable::OnClick() {
     RurozUISlider* root = RurozUISlider::Instance();
     if (!enabled() || (root && !root->NotScrolling())) return;
+    RurozItemListCustom* target = list.get();
+    if (!target) {
+        engine::Log::Warning("the item slot picker of soldier " + std::to_string(soldierID) + " has no card list");
+        return;
+    }
     engine::Ref<RurozEventPickConsumable> self(this);
-    bool shown = RurozPickerList::Show(
-        list,
-        [self](std::vector<RurozListDataItem*>& data, std::vector<RurozPickerCard>& display) {
+    target->ShowEntries(
+        [self](std::vector<RurozListDataItem*>& data, std::vector<RurozCardDisplayData>& display) {
             if (self) self->GetConsumableData(data, display);
         },
         [self](RurozListDataItem* entry) {
             if (self) self->OnConsumableSelect(entry);
         });
-    if (shown && root) root->ScrollTo(list);
+    if (root) root->ScrollTo(target->gameObject()->name());
 }
 
 void RurozEventPickConsumable::GetConsumableData(std::vector<RurozListDataItem*>& data,
-                                                 std::vector<RurozPickerCard>& display) const {
+                                                 std::vector<RurozCardDisplayData>& display) const {
     data.push_back(nullptr);
     display.push_back(RurozPickerText::NoneCard(blankAtlas));
     std::vector<RurozListDataItem*>* category = RurozData::Instance()->GetCategory("Consumables");
     if (!category) return;
     for (RurozListDataItem* entry : *category) {
         if (entry->globalConsumable) continue;
-        RurozPickerCard card = RurozPickerText::Card(*entry);
+        RurozCardDisplayData card = RurozPickerText::Card(*entry);
         card.silverCost = card.shortDescription.empty() ? 0 : entry->silverCost;
         data.push_back(entry);
         display.push_back(card);

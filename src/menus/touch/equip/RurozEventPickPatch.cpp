@@ -7,9 +7,11 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/equip/RurozPickerText.h"
+#include "menus/touch/items/RurozItemListCustom.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
@@ -45,14 +47,18 @@ void RurozEventPickPatch::OnClick() {
     RurozUISlider* root = RurozUISlider::Instance();
     if (!enabled() || (root && !root->NotScrolling())) return;
     refreshList();
-    if (root) root->ScrollTo(list);
+    if (root && list) root->ScrollTo(list->gameObject()->name());
 }
 
 void RurozEventPickPatch::refreshList() {
+    RurozItemListCustom* target = list.get();
+    if (!target) {
+        engine::Log::Warning("the patch picker of soldier " + std::to_string(soldierID) + " has no card list");
+        return;
+    }
     engine::Ref<RurozEventPickPatch> self(this);
-    RurozPickerList::Show(
-        list,
-        [self](std::vector<RurozListDataItem*>& data, std::vector<RurozPickerCard>& display) {
+    target->ShowEntries(
+        [self](std::vector<RurozListDataItem*>& data, std::vector<RurozCardDisplayData>& display) {
             if (self) self->GetPatchData(data, display);
         },
         [self](RurozListDataItem* entry) {
@@ -61,7 +67,7 @@ void RurozEventPickPatch::refreshList() {
 }
 
 void RurozEventPickPatch::GetPatchData(std::vector<RurozListDataItem*>& data,
-                                       std::vector<RurozPickerCard>& display) const {
+                                       std::vector<RurozCardDisplayData>& display) const {
     data.push_back(nullptr);
     display.push_back(RurozPickerText::NoneCard(blankAtlas));
     std::vector<RurozListDataItem*>* category = RurozData::Instance()->GetCategory("Patches");
@@ -69,7 +75,7 @@ void RurozEventPickPatch::GetPatchData(std::vector<RurozListDataItem*>& data,
     RurozSaveDataSquaddie* s = Soldier(soldierID);
     for (RurozListDataItem* entry : *category) {
         if (entry->HiddenObject()) continue;
-        RurozPickerCard card = RurozPickerText::Card(*entry);
+        RurozCardDisplayData card = RurozPickerText::Card(*entry);
         auto fixed = ClassPatchTexts().find(entry->name);
         if (fixed != ClassPatchTexts().end()) card.shortDescription = fixed->second;
         int other = s ? (isPatch2 ? s->patchID : s->patchID2) : -1;

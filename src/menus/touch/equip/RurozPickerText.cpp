@@ -3,16 +3,16 @@
 #include "campaign/RurozListDataItem.h"
 #include "shell/LocStrings.h"
 
-RurozPickerCard RurozPickerText::NoneCard(engine::UiAtlas* blankAtlas) {
-    RurozPickerCard card;
+RurozCardDisplayData RurozPickerText::NoneCard(engine::UiAtlas* blankAtlas) {
+    RurozCardDisplayData card;
     card.name = "None";
     card.atlas = blankAtlas;
     card.iconName = "Blank";
     return card;
 }
 
-RurozPickerCard RurozPickerText::Card(const RurozListDataItem& entry) {
-    RurozPickerCard card;
+RurozCardDisplayData RurozPickerText::Card(const RurozListDataItem& entry) {
+    RurozCardDisplayData card;
     const std::string& n = entry.name;
     if (LocStrings::strings.ContainsKey(n + "_abbrev"))
         card.name = LocStrings::strings[n + "_abbrev"];

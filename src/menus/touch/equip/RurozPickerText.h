@@ -1,5 +1,5 @@
 #pragma once
-#include "menus/touch/equip/RurozPickerList.h"
+#include "menus/touch/items/RurozCardDisplayData.h"
 
 class RurozListDataItem;
 
@@ -8,8 +8,8 @@ class RurozPickerText {
 public:
     RurozPickerText() = delete;
     // The first card of every picker: "None", the icon "Blank" of `blankAtlas`, no texts, cost 0.
-    static RurozPickerCard NoneCard(engine::UiAtlas* blankAtlas);
+    static RurozCardDisplayData NoneCard(engine::UiAtlas* blankAtlas);
     // An entry's card: its short name (the text of name + "_abbrev", else of the name, else the name),
     // its short description (the text of name + "ShortDesc", else "") and its own icon; cost 0.
-    static RurozPickerCard Card(const RurozListDataItem& entry);
+    static RurozCardDisplayData Card(const RurozListDataItem& entry);
 };

@@ -8,20 +8,16 @@
 #include "campaign/RurozListDataWeapon.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "engine/core/Object.h"
-#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozJumpToEvent.h"
-#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/equip/RurozEquipEvent.h"
+#include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "shell/LocStrings.h"
 #include "shell/LocalizedUILabel.h"
 
 namespace {
-const engine::ResetRegistration kReset{"RurozItemCard.equipHandler", engine::ResetScope::Scene,
-                                       [] { RurozItemCard::equipHandler() = nullptr; }};
-
 bool IsWholeNumber(const std::string& text) {
     if (text.empty()) return false;
     size_t i = text[0] == '-' ? 1 : 0;
@@ -31,11 +27,6 @@ bool IsWholeNumber(const std::string& text) {
     return true;
 }
 }  // namespace
-
-RurozItemCard::EquipHandler& RurozItemCard::equipHandler() {
-    static EquipHandler handler;
-    return handler;
-}
 
 void RurozItemCard::Name(const std::string& value) {
     name_ = value;
@@ -83,7 +74,19 @@ void RurozItemCard::JumpPanel(const std::string& value) {
 void RurozItemCard::SelectSoldierID(int value) {
     selectSoldierID_ = value;
     if (!jumpToEvent) jumpToEvent = GetComponent<RurozJumpToEvent>();
+    if (!equipEvent) equipEvent = GetComponent<RurozEquipEvent>();
     if (jumpToEvent) jumpToEvent->setEnabled(value <= 0);
+    if (equipEvent) {
+        equipEvent->setEnabled(value > 0);
+        equipEvent->soldierID = value;
+    }
+}
+
+void RurozItemCard::SyncEquipEvent() {
+    if (!equipEvent) equipEvent = GetComponent<RurozEquipEvent>();
+    if (!equipEvent) return;
+    equipEvent->workbench = workbench;
+    equipEvent->consumableSlot = consumableSlot;
 }
 
 void RurozItemCard::SetData(const std::string& panelName, RurozListDataItem* entry, int soldierID) {
@@ -98,8 +101,11 @@ void RurozItemCard::SetData(const std::string& panelName, RurozListDataItem* ent
     }
     JumpPanel(panelName);
     SelectSoldierID(soldierID);
-    equipData = entry;
-    equipGunIndex = 0;
+    SyncEquipEvent();
+    if (equipEvent) {
+        equipEvent->data = entry;
+        equipEvent->gunData = std::nullopt;
+    }
     ShowWrench(false);
 }
 
@@ -111,8 +117,11 @@ void RurozItemCard::SetData(const std::string& panelName, const RurozGunSaveInfo
     Icon(model ? model->icon : "");
     JumpPanel(panelName);
     SelectSoldierID(soldierID);
-    equipData = engine::Ref<RurozListDataItem>();
-    equipGunIndex = gun.gunIndex;
+    SyncEquipEvent();
+    if (equipEvent) {
+        equipEvent->data = nullptr;
+        equipEvent->gunData = gun.gunIndex;
+    }
     ShowWrench(IsModifiedGun(gun));
 }
 
@@ -135,10 +144,9 @@ std::string RurozItemCard::EntryTitle(const std::string& entryName) {
 }
 
 void RurozItemCard::Awake() {
-    if (auto* button = GetComponent<engine::Button>())
-        button->onClick.push_back([self = engine::Ref<RurozItemCard>(this)](engine::Button&) {
-            if (self) self->Press();
-        });
+    if (!GetComponent<RurozEquipEvent>()) gameObject()->AddComponent<RurozEquipEvent>();
+    equipEvent = GetComponent<RurozEquipEvent>();
+    SelectSoldierID(selectSoldierID_);
 }
 
 void RurozItemCard::Start() {
@@ -150,6 +158,8 @@ void RurozItemCard::Start() {
     labelCount = countObject ? countObject->GetComponent<engine::Label>() : nullptr;
     spriteIcon = iconObject ? iconObject->GetComponent<engine::Sprite>() : nullptr;
     jumpToEvent = GetComponent<RurozJumpToEvent>();
+    equipEvent = GetComponent<RurozEquipEvent>();
+    SyncEquipEvent();
     if (!labelName || !spriteIcon) {
         engine::Log::Warning("One or more UI elements missing from child objects!");
         engine::Object::Destroy(this);
@@ -161,15 +171,6 @@ void RurozItemCard::Start() {
     Count(count_);
     JumpPanel(jumpPanel_);
     SelectSoldierID(selectSoldierID_);
-}
-
-void RurozItemCard::Press() {
-    RurozUISlider* root = RurozUISlider::Instance();
-    if (!isActiveAndEnabled() || selectSoldierID_ <= 0 || !root || !root->NotScrolling()) return;
-    if (equipHandler())
-        equipHandler()(*this);
-    else
-        engine::Log::Warning("no equip handler for the card " + name_);
 }
 
 void RurozItemCard::ShowWrench(bool shown) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,32 +10,29 @@ class Label;
 class Sprite;
 class UiAtlas;
 }  // namespace engine
+class RurozEquipEvent;
 class RurozGunSaveInfo;
 class RurozJumpToEvent;
 class RurozListDataItem;
+class RurozWorkbenchDetailsPanel;
 
 // One card of the item grids: an entry's name, its icon, either the owned amount or the soldier who wears
 // it, and for a custom gun a wrench when it differs from its catalogue model. A press either jumps to the
-// entry's detail panel (the card's RurozJumpToEvent) or, when the grid serves a soldier, goes to the equip
-// handler. The card's widgets are its descendants "Name", "Count", "Icon" and "Wrench"; values set before
-// the card's first frame are kept and shown then.
+// entry's detail panel (the card's RurozJumpToEvent) or, when the grid serves a soldier, equips through
+// the card's RurozEquipEvent (added with the card when its maker left it out). The card's widgets are its
+// descendants "Name", "Count", "Icon" and "Wrench"; values set before the card's first frame are kept and
+// shown then.
 class RurozItemCard : public engine::Component {
 public:
-    // Where a press of a card in equip mode goes; the equip tab installs it.
-    using EquipHandler = std::function<void(RurozItemCard&)>;
-    static EquipHandler& equipHandler();
-
-    // Handed to the equip handler.
-    engine::Ref<engine::Component> workbench;
+    // Handed to the card's equip event (the event reads equippedBy from the card when pressed).
+    engine::Ref<RurozWorkbenchDetailsPanel> workbench;
     int equippedBy = 0;
     int consumableSlot = 0;
-    // What a press in equip mode equips: a catalogue entry, or a custom gun by its number (0: none).
-    engine::Ref<RurozListDataItem> equipData;
-    int equipGunIndex = 0;
 
     engine::Ref<engine::Label> labelName, labelCount;
     engine::Ref<engine::Sprite> spriteIcon;
     engine::Ref<RurozJumpToEvent> jumpToEvent;
+    engine::Ref<RurozEquipEvent> equipEvent;
     engine::Color nameColor = engine::Color::white();
 
     const std::string& Name() const { return name_; }
@@ -52,7 +48,7 @@ public:
     void Icon(const std::string& value);
     void Atlas(engine::UiAtlas* value);
     void JumpPanel(const std::string& value);
-    // Above 0 a press equips for that soldier; otherwise it jumps to JumpPanel.
+    // Above 0 a press equips for that soldier (the equip event is enabled); otherwise it jumps to JumpPanel.
     void SelectSoldierID(int value);
 
     void SetData(const std::string& panelName, RurozListDataItem* entry, int soldierID);
@@ -68,7 +64,8 @@ protected:
     void Start() override;
 
 private:
-    void Press();
+    // Hands the card's equip settings to its equip event.
+    void SyncEquipEvent();
     void ShowWrench(bool shown);
     bool ready_ = false;
     std::string name_, icon_, jumpPanel_;

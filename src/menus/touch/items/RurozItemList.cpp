@@ -9,9 +9,10 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Label.h"
 #include "menus/touch/RurozJumpToEvent.h"
-#include "menus/touch/items/RurozEquipTabFill.h"
+#include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/items/RurozListJump.h"
+#include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "shell/PlayerValues.h"
 
 using engine::Object;
@@ -137,13 +138,14 @@ void RurozItemList::SetItems(const std::vector<RurozListDataItem*>* entries) {
         ownedSquaddieIDs.push_back(0);
     }
     if (soldierID != 0) {
-        RurozEquipTabFill fill;
-        fill.soldierID = soldierID;
-        fill.consumableSlot = consumableSlot;
-        fill.workbench = workbench;
-        for (size_t i = 0; i < activeItems.size(); ++i)
-            fill.rows.push_back({activeItems[i], ownedSquaddieIDs[i], 0});
-        fill.Apply();
+        RurozEquipTab* tab = RurozEquipTab::Instance();
+        if (!tab) {
+            engine::Log::Warning("no equip tab to take " + std::to_string(activeItems.size()) + " entries");
+            return;
+        }
+        std::vector<RurozEquipTab::Row> rows;
+        for (size_t i = 0; i < activeItems.size(); ++i) rows.push_back({activeItems[i], ownedSquaddieIDs[i], 0});
+        tab->Fill(rows, soldierID, consumableSlot, workbench.get());
     }
 }
 
@@ -152,10 +154,10 @@ void RurozItemList::FillCard(Object* card, int index) {
     if (!itemCard) return;
     if (preActivateTab)
         if (auto* jump = card->GetComponent<RurozJumpToEvent>()) jump->preActivateTab = detailTab;
-    itemCard->SetData(detailTab + "Panel" + std::to_string(index), activeItems[size_t(index)], soldierID);
     itemCard->workbench = workbench;
     itemCard->equippedBy = 0;
     itemCard->consumableSlot = consumableSlot;
+    itemCard->SetData(detailTab + "Panel" + std::to_string(index), activeItems[size_t(index)], soldierID);
     const int owner = ownedSquaddieIDs[size_t(index)];
     Object* countObject = card->FindDescendant("Count");
     auto* count = countObject ? countObject->GetComponent<engine::Label>() : nullptr;

@@ -8,6 +8,7 @@
 
 class RurozListData;
 class RurozListDataItem;
+class RurozWorkbenchDetailsPanel;
 
 // The grid of one catalogue category, or of the owned entries of one inventory category, 16 cards a page.
 // A card jumps to the entry's detail panel (detail tab name + "Panel" + index) or, when the list serves
@@ -24,7 +25,7 @@ public:
     int soldierID = 0;
     bool filterByAttachmentType = false;
     RurozListDataAttachment::AttachmentType filterType = RurozListDataAttachment::Grip;
-    engine::Ref<engine::Component> workbench;
+    engine::Ref<RurozWorkbenchDetailsPanel> workbench;
     bool showBlank = false;
     bool includeEquippedItems = false;
     int consumableSlot = 0;

@@ -37,6 +37,20 @@ void RurozItemListCustom::Refresh() {
         ScrollUp();
 }
 
+void RurozItemListCustom::ShowEntries(EntryData data, std::function<void(RurozListDataItem*)> select) {
+    onRefreshData = [data = std::move(data)](std::vector<std::any>& newItems,
+                                             std::vector<RurozCardDisplayData>& displays) {
+        std::vector<RurozListDataItem*> entries;
+        data(entries, displays);
+        for (RurozListDataItem* entry : entries) newItems.emplace_back(entry);
+    };
+    onSelectItem = [select = std::move(select)](const std::any& item) {
+        const auto* entry = std::any_cast<RurozListDataItem*>(&item);
+        select(entry ? *entry : nullptr);
+    };
+    Refresh();
+}
+
 void RurozItemListCustom::simulateOnEnable() {
     slide = false;
     CreateCards();

@@ -7,6 +7,8 @@
 #include "menus/touch/items/RurozCardDisplayData.h"
 #include "menus/touch/items/RurozCardPager.h"
 
+class RurozListDataItem;
+
 // A paged card grid whose contents come from its owner: the data callback returns any items (held as
 // std::any; the owner knows what it put there) with one display record each, the selection callback
 // receives the item of a pressed card. Grid of numColumns x numRows (4 x 3 by default); the first page
@@ -36,6 +38,12 @@ public:
     // Makes the page objects and both pages' cards for the grid's current size.
     void CreateCards();
     int EntryCount() const override { return int(items.size()); }
+
+    // Feeds the list catalogue entries (null for a "None" card): `data` fills the entries and their
+    // cards, `select` receives the entry of a tapped card. The list is rebuilt at once.
+    using EntryData = std::function<void(std::vector<RurozListDataItem*>& entries,
+                                         std::vector<RurozCardDisplayData>& displays)>;
+    void ShowEntries(EntryData data, std::function<void(RurozListDataItem*)> select);
 
 protected:
     void OnEnable() override { simulateOnEnable(); }

@@ -12,6 +12,8 @@
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/equip/RurozEquipEvent.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/items/RurozItemList.h"
 #include "menus/touch/items/RurozItemListCustom.h"
@@ -85,6 +87,7 @@ RurozCardPager::CardMaker RurozMarketScreens::ItemCardMaker() {
         CardText(card, "Count", 22, {80, 62, 0});
         Wrench(card, 165);
         card->AddComponent<RurozJumpToEvent>();
+        card->AddComponent<RurozEquipEvent>();
         card->AddComponent<RurozItemCard>();
         return card;
     };
@@ -180,10 +183,10 @@ void RurozMarketScreens::Build(RurozMenuLayout& layout) {
     auto* owned = myGuns->AddComponent<RurozOwnedWeaponList>();
     owned->useInventoryCategory = "Guns";
     owned->includeEquippedGuns = true;
-    owned->detailTab = "CustomGunsDetailTab";
     owned->cardPrefab = ItemCardMaker();
     owned->prevPrefab = ListJumpMaker(true);
     owned->nextPrefab = ListJumpMaker(false);
+    owned->detailTab = RurozDetailScreens::kCustomGunsTab;
     owned->cardNamePrefix = "MyGuns";
     myGuns->SetActive(true);
 

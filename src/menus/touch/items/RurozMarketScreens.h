@@ -12,7 +12,8 @@ struct RurozMenuLayout;
 //   "ShopHelmetsPanel", "ShopVestsPanel", "ShopFacegearPanel", "ShopUniformsPanel" (the gear categories),
 //   "ShopConsumablesPanel" (global consumables), "MyGunsPanel" (the custom guns), "SellBackPanel".
 // A card of a catalogue grid jumps to the detail panel DetailTabFor(category) + "Panel" + index, the
-// panels that the detail tab of that category builds; a custom gun's card to "CustomGunsDetailTab" + ...
+// panels that the detail tab of that category builds; a custom gun's card to its gun's panel in the tab
+// "CustomGunsDetailTab".
 class RurozMarketScreens {
 public:
     RurozMarketScreens() = delete;
