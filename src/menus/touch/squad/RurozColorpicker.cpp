@@ -1,9 +1,9 @@
 #include "menus/touch/squad/RurozColorpicker.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "combat/equipment/Gun.h"
+#include "engine/log/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/math/Vector3.h"
@@ -61,16 +61,10 @@ engine::ScrollBar* AddSlider(Object* parent, const std::string& name, engine::Ve
 
 RurozColorpicker* RurozColorpicker::Instance() { return Picker().get(); }
 
-int RurozColorpicker::ColorToInt(Color c) {
-    const int r = int(std::floor(c.r * 255.f));
-    const int g = int(std::floor(c.g * 255.f));
-    const int b = int(std::floor(c.b * 255.f));
-    return (r << 16) | (g << 8) | b;
-}
+// The battle's dressing unpacks the same integers, so both sides share the engine's one packing.
+int RurozColorpicker::ColorToInt(Color c) { return Color::ToInt(c); }
 
-Color RurozColorpicker::IntToColor(int v) {
-    return {float((v >> 16) & 255) / 255.f, float((v >> 8) & 255) / 255.f, float(v & 255) / 255.f, 1.f};
-}
+Color RurozColorpicker::IntToColor(int v) { return Color::FromInt(v); }
 
 Color RurozColorpicker::ToHsb(Color c) {
     const float max = std::max({c.r, c.g, c.b});
@@ -233,6 +227,10 @@ void RurozColorpicker::TapSwatch(size_t index) {
 
 void RurozColorpicker::LoadColors() {
     const int n = ZiruvOrava::GetInt(kCountKey, 10);
+    // The count is stored data: a scene whose list has since shrunk keeps only the swatches it can show.
+    if (n > int(colorList.size()))
+        engine::Log::Warning("colour picker: " + std::to_string(n) + " stored swatches, the list holds " +
+                             std::to_string(colorList.size()) + "; the rest are ignored");
     for (int i = 0; i < n && size_t(i) < colorList.size(); ++i) {
         const int fallback = ColorToInt(ToHsb(defaultColors[size_t(i)]));
         Color packed = IntToColor(ZiruvOrava::GetInt(SwatchKey(size_t(i)), fallback));
