@@ -187,3 +187,40 @@ TEST_F(ColorPickerTest, SwatchesComeBackFromTheStoreInASecondProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ColorPickerTest, TheStarDroppedOnASwatchStoresItsColourButNotOnTheDefaultSwatch) {
+    OpenWorkbench();
+    RurozColorpicker::Show(Color(0.2f, 0.4f, 0.8f, 1), [](Color) {}, [](Color) {});
+    RunFrames(30);  // the picker grows in
+    const Color star = Picker()->CurrentColor();
+    const Color first = Picker()->colorList[0];
+    struct Case {
+        const char* target;
+        bool stores;
+    };
+    for (Case c : {Case{"Swatch3", true}, Case{"Swatch0", false}, Case{"lblHue", false}}) {
+        SCOPED_TRACE(c.target);
+        const Color before3 = Picker()->colorList[3];
+        const auto from = UiDriver::WidgetCenter("PreviewStar");
+        const auto to = UiDriver::WidgetCenter(c.target);
+        ASSERT_TRUE(from && to);
+        UiDriver::PointerDown(*from);
+        RunFrames(1);
+        ASSERT_NE(Picker()->dragStar(), nullptr) << "pressing the star lifts a copy";
+        UiDriver::PointerMove(*to);
+        RunFrames(2);
+        UiDriver::PointerUp(*to);
+        RunFrames(2);
+        EXPECT_EQ(Picker()->dragStar(), nullptr) << "the copy goes on release";
+        EXPECT_EQ(Picker()->colorList[0], first);
+        if (c.stores)
+            EXPECT_EQ(Picker()->colorList[3], RurozColorpicker::ToHsb(star));
+        else
+            EXPECT_EQ(Picker()->colorList[3], before3);
+        Picker()->colorList[3] = {0.1f, 0.1f, 0.1f, 1};
+    }
+}
+
+}  // namespace
