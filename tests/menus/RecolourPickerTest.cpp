@@ -37,7 +37,7 @@ TEST_F(RecolourPickerTest, AMissingGripAnswersNoAttachmentAndThePickerStaysOpen)
     EXPECT_EQ(Bench()->selectedEquipment, Type::Gun);
 }
 
-// The colour picker opens on the piece's stored colour (0 starts at black); a soldier's piece on red.
+// The colour picker opens on the piece's stored colour (0 starts at black).
 TEST_F(RecolourPickerTest, ThePickerOpensOnTheStoredColourOfTheChosenPiece) {
     RurozGunSaveInfo& gun = AddGun(5, "Prefab_SOPMOD", "opticRedDot", "gripVertical");
     gun.gripColor = 0x336699;
@@ -59,11 +59,6 @@ TEST_F(RecolourPickerTest, ThePickerOpensOnTheStoredColourOfTheChosenPiece) {
         RunFrames(30);
     }
     EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(5)->gripColor, 0x336699) << "cancelling restores each piece";
-
-    // A soldier's piece: always red, whatever the record holds.
-    RurozEquipmentpicker::Show(true, 1, nullptr);
-    ASSERT_TRUE(RurozEquipmentpicker::Instance()->SetType(Type::BodyArmor));
-    EXPECT_EQ(RurozColorpicker::ColorToInt(RurozColorpicker::Instance()->startColor), 0xFF0000);
 }
 
 TEST_F(RecolourPickerTest, TheDefaultSwatchStoresZeroAndAnotherSwatchItsColourThenConfirmLeavesFullScreen) {

@@ -2,6 +2,7 @@
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gear.h"
 #include "menus/WorkbenchFixture.h"
+#include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozColorSwatch.h"
 #include "menus/touch/squad/RurozGearColorOption.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
@@ -97,10 +98,10 @@ TEST_F(SoldierMeshesTest, AGearSwatchSelectsOnItsRowAndAPaletteSwatchTellsItsPan
     EXPECT_EQ(option->outline->color, RurozGearColorOption::kSelectedColor);
     EXPECT_EQ(option->outline->gameObject()->transform().localScale().x, 78);
 
-    int told = -1;
+    auto* panel = Object::Create("Panel")->AddComponent<RurozDetailPanel>();
     RurozColorSwatch* a = RurozColorSwatch::Create(holder, "A");
     RurozColorSwatch* b = RurozColorSwatch::Create(holder, "B");
-    a->panel = [&](int id) { told = id; };
+    a->panel = engine::Ref<RurozDetailPanel>(panel);
     a->otherSwatches = {engine::Ref<RurozColorSwatch>(b)};
     a->SetColor(2, 0);
     EXPECT_EQ(a->colorCount->text, "");
@@ -108,7 +109,7 @@ TEST_F(SoldierMeshesTest, AGearSwatchSelectsOnItsRowAndAPaletteSwatchTellsItsPan
     EXPECT_EQ(a->colorCount->text, "3");
     b->SetOwned();
     a->OnClick();
-    EXPECT_EQ(told, 2);
+    EXPECT_EQ(panel->selectedColor(), 2);
     EXPECT_TRUE(b->outline->gameObject()->activeSelf()) << "an owned swatch keeps its outline";
     EXPECT_EQ(b->outline->color, b->ownedColor);
 }

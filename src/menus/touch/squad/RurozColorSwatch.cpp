@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
@@ -33,7 +34,7 @@ void RurozColorSwatch::SetSelected(bool aSelected) {
             outline->color = outlinedColor;
             outline->gameObject()->SetActive(true);
         }
-        if (panel) panel(colorID);
+        if (panel) panel->selectedColor(colorID);
         return;
     }
     if (owned)

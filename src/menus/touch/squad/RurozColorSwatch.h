@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@ namespace engine {
 class Label;
 class Sprite;
 }  // namespace engine
+class RurozDetailPanel;
 
 // A swatch of the catalogue's ten-colour purchase palette on a detail panel: shows its colour and a count,
 // is outlined when selected or owned, tints the preview through its RurozColorizer and tells the panel
@@ -22,8 +22,8 @@ public:
     bool owned = false;
     engine::Ref<engine::Object> previewObj;
     std::vector<engine::Ref<RurozColorSwatch>> otherSwatches;
-    // Receives the selected palette index (the detail panel's selectedColor).
-    std::function<void(int)> panel;
+    // Learns the selected palette index, which it passes on when the item is bought.
+    engine::Ref<RurozDetailPanel> panel;
     int colorID = 0;
     engine::Ref<engine::Sprite> color;
     engine::Ref<engine::Sprite> outline;

@@ -1,9 +1,10 @@
 #include "menus/touch/squad/RurozColorpicker.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "combat/equipment/Gun.h"
+#include "engine/log/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/math/Vector3.h"
@@ -11,9 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiInput.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/squad/RurozColorpickerBeginDrag.h"
+#include "menus/touch/squad/RurozColorpickerEndDrag.h"
 #include "menus/touch/workbench/RurozFullscreenView.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "shell/ShellSceneKit.h"
@@ -61,16 +65,10 @@ engine::ScrollBar* AddSlider(Object* parent, const std::string& name, engine::Ve
 
 RurozColorpicker* RurozColorpicker::Instance() { return Picker().get(); }
 
-int RurozColorpicker::ColorToInt(Color c) {
-    const int r = int(std::floor(c.r * 255.f));
-    const int g = int(std::floor(c.g * 255.f));
-    const int b = int(std::floor(c.b * 255.f));
-    return (r << 16) | (g << 8) | b;
-}
+// The battle's dressing unpacks the same integers, so both sides share the engine's one packing.
+int RurozColorpicker::ColorToInt(Color c) { return Color::ToInt(c); }
 
-Color RurozColorpicker::IntToColor(int v) {
-    return {float((v >> 16) & 255) / 255.f, float((v >> 8) & 255) / 255.f, float(v & 255) / 255.f, 1.f};
-}
+Color RurozColorpicker::IntToColor(int v) { return Color::FromInt(v); }
 
 Color RurozColorpicker::ToHsb(Color c) {
     const float max = std::max({c.r, c.g, c.b});
@@ -181,6 +179,31 @@ void RurozColorpicker::OnConfirm() {
     if (onColorConfirm) onColorConfirm(chosen);
 }
 
+void RurozColorpicker::OnStarPress() {
+    OnStarDestroy();
+    if (!star_) return;
+    engine::Sprite* copy = ShellSceneKit::AddSprite(gameObject(), "DragStar", "IconStar", star_->width,
+                                                    star_->height, star_->color,
+                                                    star_->gameObject()->transform().localPosition());
+    copy->depth = 40;  // above the swatches it is dragged over
+    copy->gameObject()->transform().setLocalScale(star_->gameObject()->transform().localScale());
+    dragStar_ = Ref<Object>(copy->gameObject());
+}
+
+void RurozColorpicker::OnStarDestroy() {
+    if (dragStar_) Object::Destroy(dragStar_.get());
+    dragStar_ = {};
+}
+
+void RurozColorpicker::OnStarRelease(Object* aSwatch) {
+    const auto it = std::find_if(swatchList.begin(), swatchList.end(),
+                                 [aSwatch](const Ref<Object>& s) { return s.get() == aSwatch; });
+    // The first swatch always stands for the piece's default colour.
+    if (it == swatchList.end() || it == swatchList.begin() || !star_) return;
+    if (auto* sprite = RurozHelper::GetComponent<engine::Sprite>(aSwatch, "Color")) sprite->color = star_->color;
+    colorList[size_t(it - swatchList.begin())] = ToHsb(star_->color);
+}
+
 Color RurozColorpicker::WorkbenchDefaultColor(std::string* icon) {
     RurozWorkbenchDetailsPanel* bench = RurozWorkbenchDetailsPanel::Find();
     Gun* gun = bench ? bench->previewGun() : nullptr;
@@ -233,6 +256,10 @@ void RurozColorpicker::TapSwatch(size_t index) {
 
 void RurozColorpicker::LoadColors() {
     const int n = ZiruvOrava::GetInt(kCountKey, 10);
+    // The count is stored data: a scene whose list has since shrunk keeps only the swatches it can show.
+    if (n > int(colorList.size()))
+        engine::Log::Warning("colour picker: " + std::to_string(n) + " stored swatches, the list holds " +
+                             std::to_string(colorList.size()) + "; the rest are ignored");
     for (int i = 0; i < n && size_t(i) < colorList.size(); ++i) {
         const int fallback = ColorToInt(ToHsb(defaultColors[size_t(i)]));
         Color packed = IntToColor(ZiruvOrava::GetInt(SwatchKey(size_t(i)), fallback));
@@ -267,6 +294,7 @@ void RurozColorpicker::MakeSwatches() {
         button->onClick.push_back([self = Ref<RurozColorpicker>(this), i](engine::Button&) {
             if (self) self->TapSwatch(size_t(i));
         });
+        border->gameObject()->AddComponent<RurozColorpickerEndDrag>()->pickerPanel = Ref<RurozColorpicker>(this);
         swatchList.emplace_back(border->gameObject());
     }
 }
@@ -298,6 +326,12 @@ void RurozColorpicker::Awake() {
 }
 
 void RurozColorpicker::Update() {
+    if (dragStar_ && star_) {
+        // The lifted star follows the pointer, placed in the panel's frame through its background.
+        auto* frame = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "FarBackground");
+        if (auto local = frame ? frame->ScreenToLocal(engine::UiInput::pointerPosition()) : std::nullopt)
+            dragStar_->transform().setLocalPosition({local->x, local->y, 0});
+    }
     engine::Transform& t = gameObject()->transform();
     const float step = kScaleSpeed * engine::Time::deltaTime();
     if (hiding) {
@@ -324,7 +358,9 @@ RurozColorpicker* RurozColorpicker::Create(Object* parent) {
     ShellSceneKit::AddSprite(panel, "FarBackground", "White", 980, 250, Color(0.07f, 0.09f, 0.12f, 0.96f), {})
         ->depth = 20;
     ShellSceneKit::AddChild(panel, "InvisibleThis")->SetActive(false);
-    ShellSceneKit::AddSprite(panel, "PreviewStar", "IconStar", 90, 90, Color::white(), {-420, 30, 0})->depth = 22;
+    engine::Sprite* star = ShellSceneKit::AddSprite(panel, "PreviewStar", "IconStar", 90, 90, Color::white(), {-420, 30, 0});
+    star->depth = 22;
+    auto* drag = star->gameObject()->AddComponent<RurozColorpickerBeginDrag>();
     AddSlider(panel, "SliderHue", {-150, 70, 0});
     AddSlider(panel, "SliderSaturation", {-150, 10, 0});
     AddSlider(panel, "SliderBrightness", {-150, -50, 0});
@@ -338,5 +374,7 @@ RurozColorpicker* RurozColorpicker::Create(Object* parent) {
     confirm->onClick.push_back([](engine::Button&) {
         if (RurozColorpicker* p = Instance()) p->OnConfirm();
     });
-    return panel->AddComponent<RurozColorpicker>();
+    auto* picker = panel->AddComponent<RurozColorpicker>();
+    drag->pickerPanel = Ref<RurozColorpicker>(picker);
+    return picker;
 }

@@ -53,6 +53,12 @@ public:
     void TapSwatch(size_t index);
     void OnSliders();
     void OnConfirm();
+    // The star drag: pressing the preview star lifts a copy that follows the pointer, releasing it lets the
+    // copy go, and a drop on a swatch other than the default one stores the star's colour there.
+    void OnStarPress();
+    void OnStarDestroy();
+    void OnStarRelease(engine::Object* aSwatch);
+    engine::Object* dragStar() const { return dragStar_.get(); }
 
     // The picker panel "Colorpicker" under `parent`, inactive.
     static RurozColorpicker* Create(engine::Object* parent);
@@ -74,6 +80,7 @@ private:
 
     engine::Ref<engine::ScrollBar> hueSlider_, saturationSlider_, brightnessSlider_;
     engine::Ref<engine::Sprite> star_;
+    engine::Ref<engine::Object> dragStar_;
     engine::Vector3 finalScale_{1, 1, 1};
     bool settingSliders_ = false;
 };

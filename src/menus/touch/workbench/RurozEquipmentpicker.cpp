@@ -141,26 +141,43 @@ bool RurozEquipmentpicker::SetType(Type aType) {
         loadoutType = aType;
         soldierID = soldier;
         preview = soldierPreview;
+        // The picker opens on the piece's own colour. Whenever it hands that start colour back (on
+        // opening, and as the cancel), the integer the record held is put back as it was: packing it
+        // afresh would turn a stored -1 (the model's own colour) into white.
+        RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldier);
+        int32_t* field = record ? ClothingField(*record, aType) : nullptr;
+        const int32_t stored = field ? *field : 0;
+        const Color start = RurozColorpicker::IntToColor(stored);
         Ref<RurozEquipmentpicker> self(this);
-        auto paint = [self](Color c) {
-            if (self) self->SetLoadoutColor(c);
+        auto paint = [self, start, stored](Color c) {
+            if (!self) return;
+            if (c == start)
+                self->StoreLoadoutColor(stored);
+            else
+                self->SetLoadoutColor(c);
         };
-        RurozColorpicker::Show(Color::red(), paint, paint);
+        RurozColorpicker::Show(start, paint, paint);
     }
     if (RurozColorpicker* colors = RurozColorpicker::Instance()) colors->UpdateSwatchColors();
     return true;
 }
 
-void RurozEquipmentpicker::SetLoadoutColor(Color aColor) {
+int32_t* RurozEquipmentpicker::ClothingField(RurozSaveDataSquaddie& record, Type type) {
+    if (type == Type::Uniform) return &record.uniformColor;
+    if (type == Type::BodyArmor) return &record.vestColor;
+    if (type == Type::Helmet) return &record.helmetColor;
+    return nullptr;
+}
+
+void RurozEquipmentpicker::SetLoadoutColor(Color aColor) { StoreLoadoutColor(RurozColorpicker::ColorToInt(aColor)); }
+
+void RurozEquipmentpicker::StoreLoadoutColor(int32_t aPacked) {
     RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierID);
     if (!record) {
         engine::Log::Error("no soldier record " + std::to_string(soldierID) + " to colour");
         return;
     }
-    const int packed = RurozColorpicker::ColorToInt(aColor);
-    if (loadoutType == Type::Uniform) record->uniformColor = packed;
-    if (loadoutType == Type::BodyArmor) record->vestColor = packed;
-    if (loadoutType == Type::Helmet) record->helmetColor = packed;
+    if (int32_t* field = ClothingField(*record, loadoutType)) *field = aPacked;
     if (preview && preview->soldierMan)
         RurozSoldierMeshes::PaintGear(*preview->soldierMan, record->uniformColor, record->vestColor,
                                       record->helmetColor);

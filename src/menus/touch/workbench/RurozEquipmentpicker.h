@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
+
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
 class RurozFullscreenView;
+class RurozSaveDataSquaddie;
 class RurozSoldierPreview;
 class RurozWorkbenchDetailsPanel;
 
@@ -39,6 +42,10 @@ public:
     // The piece was chosen; false when the workbench gun lacks the part (the message box says so).
     bool SetType(EquipmentPiece::EquipmentType aType);
     void SetLoadoutColor(engine::Color aColor);
+    // Stores the packed colour in the soldier's record for the chosen clothing piece and repaints him.
+    void StoreLoadoutColor(int32_t aPacked);
+    // The record's colour of a uniform, vest or helmet; none for another piece.
+    static int32_t* ClothingField(RurozSaveDataSquaddie& record, EquipmentPiece::EquipmentType type);
 
     // The picker panel "Equipmentpicker" with its piece buttons under `parent`, inactive.
     static RurozEquipmentpicker* Create(engine::Object* parent);
