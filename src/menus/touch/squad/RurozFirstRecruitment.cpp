@@ -36,40 +36,10 @@ void RurozFirstRecruitment::Recruit() {
         engine::Log::Warning("recruitment: no record Squad" + std::to_string(squadNumber));
         return;
     }
-    if (!NameGenerator::namesLoaded) NameGenerator::LoadNames();
-    // The recruits start as the catalogue describes the squad: its level, ratings, gun and clothing,
-    // one class a soldier.
-    auto* entry = dynamic_cast<RurozListDataSquad*>(hub->Get("Squads", "Squad" + std::to_string(squadNumber), false));
-    for (int k = 1; k <= 4; ++k) {
-        RurozSaveDataSquaddie* soldier = hub->GetSquaddie(squadNumber, k);
-        if (!soldier) continue;
-        soldier->squadID = squadNumber;
-        soldier->soldierID = k;
-        if (soldier->firstName.empty()) {
-            soldier->firstName = NameGenerator::GetFirstName();
-            soldier->lastName = NameGenerator::GetLastName();
-            soldier->name = soldier->firstName + " " + soldier->lastName;
-        }
-        soldier->specID = k - 1;
-        if (!entry) continue;
-        soldier->level = std::max(1, entry->startingLevel);
-        soldier->accuracy = entry->defaultAccuracy;
-        soldier->reaction = entry->defaultReaction;
-        soldier->health = entry->defaultHealth;
-        soldier->speed = entry->defaultSpeed;
-        soldier->evasion = entry->defaultEvasion;
-        soldier->special = entry->defaultSpecial;
-        soldier->gun = entry->defaultGun;
-        soldier->uniform = entry->defaultUniform;
-        soldier->vest = entry->defaultVest;
-        soldier->helmet = entry->defaultHelmet;
-    }
-    squad->isCreated = true;
-    PlayerValues::CurrentlySelectedSquadIndex(squadNumber);
-    if (auto* selected = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("SelectedSquad")))
-        selected->SquadIndex = squadNumber;
-    RurozSquadCreationData::squadIndex = -1;
-    hub->SaveAll();
+    // The recruits drawn when the recruitment started (or now, when it was entered some other way) are
+    // enlisted as they stand.
+    if (RurozSquadCreationData::squadIndex != squadNumber) RurozSquadCreationData::startCreation(squadNumber);
+    RurozSquadCreationData::createSquad();
     if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->SetNavButtonsEnabled(true);
     // The recruitment is over: nothing of it stays on the back stack.
     if (root) root->TabHome();
