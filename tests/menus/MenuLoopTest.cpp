@@ -108,7 +108,9 @@ TEST_F(MenuLoopTest, FromTheTitleThroughTheCampaignMapAMissionIsLaunchedAtTheCho
     // A new player recruits the first squad, goes to the campaign (declining the training) and opens the
     // killhouse on the map: its box lists the missions there.
     ASSERT_TRUE(Tap("RecruitSquadButton"));
-    ASSERT_TRUE(Tap("RecruitButton"));
+    for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4", "CreateSquadButton"})
+        ASSERT_TRUE(Tap(next));
+    ASSERT_TRUE(Tap("LabelButton1"));
     ASSERT_EQ(root->GetCurrPanel(), "MainPanel");
     ASSERT_TRUE(Tap("CampaignButton"));
     ASSERT_TRUE(Tap("CancelButton"));

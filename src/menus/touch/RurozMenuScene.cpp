@@ -21,7 +21,7 @@
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/news/RurozComServerScroll.h"
 #include "menus/touch/settings/RurozPcSettings.h"
-#include "menus/touch/squad/RurozFirstRecruitment.h"
+#include "menus/touch/squad/RurozRecruitScreens.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/ZiruvOrava.h"
@@ -210,10 +210,5 @@ void RurozMenuScene::BuildStandIns(RurozMenuLayout& layout) {
                 squad->OnSelect();
         });
 
-    Object* creation = layout.AddTab("SquadCreationTab1");
-    Object* portrait = layout.AddPanel(creation, "PortraitPanel1", "RECRUITMENT");
-    RurozMenuLayout::AddText(portrait, "RecruitHint", "Enlist a squad of four to start the campaign.", 28, {0, 60, 0});
-    RurozMenuLayout::AddButton(portrait, "RecruitButton", "ENLIST SQUAD", {0, -40, 0}, 420)
-        ->gameObject()
-        ->AddComponent<RurozFirstRecruitment>();
+    RurozRecruitScreens::Build(layout);
 }

@@ -16,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "menus/desktop/MainMenu_Controller.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
 
@@ -111,9 +112,16 @@ void RurozSquadCreationData::startCreation(int squad) {
     if (!name.empty()) squadName = name;
 }
 
+void RurozSquadCreationData::ShowFirstPanel() {
+    RurozUISlider* root = RurozUISlider::Instance();
+    if (!root || root->squadCreationManagers.empty()) return;
+    if (RurozSquadCreationManager* first = root->squadCreationManagers[0].get()) first->ShowAsCurrent();
+}
+
 void RurozSquadCreationData::startOver() {
     if (RurozUISlider* root = RurozUISlider::Instance()) root->ScrollTo("PortraitPanel1");
     startCreation(squadIndex);
+    ShowFirstPanel();
 }
 
 void RurozSquadCreationData::completeCreation() {

@@ -40,6 +40,8 @@ public:
 
     // Draws four recruits for squad 1..8 and its default team name.
     static void startCreation(int squad);
+    // Puts the first soldier panel on the recruit being edited (after a start or a restart).
+    static void ShowFirstPanel();
     // The same squad again from the first soldier panel.
     static void startOver();
     // Creates the squad and goes to the squad panel.

@@ -1,0 +1,11 @@
+#pragma once
+
+class RurozMenuLayout;
+
+// The recruitment wizard's pages: the tabs "SquadCreationTab1" to "SquadCreationTab4" with the soldier
+// panels "PortraitPanel1" to "PortraitPanel4", and "SquadConfirmationTab" with "ConfirmationPanel".
+// Every widget name ends in the panel's recruit number (1..4), so a test or a script finds it by name.
+class RurozRecruitScreens {
+public:
+    static void Build(RurozMenuLayout& layout);
+};
