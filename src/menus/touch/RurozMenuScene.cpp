@@ -200,15 +200,6 @@ void RurozMenuScene::BuildStandIns(RurozMenuLayout& layout) {
 
     Object* select = layout.AddTab("SquadSelectTab");
     Object* squads = layout.AddPanel(select, "SquadPanel", "SQUAD SELECT");
-    RurozMenuLayout::AddText(squads, "SquadHint", "Your squads will be listed here.", 28, {0, 60, 0});
-    // Until the squad list comes, the first squad of the catalogue is the one a new player recruits.
-    RurozMenuLayout::AddButton(squads, "RecruitSquadButton", "RECRUIT", {0, -40, 0}, 420)
-        ->onClick.push_back([](engine::Button&) {
-            RurozUISlider* root = RurozUISlider::Instance();
-            if (root && !root->NotScrolling()) return;
-            if (auto* squad = dynamic_cast<RurozListDataSquad*>(RurozData::Instance()->Get("Squads", "Squad1", false)))
-                squad->OnSelect();
-        });
-
+    RurozRecruitScreens::BuildSquadSelect(squads);
     RurozRecruitScreens::Build(layout);
 }

@@ -8,9 +8,11 @@
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/items/RurozPurchaseItemEvent.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "menus/touch/squad/RurozSquadSelect.h"
 
 namespace {
 
@@ -93,6 +95,35 @@ void BuildConfirmation(RurozMenuLayout& layout) {
 }
 
 }  // namespace
+
+void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
+    auto* screen = panel->AddComponent<RurozSquadSelect>();
+    engine::Ref<RurozSquadSelect> s(screen);
+    for (int n = 1; n <= 8; ++n)
+        AddAction(panel, "SquadSelectGuy" + std::to_string(n), std::to_string(n), {-630.f + 180.f * float(n - 1), 230, 0},
+                  [s, n] {
+                      if (s) s->selectGuy(n);
+                  }, 150);
+    RurozMenuLayout::AddText(panel, "SquadSelectName", "", 30, {0, 150, 0});
+    RurozMenuLayout::AddText(panel, "SquadSelectDesc", "", 22, {0, 110, 0});
+    const char* const rows[] = {"accuracy", "reaction", "health", "speed", "evasion", "special"};
+    for (int i = 0; i < 6; ++i)
+        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {-500.f + 200.f * float(i), 50, 0});
+    RurozMenuLayout::AddText(panel, "SquadActiveText", "", 30, {0, -40, 0});
+    RurozMenuLayout::AddText(panel, "SquadSilverText", "", 24, {260, -40, 0});
+    RurozMenuLayout::AddText(panel, "SquadSilverIcon", "$", 24, {220, -40, 0});
+    // Recruit, buy and activate share one place: only one of them shows at a time.
+    for (const char* name : {"RecruitSquadButton", "BuySquadButton"}) {
+        engine::Button* button =
+            RurozMenuLayout::AddButton(panel, name, std::string(name) == "BuySquadButton" ? "BUY" : "RECRUIT", {0, -40, 0}, 420);
+        auto* purchase = button->gameObject()->AddComponent<RurozPurchaseItemEvent>();
+        purchase->squadSelect.screen = engine::Ref<engine::Component>(screen);
+        purchase->squadSelect.anySquadOwned = [s] { return s && s->anySquadOwned; };
+    }
+    AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
+        if (s) s->activateCurrentSquad();
+    }, 420);
+}
 
 void RurozRecruitScreens::Build(RurozMenuLayout& layout) {
     for (int n = 1; n <= 4; ++n) BuildSoldierPanel(layout, n);

@@ -1,6 +1,9 @@
 #pragma once
 
 class RurozMenuLayout;
+namespace engine {
+class Object;
+}
 
 // The recruitment wizard's pages: the tabs "SquadCreationTab1" to "SquadCreationTab4" with the soldier
 // panels "PortraitPanel1" to "PortraitPanel4", and "SquadConfirmationTab" with "ConfirmationPanel".
@@ -8,4 +11,7 @@ class RurozMenuLayout;
 class RurozRecruitScreens {
 public:
     static void Build(RurozMenuLayout& layout);
+    // The squad selection screen on its panel: figures "SquadSelectGuy1".., the buttons
+    // "RecruitSquadButton", "BuySquadButton", "ActivateSquadButton" and the info labels.
+    static void BuildSquadSelect(engine::Object* panel);
 };

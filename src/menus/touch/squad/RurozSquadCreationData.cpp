@@ -17,6 +17,7 @@
 #include "menus/desktop/MainMenu_Controller.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "menus/touch/squad/RurozSquadSelect.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
 
@@ -198,6 +199,7 @@ void RurozSquadCreationData::createSquad() {
     if (previous) previous->RefreshLinks();
     MainMenu_Controller::currDebugMans = s == 1;
     hub->SaveAll();
+    if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
 }
 
 RurozSaveDataSquaddie* RurozSquadCreationData::ReplacedSoldier() {
