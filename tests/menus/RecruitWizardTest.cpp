@@ -9,6 +9,7 @@
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "support/TempDir.h"
 
@@ -129,6 +130,28 @@ TEST_F(RecruitWizardTest, RecruitingEndToEnd) {
     }
     EXPECT_EQ(hub->GetSquaddie(1, 1)->firstName, "O'brien-smit");
     EXPECT_EQ(hub->GetSquaddie(1, 2)->name, "Jos Rd");
+}
+
+TEST_F(RecruitWizardTest, TheClassDetailShowsTheClassPerksAndIcons) {
+    RurozUISlider* root = OpenMenu();
+    ASSERT_TRUE(Tap("RecruitSquadButton"));
+    ASSERT_EQ(root->squadCreationManagers.size(), 4u);
+    RurozSquadCreationManager* panel = root->squadCreationManagers[0].get();
+    EXPECT_EQ(Text("ClassDisplayText1"), "<color=black>NO CLASS SELECTED</color>");
+    Data::setCurrentSpecialization(0);
+    ASSERT_TRUE(Tap("NextClassButton1"));
+    EXPECT_EQ(Data::getCurrentSpecialization(), 1);
+    EXPECT_EQ(panel->perk2Sprite.sprite, "QV_Icons_surprise");
+    EXPECT_EQ(panel->perk2Sprite.width, 22);
+    EXPECT_EQ(panel->perk2Sprite.height, 70);
+    EXPECT_EQ(Text("Perk1Name1"), "Perk 1: Suppressing Fire");
+    EXPECT_EQ(Text("AttributeName1"), "Proficiency");
+    EXPECT_NE(Text("AttributeDesc1"), "");
+    // A class outside the six resets only the headings.
+    Data::setCurrentSpecialization(9);
+    panel->setClassDetails();
+    EXPECT_EQ(Text("Perk1Name1"), "Perk 1: ");
+    EXPECT_EQ(Text("AttributeName1"), "Proficiency");
 }
 
 TEST_F(RecruitWizardTest, LeavingHalfWayWritesNothingAndRestartDrawsAgain) {

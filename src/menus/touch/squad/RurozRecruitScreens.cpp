@@ -57,6 +57,9 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {600, 80, 0});
     RurozMenuLayout::AddText(panel, "ClassDisplayText" + k, "", 28, {600, 20, 0});
     RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 24, {600, -100, 0});
+    const char* const details[] = {"Perk1Name", "Perk1Desc", "Perk2Name", "Perk2Desc", "AttributeName", "AttributeDesc"};
+    for (int i = 0; i < 6; ++i)
+        RurozMenuLayout::AddText(panel, details[i] + k, "", 18, {600, -140.f - 28.f * float(i), 0});
     AddAction(panel, "PrevClassButton" + k, "<", {480, -40, 0}, On(m, &RurozSquadCreationManager::prevClass), 100);
     AddAction(panel, "NextClassButton" + k, ">", {720, -40, 0}, On(m, &RurozSquadCreationManager::nextClass), 100);
     AddAction(panel, "NextButton" + k, "NEXT", {0, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 420);

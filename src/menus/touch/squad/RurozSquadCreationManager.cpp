@@ -106,13 +106,50 @@ void RurozSquadCreationManager::showClassMain() {
     setLastNameText(RurozSquadCreationData::getCurrentLastName());
 }
 
+namespace {
+struct ClassTexts {
+    const char* perk1;
+    const char* perk2;
+    const char* attribute;
+    const char* perk1Icon;
+    float perk1W, perk1H;
+    const char* perk2Icon;
+    float perk2W, perk2H;
+};
+// By class: FireteamLeader, WeaponsSergeant, Zedezuer, Medic, DirectAction, Intelligence.
+const ClassTexts kClassTexts[6] = {
+    {"drawFire", "moraleBoost", "leadership", "QV_Icons_drawFire", 72, 32, "QV_Icons_moralBoost", 72, 60},
+    {"suppressingFire", "surprise", "proficiency", "UI_ICON_suppressingFire", 72, 63, "QV_Icons_surprise", 22, 70},
+    {"throwAndGo", "catch", "explosives", "QV_Icons_throw", 72, 34, "QV_Icons_catch", 38, 70},
+    {"stabilize", "regeneration", "firstAid", "QV_Icons_stabilize", 72, 43, "QV_Icons_regeneration", 72, 60},
+    {"sprint", "firstShot", "intimidation", "QV_Icons_sprint", 72, 57, "QV_Icon_firstShot", 72, 39},
+    {"doorWedge", "ghost", "intuition", "QV_Icons_doorWedge", 72, 72, "QV_Icons_ghost", 38, 70},
+};
+}  // namespace
+
 void RurozSquadCreationManager::setClassDetails() {
     LocStrings::Init();
+    auto& loc = LocStrings::strings;
     int c = RurozSquadCreationData::getCurrentSpecialization();
-    std::string name = LocStrings::strings[CharacterInfo::SpecNameFromInt(c)];
+    std::string name = loc[CharacterInfo::SpecNameFromInt(c)];
     if (engine::Label* l = PanelLabel("ClassDetailName")) l->text = name;
-    if (c < 0 || c > 5) return;
-    if (engine::Label* l = PanelLabel("ClassDisplayText")) l->text = Black(Upper(name));
+    std::string perk1 = loc["perk1"] + " ";
+    std::string perk2 = loc["perk2"] + " ";
+    // A class outside the six keeps the perk texts it had, under fresh headings.
+    if (c >= 0 && c <= 5) {
+        const ClassTexts& t = kClassTexts[c];
+        if (engine::Label* l = PanelLabel("ClassDisplayText")) l->text = Black(Upper(name));
+        perk1 += loc[t.perk1];
+        perk2 += loc[t.perk2];
+        if (engine::Label* l = PanelLabel("Perk1Desc")) l->text = loc[std::string(t.perk1) + "Desc"];
+        if (engine::Label* l = PanelLabel("Perk2Desc")) l->text = loc[std::string(t.perk2) + "Desc"];
+        if (engine::Label* l = PanelLabel("AttributeName")) l->text = loc[t.attribute];
+        if (engine::Label* l = PanelLabel("AttributeDesc")) l->text = loc[std::string(t.attribute) + "Desc"];
+        perk1Sprite = {t.perk1Icon, t.perk1W, t.perk1H};
+        perk2Sprite = {t.perk2Icon, t.perk2W, t.perk2H};
+    }
+    if (engine::Label* l = PanelLabel("Perk1Name")) l->text = perk1;
+    if (engine::Label* l = PanelLabel("Perk2Name")) l->text = perk2;
 }
 
 void RurozSquadCreationManager::prevClass() {

@@ -28,6 +28,14 @@ public:
     int index = 0;
     std::string firstName;
     std::string lastName;
+    // The class's two perk icons as the detail view shows them: sprite name and size.
+    struct PerkIcon {
+        std::string sprite;
+        float width = 0;
+        float height = 0;
+    };
+    PerkIcon perk1Sprite;
+    PerkIcon perk2Sprite;
 
     void setFirstNameText(const std::string& name);
     void setLastNameText(const std::string& name);
