@@ -65,6 +65,20 @@ TEST(RecruitNames, TheNameRulesRunOnceAFrame) {
     }
 }
 
+TEST_F(RecruitWizardTest, EveryTextKeyTheSoldierPanelsReadIsInTheTables) {
+    LocStrings::Init();
+    for (const char* key : {"FireteamLeader", "WeaponsSergeant", "Zedezuer", "Medic", "DirectAction", "Intelligence",
+                            "noClassSelected", "mustEnterName", "perk1", "perk2", "ok"})
+        EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
+    // Perks and attributes come with their descriptions.
+    for (const char* key : {"drawFire", "moraleBoost", "leadership", "suppressingFire", "surprise", "proficiency",
+                            "throwAndGo", "catch", "explosives", "stabilize", "regeneration", "firstAid", "sprint",
+                            "firstShot", "intimidation", "doorWedge", "ghost", "intuition"}) {
+        EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
+        EXPECT_FALSE(LocStrings::strings[std::string(key) + "Desc"].empty()) << key << "Desc";
+    }
+}
+
 // A new player recruits squad 1 by widget name; a new process finds what he chose.
 TEST_F(RecruitWizardTest, RecruitingEndToEnd) {
     TempDir dir;

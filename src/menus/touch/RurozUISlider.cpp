@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "menus/touch/RurozHeaderBar.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "platform_sdk/Hublane.h"
@@ -64,6 +65,8 @@ void RurozUISlider::ChooseFirstScreen() {
     // panels until every fallen soldier has a successor.
     if (hasTeam() && RurozSquadCreationData::checkForNeededReplacement()) {
         RurozSquadCreationData::replacementMode = true;
+        if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance())
+            meshes->ChangeSquad(RurozSquadCreationData::squadIndex, false, false);
         int slot = RurozSquadCreationData::replacementIndex;
         StartOn("PortraitPanel" + std::to_string(slot + 1));
         if (size_t(slot) < squadCreationManagers.size())
