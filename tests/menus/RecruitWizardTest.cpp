@@ -168,6 +168,27 @@ TEST_F(RecruitWizardTest, TheClassDetailShowsTheClassPerksAndIcons) {
     EXPECT_EQ(Text("AttributeName1"), "Proficiency");
 }
 
+// Without a platform keyboard the typed keys fill the entry.
+TEST_F(RecruitWizardTest, TypedKeysFillTheName) {
+    RurozUISlider* root = OpenMenu();
+    ASSERT_TRUE(Tap("RecruitSquadButton"));
+    auto press = [](engine::KeyCode key) {
+        engine::Input::Inject({engine::InputEvent::Type::KeyDown, {}, 0, 0, key});
+        RunFrames(1);
+        engine::Input::Inject({engine::InputEvent::Type::KeyUp, {}, 0, 0, key});
+        RunFrames(1);
+    };
+    ASSERT_TRUE(Tap("FirstNameButton1"));
+    engine::TouchKeyboard::Current()->text = "";
+    for (engine::KeyCode key : {engine::KeyCode::R, engine::KeyCode::A, engine::KeyCode::Y, engine::KeyCode::Alpha3})
+        press(key);
+    EXPECT_FALSE(root->enableSliding) << "the menu stays still while a name is typed";
+    press(engine::KeyCode::Return);
+    EXPECT_EQ(Data::soldiers[0].firstName, "Ray");
+    EXPECT_TRUE(root->enableSliding);
+
+}
+
 TEST_F(RecruitWizardTest, LeavingHalfWayWritesNothingAndRestartDrawsAgain) {
     HaveSquad(1);
     PlayerValues::CurrentlySelectedSquadIndex(1);

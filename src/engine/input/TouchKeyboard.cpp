@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/ResetRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,17 @@ TouchKeyboard* TouchKeyboard::Open(const std::string& text, const std::string& p
 
 TouchKeyboard* TouchKeyboard::Current() {
     return Slot().get();
+}
+
+void TouchKeyboard::TakeTypedKeys() {
+    bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    for (int k = int(KeyCode::A); k <= int(KeyCode::Z); ++k)
+        if (Input::GetKeyDown(KeyCode(k))) text += char((shift ? 'A' : 'a') + (k - int(KeyCode::A)));
+    for (int k = int(KeyCode::Alpha0); k <= int(KeyCode::Alpha9); ++k)
+        if (Input::GetKeyDown(KeyCode(k))) text += char('0' + (k - int(KeyCode::Alpha0)));
+    if (Input::GetKeyDown(KeyCode::Space)) text += ' ';
+    if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) text.pop_back();
+    if (Input::GetKeyDown(KeyCode::Return)) done = true;
 }
 
 void TouchKeyboard::Close() {

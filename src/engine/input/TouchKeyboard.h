@@ -20,6 +20,9 @@ public:
     static TouchKeyboard* Current();
     // Forgets the open keyboard.
     static void Close();
+    // Where no platform keyboard types, the typed keys do: letters (upper case with shift), digits and
+    // blanks are added, Backspace removes the last character and Return ends the entry.
+    void TakeTypedKeys();
     // Whether the entry on `keyboard` has ended (done, cancelled or no longer active).
     static bool Ended(const TouchKeyboard& keyboard) { return keyboard.done || keyboard.wasCanceled || !keyboard.active; }
 };

@@ -54,10 +54,18 @@ void RurozSquadConfirmationManager::startSquadNameKeyboard() {
     keyboardOpen_ = true;
 }
 
+void RurozSquadConfirmationManager::OnDisable() {
+    // Leaving the page mid-entry ends it as typed, so the menu does not stay frozen.
+    if (!keyboardOpen_) return;
+    if (engine::TouchKeyboard* keyboard = engine::TouchKeyboard::Current()) keyboard->done = true;
+    Update();
+}
+
 void RurozSquadConfirmationManager::Update() {
     if (!keyboardOpen_) return;
     engine::TouchKeyboard* keyboard = engine::TouchKeyboard::Current();
     if (keyboard) {
+        keyboard->TakeTypedKeys();
         keyboard->text = CleanTeamNameStep(keyboard->text);
         setSquadNameText(keyboard->text);
         if (!engine::TouchKeyboard::Ended(*keyboard)) return;

@@ -31,6 +31,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     engine::Label* Find(const std::string& name) const;

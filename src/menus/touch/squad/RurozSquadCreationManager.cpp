@@ -70,6 +70,7 @@ void RurozSquadCreationManager::startLastNameKeyboard() {
 }
 
 bool RurozSquadCreationManager::KeyboardStep(engine::TouchKeyboard& keyboard, bool first) {
+    keyboard.TakeTypedKeys();
     keyboard.text = CleanNameStep(keyboard.text);
     if (first) setFirstNameText(keyboard.text);
     else setLastNameText(keyboard.text);
@@ -95,6 +96,13 @@ void RurozSquadCreationManager::Update() {
     // Sliding comes back only when this panel's own entry ends, so that another modal view (the message
     // box, the colour picker) keeps the menu still.
     if (RurozUISlider* root = RurozUISlider::Instance()) root->enableSliding = true;
+}
+
+void RurozSquadCreationManager::OnDisable() {
+    // A panel that leaves the screen mid-entry ends it as typed, so the menu does not stay frozen.
+    if (!firstNameKeyboard_ && !lastNameKeyboard_) return;
+    if (engine::TouchKeyboard* keyboard = engine::TouchKeyboard::Current()) keyboard->done = true;
+    Update();
 }
 
 void RurozSquadCreationManager::showClassMain() {

@@ -56,6 +56,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     // One frame of the open name entry; true while it goes on.
