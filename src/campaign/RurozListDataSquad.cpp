@@ -120,6 +120,7 @@ bool RurozListDataSquad::OnPurchase(int aColor, bool) {
 void RurozListDataSquad::startSquadCreation() {
     if (RurozUISlider* slider = RurozUISlider::Instance()) slider->ScrollTo("PortraitPanel1");
     RurozSquadCreationData::startCreation(squadIndex);
+    RurozSquadCreationData::ShowFirstPanel();
 }
 
 void RurozListDataSquad::ReadFields(RurozListDataSquad& s, const engine::FieldReader& f) {

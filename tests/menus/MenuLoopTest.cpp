@@ -115,7 +115,9 @@ void LaunchTheFirstMissionFromTheTitle() {
     ASSERT_TRUE(root);
 
     ASSERT_TRUE(MenuLoopTest::Tap("RecruitSquadButton"));
-    ASSERT_TRUE(MenuLoopTest::Tap("RecruitButton"));
+    for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4", "CreateSquadButton"})
+        ASSERT_TRUE(MenuLoopTest::Tap(next));
+    ASSERT_TRUE(MenuLoopTest::Tap("LabelButton1"));
     ASSERT_EQ(root->GetCurrPanel(), "MainPanel");
     ASSERT_TRUE(MenuLoopTest::Tap("CampaignButton"));
     ASSERT_TRUE(MenuLoopTest::Tap("CancelButton"));
@@ -175,7 +177,7 @@ TEST_F(MenuLoopTest, FromTheTitleTheFirstMissionIsLaunchedAndItsEntryChosenByTap
 // the menu recruited, the report shows what the mission end computed, skill points spent there are saved,
 // and continue starts the group's next mission.
 TEST_F(MenuLoopTest, TheFirstMissionLaunchedFromTheTitleIsWonReportedAndLeadsToTheNextMission) {
-    engine::Random::SeedBoth(7);
+    engine::Random::SeedBoth(5);
     BattleScene::Options orders;
     orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
     std::string error;

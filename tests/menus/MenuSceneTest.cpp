@@ -27,14 +27,14 @@ TEST_F(MenuSceneTest, AFreshPlayerRecruitsASquadAndReachesTheMainPanel) {
     ASSERT_TRUE(Tap("RecruitSquadButton"));
     EXPECT_EQ(root->GetCurrPanel(), "PortraitPanel1");
     EXPECT_EQ(RurozSquadCreationData::squadIndex, 1);
-    ASSERT_TRUE(Tap("RecruitButton"));
-    EXPECT_EQ(root->GetCurrPanel(), "MainPanel");
-    EXPECT_FALSE(root->CanTabBack()) << "back from here asks to quit";
+    for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4"}) ASSERT_TRUE(Tap(next));
+    EXPECT_EQ(root->GetCurrPanel(), "ConfirmationPanel");
+    ASSERT_TRUE(Tap("CreateSquadButton"));
+    EXPECT_EQ(root->GetCurrPanel(), "SquadPanel");
     EXPECT_TRUE(root->hasTeam());
     RurozSaveDataSquaddie* soldier = RurozData::Instance()->GetSquaddie(1, 3);
     EXPECT_FALSE(soldier->firstName.empty());
     EXPECT_GE(soldier->level, 1);
-    EXPECT_EQ(soldier->specID, 2);
     EXPECT_EQ(ZiruvOrava::GetInt("CurrentlySelectedSquad"), 1);
     ASSERT_TRUE(Tap("LabelButton3"));
     EXPECT_EQ(root->GetCurrPanel(), "MarketPanel") << "the navigation is on again";

@@ -1,5 +1,7 @@
 #include "menus/touch/RurozBackEvent.h"
 
+#include <algorithm>
+
 #include "engine/core/Player.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -8,6 +10,7 @@
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/workbench/RurozModalViews.h"
 #include "shell/LocStrings.h"
 
@@ -31,6 +34,12 @@ void RurozBackEvent::OnClick() {
         RurozSquadCreationData::squadIndex = -1;
     } else if (tab == "SquadCreationTab2" || tab == "SquadCreationTab3" || tab == "SquadCreationTab4") {
         --RurozSquadCreationData::currentMan;
+    }
+    // The soldier panel stepped back to shows the recruit it edits again.
+    if (tab != "SquadCreationTab1" && RurozUISlider::isTabCreation(tab)) {
+        size_t man = size_t(std::max(0, RurozSquadCreationData::currentMan));
+        if (man < root->squadCreationManagers.size())
+            if (RurozSquadCreationManager* panel = root->squadCreationManagers[man].get()) panel->refreshPortraits();
     }
     if (allTheWay)
         root->TabHome();

@@ -21,7 +21,7 @@
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/news/RurozComServerScroll.h"
 #include "menus/touch/settings/RurozPcSettings.h"
-#include "menus/touch/squad/RurozFirstRecruitment.h"
+#include "menus/touch/squad/RurozRecruitScreens.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/ZiruvOrava.h"
@@ -200,20 +200,6 @@ void RurozMenuScene::BuildStandIns(RurozMenuLayout& layout) {
 
     Object* select = layout.AddTab("SquadSelectTab");
     Object* squads = layout.AddPanel(select, "SquadPanel", "SQUAD SELECT");
-    RurozMenuLayout::AddText(squads, "SquadHint", "Your squads will be listed here.", 28, {0, 60, 0});
-    // Until the squad list comes, the first squad of the catalogue is the one a new player recruits.
-    RurozMenuLayout::AddButton(squads, "RecruitSquadButton", "RECRUIT", {0, -40, 0}, 420)
-        ->onClick.push_back([](engine::Button&) {
-            RurozUISlider* root = RurozUISlider::Instance();
-            if (root && !root->NotScrolling()) return;
-            if (auto* squad = dynamic_cast<RurozListDataSquad*>(RurozData::Instance()->Get("Squads", "Squad1", false)))
-                squad->OnSelect();
-        });
-
-    Object* creation = layout.AddTab("SquadCreationTab1");
-    Object* portrait = layout.AddPanel(creation, "PortraitPanel1", "RECRUITMENT");
-    RurozMenuLayout::AddText(portrait, "RecruitHint", "Enlist a squad of four to start the campaign.", 28, {0, 60, 0});
-    RurozMenuLayout::AddButton(portrait, "RecruitButton", "ENLIST SQUAD", {0, -40, 0}, 420)
-        ->gameObject()
-        ->AddComponent<RurozFirstRecruitment>();
+    RurozRecruitScreens::BuildSquadSelect(squads);
+    RurozRecruitScreens::Build(layout);
 }

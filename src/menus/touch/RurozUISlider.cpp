@@ -14,7 +14,9 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "menus/touch/RurozHeaderBar.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -59,6 +61,19 @@ void RurozUISlider::ChooseFirstScreen() {
     NameGenerator::LoadNames();
     RurozSquadCreationData::replacementMode = false;
     RurozSquadCreationData::replacementIndex = -1;
+    // A soldier of the selected squad fell: the menu opens on his panel and stays on the replacement
+    // panels until every fallen soldier has a successor.
+    if (hasTeam() && RurozSquadCreationData::checkForNeededReplacement()) {
+        RurozSquadCreationData::replacementMode = true;
+        if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance())
+            meshes->ChangeSquad(RurozSquadCreationData::squadIndex, false, false);
+        int slot = RurozSquadCreationData::replacementIndex;
+        StartOn("PortraitPanel" + std::to_string(slot + 1));
+        if (size_t(slot) < squadCreationManagers.size())
+            if (RurozSquadCreationManager* panel = squadCreationManagers[size_t(slot)].get()) panel->ShowAsCurrent();
+        return;
+    }
+    RurozSquadCreationData::squadIndex = -1;
     if (!RurozTab::lastPanel.empty()) ScrollTo(RurozTab::lastPanel);
     if (!hasTeam()) {
         if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->SetNavButtonsEnabled(false);

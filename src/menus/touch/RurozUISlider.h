@@ -9,6 +9,9 @@
 #include "engine/ui/UiAtlas.h"
 #include "menus/touch/RurozTab.h"
 
+class RurozSquadConfirmationManager;
+class RurozSquadCreationManager;
+
 // The root of the touch menus: it owns every screen. A tab is a scene object whose direct children are
 // its panels; within the current tab the player drags (or presses the arrow keys) from panel to panel,
 // and code jumps to a panel by its object name, switching tab when needed. Every tab left is pushed on
@@ -39,6 +42,9 @@ public:
     engine::Vector2 pressPoint, prevPoint;
     bool hasScrolled = false;
     bool fingerDown = false;
+    // The recruitment wizard's four soldier panels, in recruit order, and its confirmation page.
+    std::vector<engine::Ref<RurozSquadCreationManager>> squadCreationManagers;
+    engine::Ref<RurozSquadConfirmationManager> squadConfirmationManager;
 
     // The icon atlases of the catalogue entries, set by the menu scene.
     engine::UiAtlas* gunAtlas = nullptr;

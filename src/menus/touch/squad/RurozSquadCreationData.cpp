@@ -1,9 +1,32 @@
 #include "menus/touch/squad/RurozSquadCreationData.h"
 
+#include <algorithm>
+
+#include "campaign/AchievementManager.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozGunSaveInfo.h"
+#include "campaign/RurozListDataSquad.h"
+#include "campaign/RurozListDataWeapon.h"
+#include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozSaveDataSquad.h"
+#include "campaign/RurozSaveDataSquaddie.h"
+#include "combat/NameGenerator.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "menus/desktop/MainMenu_Controller.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "menus/touch/squad/RurozSquadSelect.h"
+#include "platform_sdk/Hublane.h"
+#include "shell/PlayerValues.h"
 
 int RurozSquadCreationData::squadIndex = -1;
 int RurozSquadCreationData::currentMan = 0;
+bool RurozSquadCreationData::reachedConfirmation = false;
+std::array<RurozSquadCreationData::soldierInfo, 4> RurozSquadCreationData::soldiers{};
+std::string RurozSquadCreationData::squadName;
+std::array<int, 4> RurozSquadCreationData::defaultMugs{};
 bool RurozSquadCreationData::replacementMode = false;
 int RurozSquadCreationData::replacementIndex = -1;
 std::string RurozSquadCreationData::deadGuyFirstName;
@@ -14,6 +37,10 @@ namespace {
 void ResetSquadCreation() {
     RurozSquadCreationData::squadIndex = -1;
     RurozSquadCreationData::currentMan = 0;
+    RurozSquadCreationData::reachedConfirmation = false;
+    RurozSquadCreationData::soldiers = {};
+    RurozSquadCreationData::squadName.clear();
+    RurozSquadCreationData::defaultMugs = {};
     RurozSquadCreationData::replacementMode = false;
     RurozSquadCreationData::replacementIndex = -1;
     RurozSquadCreationData::deadGuyFirstName.clear();
@@ -22,4 +49,309 @@ void ResetSquadCreation() {
 }
 const engine::ResetRegistration kReset{"RurozSquadCreationData", engine::ResetScope::Process,
                                        ResetSquadCreation};
+
+const char* const kChangeFaceTag = "{hublane:event.changeface:player changes the face of a soldier}";
+
+// A portrait none of the first `count` recruits has.
+int DrawFreshPortrait(const std::array<int, 4>& taken, int count) {
+    for (;;) {
+        int p = engine::Random::Game().Range(0, RurozSquadCreationData::kPortraitCount);
+        if (std::find(taken.begin(), taken.begin() + count, p) == taken.begin() + count) return p;
+    }
+}
+
+RurozListDataSquad* SquadEntry(int squad) {
+    return dynamic_cast<RurozListDataSquad*>(
+        RurozData::Instance()->Get("Squads", "Squad" + std::to_string(squad), false));
+}
+
+// The two consumables each class starts with.
+std::pair<const char*, const char*> StartingConsumables(int spec) {
+    switch (spec) {
+        case 0: return {"conGenericMedpack", "conGenericFlashGrenade"};
+        case 1: return {"conGenericFlashGrenade", "conGenericMedpack"};
+        case 2: return {"conGenericFragGrenade", "conGenericFlashGrenade"};
+        case 3: return {"conGenericMedpack", "conGenericFlashGrenade"};
+        case 4: return {"conGenericFragGrenade", "conGenericMedpack"};
+        default: return {"conGenericFlashGrenade", "conGenericMedpack"};
+    }
+}
+
+void GrantSquadAchievement(int squad) {
+    switch (squad) {
+        case 1: AchievementManager::madeSEALS(); break;
+        case 2: AchievementManager::madeSF(); break;
+        case 3: AchievementManager::madeRangers(); break;
+        case 4: AchievementManager::madeJTF2(); break;
+        case 8: AchievementManager::madeQuennicksShard(); break;
+        default: break;
+    }
+}
 }  // namespace
+
+std::string RurozSquadCreationData::DefaultTeamName(int squad) {
+    static const char* const kNames[] = {"Navy SEALs Bravo Team", "Army SF Delta Team", "Rangers Charlie Team",
+                                         "JTF2 Alpha Team",       "SAS Echo Team",      "KSK FOXTROT TEAM",
+                                         "SPETSNAZ GOLF TEAM",    "QUENNICK'S SHARD HOTEL TEAM"};
+    return squad >= 1 && squad <= 8 ? kNames[squad - 1] : "";
+}
+
+void RurozSquadCreationData::startCreation(int squad) {
+    reachedConfirmation = false;
+    if (!NameGenerator::namesLoaded) NameGenerator::LoadNames();
+    squadIndex = squad;
+    currentMan = 0;
+    for (int i = 0; i < 4; ++i) defaultMugs[size_t(i)] = DrawFreshPortrait(defaultMugs, i);
+    for (int i = 0; i < 4; ++i) {
+        soldierInfo& r = soldiers[size_t(i)];
+        r.firstName = NameGenerator::GetFirstName();
+        r.lastName = NameGenerator::GetLastName();
+        r.portrait = defaultMugs[size_t(i)];
+        r.specialization = engine::Random::Game().Range(0, kClassCount);
+    }
+    std::string name = DefaultTeamName(squad);
+    if (!name.empty()) squadName = name;
+}
+
+void RurozSquadCreationData::ShowFirstPanel() {
+    RurozUISlider* root = RurozUISlider::Instance();
+    if (!root || root->squadCreationManagers.empty()) return;
+    if (RurozSquadCreationManager* first = root->squadCreationManagers[0].get()) first->ShowAsCurrent();
+}
+
+void RurozSquadCreationData::startOver() {
+    if (RurozUISlider* root = RurozUISlider::Instance()) root->ScrollTo("PortraitPanel1");
+    startCreation(squadIndex);
+    ShowFirstPanel();
+}
+
+void RurozSquadCreationData::completeCreation() {
+    createSquad();
+    if (RurozUISlider* root = RurozUISlider::Instance()) root->ScrollTo("SquadPanel");
+}
+
+void RurozSquadCreationData::createSquad() {
+    int s = squadIndex;
+    if (s < 0) return;
+    RurozData* hub = RurozData::Instance();
+    RurozListDataSquad* entry = SquadEntry(s);
+    if (!entry) {
+        engine::Log::Error("recruitment: no catalogue entry Squad" + std::to_string(s) + "; nothing created");
+        return;
+    }
+    GrantSquadAchievement(s);
+    auto* guns = dynamic_cast<RurozSaveDataGuns*>(hub->GetSave("GunDatabase"));
+    auto* gunEntry = dynamic_cast<RurozListDataWeapon*>(hub->Get("Guns", entry->defaultGun, false));
+    for (int k = 1; k <= 4; ++k) {
+        RurozSaveDataSquaddie* soldier = hub->GetSquaddie(s, k);
+        if (!soldier) {
+            engine::Log::Error("recruitment: no record Sq" + std::to_string(s) + "Squaddie" + std::to_string(k));
+            continue;
+        }
+        const soldierInfo& r = soldiers[size_t(k - 1)];
+        soldier->firstName = r.firstName;
+        soldier->lastName = r.lastName;
+        soldier->name = r.firstName + " " + r.lastName;
+        soldier->level = entry->startingLevel;
+        soldier->specID = r.specialization;
+        soldier->portrait = r.portrait;
+        soldier->accuracy = entry->defaultAccuracy;
+        soldier->reaction = entry->defaultReaction;
+        soldier->health = entry->defaultHealth;
+        soldier->speed = entry->defaultSpeed;
+        soldier->evasion = entry->defaultEvasion;
+        soldier->special = entry->defaultSpecial;
+        auto [slot0, slot1] = StartingConsumables(r.specialization);
+        soldier->invSlot0 = slot0;
+        soldier->invSlot1 = slot1;
+        soldier->experience = 0;
+        soldier->skillPoints = 0;
+        soldier->gun = entry->defaultGun;
+        if (guns && gunEntry) {
+            RurozGunSaveInfo gun;
+            gun.originalGunId = gunEntry->name;
+            gun.baseGunId = entry->defaultGun;
+            gun.accuracy = gunEntry->accuracy;
+            gun.noise = gunEntry->noise;
+            gun.damage = gunEntry->damage;
+            gun.fireDelay = gunEntry->fireDelay;
+            soldier->gunId = guns->Add(gun, "", true, 0);
+        } else {
+            engine::Log::Error("recruitment: no gun record for " + soldier->name + " (gun \"" + entry->defaultGun +
+                               "\" or GunDatabase missing)");
+        }
+        soldier->uniform = entry->defaultUniform;
+        soldier->vest = entry->defaultVest;
+        soldier->helmet = entry->defaultHelmet;
+        soldier->RefreshLinks();
+    }
+    auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad" + std::to_string(s)));
+    if (squad) squad->teamName = squadName;
+    auto* selected = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("SelectedSquad"));
+    RurozListDataItem* previous =
+        selected ? hub->Get("Squads", "Squad" + std::to_string(selected->SquadIndex), false) : nullptr;
+    if (selected) selected->SquadIndex = s;
+    squadIndex = -1;
+    PlayerValues::CurrentlySelectedSquadIndex(s);
+    if (selected) selected->isCreated = true;
+    if (squad) squad->isCreated = true;
+    if (selected) selected->RefreshLinks();
+    if (previous) previous->RefreshLinks();
+    MainMenu_Controller::currDebugMans = s == 1;
+    hub->SaveAll();
+    if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
+}
+
+RurozSaveDataSquaddie* RurozSquadCreationData::ReplacedSoldier() {
+    if (!replacementMode || replacementIndex < 0 || replacementIndex > 3) return nullptr;
+    return RurozData::Instance()->GetSquaddie(squadIndex, replacementIndex + 1);
+}
+
+namespace {
+RurozSquadCreationData::soldierInfo& CurrentRecruit() {
+    int i = std::clamp(RurozSquadCreationData::currentMan, 0, 3);
+    return RurozSquadCreationData::soldiers[size_t(i)];
+}
+}  // namespace
+
+std::string RurozSquadCreationData::getCurrentFirstName() {
+    if (replacementMode) {
+        RurozSaveDataSquaddie* s = ReplacedSoldier();
+        return s ? s->firstName : "";
+    }
+    return CurrentRecruit().firstName;
+}
+
+std::string RurozSquadCreationData::getCurrentLastName() {
+    if (replacementMode) {
+        RurozSaveDataSquaddie* s = ReplacedSoldier();
+        return s ? s->lastName : "";
+    }
+    return CurrentRecruit().lastName;
+}
+
+void RurozSquadCreationData::setCurrentFirstName(const std::string& name) {
+    if (!replacementMode) {
+        CurrentRecruit().firstName = name;
+    } else if (RurozSaveDataSquaddie* s = ReplacedSoldier()) {
+        s->firstName = name;
+    }
+}
+
+void RurozSquadCreationData::setCurrentLastName(const std::string& name) {
+    if (!replacementMode) {
+        CurrentRecruit().lastName = name;
+    } else if (RurozSaveDataSquaddie* s = ReplacedSoldier()) {
+        s->lastName = name;
+    }
+}
+
+int RurozSquadCreationData::getCurrentPortrait() {
+    if (replacementMode) {
+        RurozSaveDataSquaddie* s = ReplacedSoldier();
+        return s ? s->portrait : 0;
+    }
+    return CurrentRecruit().portrait;
+}
+
+void RurozSquadCreationData::setCurrentPortrait(int portrait) {
+    if (portrait != getCurrentPortrait()) Hublane::Event(kChangeFaceTag);
+    if (!replacementMode) {
+        CurrentRecruit().portrait = portrait;
+    } else if (RurozSaveDataSquaddie* s = ReplacedSoldier()) {
+        s->portrait = portrait;
+    }
+}
+
+int RurozSquadCreationData::getCurrentSpecialization() {
+    if (replacementMode) {
+        RurozSaveDataSquaddie* s = ReplacedSoldier();
+        return s ? s->specID : 0;
+    }
+    return CurrentRecruit().specialization;
+}
+
+void RurozSquadCreationData::setCurrentSpecialization(int spec) {
+    if (!replacementMode) {
+        CurrentRecruit().specialization = spec;
+    } else if (RurozSaveDataSquaddie* s = ReplacedSoldier()) {
+        s->specID = spec;
+    }
+}
+
+void RurozSquadCreationData::toNextSpecialization() {
+    setCurrentSpecialization((getCurrentSpecialization() + 1) % kClassCount);
+}
+
+void RurozSquadCreationData::toPrevSpecialization() {
+    int spec = getCurrentSpecialization() - 1;
+    setCurrentSpecialization(spec < 0 ? kClassCount - 1 : spec);
+}
+
+bool RurozSquadCreationData::toNextMan() {
+    if (reachedConfirmation) return false;
+    ++currentMan;
+    if (currentMan >= 4) {
+        currentMan = 3;
+        reachedConfirmation = true;
+        return false;
+    }
+    std::array<int, 4> taken{};
+    for (int i = 0; i < currentMan; ++i) taken[size_t(i)] = soldiers[size_t(i)].portrait;
+    soldiers[size_t(currentMan)].portrait = DrawFreshPortrait(taken, currentMan);
+    return true;
+}
+
+bool RurozSquadCreationData::checkForNeededReplacement() {
+    squadIndex = PlayerValues::CurrentlySelectedSquadIndex();
+    RurozData* hub = RurozData::Instance();
+    for (int j = replacementIndex + 1; j <= 3; ++j) {
+        RurozSaveDataSquaddie* soldier = hub->GetSquaddie(squadIndex, j + 1);
+        if (!soldier || !soldier->isDead) continue;
+        deadGuyFirstName = soldier->firstName;
+        deadGuyLastName = soldier->lastName;
+        replacementIndex = j;
+        if (!NameGenerator::namesLoaded) NameGenerator::LoadNames();
+        engine::Random& rand = engine::Random::Game();
+        soldier->portrait = rand.Range(0, kPortraitCount);
+        soldier->firstName = NameGenerator::GetFirstName();
+        soldier->lastName = NameGenerator::GetLastName();
+        soldier->specID = rand.Range(0, kClassCount);
+        soldier->experience = 0;
+        soldier->skillPoints = 0;
+        soldier->lifetimeAssists = 0;
+        soldier->lifetimeDamageTaken = 0;
+        soldier->lifetimeKills = 0;
+        soldier->lifetimeSpecialActions = 0;
+        soldier->level = 1;
+        if (RurozListDataSquad* entry = SquadEntry(squadIndex)) {
+            soldier->accuracy = entry->defaultAccuracy;
+            soldier->evasion = entry->defaultEvasion;
+            soldier->health = entry->defaultHealth;
+            soldier->reaction = entry->defaultReaction;
+            soldier->speed = entry->defaultSpeed;
+            soldier->special = entry->defaultSpecial;
+        } else {
+            engine::Log::Warning("replacement: no catalogue entry Squad" + std::to_string(squadIndex) +
+                                 "; the ratings are kept");
+        }
+        waitingToShowMessage = true;
+        return true;
+    }
+    return false;
+}
+
+void RurozSquadCreationData::saveReplacement() {
+    RurozSaveDataSquaddie* soldier =
+        replacementIndex >= 0 && replacementIndex <= 3
+            ? RurozData::Instance()->GetSquaddie(squadIndex, replacementIndex + 1)
+            : nullptr;
+    if (!soldier) {
+        engine::Log::Warning("replacement: no soldier to save");
+        return;
+    }
+    soldier->isDead = false;
+    soldier->name = soldier->firstName + " " + soldier->lastName;
+    soldier->Save();
+    soldier->RefreshLinks();
+}

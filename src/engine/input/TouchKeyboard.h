@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// The on-screen text keyboard: one at a time, process-wide. A screen opens it with the text to edit and
+// reads back the text, done, cancelled and active each frame; whoever types (a platform keyboard, a
+// test) writes those fields directly.
+class TouchKeyboard {
+public:
+    std::string text;
+    std::string placeholder;
+    bool done = false;
+    bool wasCanceled = false;
+    bool active = true;
+
+    // Opens the keyboard on `text`, replacing any keyboard still open.
+    static TouchKeyboard* Open(const std::string& text, const std::string& placeholder);
+    // The open keyboard, or null.
+    static TouchKeyboard* Current();
+    // Forgets the open keyboard.
+    static void Close();
+    // Where no platform keyboard types, the typed keys do: letters (upper case with shift), digits and
+    // blanks are added, Backspace removes the last character and Return ends the entry.
+    void TakeTypedKeys();
+    // Whether the entry on `keyboard` has ended (done, cancelled or no longer active).
+    static bool Ended(const TouchKeyboard& keyboard) { return keyboard.done || keyboard.wasCanceled || !keyboard.active; }
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "menus/touch/squad/RurozRecruitScreens.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "menus/touch/RurozHeaderBar.h"
+#include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/items/RurozPurchaseItemEvent.h"
+#include "menus/touch/squad/RurozSquadConfirmationManager.h"
+#include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "menus/touch/squad/RurozSquadSelect.h"
+
+namespace {
+
+// A menu button that acts only while the menu is not scrolling.
+void AddAction(engine::Object* parent, const std::string& name, const std::string& caption, engine::Vector3 at,
+               std::function<void()> action, float width = 300) {
+    RurozMenuLayout::AddButton(parent, name, caption, at, width)->onClick.push_back([action](engine::Button&) {
+        RurozUISlider* root = RurozUISlider::Instance();
+        if (root && !root->NotScrolling()) return;
+        action();
+    });
+}
+
+template <class T>
+std::function<void()> On(engine::Ref<T> target, void (T::*operation)()) {
+    return [target, operation] {
+        if (target) (target.get()->*operation)();
+    };
+}
+
+void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
+    std::string k = std::to_string(n);
+    engine::Object* tab = layout.AddTab("SquadCreationTab" + k);
+    engine::Object* panel = layout.AddPanel(tab, "PortraitPanel" + k, "RECRUITMENT");
+    auto* manager = panel->AddComponent<RurozSquadCreationManager>();
+    manager->index = n - 1;
+    engine::Ref<RurozSquadCreationManager> m(manager);
+    if (layout.root) layout.root->squadCreationManagers.push_back(m);
+    RurozMenuLayout::AddText(panel, "SelectSoldierText" + k, "SELECT SOLDIER", 28, {0, 250, 0});
+    RurozMenuLayout::AddText(panel, "FullNameText" + k, "", 32, {0, 200, 0});
+    RurozMenuLayout::AddText(panel, "FirstNameText" + k, "", 28, {-300, 140, 0});
+    RurozMenuLayout::AddText(panel, "LastNameText" + k, "", 28, {300, 140, 0});
+    AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-300, 80, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard));
+    AddAction(panel, "LastNameButton" + k, "LAST NAME", {300, 80, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard));
+    RurozMenuLayout::AddText(panel, "PortraitText" + k, "", 24, {-600, 20, 0});
+    AddAction(panel, "PortraitButton" + k, "FACE", {-600, -40, 0}, [m] {
+        if (!m) return;
+        RurozSquadCreationData::setCurrentPortrait((RurozSquadCreationData::getCurrentPortrait() + 1) %
+                                                   RurozSquadCreationData::kPortraitCount);
+        m->refreshPortraits();
+    }, 200);
+    RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {600, 80, 0});
+    RurozMenuLayout::AddText(panel, "ClassDisplayText" + k, "", 28, {600, 20, 0});
+    RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 24, {600, -100, 0});
+    const char* const details[] = {"Perk1Name", "Perk1Desc", "Perk2Name", "Perk2Desc", "AttributeName", "AttributeDesc"};
+    for (int i = 0; i < 6; ++i)
+        RurozMenuLayout::AddText(panel, details[i] + k, "", 18, {600, -140.f - 28.f * float(i), 0});
+    AddAction(panel, "PrevClassButton" + k, "<", {480, -40, 0}, On(m, &RurozSquadCreationManager::prevClass), 100);
+    AddAction(panel, "NextClassButton" + k, ">", {720, -40, 0}, On(m, &RurozSquadCreationManager::nextClass), 100);
+    AddAction(panel, "NextButton" + k, "NEXT", {0, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 420);
+}
+
+void BuildConfirmation(RurozMenuLayout& layout) {
+    engine::Object* tab = layout.AddTab("SquadConfirmationTab");
+    engine::Object* panel = layout.AddPanel(tab, "ConfirmationPanel", "CONFIRM SQUAD");
+    auto* manager = panel->AddComponent<RurozSquadConfirmationManager>();
+    engine::Ref<RurozSquadConfirmationManager> m(manager);
+    if (layout.root) layout.root->squadConfirmationManager = m;
+    for (int i = 0; i < 4; ++i) {
+        std::string k = std::to_string(i + 1);
+        float x = -540.f + 360.f * float(i);
+        RurozMenuLayout::AddText(panel, "SoldierPortrait" + k, "", 20, {x, 260, 0});
+        RurozMenuLayout::AddText(panel, "SoldierName" + k, "", 26, {x, 200, 0});
+        RurozMenuLayout::AddText(panel, "SoldierClass" + k, "", 22, {x, 140, 0});
+        AddAction(panel, "JumpToSoldier" + k, "EDIT", {x, 90, 0}, [i] {
+            RurozSquadCreationData::currentMan = i;
+            RurozUISlider* root = RurozUISlider::Instance();
+            if (!root) return;
+            root->ScrollTo("PortraitPanel" + std::to_string(i + 1));
+            if (size_t(i) < root->squadCreationManagers.size())
+                if (RurozSquadCreationManager* s = root->squadCreationManagers[size_t(i)].get()) s->refreshPortraits();
+        }, 200);
+    }
+    RurozMenuLayout::AddText(panel, "SquadNameText", "", 30, {0, 30, 0});
+    AddAction(panel, "TeamNameButton", "TEAM NAME", {-500, -40, 0}, On(m, &RurozSquadConfirmationManager::startSquadNameKeyboard));
+    AddAction(panel, "RestartSquadButton", "START OVER", {500, -40, 0}, [] {
+        RurozSquadCreationData::startOver();
+    });
+    AddAction(panel, "CreateSquadButton", "CREATE SQUAD", {0, -40, 0}, [] {
+        if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->SetNavButtonsEnabled(true);
+        RurozSquadCreationData::completeCreation();
+    }, 420);
+}
+
+}  // namespace
+
+void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
+    auto* screen = panel->AddComponent<RurozSquadSelect>();
+    engine::Ref<RurozSquadSelect> s(screen);
+    for (int n = 1; n <= 8; ++n)
+        AddAction(panel, "SquadSelectGuy" + std::to_string(n), std::to_string(n), {-630.f + 180.f * float(n - 1), 230, 0},
+                  [s, n] {
+                      if (s) s->selectGuy(n);
+                  }, 150);
+    RurozMenuLayout::AddText(panel, "SquadSelectName", "", 30, {0, 150, 0});
+    RurozMenuLayout::AddText(panel, "SquadSelectDesc", "", 22, {0, 110, 0});
+    const char* const rows[] = {"accuracy", "reaction", "health", "speed", "evasion", "special"};
+    for (int i = 0; i < 6; ++i)
+        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {-500.f + 200.f * float(i), 50, 0});
+    RurozMenuLayout::AddText(panel, "SquadActiveText", "", 30, {0, -40, 0});
+    RurozMenuLayout::AddText(panel, "SquadSilverText", "", 24, {260, -40, 0});
+    RurozMenuLayout::AddText(panel, "SquadSilverIcon", "$", 24, {220, -40, 0});
+    // Recruit, buy and activate share one place: only one of them shows at a time.
+    for (const char* name : {"RecruitSquadButton", "BuySquadButton"}) {
+        engine::Button* button =
+            RurozMenuLayout::AddButton(panel, name, std::string(name) == "BuySquadButton" ? "BUY" : "RECRUIT", {0, -40, 0}, 420);
+        auto* purchase = button->gameObject()->AddComponent<RurozPurchaseItemEvent>();
+        purchase->squadSelect.screen = engine::Ref<engine::Component>(screen);
+        purchase->squadSelect.anySquadOwned = [s] { return s && s->anySquadOwned; };
+    }
+    AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
+        if (s) s->activateCurrentSquad();
+    }, 420);
+}
+
+void RurozRecruitScreens::Build(RurozMenuLayout& layout) {
+    for (int n = 1; n <= 4; ++n) BuildSoldierPanel(layout, n);
+    BuildConfirmation(layout);
+}

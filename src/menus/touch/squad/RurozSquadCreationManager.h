@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Label;
+class TouchKeyboard;
+}  // namespace engine
+
+// One soldier panel of the recruitment wizard ("PortraitPanel" + (index + 1)): the recruit's names typed
+// on the touch keyboard (cleaned a frame at a time), his face, his class, and the way on to the next
+// recruit, the confirmation or, while the fallen are replaced, the next replacement. In replacement mode
+// every operation edits the stored soldier being replaced.
+class RurozSquadCreationManager : public engine::Component {
+public:
+    // The characters a soldier's name may hold.
+    static constexpr const char* alphabetAndAccents = "QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm'-";
+    static constexpr size_t kNameLimit = 12;
+
+    // One frame's cleaning of a typed name: blanks out, a lower-case first letter upper-cased, cut to 12,
+    // then every character outside the alphabet removed (a first letter left lower-case by a removal is
+    // raised on the next frame).
+    static std::string CleanNameStep(std::string text);
+
+    // 0-based recruit this panel edits.
+    int index = 0;
+    std::string firstName;
+    std::string lastName;
+    // The class's two perk icons as the detail view shows them: sprite name and size.
+    struct PerkIcon {
+        std::string sprite;
+        float width = 0;
+        float height = 0;
+    };
+    PerkIcon perk1Sprite;
+    PerkIcon perk2Sprite;
+
+    void setFirstNameText(const std::string& name);
+    void setLastNameText(const std::string& name);
+    void startFirstNameKeyboard();
+    void startLastNameKeyboard();
+    void showClassMain();
+    void setClassDetails();
+    void prevClass();
+    void nextClass();
+    void nextGuy();
+    void refreshPortraits();
+    // What the wizard does on coming to this panel: names, class view, portraits afresh.
+    void ShowAsCurrent();
+
+    // The label of this panel named `name` + (index + 1).
+    engine::Label* PanelLabel(const std::string& name) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    // One frame of the open name entry; true while it goes on.
+    bool KeyboardStep(engine::TouchKeyboard& keyboard, bool first);
+    bool firstNameKeyboard_ = false;
+    bool lastNameKeyboard_ = false;
+};
