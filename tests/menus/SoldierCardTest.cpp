@@ -1,9 +1,9 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/PlayerCharacter.h"
-#include "combat/equipment/Gun.h"
 #include "combat/equipment/Gear.h"
-#include "engine/ui/Label.h"
+#include "combat/equipment/Gun.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Label.h"
 #include "menus/WorkbenchFixture.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
@@ -113,7 +113,8 @@ TEST_F(SoldierCardTest, CardShowsTheSoldierAndASecondRefreshInOneFrameIsNotRecom
     EXPECT_NE(CardText(card, "MoveSpeed").find(" m/s</color>"), std::string::npos);
     EXPECT_FALSE(RurozHelper::GetChild(card->gameObject(), "Patch1Icon")->activeSelf());
     EXPECT_TRUE(RurozHelper::GetChild(card->gameObject(), "Patch1Label")->activeSelf()) << "empty slot label";
-    EXPECT_TRUE(RurozHelper::GetChild(card->gameObject(), "Patch2Icon")->activeSelf()) << "id 35 shows an icon";
+    EXPECT_TRUE(RurozHelper::GetChild(card->gameObject(), "Patch2Icon")->activeSelf())
+        << "id 35 shows an icon";
     EXPECT_EQ(CardText(card, "Patch2Desc"), "");
     EXPECT_TRUE(RurozHelper::GetChild(card->gameObject(), "SummaryHiMedLo")->activeSelf()) << "labels first";
 

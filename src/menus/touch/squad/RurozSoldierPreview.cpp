@@ -22,7 +22,9 @@ constexpr float kCheckOutSeconds = 1.2f;
 constexpr float kCheckOutTurn = 360.f;
 }  // namespace
 
-bool RurozSoldierPreview::checkOutStarted() { return CheckOutRunning(); }
+bool RurozSoldierPreview::checkOutStarted() {
+    return CheckOutRunning();
+}
 
 void RurozSoldierPreview::Start() {
     Watch(true);
@@ -66,15 +68,22 @@ void RurozSoldierPreview::StartCheckOut(CheckOut kind) {
     checkOutTime_ = 0.f;
 }
 
-void RurozSoldierPreview::startCheckingOutGear() { StartCheckOut(CheckOut::Gear); }
-void RurozSoldierPreview::startCheckingOutRifle() { StartCheckOut(CheckOut::Rifle); }
-void RurozSoldierPreview::startCheckingOutShotgun() { StartCheckOut(CheckOut::Shotgun); }
+void RurozSoldierPreview::startCheckingOutGear() {
+    StartCheckOut(CheckOut::Gear);
+}
+void RurozSoldierPreview::startCheckingOutRifle() {
+    StartCheckOut(CheckOut::Rifle);
+}
+void RurozSoldierPreview::startCheckingOutShotgun() {
+    StartCheckOut(CheckOut::Shotgun);
+}
 
 void RurozSoldierPreview::Update() {
     if (playing == CheckOut::None) return;
     const float dt = engine::Time::deltaTime();
     checkOutTime_ += dt;
-    if (soldierMan) soldierMan->gameObject()->transform().Rotate({0, kCheckOutTurn * dt / kCheckOutSeconds, 0});
+    if (soldierMan)
+        soldierMan->gameObject()->transform().Rotate({0, kCheckOutTurn * dt / kCheckOutSeconds, 0});
     if (checkOutTime_ < kCheckOutSeconds && soldierMan) return;
     playing = CheckOut::None;
     CheckOutRunning() = false;

@@ -8,8 +8,8 @@
 #include "combat/CharacterInfo.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Statistics.h"
-#include "combat/equipment/Gun.h"
 #include "combat/equipment/Gear.h"
+#include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/time/Time.h"
@@ -33,7 +33,9 @@ RurozSoldierPreview::statMode& Mode() {
 const engine::ResetRegistration kResetMode{"RurozSoldierPreview.statMode", engine::ResetScope::Process,
                                            [] { Mode() = RurozSoldierPreview::statMode::hiMedLo; }};
 
-int Nearest(double x) { return int(std::nearbyint(x)); }
+int Nearest(double x) {
+    return int(std::nearbyint(x));
+}
 
 struct PatchRow {
     const char* sprite;
@@ -106,7 +108,9 @@ engine::Label* AddLabel(Object* parent, const std::string& name, engine::Vector3
 }
 }  // namespace
 
-RurozSoldierPreview::statMode RurozSoldierPreview::getCurrStatMode() { return Mode(); }
+RurozSoldierPreview::statMode RurozSoldierPreview::getCurrStatMode() {
+    return Mode();
+}
 
 void RurozSoldierPreview::setCurrStatMode(statMode mode) {
     Mode() = mode;
@@ -148,7 +152,8 @@ RurozSoldierPreview::Figures RurozSoldierPreview::ComputeFigures(const RurozSave
     if (record.hasPatch(8)) f.accuracy = Nearest(f.accuracy * 1.25);
 
     const float speed = float(record.speed) * (record.hasPatch(13) ? 1.25f : 1.f);
-    const float distance = Statistics::validMovementDistance(speed) + float(model ? model->TotalSpeedMod() : 0);
+    const float distance =
+        Statistics::validMovementDistance(speed) + float(model ? model->TotalSpeedMod() : 0);
     f.moveSpeed = float(Nearest(double(distance) / 5.0 * 1000.0)) / 1000.f;
 
     int health = Statistics::HealthByRating(record.health);
@@ -188,7 +193,8 @@ void RurozSoldierPreview::ShowFigures(const RurozSaveDataSquaddie& record) {
     const std::string className = "<color='black'>" + record.mySpecializationString() + "</color>";
     for (const char* name : {"Name", "NameHiMedLo"}) SetText(card, name, record.name);
     for (const char* name : {"Class", "ClassHiMedLo"}) SetText(card, name, className);
-    SetText(card, "EffectiveAccuracy", "<color='black'>EFFECTIVE ACCURACY: " + std::to_string(f.accuracy) + "</color>");
+    SetText(card, "EffectiveAccuracy",
+            "<color='black'>EFFECTIVE ACCURACY: " + std::to_string(f.accuracy) + "</color>");
     SetText(card, "MoveSpeed", "<color='black'>MOVE SPEED: " + Decimal(f.moveSpeed) + " m/s</color>");
     SetText(card, "HitPoints", "<color='black'>" + std::to_string(f.hitPoints) + "</color>");
     ShowPatch(record.patchID, record, "1");

@@ -16,5 +16,6 @@ void RurozSquadScreens::Register() {
 
 void RurozSquadScreens::Build(RurozMenuLayout& layout) {
     engine::Object* bench = layout.uiRoot ? layout.uiRoot->FindDescendant("WorkbenchDetailsPanel") : nullptr;
-    if (bench && !RurozNameGunEvent::Attach(bench)) engine::Log::Warning("gun naming: the workbench has no name label");
+    if (bench && !RurozNameGunEvent::Attach(bench))
+        engine::Log::Warning("gun naming: the workbench has no name label");
 }
