@@ -1,9 +1,12 @@
+#include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/Statistics.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "menus/MenuFixture.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/squad/RurozSquadLabel.h"
 #include "menus/touch/squad/RurozSquadMemberCard.h"
 #include "shell/PlayerValues.h"
 
@@ -62,6 +65,46 @@ TEST_F(RosterTest, ACardWithoutItsTextsRemovesItself) {
     bare->AddComponent<RurozSquadMemberCard>();
     RunFrames(2);
     EXPECT_EQ(bare->GetComponent<RurozSquadMemberCard>(), nullptr);
+}
+
+TEST_F(RosterTest, TheSquadLabelNamesTheSquadAndPlacesItsFlagOnce) {
+    const struct {
+        int squad;
+        const char* labelName;
+        const char* flag;
+        float alpha;
+    } cases[] = {{2, "Label", "USFlag", 1},
+                 {2, "Other", "USFlagSlim", 1},
+                 {4, "Squads", "CanadianFlag", 1},
+                 {7, "Label", "RussianFlag", 0.5f},
+                 {6, "Name", "GermanFlagSlim", 0.5f}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RurozSquadLabel::FlagSprite(
+                      c.squad, std::string(c.labelName) != "Label" && std::string(c.labelName) != "Squads"),
+                  c.flag);
+        EXPECT_EQ(RurozSquadLabel::FlagTint(c.squad).a, c.alpha);
+    }
+
+    HaveSquad(1);
+    dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad1"))->teamName = "Team One";
+    OpenMenu();
+    Object* holder = Object::Create("TeamHolder");
+    Object* background = Object::Create("Background", holder);
+    background->AddComponent<engine::Sprite>();
+    background->transform().setLocalPosition({12, 34, 0});
+    Object* labelObject = Object::Create("Label", holder);
+    labelObject->AddComponent<engine::Label>();
+    auto* label = labelObject->AddComponent<RurozSquadLabel>();
+    RunFrames(1);
+    EXPECT_EQ(labelObject->GetComponent<engine::Label>()->text, "Team One");
+    Object* flag = holder->FindDescendant("FlagSprite");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->transform().localPosition(), engine::Vector3(12, 34, 0));
+    EXPECT_EQ(flag->GetComponent<engine::Sprite>()->spriteName, "USFlag");
+    label->Refresh();
+    int flags = 0;
+    for (size_t i = 0; i < holder->childCount(); ++i) flags += holder->GetChild(i)->name() == "FlagSprite";
+    EXPECT_EQ(flags, 1) << "a second refresh reuses the flag";
 }
 
 }  // namespace
