@@ -19,6 +19,7 @@
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
+#include "menus/touch/squad/RurozSquadScreens.h"
 #include "mission/BattleScene.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     ReportScene::Register();
     MissionScreens::Register();
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
+    RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
     // vsync, no sound device) reaches the log too.

@@ -10,6 +10,7 @@
 #include "combat/equipment/TorsoWear.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "menus/touch/RurozHelper.h"
@@ -89,8 +90,12 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
             if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
             model->LoadGunFromRurozDatabase(record->gunId, true);
         }
-        // A gun that cannot be built stops here: the later models keep what they had.
-        if (!model->myGun) return;
+        // A gun that cannot be built leaves that model empty-handed; the others are still dressed.
+        if (!model->myGun) {
+            engine::Log::Warning("soldier models: no gun for Sq" + std::to_string(squad) + "Squaddie" +
+                                 std::to_string(n) + " (gun " + std::to_string(record->gunId) + ")");
+            continue;
+        }
         SetLayerRecursive(model->myGun->gameObject(), 0);
     }
 }
@@ -142,7 +147,11 @@ void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::str
 
 Gear* RurozSoldierMeshes::GetGear(int index, Type type) const {
     PlayerCharacter* model = GetSoldier(index);
-    Object* holder = model ? model->gameObject()->FindChild(kGearHolder) : nullptr;
+    return model ? GearOn(*model, type) : nullptr;
+}
+
+Gear* RurozSoldierMeshes::GearOn(const PlayerCharacter& model, Type type) {
+    Object* holder = model.gameObject()->FindChild(kGearHolder);
     if (!holder) return nullptr;
     for (Gear* piece : RurozHelper::GetComponents<Gear>(holder))
         if (piece->equipmentType == type) return piece;

@@ -33,6 +33,8 @@ public:
     // The clothing piece of that type (Uniform, BodyArmor, Helmet, HelmetAttachment) model 1..4 wears; none
     // when it wears none.
     Gear* GetGear(int index, EquipmentPiece::EquipmentType type) const;
+    // The same on any menu model.
+    static Gear* GearOn(const PlayerCharacter& model, EquipmentPiece::EquipmentType type);
     // Model i (0..3) holds the catalogue gun model `previewGun`.
     void RefreshGun(int i, const std::string& previewGun);
     static void SetLayerRecursive(engine::Object* object, int layer);

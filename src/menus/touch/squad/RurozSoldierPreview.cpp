@@ -22,7 +22,9 @@ constexpr float kCheckOutSeconds = 1.2f;
 constexpr float kCheckOutTurn = 360.f;
 }  // namespace
 
-bool RurozSoldierPreview::checkOutStarted() { return CheckOutRunning(); }
+bool RurozSoldierPreview::checkOutStarted() {
+    return CheckOutRunning();
+}
 
 void RurozSoldierPreview::Start() {
     Watch(true);
@@ -34,21 +36,29 @@ void RurozSoldierPreview::OnDestroy() {
     if (playing != CheckOut::None) CheckOutRunning() = false;
 }
 
+// Registers with the record of the squad selected now, leaving the one registered before: after a squad
+// change the card follows the soldier of the squad shown.
 void RurozSoldierPreview::Watch(bool on) {
-    RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierID);
-    if (!record || on == watching_) return;
-    if (on)
+    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
+    if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
+        if (RurozSaveDataSquaddie* old = RurozData::Instance()->GetSquaddie(watchedSquad_, soldierID))
+            old->RemoveRefreshLink(this);
+        watchedSquad_ = -1;
+    }
+    if (!on || watchedSquad_ == squad) return;
+    if (RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, soldierID)) {
         record->AddRefreshLink(this);
-    else
-        record->RemoveRefreshLink(this);
-    watching_ = on;
+        watchedSquad_ = squad;
+    }
 }
 
 void RurozSoldierPreview::Refresh() {
-    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
-    if (!meshes) return;
-    meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
-    soldierMan = engine::Ref<PlayerCharacter>(meshes->GetSoldier(soldierID));
+    if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance()) {
+        meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
+        soldierMan = engine::Ref<PlayerCharacter>(meshes->GetSoldier(soldierID));
+    }
+    Watch(true);
+    if (RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierID)) ShowFigures(*record);
 }
 
 void RurozSoldierPreview::StartCheckOut(CheckOut kind) {
@@ -58,15 +68,22 @@ void RurozSoldierPreview::StartCheckOut(CheckOut kind) {
     checkOutTime_ = 0.f;
 }
 
-void RurozSoldierPreview::startCheckingOutGear() { StartCheckOut(CheckOut::Gear); }
-void RurozSoldierPreview::startCheckingOutRifle() { StartCheckOut(CheckOut::Rifle); }
-void RurozSoldierPreview::startCheckingOutShotgun() { StartCheckOut(CheckOut::Shotgun); }
+void RurozSoldierPreview::startCheckingOutGear() {
+    StartCheckOut(CheckOut::Gear);
+}
+void RurozSoldierPreview::startCheckingOutRifle() {
+    StartCheckOut(CheckOut::Rifle);
+}
+void RurozSoldierPreview::startCheckingOutShotgun() {
+    StartCheckOut(CheckOut::Shotgun);
+}
 
 void RurozSoldierPreview::Update() {
     if (playing == CheckOut::None) return;
     const float dt = engine::Time::deltaTime();
     checkOutTime_ += dt;
-    if (soldierMan) soldierMan->gameObject()->transform().Rotate({0, kCheckOutTurn * dt / kCheckOutSeconds, 0});
+    if (soldierMan)
+        soldierMan->gameObject()->transform().Rotate({0, kCheckOutTurn * dt / kCheckOutSeconds, 0});
     if (checkOutTime_ < kCheckOutSeconds && soldierMan) return;
     playing = CheckOut::None;
     CheckOutRunning() = false;

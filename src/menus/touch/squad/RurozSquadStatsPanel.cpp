@@ -1,0 +1,227 @@
+#include "menus/touch/squad/RurozSquadStatsPanel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataSquad.h"
+#include "campaign/RurozSaveDataSquaddie.h"
+#include "combat/CharacterInfo.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozMenuLayout.h"
+#include "shell/LocStrings.h"
+#include "shell/PlayerValues.h"
+
+using engine::Object;
+using Spec = CharacterInfo::EnumeratedSpec;
+
+namespace {
+std::string Upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+RurozSaveDataSquaddie* RurozSquadStatsPanel::Record() const {
+    return RurozData::Instance()->GetSquaddie(PlayerValues::CurrentlySelectedSquadIndex(), soldierIndex);
+}
+
+RurozSaveDataSquaddie* RurozSquadStatsPanel::LoadedRecord() const {
+    return watchedSquad_ == -1 ? nullptr : RurozData::Instance()->GetSquaddie(watchedSquad_, soldierIndex);
+}
+
+int& RurozSquadStatsPanel::GetRatingByStatIndex(RurozSaveDataSquaddie& r, int index) {
+    switch (index) {
+        case 0:
+            return r.reaction;
+        case 1:
+            return r.accuracy;
+        case 2:
+            return r.speed;
+        case 3:
+            return r.health;
+        case 4:
+            return r.special;
+        default:
+            return r.evasion;
+    }
+}
+
+std::string RurozSquadStatsPanel::NameKey(const RurozSaveDataSquaddie& record, int index) {
+    static const char* kKeys[] = {"reaction", "accuracy", "speed", "health", "", "evasion"};
+    if (index != 4) return kKeys[std::clamp(index, 0, 5)];
+    switch (record.myOverridenClass()) {
+        case Spec::Zedezuer:
+            return "explosives";
+        case Spec::DirectAction:
+            return "intimidation";
+        case Spec::FireteamLeader:
+            return "leadership";
+        case Spec::Intelligence:
+            return "intuition";
+        case Spec::Medic:
+            return "firstAid";
+        case Spec::WeaponsSergeant:
+            return "proficiencyShort";
+    }
+    return "proficiencyShort";
+}
+
+// Registers with the record of the squad selected now, leaving the one registered before.
+void RurozSquadStatsPanel::Watch(bool on) {
+    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
+    if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
+        if (RurozSaveDataSquaddie* old = RurozData::Instance()->GetSquaddie(watchedSquad_, soldierIndex))
+            old->RemoveRefreshLink(this);
+        watchedSquad_ = -1;
+    }
+    if (!on || watchedSquad_ == squad) return;
+    if (RurozSaveDataSquaddie* record = Record()) {
+        record->AddRefreshLink(this);
+        watchedSquad_ = squad;
+    }
+}
+
+void RurozSquadStatsPanel::Start() {
+    if (RurozSaveDataItem* selected = RurozData::Instance()->GetSave("SelectedSquad"))
+        selected->AddRefreshLink(this);
+    Refresh();
+}
+
+void RurozSquadStatsPanel::OnEnable() {
+    if (started) Refresh();
+}
+
+void RurozSquadStatsPanel::OnDisable() {
+    // Before the first refresh the panel holds no soldier's points: writing would put 0 over his.
+    if (started) SaveUpgradedStats();
+}
+
+void RurozSquadStatsPanel::OnDestroy() {
+    Watch(false);
+    if (RurozSaveDataItem* selected = RurozData::Instance()->GetSave("SelectedSquad"))
+        selected->RemoveRefreshLink(this);
+}
+
+void RurozSquadStatsPanel::Update() {
+    const int pending = std::accumulate(statsAddition.begin(), statsAddition.end(), 0);
+    if (Object* confirm = RurozHelper::GetChild(gameObject(), "ConfirmButton"))
+        confirm->SetActive(pending > 0);
+}
+
+void RurozSquadStatsPanel::SetText(const std::string& child, const std::string& text) const {
+    if (auto* label = RurozHelper::GetComponent<engine::Label>(gameObject(), child)) label->text = text;
+}
+
+void RurozSquadStatsPanel::Refresh() {
+    Watch(true);
+    RurozSaveDataSquaddie* record = Record();
+    if (!record) {
+        engine::Log::Warning("skill points: no record for soldier " + std::to_string(soldierIndex));
+        return;
+    }
+    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
+    if (auto* squadRecord = dynamic_cast<RurozSaveDataSquad*>(
+            RurozData::Instance()->GetSave("Squad" + std::to_string(squad))))
+        SetText("FactionText", squadRecord->teamName);
+    SetText("ManName", Upper(record->firstName) + " " + Upper(record->lastName));
+    SetText("CurrLevel", "LVL " + std::to_string(record->level));
+    SetText("NextLevel", record->level >= 30 ? "" : "LVL " + std::to_string(record->level + 1));
+    statsAddition.fill(0);
+    skillPointsLocal = record->skillPoints;
+    UpdateStatBars();
+    for (int i = 0; i < 6; ++i)
+        SetText("SkillName" + std::to_string(i), Upper(LocStrings::strings[NameKey(*record, i)]));
+    SetText("Kills", std::to_string(record->lifetimeKills));
+    SetText("Assists", std::to_string(record->lifetimeAssists));
+    SetText("DamageTaken", std::to_string(record->lifetimeDamageTaken));
+    SetText("SpecialActions", std::to_string(record->lifetimeSpecialActions));
+    started = true;
+}
+
+void RurozSquadStatsPanel::UpdateStatBars() {
+    RurozSaveDataSquaddie* record = LoadedRecord();
+    if (!record) return;
+    for (int i = 0; i < 6; ++i)
+        SetText("SkillAmount" + std::to_string(i),
+                "<color=lime>" + std::to_string(GetRatingByStatIndex(*record, i) + statsAddition[size_t(i)]) +
+                    "/</color><color=gray>100</color>");
+    SetText("SkillPointsRemaining", "+" + std::to_string(skillPointsLocal));
+}
+
+void RurozSquadStatsPanel::ButtonPressed(const std::string& buttonId) {
+    if (buttonId == "ConfirmButton") {
+        SaveUpgradedStats();
+        Refresh();
+        return;
+    }
+    const bool plus = buttonId.rfind("Plus,", 0) == 0;
+    const bool minus = buttonId.rfind("Minus,", 0) == 0;
+    if (!plus && !minus) return;
+    const std::string digits = buttonId.substr(plus ? 5 : 6);
+    if (digits.size() != 1 || digits[0] < '0' || digits[0] > '5') {
+        engine::Log::Warning("skill points: no rating " + digits);
+        return;
+    }
+    const size_t i = size_t(digits[0] - '0');
+    RurozSaveDataSquaddie* record = LoadedRecord();
+    if (!record) return;
+    if (plus) {
+        if (skillPointsLocal <= 0 || statsAddition[i] > 99 ||
+            GetRatingByStatIndex(*record, int(i)) + statsAddition[i] >= 100)
+            return;
+        --skillPointsLocal, ++statsAddition[i];
+    } else {
+        if (statsAddition[i] == 0) return;
+        --statsAddition[i], ++skillPointsLocal;
+    }
+    UpdateStatBars();
+}
+
+void RurozSquadStatsPanel::SaveUpgradedStats() {
+    // The points belong to the soldier they were loaded from, whatever squad is selected by now.
+    RurozSaveDataSquaddie* record = LoadedRecord();
+    if (!record) return;
+    for (int i = 0; i < 6; ++i) GetRatingByStatIndex(*record, i) += statsAddition[size_t(i)];
+    // Written once: a second save (confirm, then closing) adds nothing more.
+    statsAddition.fill(0);
+    record->skillPoints = skillPointsLocal;
+    record->Save();
+}
+
+RurozSquadStatsPanel* RurozSquadStatsPanel::Create(Object* parent, int soldier) {
+    Object* panel = Object::Create("SquadStatsPanel" + std::to_string(soldier), parent);
+    panel->SetActive(false);
+    auto* stats = panel->AddComponent<RurozSquadStatsPanel>();
+    stats->soldierIndex = soldier;
+    const engine::Ref<RurozSquadStatsPanel> self(stats);
+    auto text = [&](const std::string& name, engine::Vector3 at) {
+        RurozMenuLayout::AddText(panel, name, "", 24, at);
+    };
+    for (const char* name : {"FactionText", "ManName", "CurrLevel", "NextLevel", "SkillPointsRemaining",
+                             "Kills", "Assists", "DamageTaken", "SpecialActions"})
+        text(name, {0, 0, 0});
+    for (int i = 0; i < 6; ++i) {
+        const float y = 200.f - 50.f * float(i);
+        text("SkillName" + std::to_string(i), {-300, y, 0});
+        text("SkillAmount" + std::to_string(i), {0, y, 0});
+        for (const std::string& id : {"Plus," + std::to_string(i), "Minus," + std::to_string(i)}) {
+            engine::Button* b = RurozMenuLayout::AddButton(panel, id, id[0] == 'P' ? "+" : "-",
+                                                           {id[0] == 'P' ? 200.f : 120.f, y, 0}, 60, 44);
+            b->onClick.push_back([self, id](engine::Button&) {
+                if (self) self->ButtonPressed(id);
+            });
+        }
+    }
+    engine::Button* confirm = RurozMenuLayout::AddButton(panel, "ConfirmButton", "CONFIRM", {0, -200, 0});
+    confirm->onClick.push_back([self](engine::Button&) {
+        if (self) self->ButtonPressed("ConfirmButton");
+    });
+    panel->SetActive(true);
+    return stats;
+}
