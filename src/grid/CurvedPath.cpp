@@ -13,6 +13,7 @@
 #include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
 #include "mission/GameRecording.h"
+#include "presentation/figures/GridMeshView.h"
 #include "shell/PoolManager.h"
 
 namespace {
@@ -318,6 +319,9 @@ void CurvedPath::BuildVertices() {
     engine::Object* line = engine::Object::Create("LineRenderer", pools ? pools->gameObject() : nullptr);
     drawnLine = line;
     drawnLineGraphic = line->AddComponent<PathNodeGraphic>();
+    // The object draws its own copy: the ribbon is rebuilt with the next line.
+    line->AddComponent<GridMeshView>()->Show(ribbon);
+    drawnLineGraphic->SetActive(true);
 }
 
 void CurvedPath::destroyLine() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "grid/GridManager.h"
+#include "presentation/figures/GridMeshView.h"
 
 void FogOfWar::LateUpdate() {
     if (changedColorsThisFrame) {
@@ -37,6 +38,17 @@ void FogOfWar::resetMesh() {
     cols.assign(myMesh.vertices.size(), unseenColor);
     myMesh.colors = cols;
     myMesh.material = fogMat;
+    ShowMesh();
+}
+
+void FogOfWar::Start() {
+    ShowMesh();
+}
+
+void FogOfWar::ShowMesh() {
+    auto* view = gameObject()->GetComponent<GridMeshView>();
+    if (!view) view = gameObject()->AddComponent<GridMeshView>();
+    view->Follow(myMesh, *this);
 }
 
 void FogOfWar::setVertex(int32_t c, int32_t r, engine::Color col) {

@@ -31,9 +31,12 @@ public:
     void highlightCell(int32_t x, int32_t z, engine::Color col);
 
 protected:
+    void Start() override;
     void LateUpdate() override;
 
 private:
+    // The mesh is drawn by a view on the same object, which follows every colour change.
+    void ShowMesh();
     void setCorners(int32_t x, int32_t z, engine::Color col);
     void setVertex(int32_t c, int32_t r, engine::Color col);
 };

@@ -1,6 +1,10 @@
 #include "grid/PathMarkers.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/Materials.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
+#include "grid/PulsingRotationNode.h"
 #include "grid/PathNodeGraphic.h"
 #include "planning/Compass.h"
 #include "presentation/markers/TimeTextObject.h"
@@ -31,9 +35,16 @@ PathNodeGraphic* PathMarkers::Spawn(const std::string& typeName, engine::Vector3
     object->transform().setPosition(position);
     object->transform().setEulerAngles(euler);
     auto* marker = object->AddComponent<PathNodeGraphic>();
+    // Without the pool's template the marker is a flat tile on the floor; the markers are turned -90
+    // about x, so the tile's thin side is its local z.
+    engine::Object* tile = engine::Primitives::Create(engine::PrimitiveType::Cube, "Tile", object);
+    tile->transform().setLocalScale({0.25f, 0.25f, 0.02f});
+    marker->SetActive(true);
+    if (auto* r = tile->GetComponent<engine::Renderer>()) r->setSharedMaterial(engine::Materials::Load(marker->material));
     if (typeName == "pathNodeRotation") {
         engine::Object* ring = engine::Object::Create("RotationCompass", object);
         marker->rotationCompass = ring->AddComponent<Compass>();
+        object->AddComponent<PulsingRotationNode>()->top = tile;
     }
     return marker;
 }

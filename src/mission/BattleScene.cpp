@@ -23,6 +23,7 @@
 #include "mission/OrdersFile.h"
 #include "engine/time/Time.h"
 #include "presentation/cameras/BattleCameras.h"
+#include "presentation/figures/FigurePresenter.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/playback/BattlePresentation.h"
@@ -100,9 +101,10 @@ bool BuildLevelScene(const std::string& name) {
     }
     engine::ObjectDocument::BuildScene(*level);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
-    // Markers, rings, enemy looks and the drawing of playback: only what shows.
+    // Markers, rings, enemy looks, the drawing of playback and the figures: only what shows.
     BattlePresentation::Install();
     LevelView::Install();
+    engine::Object::Create(FigurePresenter::kObjectName)->AddComponent<FigurePresenter>();
     return true;
 }
 

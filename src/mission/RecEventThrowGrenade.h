@@ -33,4 +33,9 @@ public:
     float releaseTime = 1.0f;
     int32_t animateOnThisFrame = -1;
     engine::Ref<engine::Object> myParticles;
+
+private:
+    // The grenade's flight trail: begun at the release, one point more every frame of the flight.
+    void startTrail(Grenade& grenade);
+    void extendTrail(Grenade& grenade, engine::Vector3 at);
 };

@@ -7,6 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/Materials.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
 #include "engine/math/Numbers.h"
 #include "engine/time/Time.h"
 #include "grid/CharacterPlacement.h"
@@ -76,7 +80,7 @@ void Room::makeOverheads() {
         centre.y = roomOverheadHeight;
         engine::Object* quad = roomOverheadPrefab
                                    ? engine::Object::Instantiate(*roomOverheadPrefab, gameObject())
-                                   : engine::Object::Create("", gameObject());
+                                   : makeOverheadQuad();
         quad->transform().setPosition(centre);
         quad->transform().setLocalScale({float(high->xCoordinate - low->xCoordinate + 1 + o.TotalX()), 0,
                                          float(high->zCoordinate - low->zCoordinate + 1 + o.TotalZ())});
@@ -85,12 +89,37 @@ void Room::makeOverheads() {
         quad->SetActive(false);
         roomOverheads.push_back(quad);
     }
+    // The full glow is the overhead material's own tint.
+    for (auto& quad : roomOverheads)
+        if (engine::Renderer* r = quad ? quad->GetComponentInChildren<engine::Renderer>(true) : nullptr) {
+            if (auto material = r->sharedMaterial()) colorFrom = material->GetColor("_TintColor");
+            break;
+        }
+}
+
+engine::Object* Room::makeOverheadQuad() {
+    // The quad lies flat: its plane is turned into the ground plane, so the holder's scale (width, 0,
+    // depth) spans the room.
+    engine::Object* quad = engine::Object::Create("", gameObject());
+    engine::Object* face = engine::Primitives::Create(engine::PrimitiveType::Quad, "Overhead", quad);
+    face->transform().setLocalEulerAngles({90, 0, 0});
+    if (auto* r = face->GetComponent<engine::Renderer>())
+        r->setSharedMaterial(engine::Materials::Load(kOverheadMaterial));
+    return quad;
 }
 
 void Room::Update() {
     if (!overheadGlowEnabled) return;
     float t = 0.5f * engine::Mathf::PingPong(engine::Time::realtimeSinceStartup(), 1.0f);
     overheadTint = engine::Color::Lerp(colorTo, colorFrom, t);
+    tintOverheads();
+}
+
+void Room::tintOverheads() {
+    for (auto& quad : roomOverheads)
+        if (quad)
+            for (engine::Renderer* r : quad->GetComponentsInChildren<engine::Renderer>(true))
+                r->material()->SetColor("_TintColor", overheadTint);
 }
 
 void Room::OnDestroy() {
@@ -105,6 +134,7 @@ void Room::ToggleOverheadGlow(bool enable) {
     overheadTint = colorTo;
     for (auto& quad : roomOverheads)
         if (quad) quad->SetActive(enable);
+    tintOverheads();
 }
 
 void Room::FindDoors() {

@@ -65,9 +65,13 @@ public:
     virtual void unseeAllCells();
     virtual bool isClear();
     void ToggleOverheadGlow(bool enable);
+    // The material of the overhead quads a level gives no template for.
+    static constexpr const char* kOverheadMaterial = "Material/RoomOverhead";
 
 protected:
     void Awake() override;
+    engine::Object* makeOverheadQuad();
+    void tintOverheads();
     void Update() override;
     void OnDestroy() override;
 

@@ -17,6 +17,7 @@
 #include "combat/equipment/Vest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 
 using engine::Object;
@@ -152,13 +153,44 @@ Gear* AddGear(Object& root, RurozListDataGear::GearType type) {
     return g;
 }
 
+// The look of a worn piece, sized for the battle's figures: clothing sits on the body from the feet up,
+// headwear and face gear about the head's centre.
+void BuildGearLook(Object& root, const RurozListDataGear& entry) {
+    const std::string& id = root.name();
+    switch (entry.gearType) {
+        case RurozListDataGear::Uniform:
+            Box(root, "Body", {0.42f, 1.2f, 0.27f}, {0.f, 0.78f, 0.f});
+            // Short sleeves leave the wearer's own arms bare.
+            if (id.find("Tshirt") == std::string::npos) Box(root, "Arms", {0.74f, 0.13f, 0.13f}, {0.f, 1.3f, 0.05f});
+            return;
+        case RurozListDataGear::Vest:
+            Box(root, "Body", {0.46f, 0.56f, 0.3f}, {0.f, 1.12f, 0.f});
+            return;
+        case RurozListDataGear::Helmet:
+            Box(root, "Body", {0.27f, 0.13f, 0.27f}, {0.f, 0.1f, 0.f});
+            return;
+        case RurozListDataGear::Facegear:
+            Box(root, "Body", {0.2f, 0.09f, 0.05f}, {0.f, 0.f, 0.12f});
+            return;
+    }
+}
+
 void BuildGear(Object& root, const RurozListDataGear& entry) {
-    Box(root, "Body", {0.3f, 0.3f, 0.3f}, {0.f, 0.f, 0.f});
+    BuildGearLook(root, entry);
     Gear* gear = AddGear(root, entry.gearType);
     gear->equipmentId = entry.gameObject()->name();
     gear->health = int32_t(entry.health);
     gear->speedImpact = entry.speedImpact;
     gear->statBonuses = entry.statBonuses;
+    if (auto* uniform = dynamic_cast<TorsoWear*>(gear)) {
+        auto skin = [](engine::Color c) {
+            auto material = std::make_shared<engine::Material>("Standard");
+            material->setColor(c);
+            return material;
+        };
+        uniform->whiteManArmSkin = skin({0.86f, 0.69f, 0.56f, 1});
+        uniform->blackManArmSkin = skin({0.42f, 0.29f, 0.2f, 1});
+    }
 }
 
 // A gear entry by name, or by the model name of one of its colour variants.

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "combat/equipment/EquipmentPiece.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/LineRenderer.h"
 
 // The data of a thrown grenade, read by the throw controllers, the throw tools and throw playback.
 class Grenade : public EquipmentPiece {
@@ -18,6 +20,8 @@ public:
     int32_t outerBaseDamage = 25;
     // A grenade of the crossover content pack (its own effects in playback).
     bool isNightvane = false;
+    // The trail shown while the thrown grenade flies in playback; may be none.
+    engine::Ref<engine::LineRenderer> lineRenderer;
 
     // The simulated grenade in flight: where the throw controller has it this tick (the playback's grenade
     // is a separate visual). Not authored.

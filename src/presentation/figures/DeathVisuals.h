@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "combat/DeathAction.h"
+#include "engine/core/Component.h"
+
+class Character;
+
+// The heartbeat ring shown around a character who is down; the character's `fakeEkg` holds it.
+class DownRing : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<DownRing>(*this); }
+};
+
+// How a character's going down and death show, started from what playback recorded for him: the down ring,
+// and the death (after the kill camera's short wait when it has one) that drops the figure, clears his
+// ring, confusion, name label and outline. Lives on the character's object.
+class DeathVisuals : public engine::Component {
+public:
+    // Seconds of scaled time the death waits when a kill camera shows it.
+    static constexpr float kKillcamDelay = 0.1f;
+
+    // Gives the character his down ring once; a second call finds it and does nothing.
+    static void dbnoVisual(Character& c);
+    // Starts the death look; runs at once unless the death waits for the kill camera.
+    static void defeatVisual(Character& c, const DeathAction& death);
+    // Back on his feet, after an instant replay or a revival.
+    static void unDefeatVisual(Character& c);
+
+    bool shown() const { return shown_; }
+    bool pending() const { return waitUntil_.has_value(); }
+
+protected:
+    void Update() override;
+
+private:
+    void Show(Character& c);
+    std::optional<float> waitUntil_;
+    bool shown_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+class Character;
+
+namespace engine {
+class Object;
+}
+
+// The low-poly body every character is drawn with: legs, torso, arms and a head mount ("Head", parent of
+// the character's `headCenter`), with the places the clothing goes ("UniformSlot", "VestSlot"). A soldier's
+// bare arms become his `armRenderer`. Only looks: the character's state is not touched.
+class FigureBuilder {
+public:
+    static constexpr const char* kFigure = "Figure";
+
+    // The figure of the character, built on first call; later calls return the same one.
+    static engine::Object* Build(Character& character);
+    static engine::Object* Find(const Character& character);
+    // The named mount of the figure ("Head", "UniformSlot", "VestSlot"), or nullptr.
+    static engine::Object* Slot(const Character& character, const char* name);
+};

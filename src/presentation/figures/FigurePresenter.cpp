@@ -1,0 +1,61 @@
+#include "presentation/figures/FigurePresenter.h"
+
+#include <cmath>
+
+#include "ai/EnemyCharacter.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
+#include "mission/GameManager.h"
+#include "mission/PlaybackShow.h"
+#include "presentation/figures/DeathVisuals.h"
+#include "presentation/figures/FigureBuilder.h"
+#include "presentation/figures/FigureDressing.h"
+#include "presentation/figures/FigureWardrobe.h"
+
+bool FigurePresenter::IsPlaced(const Character& c) {
+    const engine::Object* o = c.gameObject();
+    if (!o) return false;
+    const engine::Vector3 at = o->transform().position();
+    return std::fabs(at.x) < 10000 && std::fabs(at.z) < 10000;
+}
+
+void FigurePresenter::Refresh() {
+    GameManager* gm = GameManager::m.get();
+    if (!gm) return;
+    for (auto& pc : gm->playerCharacters)
+        if (pc) Present(*pc, true);
+    for (auto& enemy : gm->enemyCharacters)
+        if (enemy) Present(*enemy, false);
+}
+
+void FigurePresenter::Present(Character& c, bool soldier) {
+    engine::Object* o = c.gameObject();
+    if (!o || !IsPlaced(c)) return;
+    if (!FigureBuilder::Find(c)) {
+        // A character whose own model is drawn already keeps it.
+        if (!soldier && o->GetComponentInChildren<engine::Renderer>(true)) return;
+        FigureBuilder::Build(c);
+        if (soldier) {
+            FigureDressing::loadMyGear(c);
+        } else {
+            // An enemy in a room not yet seen stays out of sight with his new body.
+            c.setMyRenderers();
+            if (c.isHidden) c.hideMe();
+        }
+    }
+    const PlaybackShow::Look* look = PlaybackShow::findLook(c);
+    if (!look) return;
+    if (look->down && !look->dead) DeathVisuals::dbnoVisual(c);
+    if (!look->down && !look->dead && c.fakeEkg) {
+        // Revived: the ring goes.
+        if (engine::Object* ring = c.fakeEkg->gameObject()) engine::Object::Destroy(ring);
+        c.fakeEkg.reset();
+    }
+    auto* visuals = o->GetComponent<DeathVisuals>();
+    const bool started = visuals && (visuals->shown() || visuals->pending());
+    if (look->dead && look->death && !started)
+        DeathVisuals::defeatVisual(c, *look->death);
+    else if (!look->dead && started)
+        DeathVisuals::unDefeatVisual(c);
+}

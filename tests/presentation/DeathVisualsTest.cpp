@@ -1,0 +1,118 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "ai/EnemyCharacter.h"
+#include "mission/PlaybackShow.h"
+#include "presentation/figures/DeathVisuals.h"
+#include "presentation/figures/FigurePresenter.h"
+#include "FigureFixture.h"
+#include "mission/HeadlessBattleFixture.h"
+
+namespace {
+
+class DeathVisualsTest : public FigureTest {
+protected:
+    void SetUp() override {
+        FigureTest::SetUp();
+        open();
+        FigureBuilder::Build(soldier(0));
+    }
+    static bool fallen(const Character& c) {
+        return FigureBuilder::Find(c)->transform().localEulerAngles() != engine::Vector3{0, 0, 0};
+    }
+    static DeathAction death(Character& c, bool delayed) {
+        DeathAction d(Character::damageType::bullet, nullptr, c, {0, 0, 0}, 2);
+        d.delayed = delayed;
+        return d;
+    }
+};
+
+TEST_F(DeathVisualsTest, TheDownRingIsMadeOnce) {
+    PlayerCharacter& pc = soldier(0);
+    DeathVisuals::dbnoVisual(pc);
+    ASSERT_TRUE(pc.fakeEkg);
+    engine::Component* ring = pc.fakeEkg.get();
+    DeathVisuals::dbnoVisual(pc);
+    EXPECT_EQ(pc.fakeEkg.get(), ring);
+    EXPECT_EQ(CountChildren(*pc.gameObject(), "DeathRing"), 1);
+    EXPECT_EQ(ring->gameObject()->transform().localScale(), (engine::Vector3{6, 6, 6}));
+}
+
+TEST_F(DeathVisualsTest, AKillCameraDelaysTheFallAMoment) {
+    PlayerCharacter& pc = soldier(0);
+    DeathVisuals::defeatVisual(pc, death(pc, false));
+    EXPECT_TRUE(fallen(pc));
+    EXPECT_GE(pc.timeDiedVisual, 0.f);
+
+    PlayerCharacter& other = soldier(1);
+    FigureBuilder::Build(other);
+    DeathVisuals::defeatVisual(other, death(other, true));
+    EXPECT_FALSE(fallen(other));
+    const float start = engine::Time::time();
+    while (engine::Time::time() < start + DeathVisuals::kKillcamDelay * 0.5f) RunFrames(1);
+    EXPECT_FALSE(fallen(other));
+    while (engine::Time::time() < start + DeathVisuals::kKillcamDelay + 0.05f) RunFrames(1);
+    EXPECT_TRUE(fallen(other));
+
+    DeathVisuals::unDefeatVisual(other);
+    EXPECT_FALSE(fallen(other));
+}
+
+TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {
+    PlayerCharacter& pc = soldier(0);
+    DeathVisuals::dbnoVisual(pc);
+    engine::Ref<engine::Object> ring = pc.fakeEkg->gameObject();
+    pc.myCondition = Character::condition::permadead;
+    DeathVisuals::defeatVisual(pc, death(pc, false));
+    EXPECT_FALSE(pc.fakeEkg);
+    RunFrames(1);
+    EXPECT_FALSE(ring);
+}
+
+// The running battle draws every soldier placed in the level and drops the dead as playback shows them.
+class DeathVisualsBattleTest : public HeadlessBattleTest {};
+
+TEST_F(DeathVisualsBattleTest, TheBattleDrawsItsCharactersAndTheirDeaths) {
+    BattleScene::Options options;
+    options.level = "TutorialLand2";
+    engine::Random::SeedBoth(5);
+    std::string error;
+    BattleScript* script = openBattle(options, error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_TRUE(engine::Object::Find(FigurePresenter::kObjectName));
+    // Enemies in rooms nobody has seen get their bodies out of sight.
+    RunFrames(2);
+    int hidden = 0;
+    for (auto& enemy : GameManager::m->enemyCharacters) {
+        if (!enemy || !enemy->isHidden || !FigureBuilder::Find(*enemy)) continue;
+        ++hidden;
+        for (engine::Renderer* r : FigureBuilder::Find(*enemy)->GetComponentsInChildren<engine::Renderer>())
+            EXPECT_FALSE(r->enabled()) << enemy->gameObject()->name();
+    }
+    EXPECT_GT(hidden, 0);
+    // Each death shown in playback, with the frame it was first seen.
+    std::map<const Character*, int> seenDead;
+    int fallen = 0, dressed = 0;
+    for (int frame = 0; frame < 20000 && !script->finished; ++frame) {
+        RunFrames(1);
+        for (const PlaybackShow::Look& look : PlaybackShow::looks) {
+            if (!look.who || !look.dead || !look.death || !FigureBuilder::Find(*look.who)) continue;
+            auto [at, first] = seenDead.emplace(look.who.get(), frame);
+            // A kill camera's slow motion stretches the wait of 0.1 s of scaled time.
+            if (frame != at->second + 150) continue;
+            auto* visuals = look.who->gameObject()->GetComponent<DeathVisuals>();
+            EXPECT_TRUE(visuals && visuals->shown()) << look.who->gameObject()->name();
+            ++fallen;
+        }
+    }
+    for (auto& pc : GameManager::m->playerCharacters)
+        if (pc && FigurePresenter::IsPlaced(*pc)) {
+            EXPECT_TRUE(FigureBuilder::Find(*pc));
+            dressed += pc->gameObject()->GetComponent<FigureWardrobe>() != nullptr;
+        }
+    EXPECT_GT(dressed, 0);
+    EXPECT_GT(fallen, 0);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// A dressed soldier drawn in the window, on the virtual display: the figure stands in the middle of the
+// frame with his vest in the player's colour, checked against the same frame drawn without him.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Png.h"
+#include "Xvfb.h"
+#include "campaign/CampaignRegistration.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozListData.h"
+#include "campaign/RurozListDataItem.h"
+#include "combat/CombatRegistration.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/SdlBackend.h"
+#include "grid/GridTypes.h"
+#include "mission/BattleScene.h"
+#include "mission/BattleScript.h"
+#include "mission/GameManager.h"
+#include "mission/MissionTypes.h"
+#include "presentation/figures/FigureBuilder.h"
+#include "presentation/figures/FigureDressing.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::string FirstGear(const char* category) {
+    RurozListData* list = RurozData::Instance()->GetRurozListData(category);
+    if (!list) return "";
+    list->CheckData();
+    for (RurozListDataItem* item : list->data)
+        if (item && item->gameObject() && item->gameObject()->name() != "None") return item->gameObject()->name();
+    return "";
+}
+
+class FigureScreenshotTest : public EngineTest {};
+
+TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
+    RUN_UNDER_XVFB();
+    std::string why;
+    auto backend = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);
+    ASSERT_NE(backend, nullptr) << why;
+    ASSERT_TRUE(backend->PumpEvents());
+    RegisterRecords();
+    RegisterCampaign();
+    GridTypes::Register();
+    MissionTypes::Register();
+    BattleScene::Register();
+    engine::Random::SeedBoth(5);
+    BattleScene::Options options;
+    options.level = "Killhouse";
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(options, error)) << error;
+    ASSERT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
+    engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
+    engine::World::RunFrame();
+    ASSERT_TRUE(GameManager::m && !GameManager::m->playerCharacters.empty());
+
+    // Away from the level, so the background is the camera's clear colour.
+    PlayerCharacter& pc = *GameManager::m->playerCharacters[0];
+    pc.gameObject()->transform().setPosition({500, 0, 500});
+    pc.gameObject()->transform().setEulerAngles({0, 180, 0});
+    FigureDressing::LoadGear(pc, FirstGear("GearUniforms"), FirstGear("GearVests"), FirstGear("GearHelmets"), "",
+                             0x303830, 0xD01010, 0x202020);
+    engine::Object* eye = engine::Object::Create("Figure Camera");
+    eye->tag = "MainCamera";
+    eye->transform().setPosition({500, 1, 497});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+
+    const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "FigureScreenshots";
+    std::filesystem::create_directories(folder);
+    auto shoot = [&](const std::string& name) {
+        engine::World::RunFrame();
+        backend->Present();
+        const std::string path = (folder / (name + ".png")).string();
+        EXPECT_TRUE(backend->SaveScreenshot(path));
+        return Png::Load(path);
+    };
+    const Png dressed = shoot("dressed");
+    FigureBuilder::Find(pc)->SetActive(false);
+    const Png bare = shoot("bare");
+    ASSERT_GT(dressed.width, 0);
+    ASSERT_EQ(dressed.width, bare.width);
+
+    // The body's column in the middle of the frame is drawn; the vest shows its red.
+    const float cx = float(dressed.width) / 2, cy = float(dressed.height) / 2;
+    int changed = 0, total = 0, red = 0;
+    for (float y = cy - 60; y < cy + 60; y += 2)
+        for (float x = cx - 30; x < cx + 30; x += 2) {
+            const engine::Color32 a = dressed.At(x, y), b = bare.At(x, y);
+            ++total;
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++changed;
+            if (a.r > 60 && a.r > 2 * a.g && a.r > 2 * a.b) ++red;
+        }
+    EXPECT_GT(float(changed) / float(total), 0.5f);
+    EXPECT_GT(red, 20);
+}
+
+}  // namespace
