@@ -12,18 +12,14 @@
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureDressing.h"
 #include "presentation/figures/FigureWardrobe.h"
-#include "presentation/markers/HealthBlocks.h"
+#include "presentation/markers/HealthBlock.h"
 
 namespace {
-// Whether the character's object draws a model of its own. The health ring the presentation hangs under
-// every character is not a body.
-bool HasOwnModel(engine::Object& body) {
-    for (engine::Renderer* r : body.GetComponentsInChildren<engine::Renderer>(true)) {
-        bool ring = false;
-        for (engine::Object* o = r->gameObject(); o && o != &body && !ring; o = o->parent())
-            ring = o->GetComponent<HealthBlocks>() != nullptr;
-        if (!ring) return true;
-    }
+// Whether the character brought a model of his own: a renderer under him other than the health ring's blocks
+// the battle puts about his feet.
+bool HasOwnModel(const engine::Object& o) {
+    for (engine::Renderer* r : o.GetComponentsInChildren<engine::Renderer>(true))
+        if (!r->gameObject()->GetComponent<HealthBlock>()) return true;
     return false;
 }
 }  // namespace
@@ -47,9 +43,8 @@ void FigurePresenter::Refresh() {
 void FigurePresenter::Present(Character& c, bool soldier) {
     engine::Object* o = c.gameObject();
     if (!o || !IsPlaced(c)) return;
-    if (!FigureBuilder::Find(c)) {
-        // A character whose own model is drawn already keeps it.
-        if (!soldier && HasOwnModel(*o)) return;
+    // A character whose own model is drawn already keeps it; he still goes down and dies as shown below.
+    if (!FigureBuilder::Find(c) && (soldier || !HasOwnModel(*o))) {
         FigureBuilder::Build(c);
         if (soldier) {
             FigureDressing::loadMyGear(c);
