@@ -9,12 +9,19 @@
 #include <string>
 
 #include "Png.h"
+#include "campaign/CampaignRegistration.h"
+#include "combat/CombatRegistration.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "grid/GridTypes.h"
+#include "mission/BattleScene.h"
+#include "mission/MissionTypes.h"
+#include "engine/random/Random.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
 
@@ -88,6 +95,19 @@ inline void OpenWindow(std::unique_ptr<engine::sdl::SdlBackend>& backend) {
     backend = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);
     ASSERT_NE(backend, nullptr) << why;
     engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
+}
+
+// Registers what a battle needs, seeds both generators and loads the battle `options` describe.
+inline void OpenBattle(const BattleScene::Options& options, int32_t seed) {
+    RegisterRecords();
+    RegisterCampaign();
+    GridTypes::Register();
+    MissionTypes::Register();
+    BattleScene::Register();
+    engine::Random::SeedBoth(seed);
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(options, error)) << error;
+    ASSERT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
 }
 
 // A test fixture (over `Base`, the fixture that sets up what is drawn) that holds the window backend and a
