@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "ai/EnemyCharacter.h"
 #include "campaign/CampaignRegistration.h"
@@ -44,17 +45,10 @@ namespace {
 
 using State = GameManager::GameState;
 
-int Distance(engine::Color32 a, engine::Color32 b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+using windowed::Distance;
 
-class BattleWatchTest : public EngineTest {
+class BattleWatchTest : public windowed::WindowedFixture<EngineTest> {
 protected:
-    void TearDown() override {
-        engine::RenderHooks::SetUiSource(nullptr);
-        EngineTest::TearDown();
-    }
-
     GameManager& battle() { return *GameManager::m; }
     bool planning() {
         const State s = battle().state;
@@ -83,11 +77,11 @@ protected:
     // The frame as it is, and again with the HUD's canvas hidden; the shots are kept in the build folder.
     void shoot(const std::string& name) {
         engine::World::RunFrame();
-        backend_->Present();
+        backend->Present();
         const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleWatchScreenshots";
         std::filesystem::create_directories(folder);
         const std::string with = (folder / (name + ".png")).string();
-        ASSERT_TRUE(backend_->SaveScreenshot(with));
+        ASSERT_TRUE(backend->SaveScreenshot(with));
         shot_ = Png::Load(with);
         ASSERT_EQ(shot_.width, engine::Screen::width());
         EXPECT_FALSE(shot_.Flat()) << name << " is one flat colour";
@@ -95,32 +89,16 @@ protected:
         if (engine::Object* canvas = engine::Object::Find("HUD Canvas"); canvas && canvas->activeSelf()) {
             canvas->SetActive(false);
             engine::World::RunFrame();
-            backend_->Present();
+            backend->Present();
             const std::string without = (folder / (name + "_bare.png")).string();
-            ASSERT_TRUE(backend_->SaveScreenshot(without));
+            ASSERT_TRUE(backend->SaveScreenshot(without));
             canvas->SetActive(true);
             bare_ = Png::Load(without);
         }
     }
 
     // The share of the widget's screen rectangle that the HUD changed.
-    float drawnShare(const std::string& widgetName) {
-        engine::Widget* w = UiDriver::FindWidget(widgetName);
-        EXPECT_TRUE(w) << widgetName;
-        if (!w) return 0;
-        std::optional<std::array<engine::Vector2, 4>> corners = w->ScreenCorners();
-        if (!corners) return 0;
-        const float x0 = std::max(0.f, (*corners)[0].x), y0 = std::max(0.f, (*corners)[0].y);
-        const float x1 = std::min(float(shot_.width - 1), (*corners)[2].x);
-        const float y1 = std::min(float(shot_.height - 1), (*corners)[2].y);
-        int changed = 0, total = 0;
-        for (float y = y0 + 1; y < y1 - 1; y += 2)
-            for (float x = x0 + 1; x < x1 - 1; x += 2) {
-                ++total;
-                changed += Distance(shot_.At(x, y), bare_.At(x, y)) > 24;
-            }
-        return total ? float(changed) / float(total) : 0;
-    }
+    float drawnShare(const std::string& widgetName) { return windowed::ChangedShare(shot_, bare_, widgetName); }
 
     // The camera drawn last, whose picture covers the others': the cutscene's or the kill camera while they
     // play, else the battle camera.
@@ -183,7 +161,6 @@ protected:
         EXPECT_GT(out, 0) << name << ": no soldier stands out from the floor";
     }
 
-    std::unique_ptr<engine::sdl::SdlBackend> backend_;
     BattleScript* script_ = nullptr;
     Png shot_, bare_;
 };
@@ -192,24 +169,13 @@ protected:
 
 TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend_ = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);
-    ASSERT_NE(backend_, nullptr) << why;
-    ASSERT_TRUE(backend_->PumpEvents());
-    engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
-    RegisterRecords();
-    RegisterCampaign();
-    GridTypes::Register();
-    MissionTypes::Register();
-    BattleScene::Register();
-    engine::Random::SeedBoth(1);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    ASSERT_TRUE(backend->PumpEvents());
     BattleScene::Options options;
     options.level = "Killhouse_Hunt_01";
     options.difficulty = 1;
     options.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
-    std::string error;
-    ASSERT_TRUE(BattleScene::Open(options, error)) << error;
-    ASSERT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenBattle(options, 1));
     script_ = engine::Object::Find("Battle script")->GetComponent<BattleScript>();
     ASSERT_TRUE(script_);
     frame();

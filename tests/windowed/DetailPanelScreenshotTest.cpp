@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
@@ -35,11 +36,12 @@
 #include "support/UiDriver.h"
 
 using namespace engine;
+using windowed::Distance;
 
 namespace {
 
 // A gun's detail panel of the shop, drawn by the window backend on the virtual display.
-class DetailPanelScreenshotTest : public EngineTest {
+class DetailPanelScreenshotTest : public windowed::WindowedFixture<EngineTest> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -51,47 +53,18 @@ protected:
         RurozMenuScene::Register();
         RurozDetailScreens::Register();
     }
-    void TearDown() override {
-        RenderHooks::SetUiSource(nullptr);
-        backend.reset();
-        EngineTest::TearDown();
-    }
-    void Frame() {
-        ASSERT_TRUE(backend->PumpEvents());
-        World::RunFrame();
-        backend->Present();
-    }
-    static int Distance(Color32 a, Color32 b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-    // The share of pixels inside a screen rectangle (origin bottom left) that stand out from `background`.
+    // The panel's parts stand out less from its plate than the menu's texts: a lower threshold.
     static float DrawnShare(const Png& image, float x0, float y0, float x1, float y1, Color32 background) {
-        x0 = std::max(0.0f, x0), y0 = std::max(0.0f, y0);
-        x1 = std::min(float(image.width - 1), x1), y1 = std::min(float(image.height - 1), y1);
-        int drawn = 0, total = 0;
-        for (float y = y0; y <= y1; y += 2)
-            for (float x = x0; x <= x1; x += 2) {
-                drawn += Distance(image.At(x, y), background) > 60;
-                ++total;
-            }
-        return total ? float(drawn) / float(total) : 0;
+        return windowed::DrawnShare(image, x0, y0, x1, y1, background, 60);
     }
     static float WidgetShare(const Png& image, Widget* w, Color32 background) {
-        auto corners = w ? w->ScreenCorners() : std::nullopt;
-        if (!corners) return 0;
-        return DrawnShare(image, (*corners)[0].x, (*corners)[0].y, (*corners)[2].x, (*corners)[2].y, background);
+        return windowed::DrawnShare(image, w, background, 60);
     }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
-    TempDir dir;
 };
 
 TEST_F(DetailPanelScreenshotTest, AGunsPanelShowsItsModelPriceBuyButtonAndStatLines) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend = sdl::SdlBackend::Create(PlayerOptions{}, why);
-    ASSERT_NE(backend, nullptr) << why;
-    RenderHooks::SetUiSource(&UiSystem::FrameDrawList);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad1"))->isCreated = true;
     ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));
     for (int i = 0; i < 60; ++i) Frame();

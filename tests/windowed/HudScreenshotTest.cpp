@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
@@ -39,28 +40,23 @@ namespace {
 
 using State = GameManager::GameState;
 
-class HudScreenshotTest : public EngineTest {
+class HudScreenshotTest : public windowed::WindowedFixture<EngineTest> {
 protected:
-    void TearDown() override {
-        engine::RenderHooks::SetUiSource(nullptr);
-        EngineTest::TearDown();
-    }
-
     // The frame as it is, and again with the HUD's canvas hidden; the shots are kept in the build folder.
     void shoot(const std::string& name) {
         engine::World::RunFrame();
-        backend_->Present();
+        backend->Present();
         const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "HudScreenshots";
         std::filesystem::create_directories(folder);
         const std::string with = (folder / (name + ".png")).string();
-        ASSERT_TRUE(backend_->SaveScreenshot(with));
+        ASSERT_TRUE(backend->SaveScreenshot(with));
         engine::Object* canvas = engine::Object::Find("HUD Canvas");
         ASSERT_TRUE(canvas);
         canvas->SetActive(false);
         engine::World::RunFrame();
-        backend_->Present();
+        backend->Present();
         const std::string without = (folder / (name + "_bare.png")).string();
-        ASSERT_TRUE(backend_->SaveScreenshot(without));
+        ASSERT_TRUE(backend->SaveScreenshot(without));
         canvas->SetActive(true);
         shot_ = Png::Load(with);
         bare_ = Png::Load(without);
@@ -69,30 +65,11 @@ protected:
     }
 
     // The share of the widget's screen rectangle that the HUD changed.
-    float drawnShare(const std::string& widgetName) {
-        engine::Widget* w = UiDriver::FindWidget(widgetName);
-        EXPECT_TRUE(w) << widgetName;
-        if (!w) return 0;
-        std::optional<std::array<engine::Vector2, 4>> corners = w->ScreenCorners();
-        if (!corners) return 0;
-        const float x0 = std::max(0.f, (*corners)[0].x), y0 = std::max(0.f, (*corners)[0].y);
-        const float x1 = std::min(float(shot_.width - 1), (*corners)[2].x);
-        const float y1 = std::min(float(shot_.height - 1), (*corners)[2].y);
-        int changed = 0, total = 0;
-        for (float y = y0 + 1; y < y1 - 1; y += 2)
-            for (float x = x0 + 1; x < x1 - 1; x += 2) {
-                const engine::Color32 a = shot_.At(x, y), b = bare_.At(x, y);
-                ++total;
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++changed;
-            }
-        return total ? float(changed) / float(total) : 0;
-    }
+    float drawnShare(const std::string& widgetName) { return windowed::ChangedShare(shot_, bare_, widgetName); }
     void expectDrawn(std::initializer_list<const char*> names) {
         for (const char* n : names) EXPECT_GT(drawnShare(n), 0.3f) << n << " is not drawn where it stands";
     }
 
-    std::unique_ptr<engine::sdl::SdlBackend> backend_;
-    TempDir dir_;
     Png shot_, bare_;
 };
 
@@ -100,22 +77,11 @@ protected:
 
 TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend_ = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);
-    ASSERT_NE(backend_, nullptr) << why;
-    ASSERT_TRUE(backend_->PumpEvents());
-    engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
-    RegisterRecords();
-    RegisterCampaign();
-    GridTypes::Register();
-    MissionTypes::Register();
-    BattleScene::Register();
-    engine::Random::SeedBoth(5);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    ASSERT_TRUE(backend->PumpEvents());
     BattleScene::Options options;
     options.level = "Killhouse";
-    std::string error;
-    ASSERT_TRUE(BattleScene::Open(options, error)) << error;
-    ASSERT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenBattle(options, 5));
     engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
     engine::World::RunFrame();
     engine::Object* eye = engine::Object::Create("Battle Camera");
@@ -148,14 +114,14 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
 
     // The same screen in a 4:3 window: every group keeps to its corner.
     engine::Screen::SetResolution(1024, 768, false);
-    for (int i = 0; i < 20 && engine::Screen::width() != 1024; ++i) backend_->PumpEvents();
+    for (int i = 0; i < 20 && engine::Screen::width() != 1024; ++i) backend->PumpEvents();
     ASSERT_EQ(engine::Screen::width(), 1024);
     for (int f = 0; f < 5; ++f) engine::World::RunFrame();
     shoot("planning_4x3");
     expectDrawn({"SoldierMugButton,0", "SoldierMugButton,3", "QuitButton", "IsoSwitchButton", "ZedezuButton",
                  "ChoiceButtonMove1", "ChoiceButtonMove3"});
     engine::Screen::SetResolution(1280, 720, false);
-    for (int i = 0; i < 20 && engine::Screen::width() != 1280; ++i) backend_->PumpEvents();
+    for (int i = 0; i < 20 && engine::Screen::width() != 1280; ++i) backend->PumpEvents();
     ASSERT_EQ(engine::Screen::width(), 1280);
     for (int f = 0; f < 5; ++f) engine::World::RunFrame();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
@@ -29,11 +30,12 @@
 #include "support/TempDir.h"
 
 using namespace engine;
+using windowed::Distance;
 
 namespace {
 
 // The shop's gun grid drawn by the window backend on the virtual display.
-class ItemListScreenshotTest : public EngineTest {
+class ItemListScreenshotTest : public windowed::WindowedFixture<EngineTest> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -45,50 +47,20 @@ protected:
         RurozMenuScene::Register();
         RurozMarketScreens::Register();
     }
-    void TearDown() override {
-        RenderHooks::SetUiSource(nullptr);
-        backend.reset();
-        EngineTest::TearDown();
-    }
-    void Frame() {
-        ASSERT_TRUE(backend->PumpEvents());
-        World::RunFrame();
-        backend->Present();
-    }
-    // The share of pixels inside a widget's screen rectangle that stand out from `background`.
+    // The cards' parts stand out less from their plates than the menu's texts: a lower threshold.
     static float DrawnShare(const Png& image, Widget* w, Color32 background) {
-        auto corners = w ? w->ScreenCorners() : std::nullopt;
-        if (!corners) return 0;
-        float x0 = std::max(0.0f, std::min((*corners)[0].x, (*corners)[2].x));
-        float x1 = std::min(float(image.width - 1), std::max((*corners)[0].x, (*corners)[2].x));
-        float y0 = std::max(0.0f, std::min((*corners)[0].y, (*corners)[2].y));
-        float y1 = std::min(float(image.height - 1), std::max((*corners)[0].y, (*corners)[2].y));
-        int drawn = 0, total = 0;
-        for (float y = y0; y <= y1; y += 2)
-            for (float x = x0; x <= x1; x += 2) {
-                Color32 c = image.At(x, y);
-                drawn += std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 60;
-                ++total;
-            }
-        return total ? float(drawn) / float(total) : 0;
+        return windowed::DrawnShare(image, w, background, 60);
     }
-    static int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
     template <class T>
     static T* Part(Object* card, const char* name) {
         Object* o = card ? card->FindDescendant(name) : nullptr;
         return o ? o->GetComponent<T>() : nullptr;
     }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
-    TempDir dir;
 };
 
 TEST_F(ItemListScreenshotTest, TheGunGridShowsACardForEachGunOnSale) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend = sdl::SdlBackend::Create(PlayerOptions{}, why);
-    ASSERT_NE(backend, nullptr) << why;
-    RenderHooks::SetUiSource(&UiSystem::FrameDrawList);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad1"))->isCreated = true;
     ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));
     for (int i = 0; i < 60; ++i) Frame();

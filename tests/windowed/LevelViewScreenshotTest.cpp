@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
@@ -32,39 +33,19 @@
 
 namespace {
 
-int Distance(engine::Color32 a, engine::Color32 b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+using windowed::Distance;
 
-class LevelViewScreenshotTest : public EngineTest {
-protected:
-    void TearDown() override {
-        engine::RenderHooks::SetUiSource(nullptr);
-        EngineTest::TearDown();
-    }
-    std::unique_ptr<engine::sdl::SdlBackend> backend_;
-};
+class LevelViewScreenshotTest : public windowed::WindowedFixture<EngineTest> {};
 
 }  // namespace
 
 TEST_F(LevelViewScreenshotTest, KillhouseShowsItsFloorAndWallsApart) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend_ = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);
-    ASSERT_NE(backend_, nullptr) << why;
-    ASSERT_TRUE(backend_->PumpEvents());
-    engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
-    RegisterRecords();
-    RegisterCampaign();
-    GridTypes::Register();
-    MissionTypes::Register();
-    BattleScene::Register();
-    engine::Random::SeedBoth(5);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    ASSERT_TRUE(backend->PumpEvents());
     BattleScene::Options options;
     options.level = "Killhouse";
-    std::string error;
-    ASSERT_TRUE(BattleScene::Open(options, error)) << error;
-    ASSERT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenBattle(options, 5));
     engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
     engine::World::RunFrame();
     ASSERT_TRUE(engine::Object::Find(LevelView::kObjectName)) << "the battle's set-up builds the level view";
@@ -78,12 +59,12 @@ TEST_F(LevelViewScreenshotTest, KillhouseShowsItsFloorAndWallsApart) {
     GameManager::m->gameCamera = eye->AddComponent<GameCamera>();
     if (engine::Object* canvas = engine::Object::Find("HUD Canvas")) canvas->SetActive(false);
     for (int f = 0; f < 3; ++f) engine::World::RunFrame();
-    backend_->Present();
+    backend->Present();
 
     const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "LevelViewScreenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "killhouse.png").string();
-    ASSERT_TRUE(backend_->SaveScreenshot(path));
+    ASSERT_TRUE(backend->SaveScreenshot(path));
     Png shot = Png::Load(path);
     ASSERT_EQ(shot.width, engine::Screen::width());
     EXPECT_FALSE(shot.Flat());

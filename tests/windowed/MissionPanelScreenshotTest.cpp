@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
@@ -29,12 +30,14 @@
 #include "support/UiDriver.h"
 
 using namespace engine;
+using windowed::CenterColor;
+using windowed::DrawnShare;
 
 namespace {
 
 // A mission panel of the touch menu drawn by the window backend on the virtual display: the menu opens on
 // the panel a launch remembered.
-class MissionPanelScreenshotTest : public EngineTest {
+class MissionPanelScreenshotTest : public windowed::WindowedFixture<EngineTest> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -46,55 +49,11 @@ protected:
         RurozMenuScene::Register();
         MissionScreens::Register();
     }
-    void TearDown() override {
-        RenderHooks::SetUiSource(nullptr);
-        backend.reset();
-        EngineTest::TearDown();
-    }
-    void Frame() {
-        ASSERT_TRUE(backend->PumpEvents());
-        World::RunFrame();
-        backend->Present();
-    }
-    Png Shot(const std::string& name) {
-        std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        return Png::Load(path);
-    }
-    // The share of pixels inside a widget's screen rectangle that stand out from `background`.
-    static float DrawnShare(const Png& image, const std::string& widget, Color32 background) {
-        Widget* w = UiDriver::FindWidget(widget);
-        if (!w) return 0;
-        auto corners = w->ScreenCorners();
-        if (!corners) return 0;
-        float x0 = std::max(0.0f, (*corners)[0].x), y0 = std::max(0.0f, (*corners)[0].y);
-        float x1 = std::min(float(image.width - 1), (*corners)[2].x);
-        float y1 = std::min(float(image.height - 1), (*corners)[2].y);
-        int drawn = 0, total = 0;
-        for (float y = y0; y <= y1; y += 2) {
-            for (float x = x0; x <= x1; x += 2) {
-                Color32 c = image.At(x, y);
-                drawn += std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 90;
-                ++total;
-            }
-        }
-        return total ? float(drawn) / float(total) : 0;
-    }
-    static Color32 CenterColor(const Png& image, const std::string& widget) {
-        auto c = UiDriver::WidgetCenter(widget);
-        return c ? image.At(c->x, c->y) : Color32{};
-    }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
-    TempDir dir;
 };
 
 TEST_F(MissionPanelScreenshotTest, TheFirstMissionShowsItsTextsItsOpenAndLockedDifficultiesAndTheLaunch) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend = sdl::SdlBackend::Create(PlayerOptions{}, why);
-    ASSERT_NE(backend, nullptr) << why;
-    RenderHooks::SetUiSource(&UiSystem::FrameDrawList);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad1"))->isCreated = true;
     RurozTab::lastPanel = "ZMissionsKillhousePanel0";
     ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/sdl/SdlBackend.h"
@@ -16,49 +17,17 @@ using namespace engine;
 namespace {
 
 // The after-action report drawn by the window backend on the virtual display, once its animation ran.
-class ReportScreenshotTest : public ReportTest {
+class ReportScreenshotTest : public windowed::WindowedFixture<ReportTest> {
 protected:
-    void TearDown() override {
-        RenderHooks::SetUiSource(nullptr);
-        backend.reset();
-        ReportTest::TearDown();
-    }
-
-    void Frame() {
-        ASSERT_TRUE(backend->PumpEvents());
-        World::RunFrame();
-        backend->Present();
-    }
-
-    // The share of pixels inside a widget's screen rectangle that stand out from `background`.
+    // The report's small figures are sampled at every pixel.
     static float DrawnShare(const Png& image, const std::string& widget, Color32 background) {
-        Widget* w = UiDriver::FindWidget(widget);
-        if (!w) return 0;
-        auto corners = w->ScreenCorners();
-        if (!corners) return 0;
-        float x0 = std::max(0.0f, (*corners)[0].x), y0 = std::max(0.0f, (*corners)[0].y);
-        float x1 = std::min(float(image.width - 1), (*corners)[2].x);
-        float y1 = std::min(float(image.height - 1), (*corners)[2].y);
-        int drawn = 0, total = 0;
-        for (float y = y0; y <= y1; y += 1) {
-            for (float x = x0; x <= x1; x += 1) {
-                Color32 c = image.At(x, y);
-                drawn += std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 90;
-                ++total;
-            }
-        }
-        return total ? float(drawn) / float(total) : 0;
+        return windowed::DrawnShare(image, widget, background, 90, 1);
     }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
 };
 
 TEST_F(ReportScreenshotTest, TheTeamReportIsDrawnWithItsFigures) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend = sdl::SdlBackend::Create(PlayerOptions{}, why);
-    ASSERT_NE(backend, nullptr) << why;
-    RenderHooks::SetUiSource(&UiSystem::FrameDrawList);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     for (int s = 0; s < 4; ++s) Soldier(s).gainExperience(AfterActionReport::eXpGained[size_t(s)]);
     Soldier(0).skillPoints = 4;
 
@@ -71,7 +40,7 @@ TEST_F(ReportScreenshotTest, TheTeamReportIsDrawnWithItsFigures) {
     for (int i = 0; i < 5; ++i) Frame();
 
     const char* keep = std::getenv("STACKUP_REPORT_SHOT");
-    std::string path = keep ? std::string(keep) : (dir / "report.png").string();
+    std::string path = keep ? std::string(keep) : (ReportTest::dir / "report.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(path));
     Png shot = Png::Load(path);
     ASSERT_EQ(shot.width, 1280);
@@ -100,7 +69,7 @@ TEST_F(ReportScreenshotTest, TheTeamReportIsDrawnWithItsFigures) {
     ASSERT_TRUE(UiDriver::TapWidget("Plus,1"));
     for (int i = 0; i < 3; ++i) Frame();
     const char* skills = std::getenv("STACKUP_REPORT_SKILLS_SHOT");
-    path = skills ? std::string(skills) : (dir / "skills.png").string();
+    path = skills ? std::string(skills) : (ReportTest::dir / "skills.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(path));
     Png upgrade = Png::Load(path);
     const Color32 back = upgrade.At(8, 8);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/sdl/SdlBackend.h"
@@ -14,23 +15,14 @@
 #include "support/UiDriver.h"
 
 using namespace engine;
+using windowed::DrawnShare;
 
 namespace {
 
 // The start-up scenes as the game runs them, drawn by the window backend on the virtual display. The
 // frames run on the virtual clock, so every screenshot is taken at a known point of the sequence.
-class StartUpScreensTest : public StartUpTest {
+class StartUpScreensTest : public windowed::WindowedFixture<StartUpTest> {
 protected:
-    void TearDown() override {
-        RenderHooks::SetUiSource(nullptr);
-        StartUpTest::TearDown();
-    }
-
-    void Frame() {
-        ASSERT_TRUE(backend->PumpEvents());
-        World::RunFrame();
-        backend->Present();
-    }
     bool FramesUntil(const std::function<bool()>& condition, int limit = 3000) {
         for (int i = 0; i < limit; ++i) {
             Frame();
@@ -44,44 +36,11 @@ protected:
         Input::Inject({InputEvent::Type::PointerUp, {640, 360}});
         Frame();
     }
-    Png Shot(const std::string& name) {
-        std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        return Png::Load(path);
-    }
-
-    // The share of pixels inside a widget's screen rectangle that stand out from the background colour.
-    static float DrawnShare(const Png& image, const std::string& widget, Color32 background) {
-        Widget* w = UiDriver::FindWidget(widget);
-        if (!w) return 0;
-        auto corners = w->ScreenCorners();
-        if (!corners) return 0;
-        float x0 = std::max(0.0f, (*corners)[0].x), y0 = std::max(0.0f, (*corners)[0].y);
-        float x1 = std::min(float(image.width - 1), (*corners)[2].x);
-        float y1 = std::min(float(image.height - 1), (*corners)[2].y);
-        int drawn = 0, total = 0;
-        for (float y = y0; y <= y1; y += 2) {
-            for (float x = x0; x <= x1; x += 2) {
-                Color32 c = image.At(x, y);
-                int d = std::abs(c.r - background.r) + std::abs(c.g - background.g) +
-                        std::abs(c.b - background.b);
-                drawn += d > 90;
-                ++total;
-            }
-        }
-        return total ? float(drawn) / float(total) : 0;
-    }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
-    TempDir dir;
 };
 
 TEST_F(StartUpScreensTest, TheSplashTitleAndTheLoadingSceneAreDrawn) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend = sdl::SdlBackend::Create(PlayerOptions{}, why);
-    ASSERT_NE(backend, nullptr) << why;
-    RenderHooks::SetUiSource(&UiSystem::FrameDrawList);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     ASSERT_TRUE(SceneManager::LoadScene(ShellScenes::kStartUp));
     SplashScreen* splash = World::FindObjectOfType<SplashScreen>();
     ASSERT_NE(splash, nullptr);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
@@ -37,11 +38,12 @@
 #include "support/UiDriver.h"
 
 using namespace engine;
+using windowed::Distance;
 
 namespace {
 
 // The workbench drawn by the window backend on the virtual display.
-class WorkbenchScreenshotTest : public EngineTest {
+class WorkbenchScreenshotTest : public windowed::WindowedFixture<EngineTest> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -54,22 +56,8 @@ protected:
         RurozMenuScene::Register();
         RurozWorkbenchScreens::Register();
     }
-    void TearDown() override {
-        RenderHooks::SetUiSource(nullptr);
-        backend.reset();
-        EngineTest::TearDown();
-    }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(backend->PumpEvents());
-            World::RunFrame();
-            backend->Present();
-        }
-    }
-    Png Shot(const std::string& name) {
-        std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        return Png::Load(path);
+        for (int i = 0; i < n; ++i) ASSERT_NO_FATAL_FAILURE(Frame());
     }
     void Mouse(InputEvent::Type type, Vector2 at, int button) {
         InputEvent e;
@@ -97,7 +85,6 @@ protected:
         Mouse(InputEvent::Type::PointerUp, *at, 0);
         Settle();
     }
-    static int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
     // Pixels of a screen rectangle (pixels, origin bottom left) that stand out from `background`.
     static int Drawn(const Png& image, float x0, float y0, float x1, float y1, Color32 background) {
         int drawn = 0;
@@ -118,17 +105,11 @@ protected:
         auto c = w ? w->ScreenCorners() : std::nullopt;
         return c ? *c : std::array<Vector2, 4>{};
     }
-
-    std::unique_ptr<sdl::SdlBackend> backend;
-    TempDir dir;
 };
 
 TEST_F(WorkbenchScreenshotTest, TheWorkbenchShowsAFittedPartAndTheFullViewTurnsAndZoomsWithTheMouse) {
     RUN_UNDER_XVFB();
-    std::string why;
-    backend = sdl::SdlBackend::Create(PlayerOptions{}, why);
-    ASSERT_NE(backend, nullptr) << why;
-    RenderHooks::SetUiSource(&UiSystem::FrameDrawList);
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     RurozData* hub = RurozData::Instance();
     dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad1"))->isCreated = true;
     RurozGunSaveInfo gun;

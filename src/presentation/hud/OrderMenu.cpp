@@ -120,6 +120,27 @@ bool isFlash(const EquipmentPiece* item) {
 bool isMedkit(const EquipmentPiece* item) {
     return item && (item->consumableType == Con::Medpack || item->consumableType == Con::LargeMedpack);
 }
+// Points the soldier's current slot at a grenade he carries (the second slot's when both hold one); answers
+// whether he carries both kinds, so that he must choose which to use.
+bool selectGrenadeSlot(PlayerCharacter& s) {
+    bool frag = false, flash = false;
+    for (int slot : {1, 2}) {
+        EquipmentPiece* item = slot == 1 ? s.itemOne.get() : s.itemTwo.get();
+        if (!isGrenade(item)) continue;
+        s.currItemSlot = slot;
+        (isFlash(item) ? flash : frag) = true;
+    }
+    return frag && flash;
+}
+// The order waits, its button orange and disabled, while the inventory options ask which item it uses.
+void askForItem(ChoicePanel* p, engine::Object* orderButton, bool& choosing) {
+    if (p) {
+        Kit::setBackground(orderButton, Kit::kOrangeButton);
+        Kit::setDisabled(orderButton, true);
+    }
+    choosing = true;
+    if (p) p->slideOutInvOptions();
+}
 int classOf(const PlayerCharacter& s) {
     return s.myInfo ? int(s.myInfo->myOverridenClass()) : -1;
 }
@@ -512,22 +533,8 @@ void OrderMenu::pressTactic1(int i) {
             break;
         case int(Spec::Zedezuer): {
             if (!s->HasConsumableOfType(Con::Grenade)) return;
-            bool frag = false, flash = false;
-            if (isGrenade(s->itemOne.get())) {
-                s->currItemSlot = 1;
-                (isFlash(s->itemOne.get()) ? flash : frag) = true;
-            }
-            if (isGrenade(s->itemTwo.get())) {
-                s->currItemSlot = 2;
-                (isFlash(s->itemTwo.get()) ? flash : frag) = true;
-            }
-            if (frag && flash) {
-                if (p) {
-                    Kit::setBackground(p->tacButton1.get(), Kit::kOrangeButton);
-                    Kit::setDisabled(p->tacButton1.get(), true);
-                }
-                choosingThrowAndGoGrenade = true;
-                if (p) p->slideOutInvOptions();
+            if (selectGrenadeSlot(*s)) {
+                askForItem(p, p ? p->tacButton1.get() : nullptr, choosingThrowAndGoGrenade);
                 return;
             }
             cancelOpenOrder();
@@ -545,12 +552,7 @@ void OrderMenu::pressTactic1(int i) {
                 (item->consumableType == Con::Medpack ? small : large) = true;
             }
             if (small && large) {
-                if (p) {
-                    Kit::setBackground(p->tacButton1.get(), Kit::kOrangeButton);
-                    Kit::setDisabled(p->tacButton1.get(), true);
-                }
-                choosingStabilizeMedkit = true;
-                if (p) p->slideOutInvOptions();
+                askForItem(p, p ? p->tacButton1.get() : nullptr, choosingStabilizeMedkit);
                 return;
             }
             cancelOpenOrder();
@@ -620,22 +622,8 @@ void OrderMenu::pressTactic2(int i) {
             break;
         case int(Spec::Zedezuer): {
             if (!s->HasConsumableOfType(Con::Grenade)) return;
-            bool frag = false, flash = false;
-            if (isGrenade(s->itemOne.get())) {
-                s->currItemSlot = 1;
-                (isFlash(s->itemOne.get()) ? flash : frag) = true;
-            }
-            if (isGrenade(s->itemTwo.get())) {
-                s->currItemSlot = 2;
-                (isFlash(s->itemTwo.get()) ? flash : frag) = true;
-            }
-            if (frag && flash) {
-                if (p) {
-                    Kit::setBackground(p->tacButton2.get(), Kit::kOrangeButton);
-                    Kit::setDisabled(p->tacButton2.get(), true);
-                }
-                choosingCatchGrenade = true;
-                if (p) p->slideOutInvOptions();
+            if (selectGrenadeSlot(*s)) {
+                askForItem(p, p ? p->tacButton2.get() : nullptr, choosingCatchGrenade);
                 return;
             }
             cancelOpenOrder();
