@@ -3,6 +3,7 @@
 
 BUILD_DIR    ?= build
 ASAN_DIR     ?= build-sanitize
+BENCH_DIR    ?= build-bench
 JOBS         ?= $(shell nproc)
 GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PACKAGES     := build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev nlohmann-json3-dev \
@@ -30,8 +31,12 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@./.ci/run-benchmarks $(BUILD_DIR)
+# Speed is measured in an optimised build of its own, as the game ships.
+bench: deps
+	@[ -f $(BENCH_DIR)/CMakeCache.txt ] || cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DSTACKUP_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@./.ci/run-benchmarks $(BENCH_DIR)
 
 sanitize: deps
 	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
@@ -41,4 +46,4 @@ sanitize: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)
