@@ -113,16 +113,12 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
     EXPECT_GT(drawnShare("CommandPanel"), 0.05f);
 
     // The same screen in a 4:3 window: every group keeps to its corner.
-    engine::Screen::SetResolution(1024, 768, false);
-    for (int i = 0; i < 20 && engine::Screen::width() != 1024; ++i) backend->PumpEvents();
-    ASSERT_EQ(engine::Screen::width(), 1024);
+    ASSERT_NO_FATAL_FAILURE(windowed::ResizeWindow(*backend, 1024, 768));
     for (int f = 0; f < 5; ++f) engine::World::RunFrame();
     shoot("planning_4x3");
     expectDrawn({"SoldierMugButton,0", "SoldierMugButton,3", "QuitButton", "IsoSwitchButton", "ZedezuButton",
                  "ChoiceButtonMove1", "ChoiceButtonMove3"});
-    engine::Screen::SetResolution(1280, 720, false);
-    for (int i = 0; i < 20 && engine::Screen::width() != 1280; ++i) backend->PumpEvents();
-    ASSERT_EQ(engine::Screen::width(), 1280);
+    ASSERT_NO_FATAL_FAILURE(windowed::ResizeWindow(*backend, 1280, 720));
     for (int f = 0; f < 5; ++f) engine::World::RunFrame();
 
     // Every soldier holds; the breach plays the turn.

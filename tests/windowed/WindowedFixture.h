@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Png.h"
 #include "campaign/CampaignRegistration.h"
@@ -15,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderHooks.h"
+#include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
@@ -95,6 +98,21 @@ inline void OpenWindow(std::unique_ptr<engine::sdl::SdlBackend>& backend) {
     backend = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);
     ASSERT_NE(backend, nullptr) << why;
     engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
+}
+
+// Resizes the window and waits until the display server has resized it too: the backend reports the new
+// size at once, but the server applies it a little later, and a frame read before that comes back cut to the
+// old surface (on a busy machine the lag is long enough to lose a screen edge).
+inline void ResizeWindow(engine::sdl::SdlBackend& backend, int width, int height) {
+    engine::Screen::SetResolution(width, height, false);
+    for (int i = 0; i < 20 && engine::Screen::width() != width; ++i) backend.PumpEvents();
+    ASSERT_EQ(engine::Screen::width(), width);
+    ASSERT_EQ(engine::Screen::height(), height);
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        backend.PumpEvents();
+        backend.Present();
+    }
 }
 
 // Registers what a battle needs, seeds both generators and loads the battle `options` describe.
