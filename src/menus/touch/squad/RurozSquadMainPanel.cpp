@@ -96,12 +96,12 @@ RurozSquadMainPanel* RurozSquadMainPanel::Build(Object* panel, int soldier) {
     mount->soldierIndex = soldier;
     mount->panelName = panel->name();
     // The card's texts are dark: it stands on a light plate.
-    AddSprite(panel, "CardPlate", "White", 460, 520, ShellSceneKit::Hex("#d6dbe0"), {330, -30, 0})->depth = -5;
+    AddSprite(panel, "CardPlate", "White", 460, 520, ShellSceneKit::Hex("#9aa6b2"), {330, -30, 0})->depth = -5;
     RurozSoldierPreview* card = RurozSoldierPreview::Create(panel, soldier);
     card->gameObject()->transform().setLocalPosition({330, -30, 0});
     card->gameObject()->transform().setLocalScale({0.7f, 0.7f, 1});
     engine::Button* loadout =
-        RurozMenuLayout::AddButton(panel, "LoadoutButton", "LOADOUT", {0, -270, 0}, 200, 56);
+        RurozMenuLayout::AddButton(panel, "LoadoutButton", "LOADOUT", {-60, -250, 0}, 200, 56);
     loadout->gameObject()->AddComponent<RurozJumpToEvent>()->panelName = "LoadoutPanel" + std::to_string(soldier);
     auto* main = panel->AddComponent<RurozSquadMainPanel>();
     main->soldierIndex = soldier;

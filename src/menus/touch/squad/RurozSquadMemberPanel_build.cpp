@@ -78,7 +78,7 @@ RurozSquadMemberPanel* RurozSquadMemberPanel::Build(Object* panel, int soldier, 
     }
     AddChild(panel, "PrimaryWeapon", {-620, 40, 0});
 
-    AddSprite(panel, "CardPlate", "White", 460, 520, ShellSceneKit::Hex("#d6dbe0"), kCardAt)->depth = -5;
+    AddSprite(panel, "CardPlate", "White", 460, 520, ShellSceneKit::Hex("#9aa6b2"), kCardAt)->depth = -5;
     RurozSoldierPreview* card = RurozSoldierPreview::Create(panel, soldier);
     card->gameObject()->transform().setLocalPosition(kCardAt);
     card->gameObject()->transform().setLocalScale({kCardScale, kCardScale, 1});
