@@ -91,7 +91,9 @@ protected:
     }
     static void Squad() {
         RurozData* hub = RurozData::Instance();
-        dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad1"))->isCreated = true;
+        auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad1"));
+        squad->isCreated = true;
+        squad->teamName = "Night Owls";
         const char* names[] = {"Abe Ash", "Bo Lind", "Cy Moss", "Di Vance"};
         for (int k = 1; k <= 4; ++k) {
             RurozSaveDataSquaddie* s = hub->GetSquaddie(1, k);
