@@ -12,7 +12,10 @@
 #include "menus/touch/items/RurozItemListCustom.h"
 #include "menus/touch/squad/RurozSquadMemberPanel.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/store/SettingsStore.h"
 #include "shell/ZiruvOrava.h"
+#include "support/TempDir.h"
 
 using engine::Object;
 
@@ -62,7 +65,7 @@ TEST_F(LoadoutTest, ItemSlotsShowFreeSlotsAndPlainIcons) {
 
     HaveSquad(1);
     Soldier(1, 1)->invSlot0 = Soldier(1, 1)->invSlot1 = "";
-    Soldier(1, 2)->invSlot0 = "";
+    Soldier(1, 2)->invSlot0 = "conNoLongerSold";  // a consumable the catalogue no longer holds
     Soldier(1, 2)->invSlot1 = "conGenericMedpack";
     RurozData::Instance()->Get("Consumables", "conGenericMedpack", false)->icon = "icon_conGenericMedpack_flashy_black";
     OpenMenu();
@@ -72,7 +75,9 @@ TEST_F(LoadoutTest, ItemSlotsShowFreeSlotsAndPlainIcons) {
     EXPECT_FALSE(ChildOf("LoadoutPanel1", "Slot1Icon")->activeSelf());
     EXPECT_FALSE(ChildOf("LoadoutPanel1", "Slot2Icon")->activeSelf());
 
-    EXPECT_EQ(TextIn("LoadoutPanel2", "Slot1Label"), "SLOT 1");
+    EXPECT_EQ(TextIn("LoadoutPanel2", "Slot1Label"), "SLOT 1") << "an unknown consumable reads as a free slot";
+    EXPECT_FALSE(ChildOf("LoadoutPanel2", "Slot1Icon")->activeSelf());
+    EXPECT_NE(engine::Log::TakeCapture().find("conNoLongerSold"), std::string::npos) << "and is logged";
     EXPECT_EQ(TextIn("LoadoutPanel2", "Slot2Label"), "");
     ASSERT_TRUE(ChildOf("LoadoutPanel2", "Slot2Icon")->activeSelf());
     EXPECT_EQ(SpriteIn("LoadoutPanel2", "Slot2Icon")->spriteName, "icon_conGenericMedpack");
@@ -138,6 +143,12 @@ TEST_F(LoadoutTest, ACustomGunsStatsIncludeItsParts) {
     expected.noise += sight->noise;
     EXPECT_EQ(row(2, 0), expected.GetStatDesc(0));
     EXPECT_EQ(row(2, 1), expected.GetStatDesc(1));
+
+    // A gun without a model to fit parts to shows its catalogue values, with a log line.
+    base->previewResourceString = "Equipment/Guns/NoSuchModel";
+    Panel(2)->Refresh();
+    EXPECT_EQ(row(2, 0), base->GetStatDesc(0));
+    EXPECT_NE(engine::Log::TakeCapture().find("NoSuchModel"), std::string::npos);
 }
 
 // Without a custom gun record the panel shows the default catalogue gun, named in the player's language.
@@ -196,6 +207,36 @@ TEST_F(LoadoutTest, ThePickersRoundTripFromTheLoadoutLosesNothing) {
     EXPECT_EQ(s->patchID2, -1);
     EXPECT_FALSE(ChildOf("LoadoutPanel1", "Patch2Icon")->activeSelf());
     EXPECT_EQ(Goods(), goods);
+}
+
+// What the pickers put on a soldier is in his stored record: a new process finds it.
+TEST_F(LoadoutTest, PickedSlotsAndPatchesSurviveARestart) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    engine::ResetRegistry::ResetAll();
+    SquadMainTest::SetUp();
+    ASSERT_TRUE(engine::SettingsStore::Open(file));
+    HaveSquad(1);
+    ZiruvOrava::SetInt("AccuracyPatch", 1);
+    RurozData::Instance()->SaveAll();
+    OpenMenu();
+    Show("LoadoutPanel2");
+    ASSERT_TRUE(TapIn("LoadoutPanel2", "Slot2Button"));
+    ASSERT_TRUE(Tap(PickerCard("conGenericFlashGrenade")));
+    ASSERT_TRUE(TapIn("LoadoutPanel2", "Patch1Button"));
+    ASSERT_TRUE(Tap(PickerCard("AccuracyPatchIAP")));
+    ASSERT_EQ(Soldier(1, 2)->patchID, 8);
+
+    ASSERT_TRUE(engine::SettingsStore::Save());
+    engine::ResetRegistry::ResetAll();
+    SquadMainTest::SetUp();
+    ASSERT_TRUE(engine::SettingsStore::Open(file));
+    EXPECT_EQ(Soldier(1, 2)->invSlot1, "conGenericFlashGrenade");
+    EXPECT_EQ(Soldier(1, 2)->patchID, 8);
+    OpenMenu();
+    Show("LoadoutPanel2");
+    EXPECT_EQ(SpriteIn("LoadoutPanel2", "Slot2Icon")->spriteName, "icon_conGenericFlashGrenade");
+    engine::SettingsStore::ResetForTests();
 }
 
 // The gun button lists the guns the soldier can take; one another soldier carries comes over through the
