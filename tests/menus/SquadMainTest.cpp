@@ -9,6 +9,11 @@ namespace {
 
 // From the squad select screen to the roster, a soldier's main panel and his loadout, by taps.
 TEST_F(SquadMainTest, TheRosterLeadsToEachSoldiersPanels) {
+    RurozUISlider* first = OpenMenu();
+    Show("SquadPanel");
+    ASSERT_TRUE(Tap("RosterButton"));
+    EXPECT_EQ(first->GetCurrPanel(), "SquadPanel") << "no roster before the first squad is recruited";
+
     HaveSquad(1);
     Soldier(1, 2)->name = "Ann Marie Cole";
     RurozUISlider* root = OpenMenu();

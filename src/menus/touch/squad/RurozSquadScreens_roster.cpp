@@ -7,6 +7,7 @@
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
+#include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/items/RurozItemListCustom.h"
 #include "menus/touch/items/RurozMarketScreens.h"
@@ -114,10 +115,14 @@ void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
         RurozSquadMemberPanel::Build(layout.AddPanel(tab, "LoadoutPanel" + std::to_string(soldier), "LOADOUT"),
                                      soldier, pickerList, "EquipGunsGrid");
 
-    // The squad select screen leads to the roster.
+    // The squad select screen leads to the roster once there is a squad: before the first recruitment the
+    // menu cannot go back from it.
     if (Object* select = layout.Tab("SquadSelectTab"))
         if (Object* squads = select->FindChild("SquadPanel")) {
             engine::Button* go = RurozMenuLayout::AddButton(squads, "RosterButton", "ROSTER", {480, -260, 0}, 220, 56);
-            go->gameObject()->AddComponent<RurozJumpToEvent>()->panelName = kRoster;
+            go->onClick.push_back([](engine::Button&) {
+                RurozUISlider* root = RurozUISlider::Instance();
+                if (root && root->NotScrolling() && root->hasTeam()) root->ScrollTo(kRoster);
+            });
         }
 }
