@@ -112,7 +112,7 @@ void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
     for (int soldier = 1; soldier <= 4; ++soldier)
         RurozSquadMainPanel::Build(layout.AddPanel(tab, "SoldierPanel" + std::to_string(soldier), ""), soldier);
     for (int soldier = 1; soldier <= 4; ++soldier)
-        RurozSquadMemberPanel::Build(layout.AddPanel(tab, "LoadoutPanel" + std::to_string(soldier), "LOADOUT"),
+        RurozSquadMemberPanel::Build(layout.AddPanel(tab, "LoadoutPanel" + std::to_string(soldier), ""),
                                      soldier, pickerList, "EquipGunsGrid");
 
     // The squad select screen leads to the roster once there is a squad: before the first recruitment the
