@@ -103,7 +103,10 @@ RurozSquadMainPanel* RurozSquadMainPanel::Build(Object* panel, int soldier) {
     engine::Button* loadout =
         RurozMenuLayout::AddButton(panel, "LoadoutButton", "LOADOUT", {-60, -250, 0}, 200, 56);
     loadout->gameObject()->AddComponent<RurozJumpToEvent>()->panelName = "LoadoutPanel" + std::to_string(soldier);
+    // Set up while inactive, so that the panel wakes with its slot.
+    panel->SetActive(false);
     auto* main = panel->AddComponent<RurozSquadMainPanel>();
     main->soldierIndex = soldier;
+    panel->SetActive(true);
     return main;
 }

@@ -21,7 +21,7 @@ public:
     // else the catalogue gun of his record, else "1M4A1".
     static std::string GunIconEntry(const RurozSaveDataSquaddie& record);
 
-    // A panel under `parent` (named "SoldierPanel" + soldier), with its card, gun icon and figure.
+    // Fills `panel` with the main panel of soldier `soldier`: his card, gun icon, figure and loadout button.
     static RurozSquadMainPanel* Build(engine::Object* panel, int soldier);
 
 protected:

@@ -93,8 +93,11 @@ RurozSquadMemberPanel* RurozSquadMemberPanel::Build(Object* panel, int soldier, 
         picker->isPatch2 = slot == 2;
     }
 
+    // Set up while inactive, so that the panel wakes with its slot.
+    panel->SetActive(false);
     auto* loadout = panel->AddComponent<RurozSquadMemberPanel>();
     loadout->soldierIndex = soldier;
     loadout->statTemplate = &RurozSquadMemberPanel::MakeStatRow;
+    panel->SetActive(true);
     return loadout;
 }
