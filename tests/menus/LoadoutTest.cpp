@@ -7,13 +7,13 @@
 #include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataWeapon.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/store/SettingsStore.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
 #include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/items/RurozItemListCustom.h"
 #include "menus/touch/squad/RurozSquadMemberPanel.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
-#include "engine/core/ResetRegistry.h"
-#include "engine/store/SettingsStore.h"
 #include "shell/ZiruvOrava.h"
 #include "support/TempDir.h"
 
@@ -67,7 +67,8 @@ TEST_F(LoadoutTest, ItemSlotsShowFreeSlotsAndPlainIcons) {
     Soldier(1, 1)->invSlot0 = Soldier(1, 1)->invSlot1 = "";
     Soldier(1, 2)->invSlot0 = "conNoLongerSold";  // a consumable the catalogue no longer holds
     Soldier(1, 2)->invSlot1 = "conGenericMedpack";
-    RurozData::Instance()->Get("Consumables", "conGenericMedpack", false)->icon = "icon_conGenericMedpack_flashy_black";
+    RurozData::Instance()->Get("Consumables", "conGenericMedpack", false)->icon =
+        "icon_conGenericMedpack_flashy_black";
     OpenMenu();
     Show("LoadoutPanel1");
     EXPECT_EQ(TextIn("LoadoutPanel1", "Slot1Label"), "SLOT 1");
@@ -75,7 +76,8 @@ TEST_F(LoadoutTest, ItemSlotsShowFreeSlotsAndPlainIcons) {
     EXPECT_FALSE(ChildOf("LoadoutPanel1", "Slot1Icon")->activeSelf());
     EXPECT_FALSE(ChildOf("LoadoutPanel1", "Slot2Icon")->activeSelf());
 
-    EXPECT_EQ(TextIn("LoadoutPanel2", "Slot1Label"), "SLOT 1") << "an unknown consumable reads as a free slot";
+    EXPECT_EQ(TextIn("LoadoutPanel2", "Slot1Label"), "SLOT 1")
+        << "an unknown consumable reads as a free slot";
     EXPECT_FALSE(ChildOf("LoadoutPanel2", "Slot1Icon")->activeSelf());
     EXPECT_NE(engine::Log::TakeCapture().find("conNoLongerSold"), std::string::npos) << "and is logged";
     EXPECT_EQ(TextIn("LoadoutPanel2", "Slot2Label"), "");
@@ -94,7 +96,8 @@ TEST_F(LoadoutTest, StatRowsArePlacedOnceAndReused) {
     Object* rows = ChildOf("LoadoutPanel1", "PrimaryWeapon");
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->childCount(), 5u);
-    const engine::Vector3 at[] = {{30, -165, 0}, {30, -250, 0}, {266, -80, 0}, {266, -165, 0}, {266, -250, 0}};
+    const engine::Vector3 at[] = {
+        {30, -165, 0}, {30, -250, 0}, {266, -80, 0}, {266, -165, 0}, {266, -250, 0}};
     std::vector<Object*> first;
     for (int i = 0; i < 5; ++i) {
         Object* row = rows->FindChild("Stat" + std::to_string(i));

@@ -21,7 +21,9 @@ protected:
         RegisterRecords();  // the equipment the soldier and gun models are made of
         RurozSquadScreens::Register();
     }
-    static RurozSaveDataSquaddie* Soldier(int squad, int slot) { return RurozData::Instance()->GetSquaddie(squad, slot); }
+    static RurozSaveDataSquaddie* Soldier(int squad, int slot) {
+        return RurozData::Instance()->GetSquaddie(squad, slot);
+    }
     // Custom gun `number` bought as catalogue gun `gun`, carried by the soldier.
     static RurozGunSaveInfo& GiveGun(RurozSaveDataSquaddie* soldier, int number, const std::string& gun,
                                      const std::string& name) {

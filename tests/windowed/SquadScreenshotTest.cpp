@@ -141,7 +141,8 @@ TEST_F(SquadScreenshotTest, TheRosterShowsMemberCardsAndTheSoldiersFigures) {
     Squad();
     ASSERT_NO_FATAL_FAILURE(Open("RosterPanel"));
     Png shot = Shot("roster");
-    EXPECT_GT(Colours(shot, 0, 0, float(shot.width - 1), float(shot.height - 1)), 12u) << "not one flat colour";
+    EXPECT_GT(Colours(shot, 0, 0, float(shot.width - 1), float(shot.height - 1)), 12u)
+        << "not one flat colour";
     const float u = Unit(shot);
     for (int k = 1; k <= 4; ++k) {
         const std::string card = "MemberCard" + std::to_string(k);
@@ -154,8 +155,8 @@ TEST_F(SquadScreenshotTest, TheRosterShowsMemberCardsAndTheSoldiersFigures) {
         ASSERT_TRUE(feet);
         // The figure stands on its mount; beside it is the bare backdrop.
         const Color32 backdrop = shot.At(feet->x + 125 * u, feet->y + 90 * u);
-        EXPECT_GT(windowed::DrawnShare(shot, feet->x - 25 * u, feet->y + 10 * u, feet->x + 25 * u, feet->y + 160 * u,
-                                       backdrop, 40),
+        EXPECT_GT(windowed::DrawnShare(shot, feet->x - 25 * u, feet->y + 10 * u, feet->x + 25 * u,
+                                       feet->y + 160 * u, backdrop, 40),
                   0.3f)
             << figure << ": the figure's region holds figure pixels";
     }
@@ -205,7 +206,8 @@ TEST_F(SquadScreenshotTest, TheColourPickerOpensOverTheWorkbench) {
     const Color32 plate = CenterColorOf(shot, "FarBackground", -300);
     float lastY = 1e9f;
     for (const char* slider : {"SliderHue", "SliderSaturation", "SliderBrightness"}) {
-        EXPECT_GT(windowed::DrawnShare(shot, UiDriver::FindWidget(slider), plate, 15), 0.6f) << slider << "'s track";
+        EXPECT_GT(windowed::DrawnShare(shot, UiDriver::FindWidget(slider), plate, 15), 0.6f)
+            << slider << "'s track";
         EXPECT_GE(Colours(shot, slider), 3u) << slider << ": track and thumb";
         auto at = UiDriver::WidgetCenter(slider);
         ASSERT_TRUE(at) << slider;

@@ -23,7 +23,8 @@ RurozCardDisplayData RurozPickerText::Card(const RurozListDataItem& entry) {
         card.name = LocStrings::strings[n];
     else
         card.name = n;
-    card.shortDescription = LocStrings::strings.ContainsKey(n + "ShortDesc") ? LocStrings::strings[n + "ShortDesc"] : "";
+    card.shortDescription =
+        LocStrings::strings.ContainsKey(n + "ShortDesc") ? LocStrings::strings[n + "ShortDesc"] : "";
     card.atlas = entry.getIconAtlas();
     card.iconName = entry.icon;
     return card;

@@ -29,7 +29,8 @@ bool RurozSquadFigureMount::Hold() {
     RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
     if (!meshes) return false;
     if (!panelName.empty())
-        if (RurozUISlider* root = RurozUISlider::Instance(); root && root->GetCurrPanel() != panelName) return false;
+        if (RurozUISlider* root = RurozUISlider::Instance(); root && root->GetCurrPanel() != panelName)
+            return false;
     meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
     PlayerCharacter* model = meshes->GetSoldier(soldierIndex);
     if (!model) return false;

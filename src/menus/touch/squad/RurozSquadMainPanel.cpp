@@ -7,14 +7,14 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
+#include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
-#include "menus/touch/squad/RurozSquadFigureMount.h"
-#include "shell/ShellSceneKit.h"
-#include "menus/touch/RurozHelper.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "shell/PlayerValues.h"
+#include "shell/ShellSceneKit.h"
 
 using engine::Object;
 
@@ -48,7 +48,8 @@ void RurozSquadMainPanel::Watch(bool on) {
     }
     const int squad = PlayerValues::CurrentlySelectedSquadIndex();
     if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
-        if (RurozSaveDataSquaddie* old = hub->GetSquaddie(watchedSquad_, soldierIndex)) old->RemoveRefreshLink(this);
+        if (RurozSaveDataSquaddie* old = hub->GetSquaddie(watchedSquad_, soldierIndex))
+            old->RemoveRefreshLink(this);
         watchedSquad_ = -1;
     }
     if (!on || watchedSquad_ == squad) return;
@@ -70,7 +71,8 @@ void RurozSquadMainPanel::Refresh() {
     // After a squad change the panel follows the soldier of the squad shown.
     Watch(true);
     RurozData* hub = RurozData::Instance();
-    RurozSaveDataSquaddie* record = hub->GetSquaddie(PlayerValues::CurrentlySelectedSquadIndex(), soldierIndex);
+    RurozSaveDataSquaddie* record =
+        hub->GetSquaddie(PlayerValues::CurrentlySelectedSquadIndex(), soldierIndex);
     if (!record) return;
     RurozListDataItem* entry = hub->Get("Guns", GunIconEntry(*record), false);
     if (auto* icon = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "WeaponIcon"); icon && entry) {
@@ -96,13 +98,15 @@ RurozSquadMainPanel* RurozSquadMainPanel::Build(Object* panel, int soldier) {
     mount->soldierIndex = soldier;
     mount->panelName = panel->name();
     // The card's texts are dark: it stands on a light plate.
-    AddSprite(panel, "CardPlate", "White", 460, 520, ShellSceneKit::Hex("#9aa6b2"), {330, -30, 0})->depth = -5;
+    AddSprite(panel, "CardPlate", "White", 460, 520, ShellSceneKit::Hex("#9aa6b2"), {330, -30, 0})->depth =
+        -5;
     RurozSoldierPreview* card = RurozSoldierPreview::Create(panel, soldier);
     card->gameObject()->transform().setLocalPosition({330, -30, 0});
     card->gameObject()->transform().setLocalScale({0.7f, 0.7f, 1});
     engine::Button* loadout =
         RurozMenuLayout::AddButton(panel, "LoadoutButton", "LOADOUT", {-60, -250, 0}, 200, 56);
-    loadout->gameObject()->AddComponent<RurozJumpToEvent>()->panelName = "LoadoutPanel" + std::to_string(soldier);
+    loadout->gameObject()->AddComponent<RurozJumpToEvent>()->panelName =
+        "LoadoutPanel" + std::to_string(soldier);
     // Set up while inactive, so that the panel wakes with its slot.
     panel->SetActive(false);
     auto* main = panel->AddComponent<RurozSquadMainPanel>();

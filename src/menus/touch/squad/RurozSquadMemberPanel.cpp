@@ -82,7 +82,8 @@ void RurozSquadMemberPanel::Watch(bool on) {
     }
     const int squad = PlayerValues::CurrentlySelectedSquadIndex();
     if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
-        if (RurozSaveDataSquaddie* old = hub->GetSquaddie(watchedSquad_, soldierIndex)) old->RemoveRefreshLink(this);
+        if (RurozSaveDataSquaddie* old = hub->GetSquaddie(watchedSquad_, soldierIndex))
+            old->RemoveRefreshLink(this);
         watchedSquad_ = -1;
     }
     if (!on || watchedSquad_ == squad) return;
@@ -118,7 +119,8 @@ void RurozSquadMemberPanel::ShowSlot(const std::string& id, const std::string& n
 void RurozSquadMemberPanel::Refresh() {
     Watch(true);
     RurozData* hub = RurozData::Instance();
-    RurozSaveDataSquaddie* record = hub->GetSquaddie(PlayerValues::CurrentlySelectedSquadIndex(), soldierIndex);
+    RurozSaveDataSquaddie* record =
+        hub->GetSquaddie(PlayerValues::CurrentlySelectedSquadIndex(), soldierIndex);
     if (!record) return;
     const RurozGunSaveInfo* custom = CustomGun(*record);
 
@@ -137,8 +139,9 @@ void RurozSquadMemberPanel::Refresh() {
     bool computed = false;
     if (icon && weapon) {
         std::string iconName = weapon->icon;
-        auto* original = custom ? dynamic_cast<RurozListDataWeapon*>(hub->Get("Guns", custom->originalGunId, false))
-                                : nullptr;
+        auto* original =
+            custom ? dynamic_cast<RurozListDataWeapon*>(hub->Get("Guns", custom->originalGunId, false))
+                   : nullptr;
         if (original) {
             iconName = original->icon;
             RecalcStats(*original, custom);
@@ -161,9 +164,11 @@ void RurozSquadMemberPanel::Refresh() {
     }
 }
 
-void RurozSquadMemberPanel::RecalcStats(const RurozListDataWeapon& aWeapon, const RurozGunSaveInfo* customGun) {
-    const Object* model = aWeapon.previewResourceString.empty() ? nullptr
-                                                                 : EquipmentModels::Load(aWeapon.previewResourceString);
+void RurozSquadMemberPanel::RecalcStats(const RurozListDataWeapon& aWeapon,
+                                        const RurozGunSaveInfo* customGun) {
+    const Object* model = aWeapon.previewResourceString.empty()
+                              ? nullptr
+                              : EquipmentModels::Load(aWeapon.previewResourceString);
     Object* copy = model ? Object::Instantiate(*model, nullptr, false) : nullptr;
     Gun* gun = copy ? copy->GetComponent<Gun>() : nullptr;
     if (!gun) {
@@ -226,8 +231,8 @@ void RurozSquadMemberPanel::RecalcStats(const RurozListDataWeapon& aWeapon, cons
     Object::DestroyImmediate(copy);
 }
 
-void RurozSquadMemberPanel::AddStat(int aIndex, const std::string& aName, float aValue, const std::string& desc,
-                                    const std::string& attribute) {
+void RurozSquadMemberPanel::AddStat(int aIndex, const std::string& aName, float aValue,
+                                    const std::string& desc, const std::string& attribute) {
     Object* parent = RurozHelper::GetChild(gameObject(), "PrimaryWeapon");
     if (!parent) return;
     const std::string rowName = "Stat" + std::to_string(aIndex);

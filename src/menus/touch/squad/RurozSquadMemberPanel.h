@@ -33,7 +33,8 @@ public:
     static std::string PlainIcon(std::string icon);
 
     // Fills `panel` with the loadout of soldier `soldier`: its widgets, card, figure and picker buttons.
-    // `pickerList` is the shared card list the pickers fill; `gunList` the object of the list of guns to equip.
+    // `pickerList` is the shared card list the pickers fill; `gunList` the object of the list of guns to
+    // equip.
     static RurozSquadMemberPanel* Build(engine::Object* panel, int soldier, engine::Object* pickerList,
                                         const std::string& gunList);
     static engine::Object* MakeStatRow(engine::Object* parent);

@@ -33,17 +33,19 @@ constexpr engine::Vector3 kGridPosition{-300, -40, 0};
 constexpr float kGridScale = 0.8f;
 
 void MemberCard(Object* roster, int soldier, float x) {
-    engine::Button* plate = RurozMenuLayout::AddButton(roster, "MemberCard" + std::to_string(soldier), "",
-                                                       {x, 90, 0}, 280, 200);
+    engine::Button* plate =
+        RurozMenuLayout::AddButton(roster, "MemberCard" + std::to_string(soldier), "", {x, 90, 0}, 280, 200);
     Object* card = plate->gameObject();
     card->AddComponent<RurozJumpToEvent>()->panelName = "SoldierPanel" + std::to_string(soldier);
     AddSprite(card, "Profile", "White", 70, 70, ShellSceneKit::Hex("#3a4b5c"), {-90, 40, 0})->depth = 1;
     RurozMenuLayout::AddText(card, "Name", "", 22, {40, 45, 0})->depth = 2;
     RurozMenuLayout::AddText(card, "Class", "", 18, {40, -25, 0}, RurozMenuLayout::kAccent)->depth = 2;
     RurozMenuLayout::AddText(card, "Level", "", 18, {-90, -25, 0})->depth = 2;
-    engine::Sprite* track = AddSprite(card, "Health", "White", 240, 12, ShellSceneKit::Hex("#26323e"), {0, -75, 0});
+    engine::Sprite* track =
+        AddSprite(card, "Health", "White", 240, 12, ShellSceneKit::Hex("#26323e"), {0, -75, 0});
     track->depth = 1;
-    engine::Sprite* fill = AddSprite(track->gameObject(), "Progress", "White", 240, 12, RurozMenuLayout::kAccent);
+    engine::Sprite* fill =
+        AddSprite(track->gameObject(), "Progress", "White", 240, 12, RurozMenuLayout::kAccent);
     fill->depth = 2;
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     slider->foreground = engine::Ref<engine::Widget>(fill);
@@ -51,7 +53,8 @@ void MemberCard(Object* roster, int soldier, float x) {
     card->AddComponent<RurozSquadMemberCard>()->index = soldier;
     card->SetActive(true);
 
-    auto* figure = AddChild(roster, "Figure" + std::to_string(soldier), {x, -290, 0})->AddComponent<RurozPreviewPainter>();
+    auto* figure = AddChild(roster, "Figure" + std::to_string(soldier), {x, -290, 0})
+                       ->AddComponent<RurozPreviewPainter>();
     figure->depth = 3;
     auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();
     mount->soldierIndex = soldier;
@@ -108,9 +111,11 @@ void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
     Object* tab = layout.AddTab("SquadTab");
     Object* roster = layout.AddPanel(tab, kRoster, "");
     SquadName(roster);
-    for (int soldier = 1; soldier <= 4; ++soldier) MemberCard(roster, soldier, -450.f + 300.f * float(soldier - 1));
     for (int soldier = 1; soldier <= 4; ++soldier)
-        RurozSquadMainPanel::Build(layout.AddPanel(tab, "SoldierPanel" + std::to_string(soldier), ""), soldier);
+        MemberCard(roster, soldier, -450.f + 300.f * float(soldier - 1));
+    for (int soldier = 1; soldier <= 4; ++soldier)
+        RurozSquadMainPanel::Build(layout.AddPanel(tab, "SoldierPanel" + std::to_string(soldier), ""),
+                                   soldier);
     for (int soldier = 1; soldier <= 4; ++soldier)
         RurozSquadMemberPanel::Build(layout.AddPanel(tab, "LoadoutPanel" + std::to_string(soldier), ""),
                                      soldier, pickerList, "EquipGunsGrid");
@@ -119,7 +124,8 @@ void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
     // menu cannot go back from it.
     if (Object* select = layout.Tab("SquadSelectTab"))
         if (Object* squads = select->FindChild("SquadPanel")) {
-            engine::Button* go = RurozMenuLayout::AddButton(squads, "RosterButton", "ROSTER", {480, -260, 0}, 220, 56);
+            engine::Button* go =
+                RurozMenuLayout::AddButton(squads, "RosterButton", "ROSTER", {480, -260, 0}, 220, 56);
             go->onClick.push_back([](engine::Button&) {
                 RurozUISlider* root = RurozUISlider::Instance();
                 if (root && root->NotScrolling() && root->hasTeam()) root->ScrollTo(kRoster);
