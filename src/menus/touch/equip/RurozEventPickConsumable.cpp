@@ -33,7 +33,7 @@ void RurozEventPickConsumable::OnClick() {
         [self](RurozListDataItem* entry) {
             if (self) self->OnConsumableSelect(entry);
         });
-    if (root) root->ScrollTo(target->gameObject()->name());
+    if (root) root->ScrollTo(RurozPickerText::PanelOf(*target->gameObject()));
 }
 
 void RurozEventPickConsumable::GetConsumableData(std::vector<RurozListDataItem*>& data,

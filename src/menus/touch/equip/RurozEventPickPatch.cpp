@@ -47,7 +47,7 @@ void RurozEventPickPatch::OnClick() {
     RurozUISlider* root = RurozUISlider::Instance();
     if (!enabled() || (root && !root->NotScrolling())) return;
     refreshList();
-    if (root && list) root->ScrollTo(list->gameObject()->name());
+    if (root && list) root->ScrollTo(RurozPickerText::PanelOf(*list->gameObject()));
 }
 
 void RurozEventPickPatch::refreshList() {

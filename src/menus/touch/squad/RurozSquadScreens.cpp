@@ -18,4 +18,5 @@ void RurozSquadScreens::Build(RurozMenuLayout& layout) {
     engine::Object* bench = layout.uiRoot ? layout.uiRoot->FindDescendant("WorkbenchDetailsPanel") : nullptr;
     if (bench && !RurozNameGunEvent::Attach(bench))
         engine::Log::Warning("gun naming: the workbench has no name label");
+    BuildRoster(layout);
 }

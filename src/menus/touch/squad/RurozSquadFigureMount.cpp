@@ -1,0 +1,48 @@
+#include "menus/touch/squad/RurozSquadFigureMount.h"
+
+#include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "presentation/figures/FigureBuilder.h"
+#include "shell/PlayerValues.h"
+
+namespace {
+// The menu models hold their guns on no hand: the figure carries it across its chest, side on to the eye.
+void HoldGun(PlayerCharacter& model) {
+    Gun* gun = model.myGun.get();
+    if (!gun || gun->gameObject()->parent() == model.gameObject()) return;
+    engine::Object* held = gun->gameObject();
+    held->SetParent(model.gameObject(), false);
+    held->transform().setLocalPosition({0.f, 1.15f, 0.3f});
+    held->transform().setLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+}
+}  // namespace
+
+void RurozSquadFigureMount::LateUpdate() {
+    Hold();
+}
+
+bool RurozSquadFigureMount::Hold() {
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    if (!meshes) return false;
+    if (!panelName.empty())
+        if (RurozUISlider* root = RurozUISlider::Instance(); root && root->GetCurrPanel() != panelName)
+            return false;
+    meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
+    PlayerCharacter* model = meshes->GetSoldier(soldierIndex);
+    if (!model) return false;
+    engine::Object* body = model->gameObject();
+    HoldGun(*model);
+    if (body->parent() == gameObject()) return true;
+    FigureBuilder::Build(*model);
+    body->SetParent(gameObject(), false);
+    body->transform().setLocalPosition({0, 0, 0});
+    body->transform().setLocalScale({manScale, manScale, manScale});
+    // Turned a little off the eye, as the soldier cards stand their models.
+    body->transform().setLocalRotation(engine::Quaternion::Euler(0, 168, 0));
+    RurozSoldierMeshes::SetLayerRecursive(body, 0);
+    return true;
+}

@@ -1,0 +1,116 @@
+#include "menus/touch/squad/RurozSquadMainPanel.h"
+
+#include "campaign/RurozData.h"
+#include "campaign/RurozListDataWeapon.h"
+#include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozSaveDataSquaddie.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/squad/RurozSquadFigureMount.h"
+#include "shell/PlayerValues.h"
+#include "shell/ShellSceneKit.h"
+
+using engine::Object;
+
+namespace {
+RurozSoldierPreview* Card(const Object* panel) {
+    return RurozHelper::GetComponent<RurozSoldierPreview>(panel, "Soldier");
+}
+}  // namespace
+
+void RurozSquadMainPanel::Awake() {
+    if (RurozSoldierPreview* card = Card(gameObject())) card->soldierID = soldierIndex;
+}
+
+void RurozSquadMainPanel::Start() {
+    Watch(true);
+    Refresh();
+}
+
+void RurozSquadMainPanel::OnDestroy() {
+    Watch(false);
+}
+
+void RurozSquadMainPanel::Watch(bool on) {
+    RurozData* hub = RurozData::Instance();
+    if (RurozSaveDataItem* selected = hub->GetSave("SelectedSquad"); selected && on != watchingSelection_) {
+        if (on)
+            selected->AddRefreshLink(this);
+        else
+            selected->RemoveRefreshLink(this);
+        watchingSelection_ = on;
+    }
+    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
+    if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
+        if (RurozSaveDataSquaddie* old = hub->GetSquaddie(watchedSquad_, soldierIndex))
+            old->RemoveRefreshLink(this);
+        watchedSquad_ = -1;
+    }
+    if (!on || watchedSquad_ == squad) return;
+    if (RurozSaveDataSquaddie* record = hub->GetSquaddie(squad, soldierIndex)) {
+        record->AddRefreshLink(this);
+        watchedSquad_ = squad;
+    }
+}
+
+std::string RurozSquadMainPanel::GunIconEntry(const RurozSaveDataSquaddie& record) {
+    RurozSaveDataGuns::Initialize();
+    if (const RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(record.gunId))
+        if (RurozData::Instance()->Get("Guns", gun->originalGunId, false)) return gun->originalGunId;
+    if (!record.gun.empty() && RurozData::Instance()->Get("Guns", record.gun, false)) return record.gun;
+    return "1M4A1";
+}
+
+void RurozSquadMainPanel::Refresh() {
+    // After a squad change the panel follows the soldier of the squad shown.
+    Watch(true);
+    RurozData* hub = RurozData::Instance();
+    RurozSaveDataSquaddie* record =
+        hub->GetSquaddie(PlayerValues::CurrentlySelectedSquadIndex(), soldierIndex);
+    if (!record) return;
+    RurozListDataItem* entry = hub->Get("Guns", GunIconEntry(*record), false);
+    if (auto* icon = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "WeaponIcon"); icon && entry) {
+        icon->atlas = entry->getIconAtlas();
+        icon->spriteName = entry->icon;
+        icon->gameObject()->transform().setLocalScale({400, 228, 0});
+    }
+    if (RurozSoldierPreview* card = Card(gameObject())) {
+        card->soldierID = soldierIndex;
+        card->Refresh();
+    }
+}
+
+RurozSquadMainPanel* RurozSquadMainPanel::Build(Object* panel, int soldier) {
+    using ShellSceneKit::AddChild;
+    using ShellSceneKit::AddSprite;
+    // The icon is a unit sprite: its scale is its size on the canvas.
+    engine::Sprite* icon = AddSprite(panel, "WeaponIcon", "", 1, 1, engine::Color::white(), {-330, 130, 0});
+    icon->depth = 2;
+    auto* figure = AddChild(panel, "Figure", {-330, -280, 0})->AddComponent<RurozPreviewPainter>();
+    figure->depth = 3;
+    auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();
+    mount->soldierIndex = soldier;
+    mount->panelName = panel->name();
+    // The card's texts are dark: it stands on a light plate.
+    AddSprite(panel, "CardPlate", "White", 460, 520, ShellSceneKit::Hex("#9aa6b2"), {330, -30, 0})->depth =
+        -5;
+    RurozSoldierPreview* card = RurozSoldierPreview::Create(panel, soldier);
+    card->gameObject()->transform().setLocalPosition({330, -30, 0});
+    card->gameObject()->transform().setLocalScale({0.7f, 0.7f, 1});
+    engine::Button* loadout =
+        RurozMenuLayout::AddButton(panel, "LoadoutButton", "LOADOUT", {-60, -250, 0}, 200, 56);
+    loadout->gameObject()->AddComponent<RurozJumpToEvent>()->panelName =
+        "LoadoutPanel" + std::to_string(soldier);
+    // Set up while inactive, so that the panel wakes with its slot.
+    panel->SetActive(false);
+    auto* main = panel->AddComponent<RurozSquadMainPanel>();
+    main->soldierIndex = soldier;
+    panel->SetActive(true);
+    return main;
+}

@@ -1,0 +1,134 @@
+// The squad tab: the roster, one main and one loadout panel per soldier, and the lists the loadout opens.
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/RurozOwnedWeaponList.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/items/RurozItemListCustom.h"
+#include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "menus/touch/squad/RurozSquadFigureMount.h"
+#include "menus/touch/squad/RurozSquadLabel.h"
+#include "menus/touch/squad/RurozSquadMainPanel.h"
+#include "menus/touch/squad/RurozSquadMemberCard.h"
+#include "menus/touch/squad/RurozSquadMemberPanel.h"
+#include "menus/touch/squad/RurozSquadScreens.h"
+#include "shell/ShellSceneKit.h"
+
+using engine::Object;
+using ShellSceneKit::AddChild;
+using ShellSceneKit::AddSprite;
+
+namespace {
+constexpr const char* kRoster = "RosterPanel";
+constexpr const char* kPicker = "PickerPanel";
+constexpr const char* kGuns = "EquipGunsPanel";
+constexpr engine::Vector3 kGridPosition{-300, -40, 0};
+constexpr float kGridScale = 0.8f;
+
+void MemberCard(Object* roster, int soldier, float x) {
+    engine::Button* plate =
+        RurozMenuLayout::AddButton(roster, "MemberCard" + std::to_string(soldier), "", {x, 90, 0}, 280, 200);
+    Object* card = plate->gameObject();
+    card->AddComponent<RurozJumpToEvent>()->panelName = "SoldierPanel" + std::to_string(soldier);
+    AddSprite(card, "Profile", "White", 70, 70, ShellSceneKit::Hex("#3a4b5c"), {-90, 40, 0})->depth = 1;
+    RurozMenuLayout::AddText(card, "Name", "", 22, {40, 45, 0})->depth = 2;
+    RurozMenuLayout::AddText(card, "Class", "", 18, {40, -25, 0}, RurozMenuLayout::kAccent)->depth = 2;
+    RurozMenuLayout::AddText(card, "Level", "", 18, {-90, -25, 0})->depth = 2;
+    engine::Sprite* track =
+        AddSprite(card, "Health", "White", 240, 12, ShellSceneKit::Hex("#26323e"), {0, -75, 0});
+    track->depth = 1;
+    engine::Sprite* fill =
+        AddSprite(track->gameObject(), "Progress", "White", 240, 12, RurozMenuLayout::kAccent);
+    fill->depth = 2;
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->foreground = engine::Ref<engine::Widget>(fill);
+    card->SetActive(false);
+    card->AddComponent<RurozSquadMemberCard>()->index = soldier;
+    card->SetActive(true);
+
+    auto* figure = AddChild(roster, "Figure" + std::to_string(soldier), {x, -290, 0})
+                       ->AddComponent<RurozPreviewPainter>();
+    figure->depth = 3;
+    auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();
+    mount->soldierIndex = soldier;
+    mount->panelName = kRoster;
+    mount->manScale = 100;
+}
+
+void SquadName(Object* roster) {
+    Object* holder = AddChild(roster, "SquadName", {-480, 225, 0});
+    AddSprite(holder, "TeamData", "White", 60, 40, engine::Color(1, 1, 1, 0), {-70, 0, 0});
+    engine::Label* name = RurozMenuLayout::AddText(holder, "Squads", "", 30, {40, 0, 0});
+    name->gameObject()->AddComponent<RurozSquadLabel>();
+}
+
+Object* PickerList(RurozMenuLayout& layout, Object* tab) {
+    Object* panel = layout.AddPanel(tab, kPicker, "CHOOSE");
+    Object* grid = AddChild(panel, "PickerGrid", kGridPosition);
+    grid->transform().setLocalScale({kGridScale, kGridScale, 1});
+    grid->SetActive(false);
+    auto* list = grid->AddComponent<RurozItemListCustom>();
+    list->cardPrefab = RurozMarketScreens::CustomCardMaker();
+    list->prevPrefab = RurozMarketScreens::CustomJumpMaker(true);
+    list->nextPrefab = RurozMarketScreens::CustomJumpMaker(false);
+    list->cardNamePrefix = "Picker";
+    grid->SetActive(true);
+    return grid;
+}
+
+void GunList(RurozMenuLayout& layout, Object* tab) {
+    Object* panel = layout.AddPanel(tab, kGuns, "GUNS");
+    Object* grid = AddChild(panel, "EquipGunsGrid", kGridPosition);
+    grid->transform().setLocalScale({kGridScale, kGridScale, 1});
+    grid->SetActive(false);
+    auto* guns = grid->AddComponent<RurozOwnedWeaponList>();
+    guns->useInventoryCategory = "Guns";
+    // A gun another soldier carries is listed too: taking it exchanges the two soldiers' guns.
+    guns->includeEquippedGuns = true;
+    guns->detailTab = RurozDetailScreens::kEquipTab;
+    guns->cardPrefab = RurozMarketScreens::ItemCardMaker();
+    guns->prevPrefab = RurozMarketScreens::ListJumpMaker(true);
+    guns->nextPrefab = RurozMarketScreens::ListJumpMaker(false);
+    guns->cardNamePrefix = "EquipGuns";
+    guns->soldierID = 1;
+    grid->SetActive(true);
+}
+}  // namespace
+
+void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
+    if (!RurozSoldierMeshes::Instance()) RurozSoldierMeshes::Create(layout.uiRoot);
+    Object* picks = layout.AddTab("SquadPickTab");
+    Object* pickerList = PickerList(layout, picks);
+    GunList(layout, picks);
+
+    Object* tab = layout.AddTab("SquadTab");
+    Object* roster = layout.AddPanel(tab, kRoster, "");
+    SquadName(roster);
+    for (int soldier = 1; soldier <= 4; ++soldier)
+        MemberCard(roster, soldier, -450.f + 300.f * float(soldier - 1));
+    for (int soldier = 1; soldier <= 4; ++soldier)
+        RurozSquadMainPanel::Build(layout.AddPanel(tab, "SoldierPanel" + std::to_string(soldier), ""),
+                                   soldier);
+    for (int soldier = 1; soldier <= 4; ++soldier)
+        RurozSquadMemberPanel::Build(layout.AddPanel(tab, "LoadoutPanel" + std::to_string(soldier), ""),
+                                     soldier, pickerList, "EquipGunsGrid");
+
+    // The squad select screen leads to the roster once there is a squad: before the first recruitment the
+    // menu cannot go back from it.
+    if (Object* select = layout.Tab("SquadSelectTab"))
+        if (Object* squads = select->FindChild("SquadPanel")) {
+            engine::Button* go =
+                RurozMenuLayout::AddButton(squads, "RosterButton", "ROSTER", {480, -260, 0}, 220, 56);
+            go->onClick.push_back([](engine::Button&) {
+                RurozUISlider* root = RurozUISlider::Instance();
+                if (root && root->NotScrolling() && root->hasTeam()) root->ScrollTo(kRoster);
+            });
+        }
+}

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Png.h"
+#include "WindowedFixture.h"
+#include "Xvfb.h"
+#include "campaign/CampaignRegistration.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozGunSaveInfo.h"
+#include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozSaveDataSquad.h"
+#include "campaign/RurozSaveDataSquaddie.h"
+#include "combat/CombatRegistration.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/ObjectDocument.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/store/IntegrityStore.h"
+#include "engine/ui/Widget.h"
+#include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/RurozTab.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
+#include "menus/touch/squad/RurozColorpicker.h"
+#include "menus/touch/squad/RurozSquadScreens.h"
+#include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
+#include "shell/ShellServices.h"
+#include "support/EngineFixture.h"
+#include "support/UiDriver.h"
+
+using namespace engine;
+using windowed::Distance;
+
+namespace {
+
+// The squad screens drawn by the window backend on the virtual display.
+class SquadScreenshotTest : public windowed::WindowedFixture<EngineTest> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        IntegrityStore::SetSecret("squad screenshot");
+        RegisterShellServices();
+        AudioController::RegisterTypes();
+        RegisterCampaign();
+        RegisterRecords();
+        ObjectDocument::SetSource([](const std::string& path) { return Resources::LoadJson(path); });
+        RurozMenuScene::Register();
+        RurozMarketScreens::Register();  // the icon atlases
+        RurozWorkbenchScreens::Register();
+        RurozSquadScreens::Register();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_NO_FATAL_FAILURE(Frame());
+    }
+    void Mouse(InputEvent::Type type, Vector2 at) {
+        InputEvent e;
+        e.type = type;
+        e.position = at;
+        Input::Inject(e);
+        Frames(1);
+    }
+    void Settle() {
+        Frames(2);
+        for (int i = 0; i < 2000; ++i) {
+            bool moving = false;
+            for (auto& tab : RurozUISlider::Instance()->tabs) moving = moving || tab->autoScroll;
+            if (!moving) break;
+            Frames(1);
+        }
+        Frames(2);
+    }
+    void Tap(const std::string& widget) {
+        auto at = UiDriver::WidgetCenter(widget);
+        ASSERT_TRUE(at) << widget;
+        Mouse(InputEvent::Type::PointerDown, *at);
+        Mouse(InputEvent::Type::PointerUp, *at);
+        Settle();
+    }
+    void Open(const std::string& panel) {
+        ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));
+        Frames(60);
+        RurozUISlider::Instance()->ScrollTo(panel);
+        Settle();
+        ASSERT_EQ(RurozUISlider::Instance()->GetCurrPanel(), panel);
+        Frames(4);
+    }
+    static void Squad() {
+        RurozData* hub = RurozData::Instance();
+        auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad1"));
+        squad->isCreated = true;
+        squad->teamName = "Night Owls";
+        const char* names[] = {"Abe Ash", "Bo Lind", "Cy Moss", "Di Vance"};
+        for (int k = 1; k <= 4; ++k) {
+            RurozSaveDataSquaddie* s = hub->GetSquaddie(1, k);
+            s->name = names[k - 1];
+            s->level = 2 + k;
+            RurozGunSaveInfo gun;
+            gun.gunIndex = 60 + k;
+            gun.customName = "Gun " + std::to_string(k);
+            gun.baseGunId = gun.originalGunId = k % 2 ? "Prefab_SOPMOD" : "Prefab_M24";
+            RurozSaveDataGuns::GunSave().Insert(gun.gunIndex, gun);
+            s->gunId = gun.gunIndex;
+        }
+    }
+    // How many distinct colours a screen rectangle (pixels, origin bottom left) holds, sampled sparsely.
+    static size_t Colours(const Png& image, float x0, float y0, float x1, float y1) {
+        std::set<int> seen;
+        for (float y = std::max(0.f, y0); y <= std::min(float(image.height - 1), y1); y += 3)
+            for (float x = std::max(0.f, x0); x <= std::min(float(image.width - 1), x1); x += 3) {
+                Color32 c = image.At(x, y);
+                seen.insert((c.r / 8) << 10 | (c.g / 8) << 5 | (c.b / 8));
+            }
+        return seen.size();
+    }
+    static size_t Colours(const Png& image, const std::string& widget) {
+        Widget* w = UiDriver::FindWidget(widget);
+        auto c = w ? w->ScreenCorners() : std::nullopt;
+        EXPECT_TRUE(c) << widget;
+        if (!c) return 0;
+        return Colours(image, std::min((*c)[0].x, (*c)[2].x), std::min((*c)[0].y, (*c)[2].y),
+                       std::max((*c)[0].x, (*c)[2].x), std::max((*c)[0].y, (*c)[2].y));
+    }
+    // The colour of a widget's screen point `dx` pixels left or right of its centre.
+    static Color32 CenterColorOf(const Png& image, const std::string& widget, float dx) {
+        auto c = UiDriver::WidgetCenter(widget);
+        EXPECT_TRUE(c) << widget;
+        return c ? image.At(c->x + dx, c->y) : Color32{};
+    }
+    // Screen pixels per canvas unit (the canvas is 768 units high).
+    static float Unit(const Png& image) { return float(image.height) / 768.f; }
+};
+
+TEST_F(SquadScreenshotTest, TheRosterShowsMemberCardsAndTheSoldiersFigures) {
+    RUN_UNDER_XVFB();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    Squad();
+    ASSERT_NO_FATAL_FAILURE(Open("RosterPanel"));
+    Png shot = Shot("roster");
+    EXPECT_GT(Colours(shot, 0, 0, float(shot.width - 1), float(shot.height - 1)), 12u)
+        << "not one flat colour";
+    const float u = Unit(shot);
+    for (int k = 1; k <= 4; ++k) {
+        const std::string card = "MemberCard" + std::to_string(k);
+        EXPECT_GT(Colours(shot, card), 3u) << card << ": plate, portrait, texts and bar";
+        const std::string figure = "Figure" + std::to_string(k);
+        auto* painter = UiDriver::FindWidget(figure);
+        ASSERT_NE(painter, nullptr);
+        EXPECT_GT(dynamic_cast<RurozPreviewPainter*>(painter)->triangleCount(), 20u) << figure;
+        auto feet = UiDriver::WidgetCenter(figure);
+        ASSERT_TRUE(feet);
+        // The figure stands on its mount; beside it is the bare backdrop.
+        const Color32 backdrop = shot.At(feet->x + 125 * u, feet->y + 90 * u);
+        EXPECT_GT(windowed::DrawnShare(shot, feet->x - 25 * u, feet->y + 10 * u, feet->x + 25 * u,
+                                       feet->y + 160 * u, backdrop, 40),
+                  0.3f)
+            << figure << ": the figure's region holds figure pixels";
+    }
+}
+
+TEST_F(SquadScreenshotTest, ASoldierCardShowsTwoPatches) {
+    RUN_UNDER_XVFB();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    Squad();
+    RurozSaveDataSquaddie* s = RurozData::Instance()->GetSquaddie(1, 1);
+    s->patchID = 8;
+    s->patchID2 = 12;
+    ASSERT_NO_FATAL_FAILURE(Open("SoldierPanel1"));
+    Png shot = Shot("soldier_card");
+    Object* panel = Object::Find("SoldierPanel1");
+    ASSERT_NE(panel, nullptr);
+    for (const char* name : {"Patch1Icon", "Patch2Icon"}) {
+        Object* icon = RurozHelper::GetChild(panel, name);
+        ASSERT_TRUE(icon && icon->activeInHierarchy()) << name;
+        auto* w = icon->GetComponent<Widget>();
+        auto c = w->ScreenCorners();
+        ASSERT_TRUE(c) << name;
+        const Color32 plate = shot.At((*c)[0].x - 4, (*c)[0].y - 4);
+        EXPECT_GT(windowed::DrawnShare(shot, w, plate, 40), 0.3f) << name << " is drawn on the card";
+    }
+    EXPECT_GT(Colours(shot, "CardPlate"), 8u) << "texts, patches and bars on the card";
+    auto* figure = dynamic_cast<RurozPreviewPainter*>(RurozHelper::GetComponent<Widget>(panel, "Figure"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_GT(figure->triangleCount(), 20u) << "the soldier stands beside his card";
+}
+
+TEST_F(SquadScreenshotTest, TheColourPickerOpensOverTheWorkbench) {
+    RUN_UNDER_XVFB();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    Squad();
+    ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));
+    Frames(60);
+    ASSERT_TRUE(RurozWorkbenchDetailsPanel::Open(nullptr, 61));
+    Settle();
+    ASSERT_EQ(RurozUISlider::Instance()->GetCurrPanel(), "WorkbenchDetailsPanel");
+    Tap("ColorButton");
+    Tap("PickGun");
+    ASSERT_TRUE(RurozColorpicker::IsActive());
+    Frames(4);
+    Png shot = Shot("colour_picker");
+    // The slider column: hue, saturation and brightness, each a coloured track.
+    const Color32 plate = CenterColorOf(shot, "FarBackground", -300);
+    float lastY = 1e9f;
+    for (const char* slider : {"SliderHue", "SliderSaturation", "SliderBrightness"}) {
+        EXPECT_GT(windowed::DrawnShare(shot, UiDriver::FindWidget(slider), plate, 15), 0.6f)
+            << slider << "'s track";
+        EXPECT_GE(Colours(shot, slider), 3u) << slider << ": track and thumb";
+        auto at = UiDriver::WidgetCenter(slider);
+        ASSERT_TRUE(at) << slider;
+        EXPECT_LT(at->y, lastY) << "the sliders stand one under the other";
+        lastY = at->y;
+    }
+    Object* swatches = Object::Find("SwatchStart");
+    ASSERT_NE(swatches, nullptr);
+    ASSERT_GE(swatches->childCount(), 4u) << "the swatch grid";
+    std::set<int> swatchColours;
+    for (size_t i = 0; i < swatches->childCount(); ++i) {
+        auto w = RurozHelper::GetComponents<Widget>(swatches->GetChild(i));
+        if (w.empty()) continue;
+        auto centre = w.front()->ScreenCenter();
+        if (!centre) continue;
+        Color32 c = shot.At(centre->x, centre->y);
+        swatchColours.insert(c.r << 16 | c.g << 8 | c.b);
+    }
+    EXPECT_GE(swatchColours.size(), 4u) << "swatches of several colours";
+    EXPECT_GT(Colours(shot, 0, 0, float(shot.width - 1), float(shot.height - 1)), 30u);
+}
+
+}  // namespace
