@@ -52,15 +52,20 @@ void main() {
 }
 )";
 
-// Untextured materials skip the texture fetch, the costliest part of a fragment in software.
-const char* kFragmentShader = R"(#version 330 core
+// Two programs from one source: untextured materials get one without the sampler at all, since a
+// software rasteriser may fetch the texture even behind a branch, and the fetch is the costliest part
+// of a fragment there.
+const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform int uTextured;
 out vec4 fragColor;
 void main() {
-    fragColor = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
+#ifdef TEXTURED
+    fragColor = vColor * texture(uTexture, vUv);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
@@ -95,17 +100,22 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
-    if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
-    uniforms_.modelViewProjection = program_.Uniform("uModelViewProjection");
-    uniforms_.normalMatrix = program_.Uniform("uNormalMatrix");
-    uniforms_.uvScaleOffset = program_.Uniform("uUvScaleOffset");
-    uniforms_.tint = program_.Uniform("uTint");
-    uniforms_.lit = program_.Uniform("uLit");
-    uniforms_.toLight = program_.Uniform("uToLight");
-    uniforms_.lightColor = program_.Uniform("uLightColor");
-    uniforms_.ambient = program_.Uniform("uAmbient");
-    uniforms_.texture = program_.Uniform("uTexture");
-    uniforms_.textured = program_.Uniform("uTextured");
+    const std::string textured = std::string("#version 330 core\n#define TEXTURED\n") + kFragmentShader;
+    const std::string plain = std::string("#version 330 core\n") + kFragmentShader;
+    if (!programs_[0].program.Build(kVertexShader, plain.c_str(), error) ||
+        !programs_[1].program.Build(kVertexShader, textured.c_str(), error))
+        return false;
+    for (Program& p : programs_) {
+        p.modelViewProjection = p.program.Uniform("uModelViewProjection");
+        p.normalMatrix = p.program.Uniform("uNormalMatrix");
+        p.uvScaleOffset = p.program.Uniform("uUvScaleOffset");
+        p.tint = p.program.Uniform("uTint");
+        p.lit = p.program.Uniform("uLit");
+        p.toLight = p.program.Uniform("uToLight");
+        p.lightColor = p.program.Uniform("uLightColor");
+        p.ambient = p.program.Uniform("uAmbient");
+        p.texture = p.program.Uniform("uTexture");
+    }
 
     // Scene textures tile (floors repeat their texture across a room).
     glGenSamplers(1, &sampler_);
@@ -234,6 +244,8 @@ void GlSceneRenderer::AddParticles(const ParticleSystemRenderer& renderer, Vecto
 
 void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
     drawCalls_ = 0;
+    // A camera that sees no layer (one kept only for its viewport) needs no walk over the renderers.
+    if (camera.cullingMask == 0) return;
     Collect(camera, frame);
     if (items_.empty()) return;
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -253,8 +265,6 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
                      streamIndexData_.data(), GL_STREAM_DRAW);
     }
 
-    glUseProgram(program_.id());
-    glUniform1i(uniforms_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler_);
     Vector3 toLight = -RenderSettings::defaultLightDirection.normalized();
@@ -263,10 +273,15 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
         toLight = -light->gameObject()->transform().forward();
         lightColor = light->color * light->intensity;
     }
-    glUniform3f(uniforms_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(uniforms_.lightColor, lightColor.r, lightColor.g, lightColor.b);
     Color ambient = RenderSettings::ambientLight;
-    glUniform3f(uniforms_.ambient, ambient.r, ambient.g, ambient.b);
+    for (Program& p : programs_) {
+        glUseProgram(p.program.id());
+        glUniform1i(p.texture, 0);
+        glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
+        glUniform3f(p.lightColor, lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+    }
+    bound_ = nullptr;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -293,24 +308,30 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
 }
 
 void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection, uint64_t frame) {
+    const Material& m = *item.material;
+    const Texture* texture = m.mainTexture().get();
+    Program& p = programs_[texture ? 1 : 0];
+    if (&p != bound_) {
+        // Each program keeps its own uniforms, so the material's are set again on a switch.
+        bound_ = &p;
+        boundMaterial_ = nullptr;
+        glUseProgram(p.program.id());
+    }
     Matrix4x4 mvp = viewProjection * item.model;
-    glUniformMatrix4fv(uniforms_.modelViewProjection, 1, GL_FALSE, mvp.m);
+    glUniformMatrix4fv(p.modelViewProjection, 1, GL_FALSE, mvp.m);
     // Normals go through the inverse transpose, so unevenly scaled objects stay lit correctly.
     Matrix4x4 n = item.stream ? Matrix4x4() : item.model.inverse().transpose();
     const float normal[9] = {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
-    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, normal);
-    glUniform1i(uniforms_.lit, item.material->lit() && !item.stream ? 1 : 0);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal);
+    glUniform1i(p.lit, m.lit() && !item.stream ? 1 : 0);
 
-    const Material& m = *item.material;
     if (&m != boundMaterial_) {
         boundMaterial_ = &m;
         Color tint = m.drawColor();
-        glUniform4f(uniforms_.tint, tint.r, tint.g, tint.b, tint.a);
+        glUniform4f(p.tint, tint.r, tint.g, tint.b, tint.a);
         Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
-        glUniform4f(uniforms_.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
-        const Texture* texture = m.mainTexture().get();
-        glUniform1i(uniforms_.textured, texture ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(texture, frame));
+        glUniform4f(p.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
+        if (texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture, frame));
     }
     int blend = int(m.blendMode());
     if (blend != boundBlend_) {
