@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/render/Material.h"
 #include "engine/render/Materials.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Mesh.h"
@@ -283,6 +284,17 @@ TEST_F(LevelViewTest, TheBatchesDrawEveryVisibleFaceOnceAndTheWholeLevelPartsNon
     EXPECT_NEAR(floor.side, 0, 1e-3);
     EXPECT_NEAR(walls.up, wantWalls.up, 1e-3);
     EXPECT_NEAR(walls.side, wantWalls.side, 1e-3);
+    // The drawn floor is one colour; its material lays the data's checker: cell (0, 0) as is, its
+    // neighbours in the darker tone.
+    const auto floorMaterial = engine::Materials::Load("Level/Floor");
+    const engine::Vector3 origin = LevelMeshes::CellCentre(grid->manager().grid(), 0, 0);
+    EXPECT_FLOAT_EQ(floorMaterial->GetFloat(engine::Material::kCheckerX), origin.x);
+    EXPECT_FLOAT_EQ(floorMaterial->GetFloat(engine::Material::kCheckerZ), origin.z);
+    EXPECT_FLOAT_EQ(floorMaterial->GetFloat(engine::Material::kCheckerSize), grid->manager().grid().cellSize);
+    const auto& tones = mesh(*view, LevelView::kFloor)->colors();
+    ASSERT_GT(tones.size(), 4u);
+    EXPECT_FLOAT_EQ(tones.front().r, 1.0f);
+    EXPECT_FLOAT_EQ(std::min(tones[0].r, tones[4].r), floorMaterial->GetFloat(engine::Material::kCheckerShade));
     // The cover standing in every open row is drawn too.
     EXPECT_NEAR(drawnArea(*view, "Level/Cover").up + drawnArea(*view, "Level/LowCover").up, 16.0, 1e-3);
 }

@@ -36,10 +36,13 @@ uniform int uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform mat4 uModel;
 out vec4 vColor;
 out vec2 vUv;
+out vec2 vGround;
 void main() {
     gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+    vGround = (uModel * vec4(aPosition, 1.0)).xz;
     vec3 light = vec3(1.0);
     if (uLit != 0) {
         vec3 n = uNormalMatrix * aNormal;
@@ -52,22 +55,34 @@ void main() {
 }
 )";
 
-// Two programs from one source: untextured materials get one without the sampler at all, since a
+// Programs from one source: untextured materials get one without the sampler at all, since a
 // software rasteriser may fetch the texture even behind a branch, and the fetch is the costliest part
-// of a fragment there.
+// of a fragment there. A checkered material shades every other ground cell from the fragment's
+// position, so a checkered floor can be drawn as a few large rectangles rather than a quad per cell.
 const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
+in vec2 vGround;
 uniform sampler2D uTexture;
+uniform vec4 uChecker;  // x, z of a cell's centre, the cell size, the odd cells' shade
 out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
+#if defined(TEXTURED)
     fragColor = vColor * texture(uTexture, vUv);
+#elif defined(CHECKER)
+    vec2 cell = floor((vGround - uChecker.xy) / uChecker.z + 0.5);
+    fragColor = vec4(vColor.rgb * mix(1.0, uChecker.w, mod(cell.x + cell.y, 2.0)), vColor.a);
 #else
     fragColor = vColor;
 #endif
 }
 )";
+
+// Which program a material draws with: 0 plain, 1 textured, 2 checkered.
+int ProgramFor(const Material& m, const Texture* texture) {
+    if (texture) return 1;
+    return m.GetFloat(Material::kCheckerSize) > 0 ? 2 : 0;
+}
 
 const Material& DefaultMaterial() {
     static const Material* material = new Material("Standard");
@@ -102,8 +117,10 @@ GlSceneRenderer::~GlSceneRenderer() {
 bool GlSceneRenderer::Init(std::string& error) {
     const std::string textured = std::string("#version 330 core\n#define TEXTURED\n") + kFragmentShader;
     const std::string plain = std::string("#version 330 core\n") + kFragmentShader;
+    const std::string checker = std::string("#version 330 core\n#define CHECKER\n") + kFragmentShader;
     if (!programs_[0].program.Build(kVertexShader, plain.c_str(), error) ||
-        !programs_[1].program.Build(kVertexShader, textured.c_str(), error))
+        !programs_[1].program.Build(kVertexShader, textured.c_str(), error) ||
+        !programs_[2].program.Build(kVertexShader, checker.c_str(), error))
         return false;
     for (Program& p : programs_) {
         p.modelViewProjection = p.program.Uniform("uModelViewProjection");
@@ -115,6 +132,8 @@ bool GlSceneRenderer::Init(std::string& error) {
         p.lightColor = p.program.Uniform("uLightColor");
         p.ambient = p.program.Uniform("uAmbient");
         p.texture = p.program.Uniform("uTexture");
+        p.model = p.program.Uniform("uModel");
+        p.checker = p.program.Uniform("uChecker");
     }
 
     // Scene textures tile (floors repeat their texture across a room).
@@ -310,7 +329,7 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
 void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection, uint64_t frame) {
     const Material& m = *item.material;
     const Texture* texture = m.mainTexture().get();
-    Program& p = programs_[texture ? 1 : 0];
+    Program& p = programs_[ProgramFor(m, texture)];
     if (&p != bound_) {
         // Each program keeps its own uniforms, so the material's are set again on a switch.
         bound_ = &p;
@@ -319,6 +338,7 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection
     }
     Matrix4x4 mvp = viewProjection * item.model;
     glUniformMatrix4fv(p.modelViewProjection, 1, GL_FALSE, mvp.m);
+    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
     // Normals go through the inverse transpose, so unevenly scaled objects stay lit correctly.
     Matrix4x4 n = item.stream ? Matrix4x4() : item.model.inverse().transpose();
     const float normal[9] = {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
@@ -332,6 +352,9 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection
         Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
         glUniform4f(p.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
         if (texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture, frame));
+        if (p.checker >= 0)
+            glUniform4f(p.checker, m.GetFloat(Material::kCheckerX), m.GetFloat(Material::kCheckerZ),
+                        m.GetFloat(Material::kCheckerSize), m.GetFloat(Material::kCheckerShade));
     }
     int blend = int(m.blendMode());
     if (blend != boundBlend_) {

@@ -58,6 +58,14 @@ LevelView* LevelView::Install() {
         return nullptr;
     }
     RegisterMaterials();
+    // The drawn floor is plain rectangles; its material lays the cells' checker from the grid.
+    const GridManager::Grid& grid = grids->grid();
+    const std::shared_ptr<engine::Material> floor = engine::Materials::Load("Level/Floor");
+    const engine::Vector3 first = LevelMeshes::CellCentre(grid, 0, 0);
+    floor->SetFloat(engine::Material::kCheckerX, first.x);
+    floor->SetFloat(engine::Material::kCheckerZ, first.z);
+    floor->SetFloat(engine::Material::kCheckerSize, grid.cellSize);
+    floor->SetFloat(engine::Material::kCheckerShade, LevelMeshes::kCheckerShade);
     auto* view = engine::Object::Create(kObjectName)->AddComponent<LevelView>();
     view->build();
     return view;
@@ -100,6 +108,8 @@ void LevelView::buildBatches(const GridManager::Grid& grid) {
                 };
                 std::shared_ptr<engine::Mesh> mesh = kind.floor ? LevelMeshes::Floor(grid, inSquare)
                                                                 : LevelMeshes::Boxes(grid, inSquare, "LevelPiece");
+                // One colour lets the batching join the floor's quads; the material draws the checker.
+                if (kind.floor) mesh->setColors({});
                 if (mesh->vertexCount() > 0) pieces.push_back(addPart(holder, "Piece", std::move(mesh), kind.material));
             }
     engine::StaticBatching::Combine(*holder, float(kChunkCells) * grid.cellSize);
