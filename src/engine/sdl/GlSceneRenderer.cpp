@@ -186,14 +186,18 @@ void GlSceneRenderer::Collect(const Camera& camera, uint64_t frame) {
         if (!frustum.Intersects(bounds)) continue;
         const GlMesh* gpu = meshes_.Get(*mesh, frame);
         if (!gpu) continue;
-        float distance = Vector3::Distance(bounds.center, eye);
+        // Blended items mix by their centres' distance. Opaque ones go by their nearest point, so what
+        // stands on the floor (a wall, a figure) draws before the floor around it and hides its pixels
+        // from the depth test before they are shaded.
+        float centreDistance = Vector3::Distance(bounds.center, eye);
+        float nearDistance = Vector3::Distance(bounds.ClosestPoint(eye), eye);
         for (size_t s = 0; s < gpu->subMeshes.size(); ++s) {
             const GlMesh::Range& range = gpu->subMeshes[s];
             if (!range.indexCount) continue;
             const Material* material = MaterialFor(*r, s, DefaultMaterial());
-            items_.push_back(Item{material, gpu, range.firstIndex, range.indexCount, false,
-                                  material->blendMode() != BlendMode::Opaque, material->renderQueue, distance,
-                                  model});
+            bool blended = material->blendMode() != BlendMode::Opaque;
+            items_.push_back(Item{material, gpu, range.firstIndex, range.indexCount, false, blended,
+                                  material->renderQueue, blended ? centreDistance : nearDistance, model});
         }
     }
 }
