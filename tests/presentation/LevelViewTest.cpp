@@ -235,8 +235,10 @@ DrawnArea drawnArea(LevelView& view, const char* material) {
             const engine::Vector3 c = toWorld.MultiplyPoint3x4(m.vertices()[size_t(t[i + 2])]);
             const engine::Vector3 n = engine::Vector3::Cross(b - a, c - a);
             const double twice = n.magnitude();
-            if (n.y > 0.99 * twice) area.up += twice * 0.5;
-            else if (std::abs(n.y) < 0.01 * twice) area.side += twice * 0.5;
+            if (n.y > 0.99 * twice)
+                area.up += twice * 0.5;
+            else if (std::abs(n.y) < 0.01 * twice)
+                area.side += twice * 0.5;
         }
     }
     return area;
@@ -259,7 +261,8 @@ DrawnArea expectedArea(const AsciiGrid& g, bool walls) {
             for (Cell d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
                 const int nx = x + d.first, nz = z + d.second;
                 const bool inside = nx >= 0 && nz >= 0 && nx < g.width() && nz < g.length();
-                const bool pressed = inside && LevelMeshes::IsWall(g.at(nx, nz)) && g.at(nx, nz).height == c.height;
+                const bool pressed =
+                    inside && LevelMeshes::IsWall(g.at(nx, nz)) && g.at(nx, nz).height == c.height;
                 if (!pressed) area.side += c.height;
             }
         }
@@ -294,7 +297,8 @@ TEST_F(LevelViewTest, TheBatchesDrawEveryVisibleFaceOnceAndTheWholeLevelPartsNon
     const auto& tones = mesh(*view, LevelView::kFloor)->colors();
     ASSERT_GT(tones.size(), 4u);
     EXPECT_FLOAT_EQ(tones.front().r, 1.0f);
-    EXPECT_FLOAT_EQ(std::min(tones[0].r, tones[4].r), floorMaterial->GetFloat(engine::Material::kCheckerShade));
+    EXPECT_FLOAT_EQ(std::min(tones[0].r, tones[4].r),
+                    floorMaterial->GetFloat(engine::Material::kCheckerShade));
     // The cover standing in every open row is drawn too.
     EXPECT_NEAR(drawnArea(*view, "Level/Cover").up + drawnArea(*view, "Level/LowCover").up, 16.0, 1e-3);
 }

@@ -106,11 +106,13 @@ void LevelView::buildBatches(const GridManager::Grid& grid) {
                     return c.xCoordinate >= x0 && c.xCoordinate < x0 + kChunkCells && c.zCoordinate >= z0 &&
                            c.zCoordinate < z0 + kChunkCells && kind.take(c);
                 };
-                std::shared_ptr<engine::Mesh> mesh = kind.floor ? LevelMeshes::Floor(grid, inSquare)
-                                                                : LevelMeshes::Boxes(grid, inSquare, "LevelPiece");
+                std::shared_ptr<engine::Mesh> mesh = kind.floor
+                                                         ? LevelMeshes::Floor(grid, inSquare)
+                                                         : LevelMeshes::Boxes(grid, inSquare, "LevelPiece");
                 // One colour lets the batching join the floor's quads; the material draws the checker.
                 if (kind.floor) mesh->setColors({});
-                if (mesh->vertexCount() > 0) pieces.push_back(addPart(holder, "Piece", std::move(mesh), kind.material));
+                if (mesh->vertexCount() > 0)
+                    pieces.push_back(addPart(holder, "Piece", std::move(mesh), kind.material));
             }
     engine::StaticBatching::Combine(*holder, float(kChunkCells) * grid.cellSize);
     for (engine::Object* piece : pieces) engine::Object::DestroyImmediate(piece);
