@@ -2,7 +2,8 @@
 // scene opens it (its camera rig, door-entry cutscene sets, HUD), with its 4 soldiers and 20 enemies on
 // screen, standing in the planning of a turn, against an empty frame (clear and swap only) measured in the
 // same run. Prints the medians, the draw calls and, last, the ratio line. Needs a display:
-// .ci/run-benchmarks starts it under Xvfb (software OpenGL).
+// .ci/run-benchmarks starts it under Xvfb (software OpenGL). A path as the argument saves the battle frame
+// there as a PNG, to compare what is drawn before and after a change of the renderer.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -102,7 +103,7 @@ std::vector<Object*> Roots() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::string why;
     auto backend = sdl::SdlBackend::Create(PlayerOptions{}, why);
     if (!backend) {
@@ -144,6 +145,10 @@ int main() {
         battle->gameCamera->CenterOverGuy(soldier->MyGridCell());
     RunFrames(*backend, kWarmUpFrames, warmUp);
     int drawCalls = backend->drawCalls();
+    if (argc > 1 && !backend->SaveScreenshot(argv[1])) {
+        std::fprintf(stderr, "battleframe_bench: cannot save %s\n", argv[1]);
+        return 1;
+    }
 
     std::vector<Object*> roots = Roots();
     auto show = [&](bool shown) {

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/render/Material.h"
 #include "engine/render/Materials.h"
+#include "engine/render/Matrix4x4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -210,6 +212,95 @@ TEST_F(LevelViewTest, ADoorObjectsShownStateLeadsNotTheSimulationsCopy) {
     door.Refresh();
     EXPECT_LT((leafCentre(door) - shut).magnitude(), 1e-3f);
     EXPECT_EQ(grid->at(2, 3).myDoorState, S::Open);
+}
+
+// The drawn surface of one material under the batches, split by facing: up, and sideways.
+struct DrawnArea {
+    double up = 0, side = 0;
+};
+
+DrawnArea drawnArea(LevelView& view, const char* material) {
+    DrawnArea area;
+    engine::Object* batches = view.gameObject()->FindChild(LevelView::kBatches);
+    EXPECT_TRUE(batches);
+    if (!batches) return area;
+    for (engine::MeshRenderer* r : batches->GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!r->enabled() || r->sharedMaterial() != engine::Materials::Load(material)) continue;
+        const engine::Matrix4x4 toWorld = engine::Matrix4x4::LocalToWorld(r->gameObject()->transform());
+        const engine::Mesh& m = *r->GetComponent<engine::MeshFilter>()->mesh();
+        const auto& t = m.GetTriangles(0);
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            const engine::Vector3 a = toWorld.MultiplyPoint3x4(m.vertices()[size_t(t[i])]);
+            const engine::Vector3 b = toWorld.MultiplyPoint3x4(m.vertices()[size_t(t[i + 1])]);
+            const engine::Vector3 c = toWorld.MultiplyPoint3x4(m.vertices()[size_t(t[i + 2])]);
+            const engine::Vector3 n = engine::Vector3::Cross(b - a, c - a);
+            const double twice = n.magnitude();
+            if (n.y > 0.99 * twice)
+                area.up += twice * 0.5;
+            else if (std::abs(n.y) < 0.01 * twice)
+                area.side += twice * 0.5;
+        }
+    }
+    return area;
+}
+
+// What the batches must show of the grid: the floor's square of every cell no box stands on, every wall's
+// top, and each wall side that does not press against a wall of the same height.
+DrawnArea expectedArea(const AsciiGrid& g, bool walls) {
+    DrawnArea area;
+    for (int z = 0; z < g.length(); ++z)
+        for (int x = 0; x < g.width(); ++x) {
+            const GridCell& c = g.at(x, z);
+            if (!walls) {
+                const bool boxed = LevelMeshes::IsCover(c) || LevelMeshes::IsLowCover(c);
+                area.up += LevelMeshes::IsFloor(c) && !boxed ? 1 : 0;
+                continue;
+            }
+            if (!LevelMeshes::IsWall(c)) continue;
+            area.up += 1;
+            for (Cell d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+                const int nx = x + d.first, nz = z + d.second;
+                const bool inside = nx >= 0 && nz >= 0 && nx < g.width() && nz < g.length();
+                const bool pressed =
+                    inside && LevelMeshes::IsWall(g.at(nx, nz)) && g.at(nx, nz).height == c.height;
+                if (!pressed) area.side += c.height;
+            }
+        }
+    return area;
+}
+
+TEST_F(LevelViewTest, TheBatchesDrawEveryVisibleFaceOnceAndTheWholeLevelPartsNone) {
+    // Wider and longer than a batch's square, so walls and floor run across the seams between squares.
+    std::vector<std::string> rows(20, "#....................h.........#");
+    rows.front() = rows.back() = std::string(32, '#');
+    rows[9] = "#.......########################";
+    rows[14] = "#..........#...................#";
+    grid.reset();
+    grid = std::make_unique<AsciiGrid>(rows);
+    LevelView* view = install();
+    ASSERT_TRUE(view);
+    for (const char* name : {LevelView::kFloor, LevelView::kWalls, LevelView::kCover, LevelView::kLowCover})
+        EXPECT_FALSE(part(*view, name).GetComponent<engine::MeshRenderer>()->enabled()) << name;
+    const DrawnArea floor = drawnArea(*view, "Level/Floor"), walls = drawnArea(*view, "Level/Wall");
+    const DrawnArea wantFloor = expectedArea(*grid, false), wantWalls = expectedArea(*grid, true);
+    EXPECT_NEAR(floor.up, wantFloor.up, 1e-3);
+    EXPECT_NEAR(floor.side, 0, 1e-3);
+    EXPECT_NEAR(walls.up, wantWalls.up, 1e-3);
+    EXPECT_NEAR(walls.side, wantWalls.side, 1e-3);
+    // The drawn floor is one colour; its material lays the data's checker: cell (0, 0) as is, its
+    // neighbours in the darker tone.
+    const auto floorMaterial = engine::Materials::Load("Level/Floor");
+    const engine::Vector3 origin = LevelMeshes::CellCentre(grid->manager().grid(), 0, 0);
+    EXPECT_FLOAT_EQ(floorMaterial->GetFloat(engine::Material::kCheckerX), origin.x);
+    EXPECT_FLOAT_EQ(floorMaterial->GetFloat(engine::Material::kCheckerZ), origin.z);
+    EXPECT_FLOAT_EQ(floorMaterial->GetFloat(engine::Material::kCheckerSize), grid->manager().grid().cellSize);
+    const auto& tones = mesh(*view, LevelView::kFloor)->colors();
+    ASSERT_GT(tones.size(), 4u);
+    EXPECT_FLOAT_EQ(tones.front().r, 1.0f);
+    EXPECT_FLOAT_EQ(std::min(tones[0].r, tones[4].r),
+                    floorMaterial->GetFloat(engine::Material::kCheckerShade));
+    // The cover standing in every open row is drawn too.
+    EXPECT_NEAR(drawnArea(*view, "Level/Cover").up + drawnArea(*view, "Level/LowCover").up, 16.0, 1e-3);
 }
 
 TEST_F(LevelViewTest, ASecondInstallKeepsTheFirstView) {

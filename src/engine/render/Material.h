@@ -73,6 +73,14 @@ public:
 
     uint64_t id() const { return id_; }
 
+    // Float properties of an untextured material that checkers the ground: cells of kCheckerSize world
+    // units (none or 0: no checker), one centred at (kCheckerX, kCheckerZ) drawn as is, its four
+    // neighbours' colours times kCheckerShade, and so on alternately.
+    static constexpr const char* kCheckerX = "_CheckerX";
+    static constexpr const char* kCheckerZ = "_CheckerZ";
+    static constexpr const char* kCheckerSize = "_CheckerSize";
+    static constexpr const char* kCheckerShade = "_CheckerShade";
+
 private:
     struct TextureSlot {
         std::string name;

@@ -36,10 +36,13 @@ uniform int uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform mat4 uModel;
 out vec4 vColor;
 out vec2 vUv;
+out vec2 vGround;
 void main() {
     gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+    vGround = (uModel * vec4(aPosition, 1.0)).xz;
     vec3 light = vec3(1.0);
     if (uLit != 0) {
         vec3 n = uNormalMatrix * aNormal;
@@ -52,17 +55,34 @@ void main() {
 }
 )";
 
-// Untextured materials skip the texture fetch, the costliest part of a fragment in software.
-const char* kFragmentShader = R"(#version 330 core
+// Programs from one source: untextured materials get one without the sampler at all, since a
+// software rasteriser may fetch the texture even behind a branch, and the fetch is the costliest part
+// of a fragment there. A checkered material shades every other ground cell from the fragment's
+// position, so a checkered floor can be drawn as a few large rectangles rather than a quad per cell.
+const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
+in vec2 vGround;
 uniform sampler2D uTexture;
-uniform int uTextured;
+uniform vec4 uChecker;  // x, z of a cell's centre, the cell size, the odd cells' shade
 out vec4 fragColor;
 void main() {
-    fragColor = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
+#if defined(TEXTURED)
+    fragColor = vColor * texture(uTexture, vUv);
+#elif defined(CHECKER)
+    vec2 cell = floor((vGround - uChecker.xy) / uChecker.z + 0.5);
+    fragColor = vec4(vColor.rgb * mix(1.0, uChecker.w, mod(cell.x + cell.y, 2.0)), vColor.a);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
+
+// Which program a material draws with: 0 plain, 1 textured, 2 checkered.
+int ProgramFor(const Material& m, const Texture* texture) {
+    if (texture) return 1;
+    return m.GetFloat(Material::kCheckerSize) > 0 ? 2 : 0;
+}
 
 const Material& DefaultMaterial() {
     static const Material* material = new Material("Standard");
@@ -95,17 +115,26 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
-    if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
-    uniforms_.modelViewProjection = program_.Uniform("uModelViewProjection");
-    uniforms_.normalMatrix = program_.Uniform("uNormalMatrix");
-    uniforms_.uvScaleOffset = program_.Uniform("uUvScaleOffset");
-    uniforms_.tint = program_.Uniform("uTint");
-    uniforms_.lit = program_.Uniform("uLit");
-    uniforms_.toLight = program_.Uniform("uToLight");
-    uniforms_.lightColor = program_.Uniform("uLightColor");
-    uniforms_.ambient = program_.Uniform("uAmbient");
-    uniforms_.texture = program_.Uniform("uTexture");
-    uniforms_.textured = program_.Uniform("uTextured");
+    const std::string textured = std::string("#version 330 core\n#define TEXTURED\n") + kFragmentShader;
+    const std::string plain = std::string("#version 330 core\n") + kFragmentShader;
+    const std::string checker = std::string("#version 330 core\n#define CHECKER\n") + kFragmentShader;
+    if (!programs_[0].program.Build(kVertexShader, plain.c_str(), error) ||
+        !programs_[1].program.Build(kVertexShader, textured.c_str(), error) ||
+        !programs_[2].program.Build(kVertexShader, checker.c_str(), error))
+        return false;
+    for (Program& p : programs_) {
+        p.modelViewProjection = p.program.Uniform("uModelViewProjection");
+        p.normalMatrix = p.program.Uniform("uNormalMatrix");
+        p.uvScaleOffset = p.program.Uniform("uUvScaleOffset");
+        p.tint = p.program.Uniform("uTint");
+        p.lit = p.program.Uniform("uLit");
+        p.toLight = p.program.Uniform("uToLight");
+        p.lightColor = p.program.Uniform("uLightColor");
+        p.ambient = p.program.Uniform("uAmbient");
+        p.texture = p.program.Uniform("uTexture");
+        p.model = p.program.Uniform("uModel");
+        p.checker = p.program.Uniform("uChecker");
+    }
 
     // Scene textures tile (floors repeat their texture across a room).
     glGenSamplers(1, &sampler_);
@@ -157,14 +186,18 @@ void GlSceneRenderer::Collect(const Camera& camera, uint64_t frame) {
         if (!frustum.Intersects(bounds)) continue;
         const GlMesh* gpu = meshes_.Get(*mesh, frame);
         if (!gpu) continue;
-        float distance = Vector3::Distance(bounds.center, eye);
+        // Blended items mix by their centres' distance. Opaque ones go by their nearest point, so what
+        // stands on the floor (a wall, a figure) draws before the floor around it and hides its pixels
+        // from the depth test before they are shaded.
+        float centreDistance = Vector3::Distance(bounds.center, eye);
+        float nearDistance = Vector3::Distance(bounds.ClosestPoint(eye), eye);
         for (size_t s = 0; s < gpu->subMeshes.size(); ++s) {
             const GlMesh::Range& range = gpu->subMeshes[s];
             if (!range.indexCount) continue;
             const Material* material = MaterialFor(*r, s, DefaultMaterial());
-            items_.push_back(Item{material, gpu, range.firstIndex, range.indexCount, false,
-                                  material->blendMode() != BlendMode::Opaque, material->renderQueue, distance,
-                                  model});
+            bool blended = material->blendMode() != BlendMode::Opaque;
+            items_.push_back(Item{material, gpu, range.firstIndex, range.indexCount, false, blended,
+                                  material->renderQueue, blended ? centreDistance : nearDistance, model});
         }
     }
 }
@@ -234,6 +267,8 @@ void GlSceneRenderer::AddParticles(const ParticleSystemRenderer& renderer, Vecto
 
 void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
     drawCalls_ = 0;
+    // A camera that sees no layer (one kept only for its viewport) needs no walk over the renderers.
+    if (camera.cullingMask == 0) return;
     Collect(camera, frame);
     if (items_.empty()) return;
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -253,8 +288,6 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
                      streamIndexData_.data(), GL_STREAM_DRAW);
     }
 
-    glUseProgram(program_.id());
-    glUniform1i(uniforms_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler_);
     Vector3 toLight = -RenderSettings::defaultLightDirection.normalized();
@@ -263,10 +296,15 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
         toLight = -light->gameObject()->transform().forward();
         lightColor = light->color * light->intensity;
     }
-    glUniform3f(uniforms_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(uniforms_.lightColor, lightColor.r, lightColor.g, lightColor.b);
     Color ambient = RenderSettings::ambientLight;
-    glUniform3f(uniforms_.ambient, ambient.r, ambient.g, ambient.b);
+    for (Program& p : programs_) {
+        glUseProgram(p.program.id());
+        glUniform1i(p.texture, 0);
+        glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
+        glUniform3f(p.lightColor, lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+    }
+    bound_ = nullptr;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -293,24 +331,34 @@ void GlSceneRenderer::Draw(const Camera& camera, uint64_t frame) {
 }
 
 void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection, uint64_t frame) {
+    const Material& m = *item.material;
+    const Texture* texture = m.mainTexture().get();
+    Program& p = programs_[ProgramFor(m, texture)];
+    if (&p != bound_) {
+        // Each program keeps its own uniforms, so the material's are set again on a switch.
+        bound_ = &p;
+        boundMaterial_ = nullptr;
+        glUseProgram(p.program.id());
+    }
     Matrix4x4 mvp = viewProjection * item.model;
-    glUniformMatrix4fv(uniforms_.modelViewProjection, 1, GL_FALSE, mvp.m);
+    glUniformMatrix4fv(p.modelViewProjection, 1, GL_FALSE, mvp.m);
+    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
     // Normals go through the inverse transpose, so unevenly scaled objects stay lit correctly.
     Matrix4x4 n = item.stream ? Matrix4x4() : item.model.inverse().transpose();
     const float normal[9] = {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
-    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, normal);
-    glUniform1i(uniforms_.lit, item.material->lit() && !item.stream ? 1 : 0);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal);
+    glUniform1i(p.lit, m.lit() && !item.stream ? 1 : 0);
 
-    const Material& m = *item.material;
     if (&m != boundMaterial_) {
         boundMaterial_ = &m;
         Color tint = m.drawColor();
-        glUniform4f(uniforms_.tint, tint.r, tint.g, tint.b, tint.a);
+        glUniform4f(p.tint, tint.r, tint.g, tint.b, tint.a);
         Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
-        glUniform4f(uniforms_.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
-        const Texture* texture = m.mainTexture().get();
-        glUniform1i(uniforms_.textured, texture ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(texture, frame));
+        glUniform4f(p.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
+        if (texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture, frame));
+        if (p.checker >= 0)
+            glUniform4f(p.checker, m.GetFloat(Material::kCheckerX), m.GetFloat(Material::kCheckerZ),
+                        m.GetFloat(Material::kCheckerSize), m.GetFloat(Material::kCheckerShade));
     }
     int blend = int(m.blendMode());
     if (blend != boundBlend_) {

@@ -58,11 +58,12 @@ private:
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    GlProgram program_;
-    struct {
-        GLint modelViewProjection, normalMatrix, uvScaleOffset, tint, lit, toLight, lightColor, ambient,
-            texture, textured;
-    } uniforms_{};
+    struct Program {
+        GlProgram program;
+        GLint modelViewProjection = -1, normalMatrix = -1, uvScaleOffset = -1, tint = -1, lit = -1,
+              toLight = -1, lightColor = -1, ambient = -1, texture = -1, model = -1, checker = -1;
+    };
+    Program programs_[3];  // plain, textured, checkered
     GLuint sampler_ = 0;
     GLuint streamVao_ = 0, streamVertices_ = 0, streamIndices_ = 0;
 
@@ -72,6 +73,7 @@ private:
     std::vector<uint32_t> streamIndexData_;
     int drawCalls_ = 0;
     // State of the last draw, to skip redundant GL calls.
+    const Program* bound_ = nullptr;
     const Material* boundMaterial_ = nullptr;
     int boundBlend_ = -1;
     int boundCull_ = -1;

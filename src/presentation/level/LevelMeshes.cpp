@@ -32,7 +32,7 @@ std::shared_ptr<engine::Mesh> LevelMeshes::Floor(const GridManager::Grid& grid, 
     const engine::Vector3 size{grid.cellSize, grid.cellSize, 1};
     forEachCell(grid, take, [&](const GridCell&, int32_t x, int32_t z) {
         parts.push_back({quad, 0, engine::Matrix4x4::TRS(CellCentre(grid, x, z), kFaceUp, size)});
-        const float shade = (x + z) % 2 == 0 ? 1.0f : 0.88f;
+        const float shade = (x + z) % 2 == 0 ? 1.0f : kCheckerShade;
         for (int v = 0; v < quad->vertexCount(); ++v) shades.push_back({shade, shade, shade, 1});
     });
     auto mesh = std::make_shared<engine::Mesh>("LevelFloor");

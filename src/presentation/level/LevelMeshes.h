@@ -16,6 +16,9 @@ class LevelMeshes {
 public:
     using CellFilter = std::function<bool(const GridCell&)>;
 
+    // The checker's darker tone, as a vertex colour holds it (a byte per channel).
+    static constexpr float kCheckerShade = 224.0f / 255.0f;
+
     // The grid's floor level: where characters stand.
     static float FloorTop(const GridManager::Grid& grid) { return grid.firstCellPosition.y; }
     // The centre of cell (x, z) on the floor.
