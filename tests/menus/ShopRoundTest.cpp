@@ -142,6 +142,10 @@ TEST_F(ShopRoundTest, BoughtGivenFittedAndSoldBackAndARestartFindsItAll) {
     EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 2)->gunId, m9);
     EXPECT_EQ(Inventory().HasItem("Part_OpticRedDot"), 0);
     OpenMenu();
+    // The models are made when a screen first shows the squad, as a gun's detail panel does.
+    engine::Object* m9Panel = PanelOf("Guns", "Prefab_M9");
+    ASSERT_NE(m9Panel, nullptr);
+    m9Panel->GetComponent<RurozDetailPanel>()->Refresh();
     PlayerCharacter* second = RurozSoldierMeshes::Instance()->GetSoldier(2);
     ASSERT_TRUE(second && second->myGun);
     EXPECT_EQ(second->myGun->gunIndex, m9);
