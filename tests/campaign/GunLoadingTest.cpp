@@ -163,14 +163,13 @@ TEST_F(GunLoadingTest, CustomGunRecordsCarryTheirPartsIntoBattle) {
     EXPECT_FALSE(GunLoading::LoadGunFromRurozDatabase(7, false, nullptr, nullptr, nullptr).has_value());
     EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty());
 
+    // With a campaign, a missing record is still only read: logged, none made, no silver paid.
     RurozData::numSquadsOwned(1);
     const int silver = Hub()->Silver();
-    auto loaded = GunLoading::LoadGunFromRurozDatabase(7, false, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(loaded && loaded->gun);
-    EXPECT_EQ(Hub()->Silver(), silver + 100);
-    ASSERT_NE(RurozSaveDataGuns::GunSave().Find(7), nullptr);
-    EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(7)->baseGunId, "Blueprint_SOPMOD");
-    EXPECT_EQ(loaded->gun->gunIndex, 7);
+    EXPECT_FALSE(GunLoading::LoadGunFromRurozDatabase(7, false, nullptr, nullptr, nullptr).has_value());
+    EXPECT_EQ(Hub()->Silver(), silver);
+    EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty());
+    EXPECT_TRUE(engine::Log::CaptureContains("no gun record 7"));
 
     RurozGunSaveInfo custom;
     custom.baseGunId = "Prefab_SOPMOD";
@@ -181,7 +180,7 @@ TEST_F(GunLoadingTest, CustomGunRecordsCarryTheirPartsIntoBattle) {
     custom.triggerId = "triggerMatch";
     custom.triggerColor = 0xFF0000;
     RurozSaveDataGuns::GunSave().Insert(9, custom);
-    loaded = GunLoading::LoadGunFromRurozDatabase(9, false, nullptr, nullptr, loaded->gun);
+    auto loaded = GunLoading::LoadGunFromRurozDatabase(9, false, nullptr, nullptr, nullptr);
     ASSERT_TRUE(loaded && loaded->gun);
     const Gun& gun = *loaded->gun;
     auto* acr = RurozListDataWeapon::GetGunEntry("Prefab_ACR");

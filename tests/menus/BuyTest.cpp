@@ -9,6 +9,10 @@
 #include "engine/store/IntegrityStore.h"
 #include "engine/store/SettingsStore.h"
 #include "menus/touch/RurozHeaderBar.h"
+#include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/detail/RurozDetailPanel.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
 #include "platform_sdk/Hublane.h"
@@ -104,6 +108,42 @@ TEST_F(BuyTest, AQuantityOfThreeIsBoughtThreeTimesAndOutlivesARestart) {
     OpenMenu();
     EXPECT_EQ(Text("SilverLabel"), "880");
     engine::SettingsStore::ResetForTests();
+}
+
+// The same purchase on the consumable's own detail panel, as the shop shows it: its buy button opens the
+// box, three are bought, and the panel's own "Count" and the header bar show the result.
+TEST_F(BuyTest, ThreeBoughtOnAConsumablesDetailPanelShowOnThePanel) {
+    RurozData::Instance()->Silver(1000);
+    RurozTab* tab = root->GetTab(RurozDetailScreens::TabName("Consumables"));
+    ASSERT_NE(tab, nullptr);
+    RurozDetailPanel* panel = nullptr;
+    for (RurozDetailPanel* p : tab->tab->GetComponent<RurozItemListTab>()->Panels())
+        if (p->data && p->data->gameObject()->name() == "conLockpick") panel = p;
+    ASSERT_NE(panel, nullptr);
+    root->ScrollTo(panel->gameObject()->name());
+    Settle();
+    RunFrames(1);
+    auto tapIn = [](engine::Object* under, const std::string& widget) {
+        auto* w = RurozHelper::GetComponent<engine::Widget>(under, widget);
+        auto centre = w ? w->ScreenCenter() : std::nullopt;
+        ASSERT_TRUE(centre.has_value()) << widget;
+        UiDriver::TapAt(*centre);
+        Settle();
+    };
+    tapIn(panel->gameObject(), "PurchasableButton");
+    ASSERT_TRUE(RurozMessageBox::IsOpen());
+    EXPECT_EQ(BoxHeader(), "How many?");
+    ASSERT_TRUE(Tap("RightArrow"));
+    ASSERT_TRUE(Tap("RightArrow"));
+    ASSERT_TRUE(Tap("OKButton"));
+    EXPECT_EQ(RurozData::Instance()->Silver(), 1000 - 3 * 40);
+    EXPECT_EQ(Inventory("conLockpick"), 3);
+    EXPECT_EQ(Text("SilverLabel"), "880");
+    auto* count = RurozHelper::GetComponent<engine::Label>(panel->gameObject(), "Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text, "3");
+    EXPECT_TRUE(RurozHelper::GetChild(panel->gameObject(), "PurchasableButton")->activeInHierarchy())
+        << "a multi-purchase entry stays on sale";
 }
 
 // Refusals change nothing.

@@ -12,6 +12,8 @@
 #include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/detail/RurozDetailToggleButton.h"
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozListDataWeapon.h"
 
@@ -109,6 +111,43 @@ TEST_F(DetailPanelMenuTest, TheWorkbenchShortcutOpensTheWorkbenchOnThePanelsGun)
     ASSERT_NE(RurozWorkbenchDetailsPanel::Find(), nullptr);
     EXPECT_EQ(RurozWorkbenchDetailsPanel::Find()->customGunNumber, 55);
 
+}
+
+// A panel's stat toggle switches every soldier card's display and redraws the active cards of its own tab
+// at once; others take the mode at their next refresh, and a sliding menu refuses the tap.
+TEST_F(DetailPanelMenuTest, TheStatToggleSwitchesTheCardsOfItsScreen) {
+    HaveSquad();
+    RurozUISlider* root = OpenMenu();
+    const std::string tabName = RurozDetailScreens::TabName("Guns");
+    root->ScrollTo(tabName + "Panel0");
+    Settle();
+    engine::Object* panel = engine::Object::Find(tabName + "Panel0");
+    ASSERT_NE(panel, nullptr);
+    engine::Object* tab = panel->parent();
+    RurozSoldierPreview* shown = RurozSoldierPreview::Create(tab, 1);
+    RurozSoldierPreview* hidden = RurozSoldierPreview::Create(tab, 2);
+    hidden->gameObject()->SetActive(false);
+    RurozSoldierPreview* elsewhere = RurozSoldierPreview::Create(nullptr, 3);
+    RunFrames(2);
+    const int shownBefore = shown->computeCount, hiddenBefore = hidden->computeCount,
+              elsewhereBefore = elsewhere->computeCount;
+    ASSERT_EQ(RurozSoldierPreview::getCurrStatMode(), RurozSoldierPreview::statMode::hiMedLo);
+
+    root->hasScrolled = true;
+    RurozHelper::GetComponent<RurozDetailToggleButton>(panel, "StatModeToggle")->OnClick();
+    EXPECT_EQ(RurozSoldierPreview::getCurrStatMode(), RurozSoldierPreview::statMode::hiMedLo) << "refused";
+    root->hasScrolled = false;
+
+    TapIn(panel, "StatModeToggle");
+    EXPECT_EQ(RurozSoldierPreview::getCurrStatMode(), RurozSoldierPreview::statMode::blocks);
+    EXPECT_GT(shown->computeCount, shownBefore);
+    EXPECT_TRUE(RurozHelper::GetChild(shown->gameObject(), "Summary")->activeSelf()) << "bars at once";
+    EXPECT_FALSE(RurozHelper::GetChild(shown->gameObject(), "SummaryHiMedLo")->activeSelf());
+    EXPECT_EQ(hidden->computeCount, hiddenBefore);
+    EXPECT_EQ(elsewhere->computeCount, elsewhereBefore);
+    TapIn(panel, "StatModeToggle");
+    EXPECT_EQ(RurozSoldierPreview::getCurrStatMode(), RurozSoldierPreview::statMode::hiMedLo);
+    EXPECT_TRUE(RurozHelper::GetChild(shown->gameObject(), "SummaryHiMedLo")->activeSelf());
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include "menus/touch/squad/RurozGearColorOption.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
+#include "campaign/RurozSaveDataSquad.h"
+#include "engine/store/SettingsStore.h"
+#include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
+#include "shell/PlayerValues.h"
+#include "support/TempDir.h"
 
 using engine::Object;
 using Type = EquipmentPiece::EquipmentType;
@@ -112,6 +118,58 @@ TEST_F(SoldierMeshesTest, AGearSwatchSelectsOnItsRowAndAPaletteSwatchTellsItsPan
     EXPECT_EQ(panel->selectedColor(), 2);
     EXPECT_TRUE(b->outline->gameObject()->activeSelf()) << "an owned swatch keeps its outline";
     EXPECT_EQ(b->outline->color, b->ownedColor);
+}
+
+// Showing a soldier whose gun record is missing only reads: he holds his catalogue gun (or nothing), a
+// log line says so, and neither the gun map nor the silver moves, in this run or the next.
+TEST_F(SoldierMeshesTest, ASoldierWithoutAGunRecordIsShownWithoutMakingOne) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    const auto start = [&] {
+        if (engine::SettingsStore::IsOpen()) {
+            ASSERT_TRUE(engine::SettingsStore::Save());
+        }
+        engine::ResetRegistry::ResetAll();
+        SetUp();
+        RurozDetailScreens::Register();
+        ASSERT_TRUE(engine::SettingsStore::Open(file));
+    };
+    start();
+    HaveSquad();
+    PlayerValues::CurrentlySelectedSquadIndex(1);
+    AddGun(11, "Prefab_SOPMOD");
+    RurozData::Instance()->GetSquaddie(1, 1)->gunId = 11;
+    RurozSaveDataSquaddie* second = RurozData::Instance()->GetSquaddie(1, 2);
+    second->gunId = 77;
+    second->gun = "Prefab_ACR";
+    RurozData::Instance()->GetSquaddie(1, 3)->gunId = 78;  // and no catalogue gun either
+    RurozData::Instance()->GetSquaddie(1, 3)->gun.clear();
+    RurozData::Instance()->Silver(500);
+    RurozData::Instance()->SaveAll();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "after a restart");
+        if (run == 1) start();
+        RurozUISlider* root = OpenMenu();
+        RurozTab* tab = root->GetTab(RurozDetailScreens::TabName("Guns"));
+        ASSERT_NE(tab, nullptr);
+        std::vector<RurozDetailPanel*> panels = tab->tab->GetComponent<RurozItemListTab>()->Panels();
+        ASSERT_FALSE(panels.empty());
+        panels[0]->Refresh();
+        panels[0]->ManClicked(2);
+        RunFrames(2);
+        EXPECT_EQ(RurozData::Instance()->Silver(), 500);
+        EXPECT_EQ(RurozSaveDataGuns::GunSave().size(), 1u);
+        EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(77), nullptr);
+        EXPECT_TRUE(engine::Log::CaptureContains("Sq1Squaddie2 has no gun record 77; showing the catalogue gun"));
+        RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+        ASSERT_TRUE(meshes->GetSoldier(2)->myGun);
+        EXPECT_EQ(meshes->GetSoldier(2)->myGun->gameObject()->name(), "Prefab_ACR");
+        EXPECT_FALSE(meshes->GetSoldier(3)->myGun);
+        ASSERT_TRUE(meshes->GetSoldier(1)->myGun);
+        EXPECT_EQ(meshes->GetSoldier(1)->myGun->gunIndex, 11) << "the others keep their custom guns";
+    }
+    engine::SettingsStore::ResetForTests();
 }
 
 }  // namespace

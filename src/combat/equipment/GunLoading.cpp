@@ -49,28 +49,6 @@ std::string WithoutMenuPrefix(std::string text) {
     return text;
 }
 
-// Makes the default record under `index` from the catalogue's default gun and pays 100 silver.
-bool AddDefaultRecord(int32_t index) {
-    RurozData* hub = RurozData::Instance();
-    auto* entry =
-        dynamic_cast<RurozListDataWeapon*>(hub->Get("Guns", EquipmentIds::kDefaultGunRecord, false));
-    auto* records = dynamic_cast<RurozSaveDataGuns*>(hub->GetSave("GunDatabase"));
-    if (!entry || !records) {
-        engine::Log::Error("cannot make the default gun record " + std::to_string(index));
-        return false;
-    }
-    RurozGunSaveInfo gun;
-    gun.originalGunId = entry->gameObject()->name();
-    gun.baseGunId = EquipmentIds::kDefaultGunRecord;
-    gun.accuracy = entry->accuracy;
-    gun.noise = entry->noise;
-    gun.damage = entry->damage;
-    gun.fireDelay = entry->fireDelay;
-    records->Add(gun, "", false, index);
-    hub->Silver(hub->Silver() + 100);
-    return true;
-}
-
 }  // namespace
 
 GunLoading::Loaded GunLoading::LoadGun(const std::string& gunId, Character* holder, Object* handle,
@@ -100,11 +78,15 @@ std::optional<GunLoading::Loaded> GunLoading::LoadGunFromRurozDatabase(int32_t i
                                                                        Gun* held) {
     RurozSaveDataGuns::Initialize();
     RurozGunSaveMap& records = RurozSaveDataGuns::GunSave();
-    if (!records.ContainsKey(index)) {
-        if (records.empty() && RurozData::numSquadsOwned() <= 0) return std::nullopt;
-        if (!AddDefaultRecord(index)) return std::nullopt;
+    // Loading only reads: a soldier whose gun record is missing keeps no gun here, and the caller gives him
+    // a stand-in. Making the record would also hand out a gun (and silver) nobody bought.
+    const RurozGunSaveInfo* found = records.Find(index);
+    if (!found) {
+        if (!records.empty() || RurozData::numSquadsOwned() > 0)
+            engine::Log::Warning("no gun record " + std::to_string(index) + "; none is made when loading it");
+        return std::nullopt;
     }
-    const RurozGunSaveInfo item = *records.Find(index);
+    const RurozGunSaveInfo item = *found;
     const std::string prefix = marketplace ? "MK_" : "";
     DestroyHeld(held);
 

@@ -25,8 +25,8 @@ public:
     // none exists, the fallback model with a warning.
     static Loaded LoadGun(const std::string& gunId, Character* holder, engine::Object* handle, Gun* held);
     // The custom gun of record `index` (menu models when `marketplace`), with the catalogue statistics of
-    // the gun it was bought as and its fitted parts. A missing record is made as the default gun and
-    // pays 100 silver, except on a first run (no records, no squad), when nothing changes: nullopt.
+    // the gun it was bought as and its fitted parts. A missing record is never made here: nullopt (logged
+    // once a campaign exists), the held gun untouched, the records and the silver unchanged.
     static std::optional<Loaded> LoadGunFromRurozDatabase(int32_t index, bool marketplace, Character* holder,
                                                           engine::Object* handle, Gun* held);
 };

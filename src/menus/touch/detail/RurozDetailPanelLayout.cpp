@@ -7,6 +7,7 @@
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailPanelButton.h"
+#include "menus/touch/detail/RurozDetailToggleButton.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
@@ -61,6 +62,10 @@ void SummaryRow(Object* frame, RurozDetailPanel& panel) {
         panel.squadLastNames[size_t(i)] = last;
         panel.squadFunStatComparisons[size_t(i)] = marks;
     }
+    // Beside the soldiers: labels or bars on every soldier card, redrawn at once on this screen.
+    RurozMenuLayout::AddButton(frame, "StatModeToggle", "STATS", {960, -690, 0}, 100, 44)
+        ->gameObject()
+        ->AddComponent<RurozDetailToggleButton>();
 }
 
 void ModSlotRow(Object* frame, RurozDetailPanel& panel) {

@@ -2,6 +2,7 @@
 
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataSquad.h"
+#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gear.h"
@@ -86,6 +87,19 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         PlayerCharacter* model = characters[size_t(n - 1)].get();
         RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, n);
         if (!model || !record) continue;
+        if (!RurozSaveDataGuns::GunSave().Find(record->gunId)) {
+            // Showing a soldier never makes a record: without his custom gun he holds his catalogue gun.
+            if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
+            if (!record->gun.empty()) model->LoadGun(record->gun);
+            // Before the first recruitment every soldier is empty-handed, and that is no fault.
+            if (!record->gun.empty() || !RurozSaveDataGuns::GunSave().empty())
+                engine::Log::Warning("soldier models: Sq" + std::to_string(squad) + "Squaddie" +
+                                     std::to_string(n) + " has no gun record " + std::to_string(record->gunId) +
+                                     "; showing " +
+                                     (record->gun.empty() ? "no gun" : "the catalogue gun " + record->gun));
+            if (model->myGun) SetLayerRecursive(model->myGun->gameObject(), 0);
+            continue;
+        }
         if (!model->myGun || model->myGun->gunIndex != record->gunId || updateAttachments) {
             if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
             model->LoadGunFromRurozDatabase(record->gunId, true);
