@@ -5,14 +5,18 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
+#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
+#include "shell/ShellSceneKit.h"
 
 namespace {
 
@@ -33,6 +37,30 @@ std::function<void()> On(engine::Ref<T> target, void (T::*operation)()) {
     };
 }
 
+// The face the recruit has now, and the sixteen faces to choose from in two rows of eight
+// ("PortraitButton" + face + "_" + recruit number).
+void BuildPortraits(engine::Object* panel, RurozSquadCreationManager* manager, const std::string& k) {
+    engine::Sprite* picture =
+        ShellSceneKit::AddSprite(panel, "PortraitImage" + k, "Mug0", 110, 110, engine::Color::white(), {-480, -40, 0});
+    picture->atlas = &RurozPortraitAtlas::Atlas();
+    for (int face = 0; face < RurozSquadCreationData::kPortraitCount; ++face) {
+        engine::Vector3 at{-252.f + 72.f * float(face % 8), -130.f - 72.f * float(face / 8), 0};
+        std::string name = "PortraitButton" + std::to_string(face) + "_" + k;
+        engine::Sprite* plate = ShellSceneKit::AddSprite(panel, name, "White", 66, 66, RurozMenuLayout::kPlate, at);
+        engine::Object* o = plate->gameObject();
+        engine::Sprite* image = ShellSceneKit::AddSprite(o, "Face", RurozPortraitAtlas::SpriteName(face), 56, 56,
+                                                         engine::Color::white(), {0, 0, 0});
+        image->atlas = &RurozPortraitAtlas::Atlas();
+        image->depth = plate->depth + 1;
+        o->AddComponent<engine::Button>();
+        auto* button = o->AddComponent<RurozSquadCreationPortrait>();
+        button->portraitIndex = face;
+        button->background = engine::Ref<engine::Sprite>(plate);
+        button->squadCreationManager = engine::Ref<RurozSquadCreationManager>(manager);
+        manager->portraits.emplace_back(button);
+    }
+}
+
 void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     std::string k = std::to_string(n);
     engine::Object* tab = layout.AddTab("SquadCreationTab" + k);
@@ -47,13 +75,7 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     RurozMenuLayout::AddText(panel, "LastNameText" + k, "", 28, {300, 140, 0});
     AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-300, 80, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard));
     AddAction(panel, "LastNameButton" + k, "LAST NAME", {300, 80, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard));
-    RurozMenuLayout::AddText(panel, "PortraitText" + k, "", 24, {-600, 20, 0});
-    AddAction(panel, "PortraitButton" + k, "FACE", {-600, -40, 0}, [m] {
-        if (!m) return;
-        RurozSquadCreationData::setCurrentPortrait((RurozSquadCreationData::getCurrentPortrait() + 1) %
-                                                   RurozSquadCreationData::kPortraitCount);
-        m->refreshPortraits();
-    }, 200);
+    BuildPortraits(panel, manager, k);
     RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {600, 80, 0});
     RurozMenuLayout::AddText(panel, "ClassDisplayText" + k, "", 28, {600, 20, 0});
     RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 24, {600, -100, 0});
@@ -74,7 +96,9 @@ void BuildConfirmation(RurozMenuLayout& layout) {
     for (int i = 0; i < 4; ++i) {
         std::string k = std::to_string(i + 1);
         float x = -540.f + 360.f * float(i);
-        RurozMenuLayout::AddText(panel, "SoldierPortrait" + k, "", 20, {x, 260, 0});
+        engine::Sprite* face =
+            ShellSceneKit::AddSprite(panel, "SoldierPortrait" + k, "Mug0", 80, 80, engine::Color::white(), {x - 135, 170, 0});
+        face->atlas = &RurozPortraitAtlas::Atlas();
         RurozMenuLayout::AddText(panel, "SoldierName" + k, "", 26, {x, 200, 0});
         RurozMenuLayout::AddText(panel, "SoldierClass" + k, "", 22, {x, 140, 0});
         AddAction(panel, "JumpToSoldier" + k, "EDIT", {x, 90, 0}, [i] {
