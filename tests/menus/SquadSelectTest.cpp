@@ -2,7 +2,9 @@
 
 #include "MenuFixture.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "menus/desktop/MainMenu_Controller.h"
 #include "menus/touch/RurozMessageBox.h"
+#include "mission/GameManager.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "shell/PlayerValues.h"
@@ -11,6 +13,11 @@ namespace {
 
 class SquadSelectTest : public MenuTest {
 protected:
+    static std::string CaptionOf(const std::string& button) {
+        engine::Object* o = engine::Object::Find(button);
+        engine::Object* caption = o ? o->FindDescendant("Caption") : nullptr;
+        return caption ? caption->GetComponent<engine::Label>()->text : "<none>";
+    }
     static void Own(int n) { RurozData::Instance()->CreateInventoryObject()->AddItem("Squad" + std::to_string(n), "Squads"); }
     // Which of the action area's parts show: recruit, buy, activate, and the two texts.
     static std::string Actions() {
@@ -75,6 +82,25 @@ TEST_F(SquadSelectTest, TheActionAreaFollowsTheHighlightedSquadsState) {
     EXPECT_TRUE(engine::Object::FindIncludingInactive("ActivateSquadButton")->activeSelf());
     EXPECT_FALSE(engine::Object::FindIncludingInactive("BuySquadButton")->activeSelf());
     EXPECT_EQ(engine::Object::FindIncludingInactive("SquadActiveText")->GetComponent<engine::Label>()->text, "");
+}
+
+// The testers' switches flip their flag and name the new state.
+TEST_F(SquadSelectTest, TheTogglesFlipTheirFlagAndNameTheState) {
+    OpenMenu();
+    GameManager::useUav = false;
+    MainMenu_Controller::currDebugMans = false;
+    ASSERT_TRUE(Tap("ToggleUavButton"));
+    EXPECT_TRUE(GameManager::useUav);
+    EXPECT_EQ(CaptionOf("ToggleUavButton"), "HELL YEAH!");
+    ASSERT_TRUE(Tap("ToggleUavButton"));
+    EXPECT_FALSE(GameManager::useUav);
+    EXPECT_EQ(CaptionOf("ToggleUavButton"), "NO WAY!");
+    ASSERT_TRUE(Tap("ToggleSquadButton"));
+    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    EXPECT_EQ(CaptionOf("ToggleSquadButton"), "Navy SEALs");
+    ASSERT_TRUE(Tap("ToggleSquadButton"));
+    EXPECT_EQ(CaptionOf("ToggleSquadButton"), "JTF2");
+    EXPECT_FALSE(GameManager::useUav) << "each switch keeps to its own flag";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozMenuLayout.h"
@@ -16,6 +17,7 @@
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
+#include "menus/touch/squad/RurozToggleActiveSquadTemp.h"
 #include "shell/ShellSceneKit.h"
 
 namespace {
@@ -150,6 +152,21 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
         if (s) s->activateCurrentSquad();
     }, 420);
+    // The testers' switches in the corner: the legacy faction flag and the battle's UAV option.
+    const struct {
+        const char* name;
+        const char* caption;
+        RurozToggleActiveSquadTemp::TogType type;
+        float x;
+    } toggles[] = {{"ToggleSquadButton", "SWAP", RurozToggleActiveSquadTemp::TogType::SwapSquad, 400},
+                   {"ToggleUavButton", "UAV", RurozToggleActiveSquadTemp::TogType::Uav, 540}};
+    for (const auto& t : toggles) {
+        engine::Button* button = RurozMenuLayout::AddButton(panel, t.name, t.caption, {t.x, -250, 0}, 120, 44);
+        auto* toggle = button->gameObject()->AddComponent<RurozToggleActiveSquadTemp>();
+        toggle->togType = t.type;
+        toggle->currentSquadText =
+            engine::Ref<engine::Label>(button->gameObject()->FindDescendant("Caption")->GetComponent<engine::Label>());
+    }
 }
 
 void RurozRecruitScreens::Build(RurozMenuLayout& layout) {
