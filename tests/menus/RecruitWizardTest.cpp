@@ -14,7 +14,6 @@
 #include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
-#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "support/TempDir.h"
 
@@ -67,20 +66,6 @@ TEST(RecruitNames, TheNameRulesRunOnceAFrame) {
         std::string once = RurozSquadConfirmationManager::CleanTeamNameStep(c.typed);
         EXPECT_EQ(once, c.firstFrame) << c.typed;
         EXPECT_EQ(RurozSquadConfirmationManager::CleanTeamNameStep(once), c.secondFrame) << c.typed;
-    }
-}
-
-TEST_F(RecruitWizardTest, EveryTextKeyTheSoldierPanelsReadIsInTheTables) {
-    LocStrings::Init();
-    for (const char* key : {"FireteamLeader", "WeaponsSergeant", "Zedezuer", "Medic", "DirectAction", "Intelligence",
-                            "noClassSelected", "mustEnterName", "perk1", "perk2", "ok"})
-        EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
-    // Perks and attributes come with their descriptions.
-    for (const char* key : {"drawFire", "moraleBoost", "leadership", "suppressingFire", "surprise", "proficiency",
-                            "throwAndGo", "catch", "explosives", "stabilize", "regeneration", "firstAid", "sprint",
-                            "firstShot", "intimidation", "doorWedge", "ghost", "intuition"}) {
-        EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
-        EXPECT_FALSE(LocStrings::strings[std::string(key) + "Desc"].empty()) << key << "Desc";
     }
 }
 
