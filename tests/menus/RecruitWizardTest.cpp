@@ -295,6 +295,8 @@ TEST_F(RecruitWizardTest, ReplacingTheFallen) {
     Settle();
     EXPECT_EQ(root->GetCurrPanel(), "PortraitPanel2") << "back does nothing";
     Type("FirstNameButton2", "Ray");
+    int face = (hub->GetSquaddie(1, 2)->portrait + 3) % 16;
+    ASSERT_TRUE(Tap("PortraitButton" + std::to_string(face) + "_2"));
     ASSERT_TRUE(Tap("NextClassButton2"));
     int spec = hub->GetSquaddie(1, 2)->specID;
     ASSERT_TRUE(Tap("NextButton2"));
@@ -313,6 +315,7 @@ TEST_F(RecruitWizardTest, ReplacingTheFallen) {
     EXPECT_FALSE(s->isDead);
     EXPECT_EQ(s->firstName, "Ray");
     EXPECT_EQ(s->specID, spec) << "the class shown is the class saved";
+    EXPECT_EQ(s->portrait, face);
     EXPECT_EQ(s->level, 1);
     EXPECT_FALSE(hub->GetSquaddie(1, 4)->isDead);
     root = OpenMenu();
