@@ -101,11 +101,11 @@ void BuildConfirmation(RurozMenuLayout& layout) {
         std::string k = std::to_string(i + 1);
         float x = -450.f + 300.f * float(i);
         engine::Sprite* face =
-            ShellSceneKit::AddSprite(panel, "SoldierPortrait" + k, "Mug0", 80, 80, engine::Color::white(), {x, 140, 0});
+            ShellSceneKit::AddSprite(panel, "SoldierPortrait" + k, "Mug0", 50, 50, engine::Color::white(), {x, 178, 0});
         face->atlas = &RurozPortraitAtlas::Atlas();
-        RurozMenuLayout::AddText(panel, "SoldierName" + k, "", 26, {x, 60, 0});
-        RurozMenuLayout::AddText(panel, "SoldierClass" + k, "", 22, {x, 10, 0});
-        AddAction(panel, "JumpToSoldier" + k, "EDIT", {x, -40, 0}, [i] {
+        RurozMenuLayout::AddText(panel, "SoldierName" + k, "", 24, {x, 122, 0});
+        RurozMenuLayout::AddText(panel, "SoldierClass" + k, "", 20, {x, 78, 0});
+        AddAction(panel, "JumpToSoldier" + k, "EDIT", {x, 32, 0}, [i] {
             RurozSquadCreationData::currentMan = i;
             RurozUISlider* root = RurozUISlider::Instance();
             if (!root) return;
@@ -114,12 +114,12 @@ void BuildConfirmation(RurozMenuLayout& layout) {
                 if (RurozSquadCreationManager* s = root->squadCreationManagers[size_t(i)].get()) s->refreshPortraits();
         }, 200);
     }
-    RurozMenuLayout::AddText(panel, "SquadNameText", "", 30, {0, -105, 0});
-    AddAction(panel, "TeamNameButton", "TEAM NAME", {-430, -170, 0}, On(m, &RurozSquadConfirmationManager::startSquadNameKeyboard));
-    AddAction(panel, "RestartSquadButton", "START OVER", {430, -170, 0}, [] {
+    RurozMenuLayout::AddText(panel, "SquadNameText", "", 30, {0, -130, 0});
+    AddAction(panel, "TeamNameButton", "TEAM NAME", {-430, -130, 0}, On(m, &RurozSquadConfirmationManager::startSquadNameKeyboard));
+    AddAction(panel, "RestartSquadButton", "START OVER", {430, -130, 0}, [] {
         RurozSquadCreationData::startOver();
     });
-    AddAction(panel, "CreateSquadButton", "CREATE SQUAD", {0, -170, 0}, [] {
+    AddAction(panel, "CreateSquadButton", "CREATE SQUAD", {0, -40, 0}, [] {
         if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->SetNavButtonsEnabled(true);
         RurozSquadCreationData::completeCreation();
     }, 420);
@@ -148,28 +148,28 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
         o->transform().setLocalScale({guy->ScaleAt(0), guy->ScaleAt(0), 1});
         screen->squadSelectGuys.emplace_back(guy);
     }
-    ShellSceneKit::AddSprite(panel, "SquadFlag", "USFlagSlim", 96, 40, engine::Color::white(), {-420, -5, 0});
-    RurozMenuLayout::AddText(panel, "SquadSelectName", "", 30, {0, 0, 0});
-    RurozMenuLayout::AddText(panel, "SquadSelectDesc", "", 22, {0, -35, 0});
+    ShellSceneKit::AddSprite(panel, "SquadFlag", "USFlagSlim", 96, 40, engine::Color::white(), {-420, 18, 0});
+    RurozMenuLayout::AddText(panel, "SquadSelectName", "", 30, {0, 18, 0});
+    RurozMenuLayout::AddText(panel, "SquadSelectDesc", "", 22, {0, -95, 0});
     const char* const rows[] = {"accuracy", "reaction", "health", "speed", "evasion", "special"};
     for (int i = 0; i < 6; ++i) {
         float x = -500.f + 200.f * float(i);
-        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {x, -70, 0});
-        RurozStatBlocks::Create(ShellSceneKit::AddChild(panel, std::string(rows[i]) + "Blocks", {x - 80, -100, 0}),
+        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {x, -135, 0});
+        RurozStatBlocks::Create(ShellSceneKit::AddChild(panel, std::string(rows[i]) + "Blocks", {x - 80, -165, 0}),
                                 10, 160, 14);
     }
-    RurozMenuLayout::AddText(panel, "SquadActiveText", "", 30, {0, -160, 0});
-    RurozMenuLayout::AddText(panel, "SquadSilverText", "", 24, {260, -160, 0});
-    RurozMenuLayout::AddText(panel, "SquadSilverIcon", "$", 24, {220, -160, 0});
+    RurozMenuLayout::AddText(panel, "SquadActiveText", "", 30, {0, -40, 0});
+    RurozMenuLayout::AddText(panel, "SquadSilverText", "", 24, {260, -40, 0});
+    RurozMenuLayout::AddText(panel, "SquadSilverIcon", "$", 24, {220, -40, 0});
     // Recruit, buy and activate share one place: only one of them shows at a time.
     for (const char* name : {"RecruitSquadButton", "BuySquadButton"}) {
         engine::Button* button =
-            RurozMenuLayout::AddButton(panel, name, std::string(name) == "BuySquadButton" ? "BUY" : "RECRUIT", {0, -160, 0}, 420);
+            RurozMenuLayout::AddButton(panel, name, std::string(name) == "BuySquadButton" ? "BUY" : "RECRUIT", {0, -40, 0}, 420);
         auto* purchase = button->gameObject()->AddComponent<RurozPurchaseItemEvent>();
         purchase->squadSelect.screen = engine::Ref<engine::Component>(screen);
         purchase->squadSelect.anySquadOwned = [s] { return s && s->anySquadOwned; };
     }
-    AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -160, 0}, [s] {
+    AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
         if (s) s->activateCurrentSquad();
     }, 420);
     // The testers' switches in the corner: the legacy faction flag and the battle's UAV option.
