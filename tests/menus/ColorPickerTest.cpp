@@ -291,3 +291,29 @@ TEST_F(ColorPickerTest, OpeningLaysOutTheSliderAndSwatchHalves) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene with twelve default colours lays out twelve swatches in rows of 5, 5 and 2 and stores twelve.
+TEST_F(ColorPickerTest, TwelveDefaultColoursMakeTwelveSwatches) {
+    engine::Object* holder = engine::Object::Create("TwelveHolder");
+    holder->SetActive(false);  // the picker wakes with its scene's colours set
+    RurozColorpicker* picker = RurozColorpicker::Create(holder);
+    picker->defaultColors.assign(12, Color(0.2f, 0.4f, 0.6f, 1));
+    holder->SetActive(true);
+    ASSERT_EQ(RurozColorpicker::Instance(), picker);
+    ASSERT_EQ(picker->swatchList.size(), 12u);
+    const struct {
+        size_t index;
+        float x, y;
+    } cases[] = {{0, -146, 44}, {4, 126, 44}, {5, -146, -24}, {10, -146, -92}, {11, -78, -92}};
+    for (const auto& c : cases) {
+        engine::Vector3 p = picker->swatchList[c.index]->transform().localPosition();
+        EXPECT_FLOAT_EQ(p.x, c.x) << c.index;
+        EXPECT_FLOAT_EQ(p.y, c.y) << c.index;
+    }
+    engine::Object::DestroyImmediate(holder);
+    EXPECT_EQ(ZiruvOrava::GetInt("colorpicker_swatch_count", 0), 12);
+}
+
+}  // namespace
