@@ -5,6 +5,7 @@
 
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ScrollBar.h"
 #include "menus/WorkbenchFixture.h"
@@ -221,6 +222,98 @@ TEST_F(ColorPickerTest, TheStarDroppedOnASwatchStoresItsColourButNotOnTheDefault
             EXPECT_EQ(Picker()->colorList[3], before3);
         Picker()->colorList[3] = {0.1f, 0.1f, 0.1f, 1};
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Opening lays both halves over the bottom 250 units of the screen: the sliders on the left half, the
+// swatches on the right, every child placed by name from the box's top left corner.
+TEST_F(ColorPickerTest, OpeningLaysOutTheSliderAndSwatchHalves) {
+    OpenWorkbench();
+    RurozColorpicker::Show(Color::red(), [](Color) {}, [](Color) {});
+    RunFrames(30);
+    auto at = [](const char* box, const char* child) {
+        engine::Object* b = RurozHelper::GetChild(Picker()->gameObject(), box);
+        engine::Object* o = child ? RurozHelper::GetChild(b, child) : b;
+        return o ? o->transform().localPosition() : engine::Vector3{9999, 9999, 9999};
+    };
+    const float w = 768.f * float(engine::Screen::width()) / float(engine::Screen::height());
+    const float half = w / 2, bottom = -384 + 250;
+    const struct {
+        const char* box;
+        const char* child;
+        engine::Vector3 expected;
+    } places[] = {
+        {"SliderBox", nullptr, {-half, bottom, -1057}},
+        {"SwatchBox", nullptr, {0, bottom, -1057}},
+        {"SliderBox", "Background", {half / 2, -125, 0}},
+        {"SliderBox", "PreviewStar", {half, 0, 0}},
+        {"SliderBox", "SliderHue", {25, -75, -2}},
+        {"SliderBox", "SliderSaturation", {25, -144, -2}},
+        {"SliderBox", "SliderBrightness", {25, -213, -2}},
+        {"SliderBox", "lblHue", {75, -45, -2}},
+        {"SliderBox", "lblBrightness", {75, -183, -2}},
+        {"SwatchBox", "FarBackground", {half / 2, 0, -2}},
+        {"SwatchBox", "lblDrag", {half / 2, 14 - 170, -2}},
+        {"SwatchBox", "SwatchStart", {half / 2, -85, -15}},
+        {"SwatchBox", "ConfirmButton", {half / 2, -220, -2}},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(std::string(p.box) + "/" + (p.child ? p.child : ""));
+        engine::Vector3 got = at(p.box, p.child);
+        EXPECT_NEAR(got.x, p.expected.x, 1e-3f);
+        EXPECT_NEAR(got.y, p.expected.y, 1e-3f);
+        EXPECT_NEAR(got.z, p.expected.z, 1e-3f);
+    }
+    engine::Object* background = RurozHelper::GetChild(RurozHelper::GetChild(Picker()->gameObject(), "SwatchBox"), "Background");
+    EXPECT_NEAR(background->transform().localScale().x, half, 1e-3f);
+    EXPECT_NEAR(background->transform().localScale().y, 250, 1e-3f);
+    // Ten swatches in two rows of five.
+    ASSERT_EQ(Picker()->swatchList.size(), 10u);
+    const float xs[] = {-146, -78, -10, 58, 126};
+    for (size_t i = 0; i < 10; ++i) {
+        engine::Vector3 p = Picker()->swatchList[i]->transform().localPosition();
+        EXPECT_FLOAT_EQ(p.x, xs[i % 5]) << i;
+        EXPECT_FLOAT_EQ(p.y, i < 5 ? 44.f : -24.f) << i;
+    }
+
+    // The sliders keep one size from opening to opening, on another screen shape too.
+    engine::Object* hue = RurozHelper::GetChild(Picker()->gameObject(), "SliderHue");
+    const engine::Vector3 first = hue->transform().localScale();
+    CloseAndSettle();
+    Picker()->SetSliderDimensions({-500, 0, 0}, {500, 250, 0});
+    RurozColorpicker::Show(Color::red(), [](Color) {}, [](Color) {});
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(hue->transform().localScale().x, first.x);
+    EXPECT_FLOAT_EQ(hue->transform().localScale().y, first.y);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene with twelve default colours lays out twelve swatches in rows of 5, 5 and 2 and stores twelve.
+TEST_F(ColorPickerTest, TwelveDefaultColoursMakeTwelveSwatches) {
+    engine::Object* holder = engine::Object::Create("TwelveHolder");
+    holder->SetActive(false);  // the picker wakes with its scene's colours set
+    RurozColorpicker* picker = RurozColorpicker::Create(holder);
+    picker->defaultColors.assign(12, Color(0.2f, 0.4f, 0.6f, 1));
+    holder->SetActive(true);
+    ASSERT_EQ(RurozColorpicker::Instance(), picker);
+    ASSERT_EQ(picker->swatchList.size(), 12u);
+    const struct {
+        size_t index;
+        float x, y;
+    } cases[] = {{0, -146, 44}, {4, 126, 44}, {5, -146, -24}, {10, -146, -92}, {11, -78, -92}};
+    for (const auto& c : cases) {
+        engine::Vector3 p = picker->swatchList[c.index]->transform().localPosition();
+        EXPECT_FLOAT_EQ(p.x, c.x) << c.index;
+        EXPECT_FLOAT_EQ(p.y, c.y) << c.index;
+    }
+    engine::Object::DestroyImmediate(holder);
+    EXPECT_EQ(ZiruvOrava::GetInt("colorpicker_swatch_count", 0), 12);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/random/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "menus/desktop/MainMenu_Controller.h"
+#include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
@@ -135,6 +137,27 @@ TEST_F(RecruitTest, ACreatedSquadIsStoredWithAGunEachAndSelected) {
     EXPECT_EQ(Soldier(2, 1)->invSlot1, "conGenericFlashGrenade");
     EXPECT_EQ(Soldier(2, 2)->invSlot0, "conGenericFlashGrenade");
     EXPECT_EQ(Soldier(2, 2)->invSlot1, "conGenericMedpack");
+}
+
+// Completing marks the next detail panel as the first after creation (it rebuilds the menu models) and
+// sets the legacy menu's faction flag and stat level by the squad made.
+TEST_F(RecruitTest, CompletingFlagsTheNextDetailPanelAndSetsTheLegacyValues) {
+    const struct {
+        int squad;
+        bool seals;
+        int stats;
+    } cases[] = {{1, true, 50}, {2, false, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.squad);
+        RurozDetailPanel::firstTimeAfterCreation() = false;
+        MainMenu_Controller::currDebugMans = !c.seals;
+        MainMenu_Controller::currDebugStats = 75;
+        Data::startCreation(c.squad);
+        Data::completeCreation();
+        EXPECT_TRUE(RurozDetailPanel::firstTimeAfterCreation());
+        EXPECT_EQ(MainMenu_Controller::currDebugMans, c.seals);
+        EXPECT_EQ(MainMenu_Controller::currDebugStats, c.stats);
+    }
 }
 
 TEST_F(RecruitTest, WhileASquadIsRecruitedEveryReaderSeesIt) {

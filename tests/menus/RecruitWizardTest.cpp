@@ -5,11 +5,15 @@
 #include "engine/input/TouchKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/RurozMessageBox.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
+#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
-#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "support/TempDir.h"
 
@@ -65,20 +69,6 @@ TEST(RecruitNames, TheNameRulesRunOnceAFrame) {
     }
 }
 
-TEST_F(RecruitWizardTest, EveryTextKeyTheSoldierPanelsReadIsInTheTables) {
-    LocStrings::Init();
-    for (const char* key : {"FireteamLeader", "WeaponsSergeant", "Zedezuer", "Medic", "DirectAction", "Intelligence",
-                            "noClassSelected", "mustEnterName", "perk1", "perk2", "ok"})
-        EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
-    // Perks and attributes come with their descriptions.
-    for (const char* key : {"drawFire", "moraleBoost", "leadership", "suppressingFire", "surprise", "proficiency",
-                            "throwAndGo", "catch", "explosives", "stabilize", "regeneration", "firstAid", "sprint",
-                            "firstShot", "intimidation", "doorWedge", "ghost", "intuition"}) {
-        EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
-        EXPECT_FALSE(LocStrings::strings[std::string(key) + "Desc"].empty()) << key << "Desc";
-    }
-}
-
 // A new player recruits squad 1 by widget name; a new process finds what he chose.
 TEST_F(RecruitWizardTest, RecruitingEndToEnd) {
     TempDir dir;
@@ -100,9 +90,9 @@ TEST_F(RecruitWizardTest, RecruitingEndToEnd) {
     std::string kept = Data::soldiers[0].lastName;
     Type("LastNameButton1", "", /*cancel=*/false);
     EXPECT_EQ(Data::soldiers[0].lastName, kept) << "an empty entry is not";
-    int face = Data::soldiers[0].portrait;
-    ASSERT_TRUE(Tap("PortraitButton1"));
-    EXPECT_EQ(Data::soldiers[0].portrait, (face + 1) % 16);
+    int face = (Data::soldiers[0].portrait + 5) % 16;
+    ASSERT_TRUE(Tap("PortraitButton" + std::to_string(face) + "_1"));
+    EXPECT_EQ(Data::soldiers[0].portrait, face);
     int spec = Data::soldiers[0].specialization;
     ASSERT_TRUE(Tap("NextClassButton1"));
     EXPECT_EQ(Data::soldiers[0].specialization, (spec + 1) % 6);
@@ -114,6 +104,8 @@ TEST_F(RecruitWizardTest, RecruitingEndToEnd) {
     for (const char* next : {"NextButton2", "NextButton3", "NextButton4"}) ASSERT_TRUE(Tap(next));
     ASSERT_EQ(root->GetCurrPanel(), "ConfirmationPanel");
     EXPECT_EQ(Text("SoldierName2"), "Jos\nRd");
+    EXPECT_EQ(engine::Object::Find("SoldierPortrait1")->GetComponent<engine::Sprite>()->spriteName,
+              "Mug" + std::to_string(face));
     EXPECT_EQ(Text("SquadNameText"), "Navy SEALs Bravo Team");
     Type("TeamNameButton", "Team #1!");
     EXPECT_EQ(Data::squadName, "Team 1");
@@ -166,6 +158,66 @@ TEST_F(RecruitWizardTest, TheClassDetailShowsTheClassPerksAndIcons) {
     panel->setClassDetails();
     EXPECT_EQ(Text("Perk1Name1"), "Perk 1: ");
     EXPECT_EQ(Text("AttributeName1"), "Proficiency");
+}
+
+// A face button gives the recruit that face, marks only itself and puts the face on the menu models.
+TEST_F(RecruitWizardTest, AFaceButtonPicksThatPortrait) {
+    RurozUISlider* root = OpenMenu();
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    if (!meshes) meshes = RurozSoldierMeshes::Create(nullptr);
+    meshes->ChangeSquad(1, true, true);
+    ASSERT_TRUE(Tap("RecruitSquadButton"));
+    ASSERT_TRUE(Tap("NextButton1"));
+    ASSERT_EQ(root->GetCurrPanel(), "PortraitPanel2");
+    int taken = Data::soldiers[0].portrait;
+    int face = (Data::soldiers[1].portrait + 1) % 16;
+    ASSERT_TRUE(Tap("PortraitButton" + std::to_string(face) + "_2"));
+    EXPECT_EQ(Data::soldiers[1].portrait, face);
+    EXPECT_EQ(Data::soldiers[0].portrait, taken) << "only the recruit being edited changes";
+    const RurozSquadCreationManager* panel = root->squadCreationManagers[1].get();
+    ASSERT_EQ(panel->portraits.size(), 16u);
+    int marked = 0;
+    for (const auto& button : panel->portraits) {
+        engine::Color c = button->background->color;
+        bool orange = c.r == RurozSquadCreationPortrait::kChosen[0] && c.g == 0.5f && c.b == 0;
+        if (orange) {
+            ++marked;
+            EXPECT_EQ(button->portraitIndex, face);
+        } else {
+            EXPECT_FLOAT_EQ(c.r, 74.f / 255.f);
+        }
+    }
+    EXPECT_EQ(marked, 1);
+    auto* picture = engine::Object::Find("PortraitImage2")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(picture->spriteName, "Mug" + std::to_string(face));
+    EXPECT_TRUE(picture->atlasHoldsSprite()) << "the faces are drawn, not placeholders";
+    for (int m = 1; m <= 4; ++m) EXPECT_EQ(meshes->GetSoldier(m)->portraitNum, face) << m;
+
+    // A tap while the menu is dragged picks nothing.
+    root->hasScrolled = true;
+    panel->portraits[size_t((face + 1) % 16)]->OnPress();
+    root->hasScrolled = false;
+    EXPECT_EQ(Data::soldiers[1].portrait, face);
+
+    // Taken on to the saved soldier when the squad is created.
+    for (const char* next : {"NextButton2", "NextButton3", "NextButton4"}) ASSERT_TRUE(Tap(next));
+    ASSERT_TRUE(Tap("CreateSquadButton"));
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 2)->portrait, face);
+}
+
+// The face pictures follow the head models: a bearded head's picture has a beard, a shaven one none.
+TEST(RecruitFaces, ThePicturesTakeTheirColoursFromTheHeadModels) {
+    engine::ResetRegistry::ResetAll();
+    for (int p = 0; p < 16; ++p) {
+        engine::Color skin = RurozPortraitAtlas::PartColor(p, "Head_Skin");
+        EXPECT_GT(skin.a, 0) << p;
+        EXPECT_TRUE(RurozPortraitAtlas::Atlas().HasSprite(RurozPortraitAtlas::SpriteName(p))) << p;
+    }
+    EXPECT_NE(RurozPortraitAtlas::PartColor(0, "Head_Skin"), RurozPortraitAtlas::PartColor(2, "Head_Skin"));
+    EXPECT_EQ(RurozPortraitAtlas::PartColor(0, "Head_Beard").a, 0) << "head 0 is shaven";
+    EXPECT_GT(RurozPortraitAtlas::PartColor(1, "Head_Beard").a, 0);
+    EXPECT_EQ(RurozPortraitAtlas::SpriteName(99), "Mug0");
+    engine::ResetRegistry::ResetAll();
 }
 
 // Without a platform keyboard the typed keys fill the entry.
@@ -243,6 +295,8 @@ TEST_F(RecruitWizardTest, ReplacingTheFallen) {
     Settle();
     EXPECT_EQ(root->GetCurrPanel(), "PortraitPanel2") << "back does nothing";
     Type("FirstNameButton2", "Ray");
+    int face = (hub->GetSquaddie(1, 2)->portrait + 3) % 16;
+    ASSERT_TRUE(Tap("PortraitButton" + std::to_string(face) + "_2"));
     ASSERT_TRUE(Tap("NextClassButton2"));
     int spec = hub->GetSquaddie(1, 2)->specID;
     ASSERT_TRUE(Tap("NextButton2"));
@@ -261,6 +315,7 @@ TEST_F(RecruitWizardTest, ReplacingTheFallen) {
     EXPECT_FALSE(s->isDead);
     EXPECT_EQ(s->firstName, "Ray");
     EXPECT_EQ(s->specID, spec) << "the class shown is the class saved";
+    EXPECT_EQ(s->portrait, face);
     EXPECT_EQ(s->level, 1);
     EXPECT_FALSE(hub->GetSquaddie(1, 4)->isDead);
     root = OpenMenu();

@@ -2,15 +2,30 @@
 
 #include "MenuFixture.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "menus/desktop/MainMenu_Controller.h"
 #include "menus/touch/RurozMessageBox.h"
+#include "mission/GameManager.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/squad/RurozSquadLabel.h"
+#include "engine/ui/UiAtlas.h"
+#include "menus/touch/squad/RurozStatBlocks.h"
+#include "menus/touch/squad/SquadSelectGuy.h"
+#include "campaign/RurozListDataSquad.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "shell/PlayerValues.h"
 
 namespace {
 
 class SquadSelectTest : public MenuTest {
 protected:
+    static std::string CaptionOf(const std::string& button) {
+        engine::Object* o = engine::Object::Find(button);
+        engine::Object* caption = o ? o->FindDescendant("Caption") : nullptr;
+        return caption ? caption->GetComponent<engine::Label>()->text : "<none>";
+    }
     static void Own(int n) { RurozData::Instance()->CreateInventoryObject()->AddItem("Squad" + std::to_string(n), "Squads"); }
     // Which of the action area's parts show: recruit, buy, activate, and the two texts.
     static std::string Actions() {
@@ -75,6 +90,93 @@ TEST_F(SquadSelectTest, TheActionAreaFollowsTheHighlightedSquadsState) {
     EXPECT_TRUE(engine::Object::FindIncludingInactive("ActivateSquadButton")->activeSelf());
     EXPECT_FALSE(engine::Object::FindIncludingInactive("BuySquadButton")->activeSelf());
     EXPECT_EQ(engine::Object::FindIncludingInactive("SquadActiveText")->GetComponent<engine::Label>()->text, "");
+}
+
+// The highlighted figure steps forward, takes no taps and grows to full colour; the flag and the figures
+// are drawn from recipes, and the bars show the squad's ratings.
+TEST_F(SquadSelectTest, FiguresFlagsAndBarsFollowTheHighlight) {
+    HaveSquad(1);
+    Own(1);
+    PlayerValues::CurrentlySelectedSquadIndex(1);
+    RurozUISlider* root = OpenMenu();
+    root->ScrollTo("SquadPanel");
+    Settle();
+    RurozSquadSelect* screen = RurozSquadSelect::instance().get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->squadSelectGuys.size(), 8u);
+    auto guy = [&](int n) { return screen->squadSelectGuys[size_t(n - 1)].get(); };
+    ASSERT_TRUE(Tap("SquadSelectGuy6"));
+    RunFrames(60);
+    const struct {
+        int squad;
+        float scale;
+        float z;
+        bool tappable;
+    } expected[] = {{6, 400, -100, false}, {1, 360, 0, true}, {2, 380, 0, true}, {7, 380, 0, true}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.squad);
+        engine::Object* o = guy(e.squad)->gameObject();
+        EXPECT_FLOAT_EQ(o->transform().localScale().x, e.scale);
+        EXPECT_FLOAT_EQ(o->transform().localPosition().z, e.z);
+        EXPECT_EQ(o->GetComponent<engine::Button>()->isEnabled(), e.tappable);
+        EXPECT_FLOAT_EQ(guy(e.squad)->myTexture->color.a, e.tappable ? 0.5f : 1.f);
+        EXPECT_TRUE(guy(e.squad)->myTexture->atlasHoldsSprite());
+    }
+    auto* flag = engine::Object::Find("SquadFlag")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(flag->spriteName, "GermanFlagSlim");
+    EXPECT_FLOAT_EQ(flag->color.a, 0.5f);
+    // Every flag the screens name is drawn, not a placeholder.
+    for (int n = 1; n <= 8; ++n) {
+        flag->spriteName = RurozSquadSelect::FlagFor(n);
+        EXPECT_TRUE(flag->atlasHoldsSprite()) << flag->spriteName;
+    }
+    // Back on squad 1: it goes back to its place; the bars show its average accuracy.
+    ASSERT_TRUE(Tap("SquadSelectGuy1"));
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(guy(6)->gameObject()->transform().localPosition().z, 0);
+    EXPECT_FLOAT_EQ(guy(6)->gameObject()->transform().localScale().x, 380);
+    auto* accuracy = engine::Object::Find("accuracyBlocks")->GetComponentInChildren<RurozStatBlocks>();
+    auto* entry = dynamic_cast<RurozListDataSquad*>(RurozData::Instance()->Get("Squads", "Squad1", false));
+    float filled = 0;
+    for (const auto& block : accuracy->blocks)
+        if (block->gameObject()->activeSelf()) filled += block->gameObject()->transform().localScale().x;
+    EXPECT_NEAR(filled / 10.f, entry->avgAccuracy() / 100.f, 1e-4f);
+}
+
+// Every flag, patch and perk icon the squad screens name is drawn by a recipe, not a placeholder.
+TEST(SquadIcons, EveryIconTheSquadScreensNameIsDrawn) {
+    engine::ResetRegistry::ResetAll();
+    engine::UiAtlas& atlas = engine::UiAtlas::Default();
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_TRUE(atlas.HasSprite(RurozSquadLabel::FlagSprite(n, false))) << n;
+        EXPECT_TRUE(atlas.HasSprite(RurozSquadLabel::FlagSprite(n, true))) << n;
+        EXPECT_TRUE(atlas.HasSprite("SquadFigure" + std::to_string(n))) << n;
+    }
+    for (int id = 0; id <= 29; ++id) EXPECT_TRUE(atlas.HasSprite(RurozSoldierPreview::patchSprite(id))) << id;
+    for (const char* icon : {"QV_Icons_drawFire", "QV_Icons_moralBoost", "UI_ICON_suppressingFire", "QV_Icons_surprise",
+                             "QV_Icons_throw", "QV_Icons_catch", "QV_Icons_stabilize", "QV_Icons_regeneration",
+                             "QV_Icons_sprint", "QV_Icon_firstShot", "QV_Icons_doorWedge", "QV_Icons_ghost"})
+        EXPECT_TRUE(atlas.HasSprite(icon)) << icon;
+    engine::ResetRegistry::ResetAll();
+}
+
+// The testers' switches flip their flag and name the new state.
+TEST_F(SquadSelectTest, TheTogglesFlipTheirFlagAndNameTheState) {
+    OpenMenu();
+    GameManager::useUav = false;
+    MainMenu_Controller::currDebugMans = false;
+    ASSERT_TRUE(Tap("ToggleUavButton"));
+    EXPECT_TRUE(GameManager::useUav);
+    EXPECT_EQ(CaptionOf("ToggleUavButton"), "HELL YEAH!");
+    ASSERT_TRUE(Tap("ToggleUavButton"));
+    EXPECT_FALSE(GameManager::useUav);
+    EXPECT_EQ(CaptionOf("ToggleUavButton"), "NO WAY!");
+    ASSERT_TRUE(Tap("ToggleSquadButton"));
+    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    EXPECT_EQ(CaptionOf("ToggleSquadButton"), "Navy SEALs");
+    ASSERT_TRUE(Tap("ToggleSquadButton"));
+    EXPECT_EQ(CaptionOf("ToggleSquadButton"), "JTF2");
+    EXPECT_FALSE(GameManager::useUav) << "each switch keeps to its own flag";
 }
 
 }  // namespace

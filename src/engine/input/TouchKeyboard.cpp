@@ -12,18 +12,28 @@ std::unique_ptr<TouchKeyboard>& Slot() {
     static std::unique_ptr<TouchKeyboard> keyboard;
     return keyboard;
 }
-const ResetRegistration kReset{"TouchKeyboard", ResetScope::Process, [] { Slot().reset(); }};
+unsigned lastSerial = 0;
+const ResetRegistration kReset{"TouchKeyboard", ResetScope::Process, [] {
+    Slot().reset();
+    lastSerial = 0;
+}};
 }  // namespace
 
 TouchKeyboard* TouchKeyboard::Open(const std::string& text, const std::string& placeholder) {
     Slot() = std::make_unique<TouchKeyboard>();
     Slot()->text = text;
     Slot()->placeholder = placeholder;
+    Slot()->serial = ++lastSerial;
     return Slot().get();
 }
 
 TouchKeyboard* TouchKeyboard::Current() {
     return Slot().get();
+}
+
+TouchKeyboard* TouchKeyboard::Opened(unsigned serial) {
+    TouchKeyboard* open = Slot().get();
+    return open && serial != 0 && open->serial == serial ? open : nullptr;
 }
 
 void TouchKeyboard::TakeTypedKeys() {

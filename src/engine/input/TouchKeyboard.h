@@ -13,11 +13,16 @@ public:
     bool done = false;
     bool wasCanceled = false;
     bool active = true;
+    // Tells this opening from any other: each Open gives a new number, so a screen can find out that its
+    // keyboard was replaced by another screen's.
+    unsigned serial = 0;
 
     // Opens the keyboard on `text`, replacing any keyboard still open.
     static TouchKeyboard* Open(const std::string& text, const std::string& placeholder);
     // The open keyboard, or null.
     static TouchKeyboard* Current();
+    // The open keyboard when it is the one opened with `serial`, else null.
+    static TouchKeyboard* Opened(unsigned serial);
     // Forgets the open keyboard.
     static void Close();
     // Where no platform keyboard types, the typed keys do: letters (upper case with shift), digits and

@@ -12,7 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Sprite.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiAtlas.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiRoot.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
@@ -38,6 +42,11 @@ const engine::ResetRegistration kReset{"RurozColorpicker", engine::ResetScope::P
 constexpr float kSwatchSize = 48, kSwatchPadding = 20;
 constexpr int kSwatchColumns = 5;
 constexpr float kScaleSpeed = 10;
+// The boxes' backgrounds as built, sized for the reference 16:9 screen under a 768-unit canvas; the first
+// layout notes the slider box's ratio against this.
+constexpr engine::Vector2 kAuthoredBox{683, 250};
+constexpr engine::Vector2 kFarBackground{600, 170};
+constexpr float kBoxHeight = 250;
 const char* kCountKey = "colorpicker_swatch_count";
 
 std::string SwatchKey(size_t i) { return "colorpicker_swatch_" + std::to_string(i); }
@@ -51,6 +60,7 @@ const std::vector<Color> kFactoryColors = {
 // A scroll bar track with its thumb, in the menus' look.
 engine::ScrollBar* AddSlider(Object* parent, const std::string& name, engine::Vector3 at) {
     engine::Sprite* track = ShellSceneKit::AddSprite(parent, name, "White", 360, 28, RurozMenuLayout::kPlate, at);
+    track->pivot = {0, 0.5f};  // placed by its left end
     track->depth = 21;
     auto* bar = track->gameObject()->AddComponent<engine::ScrollBar>();
     bar->direction = engine::ScrollBar::Direction::Horizontal;
@@ -121,7 +131,9 @@ void RurozColorpicker::Show(Color aStartColor, ColorAction aOnColorConfirm, Colo
     p->hiding = false;
     p->SetColor(aStartColor);
     p->gameObject()->SetActive(true);
+    // Each opening grows from nothing, laid out for the screen's shape now.
     p->gameObject()->transform().setLocalScale({0, 0, 0});
+    p->LayOut();
     if (RurozUISlider* root = RurozUISlider::Instance()) root->enableSliding = false;
 }
 
@@ -186,6 +198,7 @@ void RurozColorpicker::OnStarPress() {
                                                     star_->height, star_->color,
                                                     star_->gameObject()->transform().localPosition());
     copy->depth = 40;  // above the swatches it is dragged over
+    copy->atlas = star_->atlas;
     copy->gameObject()->transform().setLocalScale(star_->gameObject()->transform().localScale());
     dragStar_ = Ref<Object>(copy->gameObject());
 }
@@ -327,8 +340,8 @@ void RurozColorpicker::Awake() {
 
 void RurozColorpicker::Update() {
     if (dragStar_ && star_) {
-        // The lifted star follows the pointer, placed in the panel's frame through its background.
-        auto* frame = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "FarBackground");
+        // The lifted star follows the pointer, placed in the panel's own frame.
+        auto* frame = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "PointerFrame");
         if (auto local = frame ? frame->ScreenToLocal(engine::UiInput::pointerPosition()) : std::nullopt)
             dragStar_->transform().setLocalPosition({local->x, local->y, 0});
     }
@@ -342,6 +355,70 @@ void RurozColorpicker::Update() {
     }
 }
 
+void RurozColorpicker::LayOut() {
+    // The canvas height of the UI the picker sits in, and the width the screen's shape gives it.
+    auto* ui = gameObject()->GetComponentInParent<engine::UiRoot>();
+    const float height = ui ? ui->canvasHeight() : 768.f;
+    const float width = height * float(engine::Screen::width()) / float(std::max(1, engine::Screen::height()));
+    const float bottom = -float(int(height) / 2) + kBoxHeight;
+    SetSliderDimensions({-width / 2, bottom, 0}, {width / 2, kBoxHeight, 0});
+    SetSwatchDimensions({0, bottom, 0}, {width / 2, kBoxHeight, 0});
+}
+
+namespace {
+void Place(Object* box, const std::string& name, engine::Vector3 at) {
+    if (Object* o = RurozHelper::GetChild(box, name)) o->transform().setLocalPosition(at);
+}
+
+// Sizes the box's background to `size` hanging down and right from the box's corner.
+void SizeBackground(Object* box, engine::Vector3 size) {
+    Object* background = RurozHelper::GetChild(box, "Background");
+    if (!background) return;
+    background->transform().setLocalScale({size.x, size.y, 0});
+    background->transform().setLocalPosition({size.x / 2, -size.y / 2, 0});
+}
+}  // namespace
+
+void RurozColorpicker::SetSliderDimensions(engine::Vector3 aPos, engine::Vector3 aSize) {
+    Object* box = RurozHelper::GetChild(gameObject(), "SliderBox");
+    if (!box || aSize.x <= 0 || aSize.y <= 0) return;
+    box->transform().setLocalPosition({aPos.x, aPos.y, -1057});
+    // The sliders keep the proportion the box was built with, so the ratio is taken against the
+    // background as built, not as the last layout left it (else every opening after the first would
+    // size them differently).
+    if (!sliderRatio_) {
+        Object* background = RurozHelper::GetChild(box, "Background");
+        engine::Vector3 built = background ? background->transform().localScale() : aSize;
+        sliderRatio_ = engine::Vector3{built.x / aSize.x, built.y / aSize.y, 1};
+    }
+    SizeBackground(box, aSize);
+    for (const char* name : {"SliderHue", "SliderBrightness", "SliderSaturation"})
+        if (Object* o = RurozHelper::GetChild(box, name)) o->transform().setLocalScale(*sliderRatio_);
+    Place(box, "PreviewStar", {aSize.x, 0, 0});
+    const float y0 = -(aSize.y - 200) / 2;
+    Place(box, "SliderHue", {25, y0 - 50, -2});
+    Place(box, "SliderSaturation", {25, y0 - 119, -2});
+    Place(box, "SliderBrightness", {25, y0 - 188, -2});
+    Place(box, "lblHue", {75, y0 - 20, -2});
+    Place(box, "lblSaturation", {75, y0 - 89, -2});
+    Place(box, "lblBrightness", {75, y0 - 158, -2});
+}
+
+void RurozColorpicker::SetSwatchDimensions(engine::Vector3 aPos, engine::Vector3 aSize) {
+    Object* box = RurozHelper::GetChild(gameObject(), "SwatchBox");
+    if (!box) return;
+    box->transform().setLocalPosition({aPos.x, aPos.y, -1057});
+    SizeBackground(box, aSize);
+    const float x = aSize.x / 2;
+    Object* far = RurozHelper::GetChild(box, "FarBackground");
+    const float f = far ? far->transform().localScale().y : 0;
+    Place(box, "FarBackground", {x, 0, -2});
+    Place(box, "FarBackgroundBorder", {x, 0, -2});
+    Place(box, "lblDrag", {x, 14 - f, -2});
+    Place(box, "SwatchStart", {x, -f / 2, -15});
+    Place(box, "ConfirmButton", {x, -50 - f, -2});
+}
+
 void RurozColorpicker::OnDisable() {
     RurozUISlider* root = RurozUISlider::Instance();
     if (root && !RurozFullscreenView::ActiveInstance()) root->enableSliding = true;
@@ -353,22 +430,55 @@ void RurozColorpicker::OnDestroy() {
     if (Picker().get() == this) Picker() = {};
 }
 
+namespace {
+// A unit sprite sized by its scale, as the layout steps size the backgrounds.
+engine::Sprite* AddUnitSprite(Object* parent, const std::string& name, Color color, engine::Vector3 scale,
+                              engine::Vector2 pivot, int depth) {
+    engine::Sprite* sprite = ShellSceneKit::AddSprite(parent, name, "White", 1, 1, color, {});
+    sprite->pivot = pivot;
+    sprite->depth = depth;
+    sprite->gameObject()->transform().setLocalScale(scale);
+    return sprite;
+}
+
+engine::Label* AddLeftText(Object* parent, const std::string& name, const std::string& text) {
+    engine::Label* label = RurozMenuLayout::AddText(parent, name, text, 20, {});
+    label->pivot = {0, 0.5f};
+    label->depth = 23;
+    return label;
+}
+}  // namespace
+
 RurozColorpicker* RurozColorpicker::Create(Object* parent) {
-    Object* panel = ShellSceneKit::AddChild(parent, "Colorpicker", {0, -170, 0});
-    ShellSceneKit::AddSprite(panel, "FarBackground", "White", 980, 250, Color(0.07f, 0.09f, 0.12f, 0.96f), {})
-        ->depth = 20;
-    ShellSceneKit::AddChild(panel, "InvisibleThis")->SetActive(false);
-    engine::Sprite* star = ShellSceneKit::AddSprite(panel, "PreviewStar", "IconStar", 90, 90, Color::white(), {-420, 30, 0});
+    // Laid out over the bottom of the screen each time it opens (Show): the sliders and the star on the
+    // left half, the swatches and the confirm button on the right.
+    Object* panel = ShellSceneKit::AddChild(parent, "Colorpicker", {});
+    ShellSceneKit::AddSprite(ShellSceneKit::AddChild(panel, "InvisibleThis"), "PointerFrame", "", 1, 1, Color::clear(), {});
+    Object* sliders = ShellSceneKit::AddChild(panel, "SliderBox");
+    AddUnitSprite(sliders, "Background", Color(0.07f, 0.09f, 0.12f, 0.96f), {kAuthoredBox.x, kAuthoredBox.y, 0},
+                  {0.5f, 0.5f}, 20);
+    engine::Sprite* star = ShellSceneKit::AddSprite(sliders, "PreviewStar", "IconStar", 90, 90, Color::white(), {});
+    star->pivot = {1, 1};  // tucked into the box's top right corner
+    // The picker's own atlas draws the star white, so its tint is the colour chosen.
+    star->atlas = &engine::UiAtlas::Get("Colorpicker");
     star->depth = 22;
     auto* drag = star->gameObject()->AddComponent<RurozColorpickerBeginDrag>();
-    AddSlider(panel, "SliderHue", {-150, 70, 0});
-    AddSlider(panel, "SliderSaturation", {-150, 10, 0});
-    AddSlider(panel, "SliderBrightness", {-150, -50, 0});
-    RurozMenuLayout::AddText(panel, "lblHue", "HUE", 20, {-150, 98, 0})->depth = 23;
-    RurozMenuLayout::AddText(panel, "lblSaturation", "SATURATION", 20, {-150, 38, 0})->depth = 23;
-    RurozMenuLayout::AddText(panel, "lblBrightness", "BRIGHTNESS", 20, {-150, -22, 0})->depth = 23;
-    ShellSceneKit::AddChild(panel, "SwatchStart", {300, 20, 0});
-    engine::Button* confirm = RurozMenuLayout::AddButton(panel, "ConfirmButton", "OK", {300, -90, 0}, 200, 50);
+    AddSlider(sliders, "SliderHue", {});
+    AddSlider(sliders, "SliderSaturation", {});
+    AddSlider(sliders, "SliderBrightness", {});
+    AddLeftText(sliders, "lblHue", "HUE");
+    AddLeftText(sliders, "lblSaturation", "SATURATION");
+    AddLeftText(sliders, "lblBrightness", "BRIGHTNESS");
+    Object* swatches = ShellSceneKit::AddChild(panel, "SwatchBox");
+    AddUnitSprite(swatches, "Background", Color(0.07f, 0.09f, 0.12f, 0.96f), {kAuthoredBox.x, kAuthoredBox.y, 0},
+                  {0.5f, 0.5f}, 20);
+    AddUnitSprite(swatches, "FarBackgroundBorder", RurozMenuLayout::kAccent, {kFarBackground.x + 4, kFarBackground.y + 4, 1},
+                  {0.5f, 1}, 20);
+    AddUnitSprite(swatches, "FarBackground", Color(0.12f, 0.15f, 0.2f, 1), {kFarBackground.x, kFarBackground.y, 1},
+                  {0.5f, 1}, 20);
+    RurozMenuLayout::AddText(swatches, "lblDrag", "DRAG THE STAR ONTO A SWATCH TO KEEP IT", 16, {})->depth = 23;
+    ShellSceneKit::AddChild(swatches, "SwatchStart");
+    engine::Button* confirm = RurozMenuLayout::AddButton(swatches, "ConfirmButton", "OK", {}, 200, 50);
     confirm->GetComponent<engine::Sprite>()->depth = 22;
     if (auto* caption = RurozHelper::GetComponent<engine::Widget>(confirm->gameObject(), "Caption")) caption->depth = 23;
     confirm->onClick.push_back([](engine::Button&) {

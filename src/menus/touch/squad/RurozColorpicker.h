@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,12 @@ public:
     void OnStarRelease(engine::Object* aSwatch);
     engine::Object* dragStar() const { return dragStar_.get(); }
 
+    // The two halves of the panel: the box "SliderBox" (the sliders, their labels, the star) or "SwatchBox"
+    // (the swatches, the drag hint, the confirm button) with its top left corner at `aPos` and its
+    // background `aSize` large; every child is placed by name.
+    void SetSliderDimensions(engine::Vector3 aPos, engine::Vector3 aSize);
+    void SetSwatchDimensions(engine::Vector3 aPos, engine::Vector3 aSize);
+
     // The picker panel "Colorpicker" under `parent`, inactive.
     static RurozColorpicker* Create(engine::Object* parent);
 
@@ -73,6 +80,8 @@ private:
     void LoadColors();
     void SaveColors() const;
     void MakeSwatches();
+    // Both halves over the bottom of the screen, at its present shape.
+    void LayOut();
     // Puts the sliders at the HSB colour and the star at `rgb`, and reports `rgb`.
     void ShowHsb(engine::Color hsb, engine::Color rgb);
     // The default colour of the workbench's selected piece, white without one; `icon` its swatch icon.
@@ -83,4 +92,5 @@ private:
     engine::Ref<engine::Object> dragStar_;
     engine::Vector3 finalScale_{1, 1, 1};
     bool settingSliders_ = false;
+    std::optional<engine::Vector3> sliderRatio_;
 };

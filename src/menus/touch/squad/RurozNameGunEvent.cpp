@@ -5,6 +5,7 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozGunSaveInfo.h"
 #include "engine/core/Object.h"
+#include "engine/input/TouchKeyboard.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -39,11 +40,15 @@ void RurozNameGunEvent::EnableSliding(bool on) {
     if (RurozUISlider* slider = RurozUISlider::Instance()) slider->enableSliding = on;
 }
 
+engine::TouchKeyboard* RurozNameGunEvent::keyboard() const {
+    return engine::TouchKeyboard::Opened(keyboardSerial_);
+}
+
 void RurozNameGunEvent::OnClick() {
     RurozUISlider* slider = RurozUISlider::Instance();
     if (!nameLabel || (slider && !slider->NotScrolling())) return;
     oldName = gunName = nameLabel->text;
-    keyboard = Keyboard{nameLabel->text};
+    keyboardSerial_ = engine::TouchKeyboard::Open(nameLabel->text, kPlaceholder)->serial;
     EnableSliding(false);
     activated = true;
 }
@@ -57,27 +62,48 @@ void RurozNameGunEvent::StoreName() {
 }
 
 void RurozNameGunEvent::Update() {
-    if (!keyboard) {
+    engine::TouchKeyboard* open = keyboard();
+    if (!open) {
+        // A keyboard another screen took over ends this entry as typed so far; that screen keeps the menu
+        // still while its own keyboard is open.
+        const bool otherKeyboard = engine::TouchKeyboard::Current() != nullptr;
+        if (keyboardSerial_ != 0) EndEntry(!otherKeyboard);
         if (activated) {
             activated = false;
-            EnableSliding(true);
+            if (!otherKeyboard) EnableSliding(true);
         }
         return;
     }
-    keyboard->text = CleanName(keyboard->text);
-    gunName = keyboard->text;
+    // Where no platform keyboard types, the typed keys do; the cleaning runs every frame either way.
+    open->TakeTypedKeys();
+    open->text = CleanName(open->text);
+    gunName = open->text;
     if (nameLabel) nameLabel->text = gunName;
-    if (!keyboard->done && !keyboard->cancelled && keyboard->active) return;
+    if (!engine::TouchKeyboard::Ended(*open)) return;
+    // Done, cancelled or closed: a cancel keeps what was typed.
+    engine::TouchKeyboard::Close();
+    EndEntry(true);
+}
 
-    // Done, cancelled or closed: a cancel keeps what was typed; only an empty name falls back.
+void RurozNameGunEvent::EndEntry(bool slide) {
+    keyboardSerial_ = 0;
     if (gunName.empty()) gunName = oldName;
     if (nameLabel) nameLabel->text = gunName;
     StoreName();
-    keyboard.reset();
-    EnableSliding(true);
+    if (slide) EnableSliding(true);
+}
+
+void RurozNameGunEvent::OnDisable() {
+    // A bench that closes mid-entry ends it as typed, so the menu does not stay frozen.
+    if (!keyboard()) return;
+    keyboard()->done = true;
+    Update();
 }
 
 void RurozNameGunEvent::FinishKeyboardInput() {
+    // The text input's finish ends any on-screen entry too: one entry, one store.
+    if (keyboard()) engine::TouchKeyboard::Close();
+    keyboardSerial_ = 0;
     std::string text = nameLabel ? nameLabel->text : gunName;
     std::erase(text, '|');
     gunName = CleanName(text);

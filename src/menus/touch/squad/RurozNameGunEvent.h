@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,6 +7,7 @@
 namespace engine {
 class Label;
 class Object;
+class TouchKeyboard;
 }  // namespace engine
 class RurozWorkbenchDetailsPanel;
 
@@ -21,14 +21,9 @@ public:
     static const std::string kAllowed;
     static constexpr const char* kPlaceholder = "Name your gun!";
 
-    // The open keyboard's state; the player's typing (or a test) writes the text and the flags.
-    struct Keyboard {
-        std::string text;
-        bool done = false;
-        bool cancelled = false;
-        bool active = true;
-    };
-    std::optional<Keyboard> keyboard;
+    // The on-screen keyboard this naming opened, while it is still the open one; null otherwise. The
+    // player's typing (the platform's keyboard, the typed keys, or a test) writes its text and flags.
+    engine::TouchKeyboard* keyboard() const;
     engine::Ref<engine::Label> nameLabel;
     std::string oldName;
     std::string gunName;
@@ -49,8 +44,12 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
+    // The entry ends: an empty name falls back to the old one, the name goes to the gun, the menu slides.
+    void EndEntry(bool slide);
     void StoreName();
     static void EnableSliding(bool on);
+    unsigned keyboardSerial_ = 0;
 };

@@ -5,14 +5,22 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
+#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
+#include "menus/touch/squad/RurozStatBlocks.h"
+#include "menus/touch/squad/SquadSelectGuy.h"
+#include "menus/touch/squad/RurozToggleActiveSquadTemp.h"
+#include "shell/ShellSceneKit.h"
 
 namespace {
 
@@ -33,6 +41,30 @@ std::function<void()> On(engine::Ref<T> target, void (T::*operation)()) {
     };
 }
 
+// The face the recruit has now, and the sixteen faces to choose from in two rows of eight
+// ("PortraitButton" + face + "_" + recruit number).
+void BuildPortraits(engine::Object* panel, RurozSquadCreationManager* manager, const std::string& k) {
+    engine::Sprite* picture =
+        ShellSceneKit::AddSprite(panel, "PortraitImage" + k, "Mug0", 110, 110, engine::Color::white(), {-480, -40, 0});
+    picture->atlas = &RurozPortraitAtlas::Atlas();
+    for (int face = 0; face < RurozSquadCreationData::kPortraitCount; ++face) {
+        engine::Vector3 at{-252.f + 72.f * float(face % 8), -130.f - 72.f * float(face / 8), 0};
+        std::string name = "PortraitButton" + std::to_string(face) + "_" + k;
+        engine::Sprite* plate = ShellSceneKit::AddSprite(panel, name, "White", 66, 66, RurozMenuLayout::kPlate, at);
+        engine::Object* o = plate->gameObject();
+        engine::Sprite* image = ShellSceneKit::AddSprite(o, "Face", RurozPortraitAtlas::SpriteName(face), 56, 56,
+                                                         engine::Color::white(), {0, 0, 0});
+        image->atlas = &RurozPortraitAtlas::Atlas();
+        image->depth = plate->depth + 1;
+        o->AddComponent<engine::Button>();
+        auto* button = o->AddComponent<RurozSquadCreationPortrait>();
+        button->portraitIndex = face;
+        button->background = engine::Ref<engine::Sprite>(plate);
+        button->squadCreationManager = engine::Ref<RurozSquadCreationManager>(manager);
+        manager->portraits.emplace_back(button);
+    }
+}
+
 void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     std::string k = std::to_string(n);
     engine::Object* tab = layout.AddTab("SquadCreationTab" + k);
@@ -41,28 +73,22 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     manager->index = n - 1;
     engine::Ref<RurozSquadCreationManager> m(manager);
     if (layout.root) layout.root->squadCreationManagers.push_back(m);
-    RurozMenuLayout::AddText(panel, "SelectSoldierText" + k, "SELECT SOLDIER", 28, {0, 250, 0});
-    RurozMenuLayout::AddText(panel, "FullNameText" + k, "", 32, {0, 200, 0});
-    RurozMenuLayout::AddText(panel, "FirstNameText" + k, "", 28, {-300, 140, 0});
-    RurozMenuLayout::AddText(panel, "LastNameText" + k, "", 28, {300, 140, 0});
-    AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-300, 80, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard));
-    AddAction(panel, "LastNameButton" + k, "LAST NAME", {300, 80, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard));
-    RurozMenuLayout::AddText(panel, "PortraitText" + k, "", 24, {-600, 20, 0});
-    AddAction(panel, "PortraitButton" + k, "FACE", {-600, -40, 0}, [m] {
-        if (!m) return;
-        RurozSquadCreationData::setCurrentPortrait((RurozSquadCreationData::getCurrentPortrait() + 1) %
-                                                   RurozSquadCreationData::kPortraitCount);
-        m->refreshPortraits();
-    }, 200);
-    RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {600, 80, 0});
-    RurozMenuLayout::AddText(panel, "ClassDisplayText" + k, "", 28, {600, 20, 0});
-    RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 24, {600, -100, 0});
+    RurozMenuLayout::AddText(panel, "SelectSoldierText" + k, "SELECT SOLDIER", 28, {0, 185, 0});
+    RurozMenuLayout::AddText(panel, "FullNameText" + k, "", 32, {0, 145, 0});
+    RurozMenuLayout::AddText(panel, "FirstNameText" + k, "", 28, {-200, 105, 0});
+    RurozMenuLayout::AddText(panel, "LastNameText" + k, "", 28, {160, 105, 0});
+    AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard), 280);
+    AddAction(panel, "LastNameButton" + k, "LAST NAME", {160, 60, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard), 280);
+    BuildPortraits(panel, manager, k);
+    RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {460, 80, 0});
+    RurozMenuLayout::AddText(panel, "ClassDisplayText" + k, "", 28, {460, 20, 0});
+    RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 24, {460, -100, 0});
     const char* const details[] = {"Perk1Name", "Perk1Desc", "Perk2Name", "Perk2Desc", "AttributeName", "AttributeDesc"};
     for (int i = 0; i < 6; ++i)
-        RurozMenuLayout::AddText(panel, details[i] + k, "", 18, {600, -140.f - 28.f * float(i), 0});
-    AddAction(panel, "PrevClassButton" + k, "<", {480, -40, 0}, On(m, &RurozSquadCreationManager::prevClass), 100);
-    AddAction(panel, "NextClassButton" + k, ">", {720, -40, 0}, On(m, &RurozSquadCreationManager::nextClass), 100);
-    AddAction(panel, "NextButton" + k, "NEXT", {0, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 420);
+        RurozMenuLayout::AddText(panel, details[i] + k, "", 18, {460, -140.f - 28.f * float(i), 0});
+    AddAction(panel, "PrevClassButton" + k, "<", {360, -40, 0}, On(m, &RurozSquadCreationManager::prevClass), 100);
+    AddAction(panel, "NextClassButton" + k, ">", {560, -40, 0}, On(m, &RurozSquadCreationManager::nextClass), 100);
+    AddAction(panel, "NextButton" + k, "NEXT", {-20, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 360);
 }
 
 void BuildConfirmation(RurozMenuLayout& layout) {
@@ -73,11 +99,13 @@ void BuildConfirmation(RurozMenuLayout& layout) {
     if (layout.root) layout.root->squadConfirmationManager = m;
     for (int i = 0; i < 4; ++i) {
         std::string k = std::to_string(i + 1);
-        float x = -540.f + 360.f * float(i);
-        RurozMenuLayout::AddText(panel, "SoldierPortrait" + k, "", 20, {x, 260, 0});
-        RurozMenuLayout::AddText(panel, "SoldierName" + k, "", 26, {x, 200, 0});
-        RurozMenuLayout::AddText(panel, "SoldierClass" + k, "", 22, {x, 140, 0});
-        AddAction(panel, "JumpToSoldier" + k, "EDIT", {x, 90, 0}, [i] {
+        float x = -450.f + 300.f * float(i);
+        engine::Sprite* face =
+            ShellSceneKit::AddSprite(panel, "SoldierPortrait" + k, "Mug0", 50, 50, engine::Color::white(), {x, 178, 0});
+        face->atlas = &RurozPortraitAtlas::Atlas();
+        RurozMenuLayout::AddText(panel, "SoldierName" + k, "", 24, {x, 122, 0});
+        RurozMenuLayout::AddText(panel, "SoldierClass" + k, "", 20, {x, 78, 0});
+        AddAction(panel, "JumpToSoldier" + k, "EDIT", {x, 32, 0}, [i] {
             RurozSquadCreationData::currentMan = i;
             RurozUISlider* root = RurozUISlider::Instance();
             if (!root) return;
@@ -86,9 +114,9 @@ void BuildConfirmation(RurozMenuLayout& layout) {
                 if (RurozSquadCreationManager* s = root->squadCreationManagers[size_t(i)].get()) s->refreshPortraits();
         }, 200);
     }
-    RurozMenuLayout::AddText(panel, "SquadNameText", "", 30, {0, 30, 0});
-    AddAction(panel, "TeamNameButton", "TEAM NAME", {-500, -40, 0}, On(m, &RurozSquadConfirmationManager::startSquadNameKeyboard));
-    AddAction(panel, "RestartSquadButton", "START OVER", {500, -40, 0}, [] {
+    RurozMenuLayout::AddText(panel, "SquadNameText", "", 30, {0, -130, 0});
+    AddAction(panel, "TeamNameButton", "TEAM NAME", {-430, -130, 0}, On(m, &RurozSquadConfirmationManager::startSquadNameKeyboard));
+    AddAction(panel, "RestartSquadButton", "START OVER", {430, -130, 0}, [] {
         RurozSquadCreationData::startOver();
     });
     AddAction(panel, "CreateSquadButton", "CREATE SQUAD", {0, -40, 0}, [] {
@@ -102,16 +130,34 @@ void BuildConfirmation(RurozMenuLayout& layout) {
 void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     auto* screen = panel->AddComponent<RurozSquadSelect>();
     engine::Ref<RurozSquadSelect> s(screen);
-    for (int n = 1; n <= 8; ++n)
-        AddAction(panel, "SquadSelectGuy" + std::to_string(n), std::to_string(n), {-630.f + 180.f * float(n - 1), 230, 0},
-                  [s, n] {
-                      if (s) s->selectGuy(n);
-                  }, 150);
-    RurozMenuLayout::AddText(panel, "SquadSelectName", "", 30, {0, 150, 0});
-    RurozMenuLayout::AddText(panel, "SquadSelectDesc", "", 22, {0, 110, 0});
+    // The figures stand in a row across the top, a figure's unit picture scaled by its own animation.
+    engine::Object* figures = ShellSceneKit::AddChild(panel, "SquadFigures", {0, 115, 0});
+    constexpr float kRowScale = 0.25f;
+    figures->transform().setLocalScale({kRowScale, kRowScale, 1});
+    for (int n = 1; n <= 8; ++n) {
+        engine::Sprite* picture = ShellSceneKit::AddSprite(figures, "SquadSelectGuy" + std::to_string(n),
+                                                           "SquadFigure" + std::to_string(n), 1, 2,
+                                                           engine::Color(0.5f, 0.5f, 0.5f, 0.5f),
+                                                           {(-560.f + 160.f * float(n - 1)) / kRowScale, 0, 0});
+        engine::Object* o = picture->gameObject();
+        o->AddComponent<engine::Button>()->stateColors = false;
+        auto* guy = o->AddComponent<SquadSelectGuy>();
+        guy->mySquadID = n;
+        guy->squadSelect = s;
+        guy->myTexture = engine::Ref<engine::Sprite>(picture);
+        o->transform().setLocalScale({guy->ScaleAt(0), guy->ScaleAt(0), 1});
+        screen->squadSelectGuys.emplace_back(guy);
+    }
+    ShellSceneKit::AddSprite(panel, "SquadFlag", "USFlagSlim", 96, 40, engine::Color::white(), {-420, 18, 0});
+    RurozMenuLayout::AddText(panel, "SquadSelectName", "", 30, {0, 18, 0});
+    RurozMenuLayout::AddText(panel, "SquadSelectDesc", "", 22, {0, -95, 0});
     const char* const rows[] = {"accuracy", "reaction", "health", "speed", "evasion", "special"};
-    for (int i = 0; i < 6; ++i)
-        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {-500.f + 200.f * float(i), 50, 0});
+    for (int i = 0; i < 6; ++i) {
+        float x = -500.f + 200.f * float(i);
+        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {x, -135, 0});
+        RurozStatBlocks::Create(ShellSceneKit::AddChild(panel, std::string(rows[i]) + "Blocks", {x - 80, -165, 0}),
+                                10, 160, 14);
+    }
     RurozMenuLayout::AddText(panel, "SquadActiveText", "", 30, {0, -40, 0});
     RurozMenuLayout::AddText(panel, "SquadSilverText", "", 24, {260, -40, 0});
     RurozMenuLayout::AddText(panel, "SquadSilverIcon", "$", 24, {220, -40, 0});
@@ -126,6 +172,21 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
         if (s) s->activateCurrentSquad();
     }, 420);
+    // The testers' switches in the corner: the legacy faction flag and the battle's UAV option.
+    const struct {
+        const char* name;
+        const char* caption;
+        RurozToggleActiveSquadTemp::TogType type;
+        float x;
+    } toggles[] = {{"ToggleSquadButton", "SWAP", RurozToggleActiveSquadTemp::TogType::SwapSquad, 400},
+                   {"ToggleUavButton", "UAV", RurozToggleActiveSquadTemp::TogType::Uav, 540}};
+    for (const auto& t : toggles) {
+        engine::Button* button = RurozMenuLayout::AddButton(panel, t.name, t.caption, {t.x, -250, 0}, 120, 44);
+        auto* toggle = button->gameObject()->AddComponent<RurozToggleActiveSquadTemp>();
+        toggle->togType = t.type;
+        toggle->currentSquadText =
+            engine::Ref<engine::Label>(button->gameObject()->FindDescendant("Caption")->GetComponent<engine::Label>());
+    }
 }
 
 void RurozRecruitScreens::Build(RurozMenuLayout& layout) {

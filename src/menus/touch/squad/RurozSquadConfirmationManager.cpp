@@ -7,7 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/input/TouchKeyboard.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "shell/LocStrings.h"
 
@@ -37,7 +39,8 @@ void RurozSquadConfirmationManager::refresh() {
         if (engine::Label* l = Find("SoldierName" + n)) l->text = r.firstName + "\n" + r.lastName;
         if (engine::Label* l = Find("SoldierClass" + n))
             l->text = LocStrings::strings[CharacterInfo::SpecNameFromInt(r.specialization)];
-        if (engine::Label* l = Find("SoldierPortrait" + n)) l->text = "Portraits/Mug" + std::to_string(r.portrait);
+        if (engine::Object* o = gameObject()->FindDescendant("SoldierPortrait" + n))
+            if (auto* face = o->GetComponent<engine::Sprite>()) face->spriteName = RurozPortraitAtlas::SpriteName(r.portrait);
     }
     setSquadNameText(RurozSquadCreationData::squadName);
 }

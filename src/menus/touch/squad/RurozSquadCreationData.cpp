@@ -16,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "menus/desktop/MainMenu_Controller.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "platform_sdk/Hublane.h"
@@ -126,6 +127,8 @@ void RurozSquadCreationData::startOver() {
 }
 
 void RurozSquadCreationData::completeCreation() {
+    // The next detail panel rebuilds the menu models, so they wear the new soldiers' records.
+    RurozDetailPanel::firstTimeAfterCreation() = true;
     createSquad();
     if (RurozUISlider* root = RurozUISlider::Instance()) root->ScrollTo("SquadPanel");
 }
@@ -198,6 +201,7 @@ void RurozSquadCreationData::createSquad() {
     if (selected) selected->RefreshLinks();
     if (previous) previous->RefreshLinks();
     MainMenu_Controller::currDebugMans = s == 1;
+    MainMenu_Controller::currDebugStats = s == 1 ? 50 : 100;
     hub->SaveAll();
     if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
 }

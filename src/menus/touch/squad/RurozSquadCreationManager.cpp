@@ -4,13 +4,19 @@
 #include <cctype>
 
 #include "combat/CharacterInfo.h"
+#include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/input/TouchKeyboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
+#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "presentation/figures/HeadFaces.h"
 #include "shell/LocStrings.h"
 
 namespace {
@@ -210,5 +216,16 @@ void RurozSquadCreationManager::nextGuy() {
 
 void RurozSquadCreationManager::refreshPortraits() {
     int p = RurozSquadCreationData::getCurrentPortrait();
-    if (engine::Label* l = PanelLabel("PortraitText")) l->text = "Portraits/Mug" + std::to_string(p);
+    engine::Object* picture = gameObject()->FindDescendant("PortraitImage" + std::to_string(index + 1));
+    if (auto* sprite = picture ? picture->GetComponent<engine::Sprite>() : nullptr)
+        sprite->spriteName = RurozPortraitAtlas::SpriteName(p);
+    if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance())
+        for (int m = 1; m <= 4; ++m)
+            if (PlayerCharacter* model = meshes->GetSoldier(m)) {
+                // The head of the face, with its skin; a crossover soldier's head is re-tinted by it too.
+                HeadFaces::SetFaceTexture(*model, p);
+                if (model->isNightvane) model->setMyRenderers();
+            }
+    for (auto& button : portraits)
+        if (button) button->ShowChosen(button->portraitIndex == p);
 }

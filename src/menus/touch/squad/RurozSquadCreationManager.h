@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -8,6 +9,7 @@ namespace engine {
 class Label;
 class TouchKeyboard;
 }  // namespace engine
+class RurozSquadCreationPortrait;
 
 // One soldier panel of the recruitment wizard ("PortraitPanel" + (index + 1)): the recruit's names typed
 // on the touch keyboard (cleaned a frame at a time), his face, his class, and the way on to the next
@@ -36,6 +38,8 @@ public:
     };
     PerkIcon perk1Sprite;
     PerkIcon perk2Sprite;
+    // The panel's sixteen face buttons.
+    std::vector<engine::Ref<RurozSquadCreationPortrait>> portraits;
 
     void setFirstNameText(const std::string& name);
     void setLastNameText(const std::string& name);
@@ -46,6 +50,7 @@ public:
     void prevClass();
     void nextClass();
     void nextGuy();
+    // Puts the current face on the panel's picture and the menu soldier models, and marks its button.
     void refreshPortraits();
     // What the wizard does on coming to this panel: names, class view, portraits afresh.
     void ShowAsCurrent();

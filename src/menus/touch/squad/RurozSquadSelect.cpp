@@ -9,7 +9,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
+#include "menus/touch/squad/RurozStatBlocks.h"
+#include "menus/touch/squad/SquadSelectGuy.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -77,17 +80,26 @@ RurozPurchaseItemEvent* RurozSquadSelect::Purchase(const std::string& name) cons
     return o ? o->GetComponent<RurozPurchaseItemEvent>() : nullptr;
 }
 
+void RurozSquadSelect::Highlight(int squad) {
+    currentlySelected = squad;
+    for (auto& guy : squadSelectGuys)
+        if (SquadSelectGuy* g = guy.get()) {
+            if (g->mySquadID == squad) g->showSelected();
+            else g->showUnselected();
+        }
+}
+
 void RurozSquadSelect::selectCurrentSquad() {
     int selected = PlayerValues::CurrentlySelectedSquadIndex();
     for (int n = 1; n <= PlayerValues::numTotalTeams; ++n) {
-        if (n == selected) currentlySelected = n;
+        if (n == selected) Highlight(n);
         if (!anySquadOwned) anySquadOwned = Owned(n);
     }
     setInfo();
 }
 
 void RurozSquadSelect::selectGuy(int squad) {
-    currentlySelected = squad;
+    Highlight(squad);
     setInfo();
 }
 
@@ -100,7 +112,12 @@ void RurozSquadSelect::setInfo() {
     const float averages[] = {entry->avgAccuracy(), entry->avgReaction(), entry->avgHealth(),
                               entry->avgSpeed(),    entry->avgEvasion(),  entry->avgSpecial()};
     const char* const rows[] = {"accuracy", "reaction", "health", "speed", "evasion", "special"};
-    for (int i = 0; i < 6; ++i) SetText(std::string(rows[i]) + "ValText", Plain(averages[i]));
+    for (int i = 0; i < 6; ++i) {
+        SetText(std::string(rows[i]) + "ValText", Plain(averages[i]));
+        engine::Object* bar = gameObject()->FindDescendant(std::string(rows[i]) + "Blocks");
+        if (auto* blocks = bar ? bar->GetComponentInChildren<RurozStatBlocks>() : nullptr)
+            blocks->setPercent(entry->GetStatValue(i, false));
+    }
     std::string name = entry->name;
     for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
     SetText("SquadSelectName", name);
@@ -122,6 +139,11 @@ void RurozSquadSelect::setInfo() {
         if (buy || recruit) p->dataItem = engine::Ref<RurozListDataItem>(entry);
     flagSprite = FlagFor(n);
     flagAlpha = n == 6 || n == 7 ? 0.5f : 1.f;
+    if (engine::Object* flag = gameObject()->FindDescendant("SquadFlag"))
+        if (auto* sprite = flag->GetComponent<engine::Sprite>()) {
+            sprite->spriteName = flagSprite;
+            sprite->color = engine::Color(1, 1, 1, flagAlpha);
+        }
 }
 
 void RurozSquadSelect::activateCurrentSquad() {

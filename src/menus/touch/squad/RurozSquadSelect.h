@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 class RurozPurchaseItemEvent;
+class SquadSelectGuy;
 
 // The squad selection screen ("SquadPanel" in "SquadSelectTab"): one figure per squad ("SquadSelectGuy"
 // + n), and an info panel for the highlighted squad with its six average ratings, its name and flag, and
@@ -13,6 +15,8 @@ class RurozSquadSelect : public engine::Component {
 public:
     static engine::Ref<RurozSquadSelect>& instance();
 
+    // The figures, one per squad.
+    std::vector<engine::Ref<SquadSelectGuy>> squadSelectGuys;
     // The highlighted squad 1..8, or 0 for none.
     int currentlySelected = 0;
     // True once any squad's ownership entry has been seen in the inventory; never false again.
@@ -22,6 +26,7 @@ public:
     float flagAlpha = 1;
 
     void selectCurrentSquad();
+    // Highlights the figure of that squad and no other, then fills the info panel.
     void selectGuy(int squad);
     void setInfo();
     void activateCurrentSquad();
@@ -36,6 +41,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Highlight(int squad);
     void Show(const std::string& name, bool shown) const;
     void SetText(const std::string& name, const std::string& text) const;
     RurozPurchaseItemEvent* Purchase(const std::string& name) const;
