@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -42,21 +43,61 @@ TEST_F(DeathVisualsTest, TheDownRingIsMadeOnce) {
 TEST_F(DeathVisualsTest, AKillCameraDelaysTheFallAMoment) {
     PlayerCharacter& pc = soldier(0);
     DeathVisuals::defeatVisual(pc, death(pc, false));
-    EXPECT_TRUE(fallen(pc));
+    EXPECT_TRUE(pc.gameObject()->GetComponent<DeathVisuals>()->shown());
     EXPECT_GE(pc.timeDiedVisual, 0.f);
 
     PlayerCharacter& other = soldier(1);
     FigureBuilder::Build(other);
     DeathVisuals::defeatVisual(other, death(other, true));
-    EXPECT_FALSE(fallen(other));
+    auto* waiting = other.gameObject()->GetComponent<DeathVisuals>();
+    EXPECT_FALSE(waiting->shown());
     const float start = engine::Time::time();
     while (engine::Time::time() < start + DeathVisuals::kKillcamDelay * 0.5f) RunFrames(1);
+    EXPECT_FALSE(waiting->shown());
     EXPECT_FALSE(fallen(other));
     while (engine::Time::time() < start + DeathVisuals::kKillcamDelay + 0.05f) RunFrames(1);
+    EXPECT_TRUE(waiting->shown());
     EXPECT_TRUE(fallen(other));
+}
 
-    DeathVisuals::unDefeatVisual(other);
-    EXPECT_FALSE(fallen(other));
+TEST_F(DeathVisualsTest, TheFallPlaysOverTimeFromUprightToLying) {
+    // The clip on its own: upright at the start, lying at the end, never rising on the way.
+    for (int anim : {2, 3}) {
+        const DeathVisuals::FallPose first = DeathVisuals::Fall(0, anim);
+        EXPECT_EQ(first.pitch, 0.f);
+        EXPECT_EQ(first.at, (engine::Vector3{0, 0, 0}));
+        float lastTilt = 0;
+        for (float t = 0.05f; t <= DeathVisuals::kFallSeconds + 0.2f; t += 0.05f) {
+            const float tilt = std::fabs(DeathVisuals::Fall(t, anim).pitch);
+            EXPECT_GE(tilt, lastTilt) << "anim " << anim << " at " << t;
+            lastTilt = tilt;
+        }
+        EXPECT_FLOAT_EQ(lastTilt, 90.f) << "anim " << anim;
+    }
+    EXPECT_LT(DeathVisuals::Fall(1, 2).pitch, 0.f);
+    EXPECT_GT(DeathVisuals::Fall(1, 3).pitch, 0.f);
+
+    // On the figure, driven by the frame clock: part way down after a few frames, lying once the clip ends,
+    // and on his feet again when revived.
+    PlayerCharacter& pc = soldier(0);
+    engine::Object& figure = *FigureBuilder::Find(pc);
+    auto headHeight = [&] { return pc.headCenter->transform().position().y - pc.transform().position().y; };
+    const float standing = headHeight();
+    DeathVisuals::defeatVisual(pc, death(pc, false));
+    const float start = engine::Time::time();
+    while (engine::Time::time() < start + DeathVisuals::kFallSeconds * 0.5f) RunFrames(1);
+    const float midway = headHeight();
+    EXPECT_LT(midway, standing - 0.05f);
+    EXPECT_GT(midway, 0.5f) << "the body must not drop in one frame";
+    while (engine::Time::time() < start + DeathVisuals::kFallSeconds + 0.1f) RunFrames(1);
+    EXPECT_LT(headHeight(), 0.4f);
+    // Lying flat: the body's length runs along the floor.
+    EXPECT_NEAR(figure.transform().up().y, 0.f, 1e-3f);
+
+    DeathVisuals::unDefeatVisual(pc);
+    RunFrames(2);
+    EXPECT_NEAR(headHeight(), standing, 1e-3f);
+    EXPECT_FALSE(fallen(pc));
 }
 
 TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {

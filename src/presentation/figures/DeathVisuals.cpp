@@ -1,5 +1,6 @@
 #include "presentation/figures/DeathVisuals.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/Character.h"
@@ -53,9 +54,19 @@ void DeathVisuals::dbnoVisual(Character& c) {
     c.fakeEkg = held;
 }
 
+DeathVisuals::FallPose DeathVisuals::Fall(float seconds, int32_t deathAnim) {
+    const float u = std::clamp(seconds / kFallSeconds, 0.0f, 1.0f);
+    // The body gathers speed as it goes, as a toppling body does.
+    const float eased = u * u;
+    const float side = deathAnim % 2 == 0 ? -1.0f : 1.0f;
+    // Lying, the torso's thickness keeps it off the floor and it rests a little beyond its feet.
+    return {90.0f * side * eased, {0, 0.14f * eased, 0.9f * side * eased}};
+}
+
 void DeathVisuals::defeatVisual(Character& c, const DeathAction& death) {
     if (!c.gameObject()) return;
     DeathVisuals& v = VisualsOf(c);
+    v.deathAnim_ = death.deathAnim;
     if (death.delayed) {
         v.waitUntil_ = engine::Time::time() + kKillcamDelay;
         return;
@@ -64,9 +75,20 @@ void DeathVisuals::defeatVisual(Character& c, const DeathAction& death) {
 }
 
 void DeathVisuals::Update() {
-    if (!waitUntil_ || engine::Time::time() < *waitUntil_) return;
-    waitUntil_.reset();
-    if (Character* c = gameObject()->GetComponent<Character>()) Show(*c);
+    Character* c = gameObject()->GetComponent<Character>();
+    if (!c) return;
+    if (waitUntil_ && engine::Time::time() >= *waitUntil_) Show(*c);
+    if (!fallStart_) return;
+    const float seconds = engine::Time::time() - *fallStart_;
+    Pose(*c, Fall(seconds, deathAnim_));
+    if (seconds >= kFallSeconds) fallStart_.reset();
+}
+
+void DeathVisuals::Pose(Character& c, const FallPose& pose) {
+    if (Object* figure = FigureBuilder::Find(c)) {
+        figure->transform().setLocalEulerAngles({pose.pitch, 0, 0});
+        figure->transform().setLocalPosition(pose.at);
+    }
 }
 
 void DeathVisuals::Show(Character& c) {
@@ -83,18 +105,15 @@ void DeathVisuals::Show(Character& c) {
     if (c.isPlayer())
         if (OverlayElement* name = c.myName.get()) name->gameObject()->SetActive(false);
     if (engine::Component* outline = c.overlayOutline.get()) outline->setEnabled(false);
-    // The body falls on its back.
-    if (Object* figure = FigureBuilder::Find(c)) {
-        figure->transform().setLocalEulerAngles({-90, 0, 0});
-        figure->transform().setLocalPosition({0, 0.14f, -0.9f});
-    }
     c.timeDiedVisual = engine::Time::time();
+    fallStart_ = c.timeDiedVisual;
 }
 
 void DeathVisuals::unDefeatVisual(Character& c) {
     if (!c.gameObject()) return;
     if (auto* v = c.gameObject()->GetComponent<DeathVisuals>()) {
         v->waitUntil_.reset();
+        v->fallStart_.reset();
         v->shown_ = false;
     }
     if (Object* figure = FigureBuilder::Find(c)) {
