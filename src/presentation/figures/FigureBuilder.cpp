@@ -107,9 +107,9 @@ Object* FigureBuilder::Build(Character& character) {
     FigureParts::Box(*figure, "Legs", {0.34f, 0.8f, 0.2f}, {0, 0.4f, 0}, cloth * Color{0.8f, 0.8f, 0.8f, 1});
     FigureParts::Box(*figure, "Torso", {0.4f, 0.6f, 0.24f}, {0, 1.1f, 0}, cloth);
     // The shoulders; the arms below them are jointed and aim the gun.
-    Object* arms = FigureParts::Box(*figure, "Arms", {0.56f, 0.12f, 0.14f}, {0, 1.3f, 0}, skin);
+    Object* arms = FigureParts::Box(*figure, "Arms", {kShoulderWidth, 0.12f, 0.14f}, {0, 1.3f, 0}, skin);
     if (Unset(character.ikLimbSetup)) character.ikLimbSetup = GunArmPoses();
-    ArmSolver* gunArm = BuildArm(*figure, "GunArm", {0.26f, 1.3f, 0}, character.ikLimbSetup.standingPos,
+    ArmSolver* gunArm = BuildArm(*figure, "GunArm", {kShoulderWidth / 2 - 0.02f, 1.3f, 0}, character.ikLimbSetup.standingPos,
                                  {0.12f, 1.0f, 0.35f}, cloth, skin);
     character.ikLimb = gunArm;
     if (!character.elbowNeck) character.elbowNeck = Mount(*figure, "ElbowNeck", {0.35f, 1.45f, -0.1f});
@@ -117,7 +117,7 @@ Object* FigureBuilder::Build(Character& character) {
     // The other hand holds the gun's fore grip.
     Object* foreGrip = Mount(*character.gunHandle, "ForeGrip", {0, 0, 0.22f});
     ArmSolver* support =
-        BuildArm(*figure, "SupportArm", {-0.26f, 1.3f, 0}, {-0.5f, 0.95f, 0.0f}, {0, 1.0f, 0.4f}, cloth, skin);
+        BuildArm(*figure, "SupportArm", {0.02f - kShoulderWidth / 2, 1.3f, 0}, {-0.5f, 0.95f, 0.0f}, {0, 1.0f, 0.4f}, cloth, skin);
     support->target = foreGrip;
     // A 0.3 box worn in a slot covers the part of the body below it.
     Mount(*figure, "UniformSlot", {0, 0.78f, 0}, {1.42f, 5.1f, 0.86f});

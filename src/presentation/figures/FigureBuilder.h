@@ -15,6 +15,8 @@ class Object;
 class FigureBuilder {
 public:
     static constexpr const char* kFigure = "Figure";
+    // Across the shoulders, where the arms hang from.
+    static constexpr float kShoulderWidth = 0.56f;
 
     // The figure of the character, built on first call; later calls return the same one.
     static engine::Object* Build(Character& character);
