@@ -12,6 +12,7 @@
 #include "presentation/figures/FigureAim.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "FigureFixture.h"
+#include "mission/HeadlessBattleFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -110,15 +111,22 @@ TEST_F(FigureAimTest, TheGunArmPointsAtTheOneHeShootsAtWhileHisGunIsUp) {
     const Vector3 resting = handAt();
     EXPECT_FALSE(FigureAim::AimPoint(*shooter));
 
-    shooter->personShootingAt = foe;
+    // Gun up with nobody in front: level along the facing.
     shooter->isGunUp = true;
+    foe->transform().setPosition({-6, 0, -7});
+    shooter->personShootingAt = foe;
+    FigureAim::Update(*shooter);
+    const Vector3 facing = shooter->transform().forward();
+    EXPECT_LT(OffLine(shoulderAt(), shoulderAt() + facing, handAt()), 0.1f);
+
+    foe->transform().setPosition({6, 0, 7});
     ASSERT_TRUE(FigureAim::AimPoint(*shooter));
     FigureAim::Update(*shooter);
     EXPECT_LT(OffLine(shoulderAt(), chest, handAt()), 1e-3f);
     EXPECT_GT(Vector3::Distance(handAt(), resting), 0.05f);
     // The gun hand looks along the aim.
-    const Vector3 facing = shooter->gunHandle->transform().forward();
-    EXPECT_GT(Vector3::Dot(facing, (chest - shoulderAt()).normalized()), 0.99f);
+    const Vector3 gunFacing = shooter->gunHandle->transform().forward();
+    EXPECT_GT(Vector3::Dot(gunFacing, (chest - shoulderAt()).normalized()), 0.99f);
 
     // The target down, or the gun lowered: back to rest.
     shooter->isGunUp = false;
@@ -166,6 +174,40 @@ TEST_F(HeldGunTest, EveryShownCharactersGunIsInHisHandInGunMetal) {
     for (auto& e : battle().enemyCharacters)
         if (e) check(*e);
     EXPECT_GT(held, 4);
+}
+
+// A scripted battle with firefights: every frame that shows someone aiming, his gun hand is on the line to
+// what he aims at, and that is where the aim says.
+class AimBattleTest : public HeadlessBattleTest {};
+
+TEST_F(AimBattleTest, InPlaybackEveryShooterAimsAlongHisLine) {
+    BattleScene::Options options;
+    options.level = "TutorialLand2";
+    engine::Random::SeedBoth(5);
+    std::string error;
+    BattleScript* script = openBattle(options, error);
+    ASSERT_TRUE(script) << error;
+    int aimedFrames = 0, atSomeone = 0;
+    auto check = [&](Character& c) {
+        ArmSolver* arm = FigureBuilder::GunArm(c);
+        const std::optional<Vector3> aim = FigureAim::AimPoint(c);
+        if (!arm || !aim || c.isHidden) return;
+        ++aimedFrames;
+        if (c.personShootingAt) ++atSomeone;
+        const Vector3 reach = arm->target->transform().position();
+        EXPECT_LT(Vector3::Distance(reach, *aim), 0.3f) << c.gameObject()->name();
+        EXPECT_LT(OffLine(arm->shoulder->transform().position(), reach, arm->hand->transform().position()), 1e-3f)
+            << c.gameObject()->name();
+    };
+    for (int frame = 0; frame < 20000 && !script->finished; ++frame) {
+        RunFrames(1);
+        for (auto& pc : GameManager::m->playerCharacters)
+            if (pc) check(*pc);
+        for (auto& e : GameManager::m->enemyCharacters)
+            if (e) check(*e);
+    }
+    EXPECT_GT(aimedFrames, 0);
+    EXPECT_GT(atSomeone, 0);
 }
 
 }  // namespace

@@ -16,8 +16,12 @@ using engine::Vector3;
 namespace {
 // Where the gun hand rests when the character does not aim: low in front of the chest.
 constexpr Vector3 kRestReach{0.12f, 1.0f, 0.35f};
-// The height on a target's body the gun points at when he has no torso mount.
+// The height on a body the gun points from and at (when the target has no torso mount).
 constexpr float kChestHeight = 1.2f;
+// How far off the body's facing a target may stand for the gun to follow him, in degrees.
+constexpr float kTargetCone = 60;
+// With nobody in front, the gun points this far ahead along the body's facing.
+constexpr float kAimAhead = 5;
 
 Vector3 ChestOf(const Character& c) {
     if (const engine::Object* torso = c.torsoCenter.get()) return torso->transform().position();
@@ -37,10 +41,22 @@ std::optional<Vector3> SoldierPose(const Character& c) {
 }  // namespace
 
 std::optional<Vector3> FigureAim::AimPoint(const Character& c) {
-    if (c.visualHealth <= 0) return std::nullopt;
-    const Character* foe = c.personShootingAt.get();
-    if (!foe || !foe->gameObject() || !(c.isGunUp || c.isShooting)) return std::nullopt;
-    return ChestOf(*foe);
+    if (c.visualHealth <= 0 || !(c.isGunUp || c.isShooting)) return std::nullopt;
+    const engine::Object* figure = FigureBuilder::Find(c);
+    const engine::Transform& body = figure ? figure->transform() : c.transform();
+    const Vector3 eye = body.TransformPoint({0, kChestHeight, 0});
+    Vector3 ahead = body.forward();
+    ahead.y = 0;
+    ahead = ahead.magnitude() > 1e-4f ? ahead.normalized() : Vector3::forward();
+    // Playback turns the body toward whom it shoots at, while the battle's target may already be the
+    // next turn's: the gun follows the target only while he stands in front of the body.
+    if (const Character* foe = c.personShootingAt.get(); foe && foe->gameObject()) {
+        const Vector3 chest = ChestOf(*foe);
+        Vector3 toFoe = chest - eye;
+        toFoe.y = 0;
+        if (toFoe.magnitude() > 1e-3f && Vector3::Angle(ahead, toFoe) <= kTargetCone) return chest;
+    }
+    return eye + ahead * kAimAhead;
 }
 
 void FigureAim::MoveElbowToward(ArmSolver& arm, Vector3 pose, float step) {

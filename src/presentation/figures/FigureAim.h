@@ -6,9 +6,10 @@
 class ArmSolver;
 class Character;
 
-// Points a character's gun: the gun arm reaches for the one he shoots at while his gun is up or firing (a
-// target out of reach gives the straight arm pointing at him), else rests low in front; the gun hangs in
-// the gun hand and the support arm holds its fore grip. Reads only what the character shows; writes looks.
+// Points a character's gun: while his gun is up or firing the gun arm reaches for the one he shoots at when
+// that one stands in front of him, else straight ahead along his facing (a target out of reach gives the
+// straight arm pointing at it); otherwise the hand rests low in front. The gun hangs in the gun hand and
+// the support arm holds its fore grip. Reads only what the character shows; writes looks.
 class FigureAim {
 public:
     // How far the elbow target moves toward a new pose per frame, in the figure's units.
