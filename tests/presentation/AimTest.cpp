@@ -174,6 +174,12 @@ TEST_F(HeldGunTest, EveryShownCharactersGunIsInHisHandInGunMetal) {
     for (auto& e : battle().enemyCharacters)
         if (e) check(*e);
     EXPECT_GT(held, 4);
+    // A gun loaded straight into the hand later (a new loadout, a replay) is painted too.
+    soldier(0).LoadGun("AK103");
+    RunFrames(1);
+    held = 0;
+    check(soldier(0));
+    EXPECT_EQ(held, 1);
 }
 
 // A scripted battle with firefights: every frame that shows someone aiming, his gun hand is on the line to

@@ -7,6 +7,7 @@
 #include "mission/PlaybackShow.h"
 #include "presentation/figures/DeathVisuals.h"
 #include "presentation/figures/FigurePresenter.h"
+#include "presentation/markers/HealthBlocks.h"
 #include "FigureFixture.h"
 #include "mission/HeadlessBattleFixture.h"
 
@@ -109,6 +110,21 @@ TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {
     EXPECT_FALSE(pc.fakeEkg);
     RunFrames(1);
     EXPECT_FALSE(ring);
+}
+
+TEST_F(DeathVisualsTest, AnEnemysDeathEmptiesHisRingAndHidesHisSightLine) {
+    EnemyCharacter& enemy = *battle().enemyCharacters[0];
+    FigureBuilder::Build(enemy);
+    auto* line = engine::Object::Create("Sight line", enemy.gameObject())->AddComponent<engine::MeshRenderer>();
+    enemy.mySightLine = line;
+    enemy.layer3On = false;
+    DeathVisuals::defeatVisual(enemy, death(enemy, false));
+    EXPECT_FALSE(line->enabled());
+    EXPECT_TRUE(enemy.layer3On);
+    auto* ring = dynamic_cast<HealthBlocks*>(enemy.myHealthBlocks.get());
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->currentHealth, 0.f);
+    EXPECT_EQ(ring->currentArmor, 0.f);
 }
 
 // The running battle draws every soldier placed in the level and drops the dead as playback shows them.

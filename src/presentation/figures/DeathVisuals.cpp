@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -11,8 +12,11 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "presentation/enemies/EnemyLook.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureParts.h"
+#include "presentation/markers/HealthBlocks.h"
 #include "presentation/markers/OverlayElement.h"
 
 using engine::Object;
@@ -98,6 +102,14 @@ void DeathVisuals::Show(Character& c) {
         if (Object* ring = c.fakeEkg->gameObject()) Object::Destroy(ring);
         c.fakeEkg.reset();
     }
+    // A crossover fighter's marker circle shrinks away.
+    if (c.isNightvane)
+        if (Object* circle = c.nightvaneCircle.get())
+            engine::Tween::ScaleTo(*circle, {0, 0, 0}, {.time = 2, .delay = 0.5f, .ease = engine::Ease::EaseInSine});
+    if (auto* ring = dynamic_cast<HealthBlocks*>(c.myHealthBlocks.get())) {
+        ring->setArmor(0);
+        ring->setHealth(0);
+    }
     if (engine::ParticleSystem* confused = c.confusedParticle.get()) {
         if (auto* r = confused->gameObject()->GetComponent<engine::Renderer>()) r->setEnabled(false);
         if (confused->isPlaying()) confused->Stop();
@@ -105,6 +117,13 @@ void DeathVisuals::Show(Character& c) {
     if (c.isPlayer())
         if (OverlayElement* name = c.myName.get()) name->gameObject()->SetActive(false);
     if (engine::Component* outline = c.overlayOutline.get()) outline->setEnabled(false);
+    // The body's pose layer takes over from the walking and aiming ones; the gun stops firing.
+    c.layer3Weight = 1;
+    if (auto* enemy = dynamic_cast<EnemyCharacter*>(&c)) {
+        enemy->layer3On = true;
+        if (auto* look = enemy->gameObject()->GetComponent<EnemyLook>()) look->isShooting = false;
+        if (engine::Renderer* sightLine = enemy->mySightLine.get()) sightLine->setEnabled(false);
+    }
     c.timeDiedVisual = engine::Time::time();
     fallStart_ = c.timeDiedVisual;
 }

@@ -68,13 +68,21 @@ void FigureAim::MoveElbowToward(ArmSolver& arm, Vector3 pose, float step) {
 void FigureAim::HoldGun(Character& c) {
     Gun* gun = c.myGun.get();
     engine::Object* hand = c.gunHandle.get();
-    if (!gun || !hand || gun->gameObject()->parent() == hand) return;
+    if (!gun || !hand) return;
     engine::Object& held = *gun->gameObject();
-    held.SetParent(hand, false);
-    held.transform().setLocalPosition({0, 0, 0});
-    held.transform().setLocalRotation(engine::Quaternion::identity());
-    // A gun model's plain boxes would show in the default white.
+    const bool taken = held.parent() != hand;
+    if (taken) {
+        held.SetParent(hand, false);
+        held.transform().setLocalPosition({0, 0, 0});
+        held.transform().setLocalRotation(engine::Quaternion::identity());
+    }
+    // A gun model's plain boxes would show in the default white; a gun loaded straight into the hand
+    // (a replay, a new loadout) is painted when first seen.
+    const engine::Renderer* first = held.GetComponentInChildren<engine::Renderer>(true);
+    const bool plain = first && (!first->sharedMaterial() || first->sharedMaterial()->name.empty());
+    if (!taken && !plain) return;
     const auto metal = FigureParts::Coloured({0.16f, 0.17f, 0.18f, 1});
+    metal->name = "GunMetal";
     const bool known = !c.myRenderers.empty();
     for (engine::Renderer* r : held.GetComponentsInChildren<engine::Renderer>(true)) {
         if (!r->sharedMaterial() || r->sharedMaterial()->name.empty()) r->setSharedMaterial(metal);
