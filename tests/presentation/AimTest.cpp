@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include "FigureFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "mission/HeadlessBattleFixture.h"
 #include "presentation/figures/ArmSolver.h"
 #include "presentation/figures/FigureAim.h"
 #include "presentation/figures/FigureBuilder.h"
-#include "FigureFixture.h"
-#include "mission/HeadlessBattleFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -202,7 +202,8 @@ TEST_F(AimBattleTest, InPlaybackEveryShooterAimsAlongHisLine) {
         if (c.personShootingAt) ++atSomeone;
         const Vector3 reach = arm->target->transform().position();
         EXPECT_LT(Vector3::Distance(reach, *aim), 0.3f) << c.gameObject()->name();
-        EXPECT_LT(OffLine(arm->shoulder->transform().position(), reach, arm->hand->transform().position()), 1e-3f)
+        EXPECT_LT(OffLine(arm->shoulder->transform().position(), reach, arm->hand->transform().position()),
+                  1e-3f)
             << c.gameObject()->name();
     };
     for (int frame = 0; frame < 20000 && !script->finished; ++frame) {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "FigureFixture.h"
 #include "ai/EnemyCharacter.h"
+#include "mission/HeadlessBattleFixture.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/figures/DeathVisuals.h"
 #include "presentation/figures/FigurePresenter.h"
 #include "presentation/markers/HealthBlocks.h"
-#include "FigureFixture.h"
-#include "mission/HeadlessBattleFixture.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {
 TEST_F(DeathVisualsTest, AnEnemysDeathEmptiesHisRingAndHidesHisSightLine) {
     EnemyCharacter& enemy = *battle().enemyCharacters[0];
     FigureBuilder::Build(enemy);
-    auto* line = engine::Object::Create("Sight line", enemy.gameObject())->AddComponent<engine::MeshRenderer>();
+    auto* line =
+        engine::Object::Create("Sight line", enemy.gameObject())->AddComponent<engine::MeshRenderer>();
     enemy.mySightLine = line;
     enemy.layer3On = false;
     DeathVisuals::defeatVisual(enemy, death(enemy, false));

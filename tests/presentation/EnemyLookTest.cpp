@@ -32,9 +32,9 @@ TEST_F(EnemyLookTest, CrouchModesFollowTheShownBodyState) {
         bool suppressed, leaning, left, crouchLeaning, crouching;
         int mode;
     } cases[] = {
-        {true, true, false, false, true, 1},   {false, true, true, false, false, 2},
-        {false, true, false, false, false, 3}, {false, false, true, true, false, 4},
-        {false, false, false, true, false, 5}, {false, false, false, false, true, 10},
+        {true, true, false, false, true, 1},    {false, true, true, false, false, 2},
+        {false, true, false, false, false, 3},  {false, false, true, true, false, 4},
+        {false, false, false, true, false, 5},  {false, false, false, false, true, 10},
         {false, false, false, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -144,8 +144,10 @@ TEST_F(EnemyLookTest, BreathComesEveryFiveToSevenSecondsWhileAlive) {
 
 TEST_F(EnemyLookTest, TheDroneViewSwapsTheMaterialsAndGivesThemBack) {
     BattlePresentation::Install();
-    engine::Object* torso = engine::Primitives::Create(engine::PrimitiveType::Cube, "Torso", enemy->gameObject());
-    engine::Object* follower = engine::Primitives::Create(engine::PrimitiveType::Cube, "Strap", enemy->gameObject());
+    engine::Object* torso =
+        engine::Primitives::Create(engine::PrimitiveType::Cube, "Torso", enemy->gameObject());
+    engine::Object* follower =
+        engine::Primitives::Create(engine::PrimitiveType::Cube, "Strap", enemy->gameObject());
     follower->AddComponent<MatchPosition>();
     enemy->setMyRenderers();
     auto own = torso->GetComponent<engine::MeshRenderer>()->sharedMaterial();
@@ -197,5 +199,7 @@ TEST_F(EnemyLookTest, TheGunArmsElbowMovesTowardThePoseOfTheAnimationState) {
     look->flashed = false;
     enemy->isMoving = true;
     look->inGameAnimStuff(1 / 30.0f);
-    EXPECT_LT(engine::Vector3::Distance(elbow.transform().position(), enemy->elbowNeck->transform().position()), 1e-4f);
+    EXPECT_LT(
+        engine::Vector3::Distance(elbow.transform().position(), enemy->elbowNeck->transform().position()),
+        1e-4f);
 }

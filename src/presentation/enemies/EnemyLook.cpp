@@ -8,10 +8,10 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
-#include "engine/render/Material.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/figures/ArmSolver.h"
 #include "presentation/figures/FigureAim.h"
@@ -132,9 +132,8 @@ void EnemyLook::LateUpdate() {
         idleTaken = true;
     }
     // A model without renderers (a headless battle) counts as shown while the enemy is not hidden.
-    const bool shown = e->myRenderers.empty()
-                           ? !e->isHidden
-                           : e->myRenderers.front() && e->myRenderers.front()->enabled();
+    const bool shown =
+        e->myRenderers.empty() ? !e->isHidden : e->myRenderers.front() && e->myRenderers.front()->enabled();
     if (shown && engine::Time::timeScale() > kPlanningFreeze && e->visualHealth > 0)
         inGameAnimStuff(engine::Time::deltaTime());
     Breathe(engine::Time::time());
@@ -164,7 +163,8 @@ void EnemyLook::toggleUAVMode(bool enable) {
     if (!e) return;
     std::vector<engine::Renderer*> eligible;
     for (const auto& ref : e->myRenderers)
-        if (engine::Renderer* r = ref.get(); r && !r->gameObject()->GetComponent<MatchPosition>()) eligible.push_back(r);
+        if (engine::Renderer* r = ref.get(); r && !r->gameObject()->GetComponent<MatchPosition>())
+            eligible.push_back(r);
     if (enable) {
         if (!e->uavRevealIcon)
             if (OverlayManager* overlay = OverlayManager::m.get())

@@ -22,7 +22,8 @@ Vector3 Perpendicular(Vector3 dir) {
 
 // A rotation whose +z runs along `dir`, with an up that stays valid for vertical bones.
 engine::Quaternion Along(Vector3 dir) {
-    const Vector3 up = std::fabs(Vector3::Dot(dir, Vector3::up())) > 0.99f ? Vector3::forward() : Vector3::up();
+    const Vector3 up =
+        std::fabs(Vector3::Dot(dir, Vector3::up())) > 0.99f ? Vector3::forward() : Vector3::up();
     return engine::Quaternion::LookRotation(dir, up);
 }
 }  // namespace
@@ -42,7 +43,8 @@ ArmSolver::Pose ArmSolver::Solve(Vector3 shoulder, Vector3 target, float upperLe
     }
     // The hand stays where the bones can put it: no nearer than the folded arm, no farther than the
     // straight one.
-    const float reach = std::clamp(distance, std::fabs(upperLength - lowerLength) + kEpsilon, upperLength + lowerLength);
+    const float reach =
+        std::clamp(distance, std::fabs(upperLength - lowerLength) + kEpsilon, upperLength + lowerLength);
     // The elbow's place along the shoulder-hand line and its distance off it (law of cosines).
     const float along = (upperLength * upperLength - lowerLength * lowerLength + reach * reach) / (2 * reach);
     const float off = std::sqrt(std::max(0.0f, upperLength * upperLength - along * along));

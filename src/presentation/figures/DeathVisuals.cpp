@@ -29,8 +29,9 @@ Object* BuildRing() {
     constexpr int kBars = 10;
     for (int i = 0; i < kBars; ++i) {
         const float a = 6.2831853f * float(i) / kBars;
-        Object* bar = FigureParts::Box(*ring, "Beat", {0.05f, 0.004f, 0.012f},
-                                       {0.08f * std::cos(a), 0.01f, 0.08f * std::sin(a)}, {0.9f, 0.1f, 0.1f, 1});
+        Object* bar =
+            FigureParts::Box(*ring, "Beat", {0.05f, 0.004f, 0.012f},
+                             {0.08f * std::cos(a), 0.01f, 0.08f * std::sin(a)}, {0.9f, 0.1f, 0.1f, 1});
         bar->transform().setLocalEulerAngles({0, -a * 57.29578f + 90.f, 0});
     }
     ring->AddComponent<DownRing>();
@@ -105,7 +106,8 @@ void DeathVisuals::Show(Character& c) {
     // A crossover fighter's marker circle shrinks away.
     if (c.isNightvane)
         if (Object* circle = c.nightvaneCircle.get())
-            engine::Tween::ScaleTo(*circle, {0, 0, 0}, {.time = 2, .delay = 0.5f, .ease = engine::Ease::EaseInSine});
+            engine::Tween::ScaleTo(*circle, {0, 0, 0},
+                                   {.time = 2, .delay = 0.5f, .ease = engine::Ease::EaseInSine});
     if (auto* ring = dynamic_cast<HealthBlocks*>(c.myHealthBlocks.get())) {
         ring->setArmor(0);
         ring->setHealth(0);

@@ -14,8 +14,6 @@
 using engine::Vector3;
 
 namespace {
-// Where the gun hand rests when the character does not aim: low in front of the chest.
-constexpr Vector3 kRestReach{0.12f, 1.0f, 0.35f};
 // The height on a body the gun points from and at (when the target has no torso mount).
 constexpr float kChestHeight = 1.2f;
 // How far off the body's facing a target may stand for the gun to follow him, in degrees.
@@ -87,8 +85,8 @@ void FigureAim::HoldGun(Character& c) {
     for (engine::Renderer* r : held.GetComponentsInChildren<engine::Renderer>(true)) {
         if (!r->sharedMaterial() || r->sharedMaterial()->name.empty()) r->setSharedMaterial(metal);
         // A gun taken up after the body's renderers were gathered shows and hides with them.
-        if (known && std::find(c.myRenderers.begin(), c.myRenderers.end(), engine::Ref<engine::Renderer>(r)) ==
-                         c.myRenderers.end())
+        if (known && std::find(c.myRenderers.begin(), c.myRenderers.end(),
+                               engine::Ref<engine::Renderer>(r)) == c.myRenderers.end())
             c.myRenderers.emplace_back(r);
         if (c.isHidden) r->setEnabled(false);
     }

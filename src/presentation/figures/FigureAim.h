@@ -14,6 +14,8 @@ class FigureAim {
 public:
     // How far the elbow target moves toward a new pose per frame, in the figure's units.
     static constexpr float kElbowStep = 0.5f;
+    // Where the gun hand rests when the character does not aim: low in front of the chest (figure space).
+    static constexpr engine::Vector3 kRestReach{0.12f, 1.0f, 0.35f};
 
     // The world point the gun aims at, or none when the character is not aiming (or is not shown alive).
     static std::optional<engine::Vector3> AimPoint(const Character& c);

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "presentation/figures/ArmSolver.h"
+#include "presentation/figures/FigureAim.h"
 #include "presentation/figures/FigureParts.h"
 
 using engine::Color;
@@ -47,8 +48,8 @@ Character::IKLimbSetup GunArmPoses() {
 
 bool Unset(const Character::IKLimbSetup& p) {
     const engine::Vector3 zero{0, 0, 0};
-    return p.standingPos == zero && p.crouchingPos == zero && p.shootOverPos == zero && p.leanLeftPos == zero &&
-           p.leanRightPos == zero;
+    return p.standingPos == zero && p.crouchingPos == zero && p.shootOverPos == zero &&
+           p.leanLeftPos == zero && p.leanRightPos == zero;
 }
 
 // A jointed arm hanging from the shoulder: a sleeve and a forearm on two bones the solver places, a hand,
@@ -61,7 +62,8 @@ ArmSolver* BuildArm(Object& figure, const std::string& name, engine::Vector3 sho
     arm->lowerLength = 0.28f;
     arm->shoulder = Mount(figure, (name + "Shoulder").c_str(), shoulderAt);
     Object* upper = Mount(figure, (name + "Upper").c_str(), shoulderAt);
-    FigureParts::Box(*upper, "Sleeve", {0.11f, 0.11f, arm->upperLength}, {0, 0, arm->upperLength / 2}, sleeve);
+    FigureParts::Box(*upper, "Sleeve", {0.11f, 0.11f, arm->upperLength}, {0, 0, arm->upperLength / 2},
+                     sleeve);
     Object* fore = Mount(figure, (name + "Fore").c_str(), shoulderAt);
     FigureParts::Box(*fore, "Forearm", {0.09f, 0.09f, arm->lowerLength}, {0, 0, arm->lowerLength / 2}, skin);
     arm->upperArm = upper;
@@ -109,15 +111,15 @@ Object* FigureBuilder::Build(Character& character) {
     // The shoulders; the arms below them are jointed and aim the gun.
     Object* arms = FigureParts::Box(*figure, "Arms", {kShoulderWidth, 0.12f, 0.14f}, {0, 1.3f, 0}, skin);
     if (Unset(character.ikLimbSetup)) character.ikLimbSetup = GunArmPoses();
-    ArmSolver* gunArm = BuildArm(*figure, "GunArm", {kShoulderWidth / 2 - 0.02f, 1.3f, 0}, character.ikLimbSetup.standingPos,
-                                 {0.12f, 1.0f, 0.35f}, cloth, skin);
+    ArmSolver* gunArm = BuildArm(*figure, "GunArm", {kShoulderWidth / 2 - 0.02f, 1.3f, 0},
+                                 character.ikLimbSetup.standingPos, FigureAim::kRestReach, cloth, skin);
     character.ikLimb = gunArm;
     if (!character.elbowNeck) character.elbowNeck = Mount(*figure, "ElbowNeck", {0.35f, 1.45f, -0.1f});
     if (!character.gunHandle) character.gunHandle = Mount(*gunArm->hand, "GunHand", {0, 0, 0});
     // The other hand holds the gun's fore grip.
     Object* foreGrip = Mount(*character.gunHandle, "ForeGrip", {0, 0, 0.22f});
-    ArmSolver* support =
-        BuildArm(*figure, "SupportArm", {0.02f - kShoulderWidth / 2, 1.3f, 0}, {-0.5f, 0.95f, 0.0f}, {0, 1.0f, 0.4f}, cloth, skin);
+    ArmSolver* support = BuildArm(*figure, "SupportArm", {0.02f - kShoulderWidth / 2, 1.3f, 0},
+                                  {-0.5f, 0.95f, 0.0f}, {0, 1.0f, 0.4f}, cloth, skin);
     support->target = foreGrip;
     // A 0.3 box worn in a slot covers the part of the body below it.
     Mount(*figure, "UniformSlot", {0, 0.78f, 0}, {1.42f, 5.1f, 0.86f});
