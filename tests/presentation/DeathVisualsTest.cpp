@@ -5,6 +5,9 @@
 
 #include "FigureFixture.h"
 #include "ai/EnemyCharacter.h"
+#include "grid/GridCell.h"
+#include "grid/GridCellWorld.h"
+#include "grid/GridManager.h"
 #include "mission/HeadlessBattleFixture.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/figures/DeathVisuals.h"
@@ -110,6 +113,38 @@ TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {
     EXPECT_FALSE(pc.fakeEkg);
     RunFrames(1);
     EXPECT_FALSE(ring);
+}
+
+TEST_F(DeathVisualsTest, ABodyFallingIntoAWallStaysOutOfIt) {
+    // A floor cell with a wall right in front of it (+z).
+    GridManager& grid = *GridManager::gridManager;
+    GridCell* floor = nullptr;
+    GridCell* wall = nullptr;
+    for (int z = 0; z + 1 < grid.grid().cellsLong && !floor; ++z)
+        for (int x = 0; x < grid.grid().cellsWide && !floor; ++x) {
+            GridCell* here = grid.getCell(x, z);
+            GridCell* ahead = grid.getCell(x, z + 1);
+            if (here && ahead && here->passable() && !ahead->isPassable()) {
+                floor = here;
+                wall = ahead;
+            }
+        }
+    ASSERT_TRUE(floor);
+    PlayerCharacter& pc = soldier(0);
+    pc.transform().setPosition(floor->position());
+    pc.transform().setEulerAngles({0, 0, 0});
+    const float wallFace = wall->position().z - 0.5f;
+    // Forward falls (odd) topple toward the wall.
+    DeathVisuals::defeatVisual(pc, DeathAction(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 3));
+    const float start = engine::Time::time();
+    float deepest = -1e9f;
+    while (engine::Time::time() < start + DeathVisuals::kFallSeconds + 0.1f) {
+        RunFrames(1);
+        deepest = std::max(deepest, pc.headCenter->transform().position().z);
+    }
+    EXPECT_LT(deepest, wallFace + 0.15f);
+    EXPECT_LT(pc.headCenter->transform().position().y - pc.transform().position().y, 0.4f) << "still lying";
+    EXPECT_NEAR(pc.deathRayHitPointThing.z, wallFace, 0.1f);
 }
 
 TEST_F(DeathVisualsTest, AnEnemysDeathEmptiesHisRingAndHidesHisSightLine) {

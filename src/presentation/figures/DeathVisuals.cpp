@@ -5,14 +5,18 @@
 
 #include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
+#include "combat/LayerMasks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
 #include "presentation/enemies/EnemyLook.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureParts.h"
@@ -36,6 +40,25 @@ Object* BuildRing() {
     }
     ring->AddComponent<DownRing>();
     return ring;
+}
+
+// Levels whose walls are drawn rather than built from cell objects have no wall colliders: the grid's
+// blocked cells stand in for them. The first sample along the way that lies in a cell no one can enter.
+bool GridWall(engine::Vector3 from, engine::Vector3 dir, float length, engine::RaycastHit& hit) {
+    GridManager* grid = GridManager::gridManager.get();
+    if (!grid) return false;
+    constexpr float kStep = 0.05f;
+    const GridCell* start = grid->closestCell(from);
+    for (float d = kStep; d <= length; d += kStep) {
+        const engine::Vector3 at = from + dir * d;
+        const GridCell* cell = grid->closestCell(at);
+        if (cell && cell != start && !cell->isPassable()) {
+            hit.point = at;
+            hit.distance = d;
+            return true;
+        }
+    }
+    return false;
 }
 
 DeathVisuals& VisualsOf(Character& c) {
@@ -68,6 +91,34 @@ DeathVisuals::FallPose DeathVisuals::Fall(float seconds, int32_t deathAnim) {
     return {90.0f * side * eased, {0, 0.14f * eased, 0.9f * side * eased}};
 }
 
+float DeathVisuals::Reach(const FallPose& pose) {
+    constexpr float kBodyLength = 1.75f;
+    return pose.at.z + kBodyLength * std::sin(pose.pitch * 0.017453293f);
+}
+
+void DeathVisuals::AvoidClipping(Character& c, FallPose& pose) {
+    const float reach = Reach(pose);
+    if (std::fabs(reach) < 1e-3f) return;
+    const float side = reach > 0 ? 1.0f : -1.0f;
+    engine::Vector3 along = c.transform().forward() * side;
+    along.y = 0;
+    if (along.magnitude() < 1e-4f) return;
+    const engine::Vector3 from = c.transform().position() + engine::Vector3{0, 0.5f, 0};
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(from, along.normalized(), std::fabs(reach),
+                                  LayerMasks::environmentAndObstructionsAndImpassable, hit) &&
+        !GridWall(from, along.normalized(), std::fabs(reach), hit))
+        return;
+    // The first wall met in this death stays the one the body keeps clear of.
+    if (!wallMet_) {
+        wallMet_ = true;
+        c.deathRayHitPointThing = hit.point;
+    } else if (engine::Vector3::Distance(hit.point, c.deathRayHitPointThing) > 0.3f) {
+        return;
+    }
+    if (std::fabs(reach) > hit.distance) pose.at.z -= side * (std::fabs(reach) - hit.distance);
+}
+
 void DeathVisuals::defeatVisual(Character& c, const DeathAction& death) {
     if (!c.gameObject()) return;
     DeathVisuals& v = VisualsOf(c);
@@ -85,7 +136,9 @@ void DeathVisuals::Update() {
     if (waitUntil_ && engine::Time::time() >= *waitUntil_) Show(*c);
     if (!fallStart_) return;
     const float seconds = engine::Time::time() - *fallStart_;
-    Pose(*c, Fall(seconds, deathAnim_));
+    FallPose pose = Fall(seconds, deathAnim_);
+    AvoidClipping(*c, pose);
+    Pose(*c, pose);
     if (seconds >= kFallSeconds) fallStart_.reset();
 }
 
@@ -128,6 +181,7 @@ void DeathVisuals::Show(Character& c) {
     }
     c.timeDiedVisual = engine::Time::time();
     fallStart_ = c.timeDiedVisual;
+    wallMet_ = false;
 }
 
 void DeathVisuals::unDefeatVisual(Character& c) {

@@ -18,7 +18,8 @@ public:
 // How a character's going down and death show, started from what playback recorded for him: the down ring,
 // and the death (after the kill camera's short wait when it has one) that clears his ring, confusion, name
 // label and outline and plays the fall: the figure topples about its feet over `kFallSeconds` of the frame
-// clock (slowed with the kill camera's slow motion) and lies still. Lives on the character's object.
+// clock (slowed with the kill camera's slow motion), kept out of the wall it would fall into, and lies
+// still. Lives on the character's object.
 class DeathVisuals : public engine::Component {
 public:
     // Seconds of scaled time the death waits when a kill camera shows it.
@@ -33,6 +34,8 @@ public:
     };
     // Even death animations fall on the back, odd ones forward.
     static FallPose Fall(float seconds, int32_t deathAnim);
+    // How far beyond the feet the body reaches along the character's facing in that pose (negative: behind).
+    static float Reach(const FallPose& pose);
 
     // Gives the character his down ring once; a second call finds it and does nothing.
     static void dbnoVisual(Character& c);
@@ -50,9 +53,12 @@ protected:
 private:
     void Show(Character& c);
     void Pose(Character& c, const FallPose& pose);
+    // Moves a falling body back from the first wall its reach meets.
+    void AvoidClipping(Character& c, FallPose& pose);
     std::optional<float> waitUntil_;
     bool shown_ = false;
     // The frame clock when the fall began, while it plays.
     std::optional<float> fallStart_;
     int32_t deathAnim_ = 0;
+    bool wallMet_ = false;
 };
