@@ -14,7 +14,15 @@
 #include "grid/PathHelper.h"
 #include "mission/GameManager.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/figures/GridMeshView.h"
 #include "shell/VykInput.h"
+
+void DrawnPath::Awake() {
+    if (myMeshFilter.material.empty()) myMeshFilter.material = "pathActive";
+    auto* view = gameObject()->GetComponent<GridMeshView>();
+    if (!view) view = gameObject()->AddComponent<GridMeshView>();
+    view->Follow(myMeshFilter, *this);
+}
 
 GridCell* DrawnPath::Vec3ToGridCell(engine::Vector3 pos) {
     GridManager* manager = GridManager::gridManager.get();

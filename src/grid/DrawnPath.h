@@ -58,6 +58,10 @@ public:
     float currentLength() const;
     void BuildVertices();
 
+protected:
+    // The ribbon is drawn on the component's own object, in the planned paths' look.
+    void Awake() override;
+
 private:
     void foldStroke(CharacterPlacementPath& route) const;
     // Makes the route the committed one and bridges on to the new cell along `bridge` (less its end).

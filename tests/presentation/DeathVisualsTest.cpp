@@ -1,13 +1,18 @@
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
 
+#include "FigureFixture.h"
 #include "ai/EnemyCharacter.h"
+#include "grid/GridCell.h"
+#include "grid/GridCellWorld.h"
+#include "grid/GridManager.h"
+#include "mission/HeadlessBattleFixture.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/figures/DeathVisuals.h"
 #include "presentation/figures/FigurePresenter.h"
-#include "FigureFixture.h"
-#include "mission/HeadlessBattleFixture.h"
+#include "presentation/markers/HealthBlocks.h"
 
 namespace {
 
@@ -42,21 +47,61 @@ TEST_F(DeathVisualsTest, TheDownRingIsMadeOnce) {
 TEST_F(DeathVisualsTest, AKillCameraDelaysTheFallAMoment) {
     PlayerCharacter& pc = soldier(0);
     DeathVisuals::defeatVisual(pc, death(pc, false));
-    EXPECT_TRUE(fallen(pc));
+    EXPECT_TRUE(pc.gameObject()->GetComponent<DeathVisuals>()->shown());
     EXPECT_GE(pc.timeDiedVisual, 0.f);
 
     PlayerCharacter& other = soldier(1);
     FigureBuilder::Build(other);
     DeathVisuals::defeatVisual(other, death(other, true));
-    EXPECT_FALSE(fallen(other));
+    auto* waiting = other.gameObject()->GetComponent<DeathVisuals>();
+    EXPECT_FALSE(waiting->shown());
     const float start = engine::Time::time();
     while (engine::Time::time() < start + DeathVisuals::kKillcamDelay * 0.5f) RunFrames(1);
+    EXPECT_FALSE(waiting->shown());
     EXPECT_FALSE(fallen(other));
     while (engine::Time::time() < start + DeathVisuals::kKillcamDelay + 0.05f) RunFrames(1);
+    EXPECT_TRUE(waiting->shown());
     EXPECT_TRUE(fallen(other));
+}
 
-    DeathVisuals::unDefeatVisual(other);
-    EXPECT_FALSE(fallen(other));
+TEST_F(DeathVisualsTest, TheFallPlaysOverTimeFromUprightToLying) {
+    // The clip on its own: upright at the start, lying at the end, never rising on the way.
+    for (int anim : {2, 3}) {
+        const DeathVisuals::FallPose first = DeathVisuals::Fall(0, anim);
+        EXPECT_EQ(first.pitch, 0.f);
+        EXPECT_EQ(first.at, (engine::Vector3{0, 0, 0}));
+        float lastTilt = 0;
+        for (float t = 0.05f; t <= DeathVisuals::kFallSeconds + 0.2f; t += 0.05f) {
+            const float tilt = std::fabs(DeathVisuals::Fall(t, anim).pitch);
+            EXPECT_GE(tilt, lastTilt) << "anim " << anim << " at " << t;
+            lastTilt = tilt;
+        }
+        EXPECT_FLOAT_EQ(lastTilt, 90.f) << "anim " << anim;
+    }
+    EXPECT_LT(DeathVisuals::Fall(1, 2).pitch, 0.f);
+    EXPECT_GT(DeathVisuals::Fall(1, 3).pitch, 0.f);
+
+    // On the figure, driven by the frame clock: part way down after a few frames, lying once the clip ends,
+    // and on his feet again when revived.
+    PlayerCharacter& pc = soldier(0);
+    engine::Object& figure = *FigureBuilder::Find(pc);
+    auto headHeight = [&] { return pc.headCenter->transform().position().y - pc.transform().position().y; };
+    const float standing = headHeight();
+    DeathVisuals::defeatVisual(pc, death(pc, false));
+    const float start = engine::Time::time();
+    while (engine::Time::time() < start + DeathVisuals::kFallSeconds * 0.5f) RunFrames(1);
+    const float midway = headHeight();
+    EXPECT_LT(midway, standing - 0.05f);
+    EXPECT_GT(midway, 0.5f) << "the body must not drop in one frame";
+    while (engine::Time::time() < start + DeathVisuals::kFallSeconds + 0.1f) RunFrames(1);
+    EXPECT_LT(headHeight(), 0.4f);
+    // Lying flat: the body's length runs along the floor.
+    EXPECT_NEAR(figure.transform().up().y, 0.f, 1e-3f);
+
+    DeathVisuals::unDefeatVisual(pc);
+    RunFrames(2);
+    EXPECT_NEAR(headHeight(), standing, 1e-3f);
+    EXPECT_FALSE(fallen(pc));
 }
 
 TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {
@@ -68,6 +113,54 @@ TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {
     EXPECT_FALSE(pc.fakeEkg);
     RunFrames(1);
     EXPECT_FALSE(ring);
+}
+
+TEST_F(DeathVisualsTest, ABodyFallingIntoAWallStaysOutOfIt) {
+    // A floor cell with a wall right in front of it (+z).
+    GridManager& grid = *GridManager::gridManager;
+    GridCell* floor = nullptr;
+    GridCell* wall = nullptr;
+    for (int z = 0; z + 1 < grid.grid().cellsLong && !floor; ++z)
+        for (int x = 0; x < grid.grid().cellsWide && !floor; ++x) {
+            GridCell* here = grid.getCell(x, z);
+            GridCell* ahead = grid.getCell(x, z + 1);
+            if (here && ahead && here->passable() && !ahead->isPassable()) {
+                floor = here;
+                wall = ahead;
+            }
+        }
+    ASSERT_TRUE(floor);
+    PlayerCharacter& pc = soldier(0);
+    pc.transform().setPosition(floor->position());
+    pc.transform().setEulerAngles({0, 0, 0});
+    const float wallFace = wall->position().z - 0.5f;
+    // Forward falls (odd) topple toward the wall.
+    DeathVisuals::defeatVisual(pc, DeathAction(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 3));
+    const float start = engine::Time::time();
+    float deepest = -1e9f;
+    while (engine::Time::time() < start + DeathVisuals::kFallSeconds + 0.1f) {
+        RunFrames(1);
+        deepest = std::max(deepest, pc.headCenter->transform().position().z);
+    }
+    EXPECT_LT(deepest, wallFace + 0.15f);
+    EXPECT_LT(pc.headCenter->transform().position().y - pc.transform().position().y, 0.4f) << "still lying";
+    EXPECT_NEAR(pc.deathRayHitPointThing.z, wallFace, 0.1f);
+}
+
+TEST_F(DeathVisualsTest, AnEnemysDeathEmptiesHisRingAndHidesHisSightLine) {
+    EnemyCharacter& enemy = *battle().enemyCharacters[0];
+    FigureBuilder::Build(enemy);
+    auto* line =
+        engine::Object::Create("Sight line", enemy.gameObject())->AddComponent<engine::MeshRenderer>();
+    enemy.mySightLine = line;
+    enemy.layer3On = false;
+    DeathVisuals::defeatVisual(enemy, death(enemy, false));
+    EXPECT_FALSE(line->enabled());
+    EXPECT_TRUE(enemy.layer3On);
+    auto* ring = dynamic_cast<HealthBlocks*>(enemy.myHealthBlocks.get());
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->currentHealth, 0.f);
+    EXPECT_EQ(ring->currentArmor, 0.f);
 }
 
 // The running battle draws every soldier placed in the level and drops the dead as playback shows them.

@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/enemies/EnemyLook.h"
+#include "presentation/figures/ArmSolver.h"
+#include "presentation/figures/FigureBuilder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -30,9 +32,9 @@ TEST_F(EnemyLookTest, CrouchModesFollowTheShownBodyState) {
         bool suppressed, leaning, left, crouchLeaning, crouching;
         int mode;
     } cases[] = {
-        {true, true, false, false, true, 1},   {false, true, true, false, false, 2},
-        {false, true, false, false, false, 3}, {false, false, true, true, false, 4},
-        {false, false, false, true, false, 5}, {false, false, false, false, true, 10},
+        {true, true, false, false, true, 1},    {false, true, true, false, false, 2},
+        {false, true, false, false, false, 3},  {false, false, true, true, false, 4},
+        {false, false, false, true, false, 5},  {false, false, false, false, true, 10},
         {false, false, false, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -142,8 +144,10 @@ TEST_F(EnemyLookTest, BreathComesEveryFiveToSevenSecondsWhileAlive) {
 
 TEST_F(EnemyLookTest, TheDroneViewSwapsTheMaterialsAndGivesThemBack) {
     BattlePresentation::Install();
-    engine::Object* torso = engine::Primitives::Create(engine::PrimitiveType::Cube, "Torso", enemy->gameObject());
-    engine::Object* follower = engine::Primitives::Create(engine::PrimitiveType::Cube, "Strap", enemy->gameObject());
+    engine::Object* torso =
+        engine::Primitives::Create(engine::PrimitiveType::Cube, "Torso", enemy->gameObject());
+    engine::Object* follower =
+        engine::Primitives::Create(engine::PrimitiveType::Cube, "Strap", enemy->gameObject());
     follower->AddComponent<MatchPosition>();
     enemy->setMyRenderers();
     auto own = torso->GetComponent<engine::MeshRenderer>()->sharedMaterial();
@@ -157,4 +161,45 @@ TEST_F(EnemyLookTest, TheDroneViewSwapsTheMaterialsAndGivesThemBack) {
     EXPECT_EQ(torso->GetComponent<engine::MeshRenderer>()->sharedMaterial(), own);
     EXPECT_FALSE(icon->isActive);
     EXPECT_TRUE(enemy->allMaterials.empty());
+}
+
+TEST_F(EnemyLookTest, TheGunArmsElbowMovesTowardThePoseOfTheAnimationState) {
+    FigureBuilder::Build(*enemy);
+    auto* arm = dynamic_cast<ArmSolver*>(enemy->ikLimb.get());
+    ASSERT_TRUE(arm);
+    engine::Object& elbow = *arm->elbowTarget;
+    const Character::IKLimbSetup& poses = enemy->ikLimbSetup;
+    auto distanceTo = [&](engine::Vector3 pose) {
+        return engine::Vector3::Distance(elbow.transform().localPosition(), pose);
+    };
+    // Leaning right: mode 3, at most 0.5 a frame toward the right lean.
+    elbow.transform().setLocalPosition({-3, 1, 0});
+    enemy->isLeaning = true;
+    float before = distanceTo(poses.leanRightPos);
+    look->inGameAnimStuff(1 / 30.0f);
+    EXPECT_EQ(look->crouchMode, 3);
+    EXPECT_NEAR(before - distanceTo(poses.leanRightPos), 0.5f, 1e-4f);
+    // Standing with the gun up: the shoot-over pose, two units a frame.
+    enemy->isLeaning = false;
+    enemy->isGunUp = true;
+    elbow.transform().setLocalPosition({-3, 1, 0});
+    before = distanceTo(poses.shootOverPos);
+    look->inGameAnimStuff(1 / 30.0f);
+    EXPECT_NEAR(before - distanceTo(poses.shootOverPos), 2.f, 1e-4f);
+    // A full-body clip (a death) or a flash leaves the elbow where it is.
+    for (auto [override, flash] : {std::pair{5, false}, std::pair{0, true}}) {
+        look->overrideMode = override;
+        look->flashed = flash;
+        const engine::Vector3 held = elbow.transform().localPosition();
+        look->inGameAnimStuff(1 / 30.0f);
+        EXPECT_EQ(elbow.transform().localPosition(), held);
+    }
+    // Walking: the elbow goes to the neck point.
+    look->overrideMode = 0;
+    look->flashed = false;
+    enemy->isMoving = true;
+    look->inGameAnimStuff(1 / 30.0f);
+    EXPECT_LT(
+        engine::Vector3::Distance(elbow.transform().position(), enemy->elbowNeck->transform().position()),
+        1e-4f);
 }

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
+#include "grid/DrawnPath.h"
 #include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
 #include "grid/PulsingRotationNode.h"
@@ -50,6 +51,27 @@ TEST_F(PathRibbonDrawTest, TheRibbonIsDrawnOnItsLineObjectInThePathsLook) {
     path.drawnLineGraphic->SetEnabled(false);
     EXPECT_FALSE(renderer->enabled());
     path.destroyLine();
+}
+
+TEST_F(PathRibbonDrawTest, AFingerStrokesRibbonIsDrawnOnItsObjectAndGoesWithTheStroke) {
+    AsciiGrid grid(std::vector<std::string>(6, "......"));
+    auto* stroke = engine::Object::Create("Stroke")->AddComponent<DrawnPath>();
+    auto* renderer = stroke->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->sharedMaterial(), engine::Materials::Load("pathActive"));
+    stroke->meshCurvePoints = 20;
+    stroke->StartDrawing(std::vector<engine::Vector3>{{1, 0, 1}, {1, 0, 2}, {2, 0, 3}});
+    stroke->BuildVertices();
+    RunFrames(1);
+    const engine::Mesh& mesh = *stroke->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh;
+    EXPECT_EQ(mesh.vertexCount(), 40);
+    EXPECT_EQ(mesh.triangles().size(), size_t(19 * 6));
+    // Flat at the path height, 0.2 across.
+    for (const engine::Vector3& v : mesh.vertices()) EXPECT_FLOAT_EQ(v.y, DrawnPath::curveYPos);
+    EXPECT_NEAR(engine::Vector3::Distance(mesh.vertices()[0], mesh.vertices()[1]), 0.2f, 1e-4f);
+    stroke->ClearMesh();
+    RunFrames(1);
+    EXPECT_EQ(mesh.vertexCount(), 0);
 }
 
 TEST_F(PathRibbonDrawTest, ARotationMarkerPulsesItsRenderers) {

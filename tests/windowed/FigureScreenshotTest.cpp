@@ -25,6 +25,9 @@
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
 #include "mission/MissionTypes.h"
+#include "ai/EnemyCharacter.h"
+#include "engine/time/Time.h"
+#include "presentation/figures/DeathVisuals.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureDressing.h"
 #include "support/EngineFixture.h"
@@ -84,6 +87,21 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
         return Png::Load(path);
     };
     const Png dressed = shoot("dressed");
+    // Aiming at a foe beside the camera, then fallen.
+    EnemyCharacter& foe = *GameManager::m->enemyCharacters[0];
+    foe.gameObject()->transform().setPosition({502, 0, 494});
+    pc.personShootingAt = &foe;
+    pc.isGunUp = true;
+    const Png aiming = shoot("aiming");
+    pc.isGunUp = false;
+    DeathAction death(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 3);
+    DeathVisuals::defeatVisual(pc, death);
+    const float fell = engine::Time::time();
+    while (engine::Time::time() < fell + DeathVisuals::kFallSeconds * 0.4f) engine::World::RunFrame();
+    const Png falling = shoot("falling");
+    while (engine::Time::time() < fell + DeathVisuals::kFallSeconds + 0.1f) engine::World::RunFrame();
+    const Png fallen = shoot("fallen");
+    DeathVisuals::unDefeatVisual(pc);
     FigureBuilder::Find(pc)->SetActive(false);
     const Png bare = shoot("bare");
     ASSERT_GT(dressed.width, 0);
@@ -101,6 +119,21 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
         }
     EXPECT_GT(float(changed) / float(total), 0.5f);
     EXPECT_GT(red, 20);
+
+    // Aiming moves the arms and the gun; fallen, the chest's place is empty again.
+    auto share = [&](const Png& a, const Png& b, float top, float bottom) {
+        int differ = 0, all = 0;
+        for (float y = top; y < bottom; y += 2)
+            for (float x = cx - 40; x < cx + 40; x += 2) {
+                const engine::Color32 p = a.At(x, y), q = b.At(x, y);
+                ++all;
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) ++differ;
+            }
+        return float(differ) / float(all);
+    };
+    EXPECT_GT(share(aiming, dressed, cy - 110, cy), 0.05f);
+    EXPECT_LT(share(fallen, bare, cy - 160, cy - 20), 0.05f);
+    EXPECT_GT(share(falling, bare, cy - 160, cy - 20), 0.1f);
 }
 
 }  // namespace

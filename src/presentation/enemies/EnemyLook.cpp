@@ -8,11 +8,13 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
-#include "engine/render/Material.h"
 #include "mission/PlaybackShow.h"
+#include "presentation/figures/ArmSolver.h"
+#include "presentation/figures/FigureAim.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
 #include "shell/components/MatchPosition.h"
@@ -71,6 +73,38 @@ void EnemyLook::inGameAnimStuff(float dt) {
     e->layer3Weight = std::clamp(e->layer3Weight + (e->layer3On ? 2.0f : -2.0f) * dt, 0.0f, 1.0f);
     layer3Weight = e->layer3Weight;
     HandleShootingAnimation();
+    AimArm();
+}
+
+void EnemyLook::AimArm() {
+    EnemyCharacter* e = enemy.get();
+    auto* arm = e ? dynamic_cast<ArmSolver*>(e->ikLimb.get()) : nullptr;
+    if (!arm) return;
+    // A death or other full-body clip, a flash, or an idle animation of its own keeps the arm as it is.
+    if (overrideMode > 4 || flashed || (terrIdle > 1 && terrIdle != 3 && terrIdle != 5)) return;
+    const Character::IKLimbSetup& p = e->ikLimbSetup;
+    engine::Vector3 pose;
+    float step = 0.5f;
+    if (crouchMode == 3) {
+        pose = p.leanRightPos;
+    } else if (crouchMode == 2) {
+        pose = p.leanLeftPos;
+    } else if (e->isCrouching) {
+        pose = e->isShooting ? p.crouchFireOverCoverPos : p.crouchingPos;
+    } else if (e->isMoving) {
+        if (engine::Object* neck = e->elbowNeck.get(); neck && arm->elbowTarget)
+            arm->elbowTarget->transform().setPosition(neck->transform().position());
+        arm->Tick();
+        return;
+    } else if (terrIdle == 1 || terrIdle == 3 || terrIdle == 5) {
+        pose = terrIdle == 1 ? p.idle1Pos : terrIdle == 3 ? p.idle3Pos : p.idle5Pos;
+        step = 1;
+    } else {
+        pose = e->isGunUp ? p.shootOverPos : p.standingPos;
+        step = e->isGunUp ? 2.0f : 0.5f;
+    }
+    FigureAim::MoveElbowToward(*arm, pose, step);
+    arm->Tick();
 }
 
 void EnemyLook::Breathe(float gameTime) {
@@ -98,9 +132,8 @@ void EnemyLook::LateUpdate() {
         idleTaken = true;
     }
     // A model without renderers (a headless battle) counts as shown while the enemy is not hidden.
-    const bool shown = e->myRenderers.empty()
-                           ? !e->isHidden
-                           : e->myRenderers.front() && e->myRenderers.front()->enabled();
+    const bool shown =
+        e->myRenderers.empty() ? !e->isHidden : e->myRenderers.front() && e->myRenderers.front()->enabled();
     if (shown && engine::Time::timeScale() > kPlanningFreeze && e->visualHealth > 0)
         inGameAnimStuff(engine::Time::deltaTime());
     Breathe(engine::Time::time());
@@ -130,7 +163,8 @@ void EnemyLook::toggleUAVMode(bool enable) {
     if (!e) return;
     std::vector<engine::Renderer*> eligible;
     for (const auto& ref : e->myRenderers)
-        if (engine::Renderer* r = ref.get(); r && !r->gameObject()->GetComponent<MatchPosition>()) eligible.push_back(r);
+        if (engine::Renderer* r = ref.get(); r && !r->gameObject()->GetComponent<MatchPosition>())
+            eligible.push_back(r);
     if (enable) {
         if (!e->uavRevealIcon)
             if (OverlayManager* overlay = OverlayManager::m.get())

@@ -43,6 +43,8 @@ public:
     // held still by planning and he is alive.
     void inGameAnimStuff(float dt);
     void HandleShootingAnimation();
+    // The gun arm's elbow moves toward the pose of the animation state, then the arm solver runs.
+    void AimArm();
     // Ends the idle animation (playback of the alert).
     void becomeAlertedVisual();
     // The breath of cold levels: a puff every 5 to 7 s (the first 5 to 10 s after set-up).

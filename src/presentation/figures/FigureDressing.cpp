@@ -1,5 +1,7 @@
 #include "presentation/figures/FigureDressing.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "combat/PlayerCharacter.h"
@@ -116,11 +118,21 @@ void DressUniform(Character& c, FigureWardrobe& w, const std::string& id, int co
     uniform->SetSkin(pc ? pc->IsWhiteGuy() : true);
     if (pc && pc->armRenderer) pc->armRenderer->setEnabled(!uniform->armsOverride);
     w.uniform = uniform;
-    // The arms keep the skin: only the cloth takes the colour.
-    if (color > 0)
+    // The uniform's arm piece ends at the shoulders: below them the figure's jointed arms take over.
+    if (engine::Renderer* arms = uniform->armsOverride.get()) {
+        engine::Transform& bar = arms->gameObject()->transform();
+        engine::Vector3 size = bar.localScale();
+        size.x = std::min(size.x, FigureBuilder::kShoulderWidth);
+        bar.setLocalScale(size);
+    }
+    // The arms keep the skin: only the cloth, the sleeves included, takes the colour.
+    if (color > 0) {
         for (auto& mesh : uniform->meshes)
             if (mesh && mesh->GetComponent<engine::Renderer>() != uniform->armsOverride.get())
                 FigureParts::TintRenderers(*mesh, color);
+        for (const char* sleeve : {"GunArmUpper", "SupportArmUpper"})
+            if (Object* upper = FigureBuilder::Slot(c, sleeve)) FigureParts::TintRenderers(*upper, color);
+    }
     Object::DestroyImmediate(model);
 }
 

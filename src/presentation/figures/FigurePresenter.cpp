@@ -9,6 +9,7 @@
 #include "mission/GameManager.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/figures/DeathVisuals.h"
+#include "presentation/figures/FigureAim.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureDressing.h"
 #include "presentation/figures/FigureWardrobe.h"
@@ -46,6 +47,7 @@ void FigurePresenter::Present(Character& c, bool soldier) {
     // A character whose own model is drawn already keeps it; he still goes down and dies as shown below.
     if (!FigureBuilder::Find(c) && (soldier || !HasOwnModel(*o))) {
         FigureBuilder::Build(c);
+        FigureAim::HoldGun(c);
         if (soldier) {
             FigureDressing::loadMyGear(c);
         } else {
@@ -54,6 +56,7 @@ void FigurePresenter::Present(Character& c, bool soldier) {
             if (c.isHidden) c.hideMe();
         }
     }
+    FigureAim::Update(c);
     const PlaybackShow::Look* look = PlaybackShow::findLook(c);
     if (!look) return;
     if (look->down && !look->dead) DeathVisuals::dbnoVisual(c);
