@@ -1,6 +1,7 @@
 #include "presentation/figures/FigureBuilder.h"
 
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "presentation/figures/FigureParts.h"
@@ -54,6 +55,17 @@ Object* FigureBuilder::Build(Character& character) {
     Object* head = Mount(*figure, "Head", {0, 1.58f, 0});
     if (!character.headCenter) character.headCenter = Mount(*head, "headCenter", {0, 0, 0});
     if (soldier && !soldier->armRenderer) soldier->armRenderer = arms->GetComponent<engine::Renderer>();
+    // The hand the gun hangs from, in front of the chest: a gun loaded before the figure was built hangs
+    // from no one, and its muzzle (where shots, flashes and tracers start) would sit at the world's origin.
+    Object* hand = Mount(*figure, "GunHandle", {0.18f, 1.22f, 0.28f});
+    if (!character.gunHandle) {
+        character.gunHandle = hand;
+        if (Gun* gun = character.myGun.get(); gun && gun->gameObject() && !gun->gameObject()->parent()) {
+            gun->gameObject()->SetParent(hand, false);
+            gun->transform().setLocalPosition({0, 0, 0});
+            gun->transform().setLocalRotation(engine::Quaternion::identity());
+        }
+    }
     FigureParts::SetLayerRecursive(*figure, character.isPlayer() ? FigureParts::kFriendlyLayer : 0, false);
     return figure;
 }
