@@ -12,6 +12,7 @@
 #include "mission/PlaybackShow.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/playback/PlaybackDraw.h"
+#include "presentation/playback/GridRay.h"
 #include "presentation/playback/TracerBullet.h"
 #include "support/AsciiGrid.h"
 
@@ -346,7 +347,7 @@ TEST_F(PlaybackDrawTest, TracersStopShortOfTheGridsWallsAndHardCover) {
         {{8.3f, 0.7f, 0}, TracerBullet::kReach},  // a muzzle poking into the wall: its own cell is passed
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(TracerBullet::GridReach(c.from, {1, 0, 0}, TracerBullet::kReach), c.expectedReach, 0.11f)
+        EXPECT_NEAR(GridRay::Reach(c.from, {1, 0, 0}, TracerBullet::kReach), c.expectedReach, 0.11f)
             << c.from.y << "," << c.from.z;
 
     auto* tracer = dynamic_cast<TracerBullet*>(pools->SpawnPooledObject("tracerBullet"));

@@ -334,6 +334,157 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
     for (int f = 0; f < 240; ++f) engine::World::RunFrame();
     shoot("end");
     int differing = 0;
+            for (engine::Color32 floor : floors) differing += Distance(*body, floor) > 30;
+            if (differing >= 2) return true;
+        }
+        if (!seenBody) return std::nullopt;
+        return false;
+    }
+    // The soldiers up whom the camera sees stand out (all but one of them, since one may stand against a
+    // prop of his own colours, or at least one where a close-up shows parts of the others); one is seen.
+    void expectSoldiersStandOut(const std::string& name, bool all) {
+        int seen = 0, out = 0;
+        for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) {
+            if (!pc || pc->isOutOfTheGame()) continue;
+            std::optional<bool> standing = standsOut(*pc, 1.2f);
+            if (!standing) continue;
+            ++seen;
+            out += *standing;
+        }
+        EXPECT_GT(seen, 0) << name << ": no soldier is in view";
+        if (all) {
+            EXPECT_GE(out, seen - 1) << name << ": soldiers read as the floor around them";
+        }
+        EXPECT_GT(out, 0) << name << ": no soldier stands out from the floor";
+    }
+
+    BattleScript* script_ = nullptr;
+    Png shot_, bare_;
+    std::vector<Streak> tracers_;
+};
+
+}  // namespace
+
+TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
+    RUN_UNDER_XVFB();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    ASSERT_TRUE(backend->PumpEvents());
+    BattleScene::Options options;
+    options.level = "Killhouse_Hunt_01";
+    options.difficulty = 1;
+    options.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenBattle(options, 1));
+    script_ = engine::Object::Find("Battle script")->GetComponent<BattleScript>();
+    ASSERT_TRUE(script_);
+    frame();
+
+    // The door panel's confirmation, then the first planning phase, laid by the orders.
+    ASSERT_TRUE(runUntil([&] { return battle().state == State::SelectingDoors; }, 200));
+    scriptFrame();
+    ASSERT_TRUE(runUntil([&] { return planning(); }, 3000)) << int(battle().state);
+    scriptFrame();
+    ASSERT_EQ(script_->error, "");
+
+    // The door-entry cutscene opens the first playback, before the recorded turn's clock starts.
+    ASSERT_TRUE(runUntil([&] { return battle().state == State::ZedezuingCutscene ||
+                                      battle().recording().currentPlaybackTime > 0; },
+                         3000))
+        << int(battle().state);
+    ASSERT_EQ(battle().state, State::ZedezuingCutscene) << "the door entry is not shown";
+    for (int f = 0; f < 30 && battle().state == State::ZedezuingCutscene; ++f) frame();
+    ASSERT_EQ(battle().state, State::ZedezuingCutscene) << "the door entry ends at once";
+    shoot("door_entry");
+    expectSoldiersStandOut("door entry", false);
+
+    // The second planning phase: the HUD's portraits and breach button, the soldiers on the level.
+    ASSERT_TRUE(runUntil([&] { return planning(); }, 6000)) << int(battle().state);
+    for (int f = 0; f < 30; ++f) frame();
+    shoot("planning");
+    for (const char* w : {"SoldierMugButton,0", "SoldierMugButton,3", "ZedezuButton", "QuitButton"})
+        EXPECT_GT(drawnShare(w), 0.3f) << w << " is not drawn where it stands";
+    expectSoldiersStandOut("planning", true);
+
+    // The replay of the turn just played, from its button, and back to planning.
+    battle().FocusOnSoldier(*battle().playerCharacters[0]);
+    for (int f = 0; f < 10; ++f) frame();
+    if (!UiDriver::TapWidget("ReplayButton")) battle().instantReplay();
+    ASSERT_TRUE(battle().doingInstantReplay) << "the replay does not start";
+    ASSERT_TRUE(runUntil([&] { return planning(); }, 6000)) << int(battle().state);
+
+    // The remaining turns, with a shot and a death caught as they are drawn.
+    bool shotTaken = false, deathTaken = false;
+    Character* fallen = nullptr;
+    // The falls already shown (the first turn's) are not this one.
+    auto fell = [](const EnemyCharacter& e) {
+        auto* visuals = e.gameObject() ? e.gameObject()->GetComponent<DeathVisuals>() : nullptr;
+        return visuals && visuals->shown();
+    };
+    std::vector<const EnemyCharacter*> fallenBefore;
+    for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters)
+        if (e && fell(*e)) fallenBefore.push_back(e.get());
+    int fallenFrames = 0;
+    // The mission is decided when its last turn is played out; its playback (with the fall) runs to the end.
+    for (int f = 0; f < 60000 && battle().state != State::GameOver; ++f) {
+        if (planning()) {
+            scriptFrame();
+            ASSERT_EQ(script_->error, "");
+            continue;
+        }
+        frame();
+        if (battle().state != State::TurnPlayback || battle().doingInstantReplay) continue;
+        const float tick = battle().recording().currentPlaybackTime;
+        const RecTurn* turn = battle().recording().CurrentTurn();
+        // A shot that hits, caught while its tracer flies in view.
+        if (!shotTaken && turn && tick >= 0)
+            for (const auto& event : turn->events)
+                if (auto* gunshot = dynamic_cast<const RecEventGunshot*>(event.get());
+                    gunshot && gunshot->damage > 0 && tick >= float(gunshot->startFrame) + 1 &&
+                    tick < float(gunshot->startFrame) + 4 && !tracersInView().empty()) {
+                    shoot("shot");
+                    shotTaken = true;
+                    ASSERT_FALSE(tracers_.empty()) << "the shot's tracer left the view";
+                    const Png plain = withoutTracers("shot");
+                    int lit = 0;
+                    for (const Streak& s : tracers_) lit = std::max(lit, streakPixels(shot_, plain, s));
+                    EXPECT_GE(lit, 4) << "no tracer streak is drawn in the shot";
+                    break;
+                }
+        if (!deathTaken && !fallen)
+            for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters)
+                if (e && fell(*e) && std::find(fallenBefore.begin(), fallenBefore.end(), e.get()) == fallenBefore.end())
+                    fallen = e.get();
+        if (fallen && !deathTaken && ++fallenFrames == 45) {
+            shoot("death");
+            deathTaken = true;
+            // Where the camera sees the body, it lies apart from the floor.
+            if (std::optional<bool> out = standsOut(*fallen, 0.25f)) {
+                EXPECT_TRUE(*out) << "the fallen reads as the floor around him";
+            }
+        }
+    }
+    ASSERT_TRUE(over()) << "the mission does not end";
+    EXPECT_TRUE(shotTaken) << "no shot was seen";
+    std::string played;
+    for (const std::string& line : script_->lines) played += line + "\n";
+    EXPECT_TRUE(deathTaken) << "no death was seen in\n" << played;
+    EXPECT_TRUE(battle().hasWon()) << "the orders win the first mission";
+
+    // The end sequence: the kill camera and the end's banner over the level.
+    for (int f = 0; f < 240; ++f) engine::World::RunFrame();
+    shoot("end");
+    {
+        ActionCamera* k = battle().gameCamera->actionCam.get();
+        engine::Camera* c = topCamera();
+        printf("DBG top=%s mode=%d ticking=%.2f tweening=%d\n", c->gameObject()->name().c_str(), int(k->actionCamMode), k->tickingTime, k->tweening);
+        engine::Vector3 p = c->transform().position(), f = c->transform().forward();
+        printf("DBG cam (%.2f,%.2f,%.2f) fwd (%.2f,%.2f,%.2f)\n", p.x, p.y, p.z, f.x, f.y, f.z);
+        printf("DBG endPos (%.2f,%.2f,%.2f)\n", k->endPos.x, k->endPos.y, k->endPos.z);
+        if (Character* v = k->victim.get()) { engine::Vector3 q = v->transform().position(); engine::Vector3 vp = c->WorldToViewportPoint(q); printf("DBG victim %s (%.2f,%.2f,%.2f) vp (%.2f,%.2f,%.2f)\n", v->gameObject()->name().c_str(), q.x,q.y,q.z, vp.x,vp.y,vp.z);
+          if (v->headCenter) { q = v->headCenter->transform().position(); printf("DBG head (%.2f,%.2f,%.2f)\n", q.x,q.y,q.z);} }
+        if (Character* v = k->victim.get()) for (engine::Renderer* r : v->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) { auto b = r->bounds(); printf("DBG part %s en=%d act=%d c=(%.2f,%.2f,%.2f) s=(%.2f,%.2f,%.2f)\n", r->gameObject()->name().c_str(), r->enabled(), r->gameObject()->activeInHierarchy(), b.center.x,b.center.y,b.center.z,b.size().x,b.size().y,b.size().z); }
+        if (Character* v = k->shooter.get()) { engine::Vector3 q = v->transform().position(); printf("DBG shooter %s (%.2f,%.2f,%.2f)\n", v->gameObject()->name().c_str(), q.x,q.y,q.z); }
+    }
+    int differing = 0;
     for (float y = 10; y < float(shot_.height); y += 37)
         for (float x = 10; x < float(shot_.width); x += 41) differing += Distance(shot_.At(x, y), bare_.At(x, y)) > 24;
     EXPECT_GT(differing, 0) << "the end sequence shows nothing of the HUD";

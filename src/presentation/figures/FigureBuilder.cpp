@@ -54,6 +54,8 @@ Object* FigureBuilder::Build(Character& character) {
     Mount(*figure, "VestSlot", {0, 1.12f, 0}, {1.5f, 1.9f, 1.0f});
     Object* head = Mount(*figure, "Head", {0, 1.58f, 0});
     if (!character.headCenter) character.headCenter = Mount(*head, "headCenter", {0, 0, 0});
+    // Where the close-up cameras look at the body: it falls with the figure.
+    if (!character.torsoCenter) character.torsoCenter = Mount(*figure, "torsoCenter", {0, 1.1f, 0});
     if (soldier && !soldier->armRenderer) soldier->armRenderer = arms->GetComponent<engine::Renderer>();
     // The hand the gun hangs from, in front of the chest: a gun loaded before the figure was built hangs
     // from no one, and its muzzle (where shots, flashes and tracers start) would sit at the world's origin.

@@ -1,16 +1,12 @@
 #include "presentation/playback/TracerBullet.h"
 
-#include <cmath>
-#include <utility>
-
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
-#include "grid/GridCell.h"
-#include "grid/GridManager.h"
+#include "presentation/playback/GridRay.h"
 #include "shell/PoolManager.h"
 #include "shell/VykTimer.h"
 
@@ -55,7 +51,7 @@ void TracerBullet::InitializeBullet(engine::Vector3 pos, engine::Vector3 dir, fl
     useDeltaTime = frameClock;
     engine::RaycastHit hit;
     float reach = engine::Physics::Raycast(pos, forward, kReach, kSurfaceMask, hit) ? hit.distance : kReach;
-    reach = GridReach(pos, forward, reach);
+    reach = GridRay::Reach(pos, forward, reach);
     distanceToTravel = reach - 0.75f * length;
     if (line && startPoint && lineDrawPoint) {
         line->setPositionCount(2);
@@ -63,32 +59,6 @@ void TracerBullet::InitializeBullet(engine::Vector3 pos, engine::Vector3 dir, fl
         line->SetPosition(1, lineDrawPoint->transform().position());
     }
     if (PoolManager* pools = PoolManager::p.get()) pools->tickingObjects.emplace_back(this);
-}
-
-float TracerBullet::GridReach(engine::Vector3 from, engine::Vector3 dir, float reach) {
-    GridManager* manager = GridManager::current();
-    if (!manager || manager->grids.empty() || dir.sqrMagnitude() <= 0) return reach;
-    const GridManager::Grid& grid = manager->grid();
-    if (!grid.cells || grid.cellSize <= 0) return reach;
-    const engine::Vector3 step = dir.normalized();
-    // A tenth of a cell at a time: fine enough not to step over the corner of a wall.
-    const float stride = grid.cellSize * 0.1f;
-    auto cellOf = [&](engine::Vector3 p) {
-        return std::pair{int32_t(std::lround((p.x - grid.firstCellPosition.x) / grid.cellSize)),
-                         int32_t(std::lround((p.z - grid.firstCellPosition.z) / grid.cellSize))};
-    };
-    // The muzzle's own cell does not count: a gun held against a wall or over cover pokes into it.
-    const std::pair start = cellOf(from);
-    for (float d = stride; d < reach; d += stride) {
-        const engine::Vector3 p = from + step * d;
-        const auto [x, z] = cellOf(p);
-        if (!grid.contains(x, z) || std::pair{x, z} == start) continue;
-        const GridCell* cell = grid.get(x, z);
-        if (!cell || p.y >= grid.firstCellPosition.y + cell->height) continue;
-        // Penetrable cover lets fire through; a door stops it while it stands shut.
-        if (cell->isDoor() ? cell->isSightBlockingCell() : !cell->isPassable() && cell->height >= 1.0f) return d;
-    }
-    return reach;
 }
 
 void TracerBullet::Tick() {

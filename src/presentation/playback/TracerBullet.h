@@ -10,7 +10,7 @@ class Object;
 
 // The streak that flies from a muzzle: a line from its tail to its head, moving at 124 units a second
 // until its head is 0.75 lengths short of the first surface ahead (at most 120 units), then back to its
-// pool. The surfaces are the colliders of layers 9 and 13 and the level's grid cells that stand in the way.
+// pool. The surfaces are the colliders of layers 9 and 13 and the level's walls and cover (GridRay).
 // A frame-clock tracer hangs while the game is slowed (planning); a real-time one flies on.
 class TracerBullet : public PooledObject {
 public:
@@ -29,10 +29,6 @@ public:
 
     void InitializeBullet(engine::Vector3 pos, engine::Vector3 dir, float length);
     void InitializeBullet(engine::Vector3 pos, engine::Vector3 dir, float length, bool useDeltaTime);
-
-    // How far along the ray the first blocking cell of the level's grid stands, up to `reach`: the level's
-    // walls and cover are drawn from the grid and have no colliders for the ray cast to hit.
-    static float GridReach(engine::Vector3 from, engine::Vector3 dir, float reach);
 
     void WakeUp() override;
     void ReturnToPool() override;
