@@ -86,12 +86,22 @@ TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStars
     EXPECT_EQ(battle().state, State::GameOver);
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
     EXPECT_TRUE(hud->missionCompleteShown && hud->postActionPopupShown);
+    // The replay buttons wait for the stars.
+    RunFrames(1);
+    auto shown = [&](const char* name) {
+        engine::Object* o = hud->gameObject()->FindDescendant(name);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_FALSE(shown("ReplayButton"));
+    for (const char* w : {"CommandPanel", "UndoButton", "ZedezuButton"}) EXPECT_FALSE(shown(w)) << w;
 
     ASSERT_TRUE(runUntil([] { return killCam().endSequenceDone; }, 3000));
     EXPECT_EQ(killCam().starsPopped, AfterActionReport::eStarsRecieved);
     for (int i = 0; i < ActionCamera::kStarCount; ++i)
         EXPECT_EQ(killCam().starShown[size_t(i)], i < AfterActionReport::eStarsRecieved) << i;
     EXPECT_TRUE(hud->replayButtonShown);
+    RunFrames(1);
+    EXPECT_TRUE(shown("ReplayButton"));
     EXPECT_TRUE(hud->replayUploadShown) << "the battle holds a recording";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.001f);
 
