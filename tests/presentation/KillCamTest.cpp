@@ -70,6 +70,7 @@ TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStars
     const Character& victim = *killCam().victim;
     ASSERT_TRUE(victim.headCenter && victim.torsoCenter);
     EXPECT_TRUE(Frames(killCam(), victim.headCenter->transform().position()));
+    EXPECT_FALSE(Hud_TacOverlay::tacOverlay->replayButtonShown) << "the replay waits for the end of the shot";
     for (int f = 0; f < 240 && killCam().camera()->enabled(); f += 20) {
         EXPECT_TRUE(Frames(killCam(), victim.torsoCenter->transform().position())) << "frame " << f;
         RunFrames(20);

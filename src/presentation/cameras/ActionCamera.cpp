@@ -118,6 +118,9 @@ void ActionCamera::Init(const DeathAction& death) {
         default:
             return;  // a slash death has no shot
     }
+    // The replay buttons wait for the end of the shot and its stars.
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
+        hud->replayButtonShown = hud->replayButtonRecShown = hud->replayUploadShown = false;
     startIntro();
 }
 
