@@ -328,6 +328,10 @@ TEST_F(RecordedEventDrawTest, AShotsFlashAndTracerStartAtTheShootersGun) {
     engine::Vector3 along = tracer->myLine->GetPosition(1) - tracer->myLine->GetPosition(0);
     toEnemy.y = along.y = 0;
     EXPECT_GT(engine::Vector3::Dot(toEnemy.normalized(), along.normalized()), 0.9f) << "the tracer flies astray";
+    // It flies no further than the body it hit (its head 0.75 lengths short of the target's head), or the
+    // first wall before him.
+    const float toHead = engine::Vector3::Distance(flash->at, ShownPoints::headPoint(*enemy));
+    EXPECT_LE(tracer->distanceToTravel, toHead - 0.75f * tracer->length + 0.01f);
 }
 
 // The level's walls and cover come from the grid and have no colliders: a tracer still stops short of
@@ -354,4 +358,13 @@ TEST_F(PlaybackDrawTest, TracersStopShortOfTheGridsWallsAndHardCover) {
     ASSERT_NE(tracer, nullptr);
     tracer->InitializeBullet({0, 0.7f, 0}, {1, 0, 0}, 2, true);
     EXPECT_NEAR(tracer->distanceToTravel, 7.5f - 1.5f, 0.11f);
+
+    // A hit's tracer, above every wall, ends in the body it hit.
+    PlaybackShow::Effect& hit = PlaybackShow::add(Cue::Tracer, "tracerBullet", {0, 1.5f, 0});
+    hit.direction = {1, 0, 0};
+    hit.length = 2;
+    hit.reach = 5;
+    draw->Draw();
+    ASSERT_TRUE(draw->drawn.back().tracer);
+    EXPECT_FLOAT_EQ(draw->drawn.back().tracer->distanceToTravel, 5 - 1.5f);
 }
