@@ -153,6 +153,19 @@ protected:
         return lit;
     }
 
+    // No stray white boxes in the world: a mesh drawn without its look (a default white material, a marker
+    // scaled to a cube) showed as cell-sized white blocks. Near-white pixels of the frame without the HUD
+    // stay under a quarter of a percent (a few small markers and labels).
+    void expectNoWhiteBlocks(const std::string& name) {
+        int white = 0;
+        for (int y = 0; y < bare_.height; ++y)
+            for (int x = 0; x < bare_.width; ++x) {
+                const engine::Color32 c = bare_.At(float(x), float(y));
+                white += c.r > 235 && c.g > 235 && c.b > 235;
+            }
+        EXPECT_LT(white, bare_.width * bare_.height / 400) << name << " shows white blocks";
+    }
+
     // The share of the widget's screen rectangle that the HUD changed.
     float drawnShare(const std::string& widgetName) { return windowed::ChangedShare(shot_, bare_, widgetName); }
 
@@ -261,6 +274,7 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
     ASSERT_TRUE(runUntil([&] { return planning(); }, 6000)) << int(battle().state);
     for (int f = 0; f < 30; ++f) frame();
     shoot("planning");
+    expectNoWhiteBlocks("planning");
     for (const char* w : {"SoldierMugButton,0", "SoldierMugButton,3", "ZedezuButton", "QuitButton"})
         EXPECT_GT(drawnShare(w), 0.3f) << w << " is not drawn where it stands";
     expectSoldiersStandOut("planning", true);
@@ -303,6 +317,7 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
                     tick < float(gunshot->startFrame) + 4 && !tracersInView().empty()) {
                     shoot("shot");
                     shotTaken = true;
+                    expectNoWhiteBlocks("shot");
                     ASSERT_FALSE(tracers_.empty()) << "the shot's tracer left the view";
                     const Png plain = withoutTracers("shot");
                     int lit = 0;
