@@ -39,6 +39,10 @@ testing::AssertionResult Frames(const ActionCamera& cam, engine::Vector3 head) {
     const float floorTop = grid->grid().firstCellPosition.y;
     const GridCell* eyeCell = grid->closestCell(eye);
     const GridCell* headCell = grid->closestCell(head);
+    // A point inside cover or a wall is hidden whatever the camera does.
+    if (headCell && !headCell->isPassable() && headCell->height >= 1.0f && head.y < floorTop + headCell->height)
+        return testing::AssertionFailure() << "it lies inside the cover at " << headCell->xCoordinate << ","
+                                           << headCell->zCoordinate;
     for (float t = 0; t <= 1; t += 0.01f) {
         const engine::Vector3 p = eye + (head - eye) * t;
         const GridCell* cell = grid->closestCell(p);
@@ -158,6 +162,25 @@ TEST_F(KillCamTest, TheGunshotShotFramesTheVictimWhoeverKillsWhom) {
         killCam().Init(DeathAction(D::bullet, by, *dead, {0, 0, 0}, 0));
         RunFrames(2);
         EXPECT_TRUE(Frames(killCam(), dead->torsoCenter->transform().position())) << by->gameObject()->name() << " kills " << dead->gameObject()->name();
+    }
+}
+
+// The first mission's hunt ends with a kill beside cover: the body falls where the kill camera can see it,
+// not into the crate behind him.
+TEST_F(BattleCameraTest, TheHuntsLastKillLiesInViewOfTheKillCamera) {
+    engine::Random::SeedBoth(5);
+    BattleScene::Options options;
+    options.level = "Killhouse_Hunt_01";
+    options.difficulty = 1;
+    options.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    std::string error;
+    ASSERT_TRUE(openBattle(options, error)) << error;
+    ASSERT_TRUE(runUntil([] { return killCam().actionCamMode != Mode::Idle; }, 80000)) << "no kill camera";
+    const Character& victim = *killCam().victim;
+    ASSERT_TRUE(victim.torsoCenter);
+    for (int f = 0; f < 240 && killCam().camera()->enabled(); f += 20) {
+        EXPECT_TRUE(Frames(killCam(), victim.torsoCenter->transform().position())) << "frame " << f;
+        RunFrames(20);
     }
 }
 
