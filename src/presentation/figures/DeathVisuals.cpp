@@ -84,22 +84,28 @@ void DeathVisuals::Show(Character& c) {
     if (c.isPlayer())
         if (OverlayElement* name = c.myName.get()) name->gameObject()->SetActive(false);
     if (engine::Component* outline = c.overlayOutline.get()) outline->setEnabled(false);
-    // The body falls on its back; on its face where it would fall into a wall or cover and vanish in it.
+    // The body falls on its back; on its face or to a side where it would fall into a wall or cover and
+    // vanish in it.
     if (Object* figure = FigureBuilder::Find(c)) {
         auto buried = [&] {
             for (const engine::Ref<Object>& point : {c.torsoCenter, c.headCenter})
                 if (point && GridRay::InsideBlocking(point->transform().position())) return true;
             return false;
         };
-        figure->transform().setLocalEulerAngles({-90, 0, 0});
-        figure->transform().setLocalPosition({0, 0.14f, -0.9f});
+        const struct {
+            engine::Vector3 euler, at;
+        } falls[] = {{{-90, 0, 0}, {0, 0.14f, -0.9f}},
+                     {{90, 0, 0}, {0, 0.14f, 0.9f}},
+                     {{0, 0, 90}, {-0.9f, 0.14f, 0}},
+                     {{0, 0, -90}, {0.9f, 0.14f, 0}}};
+        for (const auto& fall : falls) {
+            figure->transform().setLocalEulerAngles(fall.euler);
+            figure->transform().setLocalPosition(fall.at);
+            if (!buried()) break;
+        }
         if (buried()) {
-            figure->transform().setLocalEulerAngles({90, 0, 0});
-            figure->transform().setLocalPosition({0, 0.14f, 0.9f});
-            if (buried()) {
-                figure->transform().setLocalEulerAngles({-90, 0, 0});
-                figure->transform().setLocalPosition({0, 0.14f, -0.9f});
-            }
+            figure->transform().setLocalEulerAngles(falls[0].euler);
+            figure->transform().setLocalPosition(falls[0].at);
         }
     }
     c.timeDiedVisual = engine::Time::time();
