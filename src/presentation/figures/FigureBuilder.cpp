@@ -1,6 +1,7 @@
 #include "presentation/figures/FigureBuilder.h"
 
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "presentation/figures/ArmSolver.h"
@@ -126,6 +127,8 @@ Object* FigureBuilder::Build(Character& character) {
     Mount(*figure, "VestSlot", {0, 1.12f, 0}, {1.5f, 1.9f, 1.0f});
     Object* head = Mount(*figure, "Head", {0, 1.58f, 0});
     if (!character.headCenter) character.headCenter = Mount(*head, "headCenter", {0, 0, 0});
+    // Where the close-up cameras look at the body: it falls with the figure.
+    if (!character.torsoCenter) character.torsoCenter = Mount(*figure, "torsoCenter", {0, 1.1f, 0});
     if (soldier && !soldier->armRenderer) soldier->armRenderer = arms->GetComponent<engine::Renderer>();
     FigureParts::SetLayerRecursive(*figure, character.isPlayer() ? FigureParts::kFriendlyLayer : 0, false);
     return figure;
