@@ -157,3 +157,19 @@ void RurozListDataWeapon::ReadFields(RurozListDataWeapon& w, const engine::Field
     f.Read("usesBaseStats", w.usesBaseStats);
     EquipmentStatBonus::ReadList(f, "statBonuses", w.statBonuses);
 }
+
+RurozListDataWeapon RurozListDataWeapon::ValuesOf(const Gun& gun) {
+    RurozListDataWeapon values;
+    values.usesBaseStats = true;
+    values.baseAccuracy = gun.accuracy;
+    values.baseDamage = gun.power;
+    values.baseFireDelay = gun.timeBetweenShots;
+    values.baseNoise = gun.noise;
+    values.baseWeight = gun.speedImpact;
+    values.accuracy = gun.ModifiedAccuracy();
+    values.damage = gun.ModifiedPower();
+    values.fireDelay = gun.ModifiedTimeBetweenShots();
+    values.noise = gun.ModifiedNoiseUnmultiplied();
+    values.range = gun.range;
+    return values;
+}

@@ -51,6 +51,10 @@ public:
 
     std::string myAttachmentString() const;
 
+    // An entry holding a built gun's values: its own as the base, with its parts' changes as the stats, so
+    // the rows read exactly as a catalogue gun's would.
+    static RurozListDataWeapon ValuesOf(const Gun& gun);
+
     // The gun entry of a custom gun's base: looked up in "Guns", then in "Premium".
     static RurozListDataWeapon* GetGunEntry(const std::string& id);
 

@@ -152,18 +152,7 @@ void RurozDetailPanel::GunStats(Gun& g) {
         g.timeBetweenShots = w->fireDelay;
         g.speedImpact = w->baseWeight;
     }
-    RurozListDataWeapon t;
-    t.usesBaseStats = true;
-    t.baseAccuracy = g.accuracy;
-    t.baseDamage = g.power;
-    t.baseFireDelay = g.timeBetweenShots;
-    t.baseNoise = g.noise;
-    t.baseWeight = g.speedImpact;
-    t.accuracy = g.ModifiedAccuracy();
-    t.damage = g.ModifiedPower();
-    t.fireDelay = g.ModifiedTimeBetweenShots();
-    t.noise = g.ModifiedNoiseUnmultiplied();
-    t.range = g.range;
+    const RurozListDataWeapon t = RurozListDataWeapon::ValuesOf(g);
 
     bool catalogue = !equipTab;
     if (catalogue) {

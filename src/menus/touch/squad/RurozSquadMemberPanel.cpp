@@ -213,18 +213,7 @@ void RurozSquadMemberPanel::RecalcStats(const RurozListDataWeapon& aWeapon,
                 gun->AttachPart(id, -1, false);
         }
     }
-    RurozListDataWeapon values;
-    values.usesBaseStats = true;
-    values.baseAccuracy = gun->accuracy;
-    values.baseDamage = gun->power;
-    values.baseFireDelay = gun->timeBetweenShots;
-    values.baseNoise = gun->noise;
-    values.baseWeight = gun->speedImpact;
-    values.accuracy = gun->ModifiedAccuracy();
-    values.damage = gun->ModifiedPower();
-    values.fireDelay = gun->ModifiedTimeBetweenShots();
-    values.noise = gun->ModifiedNoiseUnmultiplied();
-    values.range = gun->range;
+    const RurozListDataWeapon values = RurozListDataWeapon::ValuesOf(*gun);
     for (int i = 0; i < values.GetStatCount(); ++i)
         AddStat(i, Upper(values.GetStatName(i)), values.GetStatValue(i, false), values.GetStatDesc(i),
                 values.GetAttribute(i));

@@ -293,19 +293,7 @@ void RurozWorkbenchDetailsPanel::RefreshGun() {
 void RurozWorkbenchDetailsPanel::RecalcStats() {
     Gun* gun = previewGun();
     if (!gun) return;
-    // A weapon entry of the mounted gun's values, so the rows read exactly as a catalogue gun's would.
-    RurozListDataWeapon values;
-    values.usesBaseStats = true;
-    values.baseAccuracy = gun->accuracy;
-    values.baseDamage = gun->power;
-    values.baseFireDelay = gun->timeBetweenShots;
-    values.baseNoise = gun->noise;
-    values.baseWeight = gun->speedImpact;
-    values.accuracy = gun->ModifiedAccuracy();
-    values.damage = gun->ModifiedPower();
-    values.fireDelay = gun->ModifiedTimeBetweenShots();
-    values.noise = gun->ModifiedNoiseUnmultiplied();
-    values.range = gun->range;
+    const RurozListDataWeapon values = RurozListDataWeapon::ValuesOf(*gun);
     for (int i = 0; i < values.GetStatCount(); ++i) {
         std::string name = values.GetStatName(i);
         for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
