@@ -100,7 +100,11 @@ TEST_F(SquadMainTest, TheFiguresWearTheirHeadsAndColouredGuns) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->portraitNum, 5);
     ASSERT_NE(first->newFace.get(), nullptr) << "a head on the figure";
-    EXPECT_NE(first->gameObject()->FindDescendant("Head_Skin"), nullptr);
+    engine::Object* skin = first->gameObject()->FindDescendant("Head_Skin");
+    ASSERT_NE(skin, nullptr);
+    ASSERT_NE(first->myGun.get(), nullptr);
+    EXPECT_GT(skin->transform().position().y, first->myGun->gameObject()->transform().position().y)
+        << "on the shoulders, above the gun";
 
     auto bodyColour = [&](int k) {
         Gun* gun = meshes->GetSoldier(k)->myGun.get();

@@ -18,6 +18,7 @@
 #include "menus/touch/preview/RurozPreviewModel.h"
 #include "menus/touch/squad/RurozColorizer.h"
 #include "menus/touch/squad/RurozColorpicker.h"
+#include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/HeadFaces.h"
 
 using engine::Object;
@@ -159,7 +160,11 @@ void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
               record->helmetColor);
         // The head of his portrait, as the battle's figure wears it; while recruiting the wizard puts the
         // recruit's face on.
-        if (!isCreation) HeadFaces::SetFaceTexture(*model, record->portrait);
+        // The body is built first, so that the head finds its mount on the neck.
+        if (!isCreation) {
+            FigureBuilder::Build(*model);
+            HeadFaces::SetFaceTexture(*model, record->portrait);
+        }
         SetLayerRecursive(model->gameObject(), 0);
     }
 }

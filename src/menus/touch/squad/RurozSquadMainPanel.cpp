@@ -31,8 +31,9 @@ RurozSoldierPreview* Card(const Object* panel) {
 Object* Layer(Object* panel, const char* name) {
     Object* layer = ShellSceneKit::AddChild(panel, name);
     layer->AddComponent<engine::Panel>()->depth = 20;
-    ShellSceneKit::AddSprite(layer, "Backdrop", "White", 1240, 560, engine::Color(0.09f, 0.12f, 0.17f, 1),
-                             {0, -20, 0})
+    // A little taller than the panel's own backdrop: the card's lowest texts stand below it.
+    ShellSceneKit::AddSprite(layer, "Backdrop", "White", 1240, 620, engine::Color(0.09f, 0.12f, 0.17f, 1),
+                             {0, -40, 0})
         ->depth = -10;
     return layer;
 }
@@ -156,7 +157,7 @@ RurozSquadMainPanel* RurozSquadMainPanel::Build(Object* panel, int soldier) {
     opens(skills, kSkillsLayer);
     opens(perks, kPerksLayer);
     for (Object* layer : {skillsLayer, perksLayer}) {
-        opens(RurozMenuLayout::AddButton(layer, "CloseButton", "CLOSE", {480, 225, 0}, 200, 56), "");
+        opens(RurozMenuLayout::AddButton(layer, "CloseButton", "CLOSE", {480, -250, 0}, 200, 56), "");
         // Closed until a button opens it: a panel never opened holds no points to save.
         layer->SetActive(false);
     }

@@ -171,9 +171,9 @@ RurozSquadPerksPanel* RurozSquadPerksPanel::Create(Object* parent, int soldier) 
     // The soldier on the left, the perk shown in the middle, the tier buttons along the bottom.
     const std::pair<const char*, engine::Vector3> texts[] = {
         {"ManName", {-470, 150, 0}}, {"CurrLevel", {-520, 100, 0}}, {"NextLevel", {-420, 100, 0}},
-        {"PerkName", {60, 150, 0}},  {"PerkDesc", {60, 80, 0}},     {"PerkLevel", {-120, 150, 0}}};
+        {"PerkName", {100, 130, 0}}, {"PerkDesc", {100, 60, 0}},    {"PerkLevel", {-280, 150, 0}}};
     for (const auto& [name, at] : texts) RurozMenuLayout::AddText(panel, name, "", 24, at);
-    Object* icon = ShellSceneKit::AddChild(panel, "PerkIcon", {-120, 60, 0});
+    Object* icon = ShellSceneKit::AddChild(panel, "PerkIcon", {-280, 60, 0});
     icon->AddComponent<engine::Sprite>()->width = 90;
     Object::Create("SexyLine", panel);
     const engine::Ref<RurozSquadPerksPanel> self(perks);

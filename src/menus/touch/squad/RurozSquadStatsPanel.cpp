@@ -214,6 +214,11 @@ RurozSquadStatsPanel* RurozSquadStatsPanel::Create(Object* parent, int soldier) 
                                                              {"DamageTaken", {400, 20, 0}},
                                                              {"SpecialActions", {400, -30, 0}}};
     for (const auto& [name, at] : texts) text(name, at);
+    const std::pair<const char*, float> captions[] = {
+        {"KILLS", 120}, {"ASSISTS", 70}, {"DAMAGE TAKEN", 20}, {"SPECIAL ACTIONS", -30}};
+    for (const auto& [caption, y] : captions)
+        RurozMenuLayout::AddText(panel, std::string("Caption") + caption, caption, 20, {300, y, 0},
+                                 RurozMenuLayout::kAccent);
     for (int i = 0; i < 6; ++i) {
         const float y = 200.f - 50.f * float(i);
         text("SkillName" + std::to_string(i), {-220, y, 0});
