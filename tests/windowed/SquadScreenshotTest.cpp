@@ -12,6 +12,8 @@
 #include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +28,7 @@
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozColorpicker.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
@@ -131,6 +134,28 @@ protected:
         EXPECT_TRUE(c) << widget;
         return c ? image.At(c->x + dx, c->y) : Color32{};
     }
+    // The screen point (origin bottom left) of a model part drawn by the painter of `figure`.
+    static Vector2 ScreenPointOf(const Png& image, const std::string& figure, const Object& part) {
+        Widget* painter = UiDriver::FindWidget(figure);
+        auto feet = UiDriver::WidgetCenter(figure);
+        EXPECT_TRUE(painter && feet) << figure;
+        if (!painter || !feet) return {};
+        const Vector3 local =
+            painter->gameObject()->transform().InverseTransformPoint(part.transform().position());
+        return {feet->x + local.x * Unit(image), feet->y + local.y * Unit(image)};
+    }
+    // The share of pixels within `radius` of a point that pass `test`.
+    template <class Test>
+    static float ShareAround(const Png& image, Vector2 at, float radius, Test test) {
+        int all = 0, passed = 0;
+        for (float y = at.y - radius; y <= at.y + radius; y += 1)
+            for (float x = at.x - radius; x <= at.x + radius; x += 1) {
+                if (x < 0 || y < 0 || x >= float(image.width) || y >= float(image.height)) continue;
+                ++all;
+                passed += test(image.At(x, y)) ? 1 : 0;
+            }
+        return all ? float(passed) / float(all) : 0.f;
+    }
     // Screen pixels per canvas unit (the canvas is 768 units high).
     static float Unit(const Png& image) { return float(image.height) / 768.f; }
 };
@@ -159,6 +184,25 @@ TEST_F(SquadScreenshotTest, TheRosterShowsMemberCardsAndTheSoldiersFigures) {
                                        feet->y + 160 * u, backdrop, 40),
                   0.3f)
             << figure << ": the figure's region holds figure pixels";
+
+        PlayerCharacter* model = RurozSoldierMeshes::Instance()->GetSoldier(k);
+        ASSERT_NE(model, nullptr);
+        // The face of his portrait: skin, warmer than it is blue.
+        const Object* skin = model->gameObject()->FindDescendant("Head_Skin");
+        ASSERT_NE(skin, nullptr) << figure << " wears a head";
+        const Vector2 face = ScreenPointOf(shot, figure, *skin);
+        EXPECT_GT(ShareAround(shot, face - Vector2{0, 3 * u}, 2 * u,
+                              [](Color32 c) { return int(c.r) > int(c.b) + 30 && c.r > c.g; }),
+                  0.5f)
+            << figure << ": the face shows";
+        // The gun in gun metal, not plain white.
+        ASSERT_TRUE(model->myGun) << figure;
+        const Vector2 gun = ScreenPointOf(shot, figure, *model->myGun->gameObject());
+        EXPECT_LT(
+            ShareAround(shot, gun, 2 * u, [](Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }),
+            0.1f)
+            << figure << ": the gun is not white";
+        EXPECT_GT(face.y, gun.y + 10 * u) << figure << ": the head sits on the shoulders";
     }
 }
 
@@ -186,6 +230,35 @@ TEST_F(SquadScreenshotTest, ASoldierCardShowsTwoPatches) {
     auto* figure = dynamic_cast<RurozPreviewPainter*>(RurozHelper::GetComponent<Widget>(panel, "Figure"));
     ASSERT_NE(figure, nullptr);
     EXPECT_GT(figure->triangleCount(), 20u) << "the soldier stands beside his card";
+}
+
+// The skill points open over the soldier's panel, drawn above his card with their rows and buttons; the
+// perks open in their place.
+TEST_F(SquadScreenshotTest, TheSkillPointsOpenOverTheSoldiersPanel) {
+    RUN_UNDER_XVFB();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    Squad();
+    RurozData::Instance()->GetSquaddie(1, 1)->skillPoints = 4;
+    ASSERT_NO_FATAL_FAILURE(Open("SoldierPanel1"));
+    const Png before = Shot("soldier_panel");
+    const Vector2 card = *UiDriver::WidgetCenter("CardPlate");
+    const Color32 plate = before.At(card.x, card.y + 40);
+    Tap("SkillsButton");
+    Tap("Plus,1");
+    Frames(4);
+    Png shot = Shot("skill_points");
+    EXPECT_LT(ShareAround(shot, card + Vector2{0, 40}, 6, [&](Color32 c) { return Distance(c, plate) < 20; }),
+              0.2f)
+        << "the card's light plate is covered";
+    for (const char* widget : {"SkillAmount1", "Plus,1", "Minus,1", "ConfirmButton", "CloseButton"})
+        EXPECT_GE(Colours(shot, widget), 2u) << widget << " is drawn";
+
+    Tap("CloseButton");
+    Tap("PerksButton");
+    Frames(4);
+    Png perks = Shot("perks");
+    for (const char* widget : {"PerkName", "PerkLevel", "PerkButton,30"})
+        EXPECT_GE(Colours(perks, widget), 2u) << widget << " is drawn";
 }
 
 TEST_F(SquadScreenshotTest, TheColourPickerOpensOverTheWorkbench) {

@@ -16,8 +16,10 @@
 #include "engine/render/Renderer.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/preview/RurozPreviewModel.h"
-#include "menus/touch/squad/RurozColorpicker.h"
 #include "menus/touch/squad/RurozColorizer.h"
+#include "menus/touch/squad/RurozColorpicker.h"
+#include "presentation/figures/FigureBuilder.h"
+#include "presentation/figures/HeadFaces.h"
 
 using engine::Object;
 using engine::Ref;
@@ -28,7 +30,8 @@ Ref<RurozSoldierMeshes>& Holder() {
     static Ref<RurozSoldierMeshes> holder;
     return holder;
 }
-const engine::ResetRegistration kReset{"RurozSoldierMeshes", engine::ResetScope::Process, [] { Holder() = {}; }};
+const engine::ResetRegistration kReset{"RurozSoldierMeshes", engine::ResetScope::Process,
+                                       [] { Holder() = {}; }};
 
 const char* kGearHolder = "Gear";
 
@@ -36,9 +39,28 @@ void Paint(Gear* piece, int packed) {
     if (piece && packed > 0)
         RurozColorizer::SetColor(piece->gameObject(), RurozColorpicker::IntToColor(packed));
 }
+
+// Gun metal, packed, for a body the player has not coloured.
+constexpr int kGunMetal = 0x474C54;
+
+// The gun's colours as the workbench shows them: the body and every part in the player's colour, or in
+// their own colours where he chose none (a catalogue gun has none of his).
+void PaintGun(Gun& gun, const RurozGunSaveInfo* custom) {
+    using Type = EquipmentPiece::EquipmentType;
+    RurozPreviewModel::PaintParts(gun);
+    gun.SetColor(Type::Gun, custom && custom->baseGunColor > 0 ? custom->baseGunColor : kGunMetal);
+    if (!custom) return;
+    gun.SetColor(Type::Grip, custom->gripColor);
+    gun.SetColor(Type::Muzzle, custom->suppColor);
+    gun.SetColor(Type::SightsOptics, custom->sightsColor);
+    gun.SetColor(Type::UpperRail, custom->irColor);
+    gun.SetColor(Type::SideRail, custom->lightColor);
+}
 }  // namespace
 
-RurozSoldierMeshes* RurozSoldierMeshes::Instance() { return Holder().get(); }
+RurozSoldierMeshes* RurozSoldierMeshes::Instance() {
+    return Holder().get();
+}
 
 void RurozSoldierMeshes::Awake() {
     Holder() = this;
@@ -60,7 +82,9 @@ PlayerCharacter* RurozSoldierMeshes::GetSoldier(int index) const {
     return index >= 1 && index <= 4 ? characters[size_t(index - 1)].get() : nullptr;
 }
 
-void RurozSoldierMeshes::SetLayerRecursive(Object* object, int layer) { RurozHelper::SetChildLayers(object, layer); }
+void RurozSoldierMeshes::SetLayerRecursive(Object* object, int layer) {
+    RurozHelper::SetChildLayers(object, layer);
+}
 
 void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
     if (squad == currSquad && !force) return;
@@ -91,11 +115,12 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
             // Showing a soldier never makes a record: without his custom gun he holds his catalogue gun.
             if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
             if (!record->gun.empty()) model->LoadGun(record->gun);
+            if (model->myGun) PaintGun(*model->myGun, nullptr);
             // Before the first recruitment every soldier is empty-handed, and that is no fault.
             if (!record->gun.empty() || !RurozSaveDataGuns::GunSave().empty())
                 engine::Log::Warning("soldier models: Sq" + std::to_string(squad) + "Squaddie" +
-                                     std::to_string(n) + " has no gun record " + std::to_string(record->gunId) +
-                                     "; showing " +
+                                     std::to_string(n) + " has no gun record " +
+                                     std::to_string(record->gunId) + "; showing " +
                                      (record->gun.empty() ? "no gun" : "the catalogue gun " + record->gun));
             if (model->myGun) SetLayerRecursive(model->myGun->gameObject(), 0);
             continue;
@@ -110,6 +135,7 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
                                  std::to_string(n) + " (gun " + std::to_string(record->gunId) + ")");
             continue;
         }
+        PaintGun(*model->myGun, RurozSaveDataGuns::GunSave().Find(record->gunId));
         SetLayerRecursive(model->myGun->gameObject(), 0);
     }
 }
@@ -126,10 +152,19 @@ void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
         std::string helmet = record->alternateHelmet.empty() ? record->helmet : record->alternateHelmet;
         std::string face = record->alternateFacegear.empty() ? record->facegear : record->alternateFacegear;
         if (squadEntry) {
-            uniform = squadEntry->defaultUniform, vest = squadEntry->defaultVest, helmet = squadEntry->defaultHelmet;
+            uniform = squadEntry->defaultUniform, vest = squadEntry->defaultVest,
+            helmet = squadEntry->defaultHelmet;
             face.clear();
         }
-        Dress(*model, {uniform, vest, helmet, face}, record->uniformColor, record->vestColor, record->helmetColor);
+        Dress(*model, {uniform, vest, helmet, face}, record->uniformColor, record->vestColor,
+              record->helmetColor);
+        // The head of his portrait, as the battle's figure wears it; while recruiting the wizard puts the
+        // recruit's face on.
+        // The body is built first, so that the head finds its mount on the neck.
+        if (!isCreation) {
+            FigureBuilder::Build(*model);
+            HeadFaces::SetFaceTexture(*model, record->portrait);
+        }
         SetLayerRecursive(model->gameObject(), 0);
     }
 }
@@ -138,11 +173,13 @@ void RurozSoldierMeshes::RefreshGun(int i, const std::string& previewGun) {
     if (i < 0 || i > 3 || !characters[size_t(i)]) return;
     PlayerCharacter& model = *characters[size_t(i)];
     model.LoadGun(previewGun);
-    if (model.myGun) SetLayerRecursive(model.myGun->gameObject(), 0);
+    if (!model.myGun) return;
+    PaintGun(*model.myGun, nullptr);
+    SetLayerRecursive(model.myGun->gameObject(), 0);
 }
 
-void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor,
-                               int vestColor, int helmetColor) {
+void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids,
+                               int uniformColor, int vestColor, int helmetColor) {
     Object* body = model.gameObject();
     if (Object* old = body->FindChild(kGearHolder)) Object::DestroyImmediate(old);
     Object* holder = Object::Create(kGearHolder, body);

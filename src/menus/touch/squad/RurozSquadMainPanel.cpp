@@ -6,13 +6,17 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/RurozUISlider.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSquadFigureMount.h"
+#include "menus/touch/squad/RurozSquadPerksPanel.h"
+#include "menus/touch/squad/RurozSquadStatsPanel.h"
 #include "shell/PlayerValues.h"
 #include "shell/ShellSceneKit.h"
 
@@ -21,6 +25,17 @@ using engine::Object;
 namespace {
 RurozSoldierPreview* Card(const Object* panel) {
     return RurozHelper::GetComponent<RurozSoldierPreview>(panel, "Soldier");
+}
+
+// A closed layer over the whole main panel, drawn and tapped above it, with its close button.
+Object* Layer(Object* panel, const char* name) {
+    Object* layer = ShellSceneKit::AddChild(panel, name);
+    layer->AddComponent<engine::Panel>()->depth = 20;
+    // A little taller than the panel's own backdrop: the card's lowest texts stand below it.
+    ShellSceneKit::AddSprite(layer, "Backdrop", "White", 1240, 620, engine::Color(0.09f, 0.12f, 0.17f, 1),
+                             {0, -40, 0})
+        ->depth = -10;
+    return layer;
 }
 }  // namespace
 
@@ -35,6 +50,20 @@ void RurozSquadMainPanel::Start() {
 
 void RurozSquadMainPanel::OnDestroy() {
     Watch(false);
+}
+
+void RurozSquadMainPanel::Update() {
+    const Object* skills = gameObject()->FindChild(kSkillsLayer);
+    const Object* perks = gameObject()->FindChild(kPerksLayer);
+    if (!(skills && skills->activeSelf()) && !(perks && perks->activeSelf())) return;
+    // Scrolling or jumping to another panel closes what was opened here.
+    if (RurozUISlider* root = RurozUISlider::Instance(); root && root->GetCurrPanel() != gameObject()->name())
+        Open("");
+}
+
+void RurozSquadMainPanel::Open(const std::string& layer) {
+    for (const char* name : {kSkillsLayer, kPerksLayer})
+        if (Object* o = gameObject()->FindChild(name)) o->SetActive(layer == name);
 }
 
 void RurozSquadMainPanel::Watch(bool on) {
@@ -107,10 +136,31 @@ RurozSquadMainPanel* RurozSquadMainPanel::Build(Object* panel, int soldier) {
         RurozMenuLayout::AddButton(panel, "LoadoutButton", "LOADOUT", {-60, -250, 0}, 200, 56);
     loadout->gameObject()->AddComponent<RurozJumpToEvent>()->panelName =
         "LoadoutPanel" + std::to_string(soldier);
+    engine::Button* skills =
+        RurozMenuLayout::AddButton(panel, "SkillsButton", "SKILLS", {-60, -180, 0}, 200, 56);
+    engine::Button* perks =
+        RurozMenuLayout::AddButton(panel, "PerksButton", "PERKS", {-60, -110, 0}, 200, 56);
+    Object* skillsLayer = Layer(panel, kSkillsLayer);
+    RurozSquadStatsPanel::Create(skillsLayer, soldier);
+    Object* perksLayer = Layer(panel, kPerksLayer);
+    RurozSquadPerksPanel::Create(perksLayer, soldier);
     // Set up while inactive, so that the panel wakes with its slot.
     panel->SetActive(false);
     auto* main = panel->AddComponent<RurozSquadMainPanel>();
     main->soldierIndex = soldier;
+    const engine::Ref<RurozSquadMainPanel> self(main);
+    auto opens = [self](engine::Button* button, std::string layer) {
+        button->onClick.push_back([self, layer](engine::Button&) {
+            if (self) self->Open(layer);
+        });
+    };
+    opens(skills, kSkillsLayer);
+    opens(perks, kPerksLayer);
+    for (Object* layer : {skillsLayer, perksLayer}) {
+        opens(RurozMenuLayout::AddButton(layer, "CloseButton", "CLOSE", {480, -250, 0}, 200, 56), "");
+        // Closed until a button opens it: a panel never opened holds no points to save.
+        layer->SetActive(false);
+    }
     panel->SetActive(true);
     return main;
 }

@@ -11,9 +11,13 @@ class RurozSaveDataSquaddie;
 
 // One soldier's main panel on the squad screens: his soldier card (child "Soldier") and the icon of his gun
 // (child "WeaponIcon"). Shows slot `soldierIndex` of the squad selected now and redraws on a squad change
-// or a change of the soldier's record.
+// or a change of the soldier's record. "SkillsButton" and "PerksButton" open his skill points and perks
+// panels over it (children `kSkillsLayer`, `kPerksLayer`); leaving the panel closes them, which saves the
+// points spent.
 class RurozSquadMainPanel : public engine::Component, public IRefreshable {
 public:
+    static constexpr const char* kSkillsLayer = "SkillsLayer";
+    static constexpr const char* kPerksLayer = "PerksLayer";
     int soldierIndex = 1;
 
     void Refresh() override;
@@ -28,8 +32,11 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    // Opens that layer (closing the other one), or closes both for "".
+    void Open(const std::string& layer);
     // Registers with "SelectedSquad" and with the soldier record of the squad selected now (leaving the one
     // of the squad selected before); `on` false leaves both.
     void Watch(bool on);

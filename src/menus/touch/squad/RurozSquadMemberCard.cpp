@@ -7,10 +7,14 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/Statistics.h"
 #include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
+#include "presentation/figures/HeadFaces.h"
 #include "shell/PlayerValues.h"
 
 float RurozSquadMemberCard::ExperienceOf(const RurozSaveDataSquaddie& record) {
@@ -48,6 +52,31 @@ void RurozSquadMemberCard::SetText(const std::string& child, const std::string& 
     if (auto* label = RurozHelper::GetComponent<engine::Label>(gameObject(), child)) label->text = text;
 }
 
+void RurozSquadMemberCard::ShowPortrait() {
+    engine::Object* profile = RurozHelper::GetChild(gameObject(), "Profile");
+    if (!profile || portraitIndex == shownPortrait_) return;
+    engine::Object* face = profile->FindChild("Face");
+    if (!face) {
+        face = engine::Object::Create("Face", profile);
+        face->transform().setLocalPosition({0, 8, 0});
+        face->AddComponent<RurozPreviewPainter>()->depth = 2;
+    }
+    while (face->childCount() > 0) engine::Object::DestroyImmediate(face->GetChild(0));
+    int head = portraitIndex;
+    if (head < 0 || head >= HeadFaces::kHeadCount) {
+        engine::Log::Warning("member card: portrait " + std::to_string(head) +
+                             " has no head; the first is shown");
+        head = 0;
+    }
+    if (const engine::Object* blueprint = HeadFaces::LoadHead(HeadFaces::headBlueprints()[size_t(head)])) {
+        engine::Object* model = engine::Object::Instantiate(*blueprint, face, false);
+        model->transform().setLocalScale({230, 230, 230});
+        // Facing the eye, turned a little as the figures stand.
+        model->transform().setLocalRotation(engine::Quaternion::Euler(0, 160, 0));
+    }
+    shownPortrait_ = portraitIndex;
+}
+
 void RurozSquadMemberCard::Refresh() {
     const int squad = PlayerValues::CurrentlySelectedSquadIndex();
     RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, index);
@@ -70,6 +99,7 @@ void RurozSquadMemberCard::Refresh() {
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     SetText("Class", upper);
     SetText("Level", "LVL " + std::to_string(record->level));
+    ShowPortrait();
     if (auto* slider = RurozHelper::GetComponent<engine::Slider>(gameObject(), "Health"))
         slider->setValue(experience);
     if (RurozHeaderBar* header = RurozHeaderBar::Instance())

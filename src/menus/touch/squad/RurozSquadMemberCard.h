@@ -7,7 +7,8 @@
 class RurozSaveDataSquaddie;
 
 // One soldier's summary card on the roster: name (a line per word), class, level, portrait and progress to
-// the next level. Shows slot `index` of the squad selected now.
+// the next level. Shows slot `index` of the squad selected now. The portrait is the head his figure wears,
+// drawn on child "Face" of "Profile".
 class RurozSquadMemberCard : public engine::Component, public IRefreshable {
 public:
     int index = 1;
@@ -27,6 +28,9 @@ protected:
 
 private:
     void SetText(const std::string& child, const std::string& text) const;
+    // Puts the head of `portraitIndex` on the profile, unless it shows that head already.
+    void ShowPortrait();
     int watchedSquad_ = -1;
+    int shownPortrait_ = -1;
     bool started_ = false;
 };

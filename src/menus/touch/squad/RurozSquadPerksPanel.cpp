@@ -14,6 +14,7 @@
 #include "menus/touch/RurozMenuLayout.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
+#include "shell/ShellSceneKit.h"
 
 using engine::Object;
 
@@ -167,9 +168,12 @@ RurozSquadPerksPanel* RurozSquadPerksPanel::Create(Object* parent, int soldier) 
     Object* panel = Object::Create("SquadPerksPanel" + std::to_string(soldier), parent);
     auto* perks = panel->AddComponent<RurozSquadPerksPanel>();
     perks->soldierIndex = soldier;
-    for (const char* name : {"ManName", "CurrLevel", "NextLevel", "PerkName", "PerkDesc", "PerkLevel"})
-        RurozMenuLayout::AddText(panel, name, "", 24, {0, 0, 0});
-    Object* icon = Object::Create("PerkIcon", panel);
+    // The soldier on the left, the perk shown in the middle, the tier buttons along the bottom.
+    const std::pair<const char*, engine::Vector3> texts[] = {
+        {"ManName", {-470, 150, 0}}, {"CurrLevel", {-520, 100, 0}}, {"NextLevel", {-420, 100, 0}},
+        {"PerkName", {100, 130, 0}}, {"PerkDesc", {100, 60, 0}},    {"PerkLevel", {-280, 150, 0}}};
+    for (const auto& [name, at] : texts) RurozMenuLayout::AddText(panel, name, "", 24, at);
+    Object* icon = ShellSceneKit::AddChild(panel, "PerkIcon", {-280, 60, 0});
     icon->AddComponent<engine::Sprite>()->width = 90;
     Object::Create("SexyLine", panel);
     const engine::Ref<RurozSquadPerksPanel> self(perks);

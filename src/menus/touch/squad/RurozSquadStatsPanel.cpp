@@ -203,22 +203,35 @@ RurozSquadStatsPanel* RurozSquadStatsPanel::Create(Object* parent, int soldier) 
     auto text = [&](const std::string& name, engine::Vector3 at) {
         RurozMenuLayout::AddText(panel, name, "", 24, at);
     };
-    for (const char* name : {"FactionText", "ManName", "CurrLevel", "NextLevel", "SkillPointsRemaining",
-                             "Kills", "Assists", "DamageTaken", "SpecialActions"})
-        text(name, {0, 0, 0});
+    // The soldier on the left, his ratings in the middle, his points and counters on the right.
+    const std::pair<const char*, engine::Vector3> texts[] = {{"FactionText", {-470, 200, 0}},
+                                                             {"ManName", {-470, 150, 0}},
+                                                             {"CurrLevel", {-520, 100, 0}},
+                                                             {"NextLevel", {-420, 100, 0}},
+                                                             {"SkillPointsRemaining", {400, 200, 0}},
+                                                             {"Kills", {400, 120, 0}},
+                                                             {"Assists", {400, 70, 0}},
+                                                             {"DamageTaken", {400, 20, 0}},
+                                                             {"SpecialActions", {400, -30, 0}}};
+    for (const auto& [name, at] : texts) text(name, at);
+    const std::pair<const char*, float> captions[] = {
+        {"KILLS", 120}, {"ASSISTS", 70}, {"DAMAGE TAKEN", 20}, {"SPECIAL ACTIONS", -30}};
+    for (const auto& [caption, y] : captions)
+        RurozMenuLayout::AddText(panel, std::string("Caption") + caption, caption, 20, {300, y, 0},
+                                 RurozMenuLayout::kAccent);
     for (int i = 0; i < 6; ++i) {
         const float y = 200.f - 50.f * float(i);
-        text("SkillName" + std::to_string(i), {-300, y, 0});
-        text("SkillAmount" + std::to_string(i), {0, y, 0});
+        text("SkillName" + std::to_string(i), {-220, y, 0});
+        text("SkillAmount" + std::to_string(i), {-20, y, 0});
         for (const std::string& id : {"Plus," + std::to_string(i), "Minus," + std::to_string(i)}) {
             engine::Button* b = RurozMenuLayout::AddButton(panel, id, id[0] == 'P' ? "+" : "-",
-                                                           {id[0] == 'P' ? 200.f : 120.f, y, 0}, 60, 44);
+                                                           {id[0] == 'P' ? 180.f : 110.f, y, 0}, 60, 44);
             b->onClick.push_back([self, id](engine::Button&) {
                 if (self) self->ButtonPressed(id);
             });
         }
     }
-    engine::Button* confirm = RurozMenuLayout::AddButton(panel, "ConfirmButton", "CONFIRM", {0, -200, 0});
+    engine::Button* confirm = RurozMenuLayout::AddButton(panel, "ConfirmButton", "CONFIRM", {0, -140, 0});
     confirm->onClick.push_back([self](engine::Button&) {
         if (self) self->ButtonPressed("ConfirmButton");
     });
