@@ -39,17 +39,7 @@ void RurozSoldierPreview::OnDestroy() {
 // Registers with the record of the squad selected now, leaving the one registered before: after a squad
 // change the card follows the soldier of the squad shown.
 void RurozSoldierPreview::Watch(bool on) {
-    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
-    if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
-        if (RurozSaveDataSquaddie* old = RurozData::Instance()->GetSquaddie(watchedSquad_, soldierID))
-            old->RemoveRefreshLink(this);
-        watchedSquad_ = -1;
-    }
-    if (!on || watchedSquad_ == squad) return;
-    if (RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, soldierID)) {
-        record->AddRefreshLink(this);
-        watchedSquad_ = squad;
-    }
+    link_.Follow(this, soldierID, on);
 }
 
 void RurozSoldierPreview::Refresh() {

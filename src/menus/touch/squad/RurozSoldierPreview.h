@@ -4,6 +4,7 @@
 #include "campaign/IRefreshable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "menus/touch/squad/RurozSquaddieLink.h"
 
 class PlayerCharacter;
 class RurozSaveDataSquaddie;
@@ -69,5 +70,5 @@ private:
     void ShowPatch(int id, const RurozSaveDataSquaddie& record, const std::string& slot);
     float checkOutTime_ = 0.f;
     // The squad whose record this card is registered with; -1 for none.
-    int watchedSquad_ = -1;
+    RurozSquaddieLink link_;
 };

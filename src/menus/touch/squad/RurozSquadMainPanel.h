@@ -3,6 +3,7 @@
 
 #include "campaign/IRefreshable.h"
 #include "engine/core/Component.h"
+#include "menus/touch/squad/RurozSquaddieLink.h"
 
 namespace engine {
 class Object;
@@ -40,6 +41,6 @@ private:
     // Registers with "SelectedSquad" and with the soldier record of the squad selected now (leaving the one
     // of the squad selected before); `on` false leaves both.
     void Watch(bool on);
-    int watchedSquad_ = -1;
+    RurozSquaddieLink link_;
     bool watchingSelection_ = false;
 };

@@ -80,17 +80,7 @@ void RurozSquadMemberPanel::Watch(bool on) {
             selected->RemoveRefreshLink(this);
         watchingSelection_ = on;
     }
-    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
-    if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
-        if (RurozSaveDataSquaddie* old = hub->GetSquaddie(watchedSquad_, soldierIndex))
-            old->RemoveRefreshLink(this);
-        watchedSquad_ = -1;
-    }
-    if (!on || watchedSquad_ == squad) return;
-    if (RurozSaveDataSquaddie* record = hub->GetSquaddie(squad, soldierIndex)) {
-        record->AddRefreshLink(this);
-        watchedSquad_ = squad;
-    }
+    link_.Follow(this, soldierIndex, on);
 }
 
 void RurozSquadMemberPanel::ShowSlot(const std::string& id, const std::string& number) {

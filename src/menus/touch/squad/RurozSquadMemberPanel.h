@@ -4,6 +4,7 @@
 #include "campaign/IRefreshable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "menus/touch/squad/RurozSquaddieLink.h"
 
 namespace engine {
 class Object;
@@ -48,7 +49,7 @@ protected:
 private:
     void Watch(bool on);
     void ShowSlot(const std::string& id, const std::string& number);
-    int watchedSquad_ = -1;
+    RurozSquaddieLink link_;
     bool watchingSelection_ = false;
     bool started_ = false;
 };

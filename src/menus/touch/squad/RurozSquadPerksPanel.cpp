@@ -87,17 +87,7 @@ engine::Vector3 RurozSquadPerksPanel::FitIcon(float w, float h) {
 
 // Registers with the record of the squad selected now, leaving the one registered before.
 void RurozSquadPerksPanel::Watch(bool on) {
-    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
-    if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
-        if (RurozSaveDataSquaddie* old = RurozData::Instance()->GetSquaddie(watchedSquad_, soldierIndex))
-            old->RemoveRefreshLink(this);
-        watchedSquad_ = -1;
-    }
-    if (!on || watchedSquad_ == squad) return;
-    if (RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, soldierIndex)) {
-        record->AddRefreshLink(this);
-        watchedSquad_ = squad;
-    }
+    link_.Follow(this, soldierIndex, on);
 }
 
 void RurozSquadPerksPanel::Start() {

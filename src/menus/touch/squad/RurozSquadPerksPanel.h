@@ -4,6 +4,7 @@
 #include "campaign/IRefreshable.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "menus/touch/squad/RurozSquaddieLink.h"
 
 namespace engine {
 class Object;
@@ -45,5 +46,5 @@ protected:
 private:
     void Watch(bool on);
     void SetText(const std::string& child, const std::string& text) const;
-    int watchedSquad_ = -1;
+    RurozSquaddieLink link_;
 };

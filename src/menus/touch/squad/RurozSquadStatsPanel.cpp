@@ -32,7 +32,7 @@ RurozSaveDataSquaddie* RurozSquadStatsPanel::Record() const {
 }
 
 RurozSaveDataSquaddie* RurozSquadStatsPanel::LoadedRecord() const {
-    return watchedSquad_ == -1 ? nullptr : RurozData::Instance()->GetSquaddie(watchedSquad_, soldierIndex);
+    return link_.record(soldierIndex);
 }
 
 int& RurozSquadStatsPanel::GetRatingByStatIndex(RurozSaveDataSquaddie& r, int index) {
@@ -74,17 +74,7 @@ std::string RurozSquadStatsPanel::NameKey(const RurozSaveDataSquaddie& record, i
 
 // Registers with the record of the squad selected now, leaving the one registered before.
 void RurozSquadStatsPanel::Watch(bool on) {
-    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
-    if (watchedSquad_ != -1 && (!on || watchedSquad_ != squad)) {
-        if (RurozSaveDataSquaddie* old = RurozData::Instance()->GetSquaddie(watchedSquad_, soldierIndex))
-            old->RemoveRefreshLink(this);
-        watchedSquad_ = -1;
-    }
-    if (!on || watchedSquad_ == squad) return;
-    if (RurozSaveDataSquaddie* record = Record()) {
-        record->AddRefreshLink(this);
-        watchedSquad_ = squad;
-    }
+    link_.Follow(this, soldierIndex, on);
 }
 
 void RurozSquadStatsPanel::Start() {

@@ -4,6 +4,7 @@
 
 #include "campaign/IRefreshable.h"
 #include "engine/core/Component.h"
+#include "menus/touch/squad/RurozSquaddieLink.h"
 
 namespace engine {
 class Object;
@@ -47,5 +48,5 @@ private:
     RurozSaveDataSquaddie* LoadedRecord() const;
     void Watch(bool on);
     void SetText(const std::string& child, const std::string& text) const;
-    int watchedSquad_ = -1;
+    RurozSquaddieLink link_;
 };
