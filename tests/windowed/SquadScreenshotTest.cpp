@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Png.h"
+#include "MenuWindowFixture.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
@@ -42,7 +43,7 @@ using windowed::Distance;
 namespace {
 
 // The squad screens drawn by the window backend on the virtual display.
-class SquadScreenshotTest : public windowed::WindowedFixture<EngineTest> {
+class SquadScreenshotTest : public windowed::MenuWindowFixture<EngineTest> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -56,33 +57,6 @@ protected:
         RurozMarketScreens::Register();  // the icon atlases
         RurozWorkbenchScreens::Register();
         RurozSquadScreens::Register();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_NO_FATAL_FAILURE(Frame());
-    }
-    void Mouse(InputEvent::Type type, Vector2 at) {
-        InputEvent e;
-        e.type = type;
-        e.position = at;
-        Input::Inject(e);
-        Frames(1);
-    }
-    void Settle() {
-        Frames(2);
-        for (int i = 0; i < 2000; ++i) {
-            bool moving = false;
-            for (auto& tab : RurozUISlider::Instance()->tabs) moving = moving || tab->autoScroll;
-            if (!moving) break;
-            Frames(1);
-        }
-        Frames(2);
-    }
-    void Tap(const std::string& widget) {
-        auto at = UiDriver::WidgetCenter(widget);
-        ASSERT_TRUE(at) << widget;
-        Mouse(InputEvent::Type::PointerDown, *at);
-        Mouse(InputEvent::Type::PointerUp, *at);
-        Settle();
     }
     void Open(const std::string& panel) {
         ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));

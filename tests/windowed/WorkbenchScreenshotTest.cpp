@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Png.h"
+#include "MenuWindowFixture.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
@@ -43,7 +44,7 @@ using windowed::Distance;
 namespace {
 
 // The workbench drawn by the window backend on the virtual display.
-class WorkbenchScreenshotTest : public windowed::WindowedFixture<EngineTest> {
+class WorkbenchScreenshotTest : public windowed::MenuWindowFixture<EngineTest> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -55,35 +56,6 @@ protected:
         ObjectDocument::SetSource([](const std::string& path) { return Resources::LoadJson(path); });
         RurozMenuScene::Register();
         RurozWorkbenchScreens::Register();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_NO_FATAL_FAILURE(Frame());
-    }
-    void Mouse(InputEvent::Type type, Vector2 at, int button) {
-        InputEvent e;
-        e.type = type;
-        e.position = at;
-        e.button = button;
-        Input::Inject(e);
-        Frames(1);
-    }
-    // Frames until no tab slides on its own any more.
-    void Settle() {
-        Frames(2);
-        for (int i = 0; i < 2000; ++i) {
-            bool moving = false;
-            for (auto& tab : RurozUISlider::Instance()->tabs) moving = moving || tab->autoScroll;
-            if (!moving) break;
-            Frames(1);
-        }
-        Frames(2);
-    }
-    void Tap(const std::string& widget) {
-        auto at = UiDriver::WidgetCenter(widget);
-        ASSERT_TRUE(at) << widget;
-        Mouse(InputEvent::Type::PointerDown, *at, 0);
-        Mouse(InputEvent::Type::PointerUp, *at, 0);
-        Settle();
     }
     // Pixels of a screen rectangle (pixels, origin bottom left) that stand out from `background`.
     static int Drawn(const Png& image, float x0, float y0, float x1, float y1, Color32 background) {
