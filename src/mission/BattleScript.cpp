@@ -79,6 +79,10 @@ void BattleScript::Update() {
                 return;
             }
     }
+    if (playerPlans) {
+        playerFrame(*battle);
+        return;
+    }
     // The door panel's confirmation: the doors stay as the level sets them.
     if (battle->state == State::SelectingDoors) {
         battle->state = State::SelectingSoldier;
@@ -118,6 +122,23 @@ void BattleScript::Update() {
         return;
     }
     layTurn(*battle);
+}
+
+void BattleScript::playerFrame(GameManager& battle) {
+    // A turn counts as played once the planning phase opens after it (its replay plays no new turn).
+    const bool planning = battle.state == State::ChoosingForTactic ||
+                          (battle.state == State::SelectingSoldier && !battle.isFirstTurn);
+    const int32_t played = int32_t(battle.recording().turns.size());
+    const bool over = battle.state == State::GameOver || battle.missionOver;
+    if ((planning || over) && !battle.doingInstantReplay && turnsReported_ < played) {
+        turnsLaid_ = played;
+        reportTurn(battle);
+        killedAtTurnStart_ = CountEnemies(battle, Killed);
+    }
+    if (!over) return;
+    finished = true;
+    say(std::string("mission over: ") + (battle.hasWon() ? "won" : battle.hasLost() ? "lost" : "ended") +
+        ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle.recording())));
 }
 
 void BattleScript::layTurn(GameManager& battle) {

@@ -90,8 +90,8 @@ TEST_F(InputScriptTest, OutOfRangeStampsAreRefusedWithTheLine) {
 
 TEST_F(InputScriptTest, ScreenshotStepsKeepTheirFrameAndName) {
     std::string error;
-    auto script = InputScript::Parse("5 screenshot b.png\n2 screenshot a.png\nwait 0.05\n2 screenshot c.png\n"
-                                     "5 tap 1 1\n",
+    auto script = InputScript::Parse("5 screenshot b.png  # the second\n2 screenshot a.png\nwait 0.05\n"
+                                     "2 screenshot c.png\n5 tap 1 1 # a tap\n",
                                      1.0f / 60, error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->ScreenshotsAt(5), (std::vector<std::string>{"b.png", "c.png"}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -20,6 +21,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A '#' that starts a word starts a comment, at the line's start or after an event.
+        for (size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1))
+            if (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))) {
+                line.erase(at);
+                break;
+            }
         std::istringstream words(line);
         std::string first;
         if (!(words >> first) || first[0] == '#') continue;

@@ -11,7 +11,7 @@
 namespace engine {
 
 // A replayable input script: one event a line, stamped with the frame it happens in.
-//   # comment
+//   # comment            also after an event: `41 tap 640 360  # the breach button`
 //   30 down 640 360        primary pointer down at pixel (640, 360)
 //   32 up 640 360
 //   40 move 100 200
