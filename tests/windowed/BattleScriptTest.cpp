@@ -51,14 +51,17 @@ int DarkPixelsAround(const Png& image, Point p, float r) {
     return dark;
 }
 
-// Pixels within `r` of the segment from `a` to `b` (past its ends by `r` too) that differ between the frames.
-int ChangedNearSegment(const Png& before, const Png& after, Point a, Point b, float r) {
-    const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+// Pixels within `r` of the segment from `a` to `b` that differ between the frames, on its middle part only
+// (from 15% to 85% of the way), between the two figures at its ends.
+int ChangedAlongSegment(const Png& before, const Png& after, Point a, Point b, float r) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
     int changed = 0;
     for (float y = std::min(a.y, b.y) - r; y <= std::max(a.y, b.y) + r; y += 1)
         for (float x = std::min(a.x, b.x) - r; x <= std::max(a.x, b.x) + r; x += 1) {
-            const float across = std::fabs((x - a.x) * dy - (y - a.y) * dx) / length;
-            if (across <= r) changed += Distance(before.At(x, y), after.At(x, y)) > 40;
+            const float along = ((x - a.x) * dx + (y - a.y) * dy) / length2;
+            const float across = std::fabs((x - a.x) * dy - (y - a.y) * dx) / std::sqrt(length2);
+            if (along >= 0.15f && along <= 0.85f && across <= r)
+                changed += Distance(before.At(x, y), after.At(x, y)) > 40;
         }
     return changed;
 }
@@ -112,17 +115,17 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
 
     // The door entry is the cutscene's close view, not the tactical one with its HUD.
     EXPECT_GT(ChangedShare(shots["door_entry.png"], shots["planning.png"]), 0.4f);
-    EXPECT_GT(DarkPixelsAround(shots["door_entry.png"], {640, 360}, 120), 2000) << "no figure in the close view";
+    EXPECT_GT(DarkPixelsAround(shots["door_entry.png"], {640, 360}, 120), 8000) << "no figure in the close view";
 
     // Planning: every soldier's figure stands where his cell is shown, and the portrait bar is drawn.
     const Png& planning = shots["planning.png"];
     for (size_t i = 0; i < std::size(kSoldiersInPlanning); ++i)
-        EXPECT_GE(DarkPixelsAround(planning, kSoldiersInPlanning[i], 6), 6) << "soldier " << i << " is not drawn";
+        EXPECT_GE(DarkPixelsAround(planning, kSoldiersInPlanning[i], 6), 40) << "soldier " << i << " is not drawn";
     const engine::Color32 frame = planning.At(30, 600);
     EXPECT_GT(std::min({frame.r, frame.g, frame.b}), 200) << "the first portrait's frame is not drawn";
 
-    // The shot: the frame changes along the line from the shooter to his target (tracer, muzzle, hit).
-    EXPECT_GT(ChangedNearSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 150)
+    // The shot: the frame changes along the line from the shooter to his target (tracer, hit).
+    EXPECT_GT(ChangedAlongSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 300)
         << "nothing of the shot is drawn between the shooter and his target";
 
     // The death: the shot's target stood on his cell before the shot (his dark legs and boots over it), no
@@ -143,5 +146,5 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
             const engine::Color32 c = end.At(x, y);
             orange += c.r > 200 && c.g > 120 && c.g < 200 && c.b < 80;
         }
-    EXPECT_GT(orange, 500) << "the mission-complete banner is not drawn";
+    EXPECT_GT(orange, 1500) << "the mission-complete banner is not drawn";
 }
