@@ -37,14 +37,17 @@ PathNodeGraphic* PathMarkers::Spawn(const std::string& typeName, engine::Vector3
     auto* marker = object->AddComponent<PathNodeGraphic>();
     // Without the pool's template the marker is a flat tile on the floor; the markers are turned -90
     // about x, so the tile's thin side is its local z.
-    engine::Object* tile = engine::Primitives::Create(engine::PrimitiveType::Cube, "Tile", object);
+    // The tile hangs under a holder of unit scale: the pulse scales the holder uniformly, which keeps the
+    // tile flat (scaling the tile itself would make it a cell-sized cube).
+    engine::Object* top = engine::Object::Create("Top", object);
+    engine::Object* tile = engine::Primitives::Create(engine::PrimitiveType::Cube, "Tile", top);
     tile->transform().setLocalScale({0.25f, 0.25f, 0.02f});
     marker->SetActive(true);
     if (auto* r = tile->GetComponent<engine::Renderer>()) r->setSharedMaterial(engine::Materials::Load(marker->material));
     if (typeName == "pathNodeRotation") {
         engine::Object* ring = engine::Object::Create("RotationCompass", object);
         marker->rotationCompass = ring->AddComponent<Compass>();
-        object->AddComponent<PulsingRotationNode>()->top = tile;
+        object->AddComponent<PulsingRotationNode>()->top = top;
     }
     return marker;
 }

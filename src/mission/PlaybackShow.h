@@ -45,6 +45,8 @@ public:
         bool destroyOnReplay = false;
         // A tracer that flies on the real-time clock rather than the scaled frame step.
         bool realTime = false;
+        // How far a tracer may fly at most (to the body it hit); 0: on to the first surface.
+        float reach = 0;
         engine::Ref<Character> on;
     };
     // The shown look of one character beside his simulated state.

@@ -82,6 +82,7 @@ void RecEventGunshot::execute() {
                                   gun && gun->isNightvane ? "tracerBulletNightvane" : "tracerBullet", muzzle);
             tracer.direction = (head - muzzle).normalized();
             tracer.length = 2.5f;
+            tracer.reach = (head - muzzle).magnitude();
         }
         return;
     }

@@ -263,3 +263,41 @@ TEST_F(CameraTest, TheFlybysSkipStartsThePlanningAtOnceAndHandsTheViewOverIn0Poi
 }
 
 }  // namespace
+
+namespace {
+
+// The camera's states from their entry: a fresh camera waits in IsoCentering until it first runs, which
+// starts the glide over the level; a glide ends locked while an order is being planned (ChoosingForTactic)
+// and free in every other battle state, and both accept the pan.
+TEST_F(CameraTest, EveryGlideEndsLockedWhilePlanningAnOrderAndFreeOtherwiseAndAFreshCameraWaitsToCentre) {
+    engine::Object* rigCopy = engine::Object::Create("Second rig");
+    auto* fresh = rigCopy->AddComponent<GameCamera>();
+    EXPECT_EQ(fresh->state, CS::IsoCentering) << "before its first frame";
+    RunFrames(1);
+    EXPECT_EQ(fresh->state, CS::TransToOver) << "its first run centres the view";
+    engine::Object::Destroy(rigCopy);
+    RunFrames(1);
+
+    using GS = GameManager::GameState;
+    const struct {
+        GS battleState;
+        CS ends;
+    } cases[] = {{GS::ChoosingForTactic, CS::OverLocked},
+                 {GS::TurnPlayback, CS::OverFreeMovement},
+                 {GS::GameOver, CS::OverFreeMovement}};
+    const GS before = battle().state;
+    for (const auto& c : cases) {
+        battle().state = c.battleState;
+        camera().CenterOverGuy(&nearCell());
+        EXPECT_EQ(camera().state, CS::TransToOver);
+        RunFrames(35);
+        EXPECT_EQ(camera().state, c.ends) << int(c.battleState);
+        const Vector3 start = pivot().localPosition();
+        auto d = drag(-40, 0);
+        camera().OnDragging(d);
+        EXPECT_GT(Vector3::Distance(pivot().localPosition(), start), 0.1f) << "no pan in " << int(c.ends);
+    }
+    battle().state = before;
+}
+
+}  // namespace

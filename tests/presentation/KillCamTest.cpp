@@ -6,6 +6,8 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
@@ -25,6 +27,34 @@ protected:
     BattleScript* script_ = nullptr;
 };
 
+// Whether the kill camera frames a point of the victim: it projects inside its view, in front of it, and no
+// wall or shut door of the level (they are the grid's cells) stands between the lens and it.
+testing::AssertionResult Frames(const ActionCamera& cam, engine::Vector3 head) {
+    const engine::Camera* lens = cam.camera();
+    const engine::Vector3 eye = lens->transform().position();
+    const engine::Vector3 v = lens->WorldToViewportPoint(head);
+    if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1)
+        return testing::AssertionFailure() << "out of view at " << v.x << "," << v.y << "," << v.z;
+    GridManager* grid = GridManager::current();
+    const float floorTop = grid->grid().firstCellPosition.y;
+    const GridCell* eyeCell = grid->closestCell(eye);
+    const GridCell* headCell = grid->closestCell(head);
+    // A point inside cover or a wall is hidden whatever the camera does.
+    if (headCell && !headCell->isPassable() && headCell->height >= 1.0f && head.y < floorTop + headCell->height)
+        return testing::AssertionFailure() << "it lies inside the cover at " << headCell->xCoordinate << ","
+                                           << headCell->zCoordinate;
+    for (float t = 0; t <= 1; t += 0.01f) {
+        const engine::Vector3 p = eye + (head - eye) * t;
+        const GridCell* cell = grid->closestCell(p);
+        if (!cell || cell == headCell || p.y >= floorTop + cell->height) continue;
+        const bool wall = cell->isDoor() ? cell->isDoorClosed() : !cell->isPassable() && cell->height >= 1.0f;
+        if (wall)
+            return testing::AssertionFailure() << (cell == eyeCell ? "the camera stands in" : "the view crosses")
+                                               << " the wall at " << cell->xCoordinate << "," << cell->zCoordinate;
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStarsAndReplayButtons) {
     ASSERT_TRUE(runUntil([] { return killCam().actionCamMode != Mode::Idle; }, 40000))
         << "the last enemy's death reached no kill camera";
@@ -40,9 +70,18 @@ TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStars
     RunFrames(2);
     EXPECT_FALSE(killCam().tweening);
     EXPECT_EQ(engine::Time::timeScale(), 1);
+    // The victim's head at once; his body as he falls and the camera closes in, all through the shot.
+    const Character& victim = *killCam().victim;
+    ASSERT_TRUE(victim.headCenter && victim.torsoCenter);
+    EXPECT_TRUE(Frames(killCam(), victim.headCenter->transform().position()));
+    EXPECT_FALSE(Hud_TacOverlay::tacOverlay->replayButtonShown) << "the replay waits for the end of the shot";
+    for (int f = 0; f < 240 && killCam().camera()->enabled(); f += 20) {
+        EXPECT_TRUE(Frames(killCam(), victim.torsoCenter->transform().position())) << "frame " << f;
+        RunFrames(20);
+    }
 
     // Five seconds of real time on, the tactical camera is back and the end plays.
-    runSeconds(4.5f);
+    runSeconds(0.5f);
     EXPECT_TRUE(killCam().camera()->enabled());
     ASSERT_TRUE(runUntil([] { return killCam().actionCamMode == Mode::Idle; }, 120));
     EXPECT_FALSE(killCam().camera()->enabled());
@@ -52,12 +91,22 @@ TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStars
     EXPECT_EQ(battle().state, State::GameOver);
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
     EXPECT_TRUE(hud->missionCompleteShown && hud->postActionPopupShown);
+    // The replay buttons wait for the stars.
+    RunFrames(1);
+    auto shown = [&](const char* name) {
+        engine::Object* o = hud->gameObject()->FindDescendant(name);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_FALSE(shown("ReplayButton"));
+    for (const char* w : {"CommandPanel", "UndoButton", "ZedezuButton"}) EXPECT_FALSE(shown(w)) << w;
 
     ASSERT_TRUE(runUntil([] { return killCam().endSequenceDone; }, 3000));
     EXPECT_EQ(killCam().starsPopped, AfterActionReport::eStarsRecieved);
     for (int i = 0; i < ActionCamera::kStarCount; ++i)
         EXPECT_EQ(killCam().starShown[size_t(i)], i < AfterActionReport::eStarsRecieved) << i;
     EXPECT_TRUE(hud->replayButtonShown);
+    RunFrames(1);
+    EXPECT_TRUE(shown("ReplayButton"));
     EXPECT_TRUE(hud->replayUploadShown) << "the battle holds a recording";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.001f);
 
@@ -94,6 +143,44 @@ TEST_F(KillCamTest, TheDamageTypeChoosesTheShot) {
             EXPECT_EQ(killCam().endFov, c.fov) << int(c.type);
             EXPECT_FLOAT_EQ(killCam().camera()->fieldOfView, c.fov) << int(c.type);
         }
+    }
+}
+
+// Every soldier killing every enemy, and every enemy killing the first soldier, wherever they stand (through
+// walls too): the shot over the killer's shoulder keeps the victim's body in view with no wall in between.
+TEST_F(KillCamTest, TheGunshotShotFramesTheVictimWhoeverKillsWhom) {
+    script_->setEnabled(false);
+    std::vector<std::pair<Character*, Character*>> kills;
+    for (auto& pc : battle().playerCharacters)
+        for (auto& e : battle().enemyCharacters)
+            if (pc && e && !e->isPooled) kills.emplace_back(pc.get(), e.get());
+    for (auto& e : battle().enemyCharacters)
+        if (e && !e->isPooled) kills.emplace_back(e.get(), battle().playerCharacters[0].get());
+    ASSERT_GT(kills.size(), 8u);
+    for (auto [by, dead] : kills) {
+        killCam().actionCamMode = Mode::Idle;
+        killCam().Init(DeathAction(D::bullet, by, *dead, {0, 0, 0}, 0));
+        RunFrames(2);
+        EXPECT_TRUE(Frames(killCam(), dead->torsoCenter->transform().position())) << by->gameObject()->name() << " kills " << dead->gameObject()->name();
+    }
+}
+
+// The first mission's hunt ends with a kill beside cover: the body falls where the kill camera can see it,
+// not into the crate behind him.
+TEST_F(BattleCameraTest, TheHuntsLastKillLiesInViewOfTheKillCamera) {
+    engine::Random::SeedBoth(5);
+    BattleScene::Options options;
+    options.level = "Killhouse_Hunt_01";
+    options.difficulty = 1;
+    options.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    std::string error;
+    ASSERT_TRUE(openBattle(options, error)) << error;
+    ASSERT_TRUE(runUntil([] { return killCam().actionCamMode != Mode::Idle; }, 80000)) << "no kill camera";
+    const Character& victim = *killCam().victim;
+    ASSERT_TRUE(victim.torsoCenter);
+    for (int f = 0; f < 240 && killCam().camera()->enabled(); f += 20) {
+        EXPECT_TRUE(Frames(killCam(), victim.torsoCenter->transform().position())) << "frame " << f;
+        RunFrames(20);
     }
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PresentationFixture.h"
 #include "ai/EnemyCharacter.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "grid/PathMarkers.h"
+#include "grid/PathNodeGraphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "presentation/markers/OverlayElement.h"
@@ -178,4 +182,23 @@ TEST_F(PresentationTest, ReleasingAPooledMarkerHandsItBackWhereAPlainOneIsDestro
     OverlayManager::Release(plain.get());
     RunFrames(1);
     EXPECT_FALSE(plain);
+}
+
+// The rotation marker on the floor pulses by growing, and must stay a flat tile a fraction of a cell wide
+// at every point of its pulse (a uniform scale on the tile itself made a white cell-sized cube of it).
+TEST_F(PresentationTest, ARotationMarkerStaysAFlatSmallTileThroughItsPulse) {
+    PathNodeGraphic* marker = PathMarkers::Spawn("pathNodeRotation", {1, -0.4f, 1}, {-90, 0, 0});
+    ASSERT_TRUE(marker);
+    float widest = 0;
+    for (int f = 0; f < 40; ++f) {
+        RunFrames(1);
+        for (engine::Renderer* r : marker->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+            const engine::Vector3 size = r->bounds().size();
+            EXPECT_LT(size.y, 0.05f) << "frame " << f;
+            EXPECT_LE(std::max(size.x, size.z), 0.25f * 1.5f + 1e-3f) << "frame " << f;
+            widest = std::max(widest, std::max(size.x, size.z));
+        }
+    }
+    EXPECT_GT(widest, 0.3f) << "the tile does not grow with the pulse";
+    PathMarkers::Return(marker);
 }

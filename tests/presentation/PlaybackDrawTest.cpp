@@ -12,7 +12,9 @@
 #include "mission/PlaybackShow.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/playback/PlaybackDraw.h"
+#include "presentation/playback/GridRay.h"
 #include "presentation/playback/TracerBullet.h"
+#include "support/AsciiGrid.h"
 
 namespace {
 using Cue = PlaybackShow::Cue;
@@ -178,6 +180,8 @@ TEST_F(KillhouseShowTest, ABattlesShotsHitsAndDeathsAreAllDrawn) {
 #include "mission/RecEventMedpackUsed.h"
 #include "mission/RecEventPlayParticleEffect.h"
 #include "mission/RecEventRevive.h"
+#include "combat/equipment/Gun.h"
+#include "mission/ShownPoints.h"
 #include "presentation/enemies/EnemyLook.h"
 
 namespace {
@@ -293,4 +297,74 @@ TEST_F(RecordedEventDrawTest, AnInstantReplayDrawsTheSameAgain) {
     EXPECT_EQ(replay, first);
     RunFrames(1);
     for (const auto& o : removed) EXPECT_FALSE(o) << "drawn again rather than left from the first playback";
+}
+
+// A gun is loaded before the figure that holds it: once the figures are built, every gun hangs from its
+// holder's hand, so the shot's flash and tracer start at his muzzle and fly toward his target (a gun left
+// unparented drew them at the world's origin).
+TEST_F(RecordedEventDrawTest, AShotsFlashAndTracerStartAtTheShootersGun) {
+    auto near = [](const Character& c, engine::Vector3 p) {
+        engine::Vector3 d = p - c.transform().position();
+        d.y = 0;
+        return d.magnitude() < 1.0f;
+    };
+    for (Character* c : {static_cast<Character*>(soldier), static_cast<Character*>(enemy)}) {
+        ASSERT_TRUE(c->myGun) << c->gameObject()->name();
+        EXPECT_TRUE(near(*c, ShownPoints::muzzlePoint(*c))) << c->gameObject()->name() << "'s muzzle is astray";
+    }
+    RecEventGunshot shot(*soldier, *enemy, 25, "hit");
+    DrawnBy(shot);
+    TracerBullet* tracer = nullptr;
+    const PlaybackDraw::Drawn* flash = nullptr;
+    for (const PlaybackDraw::Drawn& d : draw->drawn) {
+        if (d.tracer) tracer = d.tracer.get();
+        if (d.cue == Cue::MuzzleFlash) flash = &d;
+    }
+    ASSERT_TRUE(tracer && flash);
+    EXPECT_TRUE(near(*soldier, flash->at));
+    ASSERT_TRUE(tracer->myLine && tracer->myLine->enabled());
+    EXPECT_TRUE(near(*soldier, tracer->myLine->GetPosition(0)));
+    engine::Vector3 toEnemy = enemy->transform().position() - soldier->transform().position();
+    engine::Vector3 along = tracer->myLine->GetPosition(1) - tracer->myLine->GetPosition(0);
+    toEnemy.y = along.y = 0;
+    EXPECT_GT(engine::Vector3::Dot(toEnemy.normalized(), along.normalized()), 0.9f) << "the tracer flies astray";
+    // It flies no further than the body it hit (its head 0.75 lengths short of the target's head), or the
+    // first wall before him.
+    const float toHead = engine::Vector3::Distance(flash->at, ShownPoints::headPoint(*enemy));
+    EXPECT_LE(tracer->distanceToTravel, toHead - 0.75f * tracer->length + 0.01f);
+}
+
+// The level's walls and cover come from the grid and have no colliders: a tracer still stops short of
+// them, flies over cover lower than its line, and passes penetrable cover and open doors.
+TEST_F(PlaybackDrawTest, TracersStopShortOfTheGridsWallsAndHardCover) {
+    // Cell (x, z) at world (x, z), the top row at z = 1; the floor's top is at y = -0.5, so a line at
+    // y = 0.7 is 1.2 above it.
+    AsciiGrid grid({"......t.....", "..p.O.h.#..."});
+    struct Case {
+        engine::Vector3 from;
+        float expectedReach;
+    } cases[] = {
+        {{0, 0.7f, 0}, 7.5f},        // over penetrable cover, an open door and half cover, into the wall
+        {{0, 0.2f, 0}, 5.5f},        // low enough to strike the half cover
+        {{0, 0.7f, 1}, 5.5f},        // three-quarter cover rises above the line
+        {{0, 1.5f, 0}, TracerBullet::kReach},  // above every cell: the full reach
+        {{8.3f, 0.7f, 0}, TracerBullet::kReach},  // a muzzle poking into the wall: its own cell is passed
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(GridRay::Reach(c.from, {1, 0, 0}, TracerBullet::kReach), c.expectedReach, 0.11f)
+            << c.from.y << "," << c.from.z;
+
+    auto* tracer = dynamic_cast<TracerBullet*>(pools->SpawnPooledObject("tracerBullet"));
+    ASSERT_NE(tracer, nullptr);
+    tracer->InitializeBullet({0, 0.7f, 0}, {1, 0, 0}, 2, true);
+    EXPECT_NEAR(tracer->distanceToTravel, 7.5f - 1.5f, 0.11f);
+
+    // A hit's tracer, above every wall, ends in the body it hit.
+    PlaybackShow::Effect& hit = PlaybackShow::add(Cue::Tracer, "tracerBullet", {0, 1.5f, 0});
+    hit.direction = {1, 0, 0};
+    hit.length = 2;
+    hit.reach = 5;
+    draw->Draw();
+    ASSERT_TRUE(draw->drawn.back().tracer);
+    EXPECT_FLOAT_EQ(draw->drawn.back().tracer->distanceToTravel, 5 - 1.5f);
 }

@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
@@ -38,6 +39,7 @@
 #include "mission/RecTurn.h"
 #include "presentation/figures/DeathVisuals.h"
 #include "presentation/level/LevelMeshes.h"
+#include "presentation/playback/TracerBullet.h"
 #include "support/EngineFixture.h"
 #include "support/UiDriver.h"
 
@@ -84,6 +86,7 @@ protected:
         ASSERT_TRUE(backend->SaveScreenshot(with));
         shot_ = Png::Load(with);
         ASSERT_EQ(shot_.width, engine::Screen::width());
+        tracers_ = tracersInView();
         EXPECT_FALSE(shot_.Flat()) << name << " is one flat colour";
         bare_ = shot_;
         if (engine::Object* canvas = engine::Object::Find("HUD Canvas"); canvas && canvas->activeSelf()) {
@@ -97,15 +100,83 @@ protected:
         }
     }
 
+    // The tracers in flight, as their lines lie on the screen (tail, head), where the camera sees them.
+    struct Streak {
+        engine::Vector3 tail, head;
+    };
+    std::vector<Streak> tracersInView() {
+        std::vector<Streak> out;
+        engine::Camera* camera = topCamera();
+        if (!camera) return out;
+        for (TracerBullet* t : engine::World::FindObjectsOfType<TracerBullet>()) {
+            engine::LineRenderer* line = t->myLine.get();
+            if (!t->inPlay || !line || !line->enabled() || line->positionCount() < 2) continue;
+            const engine::Vector3 a = camera->WorldToScreenPoint(line->GetPosition(0));
+            const engine::Vector3 b = camera->WorldToScreenPoint(line->GetPosition(1));
+            auto inside = [&](engine::Vector3 p) {
+                return p.z > 0 && p.x >= 2 && p.y >= 2 && p.x < float(shot_.width - 2) && p.y < float(shot_.height - 2);
+            };
+            if (inside(a) && inside(b)) out.push_back({a, b});
+        }
+        return out;
+    }
+    // The same frame drawn again with every tracer's line hidden.
+    Png withoutTracers(const std::string& name) {
+        std::vector<engine::LineRenderer*> hidden;
+        for (TracerBullet* t : engine::World::FindObjectsOfType<TracerBullet>())
+            if (engine::LineRenderer* line = t->myLine.get(); line && line->enabled()) {
+                line->setEnabled(false);
+                hidden.push_back(line);
+            }
+        engine::World::RunFrame();
+        backend->Present();
+        const std::string path =
+            (std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleWatchScreenshots" / (name + "_notracer.png")).string();
+        EXPECT_TRUE(backend->SaveScreenshot(path));
+        for (engine::LineRenderer* line : hidden) line->setEnabled(true);
+        return Png::Load(path);
+    }
+    // How many points along the head half of a streak (where it is opaque) the tracer brightened, taking
+    // the brightest change within a pixel of each point since the line is about two pixels wide.
+    static int streakPixels(const Png& with, const Png& without, const Streak& s) {
+        int lit = 0;
+        for (float t = 0.5f; t <= 1.0f; t += 0.05f) {
+            const engine::Vector3 p = s.tail + (s.head - s.tail) * t;
+            int best = 0;
+            for (float dy = -1; dy <= 1; ++dy)
+                for (float dx = -1; dx <= 1; ++dx) {
+                    const engine::Color32 a = with.At(p.x + dx, p.y + dy), b = without.At(p.x + dx, p.y + dy);
+                    if (int(a.r) + a.g + a.b > int(b.r) + b.g + b.b) best = std::max(best, Distance(a, b));
+                }
+            lit += best > 60;
+        }
+        return lit;
+    }
+
+    // No stray white boxes in the world: a mesh drawn without its look (a default white material, a marker
+    // scaled to a cube) showed as cell-sized white blocks. Near-white pixels of the frame without the HUD
+    // stay under a quarter of a percent (a few small markers and labels).
+    void expectNoWhiteBlocks(const std::string& name) {
+        int white = 0;
+        for (int y = 0; y < bare_.height; ++y)
+            for (int x = 0; x < bare_.width; ++x) {
+                const engine::Color32 c = bare_.At(float(x), float(y));
+                white += c.r > 235 && c.g > 235 && c.b > 235;
+            }
+        EXPECT_LT(white, bare_.width * bare_.height / 400) << name << " shows white blocks";
+    }
+
     // The share of the widget's screen rectangle that the HUD changed.
     float drawnShare(const std::string& widgetName) { return windowed::ChangedShare(shot_, bare_, widgetName); }
 
     // The camera drawn last, whose picture covers the others': the cutscene's or the kill camera while they
-    // play, else the battle camera.
+    // play, else the battle camera. The HUD's cameras draw no world (an empty culling mask) and do not count.
     static engine::Camera* topCamera() {
         engine::Camera* top = nullptr;
         for (engine::Camera* c : engine::Camera::allCameras())
-            if (c && c->enabled() && c->gameObject()->activeInHierarchy() && (!top || c->depth >= top->depth)) top = c;
+            if (c && c->enabled() && c->cullingMask != 0 && c->gameObject()->activeInHierarchy() &&
+                (!top || c->depth >= top->depth))
+                top = c;
         return top;
     }
 
@@ -163,6 +234,7 @@ protected:
 
     BattleScript* script_ = nullptr;
     Png shot_, bare_;
+    std::vector<Streak> tracers_;
 };
 
 }  // namespace
@@ -202,6 +274,7 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
     ASSERT_TRUE(runUntil([&] { return planning(); }, 6000)) << int(battle().state);
     for (int f = 0; f < 30; ++f) frame();
     shoot("planning");
+    expectNoWhiteBlocks("planning");
     for (const char* w : {"SoldierMugButton,0", "SoldierMugButton,3", "ZedezuButton", "QuitButton"})
         EXPECT_GT(drawnShare(w), 0.3f) << w << " is not drawn where it stands";
     expectSoldiersStandOut("planning", true);
@@ -236,12 +309,20 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
         if (battle().state != State::TurnPlayback || battle().doingInstantReplay) continue;
         const float tick = battle().recording().currentPlaybackTime;
         const RecTurn* turn = battle().recording().CurrentTurn();
+        // A shot that hits, caught while its tracer flies in view.
         if (!shotTaken && turn && tick >= 0)
             for (const auto& event : turn->events)
                 if (auto* gunshot = dynamic_cast<const RecEventGunshot*>(event.get());
-                    gunshot && tick >= float(gunshot->startFrame) + 1 && tick < float(gunshot->startFrame) + 4) {
+                    gunshot && gunshot->damage > 0 && tick >= float(gunshot->startFrame) + 1 &&
+                    tick < float(gunshot->startFrame) + 4 && !tracersInView().empty()) {
                     shoot("shot");
                     shotTaken = true;
+                    expectNoWhiteBlocks("shot");
+                    ASSERT_FALSE(tracers_.empty()) << "the shot's tracer left the view";
+                    const Png plain = withoutTracers("shot");
+                    int lit = 0;
+                    for (const Streak& s : tracers_) lit = std::max(lit, streakPixels(shot_, plain, s));
+                    EXPECT_GE(lit, 4) << "no tracer streak is drawn in the shot";
                     break;
                 }
         if (!deathTaken && !fallen)

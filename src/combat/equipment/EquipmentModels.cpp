@@ -19,6 +19,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
 
 using engine::Object;
 using engine::Vector3;
@@ -66,7 +67,10 @@ Object* Point(Object& parent, const char* name, Vector3 at) {
 
 void BuildGun(Object& root, const RurozListDataWeapon& entry) {
     const float length = entry.myType == Gun::pistol ? 0.25f : (entry.myType == Gun::sniper ? 1.0f : 0.7f);
-    Box(root, "Body", {0.06f, 0.12f, length}, {0.f, 0.f, 0.f});
+    Object* body = Box(root, "Body", {0.06f, 0.12f, length}, {0.f, 0.f, 0.f});
+    // Gunmetal until a tint is applied; the default white read as a stray box in the soldier's hands.
+    if (auto* renderer = body->GetComponent<engine::Renderer>())
+        renderer->material()->setColor(engine::Color(0.18f, 0.18f, 0.2f, 1));
     Gun* gun = root.AddComponent<Gun>();
     gun->equipmentId = root.name();
     gun->equipmentType = Type::Gun;

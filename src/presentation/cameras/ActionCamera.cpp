@@ -1,5 +1,6 @@
 #include "presentation/cameras/ActionCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,7 @@
 #include "presentation/cameras/BattleRings.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/playback/GridRay.h"
 #include "shell/VykTimer.h"
 
 using engine::Quaternion;
@@ -31,6 +33,8 @@ struct PivotPlacement {
 const PivotPlacement kLeanLeft{{-0.248f, 0.748f, -0.336f}, {-0.62f, 1.87f, -0.84f}};
 const PivotPlacement kLeanRight{{0.4f, 0.68f, -0.28f}, {1.0f, 1.7f, -0.7f}};
 const PivotPlacement kCrouch{{0.124f, 0.72f, -0.54f}, {0.31f, 1.8f, -1.35f}};
+// Where a standing figure's camera pivot sits, in his frame: over the right shoulder, behind him.
+const Vector3 kShoulder{0.35f, 1.5f, -0.9f};
 
 // The pivot's placement for the character's model scale (his local x scale).
 Vector3 placement(const Character& c, const PivotPlacement& p) {
@@ -114,6 +118,9 @@ void ActionCamera::Init(const DeathAction& death) {
         default:
             return;  // a slash death has no shot
     }
+    // The replay buttons wait for the end of the shot and its stars.
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
+        hud->replayButtonShown = hud->replayButtonRecShown = hud->replayUploadShown = false;
     startIntro();
 }
 
@@ -136,23 +143,34 @@ void ActionCamera::GunshotDeathCam(Character* by, Character& dead) {
     } else if (pivot && by->isCrouching) {
         pivot->transform().setLocalPosition(placement(*by, kCrouch));
     }
+    const Vector3 head = pointOf(dead.headCenter, dead, 1.6f);
     if (pivot) {
         self.setPosition(pivot->transform().position());
         self.setRotation(pivot->transform().rotation());
     } else {
-        // A shooter without a camera pivot (or none at all): a shot from behind the victim's shoulder.
-        const Vector3 at = dead.gameObject()->transform().position();
-        self.setPosition(at + Vector3{0, 1.6f, -1.5f});
-        lookAt(self, at);
+        // A figure without a camera pivot: the pivot's place over the shooter's right shoulder, facing his
+        // victim (over the victim's, looking at him from his killer's side, when the killer is unknown).
+        const Character& from = by ? *by : dead;
+        const Vector3 at = from.gameObject()->transform().position();
+        Vector3 toward = by ? dead.gameObject()->transform().position() - at : -dead.gameObject()->transform().forward();
+        toward.y = 0;
+        if (toward.sqrMagnitude() < 1e-6f) toward = from.gameObject()->transform().forward();
+        self.setRotation(Quaternion::LookRotation(toward.normalized()));
+        self.setPosition(at + self.rotation() * kShoulder);
+        lookAt(self, head);
     }
     const Vector3 back = self.forward() * -1.0f;
     engine::RaycastHit hit;
-    const float distance = engine::Physics::SphereCast(self.position(), 0.15f, back, 0.8f, kShoulderCastMask, hit)
-                               ? hit.distance
-                               : 0.55f;
+    float distance = engine::Physics::SphereCast(self.position(), 0.15f, back, 0.8f, kShoulderCastMask, hit)
+                         ? hit.distance
+                         : 0.55f;
+    // The level's walls are the grid's: the camera backs off no further than the first one behind it.
+    distance = std::min(distance, std::max(0.0f, GridRay::Reach(self.position(), back, 0.8f) - 0.15f));
     self.setPosition(self.position() + back * distance);
     self.setPosition(self.position() + Vector3{0, 0.5f, 0});
-    lookAt(self, pointOf(dead.headCenter, dead, 1.6f));
+    // Nothing of the level between the camera and the victim's head.
+    self.setPosition(GridRay::PullIn(self.position(), head));
+    lookAt(self, head);
     endPos = self.position();
     endRot = self.rotation();
 }
@@ -298,17 +316,25 @@ void ActionCamera::Tick() {
     switch (actionCamMode) {
         case ActionCamMode::Gunshot: {
             const Character* dead = victim.get();
+            if (!dead) break;
             const float since = VykTimer::time - funCamStartTime;
-            if (!dead || since <= 1) break;
-            const Vector3 at = dead->gameObject()->transform().position();
-            const Vector3 above{at.x, self.position().y, at.z};
-            if (Vector3::Distance(self.position(), at) > 3) {
-                const float s = Vector3::Distance(self.position(), at) > 7 ? 8.0f : 2.5f;
-                self.setPosition(Vector3::MoveTowards(self.position(), above, s * since * dt));
-            }
             const Vector3 torso = pointOf(dead->torsoCenter, *dead, 1.1f);
-            if (Vector3::Distance(self.position(), torso) > 1e-4f)
-                self.setRotation(Quaternion::Slerp(self.rotation(), Quaternion::LookRotation((torso - self.position()).normalized()), dt * 5));
+            if (since > 1) {
+                const Vector3 at = dead->gameObject()->transform().position();
+                const Vector3 above{at.x, self.position().y, at.z};
+                if (Vector3::Distance(self.position(), at) > 3) {
+                    const float s = Vector3::Distance(self.position(), at) > 7 ? 8.0f : 2.5f;
+                    self.setPosition(Vector3::MoveTowards(self.position(), above, s * since * dt));
+                }
+                if (Vector3::Distance(self.position(), torso) > 1e-4f)
+                    self.setRotation(Quaternion::Slerp(self.rotation(), Quaternion::LookRotation((torso - self.position()).normalized()), dt * 5));
+            }
+            // The body falls, perhaps behind cover the camera looked over: the camera comes in front of the
+            // level's walls and turns to the body at once.
+            if (const Vector3 clear = GridRay::PullIn(self.position(), torso); clear != self.position()) {
+                self.setPosition(clear);
+                lookAt(self, torso);
+            }
             break;
         }
         case ActionCamMode::Grenade:
@@ -331,8 +357,13 @@ void ActionCamera::Tick() {
 void ActionCamera::CheckForCollisions() {
     engine::Transform& self = gameObject()->transform();
     engine::RaycastHit hit;
-    if (engine::Physics::Linecast(linecastOrigin, endPos, kCollisionLineMask, hit)) {
+    const float length = Vector3::Distance(linecastOrigin, endPos);
+    const float gridReach = GridRay::Reach(linecastOrigin, endPos - linecastOrigin, length);
+    if (engine::Physics::Linecast(linecastOrigin, endPos, kCollisionLineMask, hit) && hit.distance <= gridReach) {
         self.setPosition(hit.point);
+        self.setPosition(self.position() + self.forward() * 0.2f);
+    } else if (gridReach < length) {
+        self.setPosition(linecastOrigin + (endPos - linecastOrigin).normalized() * gridReach);
         self.setPosition(self.position() + self.forward() * 0.2f);
     } else {
         self.setPosition(endPos);

@@ -44,6 +44,8 @@ engine::Coroutine ActionCamera::endMissionCoroutine() {
     if (hud) {
         hud->missionCompleteShown = true;
         hud->postActionPopupShown = true;
+        // The replay buttons come last, once the stars have popped.
+        hud->replayButtonShown = hud->replayButtonRecShown = hud->replayUploadShown = false;
         if (GameManager::doingBombDefusal()) hud->timeRemainingShown = false;
     }
     BattleRings::Show(true);

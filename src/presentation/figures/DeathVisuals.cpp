@@ -13,6 +13,7 @@
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureParts.h"
 #include "presentation/markers/OverlayElement.h"
+#include "presentation/playback/GridRay.h"
 
 using engine::Object;
 
@@ -83,10 +84,29 @@ void DeathVisuals::Show(Character& c) {
     if (c.isPlayer())
         if (OverlayElement* name = c.myName.get()) name->gameObject()->SetActive(false);
     if (engine::Component* outline = c.overlayOutline.get()) outline->setEnabled(false);
-    // The body falls on its back.
+    // The body falls on its back; on its face or to a side where it would fall into a wall or cover and
+    // vanish in it.
     if (Object* figure = FigureBuilder::Find(c)) {
-        figure->transform().setLocalEulerAngles({-90, 0, 0});
-        figure->transform().setLocalPosition({0, 0.14f, -0.9f});
+        auto buried = [&] {
+            for (const engine::Ref<Object>& point : {c.torsoCenter, c.headCenter})
+                if (point && GridRay::InsideBlocking(point->transform().position())) return true;
+            return false;
+        };
+        const struct {
+            engine::Vector3 euler, at;
+        } falls[] = {{{-90, 0, 0}, {0, 0.14f, -0.9f}},
+                     {{90, 0, 0}, {0, 0.14f, 0.9f}},
+                     {{0, 0, 90}, {-0.9f, 0.14f, 0}},
+                     {{0, 0, -90}, {0.9f, 0.14f, 0}}};
+        for (const auto& fall : falls) {
+            figure->transform().setLocalEulerAngles(fall.euler);
+            figure->transform().setLocalPosition(fall.at);
+            if (!buried()) break;
+        }
+        if (buried()) {
+            figure->transform().setLocalEulerAngles(falls[0].euler);
+            figure->transform().setLocalPosition(falls[0].at);
+        }
     }
     c.timeDiedVisual = engine::Time::time();
 }

@@ -1,6 +1,7 @@
 #include "presentation/figures/FigureBuilder.h"
 
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "presentation/figures/FigureParts.h"
@@ -53,7 +54,20 @@ Object* FigureBuilder::Build(Character& character) {
     Mount(*figure, "VestSlot", {0, 1.12f, 0}, {1.5f, 1.9f, 1.0f});
     Object* head = Mount(*figure, "Head", {0, 1.58f, 0});
     if (!character.headCenter) character.headCenter = Mount(*head, "headCenter", {0, 0, 0});
+    // Where the close-up cameras look at the body: it falls with the figure.
+    if (!character.torsoCenter) character.torsoCenter = Mount(*figure, "torsoCenter", {0, 1.1f, 0});
     if (soldier && !soldier->armRenderer) soldier->armRenderer = arms->GetComponent<engine::Renderer>();
+    // The hand the gun hangs from, in front of the chest: a gun loaded before the figure was built hangs
+    // from no one, and its muzzle (where shots, flashes and tracers start) would sit at the world's origin.
+    Object* hand = Mount(*figure, "GunHandle", {0.18f, 1.22f, 0.28f});
+    if (!character.gunHandle) {
+        character.gunHandle = hand;
+        if (Gun* gun = character.myGun.get(); gun && gun->gameObject() && !gun->gameObject()->parent()) {
+            gun->gameObject()->SetParent(hand, false);
+            gun->transform().setLocalPosition({0, 0, 0});
+            gun->transform().setLocalRotation(engine::Quaternion::identity());
+        }
+    }
     FigureParts::SetLayerRecursive(*figure, character.isPlayer() ? FigureParts::kFriendlyLayer : 0, false);
     return figure;
 }

@@ -11,6 +11,7 @@
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
+#include "presentation/hud/EndBurst.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/hud/InGameOptionsMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
@@ -232,10 +233,12 @@ void HudLayout::buildPopups(engine::Object& root) {
     missionCompleteHolder = child(&root, "MissionCompleteTextHolder", {0, 150});
     missionCompleteText = label(missionCompleteHolder.get(), "MissionCompleteText", "", 48, {}, kPopupDepth - 2);
     missionCompleteText->color = kOrange;
+    EndBurst::RegisterMessages();
     for (int i = 0; i < 4; ++i) {
         const engine::Vector2 at{(float(i) - 1.5f) * 72, -78};
         engine::Object* burst = child(missionCompleteHolder.get(), ActionCamera::BurstName(i), at);
         sprite(burst, "White", 76, 76, {1, 0.85f, 0.4f, 0.45f}, kPopupDepth - 4);
+        burst->AddComponent<EndBurst>();
         burst->SetActive(false);
         endBursts[size_t(i)] = burst;
         engine::Object* star = child(missionCompleteHolder.get(), ActionCamera::StarName(i), at);

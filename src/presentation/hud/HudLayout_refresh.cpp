@@ -34,7 +34,11 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     show(topDownBox, !hud.isometricView);
     write(amountSilverText, std::to_string(hud.silverShown));
     write(amountStarsText, std::to_string(hud.starsShown));
+    // At the mission's end its popup holds the screen: the caption of the phase and the planning controls
+    // (undo, breach) go; the replay stays the end sequence's to show.
+    const bool ended = state == State::GameOver;
     write(commandPanel, hud.commandPanelText);
+    show(commandPanel ? engine::Ref<engine::Object>(commandPanel->gameObject()) : engine::Ref<engine::Object>(), !ended);
     write(nextTurnIndicator, hud.nextTurnIndicatorText);
     show(nextTurnIndicator ? engine::Ref<engine::Object>(nextTurnIndicator->gameObject()) : engine::Ref<engine::Object>(),
          hud.nextTurnIndicatorShown);
@@ -49,7 +53,8 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     show(replayButton, hud.replayButtonShown);
     show(replayButtonRec, hud.replayButtonRecShown);
     show(replayUpload, hud.replayUploadShown);
-    show(undoButton, hud.undoButtonShown);
+    show(undoButton, hud.undoButtonShown && !ended);
+    show(zedezuButton, !ended);
     if (zedezuButtonBackground)
         zedezuButtonBackground->color = hud.zedezuReady ? engine::Color{0.984375f, 0.6796875f, 0.03515625f, 1}
                                                         : engine::Color{0.2734375f, 0.2734375f, 0.2734375f, 1};

@@ -152,6 +152,8 @@ void PlaybackDraw::DrawNow(const PlaybackShow::Effect& e) {
             // A pooled object that is no tracer is not launched.
             if (auto* tracer = dynamic_cast<TracerBullet*>(pooled)) {
                 tracer->InitializeBullet(e.position, e.direction, e.length, !e.realTime);
+                // A hit's tracer ends in its target's body rather than flying on past him.
+                if (e.reach > 0) tracer->distanceToTravel = std::min(tracer->distanceToTravel, e.reach - 0.75f * e.length);
                 d.tracer = engine::Ref<TracerBullet>(tracer);
             } else if (pooled) {
                 pooled->ReturnToPool();

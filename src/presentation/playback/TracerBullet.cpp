@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
+#include "presentation/playback/GridRay.h"
 #include "shell/PoolManager.h"
 #include "shell/VykTimer.h"
 
@@ -49,7 +50,8 @@ void TracerBullet::InitializeBullet(engine::Vector3 pos, engine::Vector3 dir, fl
     inPlay = true;
     useDeltaTime = frameClock;
     engine::RaycastHit hit;
-    const float reach = engine::Physics::Raycast(pos, forward, kReach, kSurfaceMask, hit) ? hit.distance : kReach;
+    float reach = engine::Physics::Raycast(pos, forward, kReach, kSurfaceMask, hit) ? hit.distance : kReach;
+    reach = GridRay::Reach(pos, forward, reach);
     distanceToTravel = reach - 0.75f * length;
     if (line && startPoint && lineDrawPoint) {
         line->setPositionCount(2);

@@ -10,7 +10,8 @@ class Object;
 
 // The streak that flies from a muzzle: a line from its tail to its head, moving at 124 units a second
 // until its head is 0.75 lengths short of the first surface ahead (at most 120 units), then back to its
-// pool. A frame-clock tracer hangs while the game is slowed (planning); a real-time one flies on.
+// pool. The surfaces are the colliders of layers 9 and 13 and the level's walls and cover (GridRay).
+// A frame-clock tracer hangs while the game is slowed (planning); a real-time one flies on.
 class TracerBullet : public PooledObject {
 public:
     static constexpr int32_t kSurfaceMask = 8704;  // layers 9 and 13
