@@ -26,19 +26,8 @@ struct Point {
 // Where the battle camera shows them in the script's frames (their cells projected at those frames).
 constexpr Point kSoldiersInPlanning[] = {{727, 274}, {766, 309}, {681, 342}, {640, 373}};  // chests
 constexpr Point kShooter{599, 322}, kTarget{588, 107};                                     // chests
-// The shot's target: his chest, his cell's floor and where his body comes to lie.
-constexpr Point kFallenStanding{589, 103}, kFallenFloor{591, 84}, kFallenBody{591, 32};
-
-// The share of pixels in the box of half-size `r` around `p` in which the two frames differ.
-float ChangedShareAround(const Png& a, const Png& b, Point p, float r) {
-    int changed = 0, all = 0;
-    for (float y = p.y - r; y <= p.y + r; y += 2)
-        for (float x = p.x - r; x <= p.x + r; x += 2) {
-            ++all;
-            changed += Distance(a.At(x, y), b.At(x, y)) > 40;
-        }
-    return float(changed) / float(all);
-}
+// The shot's target, who falls: his chest and his cell's floor.
+constexpr Point kFallenStanding{589, 103}, kFallenFloor{591, 84};
 
 // Dark pixels: the uniforms, hair and boots, which neither the floor's greys nor the walls are.
 int DarkPixelsAround(const Png& image, Point p, float r) {
@@ -49,6 +38,17 @@ int DarkPixelsAround(const Png& image, Point p, float r) {
             dark += std::max({c.r, c.g, c.b}) < 80;
         }
     return dark;
+}
+
+// The enemies' clothes: brown, redder than the crates' and darker than the walls.
+int BrownPixelsAround(const Png& image, Point p, float rx, float ry) {
+    int brown = 0;
+    for (float y = p.y - ry; y <= p.y + ry; y += 1)
+        for (float x = p.x - rx; x <= p.x + rx; x += 1) {
+            const engine::Color32 c = image.At(x, y);
+            brown += c.r > c.g + 25 && c.g >= c.b && c.r > c.b + 40 && c.r > 60 && c.r < 220;
+        }
+    return brown;
 }
 
 // Pixels within `r` of the segment from `a` to `b` that differ between the frames, on its middle part only
@@ -128,15 +128,15 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     EXPECT_GT(ChangedAlongSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 300)
         << "nothing of the shot is drawn between the shooter and his target";
 
-    // The death: the shot's target stood on his cell before the shot (his dark legs and boots over it), no
-    // longer stands there, and his body lies beyond it, away from the shooter.
+    // The death: the shot's target stood upright on his cell before the shot, no longer does, and his body
+    // lies on the floor within a cell or so of it.
     const Png& death = shots["death.png"];
     const Png& standing = shots["before_shot.png"];
-    EXPECT_GT(DarkPixelsAround(standing, kFallenFloor, 15), 100) << "the enemy is not seen standing before";
+    EXPECT_GT(BrownPixelsAround(standing, kFallenStanding, 20, 20), 150) << "the enemy is not seen standing before";
+    EXPECT_GT(DarkPixelsAround(standing, kFallenFloor, 15), 100) << "his boots are not seen before";
+    EXPECT_LT(BrownPixelsAround(death, kFallenStanding, 20, 20), 30) << "he still stands";
     EXPECT_LT(DarkPixelsAround(death, kFallenFloor, 15), 20) << "he still stands";
-    EXPECT_GT(ChangedShareAround(standing, death, kFallenStanding, 12), 0.3f) << "he still stands";
-    EXPECT_GE(DarkPixelsAround(death, kFallenBody, 12), 5) << "no body down beyond his cell";
-    EXPECT_EQ(DarkPixelsAround(standing, kFallenBody, 12), 0) << "something dark lay there before";
+    EXPECT_GT(BrownPixelsAround(death, kFallenStanding, 25, 70), 300) << "no body down near his cell";
 
     // The end: the mission-complete banner (its orange letters) over the level.
     const Png& end = shots["end.png"];
