@@ -61,6 +61,14 @@ std::string Who(const GameManager& battle, const RecTurn& turn, Character* c, in
     return name + " at " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate);
 }
 
+std::string MissionOverLine(GameManager& battle) {
+    return std::string("mission over: ") +
+           (battle.hasWon()    ? "won"
+            : battle.hasLost() ? "lost"
+                               : "ended") +
+           ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle.recording()));
+}
+
 }  // namespace
 
 void BattleScript::Update() {
@@ -91,12 +99,7 @@ void BattleScript::Update() {
     }
     if (battle->state == State::GameOver || battle->missionOver) {
         if (turnsReported_ < turnsLaid_) reportTurn(*battle);
-        const std::string line =
-            std::string("mission over: ") +
-            (battle->hasWon()    ? "won"
-             : battle->hasLost() ? "lost"
-                                 : "ended") +
-            ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle->recording()));
+        const std::string line = MissionOverLine(*battle);
         if (leaveWhenOver) {
             finished = true;
             say(line);
@@ -137,8 +140,7 @@ void BattleScript::playerFrame(GameManager& battle) {
     }
     if (!over) return;
     finished = true;
-    say(std::string("mission over: ") + (battle.hasWon() ? "won" : battle.hasLost() ? "lost" : "ended") +
-        ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle.recording())));
+    say(MissionOverLine(battle));
 }
 
 void BattleScript::layTurn(GameManager& battle) {

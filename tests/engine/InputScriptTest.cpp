@@ -90,9 +90,10 @@ TEST_F(InputScriptTest, OutOfRangeStampsAreRefusedWithTheLine) {
 
 TEST_F(InputScriptTest, ScreenshotStepsKeepTheirFrameAndName) {
     std::string error;
-    auto script = InputScript::Parse("5 screenshot b.png  # the second\n2 screenshot a.png\nwait 0.05\n"
-                                     "2 screenshot c.png\n5 tap 1 1 # a tap\n",
-                                     1.0f / 60, error);
+    auto script = InputScript::Parse(
+        "5 screenshot b.png  # the second\n2 screenshot a.png\nwait 0.05\n"
+        "2 screenshot c.png\n5 tap 1 1 # a tap\n",
+        1.0f / 60, error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->ScreenshotsAt(5), (std::vector<std::string>{"b.png", "c.png"}));
     EXPECT_EQ(script->ScreenshotsAt(2), (std::vector<std::string>{"a.png"}));
@@ -153,7 +154,8 @@ TEST_F(InputScriptTest, TheLoopWritesScriptScreenshotsAndRunsOn) {
         options.frames = 10;
         std::vector<std::pair<int, std::string>> shots;
         const int code = engine::Player::Run(
-            options, [&](std::string&) { return std::make_unique<NotingBackend>(shots, framesRun, writes); }, "Empty");
+            options, [&](std::string&) { return std::make_unique<NotingBackend>(shots, framesRun, writes); },
+            "Empty");
         EXPECT_EQ(code, writes ? 0 : 1);
         const std::vector<std::pair<int, std::string>> expected{{3, (dir / "data" / "one.png").string()},
                                                                 {7, (dir / "data" / "two.png").string()}};

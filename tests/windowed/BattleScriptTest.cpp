@@ -81,7 +81,8 @@ float ChangedShare(const Png& a, const Png& b) {
 
 TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string scriptPath = std::string(STACKUP_SOURCE_DIR) + "/tests/windowed/scripts/first_mission.script";
+    const std::string scriptPath =
+        std::string(STACKUP_SOURCE_DIR) + "/tests/windowed/scripts/first_mission.script";
     std::ifstream file(scriptPath);
     std::stringstream text;
     text << file.rdbuf();
@@ -92,35 +93,41 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     TempDir dir;
     const std::filesystem::path data = dir / "data";
     xvfb::Result run = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
-                                 "/stackup' --level Killhouse_Hunt_01 --difficulty 1 --seed 1 --script '" + scriptPath +
-                                 "' --frames " + std::to_string(script->lastFrame()) + " --data-dir '" + data.string() +
-                                 "'");
+                                 "/stackup' --level Killhouse_Hunt_01 --difficulty 1 --seed 1 --script '" +
+                                 scriptPath + "' --frames " + std::to_string(script->lastFrame()) +
+                                 " --data-dir '" + data.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("turn 1: soldiers up 4/4"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("mission over: won"), std::string::npos) << "the taps do not win\n" << run.output;
+    EXPECT_NE(run.output.find("mission over: won"), std::string::npos) << "the taps do not win\n"
+                                                                       << run.output;
 
     // The shots are kept in the build folder for whoever wants to look at them.
-    const std::filesystem::path kept = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleScriptScreenshots";
+    const std::filesystem::path kept =
+        std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleScriptScreenshots";
     std::filesystem::create_directories(kept);
     std::map<std::string, Png> shots;
     for (const engine::InputScript::Screenshot& s : script->screenshots()) {
         Png image = Png::Load((data / s.name).string());
         ASSERT_EQ(image.width, 1280) << s.name << " was not written";
         EXPECT_FALSE(image.Flat()) << s.name << " is one flat colour";
-        std::filesystem::copy_file(data / s.name, kept / s.name, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(data / s.name, kept / s.name,
+                                   std::filesystem::copy_options::overwrite_existing);
         shots[s.name] = std::move(image);
     }
-    for (const char* name : {"door_entry.png", "planning.png", "before_shot.png", "shot.png", "death.png", "end.png"})
+    for (const char* name :
+         {"door_entry.png", "planning.png", "before_shot.png", "shot.png", "death.png", "end.png"})
         ASSERT_TRUE(shots.count(name)) << "the script takes no " << name;
 
     // The door entry is the cutscene's close view, not the tactical one with its HUD.
     EXPECT_GT(ChangedShare(shots["door_entry.png"], shots["planning.png"]), 0.4f);
-    EXPECT_GT(DarkPixelsAround(shots["door_entry.png"], {640, 360}, 120), 8000) << "no figure in the close view";
+    EXPECT_GT(DarkPixelsAround(shots["door_entry.png"], {640, 360}, 120), 8000)
+        << "no figure in the close view";
 
     // Planning: every soldier's figure stands where his cell is shown, and the portrait bar is drawn.
     const Png& planning = shots["planning.png"];
     for (size_t i = 0; i < std::size(kSoldiersInPlanning); ++i)
-        EXPECT_GE(DarkPixelsAround(planning, kSoldiersInPlanning[i], 6), 40) << "soldier " << i << " is not drawn";
+        EXPECT_GE(DarkPixelsAround(planning, kSoldiersInPlanning[i], 6), 40)
+            << "soldier " << i << " is not drawn";
     const engine::Color32 frame = planning.At(30, 600);
     EXPECT_GT(std::min({frame.r, frame.g, frame.b}), 200) << "the first portrait's frame is not drawn";
 
@@ -132,7 +139,8 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     // lies on the floor within a cell or so of it.
     const Png& death = shots["death.png"];
     const Png& standing = shots["before_shot.png"];
-    EXPECT_GT(BrownPixelsAround(standing, kFallenStanding, 20, 20), 150) << "the enemy is not seen standing before";
+    EXPECT_GT(BrownPixelsAround(standing, kFallenStanding, 20, 20), 150)
+        << "the enemy is not seen standing before";
     EXPECT_GT(DarkPixelsAround(standing, kFallenFloor, 15), 100) << "his boots are not seen before";
     EXPECT_LT(BrownPixelsAround(death, kFallenStanding, 20, 20), 30) << "he still stands";
     EXPECT_LT(DarkPixelsAround(death, kFallenFloor, 15), 20) << "he still stands";

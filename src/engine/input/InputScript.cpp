@@ -1,8 +1,8 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -62,7 +62,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
             if (words >> extra) return fail("screenshot takes one file name without spaces");
             // A script may come from anywhere: it names a file of the data directory, never a path.
             if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
-                return fail("screenshot name '" + name + "' must be a bare file name, without a folder or '..'");
+                return fail("screenshot name '" + name +
+                            "' must be a bare file name, without a folder or '..'");
             script.screenshots_.push_back({frame, name});
             continue;
         }
