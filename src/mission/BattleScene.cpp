@@ -120,6 +120,8 @@ BattleScript* AddScript() {
     auto* script = engine::Object::Create("Battle script")->AddComponent<BattleScript>();
     script->turns = openedTurns;
     if (opened.turns) script->maxTurns = *opened.turns;
+    // Without orders, replayed input plays the battle as a player's taps would.
+    script->playerPlans = opened.ordersPath.empty() && !engine::Player::options().scriptPath.empty();
     return script;
 }
 

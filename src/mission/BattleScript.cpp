@@ -61,6 +61,14 @@ std::string Who(const GameManager& battle, const RecTurn& turn, Character* c, in
     return name + " at " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate);
 }
 
+std::string MissionOverLine(GameManager& battle) {
+    return std::string("mission over: ") +
+           (battle.hasWon()    ? "won"
+            : battle.hasLost() ? "lost"
+                               : "ended") +
+           ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle.recording()));
+}
+
 }  // namespace
 
 void BattleScript::Update() {
@@ -79,6 +87,10 @@ void BattleScript::Update() {
                 return;
             }
     }
+    if (playerPlans) {
+        playerFrame(*battle);
+        return;
+    }
     // The door panel's confirmation: the doors stay as the level sets them.
     if (battle->state == State::SelectingDoors) {
         battle->state = State::SelectingSoldier;
@@ -87,12 +99,7 @@ void BattleScript::Update() {
     }
     if (battle->state == State::GameOver || battle->missionOver) {
         if (turnsReported_ < turnsLaid_) reportTurn(*battle);
-        const std::string line =
-            std::string("mission over: ") +
-            (battle->hasWon()    ? "won"
-             : battle->hasLost() ? "lost"
-                                 : "ended") +
-            ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle->recording()));
+        const std::string line = MissionOverLine(*battle);
         if (leaveWhenOver) {
             finished = true;
             say(line);
@@ -118,6 +125,22 @@ void BattleScript::Update() {
         return;
     }
     layTurn(*battle);
+}
+
+void BattleScript::playerFrame(GameManager& battle) {
+    // A turn counts as played once the planning phase opens after it (its replay plays no new turn).
+    const bool planning = battle.state == State::ChoosingForTactic ||
+                          (battle.state == State::SelectingSoldier && !battle.isFirstTurn);
+    const int32_t played = int32_t(battle.recording().turns.size());
+    const bool over = battle.state == State::GameOver || battle.missionOver;
+    if ((planning || over) && !battle.doingInstantReplay && turnsReported_ < played) {
+        turnsLaid_ = played;
+        reportTurn(battle);
+        killedAtTurnStart_ = CountEnemies(battle, Killed);
+    }
+    if (!over) return;
+    finished = true;
+    say(MissionOverLine(battle));
 }
 
 void BattleScript::layTurn(GameManager& battle) {

@@ -25,6 +25,9 @@ public:
     // At the mission's end the script goes on to the report as the continue button would, instead of
     // ending the run (a battle launched from the menus).
     bool leaveWhenOver = false;
+    // The player chooses the doors and plans every turn (the taps of a replayed input script): the script
+    // only reports each turn played and the mission's end, and leaves the run going to show that end.
+    bool playerPlans = false;
     std::vector<std::string> lines;
     bool finished = false;
     // The orders could not be carried out in this battle (a bad cell or soldier): the first problem.
@@ -35,6 +38,8 @@ protected:
 
 private:
     void layTurn(GameManager& battle);
+    // One frame of a battle the player plans: the reports only.
+    void playerFrame(GameManager& battle);
     // One frame of the training level; the director decides what is due.
     void tutorialFrame(GameManager& battle, TutorialManager& director);
     // Presses each flashing portrait, lays that soldier's prescribed move, then presses the breach. False,

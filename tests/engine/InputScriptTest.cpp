@@ -3,7 +3,9 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Backend.h"
 #include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -84,6 +86,82 @@ TEST_F(InputScriptTest, OutOfRangeStampsAreRefusedWithTheLine) {
     auto tap = InputScript::Parse(last + " tap 1 2", 1.0f / 60, error);
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->lastFrame(), std::numeric_limits<int>::max());
+}
+
+TEST_F(InputScriptTest, ScreenshotStepsKeepTheirFrameAndName) {
+    std::string error;
+    auto script = InputScript::Parse(
+        "5 screenshot b.png  # the second\n2 screenshot a.png\nwait 0.05\n"
+        "2 screenshot c.png\n5 tap 1 1 # a tap\n",
+        1.0f / 60, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->ScreenshotsAt(5), (std::vector<std::string>{"b.png", "c.png"}));
+    EXPECT_EQ(script->ScreenshotsAt(2), (std::vector<std::string>{"a.png"}));
+    EXPECT_TRUE(script->ScreenshotsAt(3).empty());
+    EXPECT_EQ(script->entries().size(), 2u) << "a screenshot is not an input event";
+    EXPECT_FALSE(script->finished(5));
+    EXPECT_EQ(script->lastFrame(), 9);  // the tap's release, 5 + 3 frames of wait + 1
+
+    // A script may come from anywhere; it must not write where it likes.
+    const std::pair<const char*, const char*> refused[] = {
+        {"1 screenshot", "line 1: screenshot needs a file name"},
+        {"1 screenshot a.png b.png", "one file name"},
+        {"1 screenshot ../up.png", "must be a bare file name"},
+        {"1 screenshot /tmp/x.png", "must be a bare file name"},
+        {"1 screenshot shots/x.png", "must be a bare file name"},
+        {"1 screenshot shots\\x.png", "must be a bare file name"},
+        {"1 screenshot ..", "must be a bare file name"},
+        {"1 screenshot a..png", "must be a bare file name"},
+    };
+    for (auto [text, expected] : refused) {
+        EXPECT_FALSE(InputScript::Parse(text, 1.0f / 60, error)) << text;
+        EXPECT_NE(error.find(expected), std::string::npos) << text << ": " << error;
+    }
+}
+
+// A backend that draws nothing and notes the frames it runs and is asked to keep.
+class NotingBackend : public engine::Backend {
+public:
+    NotingBackend(std::vector<std::pair<int, std::string>>& shots, int& frames, bool writes)
+        : shots_(shots), frames_(frames), writes_(writes) {}
+    bool PumpEvents() override {
+        ++frames_;
+        return true;
+    }
+    void Present() override {}
+    bool SaveScreenshot(const std::string& path) override {
+        shots_.push_back({engine::Time::frameCount(), path});
+        return writes_;
+    }
+    bool isHeadless() const override { return false; }
+
+private:
+    std::vector<std::pair<int, std::string>>& shots_;
+    int& frames_;
+    bool writes_;
+};
+
+// The loop writes each of the script's screenshots at its frame into the data directory and runs on; a
+// screenshot that cannot be written fails the run at its end.
+TEST_F(InputScriptTest, TheLoopWritesScriptScreenshotsAndRunsOn) {
+    TempDir dir;
+    for (bool writes : {true, false}) {
+        engine::SceneManager::Register("Empty", [] {});
+        int framesRun = 0;
+        engine::PlayerOptions options;
+        options.scriptPath = dir.Write("run.script", "3 screenshot one.png\n7 screenshot two.png\n").string();
+        options.dataDir = (dir / "data").string();
+        options.frames = 10;
+        std::vector<std::pair<int, std::string>> shots;
+        const int code = engine::Player::Run(
+            options, [&](std::string&) { return std::make_unique<NotingBackend>(shots, framesRun, writes); },
+            "Empty");
+        EXPECT_EQ(code, writes ? 0 : 1);
+        const std::vector<std::pair<int, std::string>> expected{{3, (dir / "data" / "one.png").string()},
+                                                                {7, (dir / "data" / "two.png").string()}};
+        EXPECT_EQ(shots, expected);
+        EXPECT_EQ(framesRun, 10) << "a screenshot step ended the run";
+    }
 }
 
 TEST_F(InputScriptTest, TouchesAndAxes) {

@@ -226,8 +226,13 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
         if (script) script->InjectFrame(frame);
         World::RunFrame();
         backend->Present();
+        // A script's screenshots land in the data directory; one that cannot be written fails the run at
+        // its end rather than cutting the rest of the script short.
+        if (script)
+            for (const std::string& name : script->ScreenshotsAt(frame))
+                if (!backend->SaveScreenshot((Paths::DataDir() / name).string())) exitCode = 1;
         if (!options.screenshotPath.empty() && frame == options.screenshotFrame) {
-            exitCode = backend->SaveScreenshot(options.screenshotPath) ? 0 : 1;
+            if (!backend->SaveScreenshot(options.screenshotPath)) exitCode = 1;
             break;
         }
         if (options.frames && frame >= *options.frames) break;

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -20,6 +21,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A '#' that starts a word starts a comment, at the line's start or after an event.
+        for (size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1))
+            if (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))) {
+                line.erase(at);
+                break;
+            }
         std::istringstream words(line);
         std::string first;
         if (!(words >> first) || first[0] == '#') continue;
@@ -49,6 +56,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
         int frame = int(stamp + offset);
         std::string verb;
         if (!(words >> verb)) return fail("missing event");
+        if (verb == "screenshot") {
+            std::string name, extra;
+            if (!(words >> name)) return fail("screenshot needs a file name");
+            if (words >> extra) return fail("screenshot takes one file name without spaces");
+            // A script may come from anywhere: it names a file of the data directory, never a path.
+            if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+                return fail("screenshot name '" + name +
+                            "' must be a bare file name, without a folder or '..'");
+            script.screenshots_.push_back({frame, name});
+            continue;
+        }
         InputEvent e;
         auto readXY = [&]() { return bool(words >> e.position.x >> e.position.y); };
         if (verb == "down" || verb == "up" || verb == "move" || verb == "tap") {
@@ -87,7 +105,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
     }
     std::stable_sort(script.entries_.begin(), script.entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    std::stable_sort(script.screenshots_.begin(), script.screenshots_.end(),
+                     [](const Screenshot& a, const Screenshot& b) { return a.frame < b.frame; });
     return script;
+}
+
+std::vector<std::string> InputScript::ScreenshotsAt(int frame) const {
+    std::vector<std::string> names;
+    for (const Screenshot& s : screenshots_)
+        if (s.frame == frame) names.push_back(s.name);
+    return names;
 }
 
 void InputScript::InjectFrame(int frame) {

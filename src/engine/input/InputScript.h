@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -10,7 +11,7 @@
 namespace engine {
 
 // A replayable input script: one event a line, stamped with the frame it happens in.
-//   # comment
+//   # comment            also after an event: `41 tap 640 360  # the breach button`
 //   30 down 640 360        primary pointer down at pixel (640, 360)
 //   32 up 640 360
 //   40 move 100 200
@@ -19,6 +20,7 @@ namespace engine {
 //   51 key_up Escape
 //   60 touch_down 1 10 20  finger 1; also touch_move and touch_up
 //   70 wheel 1
+//   80 screenshot a.png    writes this frame, once drawn, as a.png in the data directory; the run goes on
 //   wait 1.5               later stamps count from here plus 1.5 s of frames
 // Stamps are frames of the run (frame 1 is the first); `wait` shifts every later stamp. A stamp, with the
 // waits before it, past kLastFrame is refused with its line number.
@@ -31,18 +33,29 @@ public:
         int frame = 0;
         InputEvent event;
     };
+    struct Screenshot {
+        int frame = 0;
+        std::string name;  // a bare file name: no folder, no ".."
+    };
 
     // Parses the text; on an error returns none and describes it (line number and reason) in `error`.
     static std::optional<InputScript> Parse(const std::string& text, float frameStep, std::string& error);
 
     // Injects every event stamped for this frame.
     void InjectFrame(int frame);
-    bool finished(int frame) const { return entries_.empty() || frame > entries_.back().frame; }
-    int lastFrame() const { return entries_.empty() ? 0 : entries_.back().frame; }
+    // The names of the screenshots stamped for this frame, in the script's order.
+    std::vector<std::string> ScreenshotsAt(int frame) const;
+    bool finished(int frame) const { return frame > lastFrame(); }
+    int lastFrame() const {
+        return std::max(entries_.empty() ? 0 : entries_.back().frame,
+                        screenshots_.empty() ? 0 : screenshots_.back().frame);
+    }
     const std::vector<Entry>& entries() const { return entries_; }
+    const std::vector<Screenshot>& screenshots() const { return screenshots_; }
 
 private:
     std::vector<Entry> entries_;
+    std::vector<Screenshot> screenshots_;
     size_t next_ = 0;
 };
 

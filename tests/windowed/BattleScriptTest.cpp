@@ -1,0 +1,158 @@
+// The first mission played by the game itself in a window on the virtual display, from a script of taps and
+// drags only: the door choice, each turn's orders, the breach, a replay and the end. The screenshots the
+// script asks for are each checked for what they must show. The virtual clock drives the frames, so a slow
+// machine sees the same ones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Png.h"
+#include "WindowedFixture.h"
+#include "Xvfb.h"
+#include "engine/input/InputScript.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using windowed::Distance;
+
+struct Point {
+    float x, y;  // screen pixels from the bottom left, as the script counts them
+};
+
+// Where the battle camera shows them in the script's frames (their cells projected at those frames).
+constexpr Point kSoldiersInPlanning[] = {{727, 274}, {766, 309}, {681, 342}, {640, 373}};  // chests
+constexpr Point kShooter{599, 322}, kTarget{588, 107};                                     // chests
+// The shot's target, who falls: his chest and his cell's floor.
+constexpr Point kFallenStanding{589, 103}, kFallenFloor{591, 84};
+
+// Dark pixels: the uniforms, hair and boots, which neither the floor's greys nor the walls are.
+int DarkPixelsAround(const Png& image, Point p, float r) {
+    int dark = 0;
+    for (float y = p.y - r; y <= p.y + r; y += 1)
+        for (float x = p.x - r; x <= p.x + r; x += 1) {
+            const engine::Color32 c = image.At(x, y);
+            dark += std::max({c.r, c.g, c.b}) < 80;
+        }
+    return dark;
+}
+
+// The enemies' clothes: brown, redder than the crates' and darker than the walls.
+int BrownPixelsAround(const Png& image, Point p, float rx, float ry) {
+    int brown = 0;
+    for (float y = p.y - ry; y <= p.y + ry; y += 1)
+        for (float x = p.x - rx; x <= p.x + rx; x += 1) {
+            const engine::Color32 c = image.At(x, y);
+            brown += c.r > c.g + 25 && c.g >= c.b && c.r > c.b + 40 && c.r > 60 && c.r < 220;
+        }
+    return brown;
+}
+
+// Pixels within `r` of the segment from `a` to `b` that differ between the frames, on its middle part only
+// (from 15% to 85% of the way), between the two figures at its ends.
+int ChangedAlongSegment(const Png& before, const Png& after, Point a, Point b, float r) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    int changed = 0;
+    for (float y = std::min(a.y, b.y) - r; y <= std::max(a.y, b.y) + r; y += 1)
+        for (float x = std::min(a.x, b.x) - r; x <= std::max(a.x, b.x) + r; x += 1) {
+            const float along = ((x - a.x) * dx + (y - a.y) * dy) / length2;
+            const float across = std::fabs((x - a.x) * dy - (y - a.y) * dx) / std::sqrt(length2);
+            if (along >= 0.15f && along <= 0.85f && across <= r)
+                changed += Distance(before.At(x, y), after.At(x, y)) > 40;
+        }
+    return changed;
+}
+
+// The share of a coarse grid of pixels in which two frames differ.
+float ChangedShare(const Png& a, const Png& b) {
+    int changed = 0, all = 0;
+    for (float y = 5; y < float(a.height); y += 23)
+        for (float x = 5; x < float(a.width); x += 29) {
+            ++all;
+            changed += Distance(a.At(x, y), b.At(x, y)) > 30;
+        }
+    return float(changed) / float(all);
+}
+
+}  // namespace
+
+TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
+    if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string scriptPath =
+        std::string(STACKUP_SOURCE_DIR) + "/tests/windowed/scripts/first_mission.script";
+    std::ifstream file(scriptPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    std::optional<engine::InputScript> script = engine::InputScript::Parse(text.str(), 1.0f / 60, error);
+    ASSERT_TRUE(script) << error;
+
+    TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    xvfb::Result run = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
+                                 "/stackup' --level Killhouse_Hunt_01 --difficulty 1 --seed 1 --script '" +
+                                 scriptPath + "' --frames " + std::to_string(script->lastFrame()) +
+                                 " --data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("turn 1: soldiers up 4/4"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("mission over: won"), std::string::npos) << "the taps do not win\n"
+                                                                       << run.output;
+
+    // The shots are kept in the build folder for whoever wants to look at them.
+    const std::filesystem::path kept =
+        std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleScriptScreenshots";
+    std::filesystem::create_directories(kept);
+    std::map<std::string, Png> shots;
+    for (const engine::InputScript::Screenshot& s : script->screenshots()) {
+        Png image = Png::Load((data / s.name).string());
+        ASSERT_EQ(image.width, 1280) << s.name << " was not written";
+        EXPECT_FALSE(image.Flat()) << s.name << " is one flat colour";
+        std::filesystem::copy_file(data / s.name, kept / s.name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        shots[s.name] = std::move(image);
+    }
+    for (const char* name :
+         {"door_entry.png", "planning.png", "before_shot.png", "shot.png", "death.png", "end.png"})
+        ASSERT_TRUE(shots.count(name)) << "the script takes no " << name;
+
+    // The door entry is the cutscene's close view, not the tactical one with its HUD.
+    EXPECT_GT(ChangedShare(shots["door_entry.png"], shots["planning.png"]), 0.4f);
+    EXPECT_GT(DarkPixelsAround(shots["door_entry.png"], {640, 360}, 120), 8000)
+        << "no figure in the close view";
+
+    // Planning: every soldier's figure stands where his cell is shown, and the portrait bar is drawn.
+    const Png& planning = shots["planning.png"];
+    for (size_t i = 0; i < std::size(kSoldiersInPlanning); ++i)
+        EXPECT_GE(DarkPixelsAround(planning, kSoldiersInPlanning[i], 6), 40)
+            << "soldier " << i << " is not drawn";
+    const engine::Color32 frame = planning.At(30, 600);
+    EXPECT_GT(std::min({frame.r, frame.g, frame.b}), 200) << "the first portrait's frame is not drawn";
+
+    // The shot: the frame changes along the line from the shooter to his target (tracer, hit).
+    EXPECT_GT(ChangedAlongSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 300)
+        << "nothing of the shot is drawn between the shooter and his target";
+
+    // The death: the shot's target stood upright on his cell before the shot, no longer does, and his body
+    // lies on the floor within a cell or so of it.
+    const Png& death = shots["death.png"];
+    const Png& standing = shots["before_shot.png"];
+    EXPECT_GT(BrownPixelsAround(standing, kFallenStanding, 20, 20), 150)
+        << "the enemy is not seen standing before";
+    EXPECT_GT(DarkPixelsAround(standing, kFallenFloor, 15), 100) << "his boots are not seen before";
+    EXPECT_LT(BrownPixelsAround(death, kFallenStanding, 20, 20), 30) << "he still stands";
+    EXPECT_LT(DarkPixelsAround(death, kFallenFloor, 15), 20) << "he still stands";
+    EXPECT_GT(BrownPixelsAround(death, kFallenStanding, 25, 70), 300) << "no body down near his cell";
+
+    // The end: the mission-complete banner (its orange letters) over the level.
+    const Png& end = shots["end.png"];
+    int orange = 0;
+    for (float y = 470; y < 530; y += 1)
+        for (float x = 440; x < 840; x += 1) {
+            const engine::Color32 c = end.At(x, y);
+            orange += c.r > 200 && c.g > 120 && c.g < 200 && c.b < 80;
+        }
+    EXPECT_GT(orange, 1500) << "the mission-complete banner is not drawn";
+}
