@@ -51,6 +51,18 @@ int BrownPixelsAround(const Png& image, Point p, float rx, float ry) {
     return brown;
 }
 
+// A figure's pixels, his clothes or the dark of his hair, boots and gun.
+int FigurePixelsAround(const Png& image, Point p, float rx, float ry) {
+    int figure = 0;
+    for (float y = p.y - ry; y <= p.y + ry; y += 1)
+        for (float x = p.x - rx; x <= p.x + rx; x += 1) {
+            const engine::Color32 c = image.At(x, y);
+            const bool brown = c.r > c.g + 25 && c.g >= c.b && c.r > c.b + 40 && c.r > 60 && c.r < 220;
+            figure += brown || std::max({c.r, c.g, c.b}) < 80;
+        }
+    return figure;
+}
+
 // Pixels within `r` of the segment from `a` to `b` that differ between the frames, on its middle part only
 // (from 15% to 85% of the way), between the two figures at its ends.
 int ChangedAlongSegment(const Png& before, const Png& after, Point a, Point b, float r) {
@@ -142,7 +154,11 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     EXPECT_GT(BrownPixelsAround(standing, kFallenStanding, 20, 20), 150)
         << "the enemy is not seen standing before";
     EXPECT_GT(DarkPixelsAround(standing, kFallenFloor, 15), 100) << "his boots are not seen before";
-    EXPECT_LT(BrownPixelsAround(death, kFallenStanding, 20, 20), 30) << "he still stands";
+    // His shoulders and head stood just above his chest: a fallen body leaves that band empty, whichever
+    // way it lies.
+    const Point shoulders{kFallenStanding.x, kFallenStanding.y + 23};
+    EXPECT_GT(FigurePixelsAround(standing, shoulders, 12, 13), 150) << "his shoulders are not seen before";
+    EXPECT_LT(FigurePixelsAround(death, shoulders, 12, 13), 30) << "he still stands";
     EXPECT_LT(DarkPixelsAround(death, kFallenFloor, 15), 20) << "he still stands";
     EXPECT_GT(BrownPixelsAround(death, kFallenStanding, 25, 70), 300) << "no body down near his cell";
 
