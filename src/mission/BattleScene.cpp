@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/Player.h"
+#include "engine/render/Screen.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
@@ -120,8 +121,10 @@ BattleScript* AddScript() {
     auto* script = engine::Object::Create("Battle script")->AddComponent<BattleScript>();
     script->turns = openedTurns;
     if (opened.turns) script->maxTurns = *opened.turns;
-    // Without orders, replayed input plays the battle as a player's taps would.
-    script->playerPlans = opened.ordersPath.empty() && !engine::Player::options().scriptPath.empty();
+    // Without orders, the player plans the turns in the window, or replayed input does as his taps would;
+    // only a headless run without either holds every soldier by itself.
+    script->playerPlans = opened.ordersPath.empty() &&
+                          (!engine::Player::options().scriptPath.empty() || engine::Screen::windowAttached());
     return script;
 }
 

@@ -44,6 +44,8 @@ public:
     };
     // While a window is attached, requests wait for TakeRequest; without one they apply at once.
     static void AttachWindow(bool attached) { windowAttached_ = attached; }
+    // Whether a window shows the frames (headless runs have none).
+    static bool windowAttached() { return windowAttached_; }
     static std::optional<Request> TakeRequest();
     static void ReportSize(int width, int height);
     static void ReportFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
