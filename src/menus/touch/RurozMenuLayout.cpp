@@ -20,8 +20,9 @@ engine::Object* RurozMenuLayout::AddTab(const std::string& name, const std::stri
     engine::Object* tab = engine::Object::Create(name, tabs);
     if (!root) return tab;
     auto& order = root->tabObjects;
-    auto at = std::find_if(order.begin(), order.end(),
-                           [&](const engine::Ref<engine::Object>& o) { return !before.empty() && o && o->name() == before; });
+    auto at = std::find_if(order.begin(), order.end(), [&](const engine::Ref<engine::Object>& o) {
+        return !before.empty() && o && o->name() == before;
+    });
     order.insert(at, engine::Ref<engine::Object>(tab));
     return tab;
 }
