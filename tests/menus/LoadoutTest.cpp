@@ -243,7 +243,7 @@ TEST_F(LoadoutTest, PickedSlotsAndPatchesSurviveARestart) {
 }
 
 // The gun button lists the guns the soldier can take; one another soldier carries comes over through the
-// equip tab, and the two soldiers exchange their guns.
+// equip tab, the two soldiers exchange their guns, and the menu returns to the loadout showing the new one.
 TEST_F(LoadoutTest, TheGunButtonReachesTheEquipTab) {
     HaveSquad(1);
     GiveGun(Soldier(1, 1), 51, "Prefab_SOPMOD", "Mine");
@@ -265,7 +265,7 @@ TEST_F(LoadoutTest, TheGunButtonReachesTheEquipTab) {
     ASSERT_TRUE(TapIn(panel, "PurchasableButton"));
     EXPECT_EQ(Soldier(1, 1)->gunId, 52);
     EXPECT_EQ(Soldier(1, 3)->gunId, 51);
-    Show("LoadoutPanel1");
+    EXPECT_EQ(root->GetCurrPanel(), "LoadoutPanel1") << "taking a gun leads back to the loadout";
     EXPECT_EQ(TextIn("LoadoutPanel1", "WeaponNameLabel"), "Theirs");
 }
 

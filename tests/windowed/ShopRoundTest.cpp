@@ -23,8 +23,10 @@
 namespace {
 
 // The game itself in a window, played by replayed mouse taps: a new player recruits his squad, buys a gun
-// and two parts and sells one part back; a second start on the same data shows the bought gun, and the
-// saved records hold everything the round left behind.
+// and two parts, sells one part back, gives the gun to his first soldier through the soldier's loadout and
+// fits the other part on it at the workbench; new starts on the same data show the bought gun and, from the
+// soldier's loadout, its workbench with the part fitted, and the saved records hold everything the round
+// left behind.
 class ShopRoundTest : public EngineTest {
 protected:
     static constexpr const char* kKey = "shop round";
@@ -47,14 +49,14 @@ protected:
     }
 };
 
-TEST_F(ShopRoundTest, AMouseRoundBuysAndSellsAndARestartFindsItAll) {
+TEST_F(ShopRoundTest, AMouseRoundBuysSellsEquipsAndFitsAndRestartsFindItAll) {
     if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
     const std::string data = (dir / "data").string();
 
     // The round: 1500 silver after the first recruitment, the M9 at 200, the red dot sight at 200, the
     // stubby grip at 100, which sells back for 20. The run ends (and saves) after its last tap.
-    xvfb::Result round = Play("shop_round.script", "--frames 6900", data);
+    xvfb::Result round = Play("shop_round.script", "--frames 9300", data);
     ASSERT_EQ(round.exitCode, 0) << round.output;
 
     // A new start: through the title to the shop's MY GUNS grid.
@@ -72,6 +74,22 @@ TEST_F(ShopRoundTest, AMouseRoundBuysAndSellsAndARestartFindsItAll) {
     EXPECT_GT(fifth, 0.5f) << "the bought gun's card is not drawn; shot at " << shot;
     EXPECT_LT(sixth, 0.05f) << "a card after the bought gun; shot at " << shot;
 
+    // Another start: from the first soldier's loadout through his gun list to the M9's workbench, at rest.
+    const std::string benchShot = (dir / "workbench.png").string();
+    xvfb::Result bench =
+        Play("shop_round_bench.script", "--screenshot '" + benchShot + "' --screenshot-frame 2800", data);
+    ASSERT_EQ(bench.exitCode, 0) << bench.output;
+    Png workbench = Png::Load(benchShot);
+    ASSERT_EQ(workbench.width, 1280) << bench.output;
+    // The slot cards stand in a column at the left, 160 x 60 pixels with the icon at their left end: the
+    // optics card shows the sight's icon, a thin yellow and blue bar (some 8% of the square searched); the
+    // suppressors card below it only the grey "+" of an open slot, which stays under the threshold.
+    const engine::Color32 plate = workbench.At(225, 430);
+    const float optics = windowed::DrawnShare(workbench, 80, 425, 128, 470, plate, 250);
+    const float open = windowed::DrawnShare(workbench, 80, 358, 128, 403, plate, 250);
+    EXPECT_GT(optics, 0.04f) << "no part in the optics slot; shot at " << benchShot;
+    EXPECT_LT(open, 0.02f) << "the open slot is not plain; shot at " << benchShot;
+
     OpenRecords(data);
     RurozData* hub = RurozData::Instance();
     EXPECT_EQ(hub->Silver(), 1500 - 200 - 200 - 100 + 20);
@@ -79,14 +97,17 @@ TEST_F(ShopRoundTest, AMouseRoundBuysAndSellsAndARestartFindsItAll) {
     ASSERT_NE(squad, nullptr);
     EXPECT_TRUE(squad->isCreated) << "the squad recruited by taps";
     RurozSaveDataInventory* inventory = hub->CreateInventoryObject();
-    EXPECT_EQ(inventory->HasItem("Part_OpticRedDot"), 1);
+    EXPECT_EQ(inventory->HasItem("Part_OpticRedDot"), 0) << "fitted on the gun";
     EXPECT_EQ(inventory->HasItem("Part_GripStubby"), 0) << "sold back";
     RurozGunSaveMap& guns = RurozSaveDataGuns::GunSave();
     EXPECT_EQ(guns.size(), 5u) << "the squad's four and the bought one";
     const RurozGunSaveInfo* bought = guns.Find(5);
     ASSERT_NE(bought, nullptr);
     EXPECT_EQ(bought->baseGunId, "Prefab_M9");
-    for (int n = 1; n <= 4; ++n) EXPECT_NE(hub->GetSquaddie(1, n)->gunId, 5) << "nobody carries it yet";
+    EXPECT_EQ(bought->sightsId, "opticRedDot");
+    EXPECT_EQ(bought->gripId, "");
+    EXPECT_EQ(hub->GetSquaddie(1, 1)->gunId, 5) << "the first soldier carries it";
+    for (int n = 2; n <= 4; ++n) EXPECT_NE(hub->GetSquaddie(1, n)->gunId, 5);
     engine::SettingsStore::ResetForTests();
 }
 

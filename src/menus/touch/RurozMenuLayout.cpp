@@ -1,5 +1,7 @@
 #include "menus/touch/RurozMenuLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,9 +16,14 @@ engine::Object* RurozMenuLayout::Tab(const std::string& name) const {
     return tabs ? tabs->FindChild(name) : nullptr;
 }
 
-engine::Object* RurozMenuLayout::AddTab(const std::string& name) {
+engine::Object* RurozMenuLayout::AddTab(const std::string& name, const std::string& before) {
     engine::Object* tab = engine::Object::Create(name, tabs);
-    if (root) root->tabObjects.push_back(tab);
+    if (!root) return tab;
+    auto& order = root->tabObjects;
+    auto at = std::find_if(order.begin(), order.end(), [&](const engine::Ref<engine::Object>& o) {
+        return !before.empty() && o && o->name() == before;
+    });
+    order.insert(at, engine::Ref<engine::Object>(tab));
     return tab;
 }
 

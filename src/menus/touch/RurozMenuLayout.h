@@ -21,8 +21,9 @@ struct RurozMenuLayout {
 
     // The tab of that name; none when there is none.
     engine::Object* Tab(const std::string& name) const;
-    // A new tab, registered with the root.
-    engine::Object* AddTab(const std::string& name);
+    // A new tab, registered with the root; placed before tab `before` when there is one of that name. The
+    // back stack only keeps tabs below the one entered, so a screen leading to a tab must sit below it.
+    engine::Object* AddTab(const std::string& name, const std::string& before = "");
     // A new panel at the end of the tab, with a title across its top ("" for none).
     engine::Object* AddPanel(engine::Object* tab, const std::string& name, const std::string& title);
 

@@ -104,11 +104,13 @@ void GunList(RurozMenuLayout& layout, Object* tab) {
 
 void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
     if (!RurozSoldierMeshes::Instance()) RurozSoldierMeshes::Create(layout.uiRoot);
-    Object* picks = layout.AddTab("SquadPickTab");
+    // The soldier's panels below his lists, and both below the equip tab the gun list opens: taking a gun
+    // there goes back two tabs, which must lead to the loadout the player came from.
+    Object* tab = layout.AddTab("SquadTab", RurozDetailScreens::kEquipTab);
+    Object* picks = layout.AddTab("SquadPickTab", RurozDetailScreens::kEquipTab);
     Object* pickerList = PickerList(layout, picks);
     GunList(layout, picks);
 
-    Object* tab = layout.AddTab("SquadTab");
     Object* roster = layout.AddPanel(tab, kRoster, "");
     SquadName(roster);
     for (int soldier = 1; soldier <= 4; ++soldier)
