@@ -6,6 +6,7 @@
 #include "menus/touch/RurozMessageBox.h"
 #include "mission/GameManager.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSquadLabel.h"
@@ -162,6 +163,8 @@ TEST(SquadIcons, EveryIconTheSquadScreensNameIsDrawn) {
 
 // The testers' switches flip their flag and name the new state.
 TEST_F(SquadSelectTest, TheTogglesFlipTheirFlagAndNameTheState) {
+    // The whole squad tab, as the game builds it: nothing else on the panel may take the switches' taps.
+    RurozSquadScreens::Register();
     OpenMenu();
     GameManager::useUav = false;
     MainMenu_Controller::currDebugMans = false;
