@@ -259,6 +259,37 @@ std::shared_ptr<CharacterPlacementPath> CurvedPath::toCharacterPlacementPath(boo
     return path;
 }
 
+namespace {
+
+// `centre` samples straight steps between the `corners`, step k's first sample at stepStart[k].
+void RoundCorners(std::vector<engine::Vector3>& centre, const std::vector<size_t>& stepStart,
+                  const std::vector<engine::Vector3>& corners, float half) {
+    // A ribbon folds over itself on the inside of a bend tighter than half its width: the samples near
+    // each turn are moved onto a curve from one step onto the next, wide enough where the steps allow.
+    for (size_t k = 1; k + 1 < corners.size(); ++k) {
+        const engine::Vector3 prev = corners[k - 1], at = corners[k], next = corners[k + 1];
+        const engine::Vector3 a = (at - prev).normalized(), b = (next - at).normalized();
+        const float cosTurn = engine::Vector3::Dot(a, b);
+        if (cosTurn > 0.9999f) continue;
+        // The curve's tightest radius is leg * cos^2(turn / 2) / sin(turn / 2).
+        const float cosHalf2 = (1 + cosTurn) / 2, sinHalf = std::sqrt(std::max(0.0f, 1 - cosHalf2));
+        const float wanted = cosHalf2 > 1e-4f ? 1.5f * half * sinHalf / cosHalf2 : 1e9f;
+        const float room = 0.45f * std::min(engine::Vector3::Distance(prev, at), engine::Vector3::Distance(at, next));
+        const float leg = std::min(std::max(wanted, 0.25f), room);
+        if (leg <= 0) continue;
+        const engine::Vector3 p0 = at - a * leg, p2 = at + b * leg;
+        auto onCurve = [&](float u) { return p0 * ((1 - u) * (1 - u)) + at * (2 * u * (1 - u)) + p2 * (u * u); };
+        for (size_t r = stepStart[k - 1]; r < stepStart[k + 1]; ++r) {
+            const float s = engine::Vector3::Distance(centre[r], at);
+            if (s >= leg) continue;
+            const float u = r < stepStart[k] ? (leg - s) / (2 * leg) : (leg + s) / (2 * leg);
+            centre[r] = onCurve(u);
+        }
+    }
+}
+
+}  // namespace
+
 void CurvedPath::BuildVertices() {
     if (placements.size() < 2) {
         lineTips.clear();
@@ -282,38 +313,25 @@ void CurvedPath::BuildVertices() {
     addTip(first, second.angleToFaceCell(first) + 90);
     addTip(lastCell, lastCell.angleToFaceCell(secondLast) - 90);
 
-    leftVertices.clear();
-    rightVertices.clear();
-    const float half = curveWidth / 2;
+    // The centre line: 25 samples per cell along each step; the first and last steps leave room for the
+    // tips.
+    std::vector<engine::Vector3> centre;
+    std::vector<size_t> stepStart;  // the first sample of each step
+    std::vector<engine::Vector3> corners;
+    for (const auto& place : placements) corners.push_back(cellPoint(*place->cell));
     for (size_t i = 0; i + 1 < placements.size(); ++i) {
-        engine::Vector3 c = cellPoint(*placements[i]->cell), d = cellPoint(*placements[i + 1]->cell);
-        // 25 samples per cell along the step; the first and last steps leave room for the tips.
+        stepStart.push_back(centre.size());
+        const engine::Vector3 c = corners[i], d = corners[i + 1];
         const int l = engine::Mathf::RoundToInt(engine::Vector3::Distance(c, d) * 25);
         const int from = i == 0 ? 14 : 0;
         const int to = i + 2 == placements.size() ? l - 12 : l;
-        engine::Vector3 along = (d - c).normalized();
-        engine::Vector3 side{along.z, 0, -along.x};
-        for (int j = from; j < to; ++j) {
-            engine::Vector3 centre = c + (d - c) * (float(j) / float(l));
-            centre.y = curveYPos;
-            leftVertices.push_back(centre + side * half);
-            rightVertices.push_back(centre - side * half);
-        }
+        for (int j = from; j < to; ++j) centre.push_back(c + (d - c) * (float(j) / float(l)));
     }
+    stepStart.push_back(centre.size());
+    RoundCorners(centre, stepStart, corners, curveWidth / 2);
+    GridMeshData::StripEdges(centre, curveWidth, leftVertices, rightVertices);
     if (leftVertices.empty()) return;
-
-    ribbon.Clear();
-    for (size_t r = 0; r < leftVertices.size(); ++r) {
-        float v = r % 2 == 0 ? 0.0f : 1.0f;
-        ribbon.vertices.push_back(leftVertices[r]);
-        ribbon.vertices.push_back(rightVertices[r]);
-        ribbon.uv.push_back({0, v});
-        ribbon.uv.push_back({1, v});
-    }
-    for (int32_t r = 0; r + 1 < int32_t(leftVertices.size()); ++r) {
-        int32_t c = 2 * r;
-        ribbon.triangles.insert(ribbon.triangles.end(), {c, c + 1, c + 3, c, c + 2, c + 3});
-    }
+    ribbon.SetStrip(leftVertices, rightVertices, true);
     // The ribbon hangs under the pools, where the path markers rest.
     PoolManager* pools = PoolManager::p.get();
     engine::Object* line = engine::Object::Create("LineRenderer", pools ? pools->gameObject() : nullptr);

@@ -312,14 +312,5 @@ void DrawnPath::BuildVertices() {
         leftVertices[size_t(k)] = p + clockwise * (curveWidth / 2);
         rightVertices[size_t(k)] = p - clockwise * (curveWidth / 2);
     }
-    myMeshFilter.Clear();
-    for (int32_t k = 0; k < n; ++k) {
-        myMeshFilter.vertices.push_back(leftVertices[size_t(k)]);
-        myMeshFilter.vertices.push_back(rightVertices[size_t(k)]);
-        myMeshFilter.uv.push_back({0, 0});
-        myMeshFilter.uv.push_back({0, 0});
-    }
-    for (int32_t k = 0; k + 1 < n; ++k)
-        myMeshFilter.triangles.insert(myMeshFilter.triangles.end(),
-                                      {2 * k, 2 * k + 1, 2 * k + 3, 2 * k, 2 * k + 2, 2 * k + 3});
+    myMeshFilter.SetStrip(leftVertices, rightVertices, false);
 }

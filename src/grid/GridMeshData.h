@@ -26,4 +26,14 @@ struct GridMeshData {
         triangles.clear();
         ++version;
     }
+
+    // The two edges of a flat ribbon `width` across along `centre`, each point pushed out across the
+    // path's direction there on the floor plane: toward +x for a run along +z goes to `left`.
+    static void StripEdges(const std::vector<engine::Vector3>& centre, float width,
+                           std::vector<engine::Vector3>& left, std::vector<engine::Vector3>& right);
+    // Replaces the mesh with a strip of quads between consecutive edge rows (vertex 2r on the left edge,
+    // 2r + 1 on the right), both triangles of every quad facing up. Texture coordinates run 0 to 1
+    // across; along the strip v alternates 0, 1 from row to row when `alternateV`, else stays 0.
+    void SetStrip(const std::vector<engine::Vector3>& left, const std::vector<engine::Vector3>& right,
+                  bool alternateV);
 };

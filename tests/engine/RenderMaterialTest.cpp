@@ -135,3 +135,30 @@ TEST_F(RenderMaterialTest, InstanceMaterialsAreTheRenderersOwn) {
     EXPECT_EQ(rbare->sharedMaterial(), nullptr);
     EXPECT_NE(rbare->material(), nullptr);
 }
+
+TEST_F(RenderMaterialTest, TintModulatesTheBaseColourInsteadOfReplacingIt) {
+    const Color blue(0.2f, 0.4f, 1, 1);
+    struct Case {
+        const char* what;
+        Color base;
+        bool tinted;
+        Color tint;
+        Color drawn;
+    };
+    const Case cases[] = {
+        {"untinted", blue, false, {}, blue},
+        {"mid grey is neutral", blue, true, {0.5f, 0.5f, 0.5f, 1}, Color(0.2f, 0.4f, 1, 2)},
+        {"brighter grey brightens the hue", blue, true, {0.75f, 0.75f, 0.75f, 0.5f}, Color(0.3f, 0.6f, 1.5f, 1)},
+        {"a white base takes the tint", Color::white(), true, {0.35f, 0.75f, 1, 0.5f}, Color(0.7f, 1.5f, 2, 1)},
+    };
+    for (const Case& c : cases) {
+        Material m("Standard");
+        m.setColor(c.base);
+        if (c.tinted) m.SetColor("_TintColor", c.tint);
+        const Color d = m.drawColor();
+        EXPECT_NEAR(d.r, c.drawn.r, 1e-6f) << c.what;
+        EXPECT_NEAR(d.g, c.drawn.g, 1e-6f) << c.what;
+        EXPECT_NEAR(d.b, c.drawn.b, 1e-6f) << c.what;
+        EXPECT_NEAR(d.a, c.drawn.a, 1e-6f) << c.what;
+    }
+}

@@ -92,4 +92,26 @@ TEST_F(HeadFacesTest, FaceMaterialsByOverrideAndSkin) {
     EXPECT_EQ(pc.faceRenderer->sharedMaterial(), engine::Materials::Load("FaceMaterials/mat_Body_NewHead"));
 }
 
+TEST_F(HeadFacesTest, TheHeadSitsOnTheNeckWhetherTheBodyIsBuiltBeforeOrAfter) {
+    PlayerCharacter& built = soldier(0);
+    PlayerCharacter& unbuilt = soldier(1);
+    // The battle builds every soldier's body: take this one's away to face it first.
+    if (engine::Object* body = FigureBuilder::Find(unbuilt)) engine::Object::DestroyImmediate(body);
+    ASSERT_FALSE(FigureBuilder::Slot(unbuilt, "Head"));
+    HeadFaces::SetFaceTexture(built, 2);
+    HeadFaces::SetFaceTexture(unbuilt, 2);
+    ASSERT_TRUE(FigureBuilder::Slot(unbuilt, "Head"));
+    // Building the body afterwards keeps the one figure the head went on.
+    FigureBuilder::Build(unbuilt);
+    EXPECT_EQ(unbuilt.gameObject()->GetComponentsInChildren<HeadModel>(true).size(), 1u);
+    auto skinOffset = [](PlayerCharacter& pc) {
+        engine::Object* skin = Child(mount(pc), "Head_Skin");
+        EXPECT_TRUE(skin);
+        return skin ? skin->transform().position() - pc.transform().position() : engine::Vector3::zero();
+    };
+    const engine::Vector3 a = skinOffset(built), b = skinOffset(unbuilt);
+    EXPECT_GT(a.y, 1.4f);
+    EXPECT_NEAR(engine::Vector3::Distance(a, b), 0, 1e-4f) << b.y;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,50 @@
 #include "support/GridTest.h"
 
 namespace {
+
+using engine::Vector3;
+
+// A drawn ribbon must be a flat strip of quads `width` across: row r is vertices 2r and 2r + 1, the row's
+// two points lie square to the path's direction there, each quad between rows is covered by two triangles
+// that share its diagonal and face up (a triangle facing down is culled, leaving a sawtooth), and
+// consecutive rows lie within `rowStep` along the path, so no join leaves a gap. `square` is how far off
+// square to the path a row may be where the path is sampled coarsely.
+void ExpectFlatStrip(const engine::Mesh& mesh, float width, float height, const std::string& what,
+                     float rowStep = 0.1f, float square = 0.02f) {
+    const std::vector<Vector3>& v = mesh.vertices();
+    const std::vector<int32_t> tris = mesh.triangles();
+    ASSERT_EQ(v.size() % 2, 0u) << what;
+    const size_t rows = v.size() / 2;
+    ASSERT_GE(rows, 2u) << what;
+    ASSERT_EQ(tris.size(), (rows - 1) * 6) << what;
+    auto mid = [&](size_t r) { return (v[2 * r] + v[2 * r + 1]) * 0.5f; };
+    for (size_t r = 0; r < rows; ++r) {
+        EXPECT_NEAR(v[2 * r].y, height, 1e-5f) << what;
+        EXPECT_NEAR(v[2 * r + 1].y, height, 1e-5f) << what;
+        EXPECT_NEAR(Vector3::Distance(v[2 * r], v[2 * r + 1]), width, 1e-4f) << what << " row " << r;
+        const Vector3 along = (mid(std::min(r + 1, rows - 1)) - mid(r > 0 ? r - 1 : 0)).normalized();
+        EXPECT_NEAR(Vector3::Dot(along, (v[2 * r] - v[2 * r + 1]).normalized()), 0, square) << what << " row " << r;
+    }
+    for (size_t q = 0; q + 1 < rows; ++q) {
+        EXPECT_LT(Vector3::Distance(mid(q), mid(q + 1)), rowStep) << what << " gap after row " << q;
+        const int32_t c = int32_t(2 * q);
+        std::vector<int32_t> corners;
+        for (size_t k = 0; k < 6; ++k) {
+            const int32_t i = tris[q * 6 + k];
+            EXPECT_TRUE(i >= c && i <= c + 3) << what << " quad " << q;
+            if (std::find(corners.begin(), corners.end(), i) == corners.end()) corners.push_back(i);
+        }
+        EXPECT_EQ(corners.size(), 4u) << what << " quad " << q;
+        for (size_t t = 0; t < 2; ++t) {
+            const size_t at = q * 6 + t * 3;
+            const Vector3 a = v[size_t(tris[at])], b = v[size_t(tris[at + 1])], d = v[size_t(tris[at + 2])];
+            const Vector3 n = Vector3::Cross(b - a, d - a);
+            // Facing up, and not a sliver: half the quad's area or near it.
+            EXPECT_GT(n.y, 0.25f * width * Vector3::Distance(mid(q), mid(q + 1))) << what << " quad " << q;
+        }
+    }
+    for (const Vector3& n : mesh.normals()) EXPECT_GT(n.y, 0.999f) << what;
+}
 
 class PathRibbonDrawTest : public GridTest {
 protected:
@@ -53,6 +98,34 @@ TEST_F(PathRibbonDrawTest, TheRibbonIsDrawnOnItsLineObjectInThePathsLook) {
     path.destroyLine();
 }
 
+TEST_F(PathRibbonDrawTest, ThePlannedRibbonIsAFlatStripAlongEveryStepAndTurn) {
+    AsciiGrid grid(std::vector<std::string>(8, "........"));
+    struct Route {
+        const char* what;
+        std::vector<std::pair<int, int>> cells;
+    };
+    const Route routes[] = {
+        {"straight", {{1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+        {"right then left", {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 3}, {3, 4}, {3, 5}}},
+        {"left then back", {{4, 1}, {4, 2}, {3, 2}, {2, 2}, {2, 1}, {2, 0}}},
+        {"onto and off a diagonal", {{1, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 4}, {5, 4}}},
+    };
+    for (const Route& r : routes) {
+        CurvedPath path(route(grid, r.cells), true, true);
+        ASSERT_TRUE(path.drawnLine) << r.what;
+        const engine::Mesh& mesh = *path.drawnLine->GetComponent<engine::MeshFilter>()->sharedMesh;
+        ExpectFlatStrip(mesh, path.curveWidth, CurvedPath::curveYPos, r.what);
+        // The strip runs from the first tip's gap to the last one's.
+        const Vector3 first = grid.at(r.cells.front().first, r.cells.front().second).position();
+        const Vector3 last = grid.at(r.cells.back().first, r.cells.back().second).position();
+        const auto& v = mesh.vertices();
+        auto flatDistance = [](Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); };
+        EXPECT_NEAR(flatDistance((v[0] + v[1]) * 0.5f, first), 14.0f / 25, 1e-3f) << r.what;
+        EXPECT_NEAR(flatDistance((v[v.size() - 2] + v.back()) * 0.5f, last), 13.0f / 25, 1e-3f) << r.what;
+        path.destroyLine();
+    }
+}
+
 TEST_F(PathRibbonDrawTest, AFingerStrokesRibbonIsDrawnOnItsObjectAndGoesWithTheStroke) {
     AsciiGrid grid(std::vector<std::string>(6, "......"));
     auto* stroke = engine::Object::Create("Stroke")->AddComponent<DrawnPath>();
@@ -68,7 +141,8 @@ TEST_F(PathRibbonDrawTest, AFingerStrokesRibbonIsDrawnOnItsObjectAndGoesWithTheS
     EXPECT_EQ(mesh.triangles().size(), size_t(19 * 6));
     // Flat at the path height, 0.2 across.
     for (const engine::Vector3& v : mesh.vertices()) EXPECT_FLOAT_EQ(v.y, DrawnPath::curveYPos);
-    EXPECT_NEAR(engine::Vector3::Distance(mesh.vertices()[0], mesh.vertices()[1]), 0.2f, 1e-4f);
+    // 20 rows along a spline through the stroke's points, each square to the spline's own direction.
+    ExpectFlatStrip(mesh, 0.2f, DrawnPath::curveYPos, "stroke", 0.35f, 0.1f);
     stroke->ClearMesh();
     RunFrames(1);
     EXPECT_EQ(mesh.vertexCount(), 0);
@@ -80,8 +154,14 @@ TEST_F(PathRibbonDrawTest, ARotationMarkerPulsesItsRenderers) {
     auto* pulse = marker->gameObject()->GetComponent<PulsingRotationNode>();
     ASSERT_TRUE(pulse);
     RunFrames(1);
-    for (engine::Renderer* r : marker->gameObject()->GetComponentsInChildren<engine::Renderer>())
-        EXPECT_EQ(r->sharedMaterial()->GetColor("_TintColor"), pulse->tint);
+    for (engine::Renderer* r : marker->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Material& m = *r->sharedMaterial();
+        EXPECT_EQ(m.GetColor("_TintColor"), pulse->tint);
+        // The pulse brightens the marker's own colour rather than painting over it.
+        const engine::Color base = m.color(), drawn = m.drawColor();
+        for (auto [b, d] : {std::pair{base.r, drawn.r}, {base.g, drawn.g}, {base.b, drawn.b}})
+            EXPECT_NEAR(d, b * 2 * pulse->tint.r, 1e-4f) << m.name;
+    }
     PathMarkers::Return(marker);
 }
 

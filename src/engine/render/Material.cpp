@@ -150,14 +150,10 @@ void Material::SetTextureScale(std::string_view property, Vector2 scale) {
 }
 
 Color Material::drawColor() const {
-    Color c;
-    if (auto tint = FindIn(colors_, "_TintColor"); tint != colors_.end()) {
-        c = tint->second * 2.0f;
-    } else if (auto glow = FindIn(colors_, "_GlowColor"); glow != colors_.end()) {
-        c = glow->second;
-    } else {
-        c = color();
-    }
+    Color c = color();
+    if (auto glow = FindIn(colors_, "_GlowColor"); glow != colors_.end()) c = glow->second;
+    // The tint modulates the base colour rather than replacing it: a pulsing marker keeps its own hue.
+    if (auto tint = FindIn(colors_, "_TintColor"); tint != colors_.end()) c = c * (tint->second * 2.0f);
     if (blend_ == BlendMode::Additive)
         if (auto intensity = FindIn(floats_, "_Intensity"); intensity != floats_.end())
             c = Color(c.r * intensity->second, c.g * intensity->second, c.b * intensity->second, c.a);

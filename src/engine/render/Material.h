@@ -66,9 +66,9 @@ public:
     Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
     void setMainTextureScale(Vector2 s) { SetTextureScale("_MainTex", s); }
 
-    // The tint the backend multiplies into every fragment: "_TintColor" doubled (so mid grey is
-    // neutral, as particle materials are authored), else "_GlowColor", else "_Color"; an additive
-    // material's colour is scaled by "_Intensity" when it has one.
+    // The tint the backend multiplies into every fragment: "_GlowColor", else "_Color", multiplied by
+    // "_TintColor" doubled when there is one (so mid grey is neutral, as particle materials are
+    // authored); an additive material's colour is scaled by "_Intensity" when it has one.
     Color drawColor() const;
 
     uint64_t id() const { return id_; }

@@ -121,8 +121,14 @@ void HeadFaces::SetFaceTexture(Character& c, int32_t portraitID) {
         Object::DestroyImmediate(model);
         return;
     }
+    // A body not built yet is built first, so the head goes on its neck mount either way.
+    if (!FigureBuilder::Slot(c, "Head")) FigureBuilder::Build(c);
     Object* mount = FigureBuilder::Slot(c, "Head");
-    if (!mount) mount = FigureBuilder::Build(c);
+    if (!mount) {
+        engine::Log::Warning("'" + c.gameObject()->name() + "' has no head mount; the head is not worn");
+        Object::DestroyImmediate(model);
+        return;
+    }
     for (Object* o : FigureParts::AttachMeshesTo(*model, *mount)) face->allSkinnedObjects.emplace_back(o);
     // The model stays, hidden, as the head's holder; it goes with its character.
     model->SetParent(c.gameObject(), false);
