@@ -45,7 +45,7 @@ std::function<void()> On(engine::Ref<T> target, void (T::*operation)()) {
 // panel.
 void AddNameField(engine::Object* panel, const std::string& name, int fontSize, engine::Vector3 at, float width) {
     engine::Label* label = RurozMenuLayout::AddText(panel, name, "", fontSize, at);
-    engine::Sprite* plate = ShellSceneKit::AddSprite(panel, name + "Plate", "White", width, float(fontSize) + 12,
+    engine::Sprite* plate = ShellSceneKit::AddSprite(panel, name + "Plate", "White", width, float(fontSize) + 2,
                                                      RurozRecruitScreens::kNamePlate, at);
     plate->depth = label->depth - 1;
 }
@@ -84,8 +84,8 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     if (layout.root) layout.root->squadCreationManagers.push_back(m);
     RurozMenuLayout::AddText(panel, "SelectSoldierText" + k, "SELECT SOLDIER", 28, {0, 185, 0});
     AddNameField(panel, "FullNameText" + k, 32, {0, 145, 0}, 520);
-    AddNameField(panel, "FirstNameText" + k, 28, {-200, 105, 0}, 280);
-    AddNameField(panel, "LastNameText" + k, 28, {160, 105, 0}, 280);
+    AddNameField(panel, "FirstNameText" + k, 28, {-200, 108, 0}, 280);
+    AddNameField(panel, "LastNameText" + k, 28, {160, 108, 0}, 280);
     AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard), 280);
     AddAction(panel, "LastNameButton" + k, "LAST NAME", {160, 60, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard), 280);
     BuildPortraits(panel, manager, k);
