@@ -183,14 +183,15 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
         if (s) s->activateCurrentSquad();
     }, 420);
-    // The testers' switches in the corner: the legacy faction flag and the battle's UAV option.
+    // The testers' switches in the corner left clear by the roster button: the legacy faction flag and the
+    // battle's UAV option.
     const struct {
         const char* name;
         const char* caption;
         RurozToggleActiveSquadTemp::TogType type;
         float x;
-    } toggles[] = {{"ToggleSquadButton", "SWAP", RurozToggleActiveSquadTemp::TogType::SwapSquad, 400},
-                   {"ToggleUavButton", "UAV", RurozToggleActiveSquadTemp::TogType::Uav, 540}};
+    } toggles[] = {{"ToggleSquadButton", "SWAP", RurozToggleActiveSquadTemp::TogType::SwapSquad, -540},
+                   {"ToggleUavButton", "UAV", RurozToggleActiveSquadTemp::TogType::Uav, -400}};
     for (const auto& t : toggles) {
         engine::Button* button = RurozMenuLayout::AddButton(panel, t.name, t.caption, {t.x, -250, 0}, 120, 44);
         auto* toggle = button->gameObject()->AddComponent<RurozToggleActiveSquadTemp>();
