@@ -52,6 +52,20 @@ TEST_F(PerksTest, LevelsGiveTheirTiersAndDots) {
     }
 }
 
+// The fill line ends at the dot of the highest tier reached; the header names a soldier kept by whole name.
+TEST_F(PerksTest, TheTrackFillsToTheTierReached) {
+    RurozSaveDataSquaddie* r = RurozData::Instance()->GetSquaddie(1, 1);
+    r->firstName = r->lastName = "", r->name = "Abe Ash";
+    RurozSquadPerksPanel* panel = Panel(15, Spec::Medic);
+    EXPECT_EQ(Text("ManName"), "ABE ASH");
+    Object* line = RurozHelper::GetChild(panel->gameObject(), "SexyLine");
+    Object* dot = RurozHelper::GetChild(panel->gameObject(), "SexyDot2");
+    ASSERT_TRUE(line && dot);
+    ASSERT_EQ(line->parent(), dot->parent());
+    EXPECT_NEAR(line->transform().localScale().y, dot->transform().localPosition().y, 1);
+    EXPECT_FALSE(RurozHelper::GetChild(panel->gameObject(), "SexyDot3")->activeSelf());
+}
+
 TEST_F(PerksTest, TierButtonsBrowseAnyTierAndAClassPatchSwitchesTheColumn) {
     RurozSquadPerksPanel* panel = Panel(7, Spec::Zedezuer, 5);  // the Intelligence class patch
     EXPECT_EQ(panel->shownKey, "lookout");

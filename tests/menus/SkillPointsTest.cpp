@@ -67,6 +67,21 @@ TEST_F(SkillPointsTest, PlusAndMinusSpendAndTakeBackPendingPointsOnly) {
     }
 }
 
+// The header names the soldier whether his record keeps a first and a last name or only the whole name.
+TEST_F(SkillPointsTest, TheHeaderNamesTheSoldier) {
+    const struct {
+        const char *first, *last, *whole, *shown;
+    } cases[] = {{"John", "Doe", "John Doe", "JOHN DOE"}, {"", "", "Abe Ash", "ABE ASH"}, {"", "", "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whole);
+        RurozSaveDataSquaddie* s = Soldier();
+        s->firstName = c.first, s->lastName = c.last, s->name = c.whole;
+        RurozSquadStatsPanel* panel = Panel(0);
+        EXPECT_EQ(Text("ManName"), c.shown);
+        Object::DestroyImmediate(panel->gameObject()->parent());
+    }
+}
+
 TEST_F(SkillPointsTest, TheButtonsWorkByName) {
     RurozSquadStatsPanel* panel = Panel(5);
     EXPECT_TRUE(Tap("Plus,1"));

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "MenuFixture.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "menus/desktop/MainMenu_Controller.h"
 #include "menus/touch/RurozMessageBox.h"
+#include "menus/touch/RurozUISlider.h"
 #include "mission/GameManager.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadPerksPanel.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
+#include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSquadLabel.h"
@@ -158,7 +166,62 @@ TEST(SquadIcons, EveryIconTheSquadScreensNameIsDrawn) {
                              "QV_Icons_throw", "QV_Icons_catch", "QV_Icons_stabilize", "QV_Icons_regeneration",
                              "QV_Icons_sprint", "QV_Icon_firstShot", "QV_Icons_doorWedge", "QV_Icons_ghost"})
         EXPECT_TRUE(atlas.HasSprite(icon)) << icon;
+    for (int spec = 0; spec < 6; ++spec)
+        for (int tier : {5, 10, 15, 25, 30}) {
+            std::string key, icon;
+            ASSERT_TRUE(RurozSquadPerksPanel::PerkOf(spec, tier, key, icon));
+            EXPECT_TRUE(atlas.HasSprite(icon)) << icon;
+        }
+    // The perks panel's own sprites (the level track and its tier dots); its perk icon is named when it
+    // refreshes, above.
+    engine::Object* holder = engine::Object::Create("Holder");
+    RurozSquadPerksPanel::Create(holder, 1);
+    for (engine::Sprite* sprite : holder->GetComponentsInChildren<engine::Sprite>(true))
+        if (sprite->gameObject()->name() != "PerkIcon") {
+            EXPECT_TRUE(sprite->atlasHoldsSprite()) << sprite->gameObject()->name() << ": " << sprite->spriteName;
+        }
+    engine::Object::DestroyImmediate(holder);
     engine::ResetRegistry::ResetAll();
+}
+
+// Once they show a squad, the squad and shop screens name no sprite that would draw as a placeholder,
+// including the skill points and perks opened over a soldier's panel.
+TEST_F(SquadSelectTest, TheSquadAndShopScreensNameOnlyDrawnSprites) {
+    RurozMarketScreens::Register();
+    RurozDetailScreens::Register();
+    RurozWorkbenchScreens::Register();
+    RurozSquadScreens::Register();
+    HaveSquad();
+    RurozUISlider* root = OpenMenu();
+    std::map<std::string, std::string> missing;  // sprite name: where it was first seen
+    const auto scan = [&missing](const std::string& where) {
+        Settle();
+        RunFrames(2);
+        engine::Object* ui = engine::Object::Find("MenuBackground")->parent();
+        for (engine::Sprite* sprite : ui->GetComponentsInChildren<engine::Sprite>(true))
+            if (!sprite->spriteName.empty() && !sprite->atlasHoldsSprite())
+                missing.emplace(sprite->spriteName, where + ", " + sprite->gameObject()->name());
+    };
+    for (const char* tab : {"SquadSelectTab", "SquadTab", "SquadPickTab", "MarketTab", "ShopTab", "EquipPanelTab",
+                            "WorkbenchTab"}) {
+        engine::Object* t = nullptr;
+        for (const auto& o : root->tabObjects)
+            if (o && o->name() == tab) t = o.get();
+        ASSERT_NE(t, nullptr) << tab;
+        for (size_t i = 0; i < t->childCount(); ++i) {
+            root->ScrollTo(t->GetChild(i)->name());
+            scan(t->GetChild(i)->name());
+        }
+    }
+    root->ScrollTo("SoldierPanel1");
+    Settle();
+    for (const char* layer : {"SkillsButton", "PerksButton"}) {
+        ASSERT_TRUE(Tap(layer));
+        scan(layer);
+        if (engine::Object::Find("CloseButton")) Tap("CloseButton");
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    engine::Log::TakeCapture();
 }
 
 // The testers' switches flip their flag and name the new state.

@@ -235,6 +235,30 @@ TEST_F(SquadScreenshotTest, TheSkillPointsOpenOverTheSoldiersPanel) {
         EXPECT_GE(Colours(perks, widget), 2u) << widget << " is drawn";
 }
 
+// The recruit's names and class come tagged black: each stands out from what is drawn right beside it.
+TEST_F(SquadScreenshotTest, TheRecruitsNamesReadOnTheRecruitmentPanel) {
+    RUN_UNDER_XVFB();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));
+    Frames(60);
+    Settle();
+    Tap("RecruitSquadButton");
+    ASSERT_EQ(RurozUISlider::Instance()->GetCurrPanel(), "PortraitPanel1");
+    Frames(4);
+    Png shot = Shot("recruitment");
+    for (const char* label : {"FullNameText1", "FirstNameText1", "LastNameText1", "ClassDisplayText1"}) {
+        Widget* w = UiDriver::FindWidget(label);
+        ASSERT_NE(w, nullptr) << label;
+        auto c = w->ScreenCorners();
+        ASSERT_TRUE(c) << label;
+        // Just left of the text, at its height: what the text is drawn on.
+        const float left = std::min((*c)[0].x, (*c)[2].x), mid = ((*c)[0].y + (*c)[2].y) / 2;
+        const Color32 behind = shot.At(left - 4, mid);
+        EXPECT_GT(windowed::DrawnShare(shot, w, behind, 300, 1), 0.04f)
+            << label << ": the text's pixels stand out from what is behind them";
+    }
+}
+
 TEST_F(SquadScreenshotTest, TheColourPickerOpensOverTheWorkbench) {
     RUN_UNDER_XVFB();
     ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));

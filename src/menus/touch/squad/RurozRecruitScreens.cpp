@@ -41,6 +41,15 @@ std::function<void()> On(engine::Ref<T> target, void (T::*operation)()) {
     };
 }
 
+// A label whose texts come tagged black, on a light plate ("<label>Plate") so that they read on the dark
+// panel.
+void AddNameField(engine::Object* panel, const std::string& name, int fontSize, engine::Vector3 at, float width) {
+    engine::Label* label = RurozMenuLayout::AddText(panel, name, "", fontSize, at);
+    engine::Sprite* plate = ShellSceneKit::AddSprite(panel, name + "Plate", "White", width, float(fontSize) + 2,
+                                                     RurozRecruitScreens::kNamePlate, at);
+    plate->depth = label->depth - 1;
+}
+
 // The face the recruit has now, and the sixteen faces to choose from in two rows of eight
 // ("PortraitButton" + face + "_" + recruit number).
 void BuildPortraits(engine::Object* panel, RurozSquadCreationManager* manager, const std::string& k) {
@@ -74,14 +83,14 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     engine::Ref<RurozSquadCreationManager> m(manager);
     if (layout.root) layout.root->squadCreationManagers.push_back(m);
     RurozMenuLayout::AddText(panel, "SelectSoldierText" + k, "SELECT SOLDIER", 28, {0, 185, 0});
-    RurozMenuLayout::AddText(panel, "FullNameText" + k, "", 32, {0, 145, 0});
-    RurozMenuLayout::AddText(panel, "FirstNameText" + k, "", 28, {-200, 105, 0});
-    RurozMenuLayout::AddText(panel, "LastNameText" + k, "", 28, {160, 105, 0});
+    AddNameField(panel, "FullNameText" + k, 32, {0, 145, 0}, 520);
+    AddNameField(panel, "FirstNameText" + k, 28, {-200, 108, 0}, 280);
+    AddNameField(panel, "LastNameText" + k, 28, {160, 108, 0}, 280);
     AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard), 280);
     AddAction(panel, "LastNameButton" + k, "LAST NAME", {160, 60, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard), 280);
     BuildPortraits(panel, manager, k);
     RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {460, 80, 0});
-    RurozMenuLayout::AddText(panel, "ClassDisplayText" + k, "", 28, {460, 20, 0});
+    AddNameField(panel, "ClassDisplayText" + k, 28, {460, 20, 0}, 300);
     RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 24, {460, -100, 0});
     const char* const details[] = {"Perk1Name", "Perk1Desc", "Perk2Name", "Perk2Desc", "AttributeName", "AttributeDesc"};
     for (int i = 0; i < 6; ++i)
@@ -126,6 +135,8 @@ void BuildConfirmation(RurozMenuLayout& layout) {
 }
 
 }  // namespace
+
+const engine::Color RurozRecruitScreens::kNamePlate(0.91f, 0.89f, 0.84f, 1);
 
 void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     auto* screen = panel->AddComponent<RurozSquadSelect>();

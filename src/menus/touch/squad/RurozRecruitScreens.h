@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Color.h"
 
 class RurozMenuLayout;
 namespace engine {
@@ -14,4 +15,6 @@ public:
     // The squad selection screen on its panel: figures "SquadSelectGuy1".., the buttons
     // "RecruitSquadButton", "BuySquadButton", "ActivateSquadButton" and the info labels.
     static void BuildSquadSelect(engine::Object* panel);
+    // The light plate behind the names and class a recruit is given (their texts are tagged black).
+    static const engine::Color kNamePlate;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/squad/RurozSquadStatsPanel.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/ShellSceneKit.h"
@@ -24,6 +25,8 @@ struct Perk {
     const char* icon;
 };
 constexpr std::array<int, 5> kTiers{5, 10, 15, 25, 30};
+// The level track's full length, reached at level 30.
+constexpr float kTrackLength = 911;
 // By class (FireteamLeader, WeaponsSergeant, Zedezuer, Medic, DirectAction, Intelligence), then tier.
 constexpr std::array<std::array<Perk, 5>, 6> kPerks{{
     {{{"closeKnit", "QV_Icons_moralBoost"},
@@ -114,7 +117,7 @@ void RurozSquadPerksPanel::Refresh() {
     Watch(true);
     RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierIndex);
     if (!record) return;
-    SetText("ManName", Upper(record->firstName) + " " + Upper(record->lastName));
+    SetText("ManName", RurozSquadStatsPanel::ShownName(*record));
     SetText("CurrLevel", "LVL " + std::to_string(record->level));
     SetText("NextLevel", record->level >= 30 ? "" : "LVL " + std::to_string(record->level + 1));
     SetPerkIcon(record->level, *record);
@@ -123,7 +126,7 @@ void RurozSquadPerksPanel::Refresh() {
             dot->SetActive(i == 4 ? record->level == 30 : record->level >= kTiers[i]);
     if (Object* line = RurozHelper::GetChild(gameObject(), "SexyLine")) {
         const float t = std::clamp(float(record->level) / 30.f, 0.f, 1.f);
-        line->transform().setLocalScale({4, 0.1f + (911.f - 0.1f) * t, 1});
+        line->transform().setLocalScale({4, 0.1f + (kTrackLength - 0.1f) * t, 1});
     }
     started = true;
 }
@@ -165,11 +168,26 @@ RurozSquadPerksPanel* RurozSquadPerksPanel::Create(Object* parent, int soldier) 
     for (const auto& [name, at] : texts) RurozMenuLayout::AddText(panel, name, "", 24, at);
     Object* icon = ShellSceneKit::AddChild(panel, "PerkIcon", {-280, 60, 0});
     icon->AddComponent<engine::Sprite>()->width = 90;
-    Object::Create("SexyLine", panel);
+    // The level track runs left to right above the tier buttons: its holder is turned so that the fill
+    // line's height (the length Refresh gives it) lies along the panel, starting at the holder.
+    Object* track = ShellSceneKit::AddChild(panel, "LevelTrack", {-455, -135, 0});
+    track->transform().setLocalEulerAngles({0, 0, -90});
+    const auto trackPiece = [track](const std::string& name, const std::string& sprite, float length,
+                                    engine::Color color, int depth) {
+        engine::Sprite* s = ShellSceneKit::AddSprite(track, name, sprite, 1, 1, color, {0, 0, 0});
+        s->pivot = {0.5f, 0};
+        s->depth = depth;
+        s->gameObject()->transform().setLocalScale({4, length, 1});
+        return s;
+    };
+    trackPiece("SexyLineBack", "White", kTrackLength, engine::Color(0.35f, 0.38f, 0.42f, 1), 1);
+    trackPiece("SexyLine", "PerkTrackLine", 0.1f, engine::Color::white(), 2);
     const engine::Ref<RurozSquadPerksPanel> self(perks);
     for (size_t i = 0; i < kTiers.size(); ++i) {
-        Object* dot = Object::Create("SexyDot" + std::to_string(i), panel);
-        dot->AddComponent<engine::Sprite>();
+        const float along = kTrackLength * float(kTiers[i]) / 30.f;
+        engine::Sprite* dot = ShellSceneKit::AddSprite(track, "SexyDot" + std::to_string(i), "PerkTierDot", 26, 26,
+                                                       engine::Color::white(), {0, along, 0});
+        dot->depth = 3;
         const std::string id = "PerkButton," + std::to_string(kTiers[i]);
         engine::Button* b = RurozMenuLayout::AddButton(panel, id, std::to_string(kTiers[i]),
                                                        {-300.f + 120.f * float(i), -200, 0}, 100, 44);

@@ -52,6 +52,11 @@ int& RurozSquadStatsPanel::GetRatingByStatIndex(RurozSaveDataSquaddie& r, int in
     }
 }
 
+std::string RurozSquadStatsPanel::ShownName(const RurozSaveDataSquaddie& record) {
+    if (record.firstName.empty() && record.lastName.empty()) return Upper(record.name);
+    return Upper(record.firstName) + " " + Upper(record.lastName);
+}
+
 std::string RurozSquadStatsPanel::NameKey(const RurozSaveDataSquaddie& record, int index) {
     static const char* kKeys[] = {"reaction", "accuracy", "speed", "health", "", "evasion"};
     if (index != 4) return kKeys[std::clamp(index, 0, 5)];
@@ -119,7 +124,7 @@ void RurozSquadStatsPanel::Refresh() {
     if (auto* squadRecord = dynamic_cast<RurozSaveDataSquad*>(
             RurozData::Instance()->GetSave("Squad" + std::to_string(squad))))
         SetText("FactionText", squadRecord->teamName);
-    SetText("ManName", Upper(record->firstName) + " " + Upper(record->lastName));
+    SetText("ManName", ShownName(*record));
     SetText("CurrLevel", "LVL " + std::to_string(record->level));
     SetText("NextLevel", record->level >= 30 ? "" : "LVL " + std::to_string(record->level + 1));
     statsAddition.fill(0);
