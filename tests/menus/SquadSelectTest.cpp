@@ -72,7 +72,8 @@ TEST_F(SquadSelectTest, TheActionAreaFollowsTheHighlightedSquadsState) {
     screen->selectCurrentSquad();
     EXPECT_EQ(screen->currentlySelected, 1);
     EXPECT_EQ(Actions(), "[ACTIVE|]");
-    EXPECT_EQ(Text("SquadSelectName"), "SQUAD1");
+    EXPECT_EQ(Text("SquadSelectName"), "SEAL TEAM");
+    EXPECT_EQ(Text("SquadSelectDesc"), "Maritime raiders: balanced and dependable.");
     ASSERT_TRUE(Tap("SquadSelectGuy2"));
     EXPECT_EQ(Actions(), "BuySquadButton [|1500]");
     ASSERT_TRUE(Tap("SquadSelectGuy6"));

@@ -13,6 +13,7 @@
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/squad/SquadSelectGuy.h"
+#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -118,10 +119,14 @@ void RurozSquadSelect::setInfo() {
         if (auto* blocks = bar ? bar->GetComponentInChildren<RurozStatBlocks>() : nullptr)
             blocks->setPercent(entry->GetStatValue(i, false));
     }
-    std::string name = entry->name;
+    // The catalogue's names and descriptions are string-table keys; a text that is no key shows as it stands.
+    const auto shown = [](const std::string& key) {
+        return LocStrings::strings.ContainsKey(key) ? LocStrings::strings[key] : key;
+    };
+    std::string name = shown(entry->name);
     for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
     SetText("SquadSelectName", name);
-    SetText("SquadSelectDesc", entry->description);
+    SetText("SquadSelectDesc", shown(entry->description));
 
     bool owned = Owned(n);
     bool selected = owned && PlayerValues::CurrentlySelectedSquadIndex() == n;
