@@ -67,14 +67,7 @@ void RurozSquadMainPanel::Open(const std::string& layer) {
 }
 
 void RurozSquadMainPanel::Watch(bool on) {
-    RurozData* hub = RurozData::Instance();
-    if (RurozSaveDataItem* selected = hub->GetSave("SelectedSquad"); selected && on != watchingSelection_) {
-        if (on)
-            selected->AddRefreshLink(this);
-        else
-            selected->RemoveRefreshLink(this);
-        watchingSelection_ = on;
-    }
+    link_.FollowSelection(this, on);
     link_.Follow(this, soldierIndex, on);
 }
 

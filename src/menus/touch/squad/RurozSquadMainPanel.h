@@ -42,5 +42,4 @@ private:
     // of the squad selected before); `on` false leaves both.
     void Watch(bool on);
     RurozSquaddieLink link_;
-    bool watchingSelection_ = false;
 };

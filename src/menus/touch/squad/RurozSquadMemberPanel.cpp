@@ -72,14 +72,7 @@ void RurozSquadMemberPanel::OnDestroy() {
 // Registers with "SelectedSquad" and with the soldier record of the squad selected now, leaving the record
 // of the squad selected before: after a squad change the panel follows the soldier shown.
 void RurozSquadMemberPanel::Watch(bool on) {
-    RurozData* hub = RurozData::Instance();
-    if (RurozSaveDataItem* selected = hub->GetSave("SelectedSquad"); selected && on != watchingSelection_) {
-        if (on)
-            selected->AddRefreshLink(this);
-        else
-            selected->RemoveRefreshLink(this);
-        watchingSelection_ = on;
-    }
+    link_.FollowSelection(this, on);
     link_.Follow(this, soldierIndex, on);
 }
 

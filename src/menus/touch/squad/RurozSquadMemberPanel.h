@@ -50,6 +50,5 @@ private:
     void Watch(bool on);
     void ShowSlot(const std::string& id, const std::string& number);
     RurozSquaddieLink link_;
-    bool watchingSelection_ = false;
     bool started_ = false;
 };

@@ -94,8 +94,7 @@ void RurozSquadPerksPanel::Watch(bool on) {
 }
 
 void RurozSquadPerksPanel::Start() {
-    if (RurozSaveDataItem* selected = RurozData::Instance()->GetSave("SelectedSquad"))
-        selected->AddRefreshLink(this);
+    link_.FollowSelection(this, true);
     Refresh();
 }
 
@@ -105,8 +104,7 @@ void RurozSquadPerksPanel::OnEnable() {
 
 void RurozSquadPerksPanel::OnDestroy() {
     Watch(false);
-    if (RurozSaveDataItem* selected = RurozData::Instance()->GetSave("SelectedSquad"))
-        selected->RemoveRefreshLink(this);
+    link_.FollowSelection(this, false);
 }
 
 void RurozSquadPerksPanel::SetText(const std::string& child, const std::string& text) const {

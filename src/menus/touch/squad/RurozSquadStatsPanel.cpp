@@ -83,8 +83,7 @@ void RurozSquadStatsPanel::Watch(bool on) {
 }
 
 void RurozSquadStatsPanel::Start() {
-    if (RurozSaveDataItem* selected = RurozData::Instance()->GetSave("SelectedSquad"))
-        selected->AddRefreshLink(this);
+    link_.FollowSelection(this, true);
     Refresh();
 }
 
@@ -99,8 +98,7 @@ void RurozSquadStatsPanel::OnDisable() {
 
 void RurozSquadStatsPanel::OnDestroy() {
     Watch(false);
-    if (RurozSaveDataItem* selected = RurozData::Instance()->GetSave("SelectedSquad"))
-        selected->RemoveRefreshLink(this);
+    link_.FollowSelection(this, false);
 }
 
 void RurozSquadStatsPanel::Update() {

@@ -17,6 +17,16 @@ void RurozSquaddieLink::Follow(IRefreshable* piece, int soldier, bool on) {
     }
 }
 
+void RurozSquaddieLink::FollowSelection(IRefreshable* piece, bool on) {
+    RurozSaveDataItem* selected = RurozData::Instance()->GetSave("SelectedSquad");
+    if (!selected || on == followsSelection_) return;
+    if (on)
+        selected->AddRefreshLink(piece);
+    else
+        selected->RemoveRefreshLink(piece);
+    followsSelection_ = on;
+}
+
 RurozSaveDataSquaddie* RurozSquaddieLink::record(int soldier) const {
     return squad_ == -1 ? nullptr : RurozData::Instance()->GetSquaddie(squad_, soldier);
 }
