@@ -124,15 +124,20 @@ void ActionCamera::Init(const DeathAction& death) {
     startIntro();
 }
 
+// The shot begins where the tactical camera stands (or here, without one) and glides back there at its end.
+void ActionCamera::takeStartFromGameCamera() {
+    GameCamera* gc = gameCamera.get();
+    const engine::Transform& start = gc ? gc->gameObject()->transform() : gameObject()->transform();
+    startPos = start.position();
+    startRot = start.rotation();
+}
+
 void ActionCamera::GunshotDeathCam(Character* by, Character& dead) {
     shooter = by;
     victim = &dead;
     actionCamMode = ActionCamMode::Gunshot;
     engine::Transform& self = gameObject()->transform();
-    GameCamera* gc = gameCamera.get();
-    const engine::Transform& start = gc ? gc->gameObject()->transform() : self;
-    startPos = start.position();
-    startRot = start.rotation();
+    takeStartFromGameCamera();
     const Character& origin = by ? *by : dead;
     linecastOrigin = origin.gameObject()->transform().position() + Vector3{0, 2.2f, 0};
     engine::Object* pivot = by ? by->internalCameraPivot.get() : nullptr;
@@ -180,10 +185,7 @@ void ActionCamera::GrenadeDeathCam(Character& dead, Vector3 blast) {
     grenadePosition = blast;
     actionCamMode = ActionCamMode::Grenade;
     engine::Transform& self = gameObject()->transform();
-    GameCamera* gc = gameCamera.get();
-    const engine::Transform& start = gc ? gc->gameObject()->transform() : self;
-    startPos = start.position();
-    startRot = start.rotation();
+    takeStartFromGameCamera();
     linecastOrigin = dead.gameObject()->transform().position() + Vector3{0, 2.2f, 0};
     self.setPosition(dead.gameObject()->transform().position() + Vector3{0, 2, 0});
     lookAt(self, blast);
@@ -199,10 +201,7 @@ void ActionCamera::SniperDeathCam(Character& dead) {
     victim = &dead;
     actionCamMode = ActionCamMode::Sniper;
     engine::Transform& self = gameObject()->transform();
-    GameCamera* gc = gameCamera.get();
-    const engine::Transform& start = gc ? gc->gameObject()->transform() : self;
-    startPos = start.position();
-    startRot = start.rotation();
+    takeStartFromGameCamera();
     linecastOrigin = dead.gameObject()->transform().position() + Vector3{0, 2.2f, 0};
     self.setPosition(dead.gameObject()->transform().position() + Vector3{0, 0.6f, 0});
     self.setRotation(dead.internalCameraPivot ? dead.internalCameraPivot->transform().rotation()
@@ -220,10 +219,7 @@ void ActionCamera::BombDefusalDeathCam(Character* defuser, Bomb& b) {
     bomb = &b;
     actionCamMode = ActionCamMode::Defusal;
     engine::Transform& self = gameObject()->transform();
-    GameCamera* gc = gameCamera.get();
-    const engine::Transform& start = gc ? gc->gameObject()->transform() : self;
-    startPos = start.position();
-    startRot = start.rotation();
+    takeStartFromGameCamera();
     GridCell* from = defuser ? defuser->MyGridCell() : nullptr;
     bombCell = nullptr;
     float best = std::numeric_limits<float>::infinity();

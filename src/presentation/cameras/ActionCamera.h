@@ -74,4 +74,5 @@ protected:
 private:
     void setTweening(bool on);
     void startIntro();
+    void takeStartFromGameCamera();
 };
