@@ -25,7 +25,12 @@ bool InChild() {
 Result Run(const std::string& command) {
     Result result;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        std::string line = "xvfb-run -a -s \"-screen 0 1280x720x24\" " + command + " 2>&1";
+        // Tests run side by side, each with its own virtual display. Left to pick the first free number, two
+        // servers starting at once can race for it, and a run can end up on another test's display, which
+        // goes away under it when that test ends. Each process starts its search elsewhere.
+        const int first = 100 + int((getpid() * 37 + attempt * 7919) % 30000);
+        std::string line = "xvfb-run -a -n " + std::to_string(first) + " -s \"-screen 0 1280x720x24\" " +
+                           command + " 2>&1";
         result = Result();
         FILE* pipe = popen(line.c_str(), "r");
         if (!pipe) return result;
