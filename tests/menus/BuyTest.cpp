@@ -116,13 +116,20 @@ TEST_F(BuyTest, ThreeBoughtOnAConsumablesDetailPanelShowOnThePanel) {
     RurozData::Instance()->Silver(1000);
     RurozTab* tab = root->GetTab(RurozDetailScreens::TabName("Consumables"));
     ASSERT_NE(tab, nullptr);
-    RurozDetailPanel* panel = nullptr;
-    for (RurozDetailPanel* p : tab->tab->GetComponent<RurozItemListTab>()->Panels())
-        if (p->data && p->data->gameObject()->name() == "conLockpick") panel = p;
-    ASSERT_NE(panel, nullptr);
-    root->ScrollTo(panel->gameObject()->name());
+    // Showing the tab refills its list, so the panel is looked up again once it is on screen.
+    auto lockpickPanel = [tab] {
+        RurozDetailPanel* panel = nullptr;
+        for (RurozDetailPanel* p : tab->tab->GetComponent<RurozItemListTab>()->Panels())
+            if (p->data && p->data->gameObject()->name() == "conLockpick") panel = p;
+        return panel;
+    };
+    ASSERT_NE(lockpickPanel(), nullptr);
+    const std::string panelName = lockpickPanel()->gameObject()->name();
+    root->ScrollTo(panelName);
     Settle();
     RunFrames(1);
+    RurozDetailPanel* panel = lockpickPanel();
+    ASSERT_NE(panel, nullptr);
     auto tapIn = [](engine::Object* under, const std::string& widget) {
         auto* w = RurozHelper::GetComponent<engine::Widget>(under, widget);
         auto centre = w ? w->ScreenCenter() : std::nullopt;

@@ -191,7 +191,8 @@ void RurozUISlider::ScrollTo(int aTab, int aPanel) {
     if (aTab < 0 || size_t(aTab) >= tabs.size()) return;
     RurozTab& tab = *tabs[size_t(aTab)];
     if (!tab.tab || aPanel < 0 || size_t(aPanel) >= tab.tab->childCount()) return;
-    const std::string& panel = tab.tab->GetChild(size_t(aPanel))->name();
+    // A copy: showing the tab can rebuild its panels (an item list refills itself), destroying this one.
+    const std::string panel = tab.tab->GetChild(size_t(aPanel))->name();
     if (ScrollToTab(aTab))
         tab.SetTo(panel);
     else
