@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 
+#include "support/BuildDirs.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
 #include "support/TempDir.h"

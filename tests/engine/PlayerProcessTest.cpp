@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
 extern char** environ;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "grid/GridText.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/BuildDirs.h"
 #include "IncludeCheck.h"
 #include "LayerMatrix.h"
 #include "support/TempDir.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/BuildDirs.h"
 #include "MissionTestFixture.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/RurozSaveDataMissions.h"

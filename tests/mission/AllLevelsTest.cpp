@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/BuildDirs.h"
 #include "HeadlessBattleFixture.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"

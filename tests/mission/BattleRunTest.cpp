@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildDirs.h"
 #include "HeadlessBattleFixture.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"

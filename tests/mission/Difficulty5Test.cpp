@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/BuildDirs.h"
 #include "HeadlessBattleFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "campaign/CampaignRegistration.h"

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/BuildDirs.h"
 #include "mission/LevelBuilder.h"
 #include "mission/LevelBuilderGrid.h"
 #include "support/TempDir.h"

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/random/Random.h"
 #include "mission/GameManager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/BuildDirs.h"
 #include "BattleCameraFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "campaign/AfterActionReport.h"

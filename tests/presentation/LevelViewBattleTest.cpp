@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/random/Random.h"
 #include "engine/render/Mesh.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/BuildDirs.h"
 #include "Png.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"

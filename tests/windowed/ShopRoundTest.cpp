@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/BuildDirs.h"
 #include "Png.h"
 #include "Xvfb.h"
 #include "support/TempDir.h"
