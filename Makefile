@@ -10,7 +10,7 @@ PACKAGES     := build-essential cmake ninja-build pkg-config libsdl2-dev libepox
                 libsqlite3-dev libstb-dev libcpp-httplib-dev libgtest-dev libgmock-dev googletest \
                 libbenchmark-dev libtcod-dev libsodium-dev fonts-dejavu-core xvfb xauth
 
-.PHONY: all deps build run test bench sanitize clean
+.PHONY: all deps build run test bench sanitize sanitize-build clean
 
 all: build
 
@@ -38,10 +38,13 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@./.ci/run-benchmarks $(BENCH_DIR)
 
-sanitize: deps
+# Debug keeps the asserts; the sanitizer options build it at -O1 with frame pointers (CMakeLists.txt).
+sanitize-build: deps
 	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DSTACKUP_SANITIZE=ON -DSTACKUP_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+sanitize: sanitize-build
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
                      kBattleUsage);
         return 2;
     }
+    // A battle played by its orders file replays them as a script replays input.
+    options.replaysInput = !battle.ordersPath.empty();
     if (options.showHelp) {
         std::fputs(engine::PlayerOptions::Usage(), stdout);
         std::fputs(kBattleUsage, stdout);

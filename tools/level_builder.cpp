@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/math/Numbers.h"
 #include "mission/LevelBuilder.h"

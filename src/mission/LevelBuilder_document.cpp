@@ -1,5 +1,6 @@
 // The level document of a plan, in the form the battle loads (content/Levels/Killhouse/level.json).
 #include "mission/LevelBuilder.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 using nlohmann::json;

@@ -164,6 +164,61 @@ TEST_F(InputScriptTest, TheLoopWritesScriptScreenshotsAndRunsOn) {
     }
 }
 
+// A window backend that notes the frames it is asked to draw, and whether they ran on the virtual clock.
+class PresentNotingBackend : public engine::Backend {
+public:
+    PresentNotingBackend(std::vector<int>& presented, bool& virtualClock)
+        : presented_(presented), virtualClock_(virtualClock) {}
+    bool PumpEvents() override { return true; }
+    void Present() override {
+        presented_.push_back(engine::Time::frameCount());
+        virtualClock_ = engine::Time::isVirtual();
+    }
+    bool SaveScreenshot(const std::string&) override { return true; }
+    bool isHeadless() const override { return false; }
+
+private:
+    std::vector<int>& presented_;
+    bool& virtualClock_;
+};
+
+// A run replaying input draws the frames its script acts in or takes a screenshot of, and every 30th; one
+// replaying orders only those; a player's window draws every frame on the real clock.
+TEST_F(InputScriptTest, AReplayingRunDrawsTheFramesItLooksAtAndEveryThirtieth) {
+    TempDir dir;
+    const std::string script =
+        dir.Write("run.script", "5 down 1 1\n40 tap 2 2\n50 screenshot a.png\n61 key_down Escape\n").string();
+    struct Case {
+        const char* run;
+        bool withScript, replaysInput;
+        std::vector<int> drawn;
+        bool virtualClock;
+    };
+    std::vector<int> every(65);
+    for (int i = 0; i < 65; ++i) every[size_t(i)] = i + 1;
+    const Case cases[] = {
+        {"script", true, false, {5, 30, 40, 41, 50, 60, 61}, true},
+        {"orders", false, true, {30, 60}, true},
+        {"player", false, false, every, false},
+    };
+    for (const Case& c : cases) {
+        engine::SceneManager::Register("Empty", [] {});
+        engine::PlayerOptions options;
+        if (c.withScript) options.scriptPath = script;
+        options.replaysInput = c.replaysInput;
+        options.dataDir = (dir / "data").string();
+        options.frames = 65;
+        std::vector<int> presented;
+        bool virtualClock = !c.virtualClock;
+        auto backend = [&](std::string&) {
+            return std::make_unique<PresentNotingBackend>(presented, virtualClock);
+        };
+        EXPECT_EQ(engine::Player::Run(options, backend, "Empty"), 0) << c.run;
+        EXPECT_EQ(presented, c.drawn) << c.run;
+        EXPECT_EQ(virtualClock, c.virtualClock) << c.run;
+    }
+}
+
 TEST_F(InputScriptTest, TouchesAndAxes) {
     Input::Inject({engine::InputEvent::Type::TouchDown, {5, 5}, 0, 3});
     engine::World::RunFrame();

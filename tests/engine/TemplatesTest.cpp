@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"

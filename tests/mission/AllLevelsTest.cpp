@@ -50,6 +50,10 @@ struct Line {
     std::string level, mode, mission;
 };
 
+void PrintTo(const Line& l, std::ostream* out) {
+    *out << l.level << " (" << l.mode << ")";
+}
+
 std::vector<Line> LevelsList() {
     std::vector<Line> out;
     std::istringstream in(ReadFile(kContent / "Levels" / "levels.txt"));
@@ -355,15 +359,17 @@ TEST_F(AllLevelsTest, TheTutorialAndBuiltLevelsPlayTurnsOfHoldWithoutAnError) {
     }
 }
 
-TEST_F(AllLevelsTest, EveryBuiltLevelOfTheCataloguePlaysTurnsOfHold) {
-    size_t missing = 0;
-    for (const Line& l : LevelsList()) {
-        if (!fs::exists(kContent / "Levels" / l.level / "level.json")) {
-            ++missing;
-            continue;
-        }
-        const int32_t mode = l.mode == "bomb" ? 1 : l.mode == "extraction" ? 2 : 0;
-        EXPECT_EQ(play(l.level, mode, 3, 2), "") << l.level;
-    }
-    if (missing) GTEST_SKIP() << missing << " levels of levels.txt are not built yet (tools/build_levels.sh)";
+// Every built level of the catalogue plays two turns of hold orders at medium difficulty without an error:
+// one test a level, so that a run spreads them over its jobs.
+class CatalogueLevelTest : public AllLevelsTest, public testing::WithParamInterface<Line> {};
+
+TEST_P(CatalogueLevelTest, PlaysTurnsOfHold) {
+    const Line& l = GetParam();
+    if (!fs::exists(kContent / "Levels" / l.level / "level.json"))
+        GTEST_SKIP() << l.level << " of levels.txt is not built yet (tools/build_levels.sh)";
+    const int32_t mode = l.mode == "bomb" ? 1 : l.mode == "extraction" ? 2 : 0;
+    EXPECT_EQ(play(l.level, mode, 3, 2), "") << l.level;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, CatalogueLevelTest, testing::ValuesIn(LevelsList()),
+                         [](const testing::TestParamInfo<Line>& info) { return info.param.level; });

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "mission/LevelBuilder.h"
 

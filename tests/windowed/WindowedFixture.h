@@ -13,12 +13,14 @@
 #include "Png.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
+#include "engine/core/DrawnFrames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "grid/GridTypes.h"
@@ -138,11 +140,13 @@ protected:
         backend.reset();
         Base::TearDown();
     }
+    // One frame of the game, drawn as a replaying run draws it: Shot draws the frames that are looked at.
     void Frame() {
         ASSERT_TRUE(backend->PumpEvents());
         engine::World::RunFrame();
-        backend->Present();
+        if (engine::DrawnFrames::Drawn(engine::Time::frameCount(), false)) backend->Present();
     }
+    // Draws the current frame again and saves it.
     Png Shot(const std::string& name) {
         std::string path = (dir / (name + ".png")).string();
         EXPECT_TRUE(backend->SaveScreenshot(path));

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/DrawnFrames.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -208,9 +210,12 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
         if (!Resources::Exists(path)) return std::nullopt;
         return Resources::LoadJson(path);
     });
-    // Scripted and screenshot runs replay the same frames on every machine, so they take the virtual
-    // clock even in a window; a player's window runs on real time.
-    bool reproducible = backend->isHeadless() || script || !options.screenshotPath.empty();
+    // Runs replaying input and screenshot runs replay the same frames on every machine, so they take the
+    // virtual clock even in a window (and never sleep to the display's rate); a player's window runs on
+    // real time.
+    const bool replaying = script || options.replaysInput;
+    const bool screenshot = !options.screenshotPath.empty();
+    bool reproducible = backend->isHeadless() || replaying || screenshot;
     if (reproducible) {
         Time::UseVirtualClock(kVirtualStep);
     } else {
@@ -225,13 +230,16 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
         int frame = Time::frameCount() + 1;
         if (script) script->InjectFrame(frame);
         World::RunFrame();
-        backend->Present();
+        // A replaying run draws the frames something looks at and a few more (DrawnFrames).
+        const bool lookedAt =
+            (script && script->ActsAt(frame)) || (screenshot && frame == options.screenshotFrame);
+        if (!replaying || DrawnFrames::Drawn(frame, lookedAt)) backend->Present();
         // A script's screenshots land in the data directory; one that cannot be written fails the run at
         // its end rather than cutting the rest of the script short.
         if (script)
             for (const std::string& name : script->ScreenshotsAt(frame))
                 if (!backend->SaveScreenshot((Paths::DataDir() / name).string())) exitCode = 1;
-        if (!options.screenshotPath.empty() && frame == options.screenshotFrame) {
+        if (screenshot && frame == options.screenshotFrame) {
             if (!backend->SaveScreenshot(options.screenshotPath)) exitCode = 1;
             break;
         }

@@ -20,6 +20,9 @@ struct PlayerOptions {
     int screenshotFrame = 1;
     bool fullscreen = false;
     bool showHelp = false;
+    // Set by the game, not parsed: the run replays input other than a script (a battle's orders file). Such
+    // a run, like one with a script, takes the virtual clock and draws only some frames (DrawnFrames).
+    bool replaysInput = false;
 
     // Parses argv; false with a message in `error` for an unknown option or a bad value: an empty path, a
     // directory as the script, a content directory that does not exist.

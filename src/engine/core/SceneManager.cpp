@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/ResetRegistry.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/ResetRegistry.h"

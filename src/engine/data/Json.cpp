@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/data/TextLines.h"
 
@@ -23,6 +24,10 @@ std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string* er
         if (error) *error = failure.what();
         return std::nullopt;
     }
+}
+
+bool Json::IsObject(const nlohmann::json& value) {
+    return value.is_object();
 }
 
 bool Json::HasKey(const nlohmann::json& object, std::string_view key) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +22,7 @@ public:
     // order mark is allowed.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
 
-    static bool IsObject(const nlohmann::json& value) { return value.is_object(); }
+    static bool IsObject(const nlohmann::json& value);
     static bool HasKey(const nlohmann::json& object, std::string_view key);
     static std::string GetString(const nlohmann::json& object, std::string_view key,
                                  std::string_view defaultValue = "");

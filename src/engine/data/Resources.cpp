@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/data/Json.h"

@@ -117,6 +117,16 @@ std::vector<std::string> InputScript::ScreenshotsAt(int frame) const {
     return names;
 }
 
+bool InputScript::ActsAt(int frame) const {
+    // Both lists are sorted by frame.
+    auto entry = std::lower_bound(entries_.begin(), entries_.end(), frame,
+                                  [](const Entry& e, int f) { return e.frame < f; });
+    auto shot = std::lower_bound(screenshots_.begin(), screenshots_.end(), frame,
+                                 [](const Screenshot& s, int f) { return s.frame < f; });
+    return (entry != entries_.end() && entry->frame == frame) ||
+           (shot != screenshots_.end() && shot->frame == frame);
+}
+
 void InputScript::InjectFrame(int frame) {
     while (next_ < entries_.size() && entries_[next_].frame <= frame) Input::Inject(entries_[next_++].event);
 }

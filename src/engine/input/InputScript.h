@@ -45,6 +45,8 @@ public:
     void InjectFrame(int frame);
     // The names of the screenshots stamped for this frame, in the script's order.
     std::vector<std::string> ScreenshotsAt(int frame) const;
+    // Whether an event or a screenshot is stamped for this frame: a frame the script looks at.
+    bool ActsAt(int frame) const;
     bool finished(int frame) const { return frame > lastFrame(); }
     int lastFrame() const {
         return std::max(entries_.empty() ? 0 : entries_.back().frame,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/data/Resources.h"
@@ -115,14 +116,16 @@ UiAtlas& UiAtlas::Get(const std::string& name) {
 
 UiAtlas::UiAtlas(std::string name, nlohmann::json recipes, bool useCommonRecipes)
     : name_(std::move(name)),
-      recipes_(std::move(recipes)),
+      recipes_(std::make_unique<const nlohmann::json>(std::move(recipes))),
       useCommon_(useCommonRecipes),
       texture_(std::make_unique<Texture>(256, 256, Color32(0, 0, 0, 0))) {
     texture_->name = "UiAtlas:" + name_;
 }
 
+UiAtlas::~UiAtlas() = default;
+
 const nlohmann::json* UiAtlas::FindRecipe(const std::string& spriteName) const {
-    if (const auto* r = FindIn(recipes_, spriteName)) return r;
+    if (const auto* r = FindIn(*recipes_, spriteName)) return r;
     if (useCommon_)
         if (const auto* r = FindIn(CommonRecipes(), spriteName)) return r;
     return FindIn(BuiltInRecipes(), spriteName);

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 
@@ -31,6 +31,7 @@ public:
 
     // A stand-alone atlas over a given recipe table ({"sprites": {...}, "prefixes": {...}}).
     UiAtlas(std::string name, nlohmann::json recipes, bool useCommonRecipes = true);
+    ~UiAtlas();
     UiAtlas(const UiAtlas&) = delete;
     UiAtlas& operator=(const UiAtlas&) = delete;
 
@@ -48,7 +49,7 @@ private:
     bool Allocate(int width, int height, int& x, int& y);
 
     std::string name_;
-    nlohmann::json recipes_;
+    std::unique_ptr<const nlohmann::json> recipes_;  // held apart, so this header needs no JSON library
     bool useCommon_;
     std::unique_ptr<Texture> texture_;
     std::unordered_map<std::string, UiSpriteData> sprites_;
