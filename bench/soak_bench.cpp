@@ -4,9 +4,12 @@
 // turns that slow down. Ends with
 //   soak turns <turns played> peakMB <peak resident size> growthMB <resident size at the end minus after
 //        the first 100 turns> slowdown <mean time of the last 100 turns / of the first 100>
+// A turn's time is the processor time the thread spent on it, so that other work on a shared machine does
+// not show as a slowdown.
 //   soak objects <live handles after the first 100 turns> <at the end>
 // Goals: growthMB at most 5, slowdown at most 1.2.
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -73,6 +76,17 @@ BattleScript* openBattle(const std::string& level, int turns) {
     return holder->GetComponent<BattleScript>();
 }
 
+// The processor time of this thread.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(int64_t(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
+
 bool isTurnLine(const std::string& line) {
     return line.rfind("turn ", 0) == 0 && line.find(':') != std::string::npos &&
            line.rfind("turns run out", 0) != 0;
@@ -91,7 +105,7 @@ int main() {
     const int sink = open("/dev/null", O_WRONLY);
     dup2(sink, 1);
 
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
     std::vector<double> turnSeconds;
     double residentAfterWindow = -1;
     size_t handlesAfterWindow = 0;
@@ -137,6 +151,10 @@ int main() {
     std::printf("soak missions %zu, first 100 turns %.1f ms a turn, last 100 %.1f ms\n", level, early * 1000,
                 late * 1000);
     std::printf("soak objects %zu %zu\n", handlesAfterWindow, handlesAtEnd);
+    std::printf("soak ms a turn by hundreds:");
+    for (size_t from = 0; from + kWindow <= turnSeconds.size(); from += kWindow)
+        std::printf(" %.1f", mean(turnSeconds.begin() + from, turnSeconds.begin() + from + kWindow) * 1000);
+    std::printf("\n");
     std::printf("soak turns %zu peakMB %.1f growthMB %.1f slowdown %.2f\n", turnSeconds.size(), peak,
                 residentAtEnd - residentAfterWindow, late / early);
     return 0;
