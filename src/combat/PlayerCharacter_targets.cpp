@@ -26,7 +26,8 @@ bool PlayerCharacter::findSomeoneToShoot() {
         } else if (d < 1.5f) {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
-        } else if (couldSeeTargetCellByTurning(*theirs)) {
+        } else if ((isIntelligence() || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
+            // The line of sight is looked for only when seeing him would make a difference.
             if (isIntelligence() && d < Statistics::IntelDistance(float(ModifiedSpecial()))) {
                 ++numOpponentsCanSee;
                 targets.push_back(enemy);

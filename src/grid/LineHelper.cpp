@@ -260,6 +260,22 @@ bool LineHelper::shotBlocked(const GridCell& origin, const GridCell& target) {
     return blocked;
 }
 
+bool LineHelper::shotBlocked(const GridCell& origin, const GridCell& target, const uint8_t* blocking) {
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid || &origin == &target) return false;
+    const int32_t ox = origin.xCoordinate, oz = origin.zCoordinate;
+    size_t count = 0;
+    const LineTable::Offset* cells = nullptr;
+    if (grid->contains(ox, oz) && grid->contains(target.xCoordinate, target.zCoordinate))
+        cells = lineTable().cells(target.xCoordinate - ox, target.zCoordinate - oz, count);
+    if (!cells) return shotBlocked(origin, target);
+    const int32_t wide = grid->cellsWide;
+    const uint8_t* from = blocking + (ox + oz * wide);
+    for (size_t i = 0; i < count; ++i)
+        if (from[cells[i].x + cells[i].z * wide]) return true;
+    return false;
+}
+
 bool LineHelper::directPath(const GridCell& origin, const GridCell& target) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || &origin == &target) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 class GridCell;
@@ -20,6 +21,9 @@ public:
     static std::vector<GridCell*> CellsTraversed(const GridCell& origin, const GridCell& target);
 
     static bool shotBlocked(const GridCell& origin, const GridCell& target);
+    // The same answer read from `blocking`, one byte per cell of the registered grid (index x + z * width),
+    // not 0 where the cell blocks sight: for a caller that asks many lines over a grid it knows unchanged.
+    static bool shotBlocked(const GridCell& origin, const GridCell& target, const uint8_t* blocking);
     static bool directPath(const GridCell& origin, const GridCell& target);
     static bool shotThroughCover(const GridCell& origin, const GridCell& target);
     static bool shotThroughThreeQuartersCover(const GridCell& origin, const GridCell& target);

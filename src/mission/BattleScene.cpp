@@ -21,6 +21,7 @@
 #include "engine/platform/Paths.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
+#include "mission/LevelDocumentCheck.h"
 #include "mission/OrdersFile.h"
 #include "engine/time/Time.h"
 #include "presentation/cameras/BattleCameras.h"
@@ -90,17 +91,24 @@ int32_t EnterMission(RurozListDataMission& mission, const std::string& category,
     return mode;
 }
 
-// Builds the level document and the HUD; false (the run ends) for a level that has no document.
-bool BuildLevelScene(const std::string& name) {
+// The run ends with exit code 2 and the line that says why.
+bool Refuse(const std::string& line) {
+    std::fprintf(stderr, "stackup: %s\n", line.c_str());
+    engine::Log::Error(line);
+    engine::Player::QuitWithError(2);
+    return false;
+}
+
+// Builds the level document and the HUD for a battle in `mode`; false (the run ends) for a level that has
+// no document or one the battle cannot run.
+bool BuildLevelScene(const std::string& name, int32_t mode) {
     const std::string document = "Levels/" + name + "/level";
     std::optional<nlohmann::json> level = engine::Resources::LoadJson(document);
-    if (!level) {
-        std::fprintf(stderr, "stackup: unknown level %s (no content/%s.json)\n", name.c_str(), document.c_str());
-        engine::Log::Error("unknown level " + name);
-        engine::Player::QuitWithError(2);
-        return false;
-    }
+    if (!level) return Refuse("unknown level " + name + " (no content/" + document + ".json)");
+    const std::string file = "content/" + document + ".json";
+    if (std::string why = LevelDocumentCheck::CheckDocument(*level, file); !why.empty()) return Refuse(why);
     engine::ObjectDocument::BuildScene(*level);
+    if (std::string why = LevelDocumentCheck::CheckScene(file, mode); !why.empty()) return Refuse(why);
     engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
     // Markers, rings, enemy looks and the drawing of playback: only what shows.
     BattlePresentation::Install();
@@ -130,7 +138,6 @@ BattleScript* AddScript() {
 
 // The battle of the command line: the level, difficulty and mode it names, played by its orders.
 void Build() {
-    if (!BuildLevelScene(opened.level)) return;
     // As the menu's launch stores it: the mission record's difficulty index.
     RurozSaveDataMissions* progression = RurozData::Instance()->CreateMissionObject();
     if (progression) progression->activeMissionDifficulty = opened.difficulty - 1;
@@ -140,6 +147,7 @@ void Build() {
         mode = EnterMission(*mission, category, opened.difficulty, progression);
     GameManager::difficulty = opened.difficulty;
     GameManager::currGameMode = opened.mode.value_or(mode);
+    if (!BuildLevelScene(opened.level, GameManager::currGameMode)) return;
     AddBattle();
     AddScript();
 }
@@ -148,7 +156,7 @@ void Build() {
 // load it: the launch has set the difficulty, the mode and the mission being played. Orders given on the
 // command line without a level play it (the scripted player), and its end goes on to the report.
 void BuildLaunched(const std::string& level) {
-    if (!BuildLevelScene(level)) return;
+    if (!BuildLevelScene(level, GameManager::currGameMode)) return;
     AddBattle();
     if (!opened.ordersPath.empty()) AddScript()->leaveWhenOver = true;
 }

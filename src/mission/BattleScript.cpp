@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/orders/Tactic.h"
 #include "ai/orders/TutorialPath.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/EquipmentPiece.h"
@@ -145,6 +146,9 @@ void BattleScript::playerFrame(GameManager& battle) {
 
 void BattleScript::layTurn(GameManager& battle) {
     const TurnOrders* planned = size_t(turnsLaid_) < turns.size() ? &turns[size_t(turnsLaid_)] : nullptr;
+    // The planning phase opened the focused soldier's order with its tool; the orders replace it, so it is
+    // cancelled as the window's order buttons cancel it, handing back the markers it laid.
+    if (Tactic* open = battle.currentTactic.get()) open->cancel();
     battle.currentTactic = nullptr;
     // A throw the tool would not offer from where the soldier now stands is a fault of the orders, as a
     // cell off the grid is: the run stops rather than play a throw through a wall.

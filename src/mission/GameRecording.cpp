@@ -55,6 +55,12 @@ float GameRecording::VirtualPlaybackTime() const {
 }
 
 void GameRecording::StartNewTurn() {
+    // A long battle would otherwise hold every sample of every turn it played.
+    for (; size_t(releasedTurns) + 1 < turns.size(); ++releasedTurns) {
+        RecTurn& old = *turns[size_t(releasedTurns)];
+        releasedDigest = RecordingFingerprint::Continue(releasedDigest, old);
+        old = RecTurn(old.whichTurn);
+    }
     ++currentTurn;
     turns.push_back(std::make_unique<RecTurn>(currentTurn));
     if (GameManager::m) turns.back()->captureStartState(*GameManager::m);

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "mission/RecEvent.h"
 #include "mission/RecTurn.h"
+#include "mission/RecordingFingerprint.h"
 
 namespace engine {
 class Object;
@@ -47,7 +48,12 @@ public:
     static RecTimerEvent* AddTimerEvent(std::unique_ptr<RecTimerEvent> event);
 
     // --- The battle's recording.
+    // Every turn recorded, in order. Nothing plays a turn again once the one after it is played, so when a
+    // turn starts, those before the last are released: their entries stay, empty, and what they added to
+    // the recording's fingerprint is kept in releasedDigest.
     std::vector<std::unique_ptr<RecTurn>> turns;
+    int32_t releasedTurns = 0;
+    uint64_t releasedDigest = RecordingFingerprint::kEmpty;
     // The turn being recorded or played; -1 before the first simulation.
     int32_t currentTurn = -1;
     // Playback position in ticks; -1 makes the next playback frame restore the turn start.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -115,7 +116,7 @@ bool ParseOrder(const std::vector<std::string>& words, PlannedOrder& order, std:
         why =
             order.kind + " takes " +
             (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
-            " argument" + (most == 1 ? "" : "s") + ", not " + std::to_string(args.size());
+            " argument" + (least == 1 && most == 1 ? "" : "s") + ", not " + std::to_string(args.size());
         return false;
     };
     auto facingArg = [&](const std::string& s) {
@@ -209,6 +210,11 @@ bool OrdersFile::Parse(const std::string& text, std::vector<TurnOrders>& turns, 
     // opens turn 1 itself.
     bool begun = false;
     for (int32_t number = 1; std::getline(in, line); ++number) {
+        // A NUL would end a word early and leave the rest of the line unread.
+        if (line.find('\0') != std::string::npos) {
+            error = "line " + std::to_string(number) + ": holds a NUL byte";
+            return false;
+        }
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::vector<std::string> w;
@@ -244,7 +250,13 @@ bool OrdersFile::Parse(const std::string& text, std::vector<TurnOrders>& turns, 
 }
 
 bool OrdersFile::Load(const std::string& path, std::vector<TurnOrders>& turns, std::string& error) {
-    std::ifstream file(path);
+    // A directory opens as an empty stream: it would read as a file without orders.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the orders file " + path + " is a directory, not an orders file";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read the orders file " + path;
         return false;

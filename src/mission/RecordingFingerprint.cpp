@@ -14,6 +14,7 @@ namespace {
 // FNV-1a over the values fed, byte by byte.
 class Digest {
 public:
+    explicit Digest(uint64_t start) : hash_(start) {}
     void add(uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             hash_ ^= (v >> (8 * i)) & 0xffu;
@@ -27,7 +28,7 @@ public:
     uint64_t value() const { return hash_; }
 
 private:
-    uint64_t hash_ = 0xcbf29ce484222325ull;
+    uint64_t hash_;
 };
 
 void AddSample(Digest& d, const RecWaypoint& s) {
@@ -49,32 +50,38 @@ void AddSample(Digest& d, const RecWaypoint& s) {
 }  // namespace
 
 uint64_t RecordingFingerprint::Of(const GameRecording& recording) {
-    Digest d;
-    for (const auto& turn : recording.turns) {
-        d.add(uint64_t(turn->whichTurn));
-        d.add(uint64_t(turn->totalFramesRecorded));
-        d.add(turn->startingTimeLeftForBombsToGoOff);
-        for (const RecPcInfo& pc : turn->playerCharactersStartState) {
-            d.add(uint64_t(pc.health));
-            d.add(uint64_t(pc.isExtracted) << 1 | uint64_t(pc.isDbno));
+    // The released turns are in the recording's digest of them already.
+    uint64_t digest = recording.releasedDigest;
+    for (size_t i = size_t(recording.releasedTurns); i < recording.turns.size(); ++i)
+        digest = Continue(digest, *recording.turns[i]);
+    return digest;
+}
+
+uint64_t RecordingFingerprint::Continue(uint64_t sofar, const RecTurn& turn) {
+    Digest d(sofar);
+    d.add(uint64_t(turn.whichTurn));
+    d.add(uint64_t(turn.totalFramesRecorded));
+    d.add(turn.startingTimeLeftForBombsToGoOff);
+    for (const RecPcInfo& pc : turn.playerCharactersStartState) {
+        d.add(uint64_t(pc.health));
+        d.add(uint64_t(pc.isExtracted) << 1 | uint64_t(pc.isDbno));
+    }
+    for (const RecEnemyInfo& e : turn.enemyCharactersStartState) {
+        d.add(uint64_t(e.health));
+        d.add(uint64_t(e.isHidden) << 1 | uint64_t(e.isFlashed));
+    }
+    for (const auto* paths : {&turn.playerPaths, &turn.enemyPaths})
+        for (const RecWaypointPath& path : *paths) {
+            d.add(uint64_t(path.waypoints.size()));
+            for (const RecWaypoint& s : path.waypoints) AddSample(d, s);
         }
-        for (const RecEnemyInfo& e : turn->enemyCharactersStartState) {
-            d.add(uint64_t(e.health));
-            d.add(uint64_t(e.isHidden) << 1 | uint64_t(e.isFlashed));
-        }
-        for (const auto* paths : {&turn->playerPaths, &turn->enemyPaths})
-            for (const RecWaypointPath& path : *paths) {
-                d.add(uint64_t(path.waypoints.size()));
-                for (const RecWaypoint& s : path.waypoints) AddSample(d, s);
-            }
-        for (const auto& e : turn->events) {
-            d.add(typeid(*e).name());
-            d.add(uint64_t(e->startFrame));
-        }
-        for (const auto& e : turn->timerEvents) {
-            d.add(typeid(*e).name());
-            d.add(uint64_t(e->startFrame));
-        }
+    for (const auto& e : turn.events) {
+        d.add(typeid(*e).name());
+        d.add(uint64_t(e->startFrame));
+    }
+    for (const auto& e : turn.timerEvents) {
+        d.add(typeid(*e).name());
+        d.add(uint64_t(e->startFrame));
     }
     return d.value();
 }

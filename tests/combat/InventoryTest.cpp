@@ -76,7 +76,9 @@ TEST_F(InventoryTest, MalformedAndRepeatedLinesAreSkippedWithAWarning) {
         "short|gun|1\n"
         "price|gun|cheap|0|F\n"
         "gunM4|gun|999|0|F\n"
-        "|gun|1|1|F\n");
+        "|gun|1|1|F\n"
+        "refund|kitItem|-50|0|F\n"
+        "gift|kitItem|0|-1|F\n");
     Inventory inventory;
     EXPECT_EQ(Inventory::allEquipment.size(), 1u);
     EXPECT_EQ(Inventory::allEquipment.find("gunM4")->silverPrice, 0);
@@ -84,6 +86,8 @@ TEST_F(InventoryTest, MalformedAndRepeatedLinesAreSkippedWithAWarning) {
     EXPECT_TRUE(Logged("itemTypes line 3"));
     EXPECT_TRUE(Logged("listed twice"));
     EXPECT_TRUE(Logged("itemTypes line 5"));
+    EXPECT_TRUE(Logged("skipped itemTypes line 6: the prices must not be below 0"));
+    EXPECT_TRUE(Logged("skipped itemTypes line 7: the prices must not be below 0"));
 }
 
 TEST_F(InventoryTest, FirstRunOwnsNothingAndSavesEveryCatalogueId) {

@@ -41,16 +41,28 @@ TEST_F(InputScriptTest, EventsArriveInTheirStampedFrame) {
 }
 
 TEST_F(InputScriptTest, ErrorsNameTheLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"1 jump 2 3", "line 1: unknown event"}, {"\nx down 1 2", "line 2: expected a frame number"},
         {"0 down 1 2", "frame stamp"},           {"3 down 1", "down needs x y"},
         {"3 key_down Banana", "unknown key"},    {"wait -1", "wait needs"},
+        // Words a line does not read, stamps that go back and NUL bytes would play another script than
+        // the one written.
+        {"3 tap 1 2 0 now", "line 1: 'now' follows the tap event"},
+        {"3 down 1 2 left", "line 1: 'left' follows the down event"},
+        {"3 key_down Escape Escape", "'Escape' follows the key_down event"},
+        {"3 wheel 1 2", "'2' follows the wheel event"},
+        {"5 tap 1 2\n4 tap 1 2", "line 2: frame 4 comes before the frame 5"},
+        {"5 tap 1 2\nwait 0.05\n1 tap 1 2", "line 3: frame 4 comes before the frame 5"},
+        {std::string("3 tap 1\0 2", 10), "line 1: holds a NUL byte"},
     };
-    for (auto [text, expected] : cases) {
+    for (const auto& [text, expected] : cases) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(text, 1.0f / 60, error)) << text;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
     }
+    // Equal stamps and an optional button stay as they were.
+    std::string error;
+    EXPECT_TRUE(InputScript::Parse("3 tap 1 2 1\n3 key_down Escape\n3 up 1 2", 1.0f / 60, error)) << error;
 }
 
 // Stamps and waits are summed without wrapping: past the last frame a line is refused, up to it kept.
@@ -91,7 +103,7 @@ TEST_F(InputScriptTest, OutOfRangeStampsAreRefusedWithTheLine) {
 TEST_F(InputScriptTest, ScreenshotStepsKeepTheirFrameAndName) {
     std::string error;
     auto script = InputScript::Parse(
-        "5 screenshot b.png  # the second\n2 screenshot a.png\nwait 0.05\n"
+        "2 screenshot a.png\n5 screenshot b.png  # the second\nwait 0.05\n"
         "2 screenshot c.png\n5 tap 1 1 # a tap\n",
         1.0f / 60, error);
     ASSERT_TRUE(script) << error;

@@ -128,3 +128,19 @@ TEST(PlayerProcess, LogsTheSeedSoARunCanBeRepeated) {
     ASSERT_EQ(given.Wait(), 0) << given.output();
     EXPECT_NE(given.output().find("seed: -12\n"), std::string::npos) << given.output();
 }
+
+// When nothing can be saved (here the store's file is a directory) the run's changes are lost: it must not
+// end as a success, and its last line says why.
+TEST(PlayerProcess, ARunThatSavedNothingFailsAndSaysSoLast) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data / "settings.db");
+    Game game({"--data-dir", data.string(), "--frames", "1"}, dir / "game.out");
+    EXPECT_EQ(game.Wait(), 1) << game.output();
+    std::string out = game.output();
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const std::string last = out.substr(out.rfind('\n') + 1);
+    EXPECT_NE(last.find("nothing of this run could be saved to " + (data / "settings.db").string()),
+              std::string::npos)
+        << out;
+}

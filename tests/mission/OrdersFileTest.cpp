@@ -61,7 +61,7 @@ TEST(OrdersFileTest, OrdersBeforeTheFirstTurnLineBelongToTurnOne) {
 
 TEST(OrdersFileTest, ABadLineIsNamedWithItsNumberAndWhy) {
     const struct {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"4 move 1,1", "line 1: \"4\" is not a soldier (0 to 3)"},
@@ -80,6 +80,10 @@ TEST(OrdersFileTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"0 regenerate now", "line 1: regenerate takes 0 arguments, not 1"},
         {"0 hold\n0 sprint 2,2", "line 2: soldier 0 already has an order this turn (line 1)"},
         {"turn 2", "line 1: \"turn\" stands alone on its line"},
+        {"0 hold @90 now", "line 1: hold takes 0 to 1 arguments, not 2"},
+        {"0 wedge 3,3 4,4", "line 1: wedge takes 1 argument, not 2"},
+        // A NUL would cut the word "move" short and the order after it unread.
+        {std::string("0 hold\n1 sprint 1,1\n2 mo\0ve 2,2", 31), "line 3: holds a NUL byte"},
     };
     for (const auto& c : cases) {
         std::vector<TurnOrders> turns;
@@ -94,6 +98,9 @@ TEST(OrdersFileTest, AMissingFileIsAClearError) {
     std::string error;
     EXPECT_FALSE(OrdersFile::Load("/nonexistent/orders.txt", turns, error));
     EXPECT_EQ(error, "cannot read the orders file /nonexistent/orders.txt");
+    // A directory opens as an empty stream: it must not play as a file without orders.
+    EXPECT_FALSE(OrdersFile::Load("/tmp", turns, error));
+    EXPECT_EQ(error, "the orders file /tmp is a directory, not an orders file");
 }
 
 }  // namespace

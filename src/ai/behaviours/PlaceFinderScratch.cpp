@@ -67,6 +67,8 @@ struct Scratch {
     // then one entry per cell), and those cells.
     std::vector<uint64_t> ground;
     uint64_t groundFlagChanges = 0;
+    // Per cell of that ground, 1 where the cell blocks sight: the lines toward others read it.
+    std::vector<uint8_t> blocking;
     std::vector<Toward> towards;
     std::vector<uint32_t> coverAround;  // per cell, 0 until known, else the pattern above a set bit 16
     std::vector<uint16_t> leans;        // per cell, 0 until known, else packed by standingLeans
@@ -144,6 +146,8 @@ GridCell* const* groundGrid(Scratch& s) {
         s.ground[0] = uint64_t(uint32_t(grid.cellsWide));
         s.groundFlagChanges = flagChanges;
         for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
+        s.blocking.resize(count);
+        for (size_t i = 0; i < count; ++i) s.blocking[i] = cells[i] && cells[i]->isSightBlockingCell();
         s.towards.clear();
         s.coverAround.assign(count, 0);
         s.leans.assign(count, 0);
@@ -222,7 +226,7 @@ bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
     const std::optional<size_t> at = target ? indexOnGrid(s, from) : std::nullopt;
     if (!at) return LineHelper::shotBlocked(from, to);
     uint8_t& known = target->shots[*at];
-    if (known == 0) known = LineHelper::shotBlocked(from, to) ? 2 : 1;
+    if (known == 0) known = LineHelper::shotBlocked(from, to, s.blocking.data()) ? 2 : 1;
     return known == 2;
 }
 

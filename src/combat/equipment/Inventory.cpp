@@ -45,6 +45,11 @@ std::unique_ptr<EquipmentPiece> ParseItemLine(const std::string& line, int lineN
         Log::Warning("skipped " + where + ": the prices must be whole numbers");
         return nullptr;
     }
+    // A negative price would pay the player for buying.
+    if (piece->silverPrice < 0 || piece->goldPrice < 0) {
+        Log::Warning("skipped " + where + ": the prices must not be below 0");
+        return nullptr;
+    }
     piece->equipmentId = fields[0];
     piece->equipmentType = Inventory::StringToEquipmentType(fields[1]);
     piece->isStock = fields[4] == "T";

@@ -1,5 +1,7 @@
 #include "engine/core/ObjectDocument.h"
 
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
@@ -28,10 +30,50 @@ void ApplyTransform(Object& o, const FieldReader& f) {
     o.transform().setLocalScale(s);
 }
 
+Object* BuildTree(const nlohmann::json& d, Object* parent, Scene* scene, const std::string& source);
+
 }  // namespace
+
+int ObjectDocument::Depth(const nlohmann::json& description, std::string* deepest) {
+    struct Entry {
+        const nlohmann::json* object;
+        int depth;
+    };
+    std::vector<Entry> pending{{&description, 1}};
+    int most = 0;
+    while (!pending.empty()) {
+        const Entry e = pending.back();
+        pending.pop_back();
+        if (!e.object->is_object()) continue;
+        if (e.depth > most) {
+            most = e.depth;
+            if (deepest) {
+                auto name = e.object->find("name");
+                *deepest = name != e.object->end() && name->is_string() ? name->get<std::string>() : "Object";
+            }
+        }
+        if (most > kMaxDepth) break;
+        if (auto it = e.object->find("children"); it != e.object->end() && it->is_array())
+            for (const auto& child : *it) pending.push_back({&child, e.depth + 1});
+    }
+    return most;
+}
 
 Object* ObjectDocument::Build(const nlohmann::json& d, Object* parent, Scene* scene,
                               const std::string& source) {
+    std::string deepest;
+    if (d.is_object() && Depth(d, &deepest) > kMaxDepth) {
+        Log::Error((source.empty() ? "" : source + ": ") + "object " + deepest + " is nested deeper than " +
+                   std::to_string(kMaxDepth) + " objects; the description is not built");
+        return nullptr;
+    }
+    return BuildTree(d, parent, scene, source);
+}
+
+namespace {
+
+// Recursion is bounded by kMaxDepth, which Build checked.
+Object* BuildTree(const nlohmann::json& d, Object* parent, Scene* scene, const std::string& source) {
     if (!d.is_object()) {
         Log::Warning((source.empty() ? "" : source + ": ") + "object description is not a JSON object");
         return nullptr;
@@ -71,10 +113,12 @@ Object* ObjectDocument::Build(const nlohmann::json& d, Object* parent, Scene* sc
         }
     }
     if (auto it = d.find("children"); it != d.end() && it->is_array())
-        for (const auto& child : *it) Build(child, o, nullptr, source);
+        for (const auto& child : *it) BuildTree(child, o, nullptr, source);
     o->SetActive(active);
     return o;
 }
+
+}  // namespace
 
 int ObjectDocument::BuildScene(const nlohmann::json& document) {
     int built = 0;

@@ -17,12 +17,21 @@ class Scene;
 // on top. Component fields are read by the type's registered loader; missing ones keep their defaults.
 class ObjectDocument {
 public:
+    // Objects nest at most this deep (the object itself is depth 1): building, activating and destroying
+    // a tree walk it on the machine stack, and no document of ours comes near.
+    static constexpr int kMaxDepth = 64;
+
     // Builds the object under `parent`, else at the root of `scene` (default: the active scene).
-    // nullptr (logged) when the description is not an object. `source` (a file) prefixes the warnings.
+    // nullptr (logged) when the description is not an object or nests deeper than kMaxDepth; nothing of
+    // it is built then. `source` (a file) prefixes the warnings.
     static Object* Build(const nlohmann::json& description, Object* parent = nullptr, Scene* scene = nullptr,
                          const std::string& source = {});
     // Builds every entry of {"objects": [...]} (a scene document) at the scene root.
     static int BuildScene(const nlohmann::json& document);
+    // How deep the description's "children" nest (1 for an object without children), counted without
+    // recursion; it stops counting past kMaxDepth + 1. `deepest` gets the name of the first object found
+    // at that depth.
+    static int Depth(const nlohmann::json& description, std::string* deepest = nullptr);
 
     // Where documents come from: resource path -> JSON. The player installs the content loader;
     // tests may install their own.

@@ -249,10 +249,18 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
         Log::Info(std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + ": quitting as at a normal end");
     World::Shutdown();
     backend.reset();
-    // A normal quit saves the store.
-    if (SettingsStore::Save()) Log::Info("settings saved to " + SettingsStore::FilePath().string());
+    // A normal quit saves the store. Changes a save could not write stay for the next one, so a failure
+    // here means what the run changed never reached the disk: the run fails and says so last.
+    const bool saved = SettingsStore::Save();
+    if (saved) Log::Info("settings saved to " + SettingsStore::FilePath().string());
     SettingsStore::Close();
-    return quitExitCode_ != 0 ? quitExitCode_ : exitCode;
+    if (quitExitCode_ != 0) exitCode = quitExitCode_;
+    if (!saved) {
+        Log::Error("nothing of this run could be saved to " + SettingsStore::FilePath().string() +
+                   " (see the errors above)");
+        if (exitCode == 0) exitCode = 1;
+    }
+    return exitCode;
 }
 
 }  // namespace engine

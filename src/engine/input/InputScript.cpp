@@ -14,6 +14,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
     std::string line;
     int lineNo = 0;
     int64_t offset = 0;  // frames of the waits so far, at most kLastFrame
+    int previousFrame = 0;  // the frame of the last stamped line: stamps never go back
     auto fail = [&](const std::string& why) {
         error = "input script line " + std::to_string(lineNo) + ": " + why;
         return std::nullopt;
@@ -21,6 +22,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A NUL would end the words early and leave the rest of the line unread.
+        if (line.find('\0') != std::string::npos) return fail("holds a NUL byte");
         // A '#' that starts a word starts a comment, at the line's start or after an event.
         for (size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1))
             if (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))) {
@@ -54,6 +57,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
             return fail("frame stamp " + first + (offset ? " plus the waits before it" : "") +
                         " is past the last frame " + std::to_string(kLastFrame));
         int frame = int(stamp + offset);
+        if (frame < previousFrame)
+            return fail("frame " + std::to_string(frame) + " comes before the frame " +
+                        std::to_string(previousFrame) + " of the line before");
+        previousFrame = frame;
         std::string verb;
         if (!(words >> verb)) return fail("missing event");
         if (verb == "screenshot") {
@@ -73,6 +80,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
             if (!readXY()) return fail(verb + " needs x y");
             int button;
             if (words >> button) e.button = std::clamp(button, 0, 2);
+            if (std::string extra; words.clear(), words >> extra)
+                return fail("'" + extra + "' follows the " + verb + " event");
             if (verb == "tap") {
                 e.type = InputEvent::Type::PointerDown;
                 script.entries_.push_back({frame, e});
@@ -101,6 +110,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
         } else {
             return fail("unknown event '" + verb + "'");
         }
+        if (std::string extra; words >> extra) return fail("'" + extra + "' follows the " + verb + " event");
         script.entries_.push_back({frame, e});
     }
     std::stable_sort(script.entries_.begin(), script.entries_.end(),

@@ -22,8 +22,9 @@ namespace engine {
 //   70 wheel 1
 //   80 screenshot a.png    writes this frame, once drawn, as a.png in the data directory; the run goes on
 //   wait 1.5               later stamps count from here plus 1.5 s of frames
-// Stamps are frames of the run (frame 1 is the first); `wait` shifts every later stamp. A stamp, with the
-// waits before it, past kLastFrame is refused with its line number.
+// Stamps are frames of the run (frame 1 is the first); `wait` shifts every later stamp. Refused with the
+// line number: a stamp, with the waits before it, past kLastFrame or before the stamp of the line above;
+// words after an event's own; a NUL byte.
 class InputScript {
 public:
     // The last frame a stamp can name: one below the int range, so a tap's release frame still fits.

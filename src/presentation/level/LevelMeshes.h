@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,11 @@ class Mesh;
 class LevelMeshes {
 public:
     using CellFilter = std::function<bool(const GridCell&)>;
+    // The cells x0 <= x < x1, z0 <= z < z1 of the grid (cut to it).
+    struct CellRange {
+        int32_t x0, z0, x1, z1;
+    };
+    static CellRange Whole(const GridManager::Grid& grid) { return {0, 0, grid.cellsWide, grid.cellsLong}; }
 
     // The checker's darker tone, as a vertex colour holds it (a byte per channel).
     static constexpr float kCheckerShade = 224.0f / 255.0f;
@@ -26,10 +32,18 @@ public:
 
     // One upward quad per cell the filter takes, cell-sized, a light checker in the vertex colours so the
     // cells read apart.
-    static std::shared_ptr<engine::Mesh> Floor(const GridManager::Grid& grid, const CellFilter& take);
+    static std::shared_ptr<engine::Mesh> Floor(const GridManager::Grid& grid, const CellFilter& take) {
+        return Floor(grid, take, Whole(grid));
+    }
+    static std::shared_ptr<engine::Mesh> Floor(const GridManager::Grid& grid, const CellFilter& take,
+                                               CellRange range);
     // One box per cell the filter takes, filling the cell and as tall as the cell's height.
     static std::shared_ptr<engine::Mesh> Boxes(const GridManager::Grid& grid, const CellFilter& take,
-                                               const char* name);
+                                               const char* name) {
+        return Boxes(grid, take, name, Whole(grid));
+    }
+    static std::shared_ptr<engine::Mesh> Boxes(const GridManager::Grid& grid, const CellFilter& take,
+                                               const char* name, CellRange range);
 
     // The kinds of cell the level view draws.
     static bool IsFloor(const GridCell& c) { return c.isPassable() || c.height < 1.5f; }

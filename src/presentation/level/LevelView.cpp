@@ -99,16 +99,14 @@ void LevelView::buildBatches(const GridManager::Grid& grid) {
                           {LevelMeshes::IsCover, "Level/Cover", false},
                           {LevelMeshes::IsLowCover, "Level/LowCover", false}};
     std::vector<engine::Object*> pieces;
+    // Each square visits its own cells only, so the whole costs in proportion to the cells.
     for (int32_t z0 = 0; z0 < grid.cellsLong; z0 += kChunkCells)
         for (int32_t x0 = 0; x0 < grid.cellsWide; x0 += kChunkCells)
             for (const Kind& kind : kinds) {
-                auto inSquare = [&](const GridCell& c) {
-                    return c.xCoordinate >= x0 && c.xCoordinate < x0 + kChunkCells && c.zCoordinate >= z0 &&
-                           c.zCoordinate < z0 + kChunkCells && kind.take(c);
-                };
-                std::shared_ptr<engine::Mesh> mesh = kind.floor
-                                                         ? LevelMeshes::Floor(grid, inSquare)
-                                                         : LevelMeshes::Boxes(grid, inSquare, "LevelPiece");
+                const LevelMeshes::CellRange square{x0, z0, x0 + kChunkCells, z0 + kChunkCells};
+                std::shared_ptr<engine::Mesh> mesh =
+                    kind.floor ? LevelMeshes::Floor(grid, kind.take, square)
+                               : LevelMeshes::Boxes(grid, kind.take, "LevelPiece", square);
                 // One colour lets the batching join the floor's quads; the material draws the checker.
                 if (kind.floor) mesh->setColors({});
                 if (mesh->vertexCount() > 0)
