@@ -49,6 +49,13 @@ bool RurozListDataItem::OnPurchase(int, bool) {
     RurozData* hub = RurozData::Instance();
     engine::Object* holder = gameObject();
     std::string objectName = holder ? holder->name() : name;
+    // No purchase takes the balance below 0, whichever screen asked for it.
+    const int price = SilverCostWithAccessories();
+    if (hub->Silver() < price) {
+        Log::Info("purchase refused: " + objectName + " costs " + std::to_string(price) + ", the balance is " +
+                  std::to_string(hub->Silver()));
+        return false;
+    }
     if (personalPlayerPref.empty()) {
         if (isGun) {
             addGun();
@@ -61,12 +68,12 @@ bool RurozListDataItem::OnPurchase(int, bool) {
             }
             inventory->AddItem(objectName, GetCategory(), 0);
         }
-        hub->Silver(hub->Silver() - SilverCostWithAccessories());
+        hub->Silver(hub->Silver() - price);
         PlayerValues::totalVirtPurchases(PlayerValues::totalVirtPurchases() + 1);
     } else {
         std::string key = "savItem_" + personalPlayerPref;
         ZiruvOrava::SetInt(key, ZiruvOrava::GetInt(key, 0) + settingsStoreQty);
-        hub->Silver(hub->Silver() - SilverCostWithAccessories());
+        hub->Silver(hub->Silver() - price);
     }
     if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->UpdateBar();
     RefreshLinks();
