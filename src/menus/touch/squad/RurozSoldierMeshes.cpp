@@ -66,6 +66,7 @@ void RurozSoldierMeshes::Awake() {
     Holder() = this;
     characters = {};
     currSquad = -1;
+    currCreation = false;
 }
 
 void RurozSoldierMeshes::OnDestroy() {
@@ -87,8 +88,9 @@ void RurozSoldierMeshes::SetLayerRecursive(Object* object, int layer) {
 }
 
 void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
-    if (squad == currSquad && !force) return;
+    if (squad == currSquad && creationMode == currCreation && !force) return;
     currSquad = squad;
+    currCreation = creationMode;
     for (auto& model : characters)
         if (model) Object::DestroyImmediate(model->gameObject());
     for (int k = 1; k <= 4; ++k) {
@@ -159,12 +161,9 @@ void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
         Dress(*model, {uniform, vest, helmet, face}, record->uniformColor, record->vestColor,
               record->helmetColor);
         // The head of his portrait, as the battle's figure wears it; while recruiting the wizard puts the
-        // recruit's face on.
-        // The body is built first, so that the head finds its mount on the neck.
-        if (!isCreation) {
-            FigureBuilder::Build(*model);
-            HeadFaces::SetFaceTexture(*model, record->portrait);
-        }
+        // recruit's face on. The body is built first, so that the head finds its mount on the neck.
+        FigureBuilder::Build(*model);
+        if (!isCreation) HeadFaces::SetFaceTexture(*model, record->portrait);
         SetLayerRecursive(model->gameObject(), 0);
     }
 }
