@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
@@ -14,12 +15,15 @@
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/squad/RurozStartColorpicker.h"
 #include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "menus/touch/squad/RurozSquadLabel.h"
 #include "menus/touch/squad/RurozSquadMainPanel.h"
 #include "menus/touch/squad/RurozSquadMemberCard.h"
 #include "menus/touch/squad/RurozSquadMemberPanel.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
+#include "menus/touch/workbench/RurozEquipmentpicker.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -137,8 +141,16 @@ void GearLists(RurozMenuLayout& layout) {
     }
 }
 
-// The clothing buttons of soldier `soldier`'s loadout, in a column between his item slots and his card.
+// The clothing buttons of soldier `soldier`'s loadout, in a column between his item slots and his card,
+// the button that recolours his uniform, vest and helmet below them, and his figure on his card, which
+// shows what he wears as it changes.
 void GearButtons(Object* loadout, int soldier) {
+    auto* figure = AddChild(loadout, "LoadoutFigure", {330, -250, 0})->AddComponent<RurozPreviewPainter>();
+    figure->depth = 3;
+    auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();
+    mount->soldierIndex = soldier;
+    mount->panelName = loadout->name();
+    mount->manScale = 100;
     float y = 150;
     for (const GearList& g : kGearLists) {
         const std::string name = g.name;
@@ -157,6 +169,11 @@ void GearButtons(Object* loadout, int soldier) {
             root->ScrollTo(name + "Panel");
         });
     }
+    engine::Button* paint = RurozMenuLayout::AddButton(loadout, "ClothingColourButton", "COLOUR", {25, y, 0}, 140, 56);
+    auto* start = paint->gameObject()->AddComponent<RurozStartColorpicker>();
+    start->soldierID = soldier;
+    start->preview = engine::Ref<RurozSoldierPreview>(RurozHelper::GetComponent<RurozSoldierPreview>(loadout, "Soldier"));
+    start->picker = engine::Ref<RurozEquipmentpicker>(RurozEquipmentpicker::Instance());
 }
 }  // namespace
 
