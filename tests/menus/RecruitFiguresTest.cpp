@@ -10,6 +10,8 @@
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Gun.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "shell/PlayerValues.h"
@@ -103,6 +105,23 @@ TEST_F(RecruitFiguresTest, ARecruitedSecondSquadWearsItsOwnFacesAndTheFirstKeeps
         EXPECT_EQ(Face(m), recruits[size_t(m - 1)]) << m;
         EXPECT_EQ(RurozData::Instance()->GetSquaddie(2, m)->portrait, recruits[size_t(m - 1)]) << m;
         EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, m)->portrait, kFaces[size_t(m - 1)]) << m;
+    }
+}
+
+// The arms take the skin of the face chosen: portrait 7 the dark skin, 11 the light one.
+TEST_F(RecruitFiguresTest, TheArmsFollowTheFace) {
+    OpenMenu();
+    for (int face : {7, 11}) {
+        SCOPED_TRACE(face);
+        RecruitSecondSquad(face);
+        PlayerCharacter* recruit = Meshes()->GetSoldier(1);
+        ASSERT_NE(recruit, nullptr);
+        engine::Object* forearm = recruit->gameObject()->FindDescendant("Forearm");
+        ASSERT_NE(forearm, nullptr);
+        const engine::Color skin = forearm->GetComponent<engine::Renderer>()->material()->color();
+        EXPECT_EQ(skin.r < 0.6f, face == 7) << skin.r;
+        RurozUISlider::Instance()->ScrollTo("MainPanel");
+        Settle();
     }
 }
 

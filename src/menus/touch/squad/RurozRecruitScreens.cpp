@@ -80,7 +80,7 @@ void BuildPortraits(engine::Object* panel, RurozSquadCreationManager* manager, c
 // The recruit on his panel: the wizard's model in the squad's default clothing, holding its default gun and
 // wearing the face being chosen. The card is bare: the recruit's texts are the panel's own.
 void BuildFigure(engine::Object* panel, engine::Ref<RurozSquadCreationManager> manager, const std::string& k) {
-    auto* figure = ShellSceneKit::AddChild(panel, "RecruitFigure" + k, {-640, -250, 0})
+    auto* figure = ShellSceneKit::AddChild(panel, "RecruitFigure" + k, {-480, -280, 0})
                        ->AddComponent<RurozPreviewPainter>();
     figure->depth = 3;
     auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();

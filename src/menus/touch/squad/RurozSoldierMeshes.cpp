@@ -163,9 +163,24 @@ void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
         // The head of his portrait, as the battle's figure wears it; while recruiting the wizard puts the
         // recruit's face on. The body is built first, so that the head finds its mount on the neck.
         FigureBuilder::Build(*model);
-        if (!isCreation) HeadFaces::SetFaceTexture(*model, record->portrait);
+        if (!isCreation) SetSkinColor(n - 1, record->portrait);
         SetLayerRecursive(model->gameObject(), 0);
     }
+}
+
+void RurozSoldierMeshes::SetSkinColor(int model, int portrait) {
+    if (model < 0 || model > 3 || !characters[size_t(model)]) return;
+    PlayerCharacter& m = *characters[size_t(model)];
+    const bool light = PlayerCharacter::IsWhiteGuy(portrait);
+    // The figure's own skin tones: its arms were built for the face it had then.
+    const engine::Color skin = light ? engine::Color{0.86f, 0.69f, 0.56f, 1} : engine::Color{0.42f, 0.29f, 0.2f, 1};
+    if (Object* figure = FigureBuilder::Build(m))
+        figure->ForEachInHierarchy([&skin](Object& o) {
+            if (o.name() == "Arms" || o.name() == "Forearm") RurozColorizer::SetColorNoRecurse(&o, skin);
+        });
+    if (TorsoWear* uniform = m.myUniform.get(); uniform && uniform->armsOverride) uniform->SetSkin(light);
+    HeadFaces::SetFaceTexture(m, portrait);
+    if (m.isNightvane) m.setMyRenderers();
 }
 
 void RurozSoldierMeshes::RefreshGun(int i, const std::string& previewGun) {

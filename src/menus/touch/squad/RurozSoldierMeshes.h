@@ -41,6 +41,9 @@ public:
     // Model i (0..3) holds the catalogue gun model `previewGun`.
     void RefreshGun(int i, const std::string& previewGun);
     static void SetLayerRecursive(engine::Object* object, int layer);
+    // Model `model` (0..3) takes the skin and head of portrait `portrait`: the dark or light arms (and a
+    // bare-armed uniform's arms), the head of the face.
+    void SetSkinColor(int model, int portrait);
     // Paints a model's uniform, vest and helmet with packed colours (0 or below: the piece's own colour).
     static void PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor);
 

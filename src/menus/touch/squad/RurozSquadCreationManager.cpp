@@ -6,7 +6,6 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataSquad.h"
 #include "combat/CharacterInfo.h"
-#include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/input/TouchKeyboard.h"
 #include "engine/ui/Button.h"
@@ -19,7 +18,6 @@
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
 #include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
-#include "presentation/figures/HeadFaces.h"
 #include "shell/LocStrings.h"
 
 namespace {
@@ -255,11 +253,7 @@ void RurozSquadCreationManager::refreshPortraits() {
         if (!ModelsReady() && squad != -1) meshes->ChangeSquad(squad, !replacing, false);
         for (int m = 1; m <= 4; ++m) {
             if (replacing && m != RurozSquadCreationData::replacementIndex + 1) continue;
-            if (PlayerCharacter* model = meshes->GetSoldier(m)) {
-                // The head of the face, with its skin; a crossover soldier's head is re-tinted by it too.
-                HeadFaces::SetFaceTexture(*model, p);
-                if (model->isNightvane) model->setMyRenderers();
-            }
+            meshes->SetSkinColor(m - 1, p);
         }
     }
     for (auto& button : portraits)
