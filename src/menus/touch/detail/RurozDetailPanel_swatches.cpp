@@ -4,7 +4,6 @@
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/squad/RurozColorSwatch.h"
-#include "menus/touch/squad/RurozColorizer.h"
 
 using engine::Object;
 
@@ -14,16 +13,14 @@ void RurozDetailPanel::ShowPaletteSwatches() {
     Object* row = Child("Colors");
     // Only a gun keeps a colour of its own once bought; an equip panel buys nothing.
     if (!row || !entry || !entry->isGun || equipTab) return;
-    Object* preview = previewObj.get();
-    if (preview && !preview->GetComponent<RurozColorizer>())
-        preview->AddComponent<RurozColorizer>()->colors.assign(RurozListDataItem::colors.begin(),
-                                                               RurozListDataItem::colors.end());
+    // The row sits below the description; the swatches tint the panel's preview as it is when tapped.
+    row->transform().setLocalPosition({32, -515, 0});
     std::vector<engine::Ref<RurozColorSwatch>> swatches;
     for (int i = 0; i < int(RurozListDataItem::colors.size()); ++i) {
         RurozColorSwatch* swatch = RurozColorSwatch::Create(row, "ColorSwatch" + std::to_string(i));
-        swatch->gameObject()->transform().setLocalPosition({70.f * float(i), 0, 0});
+        swatch->gameObject()->transform().setLocalPosition({56.f * float(i), 0, 0});
+        swatch->gameObject()->transform().setLocalScale({0.8f, 0.8f, 1});
         swatch->panel = this;
-        swatch->previewObj = engine::Ref<Object>(preview);
         swatch->SetColor(i, 0);
         swatches.emplace_back(swatch);
     }
