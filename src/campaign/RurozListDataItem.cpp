@@ -45,13 +45,20 @@ std::string RurozListDataItem::GetCategory() const {
     return holder->parent()->name();
 }
 
-bool RurozListDataItem::OnPurchase(int, bool) {
+bool RurozListDataItem::OnPurchase(int aColor, bool) {
     RurozData* hub = RurozData::Instance();
     engine::Object* holder = gameObject();
     std::string objectName = holder ? holder->name() : name;
+    // No purchase takes the balance below 0, whichever screen asked for it.
+    const int price = SilverCostWithAccessories();
+    if (hub->Silver() < price) {
+        Log::Info("purchase refused: " + objectName + " costs " + std::to_string(price) + ", the balance is " +
+                  std::to_string(hub->Silver()));
+        return false;
+    }
     if (personalPlayerPref.empty()) {
         if (isGun) {
-            addGun();
+            addGun(aColor);
         } else {
             RurozSaveDataInventory* inventory = hub->CreateInventoryObject();
             // An owned entry that may not be bought twice would take the silver and add nothing.
@@ -61,12 +68,12 @@ bool RurozListDataItem::OnPurchase(int, bool) {
             }
             inventory->AddItem(objectName, GetCategory(), 0);
         }
-        hub->Silver(hub->Silver() - SilverCostWithAccessories());
+        hub->Silver(hub->Silver() - price);
         PlayerValues::totalVirtPurchases(PlayerValues::totalVirtPurchases() + 1);
     } else {
         std::string key = "savItem_" + personalPlayerPref;
         ZiruvOrava::SetInt(key, ZiruvOrava::GetInt(key, 0) + settingsStoreQty);
-        hub->Silver(hub->Silver() - SilverCostWithAccessories());
+        hub->Silver(hub->Silver() - price);
     }
     if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->UpdateBar();
     RefreshLinks();
@@ -146,7 +153,7 @@ engine::UiAtlas* RurozListDataItem::getIconAtlas() const {
     }
 }
 
-void RurozListDataItem::addGun() {
+void RurozListDataItem::addGun(int paletteColor) {
     auto* weapon = dynamic_cast<RurozListDataWeapon*>(this);
     auto* guns = dynamic_cast<RurozSaveDataGuns*>(RurozData::Instance()->GetSave("GunDatabase"));
     if (!weapon || !guns) {
@@ -154,6 +161,7 @@ void RurozListDataItem::addGun() {
         return;
     }
     std::string objectName = gameObject() ? gameObject()->name() : name;
+    int32_t made = 0;
     if (weapon->includedParts.baseGunId.empty()) {
         RurozGunSaveInfo gunTemplate;
         gunTemplate.accuracy = weapon->accuracy;
@@ -162,11 +170,15 @@ void RurozListDataItem::addGun() {
         gunTemplate.fireDelay = weapon->fireDelay;
         gunTemplate.originalGunId = objectName;
         gunTemplate.baseGunId = objectName;
-        guns->Add(gunTemplate, "", true, 0);
+        made = guns->Add(gunTemplate, "", true, 0);
     } else {
         weapon->includedParts.originalGunId = objectName;
-        guns->Add(weapon->includedParts, weapon->name, true, 0);
+        made = guns->Add(weapon->includedParts, weapon->name, true, 0);
     }
+    // A gun bought in a palette colour has its body in that colour.
+    if (paletteColor >= 0 && size_t(paletteColor) < colors.size())
+        if (RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(made))
+            gun->baseGunColor = engine::Color::ToInt(colors[size_t(paletteColor)]);
 }
 
 void RurozListDataItem::ReadFields(RurozListDataItem& d, const engine::FieldReader& f) {

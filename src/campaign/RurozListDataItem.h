@@ -64,9 +64,11 @@ public:
     virtual std::string GetStatDesc(int) const { return ""; }
     virtual std::string GetStatDescPC(int) const { return ""; }
     virtual float GetStatValue(int, bool) const { return 1.f; }
-    bool OnPurchase(bool fromLootDrop) { return OnPurchase(0, fromLootDrop); }
+    // A purchase without a colour chosen (-1: no palette colour).
+    bool OnPurchase(bool fromLootDrop) { return OnPurchase(-1, fromLootDrop); }
     // Buys the entry with silver; the buy buttons check the price first. An entry that is owned and may
-    // not be bought again is refused: nothing is charged and false is answered.
+    // not be bought again is refused: nothing is charged and false is answered. `aColor` is the palette
+    // index chosen on the detail panel (-1 for none); a gun bought in one has its body in that colour.
     virtual bool OnPurchase(int aColor, bool fromLootDrop);
     // Equips the entry (or its `variant`) on soldier 1..4 of the selected squad, or of the squad the
     // desktop squad page shows; consumables go into item slot `aConsumableSlot` (1, else 2).
@@ -87,8 +89,9 @@ public:
     void RemoveRefreshLink(IRefreshable* aRefreshObject) { refreshList.Remove(aRefreshObject); }
     void RefreshLinks() { refreshList.RefreshAll(); }
 
-    // Creates a custom gun from this entry; only meaningful on a gun entry.
-    void addGun();
+    // Creates a custom gun from this entry; only meaningful on a gun entry. A palette index 0..9 paints its
+    // body in that colour of `colors`; any other leaves the body its own colour.
+    void addGun(int paletteColor = -1);
 
     static void ReadFields(RurozListDataItem& item, const engine::FieldReader& f);
 };

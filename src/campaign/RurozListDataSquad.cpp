@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadSelect.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 
@@ -118,6 +119,7 @@ bool RurozListDataSquad::OnPurchase(int aColor, bool) {
 }
 
 void RurozListDataSquad::startSquadCreation() {
+    if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
     if (RurozUISlider* slider = RurozUISlider::Instance()) slider->ScrollTo("PortraitPanel1");
     RurozSquadCreationData::startCreation(squadIndex);
     RurozSquadCreationData::ShowFirstPanel();

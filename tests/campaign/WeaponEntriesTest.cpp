@@ -45,8 +45,12 @@ protected:
 TEST_F(WeaponEntriesTest, PriceIncludesTheFoundParts) {
     EXPECT_EQ(Gun("Prefab_M4")->SilverCostWithAccessories(), 1150);
     EXPECT_EQ(Gun("Prefab_Plain")->SilverCostWithAccessories(), 200);
-    Gun("Prefab_M4")->OnPurchase(false);
-    EXPECT_EQ(Hub()->Silver(), 500 - 1150) << "the balance is not tested here";
+    Hub()->Silver(1149);
+    EXPECT_FALSE(Gun("Prefab_M4")->OnPurchase(false)) << "the balance pays the gun with its parts, or nothing";
+    EXPECT_EQ(Hub()->Silver(), 1149);
+    Hub()->Silver(1200);
+    EXPECT_TRUE(Gun("Prefab_M4")->OnPurchase(false));
+    EXPECT_EQ(Hub()->Silver(), 1200 - 1150);
 }
 
 TEST_F(WeaponEntriesTest, StatBars) {
@@ -126,6 +130,7 @@ TEST_F(WeaponEntriesTest, EquippingPutsTheGunInTheSoldiersHands) {
 }
 
 TEST_F(WeaponEntriesTest, BuyingAGunCreatesCustomGuns) {
+    Hub()->Silver(5000);
     Gun("Prefab_Plain")->OnPurchase(false);
     Gun("Prefab_Plain")->OnPurchase(false);
     RurozGunSaveMap& map = RurozSaveDataGuns::GunSave();

@@ -105,7 +105,8 @@ TEST_F(OwnedGunListTest, SixteenGunsMakeTwoPagesAndEnablingShowsTheFirst) {
 TEST_F(OwnedGunListTest, GunsAreLookedUpInGunsThenPremium) {
     auto* premium = dynamic_cast<RurozListDataWeapon*>(RurozData::Instance()->Get("Premium", "Blueprint_M24_Ghost", false));
     ASSERT_NE(premium, nullptr);
-    premium->OnPurchase(0, false);
+    RurozData::Instance()->Silver(premium->SilverCostWithAccessories());
+    ASSERT_TRUE(premium->OnPurchase(0, false));
     const int blueprint = RurozSaveDataGuns::highestGunIndex();
     ASSERT_EQ(RurozSaveDataGuns::GunSave().Find(blueprint)->originalGunId, "Blueprint_M24_Ghost");
     const int orphan = AddGun("NoSuchGun");

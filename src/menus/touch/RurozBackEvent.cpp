@@ -39,7 +39,10 @@ void RurozBackEvent::OnClick() {
     if (tab != "SquadCreationTab1" && RurozUISlider::isTabCreation(tab)) {
         size_t man = size_t(std::max(0, RurozSquadCreationData::currentMan));
         if (man < root->squadCreationManagers.size())
-            if (RurozSquadCreationManager* panel = root->squadCreationManagers[man].get()) panel->refreshPortraits();
+            if (RurozSquadCreationManager* panel = root->squadCreationManagers[man].get()) {
+                panel->refreshMeshes();
+                panel->refreshPortraits();
+            }
     }
     if (allTheWay)
         root->TabHome();

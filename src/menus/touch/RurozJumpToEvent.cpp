@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/workbench/RurozFullscreenView.h"
 #include "shell/LoadScreen.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -19,7 +20,11 @@ void RurozJumpToEvent::Awake() {
 
 void RurozJumpToEvent::OnClick() {
     RurozUISlider* root = RurozUISlider::Instance();
-    if (!enabled() || !root || !root->NotScrolling()) return;
+    if (!enabled() || !root) return;
+    // An open full-screen view keeps the menu still; a jump that may close it goes on regardless.
+    RurozFullscreenView* fullscreen = RurozFullscreenView::ActiveInstance();
+    if (!root->NotScrolling() && !(disableFullscreenOnJump && fullscreen)) return;
+    if (fullscreen) fullscreen->SetFullscreen(false);
     if (panelName == "CampaignPanel" && !ZiruvOrava::HasKey("TrainingPrompt")) {
         ZiruvOrava::SetInt("TrainingPrompt", 1);
         RurozMessageBox::Show(LocStrings::strings["tutorial?"], LocStrings::strings["startTutorialQuestion"],

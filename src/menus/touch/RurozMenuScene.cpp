@@ -115,6 +115,8 @@ void RurozMenuScene::BuildHeader(RurozMenuLayout& layout) {
     for (const Nav& nav : navs) {
         RurozJumpToEvent* jump =
             AddJump(header, "LabelButton" + std::to_string(n++), nav.caption, nav.panel, {x, 0, 0}, 170);
+        // The header stays over a full-screen model view: its jumps close the view and go on.
+        jump->disableFullscreenOnJump = true;
         auto* color = jump->gameObject()->AddComponent<RurozColorIfPanel>();
         color->panelName = nav.panel;
         color->localizedText = nav.key;

@@ -46,7 +46,10 @@ void RurozUISlider::BuildTabs() {
     for (auto& o : tabObjects) {
         tabs.push_back(std::make_unique<RurozTab>(this, o.get()));
         tabs.back()->Hide();
-        if (tabs.back()->name() == "WorkbenchAttachmentsTab") tabs.back()->allowsSliding = false;
+        // The tabs of equip lists show only the list jumped to: each list hands the equip tab its rows as
+        // it is enabled, so no other list of the tab may be enabled with it.
+        const std::string& name = tabs.back()->name();
+        if (name == "WorkbenchAttachmentsTab" || name == "SquadGearTab") tabs.back()->allowsSliding = false;
     }
     int main = TabIndex("MainTab");
     if (main >= 0) tabCurr = main;
@@ -161,8 +164,8 @@ bool RurozUISlider::Find(const std::string& aPanelName, int& tabIndex, int& chil
 void RurozUISlider::GoTo(int tabIndex, int childIndex, bool leaveRecruitment) {
     RurozTab& tab = *tabs[size_t(tabIndex)];
     if (!tab.allowsSliding) {
-        // Such a tab shows only the panel that was jumped to.
-        tab.tab->ForEachInHierarchy([](engine::Object& o) { o.SetActive(false); });
+        // Such a tab shows only the panel that was jumped to, which wakes afresh (its widgets as they were).
+        for (size_t k = 0; k < tab.tab->childCount(); ++k) tab.tab->GetChild(k)->SetActive(false);
         tab.tab->SetActive(true);
         tab.tab->GetChild(size_t(childIndex))->SetActive(true);
     }

@@ -98,6 +98,7 @@ void RurozDetailPanel::Refresh() {
     if (!entry->previewSquadImage.empty()) ShowSquadPicture();
     if (Object* colors = Child("Colors"))
         while (colors->childCount() > 0) Object::DestroyImmediate(colors->GetChild(colors->childCount() - 1));
+    ShowPaletteSwatches();
     RefreshPurchaseData();
 }
 

@@ -64,6 +64,8 @@ public:
     // start-up and by every squad creation.
     static bool& firstTimeAfterCreation();
 
+    // The palette index chosen on the panel's swatches, which the buy button hands to the purchase; -1
+    // while none is chosen.
     int selectedColor() const { return selectedColor_; }
     void selectedColor(int value) { selectedColor_ = value; }
 
@@ -100,6 +102,8 @@ private:
     // Takes the catalogue model's parts off the preview gun and fits the shown gun's.
     void FitPreviewGun(Gun& gun) const;
     void DestroyPreview();
+    // RurozDetailPanel_swatches.cpp: the palette a gun is bought in, under "Colors".
+    void ShowPaletteSwatches();
     // RurozDetailPanel_purchase.cpp
     void ShowEquipState(int owned);
     void ShowCatalogueState(bool owned, int ownedCount);

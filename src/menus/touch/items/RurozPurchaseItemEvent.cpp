@@ -6,6 +6,7 @@
 
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataItem.h"
+#include "campaign/RurozSaveDataInventory.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "menus/touch/RurozMessageBox.h"
@@ -37,18 +38,25 @@ void RurozPurchaseItemEvent::OnClick() {
     RurozUISlider* root = RurozUISlider::Instance();
     if (!started || !enabled() || (root && !root->NotScrolling()) || !dataItem) return;
     RurozData* hub = RurozData::Instance();
-    if (squadSelect.screen && squadSelect.anySquadOwned && !squadSelect.anySquadOwned()) {
-        RurozMessageBox::currQty = 1;
-        hub->Silver(hub->Silver() + 1000);
-        BuyTheThing();
-        return;
-    }
     const auto& loc = LocStrings::strings;
-    if (hub->Silver() < dataItem->silverCost) {
+    auto tooLittle = [&loc] {
         RurozMessageBox::Show(loc["insufficientSilver"], loc["youCannotAffordNoIAP"], RurozMsg::OKOnly, nullptr,
                               loc["ok"], nullptr, loc["ok"], nullptr, 0, false, false);
-        return;
+    };
+    if (squadSelect.screen) {
+        // A squad is bought once: taps that land while the screen slides on to its recruitment buy nothing.
+        const std::string objectName = dataItem->gameObject() ? dataItem->gameObject()->name() : dataItem->name;
+        if (hub->CreateInventoryObject()->HasItem(objectName) > 0 && !dataItem->multiPurchase) return;
+        if (squadSelect.anySquadOwned && !squadSelect.anySquadOwned()) {
+            // The first squad comes with 1000 silver, granted only with a purchase that then goes through.
+            if (hub->Silver() + 1000 < dataItem->SilverCostWithAccessories()) return tooLittle();
+            RurozMessageBox::currQty = 1;
+            hub->Silver(hub->Silver() + 1000);
+            BuyTheThing();
+            return;
+        }
     }
+    if (hub->Silver() < dataItem->silverCost) return tooLittle();
     const std::string objectName = dataItem->gameObject() ? dataItem->gameObject()->name() : dataItem->name;
     std::string itemName = loc[objectName];
     if (itemName.empty()) itemName = objectName;

@@ -54,8 +54,13 @@ void RurozColorSwatch::OnClick() {
     RurozUISlider* root = RurozUISlider::Instance();
     if (root && !root->NotScrolling()) return;
     SetSelected(true);
-    if (previewObj)
-        if (auto* colorizer = previewObj->GetComponent<RurozColorizer>()) colorizer->SetColor(colorID);
+    // Without a preview of its own the swatch tints its panel's, which the panel may have rebuilt since.
+    engine::Object* preview = previewObj ? previewObj.get() : panel ? panel->previewObj.get() : nullptr;
+    if (!preview) return;
+    if (!previewObj && !preview->GetComponent<RurozColorizer>())
+        preview->AddComponent<RurozColorizer>()->colors.assign(RurozListDataItem::colors.begin(),
+                                                               RurozListDataItem::colors.end());
+    if (auto* colorizer = preview->GetComponent<RurozColorizer>()) colorizer->SetColor(colorID);
 }
 
 RurozColorSwatch* RurozColorSwatch::Create(engine::Object* parent, const std::string& name) {

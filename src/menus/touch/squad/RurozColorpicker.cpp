@@ -23,6 +23,7 @@
 #include "menus/touch/squad/RurozColorpickerBeginDrag.h"
 #include "menus/touch/squad/RurozColorpickerEndDrag.h"
 #include "menus/touch/workbench/RurozFullscreenView.h"
+#include "menus/touch/workbench/RurozEquipmentpicker.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/ZiruvOrava.h"
@@ -218,6 +219,10 @@ void RurozColorpicker::OnStarRelease(Object* aSwatch) {
 }
 
 Color RurozColorpicker::WorkbenchDefaultColor(std::string* icon) {
+    // A soldier's clothing is being recoloured: the workbench's piece has nothing to do with it, and the
+    // default swatch stands plain for the piece's own colour.
+    if (RurozEquipmentpicker* pieces = RurozEquipmentpicker::Instance(); pieces && pieces->soldierID != -1)
+        return Color::white();
     RurozWorkbenchDetailsPanel* bench = RurozWorkbenchDetailsPanel::Find();
     Gun* gun = bench ? bench->previewGun() : nullptr;
     if (!gun) return Color::white();

@@ -11,11 +11,14 @@
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
 #include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/squad/SquadSelectGuy.h"
@@ -74,6 +77,21 @@ void BuildPortraits(engine::Object* panel, RurozSquadCreationManager* manager, c
     }
 }
 
+// The recruit on his panel: the wizard's model in the squad's default clothing, holding its default gun and
+// wearing the face being chosen. The card is bare: the recruit's texts are the panel's own.
+void BuildFigure(engine::Object* panel, engine::Ref<RurozSquadCreationManager> manager, const std::string& k) {
+    auto* figure = ShellSceneKit::AddChild(panel, "RecruitFigure" + k, {-480, -280, 0})
+                       ->AddComponent<RurozPreviewPainter>();
+    figure->depth = 3;
+    auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();
+    mount->panelName = panel->name();
+    mount->wizard = manager;
+    mount->manScale = 100;
+    auto* card = engine::Object::Create("RecruitCard" + k, panel)->AddComponent<RurozSoldierPreview>();
+    card->creationMode = true;
+    manager->previewMeshes.emplace_back(card);
+}
+
 void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     std::string k = std::to_string(n);
     engine::Object* tab = layout.AddTab("SquadCreationTab" + k);
@@ -98,6 +116,7 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     AddAction(panel, "PrevClassButton" + k, "<", {360, -40, 0}, On(m, &RurozSquadCreationManager::prevClass), 100);
     AddAction(panel, "NextClassButton" + k, ">", {560, -40, 0}, On(m, &RurozSquadCreationManager::nextClass), 100);
     AddAction(panel, "NextButton" + k, "NEXT", {-20, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 360);
+    BuildFigure(panel, m, k);
 }
 
 void BuildConfirmation(RurozMenuLayout& layout) {
@@ -178,7 +197,7 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
             RurozMenuLayout::AddButton(panel, name, std::string(name) == "BuySquadButton" ? "BUY" : "RECRUIT", {0, -40, 0}, 420);
         auto* purchase = button->gameObject()->AddComponent<RurozPurchaseItemEvent>();
         purchase->squadSelect.screen = engine::Ref<engine::Component>(screen);
-        purchase->squadSelect.anySquadOwned = [s] { return s && s->anySquadOwned; };
+        purchase->squadSelect.anySquadOwned = [s] { return s && s->AnySquadOwnedNow(); };
     }
     AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
         if (s) s->activateCurrentSquad();

@@ -66,6 +66,7 @@ void RurozSoldierMeshes::Awake() {
     Holder() = this;
     characters = {};
     currSquad = -1;
+    currCreation = false;
 }
 
 void RurozSoldierMeshes::OnDestroy() {
@@ -87,8 +88,9 @@ void RurozSoldierMeshes::SetLayerRecursive(Object* object, int layer) {
 }
 
 void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
-    if (squad == currSquad && !force) return;
+    if (squad == currSquad && creationMode == currCreation && !force) return;
     currSquad = squad;
+    currCreation = creationMode;
     for (auto& model : characters)
         if (model) Object::DestroyImmediate(model->gameObject());
     for (int k = 1; k <= 4; ++k) {
@@ -159,14 +161,26 @@ void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
         Dress(*model, {uniform, vest, helmet, face}, record->uniformColor, record->vestColor,
               record->helmetColor);
         // The head of his portrait, as the battle's figure wears it; while recruiting the wizard puts the
-        // recruit's face on.
-        // The body is built first, so that the head finds its mount on the neck.
-        if (!isCreation) {
-            FigureBuilder::Build(*model);
-            HeadFaces::SetFaceTexture(*model, record->portrait);
-        }
+        // recruit's face on. The body is built first, so that the head finds its mount on the neck.
+        FigureBuilder::Build(*model);
+        if (!isCreation) SetSkinColor(n - 1, record->portrait);
         SetLayerRecursive(model->gameObject(), 0);
     }
+}
+
+void RurozSoldierMeshes::SetSkinColor(int model, int portrait) {
+    if (model < 0 || model > 3 || !characters[size_t(model)]) return;
+    PlayerCharacter& m = *characters[size_t(model)];
+    const bool light = PlayerCharacter::IsWhiteGuy(portrait);
+    // The figure's own skin tones: its arms were built for the face it had then.
+    const engine::Color skin = light ? engine::Color{0.86f, 0.69f, 0.56f, 1} : engine::Color{0.42f, 0.29f, 0.2f, 1};
+    if (Object* figure = FigureBuilder::Build(m))
+        figure->ForEachInHierarchy([&skin](Object& o) {
+            if (o.name() == "Arms" || o.name() == "Forearm") RurozColorizer::SetColorNoRecurse(&o, skin);
+        });
+    if (TorsoWear* uniform = m.myUniform.get(); uniform && uniform->armsOverride) uniform->SetSkin(light);
+    HeadFaces::SetFaceTexture(m, portrait);
+    if (m.isNightvane) m.setMyRenderers();
 }
 
 void RurozSoldierMeshes::RefreshGun(int i, const std::string& previewGun) {

@@ -20,9 +20,12 @@ public:
     std::array<engine::Ref<PlayerCharacter>, 4> characters;
     // The squad whose models are built; -1 for none.
     int currSquad = -1;
+    // The models were built for the recruitment wizard: they wear the wizard's choices, not the records'.
+    bool currCreation = false;
 
-    // Builds the squad's four models unless it is shown already (and `force` is false); outside creation
-    // mode dresses them from the records.
+    // Builds the squad's four models unless it is shown already in the same mode (and `force` is false);
+    // outside creation mode dresses them from the records. Models the wizard dressed are never taken for
+    // the squad's own: asking for the squad outside creation mode builds them again from the records.
     void ChangeSquad(int squad, bool creationMode, bool force);
     // Model 1..4; none outside that range or before the models are made.
     PlayerCharacter* GetSoldier(int index) const;
@@ -38,6 +41,9 @@ public:
     // Model i (0..3) holds the catalogue gun model `previewGun`.
     void RefreshGun(int i, const std::string& previewGun);
     static void SetLayerRecursive(engine::Object* object, int layer);
+    // Model `model` (0..3) takes the skin and head of portrait `portrait`: the dark or light arms (and a
+    // bare-armed uniform's arms), the head of the face.
+    void SetSkinColor(int model, int portrait);
     // Paints a model's uniform, vest and helmet with packed colours (0 or below: the piece's own colour).
     static void PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor);
 

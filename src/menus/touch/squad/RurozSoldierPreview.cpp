@@ -7,6 +7,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/time/Time.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "menus/touch/squad/RurozSquadCreationData.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -42,11 +43,24 @@ void RurozSoldierPreview::Watch(bool on) {
     link_.Follow(this, soldierID, on);
 }
 
+bool RurozSoldierPreview::ShowsRecruits() const {
+    return creationMode && RurozSquadCreationData::squadIndex != -1 && !RurozSquadCreationData::replacementMode;
+}
+
+void RurozSoldierPreview::SpawnSoldierModel() {
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    if (!meshes) return;
+    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
+    const bool recruits = ShowsRecruits();
+    meshes->ChangeSquad(squad, recruits, false);
+    soldierMan = engine::Ref<PlayerCharacter>(meshes->GetSoldier(soldierID));
+    if (!recruits) return;
+    meshes->RefreshGun(soldierID - 1, creationGunName);
+    meshes->RefreshGear(squad, true);
+}
+
 void RurozSoldierPreview::Refresh() {
-    if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance()) {
-        meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
-        soldierMan = engine::Ref<PlayerCharacter>(meshes->GetSoldier(soldierID));
-    }
+    SpawnSoldierModel();
     Watch(true);
     if (RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierID)) ShowFigures(*record);
 }

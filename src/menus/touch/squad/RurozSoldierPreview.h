@@ -20,6 +20,11 @@ public:
     // The soldier shown, 1..4 of the selected squad.
     int soldierID = 1;
     engine::Ref<PlayerCharacter> soldierMan;
+    // A card of the recruitment wizard: while a squad is recruited its model is one of the wizard's, in
+    // the squad's default clothing and holding the gun model `creationGunName` (while a fallen soldier is
+    // replaced, the squad's own model of the soldier replaced).
+    bool creationMode = false;
+    std::string creationGunName;
     // The check-out this preview plays, None once it has played.
     CheckOut playing = CheckOut::None;
 
@@ -33,6 +38,10 @@ public:
     int computeCount = 0;
 
     void Refresh() override;
+    // Takes the menu model of this card's soldier, and in creation mode dresses the wizard's models.
+    void SpawnSoldierModel();
+    // The card shows the wizard's models now (creation mode, a squad recruited, no replacement).
+    bool ShowsRecruits() const;
     // The headline figures of a soldier record with the model that shows him (none: no gun, no gear).
     struct Figures {
         int accuracy = 0;

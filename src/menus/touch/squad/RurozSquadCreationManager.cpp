@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "campaign/RurozData.h"
+#include "campaign/RurozListDataSquad.h"
 #include "combat/CharacterInfo.h"
-#include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/input/TouchKeyboard.h"
 #include "engine/ui/Button.h"
@@ -13,10 +14,10 @@
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
 #include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
-#include "presentation/figures/HeadFaces.h"
 #include "shell/LocStrings.h"
 
 namespace {
@@ -181,6 +182,7 @@ void RurozSquadCreationManager::ShowAsCurrent() {
     if (engine::Label* l = PanelLabel("ClassDisplayText"))
         l->text = Black(Upper(LocStrings::strings["noClassSelected"]));
     refreshPortraits();
+    refreshMeshes();
 }
 
 void RurozSquadCreationManager::nextGuy() {
@@ -214,18 +216,46 @@ void RurozSquadCreationManager::nextGuy() {
     if (next) next->ShowAsCurrent();
 }
 
+bool RurozSquadCreationManager::ModelsReady() {
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    return meshes && meshes->currSquad == RurozSquadCreationData::squadIndex &&
+           meshes->currCreation == !RurozSquadCreationData::replacementMode;
+}
+
+int RurozSquadCreationManager::FigureSoldier() const {
+    if (RurozSquadCreationData::replacementMode) return RurozSquadCreationData::replacementIndex + 1;
+    return !previewMeshes.empty() && previewMeshes[0] ? previewMeshes[0]->soldierID : 1;
+}
+
+void RurozSquadCreationManager::refreshMeshes() {
+    const int squad = RurozSquadCreationData::squadIndex;
+    auto* entry = dynamic_cast<RurozListDataSquad*>(
+        RurozData::Instance()->Get("Squads", "Squad" + std::to_string(squad), false));
+    for (size_t i = 0; i < previewMeshes.size(); ++i) {
+        RurozSoldierPreview* card = previewMeshes[i].get();
+        if (!card) continue;
+        card->creationGunName = entry ? "MK_" + entry->defaultGun : "";
+        card->soldierID = RurozSquadCreationData::replacementMode ? RurozSquadCreationData::replacementIndex + 1
+                                                                  : int(i) + 1;
+        card->Refresh();
+    }
+}
+
 void RurozSquadCreationManager::refreshPortraits() {
     int p = RurozSquadCreationData::getCurrentPortrait();
     engine::Object* picture = gameObject()->FindDescendant("PortraitImage" + std::to_string(index + 1));
     if (auto* sprite = picture ? picture->GetComponent<engine::Sprite>() : nullptr)
         sprite->spriteName = RurozPortraitAtlas::SpriteName(p);
-    if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance())
-        for (int m = 1; m <= 4; ++m)
-            if (PlayerCharacter* model = meshes->GetSoldier(m)) {
-                // The head of the face, with its skin; a crossover soldier's head is re-tinted by it too.
-                HeadFaces::SetFaceTexture(*model, p);
-                if (model->isNightvane) model->setMyRenderers();
-            }
+    if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance()) {
+        const bool replacing = RurozSquadCreationData::replacementMode;
+        const int squad = RurozSquadCreationData::squadIndex;
+        if (!ModelsReady()) refreshMeshes();
+        if (!ModelsReady() && squad != -1) meshes->ChangeSquad(squad, !replacing, false);
+        for (int m = 1; m <= 4; ++m) {
+            if (replacing && m != RurozSquadCreationData::replacementIndex + 1) continue;
+            meshes->SetSkinColor(m - 1, p);
+        }
+    }
     for (auto& button : portraits)
         if (button) button->ShowChosen(button->portraitIndex == p);
 }

@@ -9,6 +9,7 @@ namespace engine {
 class Label;
 class TouchKeyboard;
 }  // namespace engine
+class RurozSoldierPreview;
 class RurozSquadCreationPortrait;
 
 // One soldier panel of the recruitment wizard ("PortraitPanel" + (index + 1)): the recruit's names typed
@@ -40,6 +41,8 @@ public:
     PerkIcon perk2Sprite;
     // The panel's sixteen face buttons.
     std::vector<engine::Ref<RurozSquadCreationPortrait>> portraits;
+    // The panel's soldier cards (creation mode): the wizard's models holding the squad's default gun.
+    std::vector<engine::Ref<RurozSoldierPreview>> previewMeshes;
 
     void setFirstNameText(const std::string& name);
     void setLastNameText(const std::string& name);
@@ -50,8 +53,17 @@ public:
     void prevClass();
     void nextClass();
     void nextGuy();
-    // Puts the current face on the panel's picture and the menu soldier models, and marks its button.
+    // Points the panel's cards at the squad recruited: the wizard's models in its default clothing with its
+    // default gun (while replacing, the squad's own models).
+    void refreshMeshes();
+    // Puts the current face on the panel's picture and on the wizard's models (while replacing, on the
+    // replaced soldier's model alone), and marks its button. The figures of a squad never wear a face the
+    // wizard is choosing.
     void refreshPortraits();
+    // The menu models are the ones this panel works on now.
+    static bool ModelsReady();
+    // The soldier 1..4 whose model the panel shows.
+    int FigureSoldier() const;
     // What the wizard does on coming to this panel: names, class view, portraits afresh.
     void ShowAsCurrent();
 

@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/PlayerValues.h"
 
@@ -31,8 +32,14 @@ bool RurozSquadFigureMount::Hold() {
     if (!panelName.empty())
         if (RurozUISlider* root = RurozUISlider::Instance(); root && root->GetCurrPanel() != panelName)
             return false;
-    meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
-    PlayerCharacter* model = meshes->GetSoldier(soldierIndex);
+    int soldier = soldierIndex;
+    if (RurozSquadCreationManager* panel = wizard.get()) {
+        if (!RurozSquadCreationManager::ModelsReady()) panel->refreshPortraits();
+        soldier = panel->FigureSoldier();
+    } else {
+        meshes->ChangeSquad(PlayerValues::CurrentlySelectedSquadIndex(), false, false);
+    }
+    PlayerCharacter* model = meshes->GetSoldier(soldier);
     if (!model) return false;
     engine::Object* body = model->gameObject();
     HoldGun(*model);

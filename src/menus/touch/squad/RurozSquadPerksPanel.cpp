@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/squad/RurozSoldierHeader.h"
 #include "menus/touch/squad/RurozSquadStatsPanel.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -115,9 +116,7 @@ void RurozSquadPerksPanel::Refresh() {
     Watch(true);
     RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierIndex);
     if (!record) return;
-    SetText("ManName", RurozSquadStatsPanel::ShownName(*record));
-    SetText("CurrLevel", "LVL " + std::to_string(record->level));
-    SetText("NextLevel", record->level >= 30 ? "" : "LVL " + std::to_string(record->level + 1));
+    RurozSoldierHeader::Show(gameObject(), PlayerValues::CurrentlySelectedSquadIndex(), *record);
     SetPerkIcon(record->level, *record);
     for (size_t i = 0; i < kTiers.size(); ++i)
         if (Object* dot = RurozHelper::GetChild(gameObject(), "SexyDot" + std::to_string(i)))
@@ -141,7 +140,9 @@ void RurozSquadPerksPanel::SetPerkIcon(int level, const RurozSaveDataSquaddie& r
     }
     if (auto* sprite = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "PerkIcon")) {
         if (!shownIcon.empty()) sprite->spriteName = shownIcon;
-        const engine::Vector3 size = FitIcon(sprite->width, sprite->height);
+        // Sized from the sprite's own pixels, at most 90 on its longer side.
+        const engine::Vector2 pixels = sprite->spritePixelSize();
+        const engine::Vector3 size = FitIcon(pixels.x, pixels.y);
         sprite->width = size.x, sprite->height = size.y;
     }
 }
@@ -160,12 +161,11 @@ RurozSquadPerksPanel* RurozSquadPerksPanel::Create(Object* parent, int soldier) 
     auto* perks = panel->AddComponent<RurozSquadPerksPanel>();
     perks->soldierIndex = soldier;
     // The soldier on the left, the perk shown in the middle, the tier buttons along the bottom.
+    RurozSoldierHeader::Build(panel);
     const std::pair<const char*, engine::Vector3> texts[] = {
-        {"ManName", {-470, 150, 0}}, {"CurrLevel", {-520, 100, 0}}, {"NextLevel", {-420, 100, 0}},
-        {"PerkName", {100, 130, 0}}, {"PerkDesc", {100, 60, 0}},    {"PerkLevel", {-280, 150, 0}}};
+        {"PerkName", {100, 130, 0}}, {"PerkDesc", {100, 60, 0}}, {"PerkLevel", {-220, 150, 0}}};
     for (const auto& [name, at] : texts) RurozMenuLayout::AddText(panel, name, "", 24, at);
-    Object* icon = ShellSceneKit::AddChild(panel, "PerkIcon", {-280, 60, 0});
-    icon->AddComponent<engine::Sprite>()->width = 90;
+    ShellSceneKit::AddChild(panel, "PerkIcon", {-220, 60, 0})->AddComponent<engine::Sprite>();
     // The level track runs left to right above the tier buttons: its holder is turned so that the fill
     // line's height (the length Refresh gives it) lies along the panel, starting at the holder.
     Object* track = ShellSceneKit::AddChild(panel, "LevelTrack", {-455, -135, 0});

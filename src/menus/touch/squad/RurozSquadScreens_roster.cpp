@@ -4,21 +4,26 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozOwnedWeaponList.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/items/RurozItemList.h"
 #include "menus/touch/items/RurozItemListCustom.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/squad/RurozStartColorpicker.h"
 #include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "menus/touch/squad/RurozSquadLabel.h"
 #include "menus/touch/squad/RurozSquadMainPanel.h"
 #include "menus/touch/squad/RurozSquadMemberCard.h"
 #include "menus/touch/squad/RurozSquadMemberPanel.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
+#include "menus/touch/workbench/RurozEquipmentpicker.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -31,6 +36,19 @@ constexpr const char* kPicker = "PickerPanel";
 constexpr const char* kGuns = "EquipGunsPanel";
 constexpr engine::Vector3 kGridPosition{-300, -40, 0};
 constexpr float kGridScale = 0.8f;
+
+// The soldier's clothing: a button on his loadout per piece, each opening the equip list of the owned
+// pieces of its kind and of those his squad mates wear ("None" of the kind takes his off; a uniform is
+// always worn).
+struct GearList {
+    const char* category;
+    const char* name;  // of the list: name + "Panel", + "Grid", + "Button"
+    const char* title;
+};
+constexpr GearList kGearLists[] = {{"GearHelmets", "EquipHelmets", "HELMETS"},
+                                   {"GearVests", "EquipVests", "VESTS"},
+                                   {"GearUniforms", "EquipUniforms", "UNIFORMS"},
+                                   {"GearFacegear", "EquipFacegear", "FACE GEAR"}};
 
 void MemberCard(Object* roster, int soldier, float x) {
     engine::Button* plate =
@@ -100,6 +118,63 @@ void GunList(RurozMenuLayout& layout, Object* tab) {
     guns->soldierID = 1;
     grid->SetActive(true);
 }
+void GearLists(RurozMenuLayout& layout) {
+    Object* tab = layout.AddTab("SquadGearTab", RurozDetailScreens::kEquipTab);
+    for (const GearList& g : kGearLists) {
+        const std::string name = g.name;
+        Object* panel = layout.AddPanel(tab, name + "Panel", g.title);
+        Object* grid = AddChild(panel, name + "Grid", kGridPosition);
+        grid->transform().setLocalScale({kGridScale, kGridScale, 1});
+        grid->SetActive(false);
+        auto* list = grid->AddComponent<RurozItemList>();
+        list->useInventoryCategory = g.category;
+        list->includeEquippedItems = true;
+        // The kind's own "None" entry takes the piece off; the list's blank entry is a gun part's.
+        list->showBlank = false;
+        list->detailTab = RurozDetailScreens::kEquipTab;
+        list->soldierID = 1;
+        list->cardPrefab = RurozMarketScreens::ItemCardMaker();
+        list->prevPrefab = RurozMarketScreens::ListJumpMaker(true);
+        list->nextPrefab = RurozMarketScreens::ListJumpMaker(false);
+        list->cardNamePrefix = name;
+        grid->SetActive(true);
+    }
+}
+
+// The clothing buttons of soldier `soldier`'s loadout, in a column between his item slots and his card,
+// the button that recolours his uniform, vest and helmet below them, and his figure on his card, which
+// shows what he wears as it changes.
+void GearButtons(Object* loadout, int soldier) {
+    auto* figure = AddChild(loadout, "LoadoutFigure", {330, -250, 0})->AddComponent<RurozPreviewPainter>();
+    figure->depth = 3;
+    auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();
+    mount->soldierIndex = soldier;
+    mount->panelName = loadout->name();
+    mount->manScale = 100;
+    float y = 150;
+    for (const GearList& g : kGearLists) {
+        const std::string name = g.name;
+        std::string caption = g.title;
+        if (caption.back() == 'S') caption.pop_back();
+        engine::Button* button = RurozMenuLayout::AddButton(loadout, name + "Button", caption, {25, y, 0}, 140, 56);
+        y -= 66;
+        button->onClick.push_back([soldier, name](engine::Button&) {
+            RurozUISlider* root = RurozUISlider::Instance();
+            if (!root || !root->NotScrolling()) return;
+            Object* grid = Object::FindIncludingInactive(name + "Grid");
+            auto* list = grid ? grid->GetComponent<RurozItemList>() : nullptr;
+            if (!list) return;
+            // The tab shows only this list: jumping there enables it, and it builds itself for the soldier.
+            list->soldierID = soldier;
+            root->ScrollTo(name + "Panel");
+        });
+    }
+    engine::Button* paint = RurozMenuLayout::AddButton(loadout, "ClothingColourButton", "COLOUR", {25, y, 0}, 140, 56);
+    auto* start = paint->gameObject()->AddComponent<RurozStartColorpicker>();
+    start->soldierID = soldier;
+    start->preview = engine::Ref<RurozSoldierPreview>(RurozHelper::GetComponent<RurozSoldierPreview>(loadout, "Soldier"));
+    start->picker = engine::Ref<RurozEquipmentpicker>(RurozEquipmentpicker::Instance());
+}
 }  // namespace
 
 void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
@@ -110,6 +185,7 @@ void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
     Object* picks = layout.AddTab("SquadPickTab", RurozDetailScreens::kEquipTab);
     Object* pickerList = PickerList(layout, picks);
     GunList(layout, picks);
+    GearLists(layout);
 
     Object* roster = layout.AddPanel(tab, kRoster, "");
     SquadName(roster);
@@ -118,9 +194,11 @@ void RurozSquadScreens::BuildRoster(RurozMenuLayout& layout) {
     for (int soldier = 1; soldier <= 4; ++soldier)
         RurozSquadMainPanel::Build(layout.AddPanel(tab, "SoldierPanel" + std::to_string(soldier), ""),
                                    soldier);
-    for (int soldier = 1; soldier <= 4; ++soldier)
-        RurozSquadMemberPanel::Build(layout.AddPanel(tab, "LoadoutPanel" + std::to_string(soldier), ""),
-                                     soldier, pickerList, "EquipGunsGrid");
+    for (int soldier = 1; soldier <= 4; ++soldier) {
+        Object* loadout = layout.AddPanel(tab, "LoadoutPanel" + std::to_string(soldier), "");
+        RurozSquadMemberPanel::Build(loadout, soldier, pickerList, "EquipGunsGrid");
+        GearButtons(loadout, soldier);
+    }
 
     // The squad select screen leads to the roster once there is a squad: before the first recruitment the
     // menu cannot go back from it.

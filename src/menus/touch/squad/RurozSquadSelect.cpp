@@ -90,6 +90,11 @@ void RurozSquadSelect::Highlight(int squad) {
         }
 }
 
+bool RurozSquadSelect::AnySquadOwnedNow() {
+    for (int n = 1; n <= PlayerValues::numTotalTeams && !anySquadOwned; ++n) anySquadOwned = Owned(n);
+    return anySquadOwned;
+}
+
 void RurozSquadSelect::selectCurrentSquad() {
     int selected = PlayerValues::CurrentlySelectedSquadIndex();
     for (int n = 1; n <= PlayerValues::numTotalTeams; ++n) {

@@ -25,6 +25,8 @@ public:
     std::string flagSprite;
     float flagAlpha = 1;
 
+    // Looks at the inventory again (the purchase button asks at each tap); true once any squad is owned.
+    bool AnySquadOwnedNow();
     void selectCurrentSquad();
     // Highlights the figure of that squad and no other, then fills the info panel.
     void selectGuy(int squad);

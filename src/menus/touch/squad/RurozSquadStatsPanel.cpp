@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "campaign/RurozData.h"
-#include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CharacterInfo.h"
 #include "engine/core/Object.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
+#include "menus/touch/squad/RurozSoldierHeader.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 
@@ -50,11 +50,6 @@ int& RurozSquadStatsPanel::GetRatingByStatIndex(RurozSaveDataSquaddie& r, int in
         default:
             return r.evasion;
     }
-}
-
-std::string RurozSquadStatsPanel::ShownName(const RurozSaveDataSquaddie& record) {
-    if (record.firstName.empty() && record.lastName.empty()) return Upper(record.name);
-    return Upper(record.firstName) + " " + Upper(record.lastName);
 }
 
 std::string RurozSquadStatsPanel::NameKey(const RurozSaveDataSquaddie& record, int index) {
@@ -118,13 +113,7 @@ void RurozSquadStatsPanel::Refresh() {
         engine::Log::Warning("skill points: no record for soldier " + std::to_string(soldierIndex));
         return;
     }
-    const int squad = PlayerValues::CurrentlySelectedSquadIndex();
-    if (auto* squadRecord = dynamic_cast<RurozSaveDataSquad*>(
-            RurozData::Instance()->GetSave("Squad" + std::to_string(squad))))
-        SetText("FactionText", squadRecord->teamName);
-    SetText("ManName", ShownName(*record));
-    SetText("CurrLevel", "LVL " + std::to_string(record->level));
-    SetText("NextLevel", record->level >= 30 ? "" : "LVL " + std::to_string(record->level + 1));
+    RurozSoldierHeader::Show(gameObject(), PlayerValues::CurrentlySelectedSquadIndex(), *record);
     statsAddition.fill(0);
     skillPointsLocal = record->skillPoints;
     UpdateStatBars();
@@ -197,11 +186,8 @@ RurozSquadStatsPanel* RurozSquadStatsPanel::Create(Object* parent, int soldier) 
         RurozMenuLayout::AddText(panel, name, "", 24, at);
     };
     // The soldier on the left, his ratings in the middle, his points and counters on the right.
-    const std::pair<const char*, engine::Vector3> texts[] = {{"FactionText", {-470, 200, 0}},
-                                                             {"ManName", {-470, 150, 0}},
-                                                             {"CurrLevel", {-520, 100, 0}},
-                                                             {"NextLevel", {-420, 100, 0}},
-                                                             {"SkillPointsRemaining", {400, 200, 0}},
+    RurozSoldierHeader::Build(panel);
+    const std::pair<const char*, engine::Vector3> texts[] = {{"SkillPointsRemaining", {400, 200, 0}},
                                                              {"Kills", {400, 120, 0}},
                                                              {"Assists", {400, 70, 0}},
                                                              {"DamageTaken", {400, 20, 0}},

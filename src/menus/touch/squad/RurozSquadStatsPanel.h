@@ -31,9 +31,6 @@ public:
     static int& GetRatingByStatIndex(RurozSaveDataSquaddie& record, int index);
     // The string key of a rating's name; the special rating's follows the soldier's effective class.
     static std::string NameKey(const RurozSaveDataSquaddie& record, int index);
-    // The header's name: first and last name upper-cased with a space between; a record that holds its
-    // name whole (no first or last name) shows that, and a record without any name shows none.
-    static std::string ShownName(const RurozSaveDataSquaddie& record);
 
     // A panel under `parent` with its texts, its plus/minus buttons ("Plus,0" ...) and "ConfirmButton".
     static RurozSquadStatsPanel* Create(engine::Object* parent, int soldier);

@@ -21,6 +21,7 @@
 #include "menus/touch/workbench/RurozPickEquipmentEvent.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "shell/LocStrings.h"
+#include "shell/PlayerValues.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Color;
@@ -177,12 +178,22 @@ void RurozEquipmentpicker::StoreLoadoutColor(int32_t aPacked) {
         engine::Log::Error("no soldier record " + std::to_string(soldierID) + " to colour");
         return;
     }
-    if (int32_t* field = ClothingField(*record, loadoutType)) *field = aPacked;
-    if (preview && preview->soldierMan)
+    int32_t* field = ClothingField(*record, loadoutType);
+    if (field && *field != aPacked) {
+        *field = aPacked;
+        // Stored at once, as every other change of the soldier's gear is.
+        record->Save();
+    }
+    if (preview && preview->soldierMan) {
+        // A piece back on its own colour is dressed afresh: painting leaves no colour to go back to.
+        if (aPacked <= 0)
+            if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance())
+                meshes->RefreshGear(PlayerValues::CurrentlySelectedSquadIndex(), false);
         RurozSoldierMeshes::PaintGear(*preview->soldierMan, record->uniformColor, record->vestColor,
                                       record->helmetColor);
-    else
+    } else {
         engine::Log::Warning("Preview is stil null!");
+    }
 }
 
 RurozEquipmentpicker* RurozEquipmentpicker::Create(Object* parent) {
