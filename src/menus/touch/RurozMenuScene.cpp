@@ -18,6 +18,7 @@
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozMessageBoxEvent.h"
+#include "menus/touch/RurozSaveKeeper.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/news/RurozComServerScroll.h"
 #include "menus/touch/settings/RurozPcSettings.h"
@@ -79,6 +80,7 @@ void RurozMenuScene::Build() {
     layout.uiRoot = ui;
     Object* menu = AddChild(ui, "MenuRoot");
     layout.root = menu->AddComponent<RurozUISlider>();
+    menu->AddComponent<RurozSaveKeeper>();
     layout.tabs = AddPanelLayer(ui, "Tabs", 0);
 
     BuildMain(layout);
