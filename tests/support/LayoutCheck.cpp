@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiMarkup.h"
 #include "engine/ui/UiRoot.h"
@@ -47,23 +49,52 @@ bool Visible(const engine::Widget& w) {
     return w.enabled() && w.gameObject()->activeInHierarchy() && w.color.a > 0.02f;
 }
 
+// A text under a clipping panel is cut to the panel's window: it cannot run past it.
+bool Clipped(const engine::Object& o) {
+    for (const engine::Object* p = &o; p; p = p->parent())
+        if (const auto* panel = p->GetComponent<engine::Panel>(); panel && panel->clipping) return true;
+    return false;
+}
+
 struct Shown {
     engine::Widget* widget;
     engine::UiRect rect;
 };
 
 // Whether something under the button draws: a named sprite or a label with text.
-// A button without children of its own is dressed by its siblings (a portrait beside the mug button).
-bool ShowsSomething(engine::Object& button) {
-    bool found = false;
-    engine::Object* dressed = button.childCount() == 0 && button.parent() ? button.parent() : &button;
-    dressed->ForEachInHierarchy([&](engine::Object& o) {
-        if (&o == &button || found || !o.activeInHierarchy()) return;
-        if (auto* l = o.GetComponent<engine::Label>(); l && Visible(*l) && !engine::UiMarkup::Strip(l->text).empty())
-            found = true;
-        if (auto* s = o.GetComponent<engine::Sprite>(); s && Visible(*s) && !s->spriteName.empty() &&
-                                                         s->spriteName != "White")
-            found = true;
+// The plain plates buttons are made of: alone they read as blank.
+bool Plate(const engine::Sprite& s) {
+    return s.spriteName == "White" || s.spriteName == "QV_Sprites_popOutBtn_white";
+}
+
+// Whether the object itself draws something the player can read: a text, a named picture, or any other
+// drawing widget (a figure's view).
+bool Draws(engine::Object& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (engine::Widget* w : o.GetComponents<engine::Widget>()) {
+        if (!Visible(*w)) continue;
+        if (auto* l = dynamic_cast<engine::Label*>(w)) {
+            if (!engine::UiMarkup::Strip(l->text).empty()) return true;
+        } else if (auto* s = dynamic_cast<engine::Sprite*>(w)) {
+            if (!s->spriteName.empty() && !Plate(*s)) return true;
+        } else if (typeid(*w) != typeid(engine::Widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether something dresses the button: a picture of its own, something drawn under it, or something a
+// sibling draws over its plate or just beside it (a check box's caption).
+bool ShowsSomething(engine::Object& button, const engine::UiRect& plate) {
+    bool found = Draws(button);
+    button.ForEachInHierarchy([&](engine::Object& o) { found = found || (&o != &button && Draws(o)); });
+    if (found || !button.parent()) return found;
+    const engine::UiRect near{plate.xMin - plate.width(), plate.yMin, plate.xMax + plate.width(), plate.yMax};
+    button.parent()->ForEachInHierarchy([&](engine::Object& o) {
+        if (found || &o == &button || !Draws(o)) return;
+        for (engine::Widget* w : o.GetComponents<engine::Widget>())
+            if (std::optional<engine::UiRect> r = ScreenRect(*w); r && near.Overlaps(*r)) found = true;
     });
     return found;
 }
@@ -80,7 +111,7 @@ std::vector<std::string> LayoutCheck::Breaches() {
                 std::optional<engine::UiRect> r = ScreenRect(*l);
                 if (!r || !r->Overlaps(screen)) return;
                 const engine::UiRect in = engine::UiRect::Intersect(*r, screen);
-                if (r->width() > 0 && (in.width() < r->width() - 1 || in.height() < r->height() - 1))
+                if (!Clipped(o) && r->width() > 0 && (in.width() < r->width() - 1 || in.height() < r->height() - 1))
                     out.push_back("text past the screen's edge: " + PathOf(o) + " " + Text(*r));
                 texts.push_back({l, *r});
             }
@@ -90,7 +121,7 @@ std::vector<std::string> LayoutCheck::Breaches() {
             if (!r || !r->Overlaps(screen)) return;
             if (s->spriteName.empty() && s->width > 1 && s->height > 1)
                 out.push_back("sprite without a name: " + PathOf(o) + " " + Text(*r));
-            if (o.GetComponent<engine::Button>() && !ShowsSomething(o))
+            if (o.GetComponent<engine::Button>() && !ShowsSomething(o, *r))
                 out.push_back("button that shows only its plate: " + PathOf(o) + " " + Text(*r));
         },
         false);
