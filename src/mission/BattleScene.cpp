@@ -149,7 +149,15 @@ void Build() {
     GameManager::currGameMode = opened.mode.value_or(mode);
     if (!BuildLevelScene(opened.level, GameManager::currGameMode)) return;
     AddBattle();
-    AddScript();
+    // In the window the end of a battle played by its orders goes on to the report, as from the menus;
+    // headless the run ends at that line.
+    BattleScript* script = AddScript();
+    if (!opened.ordersPath.empty() && engine::Screen::windowAttached()) {
+        script->leaveWhenOver = true;
+        // The loading scene then leads on to the report, not to the menu a fresh start opens with.
+        LoadScreen::firstLoaded = true;
+        LoadScreen::levelToLoad = opened.level;
+    }
 }
 
 // A level loaded by its name through the loading scene, as the menu's launch and the report's next mission

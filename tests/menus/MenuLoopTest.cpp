@@ -354,3 +354,45 @@ TEST_F(MenuLoopTest, AMissionLaunchedFromItsPanelIsWonReportedAndLeadsToTheNextM
 }
 
 }  // namespace
+
+namespace {
+// Back from a battle left by QUIT then LEAVE, the menu starts on the launching panel's tab, the main tab on the
+// back stack, and only that tab shown: BACK goes to MAIN, and ITEMS opens the shop as after a fresh start.
+TEST_F(MenuLoopTest, ABattleLeftMidwayReturnsToAMenuWhoseTabPanelAndBackStackAgree) {
+    LaunchTheFirstMissionFromTheTitle();
+    if (HasFatalFailure()) return;
+    GameManager& battle = *GameManager::m;
+    for (int i = 0; i < 200 && battle.state != GameManager::GameState::SelectingDoors; ++i) RunFrames(1);
+    RunFrames(60);
+    for (const char* press : {"QuitButton", "QuitYesButton"}) {
+        ASSERT_TRUE(UiDriver::TapWidget(press)) << press;
+        RunFrames(30);
+    }
+    ASSERT_TRUE(RunUntilScene(RurozMenuScene::kSceneName, 2000)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(2);
+    Settle();
+    RurozUISlider* root = RurozUISlider::Instance();
+    ASSERT_TRUE(root);
+    auto shownTabs = [&] {
+        std::vector<std::string> shown;
+        for (auto& t : root->tabs)
+            if (t->active) shown.push_back(t->name());
+        return shown;
+    };
+    EXPECT_EQ(root->GetCurrTab(), "ZMissionsKillhouse");
+    EXPECT_EQ(root->GetCurrPanel(), "ZMissionsKillhousePanel0");
+    EXPECT_EQ(shownTabs(), std::vector<std::string>{"ZMissionsKillhouse"});
+    EXPECT_EQ(root->tabStack, std::vector<int>{0});
+
+    ASSERT_TRUE(Tap("BackButton"));
+    EXPECT_EQ(root->GetCurrPanel(), "MainPanel");
+    EXPECT_EQ(shownTabs(), std::vector<std::string>{"MainTab"});
+    ASSERT_TRUE(Tap("ItemsButton"));
+    EXPECT_EQ(root->GetCurrPanel(), "MarketPanel");
+    EXPECT_EQ(shownTabs(), std::vector<std::string>{"MarketTab"});
+    ASSERT_TRUE(Tap("BackButton"));
+    EXPECT_EQ(root->GetCurrPanel(), "MainPanel");
+    EXPECT_EQ(shownTabs(), std::vector<std::string>{"MainTab"});
+}
+
+}  // namespace

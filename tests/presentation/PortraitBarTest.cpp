@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "PlanningHudFixture.h"
+#include "presentation/HudFixture.h"
 #include "presentation/hud/HudWidgetKit.h"
 
 TEST_F(PlanningHudTest, TheDefibrillatorIsOfferedOnlyWhilePlanning) {
@@ -87,4 +88,28 @@ TEST_F(PlanningHudTest, OrderIconsFollowTheOrders) {
     EXPECT_FALSE(HudWidgetKit::shown(bar->boxes[0].xOut.get()));
     EXPECT_EQ(bar->boxes[1].xText->text, "NO ORDERS");
     EXPECT_TRUE(HudWidgetKit::shown(bar->boxes[1].xOut.get()));
+}
+
+// A new turn starts the soldiers without orders: each portrait shows his order as it stands, last turn's badge
+// only while he has an order again, else the cross with "NO ORDERS" on the box's white in dark letters.
+TEST_F(HudBattleTest, ANewTurnsPortraitsShowTheOrdersAsTheyStand) {
+    open();
+    toFirstPlanning();
+    breachAndPlay();
+    playToPlanning();
+    ASSERT_FALSE(battle().isFirstTurn);
+    int without = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        SCOPED_TRACE("soldier " + n);
+        const bool assigned = soldier(i).tacticVariation != Character::TacticVariation::Unassigned;
+        without += !assigned;
+        EXPECT_EQ(shown("SoldierOrderIcon" + n), assigned);
+        ASSERT_EQ(shown("SoldierXText" + n), !assigned);
+        if (assigned) continue;
+        auto* text = engine::Object::Find("SoldierXText" + n)->GetComponent<engine::Label>();
+        EXPECT_EQ(text->text, "NO ORDERS");
+        EXPECT_LT(text->color.r, 0.5f) << "light letters vanish on the white box";
+    }
+    EXPECT_GE(without, 3) << "the new turn kept last turn's orders";
 }

@@ -11,13 +11,18 @@ namespace engine {
 // pixels) whose width follows the screen's aspect. The canvas origin is the centre of the screen, x
 // right, y up; widgets below the root are placed in canvas units through their objects' local
 // positions. The root's own transform is not used.
+//
+// `minimumWidth` (0: none) keeps a layout made for a wide screen whole on a narrower one: when the canvas
+// would be narrower, it grows taller instead, so that it is exactly that wide and everything shrinks to fit.
 class UiRoot : public Component {
 public:
     float manualHeight = 768;
+    float minimumWidth = 0;
 
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
         visit("manualHeight", s.manualHeight);
+        visit("minimumWidth", s.minimumWidth);
     }
 
     // The screen in pixels; the window backend sets it on every resize, tests as they need.
@@ -26,7 +31,11 @@ public:
     static int screenWidth() { return Screen::width(); }
     static int screenHeight() { return Screen::height(); }
 
-    float canvasHeight() const { return manualHeight > 0 ? manualHeight : float(screenHeight()); }
+    float canvasHeight() const {
+        const float height = manualHeight > 0 ? manualHeight : float(screenHeight());
+        const float aspect = float(screenWidth()) / float(screenHeight());
+        return minimumWidth > 0 && height * aspect < minimumWidth ? minimumWidth / aspect : height;
+    }
     float canvasWidth() const { return canvasHeight() * float(screenWidth()) / float(screenHeight()); }
     // Screen pixels per canvas unit.
     float pixelsPerUnit() const { return float(screenHeight()) / canvasHeight(); }

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 #include "menus/touch/RurozBackEvent.h"
 #include "menus/touch/RurozColorIfPanel.h"
@@ -18,6 +19,7 @@
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozMessageBoxEvent.h"
+#include "menus/touch/RurozSaveKeeper.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/news/RurozComServerScroll.h"
 #include "menus/touch/settings/RurozPcSettings.h"
@@ -73,12 +75,15 @@ void RurozMenuScene::Build() {
     Hublane::ApplyVolumes();
     ShellSceneKit::AddScreenCamera(ShellSceneKit::Hex("#0b0f14"));
     Object* ui = ShellSceneKit::AddUiRoot();
+    // The panels are laid out 1240 units wide: a narrower screen (4:3) shows them whole, a little smaller.
+    ui->GetComponent<engine::UiRoot>()->minimumWidth = 1280;
     AddSprite(ui, "MenuBackground", "White", 4000, 2000, ShellSceneKit::Hex("#121a24"), {0, 0, 0})->depth = -100;
 
     RurozMenuLayout layout;
     layout.uiRoot = ui;
     Object* menu = AddChild(ui, "MenuRoot");
     layout.root = menu->AddComponent<RurozUISlider>();
+    menu->AddComponent<RurozSaveKeeper>();
     layout.tabs = AddPanelLayer(ui, "Tabs", 0);
 
     BuildMain(layout);
@@ -179,6 +184,10 @@ void RurozMenuScene::BuildMain(RurozMenuLayout& layout) {
     AddJump(main, "CreditsButton", "CREDITS", "CreditsPanel", {0, -210, 0}, 420);
 
     Object* ticker = AddChild(main, "NewsClip", {0, -290, 0});
+    // The line runs across its plate and is cut at the plate's ends.
+    auto* clip = ticker->AddComponent<engine::Panel>();
+    clip->clipping = true;
+    clip->clipSize = {1240, 44};
     AddSprite(ticker, "NewsPlate", "White", 1240, 44, ShellSceneKit::Hex("#0e151d"))->depth = -1;
     engine::Label* news = RurozMenuLayout::AddText(ticker, "NewsTicker", "Clear the building. Bring everyone home.", 24, {});
     auto* scroll = news->gameObject()->AddComponent<RurozComServerScroll>();

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozJumpToEvent.h"
@@ -119,6 +120,11 @@ void RurozMenuScene::BuildSettings(RurozMenuLayout& layout) {
 void RurozMenuScene::BuildCredits(RurozMenuLayout& layout) {
     Object* credits = layout.AddPanel(layout.Tab("SettingsTab"), "CreditsPanel", "CREDITS");
     Object* clip = AddChild(credits, "CreditsClip", {-355, 0, 0});
+    // The lines roll up through a window below the panel's title.
+    auto* window = clip->AddComponent<engine::Panel>();
+    window->clipping = true;
+    window->clipCenter = {0, -30};
+    window->clipSize = {720, 420};
     engine::Label* text = RurozMenuLayout::AddText(
         clip, "CreditsText",
         "STACKUP\n\nDesign, code and content\nthe Stackup team\n\nBuilt on our own engine\nwith SDL2, OpenGL, SQLite,\n"

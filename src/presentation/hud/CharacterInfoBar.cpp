@@ -76,6 +76,8 @@ void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchT
     characterNameText = &Kit::label("CharacterNameText", bar, {20, 70, 0}, 18);
     characterGunText = &Kit::label("CharacterGunText", bar, {20, 45, 0}, 14);
     enemyFace = &Kit::sprite("EnemyFace", bar, {-150, 30, 0}, 90, 90, "");
+    // Without a chosen enemy there is no face to show.
+    enemyFace->gameObject()->SetActive(false);
     healthGroup = &Kit::node("EnemyHealthGroup", bar, {20, 15, 0});
     armorGroup = &Kit::node("EnemyArmorGroup", bar, {20, -10, 0});
     armorNoneText = &Kit::label("ArmorNoneText", *armorGroup, {-70, 0, 0}, 14);

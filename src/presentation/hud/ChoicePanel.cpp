@@ -97,6 +97,9 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
     choicesToggleButton = Kit::button("ChoicesToggleButton", *sidebar, {kSliderX, 290, 0}, 100, 40,
                                       Kit::kWhiteButton, dispatchTarget)
                               .gameObject();
+    // The fold and toggle buttons say what they do: their plates alone read as blank.
+    Kit::label("ChoicesSlideButtonText", *slideInButton, {}, 16, "HIDE").color = {0.1f, 0.12f, 0.15f, 1};
+    Kit::label("ChoicesToggleButtonText", *choicesToggleButton, {}, 16, "ORDERS").color = {0.1f, 0.12f, 0.15f, 1};
     for (engine::Object* o : {slideInButton.get(), sitRepButton.get(), choicesToggleButton.get()})
         Kit::show(o, false);
 }

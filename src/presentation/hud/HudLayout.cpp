@@ -79,6 +79,20 @@ engine::Object* panel(engine::Object* parent, const std::string& name, float w, 
     return o;
 }
 
+// A box that holds the screen until it is answered: an opaque plate over a dimmed screen that takes the
+// presses meant for the battle behind it.
+engine::Object* modal(engine::Object* parent, const std::string& name, float w, float h, int depth) {
+    engine::Object* o = child(parent, name);
+    engine::Sprite* dim = sprite(child(o, name + "Dim"), "White", 4000, 2000, {0, 0, 0, 0.55f}, depth - 1);
+    dim->receivesInput = true;
+    engine::Color plate = kPanel;
+    plate.a = 1;
+    sprite(o, "White", w, h, plate, depth);
+    // Shown by the refresh while its popup is up; until then its dim must take no press.
+    o->SetActive(false);
+    return o;
+}
+
 }  // namespace
 
 HudLayout* HudLayout::Build(engine::Object& hudObject) {
@@ -202,7 +216,7 @@ void HudLayout::buildPortraitSide(engine::Object& root) {
 }
 
 void HudLayout::buildPopups(engine::Object& root) {
-    quitPopup = panel(&root, "QuitPopup", 460, 220, kPopupDepth);
+    quitPopup = modal(&root, "QuitPopup", 460, 220, kPopupDepth);
     questionText = label(quitPopup.get(), "QuestionText", "", 22, {0, 50}, kPopupDepth + 1);
     questionText->overflow = engine::Label::Overflow::ResizeHeight;
     questionText->width = 420;
@@ -213,7 +227,7 @@ void HudLayout::buildPopups(engine::Object& root) {
                         ->GetComponent<Hud_TacOverlayButton>()
                         ->label;
 
-    optionsPopup = panel(&root, "OptionsPopup", 360, 260, kPopupDepth);
+    optionsPopup = modal(&root, "OptionsPopup", 360, 260, kPopupDepth);
     label(optionsPopup.get(), "OptionsTitle", "OPTIONS", 24, {0, 95}, kPopupDepth + 1);
     button(optionsPopup.get(), "ResumeGameButton", "RESUME", 300, 48, {0, 35}, kPopupDepth + 1);
     button(optionsPopup.get(), "ReturnToMainMenuButton", "MAIN MENU", 300, 48, {0, -25}, kPopupDepth + 1);
@@ -221,7 +235,7 @@ void HudLayout::buildPopups(engine::Object& root) {
     engine::Object* exit = button(optionsPopup.get(), "ExitToDesktopButton", "EXIT", 300, 48, {0, -85}, kPopupDepth + 1);
     optionsPopup->AddComponent<InGameOptionsMenu>()->exitButton = exit;
 
-    genericPopup = panel(&root, "GenericPopup", 620, 300, kPopupDepth);
+    genericPopup = modal(&root, "GenericPopup", 620, 300, kPopupDepth);
     genericTitle = label(genericPopup.get(), "GenericPopupTitle", "", 24, {0, 115}, kPopupDepth + 1);
     genericDescription = label(genericPopup.get(), "GenericPopupDescription", "", 17, {0, 20}, kPopupDepth + 1);
     genericOkButton = button(genericPopup.get(), "OkButton", "OK", 160, 52, {0, -105}, kPopupDepth + 1);

@@ -102,6 +102,8 @@ void Hud_TacOverlay::LateUpdate() {
     SoldierPortraitBar* bar = gameObject()->GetComponent<SoldierPortraitBar>();
     if (battle && bar && battle->isPlanningPhase() && !quitPopupShown && !genericPopupShown && !isOptionsMenuUp)
         bar->updateDefibIcons();
+    // The badges show each soldier's order as it stands: a new turn starts every soldier without one.
+    if (battle && bar && battle->isPlanningPhase() && !TutorialManager::i) bar->UpdateManBarTactics();
     if (bar && TutorialManager::i) bar->flashActiveSoldierMug();
     // The battle's count is the one the mission's end takes out of the inventory.
     if (battle && bar) battle->numDefibsUsed = bar->numDefibsUsed;

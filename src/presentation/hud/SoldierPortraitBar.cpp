@@ -104,7 +104,10 @@ void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatc
         Kit::sprite("SoldierXOutSprite" + n, *b.xOut, {-5, 20, 0}, 90, 90, "Cross");
         b.defibIcon = &Kit::node("SoldierDefibIcon" + n, *b.box, {50, -20, 0});
         Kit::sprite("SoldierDefibIconSprite" + n, *b.defibIcon, {}, 40, 40, "QV_Icons_defibrillator");
-        b.xText = &Kit::label("SoldierXText" + n, *b.box, {-5, -30, 0}, 14);
+        // The state under the cross ("no orders", "down") sits on the box's white between the face and the
+        // health bar, in dark letters, so the two states read apart.
+        b.xText = &Kit::label("SoldierXText" + n, *b.box, {-5, -41, 0}, 14);
+        b.xText->color = {0.1f, 0.12f, 0.15f, 1};
         for (engine::Object* o : {b.xOut.get(), b.defibIcon.get(), b.xText->gameObject()}) Kit::show(o, false);
     }
     squadTab = &Kit::node("SquadTab", *root, {90, targetSquadTabY, 0});

@@ -95,7 +95,10 @@ void RurozDetailPanel::Refresh() {
     SetText("Description", LocStrings::strings.ContainsKey(d) ? LocStrings::strings[d] : d);
     Show("FullScreenDownIcon", false);
     if (entry->previewResourceString.empty() && entry->hasIconAtlas()) MakeIconPreview();
-    if (!entry->previewSquadImage.empty()) ShowSquadPicture();
+    if (!entry->previewSquadImage.empty())
+        ShowSquadPicture();
+    else
+        Show("SquadPortrait", false);
     if (Object* colors = Child("Colors"))
         while (colors->childCount() > 0) Object::DestroyImmediate(colors->GetChild(colors->childCount() - 1));
     ShowPaletteSwatches();
@@ -165,8 +168,10 @@ void RurozDetailPanel::MakeIconPreview() {
 void RurozDetailPanel::ShowSquadPicture() {
     Show("White", false);
     Show("FullScreenIcon", false);
-    if (auto* picture = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "SquadPortrait"))
+    if (auto* picture = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "SquadPortrait")) {
         picture->spriteName = "SquadImages/" + data->previewSquadImage;
+        picture->gameObject()->SetActive(true);
+    }
 }
 
 Gun* RurozDetailPanel::PreviewGun() const {

@@ -104,11 +104,12 @@ void FullscreenView(Object* frame, Object* root) {
 }  // namespace
 
 Object* RurozDetailPanelLayout::BuildStatLine() {
+    // The name over the bar and the value under it, all within the line's column.
     Object* line = Object::Create("Stat");
-    Text(line, "Name", "", 18, {0, 14, 0}, kDim);
-    Text(line, "Description", "", 18, {120, 14, 0});
+    Text(line, "Name", "", 18, {80, 20, 0}, kDim);
+    Text(line, "Description", "", 16, {80, -24, 0});
     RurozStatBlocks* bar = RurozStatBlocks::Create(line, 10, 160, 12);
-    bar->gameObject()->transform().setLocalPosition({80, -6, 0});
+    bar->gameObject()->transform().setLocalPosition({80, -3, 0});
     return line;
 }
 
@@ -157,13 +158,17 @@ Object* RurozDetailPanelLayout::Build() {
     benchButton->methodToCall = "goToWorkbench";
     benchButton->detailPanel = panel;
 
-    AddSprite(frame, "SquadPortrait", "", 430, 360, Color::white(), {463, -212, 0})->depth = 2;
+    // A squad's picture, shown only for a squad (the other entries show their model there).
+    engine::Sprite* squadPicture = AddSprite(frame, "SquadPortrait", "", 430, 360, Color::white(), {463, -212, 0});
+    squadPicture->depth = 2;
+    squadPicture->gameObject()->SetActive(false);
     AddChild(frame, "Colors", {32, -300, 0});
 
     Object* stats = AddChild(frame, "StatItems", {560, -230, 0});
     panel->statBox = stats;
     panel->statTemplate = &RurozDetailPanelLayout::BuildStatLine;
-    panel->gunDamageLabel = Text(frame, "DamageLabel", "", 20, {560 + 390, -290, 0});
+    // Above the stat grid, clear of its lines.
+    panel->gunDamageLabel = Text(frame, "DamageLabel", "", 20, {560 + 390, -240, 0});
     panel->cosmeticText = Text(frame, "CosmeticText", "", 22, {560, -300, 0}, kDim);
     ModSlotRow(frame, *panel);
     Object* specials = AddChild(frame, "Specials", {32, -560, 0});

@@ -387,7 +387,7 @@ Object* RurozDetailPanel::StatLine(int slot, const std::string&, bool, const std
     }
     if (!line) return nullptr;
     line->setName(lineName);
-    line->transform().setLocalPosition({float(slot % 3) * 185.f + 20.f, -float(slot / 3) * 50.f - 60.f, 0.f});
+    line->transform().setLocalPosition({float(slot % 3) * 185.f + 20.f, -float(slot / 3) * 70.f - 60.f, 0.f});
     line->transform().setLocalScale({1, 1, 1});
     if (auto* name = RurozHelper::GetComponent<engine::Label>(line, "Name")) name->text = aName;
     if (auto* d = RurozHelper::GetComponent<engine::Label>(line, "Description")) d->text = desc;

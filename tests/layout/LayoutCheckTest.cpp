@@ -1,0 +1,64 @@
+// Every battle screen state as the player meets it, at 1280 x 720 and 1024 x 768: no text past the
+// screen's edge or over another, no sprite without a name, no button showing only its plate.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/UiRoot.h"
+#include "presentation/HudFixture.h"
+#include "support/LayoutCheck.h"
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+class LayoutCheck : public HudBattleTest, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        HudBattleTest::SetUp();
+        engine::UiRoot::SetScreenSize(GetParam().width, GetParam().height);
+    }
+    static void expectClean(const std::string& screen) {
+        std::vector<std::string> b = ::LayoutCheck::Breaches();
+        EXPECT_TRUE(b.empty()) << ::LayoutCheck::Report(screen, b);
+    }
+};
+
+TEST_P(LayoutCheck, TheBattleScreens) {
+    open();
+    RunFrames(60);
+    expectClean("door selection");
+    toFirstPlanning();
+    expectClean("planning");
+    for (const char* row : {"ChoiceButtonMoveSlider", "ChoiceButtonTacticSlider", "ChoiceButtonInvSlider"}) {
+        if (!shown(row)) continue;
+        tap(row);
+        settle();
+        expectClean(std::string("planning, ") + row + " open");
+    }
+    tap("QuitButton");
+    settle();
+    ASSERT_TRUE(hud().quitPopupShown);
+    expectClean("the quit box");
+    tap("QuitNoButton");
+    settle();
+    tap("OptionsButton");
+    settle();
+    ASSERT_TRUE(hud().isOptionsMenuUp);
+    expectClean("the options");
+    tap("ResumeGameButton");
+    settle();
+    breachAndPlay();
+    RunFrames(30);
+    expectClean("playback");
+}
+
+std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutCheck, ::testing::Values(Size{1280, 720}, Size{1024, 768}), SizeName);
+
+}  // namespace

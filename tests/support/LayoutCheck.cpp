@@ -1,0 +1,145 @@
+#include "support/LayoutCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <typeinfo>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiMarkup.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiRect.h"
+
+namespace {
+
+std::string PathOf(const engine::Object& o) {
+    std::string path = o.name();
+    for (const engine::Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+std::optional<engine::UiRect> ScreenRect(engine::Widget& w) {
+    w.PrepareGeometry();
+    std::optional<std::array<engine::Vector2, 4>> corners = w.ScreenCorners();
+    if (!corners) return std::nullopt;
+    engine::UiRect r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector2& c : *corners) {
+        r.xMin = std::min(r.xMin, c.x);
+        r.yMin = std::min(r.yMin, c.y);
+        r.xMax = std::max(r.xMax, c.x);
+        r.yMax = std::max(r.yMax, c.y);
+    }
+    return r;
+}
+
+std::string Text(const engine::UiRect& r) {
+    char out[96];
+    std::snprintf(out, sizeof out, "[%.0f,%.0f - %.0f,%.0f]", r.xMin, r.yMin, r.xMax, r.yMax);
+    return out;
+}
+
+// A widget the player sees: on, in an active object, not fully transparent.
+bool Visible(const engine::Widget& w) {
+    return w.enabled() && w.gameObject()->activeInHierarchy() && w.color.a > 0.02f;
+}
+
+// A text under a clipping panel is cut to the panel's window: it cannot run past it.
+bool Clipped(const engine::Object& o) {
+    for (const engine::Object* p = &o; p; p = p->parent())
+        if (const auto* panel = p->GetComponent<engine::Panel>(); panel && panel->clipping) return true;
+    return false;
+}
+
+struct Shown {
+    engine::Widget* widget;
+    engine::UiRect rect;
+};
+
+// Whether something under the button draws: a named sprite or a label with text.
+// The plain plates buttons are made of: alone they read as blank.
+bool Plate(const engine::Sprite& s) {
+    return s.spriteName == "White" || s.spriteName == "QV_Sprites_popOutBtn_white";
+}
+
+// Whether the object itself draws something the player can read: a text, a named picture, or any other
+// drawing widget (a figure's view).
+bool Draws(engine::Object& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (engine::Widget* w : o.GetComponents<engine::Widget>()) {
+        if (!Visible(*w)) continue;
+        if (auto* l = dynamic_cast<engine::Label*>(w)) {
+            if (!engine::UiMarkup::Strip(l->text).empty()) return true;
+        } else if (auto* s = dynamic_cast<engine::Sprite*>(w)) {
+            if (!s->spriteName.empty() && !Plate(*s)) return true;
+        } else if (typeid(*w) != typeid(engine::Widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether something dresses the button: a picture of its own, something drawn under it, or something a
+// sibling draws over its plate or just beside it (a check box's caption).
+bool ShowsSomething(engine::Object& button, const engine::UiRect& plate) {
+    bool found = Draws(button);
+    button.ForEachInHierarchy([&](engine::Object& o) { found = found || (&o != &button && Draws(o)); });
+    if (found || !button.parent()) return found;
+    const engine::UiRect near{plate.xMin - plate.width(), plate.yMin, plate.xMax + plate.width(), plate.yMax};
+    button.parent()->ForEachInHierarchy([&](engine::Object& o) {
+        if (found || &o == &button || !Draws(o)) return;
+        for (engine::Widget* w : o.GetComponents<engine::Widget>())
+            if (std::optional<engine::UiRect> r = ScreenRect(*w); r && near.Overlaps(*r)) found = true;
+    });
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutCheck::Breaches() {
+    std::vector<std::string> out;
+    const engine::UiRect screen{0, 0, float(engine::UiRoot::screenWidth()), float(engine::UiRoot::screenHeight())};
+    std::vector<Shown> texts;
+    engine::World::ForEachObject(
+        [&](engine::Object& o) {
+            if (auto* l = o.GetComponent<engine::Label>(); l && Visible(*l) && !engine::UiMarkup::Strip(l->text).empty()) {
+                std::optional<engine::UiRect> r = ScreenRect(*l);
+                if (!r || !r->Overlaps(screen)) return;
+                const engine::UiRect in = engine::UiRect::Intersect(*r, screen);
+                if (!Clipped(o) && r->width() > 0 && (in.width() < r->width() - 1 || in.height() < r->height() - 1))
+                    out.push_back("text past the screen's edge: " + PathOf(o) + " " + Text(*r));
+                texts.push_back({l, *r});
+            }
+            auto* s = o.GetComponent<engine::Sprite>();
+            if (!s || !Visible(*s)) return;
+            std::optional<engine::UiRect> r = ScreenRect(*s);
+            if (!r || !r->Overlaps(screen)) return;
+            if (s->spriteName.empty() && s->width > 1 && s->height > 1)
+                out.push_back("sprite without a name: " + PathOf(o) + " " + Text(*r));
+            if (o.GetComponent<engine::Button>() && !ShowsSomething(o, *r))
+                out.push_back("button that shows only its plate: " + PathOf(o) + " " + Text(*r));
+        },
+        false);
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const engine::UiRect a = texts[i].rect, b = texts[j].rect;
+            if (!a.Overlaps(b)) continue;
+            const engine::UiRect both = engine::UiRect::Intersect(a, b);
+            // Letters touch at their boxes' rims; a quarter of the smaller text's height is a real overlap.
+            if (both.height() < 0.25f * std::min(a.height(), b.height()) || both.width() < 2) continue;
+            out.push_back("texts over each other: " + PathOf(*texts[i].widget->gameObject()) + " " + Text(a) + " " +
+                          PathOf(*texts[j].widget->gameObject()) + " " + Text(b));
+        }
+    return out;
+}
+
+std::string LayoutCheck::Report(const std::string& screen, const std::vector<std::string>& breaches) {
+    std::string text = screen + ":";
+    for (const std::string& b : breaches) text += "\n  " + b;
+    return text;
+}
