@@ -53,7 +53,8 @@ public:
     bool isAlerted = false;
     bool isMarksman = false;
     // Seconds of aiming before a marksman fires.
-    float timeToTakeMarksmanShot = 0;
+    // Seconds a marksman aims before he fires.
+    float timeToTakeMarksmanShot = 5;
     engine::Ref<engine::Renderer> mySightLine;
     // The part of the enemy's health shown as armour.
     int32_t fakeArmor = 0;
@@ -406,6 +407,8 @@ public:
     // --- The turn's decision.
     void chooseBestAI();
     void choosePatrolAI();
+    // The patrol walked live while the first turn is planned (the frame update drives it).
+    void choosePatrolPreFirstTurnAI();
     bool findSomeoneToPursue();
     bool assignPursuitAI();
     bool allowedToGoToCell(GridCell& cell);
@@ -428,6 +431,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Before the first turn, while the player plans it, a visible patroller walks his route in frame time.
+    void Update() override;
     // Ends nothing: searches an enemy path to the cell, claims it and starts the move at once.
     void runMoveTo(GridCell& cell);
     // A hidden enemy about to end where a soldier's ghost move ends steps aside within its room.

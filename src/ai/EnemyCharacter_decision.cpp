@@ -5,6 +5,7 @@
 #include "ai/behaviours/EnemyPlaceFinder.h"
 #include "ai/controllers/GrenadeThrowerAI.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathPreFirstTurnAI.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Statistics.h"
 #include "engine/core/Object.h"
@@ -31,6 +32,11 @@ void EnemyCharacter::runMoveTo(GridCell& cell) {
 
 void EnemyCharacter::chooseAIForRound() {
     avoidingGrenade = false;
+    // The live walk of the first planning ends where the first turn's decision begins.
+    if (dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(myAI.get())) {
+        myAI->endAction();
+        myAI.reset();
+    }
     if (isMarksman || (isHidden && doesntRevealWithRoom)) return;
     GridCell* own = MyGridCell();
     if ((isPursuer || !own || !own->MyRoom()) && assignPursuitAI()) return;

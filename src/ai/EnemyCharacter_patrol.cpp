@@ -4,6 +4,7 @@
 #include "ai/EnemyCharacter.h"
 #include "ai/PatrolPoint.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathPreFirstTurnAI.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "grid/CharacterPlacement.h"
@@ -11,6 +12,7 @@
 #include "grid/CurvedPath.h"
 #include "grid/GridCell.h"
 #include "grid/PathHelper.h"
+#include "mission/GameManager.h"
 
 void EnemyCharacter::PatrolInfo::Init(EnemyCharacter& _guy) {
     guy = &_guy;
@@ -80,6 +82,7 @@ std::shared_ptr<CharacterPlacementPath> EnemyCharacter::PatrolInfo::patrolPathFo
         if (!leg) return path;
         appendLeg(*path, *leg);
         path->makeFramePoint(path->Length() - 1, point.directionToFace);
+        path->recalculateRotations();
         path->makeFramePoint(path->Length() - 1, false);
         patrolIndex = nearest;
         hasStartedPatroling = true;
@@ -100,6 +103,7 @@ std::shared_ptr<CharacterPlacementPath> EnemyCharacter::PatrolInfo::patrolPathFo
         float facing =
             point->gameObject() ? point->gameObject()->transform().eulerAngles().y : point->directionToFace;
         path->makeFramePoint(path->Length() - 1, facing);
+        path->recalculateRotations();
         int32_t trimmed = 0;
         bool trimmedTaken = false;
         while (path->Length() > 1 && (path->physicalLength() > reach || path->lastCell()->isClaimed() ||
@@ -122,6 +126,31 @@ std::shared_ptr<CharacterPlacementPath> EnemyCharacter::PatrolInfo::patrolPathFo
     }
     path->recalculateRotations();
     return path;
+}
+
+void EnemyCharacter::choosePatrolPreFirstTurnAI() {
+    if (isMarksman || !myPatrolInfo) return;
+    std::shared_ptr<CharacterPlacementPath> path = myPatrolInfo->patrolPathForThisTurn();
+    if (!path) return;
+    auto curve = std::make_shared<CurvedPath>(*path->placements, false, true);
+    assignController(std::make_unique<MoveAlongCurvedPathPreFirstTurnAI>(*this, path, curve, true, 0.25f));
+}
+
+void EnemyCharacter::Update() {
+    const GameManager* battle = GameManager::m.get();
+    if (!battle || !battle->isFirstTurn || GameManager::doingExtraction() || isHidden || isPooled || !isAlive())
+        return;
+    if (!myPatrolInfo || !myPatrolInfo->doesPatrol || myPatrolInfo->patrolPoints.empty() || isMarksman) return;
+    using S = GameManager::GameState;
+    const S state = battle->state;
+    if (!battle->isPlanningPhase() && state != S::SelectingDoors && state != S::UavReveal && state != S::ViewingInfo)
+        return;
+    if (!myAI || !myAI->takingAction) {
+        choosePatrolPreFirstTurnAI();
+        if (!myAI) return;
+        myAI->beginRound();
+    }
+    myAI->nextFrameTick();
 }
 
 void EnemyCharacter::choosePatrolAI() {

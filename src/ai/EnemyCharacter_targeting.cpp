@@ -99,7 +99,8 @@ bool EnemyCharacter::findSomeoneToShoot() {
 
     // An enemy that has not been alerted yet comes to see a soldier here without either of them changing
     // cells (it turned, or a door opened between them): that sighting is its alert, and the alert's reaction
-    // delay runs before it may aim, as it does for a sighting on a cell change.
+    // delay runs before it may aim, as it does for a sighting on a cell change. Without it such an enemy
+    // would fire unalerted, with no reaction time and no alert shown.
     if (!isAlerted)
         for (Character* candidate : candidates)
             if (candidate->isPlayer() && checkIfSeeTargetPerson(*static_cast<PlayerCharacter*>(candidate)) &&

@@ -257,6 +257,11 @@ public:
     std::string defaultUniform, defaultVest, defaultHelmet;
     engine::Ref<TorsoWear> myUniform, myVest;
     engine::Ref<Helmet> myHelmet, myFacegear;
+    // Puts on the loadout's vest and helmet (an alternate helmet first, the defaults for empty ids) with
+    // their catalogue armour and speed, keeping maxHealth and maxArmor in step; in a battle the soldier then
+    // has his move distance and full health. The battle's set-up calls it; the figure's dressing only
+    // shows what is worn.
+    void loadMyGear();
     // The pieces whose stat bonuses count; none until the dressing builds the list.
     std::optional<std::vector<engine::Ref<EquipmentPiece>>> allEquipment;
 
@@ -332,7 +337,9 @@ public:
     std::string myCoordinateString() const;
 
     // --- Condition and flag tests.
-    bool isAlive() const { return myCondition == condition::good; }
+    // A reserve enemy (pooled) is not alive until a wave releases him: every loop and notification that
+    // lets a character act asks this.
+    bool isAlive() const { return !isPooled && myCondition == condition::good; }
     bool isDead() const { return isPooled || myCondition == condition::dead; }
     bool isDbno() const { return myCondition == condition::dbno; }
     bool isPermadead() const { return myCondition == condition::permadead; }
@@ -377,6 +384,9 @@ public:
     bool canSeeTargetGuy(Character& guy);
     bool couldSeeTargetCellByTurning(GridCell& target);
     bool couldSeeTargetCellByTurningChangeLean(GridCell& target);
+    // Any angle, as a stored facing in [0, 360). Turns and placement facings may run past the circle;
+    // what a character keeps is wrapped so that every angle test and recorded sample sees one range.
+    static float WrapFacing(float degrees);
     static bool isAngleOutOfView(float testedAngle, float directOfView, float customAngleOfView);
     bool isAngleOutOfView(float angle) const;
     // The second argument takes no part: the test is the one-argument form's.
@@ -496,6 +506,8 @@ public:
     // is taken by someone else, moves him to the nearest free cell. Nothing for a character in good
     // condition.
     void instantRevive(float healthAmount);
+    // After an instant replay: the death look the replay left is undone and both bodies stand on his cell.
+    void reviveAfterReplay();
 
     // --- Loading the held gun (each load destroys the gun held before; the sight distance follows the
     // model's authored range).

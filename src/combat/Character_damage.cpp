@@ -16,6 +16,7 @@
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/PlaybackShow.h"
 #include "mission/RecEvent.h"
 
 namespace {
@@ -172,17 +173,30 @@ void Character::instantRevive(float healthAmount) {
     if (isAlive()) return;
     healDamage(engine::Mathf::RoundToInt(healthAmount));
     visualHealth = health;
+    // Revived outside playback: he is shown standing at once, the down ring gone, and stays so through the
+    // next playback, whose turn-start restore finds him alive.
+    PlaybackShow::showStanding(*this);
     tacticVariation = TacticVariation::Unassigned;
     personalTactic = nullptr;
     myAI = nullptr;
-    GridCell* cell = MyGridCell();
-    if (!cell) return;
-    // Off his own cell first, so that the free-cell search counts only the others on it.
-    leaveCell();
-    GridCell* free = cell->nearestUnoccupiedCell();
-    if (free && free != cell) {
-        placeOnCell(*free);
-        placeActualOnCell(*free);
+    if (GridCell* cell = MyGridCell()) {
+        // Off his own cell first, so that the free-cell search counts only the others on it.
+        leaveCell();
+        GridCell* free = cell->nearestUnoccupiedCell();
+        if (free && free != cell) {
+            placeOnCell(*free);
+            placeActualOnCell(*free);
+        }
+        joinOwnCell();
     }
-    joinOwnCell();
+    if (GameManager* battle = GameManager::m.get()) battle->stabilizeOrdersAfterRevive(*this);
+}
+
+void Character::reviveAfterReplay() {
+    PlaybackShow::showStanding(*this);
+    if (GridCell* cell = MyGridCell()) {
+        placeOnCell(*cell);
+        placeActualOnCell(*cell);
+    }
+    ++PlaybackShow::healthOverlayRefreshes;
 }

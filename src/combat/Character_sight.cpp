@@ -7,6 +7,7 @@
 #include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
 #include "combat/CharacterAI.h"
+#include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 #include "grid/LineHelper.h"
 
@@ -68,9 +69,16 @@ bool Character::couldSeeTargetCellByTurningChangeLean(GridCell& target) {
     return !LineHelper::shotBlocked(lean ? *lean : *own, target);
 }
 
+float Character::WrapFacing(float degrees) {
+    const float wrapped = engine::Mathf::Repeat(degrees, 360.0f);
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
 bool Character::isAngleOutOfView(float testedAngle, float directOfView, float customAngleOfView) {
-    if (directOfView < 0) directOfView += 360;
-    if (testedAngle < 0) testedAngle += 360;
+    // Both angles are folded onto the circle whatever their turns: one +360 is not enough for a facing
+    // that has turned several times round.
+    directOfView = WrapFacing(directOfView);
+    testedAngle = WrapFacing(testedAngle);
     float high = std::fmod(directOfView + customAngleOfView, 360.0f);
     float low = directOfView - customAngleOfView;
     if (low < 0) low += 360;

@@ -12,6 +12,8 @@ struct DeathAction {
     DeathAction(Character::damageType type, Character* by, Character& dead, engine::Vector3 origin,
                 int32_t anim)
         : damType(type), shooter(by), victim(&dead), grenadePos(origin), deathAnim(anim) {}
+    // The defusal of the last bomb, shown as the mission's closing shot: nobody died.
+    DeathAction(Character::damageType type, Character& defuser, Bomb& defused);
 
     Character::damageType damType = Character::damageType::bullet;
     engine::Ref<Character> shooter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "ai/FieldOfViewHelper.h"
 #include "combat/Statistics.h"
@@ -11,6 +12,7 @@
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/RecEventHideCharacter.h"
 #include "mission/Zone.h"
 #include "shell/SaveGame.h"
 
@@ -91,6 +93,16 @@ void PlayerCharacter::extractMe() {
     isExtracted = true;
     leaveCell();
     myAI.reset();
+    GameManager* battle = GameManager::m.get();
+    if (!battle || !battle->hasWon()) {
+        GameRecording::AddEvent(std::make_unique<RecEventHideCharacter>(*this));
+        return;
+    }
+    // The last one out wins the mission: the turn stops after this tick and the extraction's ending plays
+    // with him still in view.
+    battle->wonByExtraction = true;
+    GameRecording::currRoundTime = std::max(GameRecording::currRoundTime, 4.7f);
+    battle->allActionOver = true;
 }
 
 void PlayerCharacter::forgetTacticsRemembered() {

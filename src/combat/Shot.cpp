@@ -101,12 +101,18 @@ void Shot::doShot() {
     if (s.isPlayer() && s.myGun && GameManager::m)
         if (const char* tag = ShootingTag(s.myGun->myType)) GameManager::m->ScheduleLogEvent(tag, 1);
     // The training mission teaches orders, not luck: the enemies never hit and the squad always does.
-    if (!TutorialManager::i)
+    if (!TutorialManager::i) {
         rollOutcome();
-    else if (s.isEnemy())
+    } else {
+        // The outcome's first draw is taken all the same, so the shot stream keeps its pace.
+        draw();
+        if (!s.isEnemy()) {
+            // A soldier's shot: the target gets no chance to turn toward him.
+            shotShouldCrit();
+            return;
+        }
         shotShouldMiss();
-    else
-        shotShouldCrit();
+    }
     if (t.isAlive()) t.shotAt(s);
 }
 

@@ -25,9 +25,9 @@ engine::Object& simulationBody(Character& c) {
 }
 
 void turnView(Character& c, float target) {
-    c.desiredDirectionOfView = target;
+    c.desiredDirectionOfView = Character::WrapFacing(target);
     c.directionOfView =
-        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5);
+        Character::WrapFacing(engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
 }
 
 void setHeight(engine::Object& body, float y) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 
@@ -322,14 +323,16 @@ GridCell* LineHelper::cellDirectlyFacing(const GridCell& cellLooking, float dire
 }
 
 bool LineHelper::isAngleOutOfView(float testedAngle, float directOfView, float angleOfView) {
-    if (directOfView > 360.0f)
-        directOfView -= 360.0f;
-    else if (directOfView < 0)
-        directOfView += 360.0f;
+    // Both angles are folded onto [0, 360) whatever their turns.
+    auto wrap = [](float a) {
+        const float w = engine::Mathf::Repeat(a, 360.0f);
+        return w >= 360.0f ? 0.0f : w;
+    };
+    directOfView = wrap(directOfView);
+    testedAngle = wrap(testedAngle);
     float hi = std::fmod(directOfView + angleOfView, 360.0f);
     float lo = directOfView - angleOfView;
     if (lo < 0) lo += 360.0f;
-    if (testedAngle < 0) testedAngle += 360.0f;
     if (lo <= hi) return testedAngle > hi || testedAngle < lo;
     return testedAngle > hi && testedAngle < lo;
 }

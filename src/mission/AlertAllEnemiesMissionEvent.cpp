@@ -11,6 +11,7 @@ void AlertAllEnemiesMissionEvent::eventStarted() {
     isDone = true;
     GameManager* gm = GameManager::m.get();
     if (!gm) return;
+    const std::vector<PlayerCharacter*> seen = soldiersInTriggerZones();
     for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;
@@ -18,7 +19,8 @@ void AlertAllEnemiesMissionEvent::eventStarted() {
             std::none_of(zonesToAlertEnemies.begin(), zonesToAlertEnemies.end(),
                          [&](const engine::Ref<Zone>& z) { return z && z->IsCharacterInZone(*e); }))
             continue;
-        e->isAlerted = true;
+        e->becomeAlerted();
+        for (PlayerCharacter* pc : seen) e->knowledge.seeSoldier(*pc, gainsFullKnowledge);
     }
 }
 

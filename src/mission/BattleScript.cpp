@@ -64,9 +64,10 @@ std::string Who(const GameManager& battle, const RecTurn& turn, Character* c, in
 
 std::string MissionOverLine(GameManager& battle) {
     return std::string("mission over: ") +
-           (battle.hasWon()    ? "won"
-            : battle.hasLost() ? "lost"
-                               : "ended") +
+           (battle.wonByExtraction ? "won by extraction"
+            : battle.hasWon()      ? "won"
+            : battle.hasLost()     ? "lost"
+                                   : "ended") +
            ", recording " + RecordingFingerprint::Hex(RecordingFingerprint::Of(battle.recording()));
 }
 

@@ -8,9 +8,15 @@
 #include "combat/DeathAction.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Squad.h"
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
 #include "grid/GridCell.h"
+#include "grid/GridCellWorld.h"
+#include "grid/GridManager.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/PlaybackShow.h"
 #include "mission/RecEvent.h"
 #include "mission/RecEventBombTimeChange.h"
 #include "mission/RecEventRevealBomb.h"
@@ -54,15 +60,22 @@ bool Bomb::defuse(const std::vector<PlayerCharacter*>& guysDefusing) {
     return true;
 }
 
-void Bomb::enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& /*guysDefusing*/) {
+void Bomb::enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& guysDefusing) {
     ++numWavesSpawned;
     GameManager* gm = GameManager::m.get();
     if (!gm) return;
     // The wave comes from the reserve pool at the free entry cells; every enemy in play, the new ones
-    // included, is alerted to the defusal.
+    // included, learns of the defusers, is alerted and, unless he holds a marksman's post, pursues.
     gm->spawnNewEnemies(this);
-    for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters)
-        if (EnemyCharacter* e = ref.get(); e && !e->isDead()) e->isAlerted = true;
+    for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
+        EnemyCharacter* e = ref.get();
+        if (!e || e->isDead()) continue;
+        const bool full = e->personality && e->personality->specialKnowledge.gainsFullKnowedgeOfPlayersSeen;
+        for (PlayerCharacter* defuser : guysDefusing)
+            if (defuser) e->knowledge.seeSoldier(*defuser, full);
+        e->becomeAlerted();
+        if (!e->isMarksman) e->assignPursuitAI();
+    }
 }
 
 void Bomb::becomeDefused(PlayerCharacter& defuser) {
@@ -77,9 +90,8 @@ void Bomb::becomeDefused(PlayerCharacter& defuser) {
     if (anyActive) return;
     GameRecording::currRoundTime = std::max(GameRecording::currRoundTime, 4.7f);
     gm->allActionOver = true;
-    DeathAction closing(Character::damageType::defusal, &defuser, defuser, {0, 0, 0}, 0);
-    closing.bomb = this;
-    GameRecording::AddEvent(std::make_unique<RecEventKillcam>(closing));
+    GameRecording::AddEvent(
+        std::make_unique<RecEventKillcam>(DeathAction(Character::damageType::defusal, defuser, *this)));
 }
 
 void Bomb::showMe() {
@@ -99,7 +111,56 @@ void Bomb::definitelyShowMe() {
 }
 
 void Bomb::hideMe() {
+    hideMyPin();
+    for (const engine::Ref<engine::Renderer>& r : myRenderers)
+        if (r) r->setEnabled(false);
     isHidden = true;
+    auto& shown = PlaybackShow::shownBombs;
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [&](const engine::Ref<Bomb>& b) { return b.get() == this; }),
+                shown.end());
+}
+
+void Bomb::hideMyPin() {
+    if (engine::Object* pin = myPin.get()) pin->SetActive(false);
+}
+
+void Bomb::setMyRenderers() {
+    myRenderers.clear();
+    if (!gameObject()) return;
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) myRenderers.emplace_back(r);
+}
+
+void Bomb::toggleUAVMode(bool enable, const std::vector<std::shared_ptr<engine::Material>>& uavMaterials) {
+    if (enable) {
+        allMaterials_.clear();
+        for (const engine::Ref<engine::Renderer>& r : myRenderers) {
+            if (!r) continue;
+            allMaterials_.push_back(r->sharedMaterials());
+            r->setSharedMaterials(uavMaterials);
+        }
+        return;
+    }
+    size_t k = 0;
+    for (const engine::Ref<engine::Renderer>& r : myRenderers)
+        if (r && k < allMaterials_.size()) r->setSharedMaterials(allMaterials_[k++]);
+    allMaterials_.clear();
+}
+
+// An invisible half-cover block on a bomb cell, for what casts against the level (it is not the cell's own
+// object).
+void Bomb::placeBlocker(GridCell& cell) {
+    GridManager* grids = GridManager::current();
+    const GridCellWorld* blueprint = grids ? grids->halfCellBlueprint.get() : nullptr;
+    engine::Object* block =
+        blueprint && blueprint->gameObject()
+            ? engine::Object::Instantiate(*blueprint->gameObject(), cell.position(), engine::Quaternion::identity())
+            : engine::Object::Create("BombWorldCell");
+    block->setName("BombWorldCell");
+    block->transform().setPosition(cell.position());
+    block->transform().setLocalScale({1, 2, 1});
+    block->setLayer(12);
+    if (engine::Renderer* r = block->GetComponent<engine::Renderer>()) r->setEnabled(false);
+    if (GridCellWorld* world = block->GetComponent<GridCellWorld>()) world->rendererEnabled = false;
 }
 
 void Bomb::startInBattle() {
@@ -112,7 +173,9 @@ void Bomb::startInBattle() {
             cell->setBombFlag(true);
         }
         cell->setPassableFlag(false);
+        placeBlocker(*cell);
     }
+    setMyRenderers();
     hideMe();
     visualTimeLeftToDefuse = timeLeftToDefuse;
 }

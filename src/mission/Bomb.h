@@ -2,8 +2,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include <memory>
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Material;
+class Object;
+class Renderer;
+}  // namespace engine
 class GridCell;
 class PlayerCharacter;
 
@@ -22,7 +30,20 @@ public:
     void showMe();
     // The same, shown at once in any state (the UAV sweep, the door assignment, the breach cutscenes).
     void definitelyShowMe();
+    // Hidden again: its pin goes, its renderers are switched off, and playback stops showing it.
     void hideMe();
+    // The numbered map pin, when one was made; the pins stay hidden in this game (showMyPin does nothing).
+    engine::Ref<engine::Object> myPin;
+    void hideMyPin();
+    void showMyPin() {}
+    // Every renderer of the bomb's model, gathered when it takes its place.
+    std::vector<engine::Ref<engine::Renderer>> myRenderers;
+    void setMyRenderers();
+    // The UAV look: the renderers wear `uavMaterials` (on) or their own materials again (off). Nothing in
+    // the game switches it.
+    void toggleUAVMode(bool enable, const std::vector<std::shared_ptr<engine::Material>>& uavMaterials);
+    // Marks the bomb exploded. Nothing in the game calls it: the loss by the mission's timer is the battle's.
+    void explode() { myState = BombState::exploded; }
     // Taking its place once set-up has placed every bomb: the second wave's threshold, its cells made
     // impassable (raised to half cover, and marked as bomb cells, where they were lower), then hidden.
     void startInBattle();
@@ -51,4 +72,9 @@ public:
     bool defuse(const std::vector<PlayerCharacter*>& guysDefusing);
     void enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& guysDefusing);
     void becomeDefused(PlayerCharacter& defuser);
+
+private:
+    void placeBlocker(GridCell& cell);
+    // The renderers' own materials while the UAV look is on.
+    std::vector<std::vector<std::shared_ptr<engine::Material>>> allMaterials_;
 };

@@ -23,6 +23,7 @@
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
 #include "mission/RecEvent.h"
+#include "mission/RecEventSightLineTargeting.h"
 #include "mission/Room.h"
 #include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
@@ -44,7 +45,12 @@ void GameManager::Awake() {
     PostActionPopup::roundsUsed = 0;
     dbnoMode = false;
     levelManager = LevelManager::FindInScene();
-    if (levelManager) levelManager->resolve();
+    if (levelManager) {
+        levelManager->resolve();
+        // The level's music plays through the battle.
+        engine::AudioController::SetMusicPlaylist(levelManager->musicPlaylist);
+        engine::AudioController::PlayMusicPlaylist();
+    }
     if (doingExtraction()) {
         engine::Time::setTimeScale(1);
         timeToSetTimeScale = 0.2f;
@@ -54,6 +60,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     AchievementManager::resetCurCheevos();
     AchievementManager::loadedNewLevel();
+    squadSetupString();
     setUpMission();
 }
 
@@ -61,6 +68,11 @@ void GameManager::Update() {
     VykTimer::Tick();
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
     if (hud && hud->isOptionsMenuUp) return;
+    // In the extraction's first planning the marksmen's sight lines stand at their targets.
+    if (doingExtraction() && isFirstTurn && state != GameState::TurnPlayback)
+        for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+            if (e && e->isMarksman && e->isAlive())
+                RecEventSightLineTargeting::sightLineTargeting(*e, e->personShootingAt.get());
     if (doingExtraction() && !initialTimeScaleSet) {
         timeToSetTimeScale -= engine::Time::deltaTime();
         if (timeToSetTimeScale <= 0) {

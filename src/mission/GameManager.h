@@ -14,6 +14,9 @@
 #include "grid/CharacterPlacement.h"
 #include "planning/DoorEntryManager.h"
 
+namespace engine {
+class Camera;
+}
 class Bomb;
 class Character;
 struct DeathAction;
@@ -132,6 +135,8 @@ public:
     std::vector<engine::Ref<Room>> revealedRooms;
     engine::Ref<Zone> extractionZone;
     engine::Ref<GameCamera> gameCamera;
+    // The close-up of the chosen extraction zone, switched on for the extraction win's ending.
+    engine::Ref<engine::Camera> extractionCam;
     // The battle's soldiers as one squad, built at mission set-up and dropped with the scene.
     std::shared_ptr<Squad> playerSquad;
     // Debug: nobody takes damage.
@@ -218,6 +223,11 @@ public:
     void setUpExtractionMode();
     void showExtractionCellVisuals();
     void showBombCellVisuals();
+    // The analytics tags of the mission's location (bonus levels, South Africa) and mode, sent at set-up.
+    void sendLocationEvents() const;
+    // Playback takes the markers away; planning brings them back.
+    void hideBombCellVisuals();
+    void hideExtractionCellVisuals();
     void spawnNewEnemies(Bomb* b);
     void spawnNewEnemies(Bomb* b, int32_t numToSpawn);
     EnemyCharacter* spawnNewEnemyCharacter(GridCell& cell);
@@ -225,6 +235,11 @@ public:
     static void DispatchEvents();
     void showOverShoulderObjects();
     void hideOverShoulderObjects();
+    // The extraction win's ending: the zone's close-up and the level's background camera take over from
+    // the tactical camera (true), and hand back to it (false).
+    void showExtractionEnding(bool on);
+    // A new turn's planning phase comes: the HUD's indicator shows "now planning phase" and the turn number.
+    void announcePlanningPhase();
     // Opens the first planning phase once the door selection's banner has run out.
     void startMakingChoicesForRound();
     // The nearest passable cell without occupants to `from` (itself included), by straight distance, then
@@ -344,10 +359,16 @@ public:
     void startChoosingForDrawFire();
     void startChoosingForFirstShot();
     void startChoosingForStabilize();
+    // Always a new order (it has no plan to remember); it has no tool, so it is fully chosen at once.
+    void startChoosingForRegeneration();
     void startChoosingForUseItem();
     // The callers (the HUD's class order button) close the open order first.
     void startChoosingForWedgeDoor();
     void startChoosingForTactic(Tactic& tac);
+    // A soldier revived while planning: the stabilize orders that named him go. The focused soldier's
+    // stabilize choosing starts again when another stabilize is within reach, else he plans a move; any
+    // other soldier whose stabilize targets the revived one loses his order.
+    void stabilizeOrdersAfterRevive(Character& revived);
     // Opens a built order for the soldier: his order of the turn, remembered for its kind, its tool started.
     Tactic& openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> built, engine::Ref<Tactic>& remembered);
     // Shows soldier k's health ring and hides the others'; -1 shows all four.

@@ -7,7 +7,9 @@
 #include "ai/orders/GhostMove.h"
 #include "ai/orders/MoveHalfSpeed.h"
 #include "ai/orders/MoveIndividual.h"
+#include "ai/orders/Regeneration.h"
 #include "ai/orders/Sprint.h"
+#include "ai/orders/TacticHelper.h"
 #include "ai/orders/ThrowAndGo.h"
 #include "ai/orders/UseItem.h"
 #include "ai/orders/UseStabilize.h"
@@ -23,6 +25,7 @@
 #include "planning/ChooseWaypointPath.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "shell/LocStrings.h"
 #include "shell/ScDebug.h"
 
 using Kind = Character::TacticVariation;
@@ -65,6 +68,7 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
         case Kind::DrawFire: startChoosingForDrawFire(); break;
         case Kind::FirstShot: startChoosingForFirstShot(); break;
         case Kind::Stabilize: startChoosingForStabilize(); break;
+        case Kind::Regeneration: startChoosingForRegeneration(); break;
         case Kind::UseConsumable: startChoosingForUseItem(); break;
         case Kind::WedgeDoor: startChoosingForWedgeDoor(); break;
         case Kind::UseGrenade:
@@ -276,6 +280,44 @@ void GameManager::startChoosingForStabilize() {
         old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, planningTool);
     openOrder(*pc, std::move(order), pc->rememberedUseStabilize);
     pc->tacticVariation = Kind::Stabilize;
+}
+
+void GameManager::startChoosingForRegeneration() {
+    PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
+    if (!pc) return;
+    engine::Ref<Tactic> notRemembered;
+    openOrder(*pc, std::make_unique<Regeneration>(*pc), notRemembered);
+    pc->tacticVariation = Kind::Regeneration;
+}
+
+void GameManager::announcePlanningPhase() {
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    if (!hud) return;
+    std::string text = LocStrings::strings["nowPlanningPhase"];
+    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    hud->showIndicator(text + " " + std::to_string(currentTurn));
+}
+
+void GameManager::stabilizeOrdersAfterRevive(Character& revived) {
+    for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
+        PlayerCharacter* pc = ref.get();
+        if (!pc || pc->isOutOfTheGame() || pc->tacticVariation != Kind::Stabilize) continue;
+        if (pc == currentlyFocusedOnSoldier.get()) {
+            if (Tactic* open = currentTactic.get()) open->cancel();
+            currentTactic.reset();
+            if (TacticHelper::isStabilizeAvailable(*pc)) {
+                startChoosingForStabilize();
+            } else {
+                startChoosingForMoveIndividual();
+            }
+            continue;
+        }
+        auto* planned = dynamic_cast<UseStabilize*>(pc->personalTactic.get());
+        if (!planned || planned->targetCharacter.get() != &revived) continue;
+        pc->personalTactic.reset();
+        pc->myAI.reset();
+        pc->tacticVariation = Kind::Unassigned;
+    }
 }
 
 void GameManager::startChoosingForUseItem() {

@@ -3,16 +3,24 @@
 #include "ai/EnemyCharacter.h"
 #include "campaign/AchievementManager.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
+#include "engine/audio/AudioCategory.h"
+#include "engine/audio/AudioController.h"
 #include "engine/core/Object.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Easing.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/LevelManager.h"
 #include "mission/MissionEvent.h"
 #include "mission/PlaybackShow.h"
+#include "mission/ShownPoints.h"
 #include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
+#include "platform_sdk/Hublane.h"
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/cutscenes/ZedezuCutscene.h"
@@ -57,6 +65,7 @@ void GameManager::turnPlayback() {
 
     const float endSeconds = float(turn->totalFramesRecorded) * GameRecording::recordingDeltaTime;
     if (!turnSlowdownStarted && rec.currentPlaybackTime / 30 > endSeconds - 0.3f) {
+        if (wonByExtraction) showExtractionEnding(true);
         turnSlowdownStarted = true;
         slowdownDuration = endSeconds - rec.currentPlaybackTime / 30 - 0.05f;
         slowdownElapsed = 0;
@@ -73,11 +82,13 @@ void GameManager::turnPlayback() {
     if (rec.currentPlaybackTime >= float(turn->totalFramesRecorded)) {
         turnSlowdownStarted = false;
         playbackFinalFrame();
-        // A won extraction has no kill camera: its end plays at once.
-        if (wonByExtraction && !doingInstantReplay)
-            if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->StartEndMission();
         isFirstTurn = false;
         if (doingInstantReplay) instantReplayDone();
+        // A won extraction has no kill camera: its end plays at once, back on the tactical camera.
+        if (wonByExtraction) {
+            showExtractionEnding(false);
+            if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->StartEndMission();
+        }
         actionsDoneStartPlanning();
     }
 }
@@ -87,15 +98,20 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
     rec.currentPlaybackTime = 0;
     for (const engine::Ref<MissionEvent>& event : missionEvents)
         if (event) event->restoreTurnStartState();
+    hideExtractionCellVisuals();
     if (doingBombDefusal()) {
+        hideBombCellVisuals();
         visualTimeForBombsToGoOff = turn.startingTimeLeftForBombsToGoOff;
         for (size_t i = 0; i < bombs.size(); ++i) {
             Bomb* bomb = bombs[i].get();
             if (!bomb || !turn.bombsStartState || i >= turn.bombsStartState->size()) continue;
             const RecBombInfo& r = (*turn.bombsStartState)[i];
             bomb->visualTimeLeftToDefuse = r.timeLeftToDefuse;
-            // A bomb revealed during the turn hides until its reveal plays.
-            if (!bomb->isHidden && r.isHidden) bomb->isHidden = true;
+            // A bomb revealed during the turn hides until its reveal plays; the others only lose their pin.
+            if (!bomb->isHidden && r.isHidden)
+                bomb->hideMe();
+            else
+                bomb->hideMyPin();
         }
     }
     for (size_t i = 0; i < playerCharacters.size() && i < turn.playerCharactersStartState.size(); ++i) {
@@ -103,6 +119,11 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
         if (!pc) continue;
         const RecPcInfo& r = turn.playerCharactersStartState[i];
         pc->visualHealth = r.health;
+        // Killed or downed during the turn: he is shown as he began it until the recording says otherwise.
+        if ((pc->isDead() || pc->isDbno() || pc->isPermadead()) && r.health >= 1)
+            PlaybackShow::showStanding(*pc);
+        else if (pc->isPermadead() && r.isDbno)
+            PlaybackShow::showDown(*pc);
         if (pc->isExtracted && !r.isExtracted) pc->showMe();
     }
     for (size_t i = 0; i < enemyCharacters.size() && i < turn.enemyCharactersStartState.size(); ++i) {
@@ -110,6 +131,11 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
         if (!e) continue;
         const RecEnemyInfo& r = turn.enemyCharactersStartState[i];
         e->visualHealth = r.health;
+        if (r.health > 0 || turn.whichTurn == 0) {
+            if (e->isDead() && !e->isPooled) PlaybackShow::showStanding(*e);
+            PlaybackShow::lookOf(*e).confused = r.isFlashed;
+            e->isFlashed = r.isFlashed;
+        }
         if (!e->isHidden && r.isHidden) e->hideMe();
     }
     if (WorldDoor::worldDoors) {
@@ -128,6 +154,21 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
     }
 }
 
+void GameManager::showExtractionEnding(bool on) {
+    if (GameCamera* gc = gameCamera.get()) {
+        if (engine::Camera* own = gc->ownCamera()) own->setEnabled(!on);
+        if (on)
+            if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(false);
+    }
+    if (engine::Camera* close = extractionCam.get()) close->setEnabled(on);
+    if (engine::Camera* back = levelManager ? levelManager->extractionBackgroundCam.get() : nullptr)
+        back->setEnabled(on);
+    if (on)
+        showOverShoulderObjects();
+    else
+        hideOverShoulderObjects();
+}
+
 void GameManager::playbackFinalFrame() {
     GameRecording& rec = recording();
     RecTurn* turn = rec.CurrentTurn();
@@ -139,15 +180,25 @@ void GameManager::playbackFinalFrame() {
             timeToFadeBlack = 1;
         }
     }
-    auto placeLast = [&](Character& c) {
+    auto placeLast = [&](Character& c, bool inTheFight) {
         const RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
         if (path && !path->waypoints.empty()) applySample(c, path->waypoints.back());
         c.isFiddling = false;
+        // A soldier's throw pose ends with the turn.
+        if (const PlaybackShow::Look* look = PlaybackShow::findLook(c);
+            c.isPlayer() && look && (look->overrideMode == 5 || look->overrideMode == 6))
+            PlaybackShow::lookOf(c).overrideMode = 0;
+        // Two times in three a gun still firing at the last tick shows its flash once more.
+        if (inTheFight && c.isShooting && engine::Random::Cosmetic().Range(0, 3) != 0) {
+            if (Gun* gun = c.myGun.get()) gun->fakeMuzzleFlash();
+            PlaybackShow::add(PlaybackShow::Cue::MuzzleFlash, "", ShownPoints::muzzlePoint(c)).on =
+                engine::Ref<Character>(&c);
+        }
     };
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-        if (pc) placeLast(*pc);
+        if (pc) placeLast(*pc, !pc->isOutOfTheGame());
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
-        if (e) placeLast(*e);
+        if (e) placeLast(*e, e->isAlive());
     // Events of the last tick that a long frame skipped still run.
     PlaybackShow::playbackSeconds = rec.currentPlaybackTime * GameRecording::recordingDeltaTime;
     PlaybackShow::instantReplay = doingInstantReplay;
@@ -157,7 +208,9 @@ void GameManager::playbackFinalFrame() {
 
 void GameManager::DampenTime(float val) {
     const float v = std::clamp(val, 0.0f, 1.0f);
-    engine::Time::setTimeScale(1 + (0.1f - 1) * v);
+    const float scale = 1 + (0.1f - 1) * v;
+    if (engine::AudioCategory* sfx = engine::AudioController::GetCategory("SFX")) sfx->setPitch(scale);
+    engine::Time::setTimeScale(scale);
 }
 
 void GameManager::DampingDone() {
@@ -175,11 +228,17 @@ void GameManager::actionsDoneStartPlanning() {
     if (hasWon() || hasLost()) {
         betweenTurnCountdown = 0;
     } else if (playedFirstReplay) {
+        showExtractionCellVisuals();
+        showBombCellVisuals();
         state = GameState::ChoosingForTactic;
     } else {
         ++currentTurn;
+        Hublane::Event("{hublane:event.phasestart:phase starts, parameter is the number of the current phase}",
+                       float(currentTurn));
         enemiesKilledInTurn = 0;
         betweenTurnCountdown = 3;
+        announcePlanningPhase();
+        WorldDoor::ToggleHighlighters(true);
     }
 }
 

@@ -4,9 +4,13 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/audio/AudioCategory.h"
 #include "engine/audio/AudioController.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "mission/PlaybackShow.h"
+#include "planning/ZedezuingReorderer.h"
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/Hud_TacOverlay.h"
@@ -54,8 +58,31 @@ void GameManager::instantReplayDone() {
     // After the mission's end the playback's end returns to GameOver by itself.
     if (missionOver) return;
     doingInstantReplay = false;
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get(); hud && !TutorialRunning())
-        hud->replayButtonShown = true;
+    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    if (hud && !TutorialRunning()) hud->replayButtonShown = true;
     engine::Time::setTimeScale(kPlanningTimeScale);
+    if (GameCamera* gc = gameCamera.get()) {
+        if (ActionCamera* killCam = gc->actionCam.get())
+            if (engine::Camera* cam = killCam->gameObject()->GetComponent<engine::Camera>()) cam->setEnabled(false);
+        if (engine::Camera* own = gc->ownCamera()) own->setEnabled(true);
+        if (engine::Camera* overall = gc->overall.get()) overall->setEnabled(true);
+    }
     hideOverShoulderObjects();
+    // The replay showed the turn's deaths again: whoever is still in the game stands once more, the last
+    // portrait first.
+    std::vector<int32_t> bySlot;
+    if (hud && hud->doorEntryManager && hud->doorEntryManager->reorderer &&
+        hud->doorEntryManager->reorderer->reversePortraitLocations.size() == size_t(ZedezuingReorderer::kSlots))
+        bySlot = hud->doorEntryManager->reorderer->reversePortraitLocations;
+    else
+        bySlot = ZedezuingReorderer::soldiersBySlot(ZedezuingReorderer::storedLocations());
+    for (auto slot = bySlot.rbegin(); slot != bySlot.rend(); ++slot) {
+        PlayerCharacter* pc = size_t(*slot) < playerCharacters.size() ? playerCharacters[size_t(*slot)].get() : nullptr;
+        if (!pc || pc->isOutOfTheGame()) continue;
+        // The death look the replay left (its name label is down with it) is undone.
+        if (const PlaybackShow::Look* look = PlaybackShow::findLook(*pc); look && (look->dead || look->down))
+            pc->reviveAfterReplay();
+    }
+    // Planning goes on where it was: the focused soldier's order is open again.
+    if (PlayerCharacter* focused = currentlyFocusedOnSoldier.get()) FocusOnSoldierNoCameraMove(*focused);
 }

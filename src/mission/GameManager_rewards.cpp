@@ -375,8 +375,24 @@ void GameManager::gameWon() {
     AAR::eTotalDamageTaken = damage;
     AchievementManager::missionCompleted();
     AchievementManager::boss(AAR::eTimeTaken);
+    int32_t kills = 0;
+    for (int32_t k : AAR::eEnemiesKilled) kills += k;
+    // A soldier lost for good spoils a perfect mission too.
     if (AAR::eSoldiersWounded + AAR::eSoldiersCritical + AAR::eSoldiersDead == 0)
-        AchievementManager::perfectMission(int(enemyCharacters.size()));
+        AchievementManager::perfectMission(kills);
+    if (AAR::eSoldiersCritical == 3)
+        for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+            if (pc && pc->isAlive() && float(pc->health) <= 0.25f * float(pc->maxHealth))
+                AchievementManager::barelyMadeIt();
+    Hublane::Event("Mission Complete {Mission: " + (missions ? missions->activeMissionCategory.value_or("") : "") +
+                   missionName +
+                   ", Difficulty: " + std::to_string(missions ? missions->activeMissionDifficulty : difficulty) +
+                   ", Time Taken: " + std::to_string(AAR::eTimeTaken) + ", Success: Win, Soldiers Killed: " +
+                   std::to_string(AAR::eSoldiersCritical) + ", Soldiers Wounded: " +
+                   std::to_string(AAR::eSoldiersWounded) + ", Defibrillators Used: " +
+                   std::to_string(numDefibsUsed) + ", Zedezu Charges Used: " +
+                   std::to_string(numZedezuingChargesUsed) + ", Used UAV?: " + (usedUAV ? "Yes" : "No") +
+                   ", Enemies Killed: " + std::to_string(kills) + "}");
     const AchievementManager::GameProgress after = AchievementManager::getGameProgress();
     if (!before.GetLocationProgress(PlayerValues::currentMissionLocation).allComplete() &&
         after.GetLocationProgress(PlayerValues::currentMissionLocation).allComplete()) {

@@ -4,6 +4,9 @@
 
 #include "ai/EnemyCharacter.h"
 #include "ai/EnemySpawnPoint.h"
+#include "campaign/AchievementManager.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataMissions.h"
 #include "combat/CharacterInfo.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Squad.h"
@@ -22,6 +25,8 @@
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "mission/PlayerSpawnPoint.h"
+#include "mission/RecEvent.h"
+#include "mission/RecEventSightLineTargeting.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
 #include "planning/TutorialManager.h"
@@ -88,8 +93,9 @@ void GameManager::setUpMission() {
     rand = TutorialRunning() ? engine::MersenneTwister(666u) : engine::MersenneTwister(game().NextUInt());
     isFirstTurn = true;
     hideOverShoulderObjects();
-    // Damage tickers: the stored "DamageTickers" switch is read by the gunshot events once they exist.
+    RecEventGunshot::showTickers = ZiruvOrava::GetInt("DamageTickers", 1) == 1;
     Hublane::Event("{hublane:event.missionstart:any mission starts}");
+    sendLocationEvents();
     if (!levelManager) levelManager = LevelManager::FindInScene();
     if (!levelManager) return;
     LevelManager& level = *levelManager;
@@ -108,10 +114,12 @@ void GameManager::setUpMission() {
         hud->timeRemainingShown = false;
     }
     enemySpawnPool.clear();
-    if (doingExtraction() && !level.extractionZones.empty())
-        extractionZone =
-            level.extractionZones[size_t(game().Range(0, int(level.extractionZones.size())))].zone;
-    else if (doingExtraction())
+    if (doingExtraction() && !level.extractionZones.empty()) {
+        const LevelManager::ExtractionZone& chosen =
+            level.extractionZones[size_t(game().Range(0, int(level.extractionZones.size())))];
+        extractionZone = chosen.zone;
+        extractionCam = chosen.cam;
+    } else if (doingExtraction())
         Log::Error("the extraction mission's level has no extraction zone");
     missionEvents = level.eventsFor(difficulty);
     spawnBombs();
@@ -129,6 +137,50 @@ void GameManager::setUpMission() {
     if (hud) hud->gameManager = this;
     enterFirstState();
     setUpExtractionMode();
+}
+
+void GameManager::sendLocationEvents() const {
+    using Location = PlayerValues::LocationId;
+    const std::optional<std::string>& active = RurozData::Instance()->CreateMissionObject()->activeMissionName;
+    const bool bonus = active && active->find('6') != std::string::npos;
+    auto byMode = [](const char* hunt, const char* bomb, const char* escape) {
+        if (doingBombDefusal())
+            Hublane::Event(bomb);
+        else if (doingExtraction())
+            Hublane::Event(escape);
+        else
+            Hublane::Event(hunt);
+    };
+    switch (PlayerValues::currLocationId()) {
+        case Location::Kabul:
+            if (!bonus) return;
+            Hublane::Event("{hublane:event.playbonusafghanistan:plays any of the bonus expansion levels for Afghanistan}");
+            byMode("{hublane:event.playbonusafghanistanterrorist:plays a terrorist hunt mission on any of the bonus "
+                   "expansion levels for Afghanistan}",
+                   "{hublane:event.playbonusafghanistanbomb:plays a bomb mission on any of the bonus expansion levels "
+                   "for Afghanistan}",
+                   "{hublane:event.playbonusafghanistanescape:plays an escape mission on any of the bonus expansion "
+                   "levels for Afghanistan}");
+            return;
+        case Location::Turkey:
+            if (!bonus) return;
+            Hublane::Event("{hublane:event.playbonusturkey:plays any of the bonus expansion levels for Turkey}");
+            byMode("{hublane:event.playbonusturkeyterrorist:plays a terrorist hunt mission on any of the bonus "
+                   "expansion levels for Turkey}",
+                   "{hublane:event.playbonusturkeybomb:plays a bomb mission on any of the bonus expansion levels for "
+                   "Turkey}",
+                   "{hublane:event.playbonusturkeyescape:plays an escape mission on any of the bonus expansion levels "
+                   "for Turkey}");
+            return;
+        case Location::SouthAfrica:
+            Hublane::Event("{hublane:event.playsouthafricamission:plays any South African mission}");
+            byMode("{hublane:event.playsouthafricalterrorist:plays any South African terrorist hunt level}",
+                   "{hublane:event.playsouthafricabomb:plays any South African bomb level}",
+                   "{hublane:event.playsouthafricaescape:plays any South African escape plan level}");
+            return;
+        default:
+            return;
+    }
 }
 
 void GameManager::spawnBombs() {
@@ -238,6 +290,7 @@ void GameManager::spawnSoldiers() {
         }
         pc->AssignInvSlot0(pc->myLoadout.invSlot0);
         pc->AssignInvSlot1(pc->myLoadout.invSlot1);
+        pc->loadMyGear();
         pc->Init();
         soldierNames[i] = upper(pc->myInfo->lastName);
         pc->enemyKills.assign(enemyCharacters.size(), false);
@@ -326,13 +379,19 @@ std::string GameManager::squadSetupString() const {
             text = "NavySeals";
             break;
         case 2:
+            AchievementManager::madeSF();
             text = "SF";
             break;
         case 3:
+            AchievementManager::madeRangers();
             text = "ArmyRangers";
             break;
         case 4:
+            AchievementManager::madeJTF2();
             text = "JTF2";
+            break;
+        case 8:
+            AchievementManager::madeQuennicksShard();
             break;
         default:
             break;
@@ -440,6 +499,9 @@ void GameManager::setUpExtractionMode() {
                 if (near->isDoorClosed()) near->startDoorOpen(game().Range(0, 4) < 2, &pc);
         }
         pc.recalculateVisibleCells();
+        // The squad starts among them: every enemy knows where each soldier stands.
+        for (auto& ec : enemyCharacters)
+            if (ec && !ec->isPooled) ec->knowledge.seeSoldier(pc);
     }
     revealingDudes = false;
     for (auto& ec : enemyCharacters) {
@@ -455,7 +517,12 @@ void GameManager::setUpExtractionMode() {
             }
         }
         ec->angleOfView = view;
-        ec->isAlerted = true;
+        ec->becomeAlerted();
+        if (ec->isMarksman)
+            RecEventSightLineTargeting::sightLineTargeting(*ec, ec->personShootingAt.get());
+        else
+            ec->setCrouchingState();
+        if (ec->personality) ec->personality->specialKnowledge.gainsFullKnowedgeOfPlayersSeen = true;
     }
     showExtractionCellVisuals();
 }
@@ -467,9 +534,18 @@ void GameManager::showExtractionCellVisuals() {
 
 void GameManager::showBombCellVisuals() {
     if (!doingBombDefusal()) return;
+    // The markers stand where a soldier defuses from: beside every visible bomb still to defuse.
     for (auto& b : bombs)
-        if (b && !b->isHidden)
-            for (GridCell* cell : b->myGridCells) bombCellVisuals.push_back(cell);
+        if (b && !b->isHidden && b->isntDefused())
+            for (GridCell* cell : b->adjacentCells()) bombCellVisuals.push_back(cell);
+}
+
+void GameManager::hideBombCellVisuals() {
+    if (doingBombDefusal()) bombCellVisuals.clear();
+}
+
+void GameManager::hideExtractionCellVisuals() {
+    if (doingExtraction()) extractionCellVisuals.clear();
 }
 
 void GameManager::spawnNewEnemies(Bomb* b) {

@@ -106,6 +106,36 @@ json enemyMarker(const LevelBuilder::Enemy& e) {
     }
     return marker(e.name, e.place, component);
 }
+
+// The extraction win's close-up, looking down on the zone from its low-z side, and the background camera
+// that fills the screen behind it with its clear colour alone.
+json extractionCameras(const LevelBuilderRooms::Rect& zone) {
+    const float cx = 0.5f * float(zone.bottomLeft.x + zone.upperRight.x);
+    const float cz = 0.5f * float(zone.bottomLeft.z + zone.upperRight.z);
+    json close = {{"name", "Extraction Cam"},
+                  {"position", json::array({cx, 6.0, cz - 6})},
+                  {"rotation", json::array({40, 0, 0})},
+                  {"components", json::array({{{"type", "Camera"}, {"fieldOfView", 50}, {"depth", 1}}})}};
+    json back = {{"name", "Extraction Background Cam"},
+                 {"position", json::array({cx, 6.0, cz - 6})},
+                 {"components", json::array({{{"type", "Camera"}, {"cullingMask", 0}, {"depth", 0}}})}};
+    return json::array({std::move(close), std::move(back)});
+}
+
+// The door object of a door cell. An outer door is breached from the yard: its leaf swings to the side a
+// soldier walking in from the yard opens it to (a move heading between 135 and 315 degrees opens it to the
+// secondary side).
+json worldDoor(const LevelBuilderRooms::Door& door) {
+    bool secondary = false;
+    if (door.isOuter()) {
+        const LevelCell from = door.yardSides.front();
+        const int32_t dx = door.cell.x - from.x, dz = door.cell.z - from.z;
+        secondary = dz < 0 || dx < 0;
+    }
+    return {{"name", "Door " + std::to_string(door.cell.x) + "," + std::to_string(door.cell.z)},
+            {"position", position(door.cell)},
+            {"components", json::array({{{"type", "WorldDoor"}, {"zedezuIsSecondary", secondary}, {"isMetal", false}}})}};
+}
 }  // namespace
 
 std::string LevelBuilder::FormatDocument(const nlohmann::json& document) {
@@ -212,8 +242,10 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
                                                           {"timeToDefuseBomb", 10}}})}});
         }
     }
-    if (options.mode == Mode::Extraction && plan.extractionZone)
-        manager["extractionZones"] = json::array({{{"zone", "Extraction"}}});
+    if (options.mode == Mode::Extraction && plan.extractionZone) {
+        manager["extractionZones"] = json::array({{{"zone", "Extraction"}, {"cam", "Extraction Cam"}}});
+        manager["extractionBackgroundCam"] = "Extraction Background Cam";
+    }
 
     json missionChildren = json::array();
     missionChildren.push_back({{"name", "Stacks"}, {"children", stacks}});
@@ -222,8 +254,10 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
     if (!starts.empty()) missionChildren.push_back({{"name", "Starts"}, {"children", starts}});
     if (!bombs.empty()) missionChildren.push_back({{"name", "Bombs"}, {"children", bombs}});
     if (!events.empty()) missionChildren.push_back({{"name", "Events"}, {"children", events}});
-    if (options.mode == Mode::Extraction && plan.extractionZone)
+    if (options.mode == Mode::Extraction && plan.extractionZone) {
         missionChildren.push_back(zone("Extraction", *plan.extractionZone));
+        for (json& cam : extractionCameras(*plan.extractionZone)) missionChildren.push_back(std::move(cam));
+    }
     missionChildren.push_back(zone("Bounds", {{0, 0}, {plan.grid.width() - 1, plan.grid.height() - 1}}));
 
     json level = {{"name", "Level"}, {"children", json::array()}};
@@ -231,6 +265,10 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
         {{"name", "Grid"},
          {"components",
           json::array({{{"type", "GridManager"}, {"gridResource", "Levels/" + id + "/grid"}}})}});
+    // Every door cell has its door object, which keeps and records the door's state; the grid comes first.
+    json doors = json::array();
+    for (const LevelBuilderRooms::Door& door : plan.rooms.doors) doors.push_back(worldDoor(door));
+    if (!doors.empty()) level["children"].push_back({{"name", "Doors"}, {"children", doors}});
     level["children"].push_back({{"name", "Rooms"}, {"children", rooms}});
     if (!spots.empty()) level["children"].push_back({{"name", "TacticalPositions"}, {"children", spots}});
     level["children"].push_back(

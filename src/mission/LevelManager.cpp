@@ -2,6 +2,7 @@
 
 #include "ai/EnemySpawnPoint.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "mission/BombSpawnPoint.h"
@@ -81,8 +82,14 @@ void LevelManager::resolve() {
     extractionMSpawns = resolveList<PlayerSpawnPoint>(extractionMSpawnNames, "extractionMSpawns");
     extractionHSpawns = resolveList<PlayerSpawnPoint>(extractionHSpawnNames, "extractionHSpawns");
     extractionVHSpawns = resolveList<PlayerSpawnPoint>(extractionVHSpawnNames, "extractionVHSpawns");
-    for (ExtractionZone& zone : extractionZones)
+    for (ExtractionZone& zone : extractionZones) {
         zone.zone = resolveOne<Zone>(zone.zoneName, "extraction zone");
+        zone.cam = resolveOne<engine::Camera>(zone.camName, "extraction zone camera");
+        // Off until the extraction win's ending switches it on.
+        if (engine::Camera* cam = zone.cam.get()) cam->setEnabled(false);
+    }
+    extractionBackgroundCam = resolveOne<engine::Camera>(extractionBackgroundCamName, "extractionBackgroundCam");
+    if (engine::Camera* cam = extractionBackgroundCam.get()) cam->setEnabled(false);
     if (!overShoulderObjectNames.empty()) {
         overShoulderObjects.emplace();
         for (const std::string& name : overShoulderObjectNames) {

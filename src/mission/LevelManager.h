@@ -13,6 +13,9 @@
 #include "engine/math/Vector3.h"
 #include "mission/GameManager.h"
 
+namespace engine {
+class Camera;
+}
 class BombSpawnPoint;
 class EnemySpawnPoint;
 class MissionEvent;
@@ -59,11 +62,14 @@ public:
     };
     struct ExtractionZone {
         engine::Ref<Zone> zone;
-        std::string zoneName;
+        // The close-up camera of the extraction win's ending; switched off until then.
+        engine::Ref<engine::Camera> cam;
+        std::string zoneName, camName;
 
         template <class S, class V>
         static void VisitFields(S& s, V& visit) {
             visit("zone", s.zoneName);
+            visit("cam", s.camName);
         }
     };
 
@@ -98,6 +104,8 @@ public:
           hardPercForBombWave2 = 0.7f, vryHrdPercForBombWave2 = 0.7f;
     engine::Ref<Room> room;
     engine::Ref<Zone> wholeZone;
+    // Drawn behind the extraction close-up while the extraction win's ending plays.
+    engine::Ref<engine::Camera> extractionBackgroundCam;
     float veryEasyOptimalTime = 20, easyOptimalTime = 20, mediumOptimalTime = 20, hardOptimalTime = 20,
           veryHardOptimalTime = 20;
     int32_t veryEasySilver = 75, easySilver = 80, mediumSilver = 90, hardSilver = 110, veryHardSilver = 150;
@@ -106,7 +114,7 @@ public:
     // The stored paths of the object lists above.
     std::vector<std::string> overShoulderObjectNames, bombSpawnEnemyTypeNames, extractionVESpawnNames,
         extractionESpawnNames, extractionMSpawnNames, extractionHSpawnNames, extractionVHSpawnNames;
-    std::string roomName, wholeZoneName;
+    std::string roomName, wholeZoneName, extractionBackgroundCamName;
     // The stored paths of the five event lists, very easy first.
     std::array<std::vector<std::string>, 5> eventNames;
 
@@ -119,6 +127,7 @@ public:
         visit("useInitialCamRotation", s.useInitialCamRotation);
         visit("initialCameraRotation", s.initialCameraRotation);
         visit("overShoulderObjects", s.overShoulderObjectNames);
+        visit("extractionBackgroundCam", s.extractionBackgroundCamName);
         visit("hideOverShoulderViaLayer", s.hideOverShoulderViaLayer);
         visit("insertionPoints", s.insertionPoints, engine::ObjectList<GameManager::InsertionPoint>{});
         visit("zoomMax", s.zoomMax);

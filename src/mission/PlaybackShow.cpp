@@ -42,6 +42,22 @@ PlaybackShow::Effect& PlaybackShow::add(Cue cue, std::string name, engine::Vecto
     return effects.back();
 }
 
+void PlaybackShow::showStanding(Character& c) {
+    Look& look = lookOf(c);
+    look.down = false;
+    look.dead = false;
+    look.death.reset();
+    look.overrideMode = 0;
+}
+
+void PlaybackShow::showDown(Character& c) {
+    Look& look = lookOf(c);
+    look.down = true;
+    look.dead = false;
+    look.death.reset();
+    look.overrideMode = 12;
+}
+
 void PlaybackShow::clearForReplay() {
     effects.erase(
         std::remove_if(effects.begin(), effects.end(), [](const Effect& e) { return e.destroyOnReplay; }),

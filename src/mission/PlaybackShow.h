@@ -15,7 +15,8 @@ class GridCell;
 
 // What the playback of recorded events has put on screen, for the presentation to draw: the shown look of
 // each character, the effects, tickers, sounds and tracers with their places and playback times, the HUD's
-// status icons and the kill camera. Only playback writes it; the simulation never reads it, so a battle run
+// status icons and the kill camera. Playback writes it, and so do the restores outside it (showStanding,
+// showDown: a revive while planning, the turn-start restore); the simulation never reads it, so a battle run
 // headless with nothing drawn plays the same.
 class PlaybackShow {
 public:
@@ -100,6 +101,11 @@ public:
     static Look& lookOf(Character& c);
     static const Look* findLook(const Character& c);
     static Effect& add(Cue cue, std::string name, engine::Vector3 position);
+    // The character is shown standing: his death and down looks are undone (the figure drawing takes off
+    // the death pose and the down ring on its next frame).
+    static void showStanding(Character& c);
+    // The character is shown down again, lying in the down pose (override 12) with his ring.
+    static void showDown(Character& c);
     // The start of an instant replay: the effects a replay removes go; the rest of what was shown stays.
     static void clearForReplay();
     static void clear();

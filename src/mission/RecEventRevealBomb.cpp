@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
 #include "mission/Bomb.h"
 #include "mission/PlaybackShow.h"
 
@@ -13,4 +14,8 @@ void RecEventRevealBomb::execute() {
     auto& shown = PlaybackShow::shownBombs;
     if (std::none_of(shown.begin(), shown.end(), [&](const engine::Ref<Bomb>& b) { return b.get() == bomb; }))
         shown.emplace_back(bomb);
+    // The turn-start restore hid a bomb revealed during the turn until this moment.
+    bomb->isHidden = false;
+    for (const engine::Ref<engine::Renderer>& r : bomb->myRenderers)
+        if (r) r->setEnabled(true);
 }

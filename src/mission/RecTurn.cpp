@@ -35,6 +35,9 @@ void RecTurn::captureStartState(const GameManager& gm) {
         else
             enemyCharactersStartState.emplace_back(0, true, false);
     }
+    if (WorldDoor::worldDoors)
+        for (const engine::Ref<WorldDoor>& door : *WorldDoor::worldDoors)
+            if (const WorldDoor* d = door.get()) doorsStartState.emplace_back(d->myDoorState, d->secondary);
 }
 
 RecWaypointPath* RecTurn::path(Character::alignment alignment, int32_t recId) {

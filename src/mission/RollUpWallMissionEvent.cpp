@@ -24,6 +24,7 @@ void RollUpWallMissionEvent::eventStarted() {
     setCellsToChange();
     GameManager* gm = GameManager::m.get();
     if (!gm) return;
+    const std::vector<PlayerCharacter*> seen = soldiersInTriggerZones();
     for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;
@@ -31,7 +32,8 @@ void RollUpWallMissionEvent::eventStarted() {
                          [&](const engine::Ref<Zone>& z) { return z && z->IsCharacterInZone(*e); }))
             continue;
         enemiesToReveal.emplace_back(e);
-        e->isAlerted = true;
+        e->becomeAlerted();
+        for (PlayerCharacter* pc : seen) e->knowledge.seeSoldier(*pc, gainsFullKnowledge);
     }
 }
 
@@ -79,8 +81,12 @@ void RollUpWallMissionEvent::makeCellsPassable() {
         if (cell->gridCellWorld) engine::Object::Destroy(cell->gridCellWorld->gameObject());
         cell->gridCellWorld.reset();
     }
-    for (const engine::Ref<EnemyCharacter>& e : enemiesToReveal)
-        if (e) e->showMe();
+    for (const engine::Ref<EnemyCharacter>& ref : enemiesToReveal) {
+        EnemyCharacter* e = ref.get();
+        if (!e) continue;
+        e->showMe();
+        e->assignPursuitAI();
+    }
     for (const engine::Ref<engine::Object>& o : objectsToHideAtReveal)
         if (o) GameRecording::AddEvent(std::make_unique<RecEventHideObject>(*o));
 }

@@ -42,7 +42,8 @@ void WorldDoor::Awake() {
         myGridCell = grids->grid().get(x, z);
         if (myGridCell) {
             myGridCell->worldDoor = this;
-            shownState = myGridCell->myDoorState;
+            // The door starts as its cell: an open or locked doorway is open or locked from the first turn.
+            myDoorState = shownState = myGridCell->myDoorState;
         }
     } else if (grids && grids->hasGrid()) {
         engine::Log::Warning("door " + name() + " stands outside the grid; it is bound to no cell");

@@ -217,5 +217,8 @@ TEST_F(ShotTest, InTheTrainingMissionEnemiesAlwaysMissAndTheSquadAlwaysCrits) {
     EXPECT_EQ(gunshots()[0]->tag, "crit");
     EXPECT_EQ(gunshots()[1]->damage, 0) << "a miss";
     EXPECT_EQ(s.health, 100000);
-    EXPECT_EQ(GameManager::m->rand.genrand_int32(), untouched.genrand_int32()) << "no outcome was drawn";
+    // Each shot still takes its first draw, though the outcome is fixed.
+    untouched.NextSingle();
+    untouched.NextSingle();
+    EXPECT_EQ(GameManager::m->rand.genrand_int32(), untouched.genrand_int32()) << "one draw a shot";
 }

@@ -129,6 +129,20 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
             if (ComponentOf(*o, marker) && !grid->isFloor(CellOf(*o)))
                 problem(std::string(marker) + " " + path + " does not stand on floor");
     }
+    // Every door cell has exactly one door object, which keeps and records its state.
+    std::map<std::pair<int32_t, int32_t>, int> doorObjects;
+    for (const auto& [path, o] : objects)
+        if (ComponentOf(*o, "WorldDoor")) {
+            const LevelCell c = CellOf(*o);
+            if (!grid->inside(c) || !LevelBuilderGrid::IsDoor(grid->at(c)))
+                problem("door object " + path + " stands on no door cell");
+            ++doorObjects[{c.x, c.z}];
+        }
+    for (int32_t z = 0; z < grid->height(); ++z)
+        for (int32_t x = 0; x < grid->width(); ++x)
+            if (LevelBuilderGrid::IsDoor(grid->at(x, z)) && doorObjects[{x, z}] != 1)
+                problem("the door cell " + std::to_string(x) + "," + std::to_string(z) + " has " +
+                        std::to_string(doorObjects[{x, z}]) + " door objects");
     if (!manager) return {level + ": no LevelManager"};
     auto named = [&](const json& name, const std::string& type) -> const json* {
         auto it = objects.find(managerPath + name.get<std::string>());

@@ -37,7 +37,7 @@ namespace {
 
 // The digest of the recording of tests/smoke/killhouse.orders on Killhouse, seed 5, four turns. A change
 // of any rule the battle runs on changes it: then say in the commit why the recording changed.
-constexpr uint64_t kGoldenRecording = 0xe31152ae21acdb4eull;
+constexpr uint64_t kGoldenRecording = 0xa327de3e1c44b949ull;
 
 std::string SmokeOrders() {
     return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";

@@ -70,9 +70,9 @@ TEST_F(TutorialHeadlessTest, TheGuidedTurnsArePlayedToTheWin) {
     const std::vector<std::string> lines = play();
     EXPECT_EQ(errors, "");
     ASSERT_EQ(lines.size(), 5u);
-    // Two enemies fall in turn 1; enemy 2 ends turn 2 behind the west hall's door frame, out of sight, and
-    // falls with enemy 4 in turn 3; the last falls in turn 4.
-    const char* kills[] = {"kills 2", "kills 1", "kills 2", "kills 1"};
+    // Two enemies fall in turn 1 and two in turn 2 (a soldier's shot gives its target no turn toward him, so
+    // enemy 2 stays in sight); enemy 4 falls in turn 3 and the last in turn 4.
+    const char* kills[] = {"kills 2", "kills 2", "kills 1", "kills 1"};
     for (size_t t = 0; t < 4; ++t) {
         EXPECT_TRUE(startsWith(lines[t], "turn " + std::to_string(t + 1) + ": soldiers up 4/4")) << lines[t];
         EXPECT_NE(lines[t].find(kills[t]), std::string::npos) << lines[t];

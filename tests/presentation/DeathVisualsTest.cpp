@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,9 @@ TEST_F(DeathVisualsTest, TheFallPlaysOverTimeFromUprightToLying) {
         }
         EXPECT_FLOAT_EQ(lastTilt, 90.f) << "anim " << anim;
     }
-    EXPECT_LT(DeathVisuals::Fall(1, 2).pitch, 0.f);
-    EXPECT_GT(DeathVisuals::Fall(1, 3).pitch, 0.f);
+    // Each falls the way its name says: fallForward and fallForward2 forward, fallBackward and fallOnButt back.
+    for (auto [anim, forward] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}})
+        EXPECT_EQ(DeathVisuals::Fall(1, anim).pitch > 0.f, forward) << "anim " << anim;
 
     // On the figure, driven by the frame clock: part way down after a few frames, lying once the clip ends,
     // and on his feet again when revived.
@@ -134,8 +136,8 @@ TEST_F(DeathVisualsTest, ABodyFallingIntoAWallStaysOutOfIt) {
     pc.transform().setPosition(floor->position());
     pc.transform().setEulerAngles({0, 0, 0});
     const float wallFace = wall->position().z - 0.5f;
-    // Forward falls (odd) topple toward the wall.
-    DeathVisuals::defeatVisual(pc, DeathAction(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 3));
+    // A forward fall (fallForward2) topples toward the wall.
+    DeathVisuals::defeatVisual(pc, DeathAction(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 2));
     const float start = engine::Time::time();
     float deepest = -1e9f;
     while (engine::Time::time() < start + DeathVisuals::kFallSeconds + 0.1f) {

@@ -95,7 +95,8 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     pc.isGunUp = true;
     const Png aiming = shoot("aiming");
     pc.isGunUp = false;
-    DeathAction death(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 3);
+    // A forward fall (fallForward2): away from the camera, out of the chest's place.
+    DeathAction death(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 2);
     DeathVisuals::defeatVisual(pc, death);
     const float fell = engine::Time::time();
     while (engine::Time::time() < fell + DeathVisuals::kFallSeconds * 0.4f) engine::World::RunFrame();

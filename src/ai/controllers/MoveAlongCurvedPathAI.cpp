@@ -202,7 +202,7 @@ void MoveAlongCurvedPathAI::changeCell(GridCell* current) {
 void MoveAlongCurvedPathAI::rotateOnTheSpot() {
     Character& c = *character;
     if (Turning::reached(c.directionOfView, angleRotatingTo)) {
-        if (endPlace) c.directionOfView = c.desiredDirectionOfView = endPlace->rot;
+        if (endPlace) c.directionOfView = c.desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
         c.moveDone();
         endAction();
         return;
@@ -237,12 +237,12 @@ void MoveAlongCurvedPathAI::doneNextFrameTick() {
     Character* c = character.get();
     if (!c || c->isDefusing || !useFinalRotation || c->personShootingAt || c->rotatingToFaceGuy || !endPlace)
         return;
-    c->desiredDirectionOfView = endPlace->rot;
+    c->desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
     if (!Turning::reached(c->directionOfView, endPlace->rot)) {
         doneRotatingToFinal = false;
         Turning::toward(*c, endPlace->rot);
     } else if (!doneRotatingToFinal) {
-        c->directionOfView = endPlace->rot;
+        c->directionOfView = Character::WrapFacing(endPlace->rot);
         doneRotatingToFinal = true;
         // Doors, leaning and crouching are decided again for the final facing.
         endAction();

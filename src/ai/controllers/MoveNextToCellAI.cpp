@@ -203,15 +203,15 @@ void MoveNextToCellAI::changeCell(GridCell* current) {
 
 void MoveNextToCellAI::rotateOnTheSpot() {
     Character& c = *character;
-    if (endPlace) c.desiredDirectionOfView = endPlace->rot;
+    if (endPlace) c.desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
     if (Turning::reached(c.directionOfView, angleRotatingTo)) {
-        if (endPlace) c.directionOfView = endPlace->rot;
+        if (endPlace) c.directionOfView = Character::WrapFacing(endPlace->rot);
         c.moveDone();
         endAction();
         return;
     }
-    c.directionOfView =
-        engine::Mathf::LerpAngle(c.directionOfView, angleRotatingTo, GameRecording::recordingDeltaTime * 5);
+    c.directionOfView = Character::WrapFacing(
+        engine::Mathf::LerpAngle(c.directionOfView, angleRotatingTo, GameRecording::recordingDeltaTime * 5));
 }
 
 void MoveNextToCellAI::endAction() {

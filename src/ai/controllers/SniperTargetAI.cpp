@@ -3,8 +3,10 @@
 #include "campaign/PostActionPopup.h"
 #include "combat/Character.h"
 #include "combat/equipment/EquipmentPiece.h"
+#include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "mission/PlaybackShow.h"
 
 namespace {
 
@@ -36,6 +38,13 @@ void SniperTargetAI::beginRound() {
         return;
     }
     strikeDamage = engine::Random::Game().Range(250, 351);
+    // Shown at once, outside the recording: the strike's critical ticker over the enemy and the shot's crack.
+    const engine::Vector3 at = enemy->virtuaMan ? enemy->virtuaMan->transform().position()
+                                                : enemy->transform().position();
+    engine::Random& looks = engine::Random::Cosmetic();
+    const engine::Vector3 offset{looks.Range(-0.5f, 0.5f), looks.Range(2.0f, 2.5f), looks.Range(-0.5f, 0.5f)};
+    PlaybackShow::add(PlaybackShow::Cue::Ticker, "crit", at + offset).amount = strikeDamage;
+    PlaybackShow::add(PlaybackShow::Cue::Sound, "M4Shot", at);
     enemy->takeDamage(strikeDamage, Character::damageType::sniper, engine::Vector3{0, 0, 0}, c);
     if (enemy->isDead()) ++c->numKills;
 }

@@ -12,7 +12,7 @@ float Turning::difference(float a, float b) {
 }
 
 void Turning::toward(Character& c, float target) {
-    c.desiredDirectionOfView = target;
+    c.desiredDirectionOfView = Character::WrapFacing(target);
     c.directionOfView =
-        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5);
+        Character::WrapFacing(engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
 }

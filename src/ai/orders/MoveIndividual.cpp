@@ -60,7 +60,8 @@ void MoveIndividual::computeSuppressedCells() {
 }
 
 void MoveIndividual::execute() {
-    AchievementManager::useTactic();
+    // Only suppressing counts as a tactic; a plain move or hold does not.
+    if (isSuppressing) AchievementManager::useTactic();
     clearVisuals();
 }
 

@@ -17,6 +17,7 @@
 #include "combat/equipment/Vest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
@@ -183,7 +184,7 @@ void BuildGear(Object& root, const RurozListDataGear& entry) {
     BuildGearLook(root, entry);
     Gear* gear = AddGear(root, entry.gearType);
     gear->equipmentId = entry.gameObject()->name();
-    gear->health = int32_t(entry.health);
+    gear->health = engine::Mathf::RoundToInt(entry.health);
     gear->speedImpact = entry.speedImpact;
     gear->statBonuses = entry.statBonuses;
     if (auto* uniform = dynamic_cast<TorsoWear*>(gear)) {
@@ -247,6 +248,23 @@ engine::Templates::Builder BuilderFor(const std::string& path) {
 
 bool EquipmentModels::Exists(const std::string& path) {
     return engine::Templates::Exists(path) || BuilderFor(path);
+}
+
+RurozListDataGear* EquipmentModels::FindWorn(const std::string& category, const std::string& id) {
+    RurozListData* list = RurozData::Instance()->GetRurozListData(category);
+    if (!list || id.empty()) return nullptr;
+    list->CheckData();
+    const bool byVariant = category == "GearUniforms" || category == "GearHelmets";
+    RurozListDataGear* found = nullptr;
+    for (RurozListDataItem* item : list->data) {
+        auto* gear = dynamic_cast<RurozListDataGear*>(item);
+        if (!gear) continue;
+        bool match = Named(*gear, id);
+        if (byVariant)
+            for (const auto& v : gear->variantData) match = match || v.prefab == id;
+        if (match) found = gear;
+    }
+    return found;
 }
 
 const engine::Object* EquipmentModels::Load(const std::string& path) {

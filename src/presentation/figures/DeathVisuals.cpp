@@ -86,7 +86,8 @@ DeathVisuals::FallPose DeathVisuals::Fall(float seconds, int32_t deathAnim) {
     const float u = std::clamp(seconds / kFallSeconds, 0.0f, 1.0f);
     // The body gathers speed as it goes, as a toppling body does.
     const float eased = u * u;
-    const float side = deathAnim % 2 == 0 ? -1.0f : 1.0f;
+    // 1 and 2 (fallForward, fallForward2) fall forward; 3 and 4 (fallBackward, fallOnButt) backward.
+    const float side = deathAnim == 3 || deathAnim == 4 ? -1.0f : 1.0f;
     // Lying, the torso's thickness keeps it off the floor and it rests a little beyond its feet.
     return {90.0f * side * eased, {0, 0.14f * eased, 0.9f * side * eased}};
 }

@@ -166,6 +166,8 @@ void Hud_TacOverlay::followTransitions() {
                                     before == S::FocusedOnSoldier || before == S::ViewingInfo;
         // A new planning phase starts from fresh menu choices.
         if (planningNow && !planningBefore && menu) menu->resetCurrChoices();
+        // The bar's order icons follow the orders the new phase starts with (after a turn or a replay).
+        if (planningNow && !planningBefore && bar) bar->UpdateManBarTactics();
         if (now == S::PreCalculating) {
             if (bar) {
                 bar->stopShowingDefibIcons();

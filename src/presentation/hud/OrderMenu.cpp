@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "ai/orders/Regeneration.h"
 #include "ai/orders/Tactic.h"
 #include "ai/orders/TacticHelper.h"
 #include "combat/PlayerCharacter.h"
@@ -584,11 +583,7 @@ void OrderMenu::pressTactic1(int i) {
 }
 
 void OrderMenu::startRegeneration() {
-    GameManager* gm = GameManager::m.get();
-    PlayerCharacter* s = gm ? gm->currentlyFocusedOnSoldier.get() : nullptr;
-    if (!s) return;
-    // A copy of the remembered one would bring nothing back: the order has no plan.
-    gm->openOrder(*s, std::make_unique<Regeneration>(*s), rememberedRegeneration_);
+    if (GameManager* gm = GameManager::m.get()) gm->startChoosingForRegeneration();
 }
 
 void OrderMenu::pressTactic2(int i) {

@@ -78,6 +78,5 @@ private:
     void refillClassOrders(PlayerCharacter& s);
     void refillItems(PlayerCharacter& s);
 
-    engine::Ref<Tactic> rememberedRegeneration_;
     std::array<Tooltip, 4> tooltips_;  // class order 1, 2, item 1, 2
 };

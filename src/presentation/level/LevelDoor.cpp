@@ -1,15 +1,12 @@
 #include "presentation/level/LevelDoor.h"
 
-#include "ai/EnemyCharacter.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "combat/PlayerCharacter.h"
 #include "grid/GridManager.h"
-#include "mission/GameManager.h"
 #include "planning/WorldDoor.h"
 #include "presentation/level/LevelMeshes.h"
 
@@ -40,43 +37,7 @@ const char* LevelDoor::MaterialFor(GridCell::doorState state) {
 GridCell::doorState LevelDoor::ShownState() const {
     if (!cell) return GridCell::doorState::Closed;
     if (const WorldDoor* door = cell->worldDoor.get()) return door->shownState;
-    return followedOnce_ ? cellShown_ : cell->myDoorState;
-}
-
-bool LevelDoor::characterWithinReach() const {
-    const GameManager* battle = GameManager::m.get();
-    if (!battle || !cell) return false;
-    const engine::Vector3 door = cell->position();
-    auto near = [&](const Character* c) {
-        if (!c) return false;
-        const engine::Vector3 at = c->transform().position();
-        const float dx = at.x - door.x, dz = at.z - door.z;
-        return dx * dx + dz * dz <= kReach * kReach;
-    };
-    for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
-        if (near(pc.get())) return true;
-    for (const engine::Ref<EnemyCharacter>& e : battle->enemyCharacters)
-        if (near(e.get())) return true;
-    return false;
-}
-
-void LevelDoor::followCell() {
-    const GameManager* battle = GameManager::m.get();
-    const bool inPlayback = battle && (battle->state == GameManager::GameState::TurnPlayback ||
-                                       battle->state == GameManager::GameState::ZedezuingCutscene);
-    if (!followedOnce_) {
-        cellShown_ = turnStart_ = cell->myDoorState;
-        followedOnce_ = true;
-    }
-    if (inPlayback && !wasInPlayback_) {
-        // A fresh turn starts from what planning showed; a replay from that turn's first state again.
-        if (battle->doingInstantReplay)
-            cellShown_ = turnStart_;
-        else
-            turnStart_ = cellShown_;
-    }
-    wasInPlayback_ = inPlayback;
-    if (!inPlayback || (cellShown_ != cell->myDoorState && characterWithinReach())) cellShown_ = cell->myDoorState;
+    return cell->myDoorState;
 }
 
 bool LevelDoor::ShownSecondary() const {
@@ -115,7 +76,6 @@ LevelDoor* LevelDoor::Create(GridCell& cell, engine::Object* parent) {
 }
 
 void LevelDoor::Refresh() {
-    if (cell && !cell->worldDoor) followCell();
     const GridCell::doorState state = ShownState();
     const bool secondary = ShownSecondary();
     if (appliedOnce_ && state == applied_ && secondary == appliedSecondary_) return;

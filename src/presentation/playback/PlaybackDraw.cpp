@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/time/Time.h"
+#include "mission/EnvironmentObject.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
 #include "presentation/playback/TracerBullet.h"
@@ -167,7 +168,8 @@ void PlaybackDraw::DrawNow(const PlaybackShow::Effect& e) {
             d.hit = true;
             d.at = hit.point;
             if (!e.name.empty()) engine::AudioController::Play(e.name, hit.point, e.volume, e.delay);
-            d.object = engine::Ref<engine::Object>(Burst("bulletImpact", hit.point));
+            // The hit scenery's own impact, "default" for anything that names none.
+            d.object = engine::Ref<engine::Object>(Burst(EnvironmentObject::ImpactEffectOf(hit.gameObject()), hit.point));
             break;
         }
     }

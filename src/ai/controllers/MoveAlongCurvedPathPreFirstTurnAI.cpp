@@ -1,0 +1,87 @@
+#include "ai/controllers/MoveAlongCurvedPathPreFirstTurnAI.h"
+
+#include <cmath>
+#include <utility>
+
+#include "combat/Character.h"
+#include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "grid/CharacterPlacementPath.h"
+#include "grid/CurvedPath.h"
+#include "grid/GridCell.h"
+
+MoveAlongCurvedPathPreFirstTurnAI::MoveAlongCurvedPathPreFirstTurnAI(Character& dude,
+                                                                     std::shared_ptr<CharacterPlacementPath> path,
+                                                                     std::shared_ptr<CurvedPath> curve,
+                                                                     bool halfSpeed, float speedFactor)
+    : pathToFollow(std::move(path)), curvedPath(std::move(curve)), character(&dude), isHalfSpeed(halfSpeed) {
+    if (!pathToFollow) pathToFollow = std::make_shared<CharacterPlacementPath>();
+    if (pathToFollow->Length() > 0) endPlace = *pathToFollow->lastPlacement();
+    const float length = curvedPath ? curvedPath->lengthAlongPath() : 0;
+    curvedPathMoveSpeed = length > 0 ? dude.moveSpeed() * (halfSpeed ? speedFactor : 1) / length : 0;
+}
+
+void MoveAlongCurvedPathPreFirstTurnAI::beginRound() {
+    CharacterAI::beginRound();
+    Character* c = character.get();
+    if (!c) return;
+    if (pathToFollow->Length() >= 2) {
+        c->stopLeaning();
+        onlyRotating = false;
+        c->isMoving = true;
+        c->isHalfSpeed = isHalfSpeed;
+        c->isCrouching = false;
+        c->isCrouchLeaning = false;
+    } else {
+        onlyRotating = true;
+        angleRotatingTo = pathToFollow->Length() == 1 ? pathToFollow->getPlacement(0)->rot : c->directionOfView;
+    }
+}
+
+void MoveAlongCurvedPathPreFirstTurnAI::nextFrameTick() {
+    Character* c = character.get();
+    if (!takingAction || !c || !c->gameObject()) return;
+    const float dt = engine::Time::deltaTime();
+    if (onlyRotating) {
+        c->desiredDirectionOfView = Character::WrapFacing(angleRotatingTo);
+        if (std::fabs(engine::Mathf::DeltaAngle(c->directionOfView, angleRotatingTo)) < 1.0f) {
+            if (endPlace) c->directionOfView = Character::WrapFacing(endPlace->rot);
+            endAction();
+            return;
+        }
+        c->directionOfView =
+            Character::WrapFacing(engine::Mathf::LerpAngle(c->directionOfView, angleRotatingTo, dt * 5));
+        return;
+    }
+    if (!curvedPath) {
+        endAction();
+        return;
+    }
+    const float rememberedView = c->directionOfView;
+    const float rememberedDesired = c->desiredDirectionOfView;
+    GridCell* current = c->MyGridCell();
+    const bool onLastCell = pathToFollow->Length() == 0 || current == pathToFollow->lastCell();
+    const bool going = onLastCell ? curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c, curvedPath->lastRotation)
+                                  : curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c);
+    // Aiming at someone, he keeps his aim while he walks.
+    if (c->rotatingToFaceGuy) {
+        c->directionOfView = rememberedView;
+        c->desiredDirectionOfView = rememberedDesired;
+    }
+    // The simulation body stands where the walk has taken the visible one.
+    if (engine::Object* body = c->virtuaMan.get()) body->transform().setPosition(c->gameObject()->transform().position());
+    if (GridCell* under = c->closestGridCell(); under && under != current) {
+        c->setupGridCoordinates();
+        if (pathToFollow->Length() > 0) pathToFollow->removeFirstCell();
+        c->onNewCell(*under);
+    }
+    if (!going) endAction();
+}
+
+void MoveAlongCurvedPathPreFirstTurnAI::endAction() {
+    ableToShoot = true;
+    if (Character* c = character.get()) c->moveDone();
+    pathToFollow->Clear();
+    CharacterAI::endAction();
+}

@@ -1,0 +1,47 @@
+#include "ai/controllers/StabilizeAI.h"
+
+#include <cmath>
+#include <memory>
+
+#include "combat/PlayerCharacter.h"
+#include "engine/math/Mathf.h"
+#include "grid/GridCell.h"
+#include "mission/GameManager.h"
+#include "mission/GameRecording.h"
+#include "mission/RecEventRevive.h"
+
+StabilizeAI::StabilizeAI(PlayerCharacter& caster_, Character& patient) : caster(&caster_), affectedCharacter(&patient) {}
+
+void StabilizeAI::beginRound() {
+    PlayerCharacter* c = caster.get();
+    Character* patient = affectedCharacter.get();
+    if (!c || !patient) return;
+    CharacterAI::beginRound();
+    ableToShoot = false;
+    c->isDefusing = false;
+    GameManager::ScheduleLogEvent("{hublane:event.specialaction:a soldier uses any special (class-specific) action}", 1);
+    healTime = 3;
+    GridCell* from = c->MyGridCell();
+    GridCell* to = patient->MyGridCell();
+    angleToFace = from && to ? from->angleToFaceCell(*to) : c->directionOfView;
+    c->isFiddling = true;
+}
+
+void StabilizeAI::nextFrameTick() {
+    PlayerCharacter* c = caster.get();
+    Character* patient = affectedCharacter.get();
+    if (!c || !patient) return;
+    if (GameRecording::currRoundTime >= healTime && !ableToShoot && !healed) {
+        ++c->specialActionsPerformed;
+        const int32_t amount = engine::Mathf::RoundToInt(0.5f * float(patient->maxHealth));
+        patient->healDamage(amount);
+        GameRecording::AddEvent(std::make_unique<RecEventRevive>(*patient, amount));
+        ableToShoot = true;
+        healed = true;
+        c->isFiddling = false;
+    }
+    c->desiredDirectionOfView = angleToFace;
+    if (std::fabs(engine::Mathf::DeltaAngle(c->directionOfView, angleToFace)) > 1.0f)
+        c->directionOfView = Character::WrapFacing(
+            engine::Mathf::LerpAngle(c->directionOfView, angleToFace, 5 * GameRecording::recordingDeltaTime));
+}

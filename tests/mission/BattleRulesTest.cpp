@@ -1,0 +1,336 @@
+// The battle's rules played through whole battles of the built levels, headless: reserve enemies sit out
+// until a wave, worn armour counts, facings stay on the circle, revived and replayed soldiers are shown as
+// they stand, and every door change is recorded and shown as recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HeadlessBattleFixture.h"
+#include "ai/EnemyCharacter.h"
+#include "ai/orders/Tactic.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozListData.h"
+#include "campaign/RurozListDataGear.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/equipment/Helmet.h"
+#include "combat/equipment/TorsoWear.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/math/Mathf.h"
+#include "engine/random/Random.h"
+#include "mission/Bomb.h"
+#include "mission/GameRecording.h"
+#include "mission/PlaybackShow.h"
+#include "mission/RecEvent.h"
+#include "mission/RecEventDoorStateChange.h"
+#include "planning/WorldDoor.h"
+#include "support/BuildDirs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using State = GameManager::GameState;
+
+std::string SmokeOrders(const std::string& name) {
+    std::ifstream file(std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/" + name);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<std::string> LevelsOfMode(const std::string& wanted) {
+    std::vector<std::string> out;
+    std::ifstream in(std::string(STACKUP_SOURCE_DIR) + "/content/Levels/levels.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string level, mode;
+        words >> level >> mode;
+        if (mode == wanted) out.push_back(level);
+    }
+    return out;
+}
+
+class BattleRulesTest : public HeadlessBattleTest {
+protected:
+    BattleScript* open(const std::string& level, int difficulty, int turns, uint32_t seed,
+                       const std::string& orders = {}, std::optional<int32_t> mode = {}) {
+        engine::ResetRegistry::ResetAll();
+        registerTypes();
+        engine::Random::SeedBoth(seed);
+        BattleScene::Options options;
+        options.level = level;
+        options.difficulty = difficulty;
+        options.turns = turns;
+        options.mode = mode;
+        if (!orders.empty()) {
+            options.ordersPath = (dir / "battle.orders").string();
+            std::ofstream(options.ordersPath) << orders;
+        }
+        std::string error;
+        BattleScript* script = openBattle(options, error);
+        EXPECT_TRUE(script) << level << ": " << error;
+        return script;
+    }
+    static GameManager& battle() { return *GameManager::m; }
+    TempDir dir;
+};
+
+// ---- Reserves
+
+TEST_F(BattleRulesTest, ReserveEnemiesNeitherShootNorSeeNorHearUntilAWaveReleasesThem) {
+    for (const std::string& level : LevelsOfMode("bomb"))
+        for (int difficulty : {1, 3, 5}) {
+            SCOPED_TRACE(level + " difficulty " + std::to_string(difficulty));
+            BattleScript* script = open(level, difficulty, 2, 1);
+            ASSERT_TRUE(script);
+            std::set<const Character*> reserve;
+            for (const engine::Ref<EnemyCharacter>& e : battle().enemySpawnPool) reserve.insert(e.get());
+            ASSERT_FALSE(reserve.empty()) << "a bomb mission keeps a reserve";
+            runToEnd(*script);
+            for (const auto& turn : battle().recording().turns)
+                for (const auto& event : turn->events) {
+                    auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
+                    if (!shot) continue;
+                    EXPECT_FALSE(reserve.count(shot->shooter.get())) << shot->shooter->gameObject()->name();
+                }
+            for (const Character* c : reserve) {
+                const auto& e = static_cast<const EnemyCharacter&>(*c);
+                if (!e.isPooled) continue;  // a wave came (a soldier stood by a bomb)
+                EXPECT_FALSE(e.isAlerted) << e.gameObject()->name();
+                EXPECT_TRUE(e.knowledge.knownPlayerSoldiers.empty()) << e.gameObject()->name();
+                EXPECT_TRUE(e.knowledge.soundsHeard.empty()) << e.gameObject()->name();
+                EXPECT_FALSE(e.personShootingAt) << e.gameObject()->name();
+            }
+        }
+}
+
+TEST_F(BattleRulesTest, ABombWaveBringsItsEnemiesInAlertedKnowingTheDefusersAndHunting) {
+    // Killhouse's very easy bomb: the carrier reaches it on the second turn and defuses it over two more.
+    BattleScript* script = open("Killhouse", 1, 4, 5, "0 move 2,11\n1 move 4,11\n2 move 5,12\n3 move 2,12\n",
+                                int32_t(GameManager::GameMode::BombDefusal));
+    ASSERT_TRUE(script);
+    std::vector<engine::Ref<EnemyCharacter>> reserve = battle().enemySpawnPool;
+    ASSERT_FALSE(reserve.empty());
+    runToEnd(*script);
+    ASSERT_EQ(battle().bombs.size(), 1u);
+    EXPECT_EQ(battle().bombs[0]->numWavesSpawned, 2);
+    int released = 0;
+    for (const engine::Ref<EnemyCharacter>& e : reserve) {
+        if (!e || e->isPooled) continue;
+        ++released;
+        EXPECT_TRUE(e->isAlerted) << e->gameObject()->name();
+        EXPECT_FALSE(e->knowledge.knownPlayerSoldiers.empty()) << e->gameObject()->name() << " knows the defuser";
+        EXPECT_NE(e->MyGridCell(), nullptr);
+        if (!e->isMarksman) {
+            EXPECT_TRUE(e->guyPursuing) << e->gameObject()->name() << " hunts";
+        }
+    }
+    EXPECT_GT(released, 0) << "the waves came from the reserve";
+}
+
+// ---- Armour
+
+TEST_F(BattleRulesTest, WornVestAndHelmetGiveTheirCatalogueArmourAndSpeed) {
+    ASSERT_TRUE(open("Killhouse", 3, 1, 1));
+    PlayerCharacter& pc = *battle().playerCharacters[0];
+    struct Case {
+        const char* vest;
+        const char* helmet;
+        int32_t armour;
+        int32_t speedMod;
+    } cases[] = {{"vestHeavy", "helmetBallistic", 90, -1}, {"None", "None", 0, 4}};
+    auto wear = [&](const std::string& vest, const std::string& helmet) {
+        pc.myLoadout.vest = vest;
+        pc.myLoadout.helmet = helmet;
+        pc.myLoadout.alternateHelmet.clear();
+        pc.loadMyGear();
+    };
+    for (const Case& c : cases) {
+        wear(c.vest, c.helmet);
+        const int32_t before = pc.maxHealth - pc.maxArmor;
+        EXPECT_EQ(pc.maxArmor, c.armour) << c.vest << " " << c.helmet;
+        EXPECT_EQ(pc.TotalSpeedMod(), c.speedMod) << c.vest << " " << c.helmet;
+        EXPECT_EQ(pc.health, pc.maxHealth) << "dressed for battle at full health";
+        EXPECT_EQ(pc.maxHealth - pc.maxArmor, before);
+    }
+    // Every vest of the catalogue, bareheaded: its health rounded, its speed impact beside the bare head's.
+    wear("None", "None");
+    const int32_t bare = pc.maxHealth;
+    RurozListData* vests = RurozData::Instance()->GetRurozListData("GearVests");
+    ASSERT_TRUE(vests);
+    vests->CheckData();
+    for (RurozListDataItem* item : vests->data) {
+        auto* entry = dynamic_cast<RurozListDataGear*>(item);
+        if (!entry) continue;
+        const std::string id = entry->gameObject()->name();
+        if (id == "None") continue;  // the catalogue's "no vest"
+        wear(id, "None");
+        EXPECT_EQ(pc.maxArmor, engine::Mathf::RoundToInt(entry->health)) << id;
+        EXPECT_EQ(pc.maxHealth, bare + pc.maxArmor) << id;
+        EXPECT_EQ(pc.TotalSpeedMod(), engine::Mathf::RoundToInt(entry->speedImpact + 1.25f)) << id;
+    }
+}
+
+// ---- Facings
+
+// The cone test as plain geometry: the smallest turn from the view to the angle is beyond the half-width.
+bool ReferenceOutOfView(double angle, double view, double halfWidth) {
+    double d = std::fmod(angle - view, 360.0);
+    if (d < 0) d += 360;
+    if (d > 180) d = 360 - d;
+    return d > halfWidth + 1e-3;
+}
+
+TEST_F(BattleRulesTest, TheConeTestAgreesWithGeometryForFacingsOfAnyTurn) {
+    for (float view = -1080; view <= 1080; view += 7.25f)
+        for (float angle = -1080; angle <= 1080; angle += 13.5f)
+            for (float half : {25.f, 40.f, 45.f}) {
+                const double d = std::fabs(std::remainder(double(angle) - double(view), 360.0));
+                if (std::fabs(d - half) < 0.01) continue;  // on the bound: the float sums may fall either side
+                EXPECT_EQ(Character::isAngleOutOfView(angle, view, half), ReferenceOutOfView(angle, view, half))
+                    << "angle " << angle << " view " << view << " half " << half;
+            }
+}
+
+TEST_F(BattleRulesTest, StoredFacingsStayOnTheCircleThroughLongPatrolledBattles) {
+    for (const std::string& level : {std::string("China_Hunt_01"), std::string("Kabul_Hunt_01")})
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(level + " seed " + std::to_string(seed));
+            BattleScript* script = open(level, 4, 40, seed);
+            ASSERT_TRUE(script);
+            runToEnd(*script, 200000);
+            int patrollers = 0;
+            for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters)
+                patrollers += e && e->myPatrolInfo && e->myPatrolInfo->doesPatrol;
+            EXPECT_GT(patrollers, 0);
+            auto onCircle = [](float a) { return a >= 0 && a < 360; };
+            for (const auto& turn : battle().recording().turns)
+                for (const auto* paths : {&turn->playerPaths, &turn->enemyPaths})
+                    for (const RecWaypointPath& path : *paths)
+                        for (const RecWaypoint& w : path.waypoints) {
+                            ASSERT_TRUE(onCircle(w.directionOfView)) << w.directionOfView;
+                            ASSERT_TRUE(onCircle(w.directionOfMove)) << w.directionOfMove;
+                        }
+        }
+}
+
+// ---- Revive and replay
+
+TEST_F(BattleRulesTest, ADefibrillatedSoldierStandsAtOnceAndThroughTheNextPlayback) {
+    // The run stops where the second turn is planned.
+    BattleScript* script = open("Killhouse", 1, 1, 5);
+    ASSERT_TRUE(script);
+    runToEnd(*script);
+    ASSERT_TRUE(battle().isPlanningPhase());
+    PlayerCharacter& pc = *battle().playerCharacters[1];
+    pc.takeDamage(100000, Character::damageType::bullet, {0, 0, 0}, battle().enemyCharacters[0].get());
+    ASSERT_TRUE(pc.isDead());
+    PlaybackShow::lookOf(pc).dead = true;  // as the death event's playback left him
+    pc.instantRevive(0.25f * float(pc.maxHealth));
+    const PlaybackShow::Look* look = PlaybackShow::findLook(pc);
+    ASSERT_TRUE(look);
+    EXPECT_FALSE(look->dead);
+    EXPECT_FALSE(look->down);
+    EXPECT_TRUE(pc.isAlive());
+    battle().startActionPhase();
+    bool playedAgain = false;
+    for (int f = 0; f < 20000 && (battle().state == State::PreCalculating || battle().state == State::TurnPlayback);
+         ++f) {
+        RunFrames(1);
+        if (battle().state != State::TurnPlayback) continue;
+        playedAgain = true;
+        if (pc.isAlive()) {
+            ASSERT_FALSE(PlaybackShow::findLook(pc)->dead) << "shown dead in the next playback";
+        }
+    }
+    EXPECT_TRUE(playedAgain);
+}
+
+TEST_F(BattleRulesTest, AReplayStartsWithTheTurnsDoorsAndFallenBackAndEndsWithTheOrderOpen) {
+    // The smoke orders' first turn opens the north doors as the squad breaks in.
+    BattleScript* script = open("Killhouse", 5, 1, 5, SmokeOrders("killhouse.orders"));
+    ASSERT_TRUE(script);
+    runToEnd(*script);
+    ASSERT_TRUE(battle().isPlanningPhase());
+    const RecTurn& turn = *battle().recording().CurrentTurn();
+    ASSERT_TRUE(WorldDoor::worldDoors);
+    ASSERT_EQ(turn.doorsStartState.size(), WorldDoor::worldDoors->size()) << "every door's start is recorded";
+    size_t changed = 0;
+    for (size_t k = 0; k < turn.doorsStartState.size(); ++k)
+        changed += turn.doorsStartState[k].myDoorState != (*WorldDoor::worldDoors)[k]->myDoorState;
+    ASSERT_GT(changed, 0u) << "the turn opened a door";
+    // A soldier the turn killed (his death as playback showed it).
+    PlayerCharacter& fallen = *battle().playerCharacters[2];
+    fallen.myCondition = Character::condition::dead;
+    PlaybackShow::lookOf(fallen).dead = true;
+    battle().state = State::ChoosingForTactic;
+    battle().instantReplay();
+    ASSERT_EQ(battle().state, State::TurnPlayback);
+    RunFrames(1);
+    EXPECT_FALSE(PlaybackShow::findLook(fallen)->dead) << "he began the turn standing";
+    for (size_t k = 0; k < turn.doorsStartState.size(); ++k)
+        EXPECT_EQ((*WorldDoor::worldDoors)[k]->shownState, turn.doorsStartState[k].myDoorState) << "door " << k;
+    for (int f = 0; f < 20000 && battle().doingInstantReplay; ++f) RunFrames(1);
+    EXPECT_EQ(battle().state, State::ChoosingForTactic);
+    EXPECT_TRUE(battle().currentTactic) << "the focused soldier's order is open again";
+}
+
+// ---- Doors
+
+TEST_F(BattleRulesTest, EveryDoorChangeIsRecordedAtItsTickAndTheShownDoorFollowsTheRecording) {
+    struct Battle {
+        const char* level;
+        const char* orders;
+        int difficulty, turns;
+        uint32_t seed;
+    } battles[] = {{"Killhouse", "killhouse.orders", 5, 4, 5}, {"China_Hunt_01", "china_hunt_01.orders", 3, 8, 7}};
+    for (const Battle& b : battles) {
+        SCOPED_TRACE(b.level);
+        BattleScript* script = open(b.level, b.difficulty, b.turns, b.seed, SmokeOrders(b.orders));
+        ASSERT_TRUE(script);
+        ASSERT_TRUE(WorldDoor::worldDoors);
+        int recorded = 0;
+        while (!script->finished) {
+            RunFrames(1);
+            RecTurn* turn = battle().recording().CurrentTurn();
+            if (!turn || battle().state != State::TurnPlayback || battle().recording().currentPlaybackTime < 0) continue;
+            ASSERT_EQ(turn->doorsStartState.size(), WorldDoor::worldDoors->size());
+            // Each door shows its start changed by every recorded change playback has executed, and the
+            // turn's changes end where the simulation left the door.
+            const size_t executed = size_t(std::max(battle().recording().currentEventIndex, 0));
+            std::vector<GridCell::doorState> shown, simulated;
+            for (const RecDoorInfo& start : turn->doorsStartState) shown.push_back(start.myDoorState);
+            simulated = shown;
+            for (size_t i = 0; i < turn->events.size(); ++i) {
+                auto* change = dynamic_cast<const RecEventDoorStateChange*>(turn->events[i].get());
+                if (!change) continue;
+                for (size_t k = 0; k < WorldDoor::worldDoors->size(); ++k) {
+                    if ((*WorldDoor::worldDoors)[k].get() != change->worldDoor.get()) continue;
+                    simulated[k] = change->myDoorState;
+                    if (i < executed) shown[k] = change->myDoorState;
+                }
+            }
+            for (size_t k = 0; k < shown.size(); ++k) {
+                const WorldDoor& door = *(*WorldDoor::worldDoors)[k];
+                // The first turn's entry cutscene swings the breached doors open ahead of their events.
+                const bool breached = turn->whichTurn == 0 && door.shownState == simulated[k];
+                if (!breached) {
+                    ASSERT_EQ(door.shownState, shown[k]) << "door " << k << " at event " << executed;
+                }
+                ASSERT_EQ(door.myDoorState, simulated[k]) << "door " << k << ": a change went unrecorded";
+            }
+        }
+        for (const auto& turn : battle().recording().turns)
+            for (const auto& event : turn->events) recorded += bool(dynamic_cast<const RecEventDoorStateChange*>(event.get()));
+        EXPECT_GT(recorded, 0);
+        for (const engine::Ref<WorldDoor>& door : *WorldDoor::worldDoors)
+            EXPECT_EQ(door->shownState, door->myDoorState) << "shown as simulated once played";
+    }
+}
+
+}  // namespace
