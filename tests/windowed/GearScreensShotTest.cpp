@@ -73,25 +73,6 @@ protected:
         ASSERT_EQ(RurozUISlider::Instance()->GetCurrPanel(), panel);
         Frames(4);
     }
-    static void Squad() {
-        RurozData* hub = RurozData::Instance();
-        auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad1"));
-        squad->isCreated = true;
-        squad->teamName = "Night Owls";
-        for (int k = 1; k <= 4; ++k) {
-            RurozSaveDataSquaddie* s = hub->GetSquaddie(1, k);
-            s->name = "Soldier " + std::to_string(k);
-            s->helmet = "helmetOpsCore";
-            s->vest = "vestPlateCarrier";
-            s->uniform = "uniformMultiCam";
-            RurozGunSaveInfo gun;
-            gun.gunIndex = 60 + k;
-            gun.customName = "Gun " + std::to_string(k);
-            gun.baseGunId = gun.originalGunId = "Prefab_SOPMOD";
-            RurozSaveDataGuns::GunSave().Insert(gun.gunIndex, gun);
-            s->gunId = gun.gunIndex;
-        }
-    }
     // A click at the centre of the widget `name` under `root`.
     void TapUnder(Object* root, const std::string& name) {
         auto* w = root ? RurozHelper::GetComponent<Widget>(root, name) : nullptr;
@@ -165,33 +146,6 @@ protected:
         return Png::Load(path);
     }
 };
-
-TEST_F(GearScreensShotTest, Recruit) {
-    RUN_UNDER_XVFB();
-    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
-    ASSERT_TRUE(SceneManager::LoadScene(RurozMenuScene::kSceneName));
-    Frames(60);
-    Settle();
-    Tap("RecruitSquadButton");
-    Tap("PortraitButton9_1");
-    Keep("recruit");
-}
-
-TEST_F(GearScreensShotTest, TheLoadoutAndTheRecruitment) {
-    RUN_UNDER_XVFB();
-    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
-    Squad();
-    ASSERT_NO_FATAL_FAILURE(Open("LoadoutPanel1"));
-    Keep("loadout");
-    ASSERT_NO_FATAL_FAILURE(Open("SoldierPanel1"));
-    Keep("soldier");
-    Tap("SkillsButton");
-    Keep("skills");
-    ASSERT_NO_FATAL_FAILURE(Open("ShopGunsPanel"));
-    Tap("ShopGunsCard0");
-    Tap("ColorSwatch4");
-    Keep("gun_panel");
-}
 
 // The round by mouse alone: a new player recruits, buys a helmet and a vest, puts the helmet on his first
 // soldier and passes it to the second, puts the vest on the first and takes it off again, sells it, buys a
