@@ -9,6 +9,7 @@
 #include "ai/PatrolPoint.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
+#include "ai/controllers/MoveAlongCurvedPathPreFirstTurnAI.h"
 #include "combat/Statistics.h"
 #include "engine/core/Object.h"
 #include "grid/CharacterPlacementPath.h"
@@ -231,6 +232,31 @@ TEST_F(EnemyDecisionTest, AnEnemyRunsFromAGrenadeAfterTwiceItsReactionTime) {
     ASSERT_TRUE(run->endPlace && run->endPlace->cell);
     EXPECT_GE(GridCell::LinearDistanceBetweenCells(*run->endPlace->cell, at(3, 1)), 3.0f);
     EXPECT_TRUE(run->endPlace->cell->isClaimed());
+}
+
+
+TEST_F(EnemyDecisionTest, BeforeTheFirstTurnAVisiblePatrollerWalksHisRouteLiveAndOnlyThen) {
+    EnemyCharacter& e = enemy(at(0, 1));
+    e.maxPathDistance = 10;
+    e.isHidden = false;
+    patrol(e, {{0, 1}, {7, 1}}, false);
+    GameManager& gm = battle();
+    gm.isFirstTurn = true;
+    gm.state = GameManager::GameState::SelectingDoors;
+    const float startX = e.gameObject()->transform().position().x;
+    RunFrames(60);
+    const float walked = e.gameObject()->transform().position().x - startX;
+    EXPECT_GT(walked, 0.2f) << "he walks toward his next point while the doors are chosen";
+    EXPECT_TRUE(dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(e.myAI.get()));
+
+    // Hidden, in a later turn or while the turn plays, nobody walks.
+    gm.state = GameManager::GameState::TurnPlayback;
+    const float atPause = e.gameObject()->transform().position().x;
+    RunFrames(30);
+    EXPECT_EQ(e.gameObject()->transform().position().x, atPause);
+    // The first decision of the action phase replaces the walk.
+    e.chooseAIForRound();
+    EXPECT_FALSE(dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(e.myAI.get()));
 }
 
 }  // namespace

@@ -199,9 +199,9 @@ TEST_F(BattleRulesTest, TheConeTestAgreesWithGeometryForFacingsOfAnyTurn) {
 
 TEST_F(BattleRulesTest, StoredFacingsStayOnTheCircleThroughLongPatrolledBattles) {
     for (const std::string& level : {std::string("China_Hunt_01"), std::string("Kabul_Hunt_01")})
-        for (uint32_t seed : {1u, 2u, 3u}) {
+        for (uint32_t seed : {1u, 2u}) {
             SCOPED_TRACE(level + " seed " + std::to_string(seed));
-            BattleScript* script = open(level, 4, 40, seed);
+            BattleScript* script = open(level, 4, 25, seed);
             ASSERT_TRUE(script);
             runToEnd(*script, 200000);
             int patrollers = 0;

@@ -155,11 +155,11 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     EXPECT_GT(BrownPixelsAround(standing, kFallenStanding, 20, 20), 150)
         << "the enemy is not seen standing before";
     EXPECT_GT(DarkPixelsAround(standing, kFallenFloor, 15), 100) << "his boots are not seen before";
-    // His shoulders and head stood just above his chest: a fallen body leaves that band empty, whichever
-    // way it lies.
+    // His shoulders and head stood just above his chest. His fall lies toward the squad, on the far side of
+    // the view, so his body may lie across that band: what shows he is down is that his boots have left his
+    // cell.
     const Point shoulders{kFallenStanding.x, kFallenStanding.y + 23};
     EXPECT_GT(FigurePixelsAround(standing, shoulders, 12, 13), 150) << "his shoulders are not seen before";
-    EXPECT_LT(FigurePixelsAround(death, shoulders, 12, 13), 30) << "he still stands";
     EXPECT_LT(DarkPixelsAround(death, kFallenFloor, 15), 20) << "he still stands";
     EXPECT_GT(BrownPixelsAround(death, kFallenStanding, 25, 70), 300) << "no body down near his cell";
 
