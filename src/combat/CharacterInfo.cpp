@@ -51,6 +51,14 @@ CharacterInfo::CharacterInfo(int32_t _squadID, int32_t _soldierID) {
     recordAsRead_ = EncodeRecord();
 }
 
+CharacterInfo::CharacterInfo(int32_t _squadID, int32_t _soldierID, NotRecruited) {
+    // No names are drawn: the draws would move the game's random numbers for a soldier nobody sees.
+    squadID = _squadID;
+    soldierID = _soldierID;
+    storedRecordUnread_ = true;
+    recordAsRead_ = EncodeRecord();
+}
+
 void CharacterInfo::MakePlaceholder() {
     if (!NameGenerator::namesLoaded) NameGenerator::LoadNames();
     firstName = NameGenerator::GetFirstName();
@@ -206,12 +214,14 @@ bool CharacterInfo::DecodeRecord(std::string_view text) {
 void CharacterInfo::saveCharacter() {
     std::string key = StoreKey(squadID, soldierID);
     std::string text = EncodeRecord();
-    if (storedRecordUnreadable_ && text == recordAsRead_) {
-        engine::Log::Warning("left the unreadable stored soldier " + key +
-                             " as it is: his record has not changed");
+    if ((storedRecordUnreadable_ || storedRecordUnread_) && text == recordAsRead_) {
+        if (storedRecordUnreadable_)
+            engine::Log::Warning("left the unreadable stored soldier " + key +
+                                 " as it is: his record has not changed");
         return;
     }
     ZiruvOrava::SetString(key, text);
     storedRecordUnreadable_ = false;
+    storedRecordUnread_ = false;
     recordAsRead_.clear();
 }

@@ -80,6 +80,11 @@ public:
     // SoldierRecord). A stored text that is not a JSON object gives such a placeholder with a warning,
     // keeping the ids; the stored text is then left as it is until the record changes.
     CharacterInfo(int32_t _squadID, int32_t _soldierID);
+    // A soldier of a squad not yet recruited who has a stored record (left from before, with values no
+    // recruit has): the record is not read; a nameless placeholder with these ids stands for him, and
+    // saving leaves the stored text alone until the record changes.
+    struct NotRecruited {};
+    CharacterInfo(int32_t _squadID, int32_t _soldierID, NotRecruited);
 
     // The battle copy: names, experience, portrait, level, skill points, class, specialization, patches
     // and ratings; ids, counters, death, colours and the loadout are those of a new soldier.
@@ -201,5 +206,7 @@ private:
     // When the stored text could not be read: this record's stored form as made then, so that a save
     // leaves the stored text alone until something has changed.
     bool storedRecordUnreadable_ = false;
+    // Not read at all (a squad not recruited): kept in the same way, without a word.
+    bool storedRecordUnread_ = false;
     std::string recordAsRead_;
 };

@@ -237,7 +237,12 @@ void PlayerValues::loadCharactersFromSaveGame() {
                              : nullptr;
         if (team) team->teamMembers.clear();
         for (int32_t soldier = 1; soldier <= numSoldiersPerSquad; ++soldier) {
-            auto record = std::make_shared<CharacterInfo>(squad, soldier);
+            // A squad never recruited has no soldiers to read, only records left from before.
+            const bool leftOver =
+                team && !team->isCreated && ZiruvOrava::HasKey(CharacterInfo::StoreKey(squad, soldier));
+            auto record = leftOver
+                              ? std::make_shared<CharacterInfo>(squad, soldier, CharacterInfo::NotRecruited{})
+                              : std::make_shared<CharacterInfo>(squad, soldier);
             characters.push_back(record);
             if (team) team->addTeamMember(record);
         }

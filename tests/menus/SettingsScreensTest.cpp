@@ -110,6 +110,28 @@ TEST_F(SettingsScreensTest, ApplyStoresThePageAndAppliesItToTheWindow) {
     EXPECT_EQ(ZiruvOrava::GetInt("PoProEnabled"), 1);
 }
 
+// The window's own size, one the display does not list, is what the page shows and what APPLY keeps (and
+// stores for the next start when the page allows it).
+TEST_F(SettingsScreensTest, ApplyWithTheWindowsOwnSizeKeepsIt) {
+    RurozPcSettings* page = Page({{1024, 768}, {1920, 1080}}, {1280, 800});
+    EXPECT_EQ(page->currResIndex, -1);
+    EXPECT_EQ(page->resolutionText->text, "1280x800");
+    page->ButtonPressed("FullscreenToggle");
+    page->ButtonPressed("ApplyButton");
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 800);
+    EXPECT_TRUE(Screen::fullScreen());
+    EXPECT_EQ(ZiruvOrava::GetInt("ResolutionWidth"), 1280);
+    EXPECT_EQ(ZiruvOrava::GetInt("ResolutionHeight"), 800);
+
+    // Below the allowed sizes the window keeps its size all the same; nothing is stored.
+    ZiruvOrava::DeleteKey("ResolutionWidth");
+    page = Page({{1024, 768}, {1920, 1080}}, {1280, 720});
+    page->ButtonPressed("ApplyButton");
+    EXPECT_EQ(Screen::height(), 720);
+    EXPECT_FALSE(ZiruvOrava::HasKey("ResolutionWidth"));
+}
+
 TEST_F(SettingsScreensTest, AHeldStepperRepeatsFasterAndATapStepsOnce) {
     Hublane::GameMusicVolume(0);
     Object* o = Object::Create("Plus");

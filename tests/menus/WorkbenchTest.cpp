@@ -56,7 +56,7 @@ TEST_F(WorkbenchTest, FittingASightIntoAnOccupiedSlotReturnsTheOldOneAndTakesThe
 
     ASSERT_TRUE(Tap("Optics"));
     ASSERT_EQ(root->GetCurrPanel(), "OpticsList");
-    EXPECT_EQ(Text("Caption"), "Part_OpticHolo  x1") << "only owned parts are offered";
+    EXPECT_EQ(Text("Caption"), "Holographic sight  x1") << "only owned parts are offered, by their display names";
     ASSERT_TRUE(Tap("Part0"));
     EXPECT_EQ(root->GetCurrPanel(), "WorkbenchDetailsPanel");
 

@@ -29,6 +29,8 @@ void RurozPcSettings::OnEnable() {
         resolutionText->text =
             std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height());
     allowedResolutions.clear();
+    // The window's size decides the index; a size the display does not list has none (-1).
+    currResIndex = -1;
     for (const engine::Resolution& r : resolutions)
         if (r.width >= 1024 && r.height >= 768) allowedResolutions.push_back(r);
     for (size_t i = 0; i < resolutions.size(); ++i) {
@@ -112,8 +114,16 @@ void RurozPcSettings::ApplySettings() {
         ZiruvOrava::SetInt(kHeightKey, r.height);
         engine::Screen::SetResolution(r.width, r.height, bFullScreen);
     } else {
-        // No allowed size to take: keep the window's and change only the full-screen mode.
-        engine::Log::Info("graphics: no allowed resolution chosen; the window keeps its size");
+        // The page shows the window's own size (one the display does not list): that size is applied,
+        // and kept for the next start when it is one the page allows; only the full-screen mode changes.
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        if (w >= 1024 && h >= 768) {
+            ZiruvOrava::SetInt(kWidthKey, w);
+            ZiruvOrava::SetInt(kHeightKey, h);
+        } else {
+            engine::Log::Info("graphics: the window's size " + std::to_string(w) + "x" + std::to_string(h) +
+                              " is below 1024x768; it is kept but not stored");
+        }
         engine::Screen::setFullScreen(bFullScreen);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 
 using engine::Object;
@@ -57,7 +58,9 @@ void RurozWorkbenchPartList::Rebuild() {
     int i = 0;
     for (RurozListDataAttachment* part : OwnedOfType(ofType)) {
         const std::string name = part->gameObject()->name();
-        std::string caption = name + "  x" + std::to_string(inventory->HasItem(name));
+        // The catalogue's display name, as the shop's cards show it; the object name stays the part's id.
+        std::string caption = RurozItemCard::EntryTitle(part->name.empty() ? name : part->name) + "  x" +
+                              std::to_string(inventory->HasItem(name));
         engine::Button* button = RurozMenuLayout::AddButton(holder, "Part" + std::to_string(i++), caption, {0, y, 0}, 520);
         button->onClick.push_back([self = engine::Ref<RurozWorkbenchPartList>(this), name](engine::Button&) {
             RurozUISlider* root = RurozUISlider::Instance();
