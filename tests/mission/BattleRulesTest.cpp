@@ -295,10 +295,18 @@ TEST_F(BattleRulesTest, EveryDoorChangeIsRecordedAtItsTickAndTheShownDoorFollows
         ASSERT_TRUE(script);
         ASSERT_TRUE(WorldDoor::worldDoors);
         int recorded = 0;
+        // Turns before the last are released as the battle goes on: each turn's changes are counted while
+        // it plays.
+        int countedTurn = -1;
         while (!script->finished) {
             RunFrames(1);
             RecTurn* turn = battle().recording().CurrentTurn();
             if (!turn || battle().state != State::TurnPlayback || battle().recording().currentPlaybackTime < 0) continue;
+            if (turn->whichTurn != countedTurn) {
+                countedTurn = turn->whichTurn;
+                for (const auto& event : turn->events)
+                    recorded += bool(dynamic_cast<const RecEventDoorStateChange*>(event.get()));
+            }
             ASSERT_EQ(turn->doorsStartState.size(), WorldDoor::worldDoors->size());
             // Each door shows its start changed by every recorded change playback has executed, and the
             // turn's changes end where the simulation left the door.
@@ -325,8 +333,6 @@ TEST_F(BattleRulesTest, EveryDoorChangeIsRecordedAtItsTickAndTheShownDoorFollows
                 ASSERT_EQ(door.myDoorState, simulated[k]) << "door " << k << ": a change went unrecorded";
             }
         }
-        for (const auto& turn : battle().recording().turns)
-            for (const auto& event : turn->events) recorded += bool(dynamic_cast<const RecEventDoorStateChange*>(event.get()));
         EXPECT_GT(recorded, 0);
         for (const engine::Ref<WorldDoor>& door : *WorldDoor::worldDoors)
             EXPECT_EQ(door->shownState, door->myDoorState) << "shown as simulated once played";

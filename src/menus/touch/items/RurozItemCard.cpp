@@ -50,6 +50,8 @@ void RurozItemCard::Icon(const std::string& value) {
     if (!ready_ || !spriteIcon) return;
     if (atlas_) spriteIcon->atlas = atlas_;
     spriteIcon->spriteName = value;
+    // An entry without an icon (a list's "None") shows its name alone, not a bare plate.
+    spriteIcon->gameObject()->SetActive(!value.empty());
     engine::UiRect inner = spriteIcon->innerRect();
     const float a = inner.height() > 0 ? inner.width() / inner.height() : 1.f;
     float w = 114 * a, h = 114;
