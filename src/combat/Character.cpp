@@ -43,6 +43,7 @@ CharacterAI& Character::assignController(std::unique_ptr<CharacterAI> controller
 void Character::dropOrdersAndControllers() {
     personalTactic = nullptr;
     myAI = nullptr;
+    for (const std::unique_ptr<Tactic>& order : owned_.orders) order->releaseVisuals();
     owned_.orders.clear();
     owned_.controllers.clear();
 }

@@ -93,6 +93,11 @@ WaypointPath::WaypointPath(WaypointPath& originalPath)
     originalPath.clearTickMarks();
 }
 
+WaypointPath::~WaypointPath() {
+    clearCurveSegments();
+    clearTickMarks();
+}
+
 // ---- queries ----
 
 const WaypointPath::WaypointRef& WaypointPath::secondLastWaypoint() const {

@@ -44,6 +44,9 @@ public:
                  bool isSprinting = false);
     // Reopens a confirmed plan: shares its waypoint list, clears its legs and tick marks.
     explicit WaypointPath(WaypointPath& originalPath);
+    // Hands back the legs and tick marks it drew, which are its own (a reopened copy takes none of them);
+    // the waypoints' markers go with the plan that shares them.
+    ~WaypointPath();
     WaypointPath(const WaypointPath&) = delete;
     WaypointPath& operator=(const WaypointPath&) = delete;
 

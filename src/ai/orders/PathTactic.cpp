@@ -8,6 +8,7 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
 #include "grid/CurvedPath.h"
+#include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
 #include "mission/GameManager.h"
 
@@ -37,10 +38,11 @@ PathTactic::PathTactic(const PathTactic& old, bool keepGraphics) : Tactic(old) {
 void PathTactic::clearVisuals() {
     for (const std::shared_ptr<CurvedPath>& curve : curvedPaths)
         if (curve) curve->destroyLine();
+    // Back where they came from: a pooled marker to its pool, one made for want of a pool destroyed.
     for (const engine::Ref<PathNodeGraphic>& marker : graphics) {
         if (PathNodeGraphic* m = marker.get()) {
             m->SetActive(false);
-            m->ReturnToPool();
+            PathMarkers::Return(m);
         }
     }
 }

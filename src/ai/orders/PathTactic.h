@@ -21,6 +21,7 @@ public:
     // Hides the route's markers without handing them back (nothing of the game calls it while planning
     // has no tool).
     void disableVisuals();
+    void releaseVisuals() override { clearVisuals(); }
 
 protected:
     // Removes the route's drawing and hands its markers back to their pool.

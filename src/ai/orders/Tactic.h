@@ -58,6 +58,9 @@ public:
     virtual void confirm(bool confirmAudio);
     virtual void doneChoices() {}
     virtual void assignAI() {}
+    // Hands back the markers the order still shows as it is dropped: a plan replaced by another before it
+    // was carried out would keep them in the scene for good.
+    virtual void releaseVisuals() {}
 
     void startChoices();
     void makeChoices();

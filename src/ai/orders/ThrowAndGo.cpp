@@ -11,6 +11,7 @@
 #include "ai/orders/ThrowRange.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/log/Log.h"
+#include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
 
 ThrowAndGo::ThrowAndGo(PlayerCharacter& person) : Tactic(person) {
@@ -57,7 +58,7 @@ void ThrowAndGo::execute() {
     for (const engine::Ref<PathNodeGraphic>& g : graphics) {
         if (PathNodeGraphic* node = g.get()) {
             node->SetActive(false);
-            node->ReturnToPool();
+            PathMarkers::Return(node);
         }
     }
     graphics.clear();
