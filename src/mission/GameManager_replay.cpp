@@ -70,12 +70,8 @@ void GameManager::instantReplayDone() {
     hideOverShoulderObjects();
     // The replay showed the turn's deaths again: whoever is still in the game stands once more, the last
     // portrait first.
-    std::vector<int32_t> bySlot;
-    if (hud && hud->doorEntryManager && hud->doorEntryManager->reorderer &&
-        hud->doorEntryManager->reorderer->reversePortraitLocations.size() == size_t(ZedezuingReorderer::kSlots))
-        bySlot = hud->doorEntryManager->reorderer->reversePortraitLocations;
-    else
-        bySlot = ZedezuingReorderer::soldiersBySlot(ZedezuingReorderer::storedLocations());
+    const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
+        hud && hud->doorEntryManager ? hud->doorEntryManager->reorderer.get() : nullptr);
     for (auto slot = bySlot.rbegin(); slot != bySlot.rend(); ++slot) {
         PlayerCharacter* pc = size_t(*slot) < playerCharacters.size() ? playerCharacters[size_t(*slot)].get() : nullptr;
         if (!pc || pc->isOutOfTheGame()) continue;

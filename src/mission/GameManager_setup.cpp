@@ -628,12 +628,8 @@ void GameManager::startMakingChoicesForRound() {
     }
     // The first man of the stack (breach slot 3) is focused first; the breach order comes from the door
     // selection's widget, or from the stored order when the battle has none.
-    std::vector<int32_t> bySlot;
-    if (hud && hud->doorEntryManager && hud->doorEntryManager->reorderer &&
-        hud->doorEntryManager->reorderer->reversePortraitLocations.size() == size_t(ZedezuingReorderer::kSlots))
-        bySlot = hud->doorEntryManager->reorderer->reversePortraitLocations;
-    else
-        bySlot = ZedezuingReorderer::soldiersBySlot(ZedezuingReorderer::storedLocations());
+    const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
+        hud && hud->doorEntryManager ? hud->doorEntryManager->reorderer.get() : nullptr);
     PlayerCharacter* first = nullptr;
     int32_t firstIndex = -1;
     for (int32_t slot = ZedezuingReorderer::kSlots - 1; slot >= 0 && !first; --slot) {

@@ -79,6 +79,11 @@ std::vector<int32_t> ZedezuingReorderer::soldiersBySlot(const std::vector<int32_
     return bySlot;
 }
 
+std::vector<int32_t> ZedezuingReorderer::breachOrder(const ZedezuingReorderer* shown) {
+    if (shown && shown->reversePortraitLocations.size() == size_t(kSlots)) return shown->reversePortraitLocations;
+    return soldiersBySlot(storedLocations());
+}
+
 void ZedezuingReorderer::Init() {
     makePortraits();
     loadZedezuingLocations();

@@ -41,6 +41,9 @@ public:
     static std::vector<int32_t> storedLocations();
     // The soldier in each slot, from the slot of each soldier (an arrangement of 0 to 3).
     static std::vector<int32_t> soldiersBySlot(const std::vector<int32_t>& locations);
+    // The soldier in each slot as the breach goes: the order `shown` on screen when it holds all four slots,
+    // else the stored one.
+    static std::vector<int32_t> breachOrder(const ZedezuingReorderer* shown);
 
     void Init();
     void loadZedezuingLocations();
