@@ -82,32 +82,38 @@ protected:
 
 // ---- Reserves
 
-TEST_F(BattleRulesTest, ReserveEnemiesNeitherShootNorSeeNorHearUntilAWaveReleasesThem) {
-    for (const std::string& level : LevelsOfMode("bomb"))
-        for (int difficulty : {1, 3, 5}) {
-            SCOPED_TRACE(level + " difficulty " + std::to_string(difficulty));
-            BattleScript* script = open(level, difficulty, 2, 1);
-            ASSERT_TRUE(script);
-            std::set<const Character*> reserve;
-            for (const engine::Ref<EnemyCharacter>& e : battle().enemySpawnPool) reserve.insert(e.get());
-            ASSERT_FALSE(reserve.empty()) << "a bomb mission keeps a reserve";
-            runToEnd(*script);
-            for (const auto& turn : battle().recording().turns)
-                for (const auto& event : turn->events) {
-                    auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
-                    if (!shot) continue;
-                    EXPECT_FALSE(reserve.count(shot->shooter.get())) << shot->shooter->gameObject()->name();
-                }
-            for (const Character* c : reserve) {
-                const auto& e = static_cast<const EnemyCharacter&>(*c);
-                if (!e.isPooled) continue;  // a wave came (a soldier stood by a bomb)
-                EXPECT_FALSE(e.isAlerted) << e.gameObject()->name();
-                EXPECT_TRUE(e.knowledge.knownPlayerSoldiers.empty()) << e.gameObject()->name();
-                EXPECT_TRUE(e.knowledge.soundsHeard.empty()) << e.gameObject()->name();
-                EXPECT_FALSE(e.personShootingAt) << e.gameObject()->name();
+// One test per bomb level, so the levels run side by side.
+class BombLevelRulesTest : public BattleRulesTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(BombLevelRulesTest, ReserveEnemiesNeitherShootNorSeeNorHearUntilAWaveReleasesThem) {
+    const std::string& level = GetParam();
+    for (int difficulty : {1, 3, 5}) {
+        SCOPED_TRACE(level + " difficulty " + std::to_string(difficulty));
+        BattleScript* script = open(level, difficulty, 2, 1);
+        ASSERT_TRUE(script);
+        std::set<const Character*> reserve;
+        for (const engine::Ref<EnemyCharacter>& e : battle().enemySpawnPool) reserve.insert(e.get());
+        ASSERT_FALSE(reserve.empty()) << "a bomb mission keeps a reserve";
+        runToEnd(*script);
+        for (const auto& turn : battle().recording().turns)
+            for (const auto& event : turn->events) {
+                auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
+                if (!shot) continue;
+                EXPECT_FALSE(reserve.count(shot->shooter.get())) << shot->shooter->gameObject()->name();
             }
+        for (const Character* c : reserve) {
+            const auto& e = static_cast<const EnemyCharacter&>(*c);
+            if (!e.isPooled) continue;  // a wave came (a soldier stood by a bomb)
+            EXPECT_FALSE(e.isAlerted) << e.gameObject()->name();
+            EXPECT_TRUE(e.knowledge.knownPlayerSoldiers.empty()) << e.gameObject()->name();
+            EXPECT_TRUE(e.knowledge.soundsHeard.empty()) << e.gameObject()->name();
+            EXPECT_FALSE(e.personShootingAt) << e.gameObject()->name();
         }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBombLevel, BombLevelRulesTest, testing::ValuesIn(LevelsOfMode("bomb")),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(BattleRulesTest, ABombWaveBringsItsEnemiesInAlertedKnowingTheDefusersAndHunting) {
     // Killhouse's very easy bomb: the carrier reaches it on the second turn and defuses it over two more.
@@ -197,27 +203,38 @@ TEST_F(BattleRulesTest, TheConeTestAgreesWithGeometryForFacingsOfAnyTurn) {
             }
 }
 
-TEST_F(BattleRulesTest, StoredFacingsStayOnTheCircleThroughLongPatrolledBattles) {
-    for (const std::string& level : {std::string("China_Hunt_01"), std::string("Kabul_Hunt_01")})
-        for (uint32_t seed : {1u, 2u}) {
-            SCOPED_TRACE(level + " seed " + std::to_string(seed));
-            BattleScript* script = open(level, 4, 25, seed);
-            ASSERT_TRUE(script);
-            runToEnd(*script, 200000);
-            int patrollers = 0;
-            for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters)
-                patrollers += e && e->myPatrolInfo && e->myPatrolInfo->doesPatrol;
-            EXPECT_GT(patrollers, 0);
-            auto onCircle = [](float a) { return a >= 0 && a < 360; };
-            for (const auto& turn : battle().recording().turns)
-                for (const auto* paths : {&turn->playerPaths, &turn->enemyPaths})
-                    for (const RecWaypointPath& path : *paths)
-                        for (const RecWaypoint& w : path.waypoints) {
-                            ASSERT_TRUE(onCircle(w.directionOfView)) << w.directionOfView;
-                            ASSERT_TRUE(onCircle(w.directionOfMove)) << w.directionOfMove;
-                        }
-        }
+struct PatrolledBattle {
+    std::string level;
+    uint32_t seed;
+};
+
+// One test per battle, so the long battles run side by side.
+class PatrolledBattleTest : public BattleRulesTest, public testing::WithParamInterface<PatrolledBattle> {};
+
+TEST_P(PatrolledBattleTest, StoredFacingsStayOnTheCircleThroughTheWholeBattle) {
+    BattleScript* script = open(GetParam().level, 4, 25, GetParam().seed);
+    ASSERT_TRUE(script);
+    runToEnd(*script, 200000);
+    int patrollers = 0;
+    for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters)
+        patrollers += e && e->myPatrolInfo && e->myPatrolInfo->doesPatrol;
+    EXPECT_GT(patrollers, 0);
+    auto onCircle = [](float a) { return a >= 0 && a < 360; };
+    for (const auto& turn : battle().recording().turns)
+        for (const auto* paths : {&turn->playerPaths, &turn->enemyPaths})
+            for (const RecWaypointPath& path : *paths)
+                for (const RecWaypoint& w : path.waypoints) {
+                    ASSERT_TRUE(onCircle(w.directionOfView)) << w.directionOfView;
+                    ASSERT_TRUE(onCircle(w.directionOfMove)) << w.directionOfMove;
+                }
 }
+
+INSTANTIATE_TEST_SUITE_P(LongPatrols, PatrolledBattleTest,
+                         testing::Values(PatrolledBattle{"China_Hunt_01", 1}, PatrolledBattle{"China_Hunt_01", 2},
+                                         PatrolledBattle{"Kabul_Hunt_01", 1}, PatrolledBattle{"Kabul_Hunt_01", 2}),
+                         [](const testing::TestParamInfo<PatrolledBattle>& info) {
+                             return info.param.level + "_seed" + std::to_string(info.param.seed);
+                         });
 
 // ---- Revive and replay
 
