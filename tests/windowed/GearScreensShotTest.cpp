@@ -254,7 +254,8 @@ TEST_F(GearScreensShotTest, AMouseRoundDressesRecoloursAndKeepsItAll) {
     ASSERT_NO_FATAL_FAILURE(Open("LoadoutPanel2"));
     Frames(10);
     Png shot = Keep("round_restarted");
-    Gear* helmet = RurozSoldierMeshes::Instance()->GetGear(2, EquipmentPiece::EquipmentType::Helmet);
+    Gear* helmet = RurozSoldierMeshes::GearOn(*RurozSoldierMeshes::Instance()->GetSoldier(2),
+                                              EquipmentPiece::EquipmentType::Helmet);
     ASSERT_NE(helmet, nullptr);
     Widget* painter = UiDriver::FindWidget("LoadoutFigure");
     auto feet = UiDriver::WidgetCenter("LoadoutFigure");
