@@ -163,7 +163,7 @@ void RurozSoldierMeshes::BuildPatchPools(SimplePoolManager& pools) {
     for (const char* name : kPatchPools) {
         if (pools.GetPool(name)) continue;
         Object* model = Object::Create(name, shelf);
-        FigureParts::Box(*model, "Patch", {0.09f, 0.09f, 0.015f}, {0, 0, 0.01f}, PatchColor(name));
+        FigureParts::Box(*model, "Patch", {0.12f, 0.12f, 0.015f}, {0, 0, 0.01f}, PatchColor(name));
         auto pool = std::make_shared<SimplePoolManager::ObjectPool>();
         pool->poolName = name;
         pool->objectBlueprint = Ref<const Object>(model);
@@ -360,9 +360,11 @@ void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::str
     const std::string uniform = ids[0] == "None" ? "" : ids[0];
     FigureDressing::LoadGear(model, uniform, worn(ids[1]), worn(ids[2]), worn(ids[3]), uniformColor,
                              vestColor, helmetColor);
-    // Undyed pieces show the clothing colour of the shop's previews.
+    // Undyed pieces show the clothing colour of the shop's previews, the vest a shade darker to stand out.
     const int own = RurozPreviewModel::GearColor();
-    FigureDressing::SetColors(model, uniformColor > 0 ? 0 : own, vestColor > 0 ? 0 : own,
+    const int vestOwn =
+        engine::Color::ToInt(engine::Color::FromInt(own) * engine::Color(0.75f, 0.75f, 0.75f, 1));
+    FigureDressing::SetColors(model, uniformColor > 0 ? 0 : own, vestColor > 0 ? 0 : vestOwn,
                               helmetColor > 0 ? 0 : own);
     const FigureWardrobe& w = FigureDressing::WardrobeOf(model);
     if (Object* hung = w.facegearModel.get()) FigureParts::TintRenderers(*hung, own);
