@@ -2,6 +2,7 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gear.h"
+#include "engine/anim/Animator.h"
 #include "engine/store/SettingsStore.h"
 #include "menus/WorkbenchFixture.h"
 #include "menus/touch/RurozItemListTab.h"
@@ -11,6 +12,7 @@
 #include "menus/touch/squad/RurozGearColorOption.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
+#include "presentation/figures/ArmSolver.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/PlayerValues.h"
 #include "shell/SimplePoolManager.h"
@@ -138,6 +140,42 @@ TEST_F(SoldierMeshesTest, ModelsComeFromTheirSquadsTemplateAndWearPatchesAndClot
     EXPECT_EQ(RurozSoldierMeshes::GearOn(*model, Type::Helmet), nullptr);
     EXPECT_EQ(RurozSoldierMeshes::GearOn(*model, Type::BodyArmor), nullptr);
     EXPECT_EQ(model->gameObject()->FindChild("VestHolder"), nullptr);
+}
+
+// The animation controller learns how each gun is held, and the support hand reaches for its grip.
+TEST_F(SoldierMeshesTest, EachModelsControllerKnowsHowItsGunIsHeld) {
+    AddGun(21, "Prefab_SOPMOD", "", "gripVertical");
+    AddGun(22, "Prefab_M870");
+    HaveSquad();
+    OpenMenu();
+    RurozData::Instance()->GetSquaddie(1, 1)->gunId = 21;
+    RurozData::Instance()->GetSquaddie(1, 2)->gunId = 22;
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    meshes->ChangeSquad(1, false, true);
+    const struct {
+        int soldier;
+        bool foregripping;
+        float shotgun;
+    } cases[] = {{1, true, 0}, {2, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soldier);
+        PlayerCharacter* model = meshes->GetSoldier(c.soldier);
+        ASSERT_TRUE(model && model->myGun);
+        auto* animator = dynamic_cast<engine::Animator*>(model->bodyAnimator.get());
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->GetInteger("zedezuMan"), -1);
+        EXPECT_EQ(animator->GetBool("foregripping"), c.foregripping);
+        EXPECT_EQ(animator->GetFloat("HoldingShotgun"), c.shotgun);
+        EXPECT_EQ(animator->GetFloat("HoldingP90"), 0);
+        ArmSolver* support = FigureBuilder::SupportArm(*model);
+        ASSERT_TRUE(support && support->target);
+        EXPECT_EQ(support->target->parent(), model->myGun->LeftHandGrip());
+    }
+    // A gun taken away takes the target with it; the next gun gets a new one.
+    meshes->RefreshGun(0, "Prefab_M870");
+    ArmSolver* support = FigureBuilder::SupportArm(*meshes->GetSoldier(1));
+    ASSERT_TRUE(support->target);
+    EXPECT_EQ(support->target->parent(), meshes->GetSoldier(1)->myGun->LeftHandGrip());
 }
 
 TEST_F(SoldierMeshesTest, OnlyOnePreviewPlaysACheckOutAtATimeAndARecordChangeRefreshesIt) {

@@ -9,6 +9,7 @@
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
@@ -18,6 +19,7 @@
 #include "menus/touch/preview/RurozPreviewModel.h"
 #include "menus/touch/squad/RurozColorizer.h"
 #include "menus/touch/squad/RurozColorpicker.h"
+#include "presentation/figures/ArmSolver.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureDressing.h"
 #include "presentation/figures/FigureParts.h"
@@ -96,6 +98,29 @@ void PaintGun(Gun& gun, const RurozGunSaveInfo* custom) {
     gun.SetColor(Type::SightsOptics, custom->sightsColor);
     gun.SetColor(Type::UpperRail, custom->irColor);
     gun.SetColor(Type::SideRail, custom->lightColor);
+}
+// The support hand goes to the gun's left-hand grip (the gun itself without one), and the animation
+// controller learns how the gun is held; `allNumbers` also sets the shotgun and compact-gun holds.
+void PoseForGun(PlayerCharacter& model, bool allNumbers) {
+    Gun* gun = model.myGun.get();
+    if (!gun) return;
+    FigureBuilder::Build(model);
+    if (ArmSolver* support = FigureBuilder::SupportArm(model)) {
+        Object* grip = gun->LeftHandGrip();
+        // The target goes with the gun it was put on when that gun is taken away.
+        if (!support->target) support->target = Object::Create("ForeGrip");
+        Object* target = support->target.get();
+        target->SetParent(grip ? grip : gun->gameObject(), false);
+        target->transform().setLocalPosition({0, 0, 0});
+        target->transform().setLocalRotation(engine::Quaternion::identity());
+    }
+    auto* animator = dynamic_cast<engine::Animator*>(model.bodyAnimator.get());
+    if (!animator) return;
+    animator->SetBool("foregripping", bool(gun->gripAttachment));
+    if (!allNumbers) return;
+    animator->SetFloat("HoldingShotgun", gun->myType == Gun::shotgun ? 1.f : 0.f);
+    const std::string& name = gun->gameObject()->name();
+    animator->SetFloat("HoldingP90", name == "Prefab_PDW" || name == "Prefab_CTAR-21" ? 1.f : 0.f);
 }
 }  // namespace
 
@@ -253,6 +278,10 @@ void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
         model->dontLoadGun = true;
         model->patchParent = Ref<Object>(body->FindChild("PatchParent"));
         model->patchParent2 = Ref<Object>(body->FindChild("PatchParent2"));
+        auto* animator = body->AddComponent<engine::Animator>();
+        model->bodyAnimator = Ref<engine::Component>(animator);
+        // No breach pose in the menus.
+        animator->SetInteger("zedezuMan", -1);
         characters[size_t(k - 1)] = Ref<PlayerCharacter>(model);
         SetLayerRecursive(body, 0);
     }
@@ -281,6 +310,7 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
                                      std::to_string(record->gunId) + "; showing " +
                                      (record->gun.empty() ? "no gun" : "the catalogue gun " + record->gun));
             if (model->myGun) SetLayerRecursive(model->myGun->gameObject(), 0);
+            PoseForGun(*model, true);
             continue;
         }
         if (!model->myGun || model->myGun->gunIndex != record->gunId || updateAttachments) {
@@ -295,6 +325,7 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         }
         PaintGun(*model->myGun, RurozSaveDataGuns::GunSave().Find(record->gunId));
         SetLayerRecursive(model->myGun->gameObject(), 0);
+        PoseForGun(*model, true);
     }
 }
 
@@ -349,6 +380,7 @@ void RurozSoldierMeshes::RefreshGun(int i, const std::string& previewGun) {
     if (!model.myGun) return;
     PaintGun(*model.myGun, nullptr);
     SetLayerRecursive(model.myGun->gameObject(), 0);
+    PoseForGun(model, false);
 }
 
 void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids,
