@@ -269,12 +269,16 @@ void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
     for (int k = 1; k <= 4; ++k) {
         // Far from everything else in the scene, until a card or panel takes the model in.
         const float at = 4567.f * float(k);
-        Object* body =
-            kind ? Object::Instantiate(*kind->gameObject(), {at, at, at}, engine::Quaternion::identity())
-                 : Object::Create("MenuSoldier");
-        body->setName("MenuSoldier" + std::to_string(k));
+        Object* body = Object::Create("MenuSoldier" + std::to_string(k));
         body->transform().setPosition({at, at, at});
-        auto* model = kind ? body->GetComponent<PlayerCharacter>() : body->AddComponent<PlayerCharacter>();
+        auto* model = body->AddComponent<PlayerCharacter>();
+        // What the squad type's template gives its copies: the crossover look and the patch mounts.
+        if (kind) {
+            model->isNightvane = kind->isNightvane;
+            const Object& from = *kind->gameObject();
+            for (size_t i = 0; i < from.childCount(); ++i)
+                Object::Instantiate(*from.GetChild(i), body, false);
+        }
         model->dontLoadGun = true;
         model->patchParent = Ref<Object>(body->FindChild("PatchParent"));
         model->patchParent2 = Ref<Object>(body->FindChild("PatchParent2"));
