@@ -178,6 +178,27 @@ TEST_F(SoldierMeshesTest, EachModelsControllerKnowsHowItsGunIsHeld) {
     EXPECT_EQ(support->target->parent(), meshes->GetSoldier(1)->myGun->LeftHandGrip());
 }
 
+// What the equip screens put on a soldier shows on his figure once a card of his is shown again.
+TEST_F(SoldierMeshesTest, AChangedRecordShowsOnTheFigureWhenItsCardIsShownAgain) {
+    HaveSquad();
+    OpenMenu();
+    auto* card = Object::Create("Card")->AddComponent<RurozSoldierPreview>();
+    RunFrames(1);
+    RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(1, 1);
+    record->helmet = "helmetBoonie";
+    record->patchID = 5;
+    record->RefreshLinks();
+    card->gameObject()->SetActive(false);
+    RunFrames(1);
+    card->gameObject()->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(card->soldierMan);
+    Gear* helmet = RurozSoldierMeshes::GearOn(*card->soldierMan, Type::Helmet);
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_EQ(helmet->equipmentId, "helmetBoonie");
+    EXPECT_TRUE(card->soldierMan->myPatch);
+}
+
 TEST_F(SoldierMeshesTest, OnlyOnePreviewPlaysACheckOutAtATimeAndARecordChangeRefreshesIt) {
     HaveSquad();
     OpenMenu();

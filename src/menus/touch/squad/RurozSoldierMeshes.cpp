@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/preview/RurozPreviewModel.h"
 #include "menus/touch/squad/RurozColorizer.h"
@@ -331,6 +332,15 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         SetLayerRecursive(model->myGun->gameObject(), 0);
         PoseForGun(*model, true);
     }
+}
+
+void RurozSoldierMeshes::RefreshFromRecords(int squad) {
+    const int frame = engine::Time::frameCount();
+    // The wizard's models wear the wizard's choices, never the records'.
+    if (currCreation || (frame == refreshedFrame_ && squad == refreshedSquad_)) return;
+    refreshedFrame_ = frame, refreshedSquad_ = squad;
+    RefreshGuns(squad, true);
+    RefreshGear(squad, false);
 }
 
 void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {

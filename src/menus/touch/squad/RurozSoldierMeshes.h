@@ -38,6 +38,8 @@ public:
     void RefreshGuns(int squad, bool updateAttachments);
     // Clothing from the records (or the squad's default clothing while recruiting).
     void RefreshGear(int squad, bool isCreation);
+    // Guns (all rebuilt), patches and clothing from the records, once a frame however many cards ask.
+    void RefreshFromRecords(int squad);
     // The clothing piece of that type (Uniform, BodyArmor, Helmet, HelmetAttachment) a menu model wears;
     // none when it wears none.
     static Gear* GearOn(const PlayerCharacter& model, EquipmentPiece::EquipmentType type);
@@ -67,6 +69,7 @@ private:
                          bool tshirt);
     static void BuildTemplates(RurozSoldierMeshes& holder);
     static void BuildPatchPools(SimplePoolManager& pools);
+    int refreshedFrame_ = -1, refreshedSquad_ = -1;
     // Dresses the model's figure in the clothing (uniform, vest, helmet, face gear; "" or "None" for none),
     // each piece in its packed colour.
     void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
