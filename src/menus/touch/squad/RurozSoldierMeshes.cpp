@@ -13,7 +13,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "menus/touch/RurozHelper.h"
@@ -154,7 +153,7 @@ RurozSoldierMeshes* RurozSoldierMeshes::Create(Object* parent) {
 }
 
 void RurozSoldierMeshes::BuildTemplates(RurozSoldierMeshes& holder) {
-    // Templates are never shown: they rest inactive and are copied for each squad built.
+    // Templates are never shown: they rest inactive, and each squad's figures take what theirs holds.
     Object* shelf = Object::Create("SoldierTemplates", holder.gameObject());
     shelf->SetActive(false);
     struct Kind {
@@ -172,7 +171,6 @@ void RurozSoldierMeshes::BuildTemplates(RurozSoldierMeshes& holder) {
     for (const Kind& kind : kinds) {
         Object* body = Object::Create(std::string("Template") + kind.name, shelf);
         auto* model = body->AddComponent<PlayerCharacter>();
-        model->dontLoadGun = true;
         model->isNightvane = kind.field == &RurozSoldierMeshes::templateNightvane;
         // The patches go on the fronts of the shoulders, clear of the vest and the uniform's chest.
         for (bool second : {false, true}) {
