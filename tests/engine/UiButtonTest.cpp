@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "UiTestFixture.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoverScale.h"
+#include "engine/ui/UiCamera.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiMessages.h"
 #include "engine/ui/UiSystem.h"
@@ -216,3 +219,38 @@ TEST_F(UiTest, RestartedWorldRoutesInputFromItsFirstFrames) {
 }
 
 }  // namespace
+
+// The scene's event camera decides which inputs press the widgets: without one only the pointer does.
+TEST_F(UiButtonTest, TheEventCameraChoosesWhetherThePointerOrTheFirstFingerPresses) {
+    const struct {
+        const char* name;
+        bool camera, mouse, touch;
+        bool pointerClicks, fingerClicks;
+    } cases[] = {
+        {"no camera", false, true, true, true, false},
+        {"pointer and fingers", true, true, true, true, true},
+        {"pointer only, as the menus set it", true, true, false, true, false},
+        {"fingers only", true, false, true, false, true},
+    };
+    const Vector2 at = Screen(100, 50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiCamera* camera = c.camera ? sprite->gameObject()->AddComponent<UiCamera>() : nullptr;
+        if (camera) camera->useMouse = c.mouse, camera->useTouch = c.touch;
+        log.clear();
+        UiDriver::PointerDown(at);
+        UiDriver::PointerUp(at);
+        RunFrames(1);
+        EXPECT_EQ(!log.empty() && log.back() == "click", c.pointerClicks);
+        UiDriver::PointerMove(Screen(-300, -200));
+        RunFrames(1);
+        log.clear();
+        Input::Inject({InputEvent::Type::TouchDown, at, 0, 7});
+        RunFrames(1);
+        Input::Inject({InputEvent::Type::TouchUp, at, 0, 7});
+        RunFrames(2);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "click"), c.fingerClicks ? 1 : 0);
+        if (camera) Object::DestroyImmediate(camera);
+        RunFrames(1);
+    }
+}

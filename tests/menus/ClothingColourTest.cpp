@@ -32,7 +32,8 @@ protected:
     }
     // The colour of the first renderer of the helmet soldier 2's figure wears.
     static engine::Color HelmetColour() {
-        Gear* helmet = RurozSoldierMeshes::Instance()->GetGear(2, Type::Helmet);
+        Gear* helmet =
+            RurozSoldierMeshes::GearOn(*RurozSoldierMeshes::Instance()->GetSoldier(2), Type::Helmet);
         EXPECT_NE(helmet, nullptr);
         if (!helmet) return {};
         for (engine::Renderer* r : helmet->gameObject()->GetComponentsInChildren<engine::Renderer>())

@@ -4,6 +4,7 @@
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/squad/RurozSquadStatsPanel.h"
 #include "shell/PlayerValues.h"
+#include "shell/VykExtensions.h"
 
 using engine::Object;
 
@@ -57,9 +58,17 @@ TEST_F(SkillPointsTest, PlusAndMinusSpendAndTakeBackPendingPointsOnly) {
         RurozSquadStatsPanel* panel = Panel(c.points);
         for (const std::string& id : c.presses) panel->ButtonPressed(id);
         RunFrames(1);
-        EXPECT_EQ(Text("SkillAmount1"),
-                  "<color=lime>" + std::to_string(c.shownAccuracy) + "/</color><color=gray>100</color>");
+        EXPECT_EQ(Text("SkillAmount1"), VykExtensions::colLime + std::to_string(c.shownAccuracy) +
+                                            "/</color><color=gray>100</color>");
         EXPECT_EQ(Text("SkillPointsRemaining"), "+" + std::to_string(c.pointsLeft));
+        // The bar shows the rating with its pending points; the green block the pending points alone.
+        const auto width = [panel](const char* bar) {
+            return RurozHelper::GetChild(panel->gameObject(), bar)->transform().localScale().x;
+        };
+        EXPECT_NEAR(width("SkillBar1"), 0.1f + 187.9f * float(c.shownAccuracy) / 100.f, 1e-3f);
+        EXPECT_NEAR(width("GreenBlock1"), 0.1f + 187.9f * float(c.shownAccuracy - 98) / 100.f, 1e-3f);
+        EXPECT_NEAR(RurozHelper::GetChild(panel->gameObject(), "TickMark1")->transform().localPosition().x,
+                    -40.f + 185.f * float(c.shownAccuracy) / 100.f, 1e-3f);
         EXPECT_EQ(ConfirmShown(panel), c.confirm);
         EXPECT_EQ(Soldier()->accuracy, 98) << "nothing saved yet";
         Object::DestroyImmediate(panel->gameObject()->parent());

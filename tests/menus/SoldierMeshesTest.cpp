@@ -1,20 +1,25 @@
+#include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gear.h"
+#include "engine/anim/Animator.h"
+#include "engine/store/SettingsStore.h"
 #include "menus/WorkbenchFixture.h"
+#include "menus/touch/RurozItemListTab.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/squad/RurozColorSwatch.h"
 #include "menus/touch/squad/RurozGearColorOption.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
-#include "campaign/RurozSaveDataSquad.h"
-#include "engine/store/SettingsStore.h"
-#include "menus/touch/RurozItemListTab.h"
-#include "menus/touch/detail/RurozDetailScreens.h"
+#include "presentation/figures/ArmSolver.h"
+#include "presentation/figures/FigureBuilder.h"
 #include "shell/PlayerValues.h"
+#include "shell/SimplePoolManager.h"
 #include "support/TempDir.h"
 
 using engine::Object;
+using engine::Vector3;
 using Type = EquipmentPiece::EquipmentType;
 
 namespace {
@@ -39,9 +44,9 @@ TEST_F(SoldierMeshesTest, TheFourModelsAreBuiltOnceAndDressedFromTheRecords) {
     ASSERT_TRUE(second->myGun);
     EXPECT_EQ(second->myGun->gunIndex, 11);
     EXPECT_TRUE(second->myGun->sightsAttachment) << "the gun with its parts";
-    ASSERT_NE(meshes->GetGear(2, Type::Helmet), nullptr) << engine::Log::TakeCapture();
-    EXPECT_EQ(meshes->GetGear(2, Type::Helmet)->equipmentId, "helmetBoonie");
-    EXPECT_NE(meshes->GetGear(2, Type::BodyArmor), nullptr);
+    ASSERT_NE(RurozSoldierMeshes::GearOn(*second, Type::Helmet), nullptr) << engine::Log::TakeCapture();
+    EXPECT_EQ(RurozSoldierMeshes::GearOn(*second, Type::Helmet)->equipmentId, "helmetBoonie");
+    EXPECT_NE(RurozSoldierMeshes::GearOn(*second, Type::BodyArmor), nullptr);
 
     const engine::Ref<PlayerCharacter> built(second);
     meshes->ChangeSquad(1, false, false);
@@ -51,6 +56,147 @@ TEST_F(SoldierMeshesTest, TheFourModelsAreBuiltOnceAndDressedFromTheRecords) {
     EXPECT_NE(meshes->GetSoldier(2), nullptr);
     meshes->ChangeSquad(2, true, false);
     EXPECT_FALSE(meshes->GetSoldier(1)->myGun) << "creation mode leaves them undressed";
+}
+
+// Each squad type is built from its own template; the figures wear their patches on the shoulders and
+// their clothing on the body, and a piece taken off is gone from the figure.
+TEST_F(SoldierMeshesTest, ModelsComeFromTheirSquadsTemplateAndWearPatchesAndClothing) {
+    HaveSquad();
+    OpenMenu();
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    const struct {
+        int squad;
+        PlayerCharacter* kind;
+    } kinds[] = {{1, meshes->templateSeal.get()},     {2, meshes->templateSf.get()},
+                 {3, meshes->templateRangers.get()},  {4, meshes->templateJtf2.get()},
+                 {5, meshes->templateSAS.get()},      {6, meshes->templateKSK.get()},
+                 {7, meshes->templateSpetsnaz.get()}, {8, meshes->templateNightvane.get()},
+                 {9, meshes->templateSAS.get()},      {0, meshes->templateSAS.get()}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.squad);
+        ASSERT_NE(k.kind, nullptr);
+        EXPECT_EQ(meshes->TemplateFor(k.squad), k.kind);
+        EXPECT_EQ(k.kind->isNightvane, k.squad == 8);
+    }
+
+    const struct {
+        const char* name;
+        int patch, patch2;
+        const char* uniform;
+        bool first, second;
+        Vector3 firstAt;
+    } cases[] = {
+        {"two patches", 3, 12, "uniformFatigues", true, true, {0.004507295f, -0.00268031f, 0.01009823f}},
+        {"none and out of range", -1, 30, "uniformFatigues", false, false, {}},
+        {"on a T-shirt", 29, 0, "uniformTshirt_Tan", true, true, {0.01994456f, 0.01988539f, -0.03111141f}},
+    };
+    RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(1, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record->patchID = c.patch, record->patchID2 = c.patch2, record->uniform = c.uniform;
+        meshes->ChangeSquad(1, false, true);
+        PlayerCharacter* model = meshes->GetSoldier(1);
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(bool(model->myPatch), c.first);
+        ASSERT_EQ(bool(model->myPatch2), c.second);
+        if (c.first) {
+            EXPECT_EQ(model->myPatch->parent(), model->patchParent.get());
+            EXPECT_EQ(model->myPatch->name().rfind(RurozSoldierMeshes::PatchPoolName(c.patch), 0), 0u);
+            EXPECT_NEAR(Vector3::Distance(model->myPatch->transform().localPosition(), c.firstAt), 0, 1e-5f);
+        }
+        if (c.second) {
+            EXPECT_EQ(model->myPatch2->parent(), model->patchParent2.get());
+            EXPECT_EQ(model->myPatch2->transform().localScale(), Vector3(1, -1, -1));
+        }
+    }
+    // Rebuilding hands the patches back: the pool does not grow with every squad shown.
+    auto pool = SimplePoolManager::Instance()->GetPool(RurozSoldierMeshes::PatchPoolName(29));
+    ASSERT_TRUE(pool);
+    const size_t made = pool->availableObjects.size();
+    for (int i = 0; i < 3; ++i) meshes->ChangeSquad(1, false, true);
+    EXPECT_EQ(pool->availableObjects.size(), made);
+
+    // The clothing is on the figure itself.
+    record->helmet = "helmetBoonie", record->vest = "vestChestRig";
+    meshes->RefreshGear(1, false);
+    PlayerCharacter* model = meshes->GetSoldier(1);
+    Object* figure = FigureBuilder::Find(*model);
+    ASSERT_NE(figure, nullptr);
+    Gear* helmet = RurozSoldierMeshes::GearOn(*model, Type::Helmet);
+    Gear* vest = RurozSoldierMeshes::GearOn(*model, Type::BodyArmor);
+    ASSERT_TRUE(helmet && vest) << engine::Log::TakeCapture();
+    EXPECT_EQ(helmet->equipmentId, "helmetBoonie");
+    const auto onFigure = [figure](Object* o) {
+        for (; o; o = o->parent())
+            if (o == figure) return true;
+        return false;
+    };
+    ASSERT_FALSE(vest->meshes.empty());
+    EXPECT_TRUE(onFigure(vest->meshes.front().get())) << "the vest's meshes are merged onto the body";
+    EXPECT_TRUE(onFigure(helmet->meshes.empty() ? helmet->gameObject() : helmet->meshes.front().get()))
+        << "the helmet sits on the head";
+    record->helmet = "None", record->vest = "None";
+    meshes->RefreshGear(1, false);
+    EXPECT_EQ(RurozSoldierMeshes::GearOn(*model, Type::Helmet), nullptr);
+    EXPECT_EQ(RurozSoldierMeshes::GearOn(*model, Type::BodyArmor), nullptr);
+    EXPECT_EQ(model->gameObject()->FindChild("VestHolder"), nullptr);
+}
+
+// The animation controller learns how each gun is held, and the support hand reaches for its grip.
+TEST_F(SoldierMeshesTest, EachModelsControllerKnowsHowItsGunIsHeld) {
+    AddGun(21, "Prefab_SOPMOD", "", "gripVertical");
+    AddGun(22, "Prefab_M870");
+    HaveSquad();
+    OpenMenu();
+    RurozData::Instance()->GetSquaddie(1, 1)->gunId = 21;
+    RurozData::Instance()->GetSquaddie(1, 2)->gunId = 22;
+    RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
+    meshes->ChangeSquad(1, false, true);
+    const struct {
+        int soldier;
+        bool foregripping;
+        float shotgun;
+    } cases[] = {{1, true, 0}, {2, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soldier);
+        PlayerCharacter* model = meshes->GetSoldier(c.soldier);
+        ASSERT_TRUE(model && model->myGun);
+        auto* animator = dynamic_cast<engine::Animator*>(model->bodyAnimator.get());
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->GetInteger("zedezuMan"), -1);
+        EXPECT_EQ(animator->GetBool("foregripping"), c.foregripping);
+        EXPECT_EQ(animator->GetFloat("HoldingShotgun"), c.shotgun);
+        EXPECT_EQ(animator->GetFloat("HoldingP90"), 0);
+        ArmSolver* support = FigureBuilder::SupportArm(*model);
+        ASSERT_TRUE(support && support->target);
+        EXPECT_EQ(support->target->parent(), model->myGun->LeftHandGrip());
+    }
+    // A gun taken away takes the target with it; the next gun gets a new one.
+    meshes->RefreshGun(0, "Prefab_M870");
+    ArmSolver* support = FigureBuilder::SupportArm(*meshes->GetSoldier(1));
+    ASSERT_TRUE(support->target);
+    EXPECT_EQ(support->target->parent(), meshes->GetSoldier(1)->myGun->LeftHandGrip());
+}
+
+// What the equip screens put on a soldier shows on his figure once a card of his is shown again.
+TEST_F(SoldierMeshesTest, AChangedRecordShowsOnTheFigureWhenItsCardIsShownAgain) {
+    HaveSquad();
+    OpenMenu();
+    auto* card = Object::Create("Card")->AddComponent<RurozSoldierPreview>();
+    RunFrames(1);
+    RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(1, 1);
+    record->helmet = "helmetBoonie";
+    record->patchID = 5;
+    record->RefreshLinks();
+    card->gameObject()->SetActive(false);
+    RunFrames(1);
+    card->gameObject()->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(card->soldierMan);
+    Gear* helmet = RurozSoldierMeshes::GearOn(*card->soldierMan, Type::Helmet);
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_EQ(helmet->equipmentId, "helmetBoonie");
+    EXPECT_TRUE(card->soldierMan->myPatch);
 }
 
 TEST_F(SoldierMeshesTest, OnlyOnePreviewPlaysACheckOutAtATimeAndARecordChangeRefreshesIt) {

@@ -9,6 +9,7 @@
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "presentation/figures/HeadFaces.h"
+#include "shell/VykExtensions.h"
 
 namespace {
 
@@ -185,7 +186,8 @@ TEST_F(SoldierLayersTest, TheSoldiersSkillsAndPerksAreReachedByTaps) {
     ASSERT_TRUE(TapWithin(skills, "Plus,1"));
     ASSERT_TRUE(TapWithin(skills, "Plus,1"));
     RunFrames(1);
-    EXPECT_EQ(TextIn("SquadStatsPanel1", "SkillAmount1"), "<color=lime>52/</color><color=gray>100</color>");
+    EXPECT_EQ(TextIn("SquadStatsPanel1", "SkillAmount1"),
+              std::string(VykExtensions::colLime) + "52/</color><color=gray>100</color>");
     EXPECT_EQ(TextIn("SquadStatsPanel1", "SkillPointsRemaining"), "+3");
     EXPECT_EQ(Stored()->accuracy, 50) << "pending until the panel is left";
 
@@ -196,7 +198,8 @@ TEST_F(SoldierLayersTest, TheSoldiersSkillsAndPerksAreReachedByTaps) {
     EXPECT_EQ(Soldier(1, 1)->skillPoints, 3);
     ASSERT_TRUE(Tap("MemberCard1"));
     ASSERT_TRUE(TapWithin(panel, "SkillsButton"));
-    EXPECT_EQ(TextIn("SquadStatsPanel1", "SkillAmount1"), "<color=lime>52/</color><color=gray>100</color>");
+    EXPECT_EQ(TextIn("SquadStatsPanel1", "SkillAmount1"),
+              std::string(VykExtensions::colLime) + "52/</color><color=gray>100</color>");
     ASSERT_TRUE(TapWithin(skills, "Plus,0"));
     RunFrames(1);
     ASSERT_TRUE(TapWithin(skills, "ConfirmButton"));

@@ -187,6 +187,15 @@ TEST_F(GearScreensShotTest, AMouseRoundDressesRecoloursAndKeepsItAll) {
     ASSERT_NO_FATAL_FAILURE(Equip(2, "EquipHelmets", "helmetMICH", 1));
     ASSERT_NO_FATAL_FAILURE(Equip(1, "EquipVests", "vestChestRig", 0));
     ASSERT_NO_FATAL_FAILURE(Equip(1, "EquipVests", "None", 0));
+    // The figures follow in the same run: the helmet on the second soldier, the first without a vest.
+    ASSERT_NO_FATAL_FAILURE(Loadout(2));
+    const Gear* passed = RurozSoldierMeshes::GearOn(*RurozSoldierMeshes::Instance()->GetSoldier(2),
+                                                    EquipmentPiece::EquipmentType::Helmet);
+    ASSERT_NE(passed, nullptr);
+    EXPECT_EQ(passed->equipmentId, "helmetMICH");
+    EXPECT_EQ(RurozSoldierMeshes::GearOn(*RurozSoldierMeshes::Instance()->GetSoldier(1),
+                                         EquipmentPiece::EquipmentType::BodyArmor),
+              nullptr);
 
     ASSERT_NO_FATAL_FAILURE(Tap("LabelButton3"));
     ASSERT_NO_FATAL_FAILURE(Tap("SellBackButton"));
@@ -254,7 +263,8 @@ TEST_F(GearScreensShotTest, AMouseRoundDressesRecoloursAndKeepsItAll) {
     ASSERT_NO_FATAL_FAILURE(Open("LoadoutPanel2"));
     Frames(10);
     Png shot = Keep("round_restarted");
-    Gear* helmet = RurozSoldierMeshes::Instance()->GetGear(2, EquipmentPiece::EquipmentType::Helmet);
+    Gear* helmet = RurozSoldierMeshes::GearOn(*RurozSoldierMeshes::Instance()->GetSoldier(2),
+                                              EquipmentPiece::EquipmentType::Helmet);
     ASSERT_NE(helmet, nullptr);
     Widget* painter = UiDriver::FindWidget("LoadoutFigure");
     auto feet = UiDriver::WidgetCenter("LoadoutFigure");

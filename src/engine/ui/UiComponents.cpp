@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiTexture.h"
 
@@ -21,6 +22,7 @@ void UiComponents::Register() {
     done = true;
 
     ComponentRegistry::Register<UiRoot>("UiRoot");
+    ComponentRegistry::Register<UiCamera>("UiCamera");
     ComponentRegistry::Register<Widget>("Widget");
     ComponentRegistry::Register<Panel>("Panel");
     ComponentRegistry::Register<Label>("Label");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiCamera.h"
 #include "engine/ui/UiInteractive.h"
 #include "engine/ui/UiMessages.h"
 #include "engine/ui/UiSystem.h"
@@ -83,20 +84,32 @@ void UiInput::SetHovered(Widget* widget) {
 }
 
 void UiInput::Process() {
-    Vector3 mouse = Input::mousePosition();
-    Vector2 position{mouse.x, mouse.y};
+    const UiCamera* camera = UiCamera::current();
+    const bool mouse = !camera || camera->useMouse;
+    const bool touch = camera && camera->useTouch;
+    Vector3 mousePosition = Input::mousePosition();
+    Vector2 position{mousePosition.x, mousePosition.y};
+    bool down = mouse && Input::GetMouseButtonDown(0);
+    bool up = mouse && Input::GetMouseButtonUp(0);
+    bool held = mouse && Input::GetMouseButton(0);
+    // The first finger presses as the pointer does while no mouse button is in play.
+    if (touch && Input::touchCount() > 0 && !down && !up && !held) {
+        const Touch first = Input::GetTouch(0);
+        position = first.position;
+        down = first.phase == Touch::Phase::Began;
+        up = first.phase == Touch::Phase::Ended || first.phase == Touch::Phase::Canceled;
+        held = !down && !up;
+    }
     bool moved = !hasPointer_ || !(position == pointer_);
     pointer_ = position;
     hasPointer_ = true;
 
-    bool down = Input::GetMouseButtonDown(0);
-    bool up = Input::GetMouseButtonUp(0);
     if (down) {
         Widget* hit = UiSystem::WidgetAt(position);
         SetHovered(hit);
         pressed_ = hit;
         Notify(pressed_, Event::Press, true);
-    } else if (Input::GetMouseButton(0)) {
+    } else if (held) {
         if (moved) Notify(pressed_, Event::Drag, false);
     } else if (moved && !up) {
         SetHovered(UiSystem::WidgetAt(position));

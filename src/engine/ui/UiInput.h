@@ -7,12 +7,12 @@ namespace engine {
 class Object;
 class Widget;
 
-// Routes the primary pointer (engine::Input's mouse button 0; touches reach it as pointer events) to
-// widgets once per frame: a press goes to the hit target under the pointer when it goes down; the
-// release goes to that same target when it comes up, followed by a click when the pointer is still over
-// it; hover and leave follow the pointer while no button is held; moves while pressed are drags.
-// Each notification calls the UiInteractive hooks of the target's object, then sends the UiMessages
-// notification by name to all of its components.
+// Routes the primary pointer (engine::Input's mouse button 0, and the first finger where the scene's
+// UiCamera takes touches; without a UiCamera the pointer alone) to widgets once per frame: a press goes to
+// the hit target under the pointer when it goes down; the release goes to that same target when it comes up,
+// followed by a click when the pointer is still over it; hover and leave follow the pointer while no button
+// is held; moves while pressed are drags. Each notification calls the UiInteractive hooks of the target's
+// object, then sends the UiMessages notification by name to all of its components.
 class UiInput {
 public:
     static void Process();

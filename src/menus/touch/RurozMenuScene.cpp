@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 #include "menus/touch/RurozBackEvent.h"
@@ -21,6 +22,7 @@
 #include "menus/touch/RurozMessageBoxEvent.h"
 #include "menus/touch/RurozSaveKeeper.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/UICameraSettings.h"
 #include "menus/touch/news/RurozComServerScroll.h"
 #include "menus/touch/settings/RurozPcSettings.h"
 #include "menus/touch/squad/RurozRecruitScreens.h"
@@ -77,6 +79,8 @@ void RurozMenuScene::Build() {
     Object* ui = ShellSceneKit::AddUiRoot();
     // The panels are laid out 1240 units wide: a narrower screen (4:3) shows them whole, a little smaller.
     ui->GetComponent<engine::UiRoot>()->minimumWidth = 1280;
+    ui->AddComponent<engine::UiCamera>();
+    ui->AddComponent<UICameraSettings>();
     AddSprite(ui, "MenuBackground", "White", 4000, 2000, ShellSceneKit::Hex("#121a24"), {0, 0, 0})->depth = -100;
 
     RurozMenuLayout layout;

@@ -99,6 +99,16 @@ void PlacePatches(PlayerCharacter& pc, bool tshirt) {
     }
 }
 
+// The arms keep the skin: only the cloth, the sleeves included, takes the colour.
+void TintUniform(Character& c, TorsoWear& uniform, int color) {
+    if (color <= 0) return;
+    for (auto& mesh : uniform.meshes)
+        if (mesh && mesh->GetComponent<engine::Renderer>() != uniform.armsOverride.get())
+            FigureParts::TintRenderers(*mesh, color);
+    for (const char* sleeve : {"GunArmUpper", "SupportArmUpper"})
+        if (Object* upper = FigureBuilder::Slot(c, sleeve)) FigureParts::TintRenderers(*upper, color);
+}
+
 void DressUniform(Character& c, FigureWardrobe& w, const std::string& id, int color) {
     Remove(w.uniform, false);
     Object* model = LoadModel(id);
@@ -125,14 +135,7 @@ void DressUniform(Character& c, FigureWardrobe& w, const std::string& id, int co
         size.x = std::min(size.x, FigureBuilder::kShoulderWidth);
         bar.setLocalScale(size);
     }
-    // The arms keep the skin: only the cloth, the sleeves included, takes the colour.
-    if (color > 0) {
-        for (auto& mesh : uniform->meshes)
-            if (mesh && mesh->GetComponent<engine::Renderer>() != uniform->armsOverride.get())
-                FigureParts::TintRenderers(*mesh, color);
-        for (const char* sleeve : {"GunArmUpper", "SupportArmUpper"})
-            if (Object* upper = FigureBuilder::Slot(c, sleeve)) FigureParts::TintRenderers(*upper, color);
-    }
+    TintUniform(c, *uniform, color);
     Object::DestroyImmediate(model);
 }
 
@@ -189,8 +192,14 @@ bool DressHelmet(Character& c, FigureWardrobe& w, std::string id, int color) {
     return true;
 }
 
-void DressFacegear(Character& c, FigureWardrobe& w, const std::string& modelId, const std::string& faceGear) {
+void RemoveFacegear(FigureWardrobe& w) {
     Remove(w.facegear, true);
+    if (Object* hung = w.facegearModel.get()) Object::Destroy(hung);
+    w.facegearModel.reset();
+}
+
+void DressFacegear(Character& c, FigureWardrobe& w, const std::string& modelId, const std::string& faceGear) {
+    RemoveFacegear(w);
     const std::string storeId = Contains(modelId, "FacePaint") ? "Blueprint_FacePaint" : faceGear;
     Object* model = LoadModel(modelId);
     FigureDressing::hideFacemask(c);
@@ -199,6 +208,7 @@ void DressFacegear(Character& c, FigureWardrobe& w, const std::string& modelId, 
     if (!fromModel) {
         // Face gear models carry a helmet component; anything else is shown as it is, hung at the head.
         Hang(*model, HeadMount(c));
+        w.facegearModel = model;
         return;
     }
     if (fromModel->isSkinnedMesh) {
@@ -256,12 +266,12 @@ void FigureDressing::LoadGear(Character& c, std::string uniform, std::string ves
 
     if ((helmet == "Blueprint_HeadGear_Balaclava" || helmet == "Blueprint_HeadGear_Shemagh") &&
         faceGear == "Blueprint_HeadGear_SkullMask") {
-        Remove(w.facegear, true);
+        RemoveFacegear(w);
     } else if (!modelId.empty() && modelId != "None" &&
                (!w.facegear || w.facegear->equipmentId != modelId || helmetChanged)) {
         DressFacegear(c, w, modelId, faceGear);
     } else if (faceGear.empty() || faceGear == "None") {
-        Remove(w.facegear, true);
+        RemoveFacegear(w);
         if (w.helmet && helmet != "None")
             w.helmet->disableAccessories ? hideHeadAccessories(c) : showHeadAccessories(c);
         else
@@ -291,7 +301,20 @@ void FigureDressing::SetColors(Character& c, int uniformColor, int vestColor, in
     FigureWardrobe& w = WardrobeOf(c);
     TintPiece(w.helmet.get(), helmetColor);
     TintPiece(w.vest.get(), vestColor);
-    TintPiece(w.uniform.get(), uniformColor);
+    if (TorsoWear* uniform = w.uniform.get()) TintUniform(c, *uniform, uniformColor);
+}
+
+void FigureDressing::Undress(Character& c) {
+    if (!c.gameObject()) return;
+    FigureWardrobe& w = WardrobeOf(c);
+    Remove(w.uniform, false);
+    Remove(w.vest, false);
+    Remove(w.helmet, false);
+    RemoveFacegear(w);
+    // The bare figure: its own shoulders and cloth-coloured sleeves, the head without headwear.
+    if (auto* pc = dynamic_cast<PlayerCharacter*>(&c); pc && pc->armRenderer)
+        pc->armRenderer->setEnabled(true);
+    showHeadAccessories(c);
 }
 
 void FigureDressing::hideHeadAccessories(Character& c) {

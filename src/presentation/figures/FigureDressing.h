@@ -16,8 +16,11 @@ public:
                          std::string faceGear, int uniformColor, int vestColor, int helmetColor);
     // Dresses the soldier from his loadout and record (the loadout's alternates first).
     static void loadMyGear(Character& c);
-    // Tints, in this order, the worn helmet, vest and uniform, each only when its colour is above 0.
+    // Tints, in this order, the worn helmet, vest and uniform (its cloth, not the bare arms), each only
+    // when its colour is above 0.
     static void SetColors(Character& c, int uniformColor, int vestColor, int helmetColor);
+    // Takes every worn piece off, so that the next LoadGear dresses the figure afresh.
+    static void Undress(Character& c);
 
     static void hideHeadAccessories(Character& c);
     static void showHeadAccessories(Character& c);

@@ -123,8 +123,8 @@ void DressGun(Object& made, Gun& gun, const std::string& path) {
 
 }  // namespace
 
-std::string RurozPreviewModel::MountName(int attachmentType) {
-    return attachmentType >= 0 && attachmentType < 7 ? kMountNames[size_t(attachmentType)] : "";
+int RurozPreviewModel::GearColor() {
+    return Color::ToInt(kGearColor);
 }
 
 Object* RurozPreviewModel::Instantiate(const std::string& path, Object* parent) {

@@ -20,8 +20,8 @@ public:
     static engine::Object* Instantiate(const std::string& path, engine::Object* parent);
     // The preview of a catalogue entry (its previewResourceString).
     static engine::Object* ForEntry(const RurozListDataItem& entry, engine::Object* parent);
-    // The mount markers' names, one per slot a gun offers: "Mount_Grip", "Mount_Optic", ...
-    static std::string MountName(int attachmentType);
+    // The colour clothing shows in the menus before the player dyes it, packed.
+    static int GearColor();
     // Gives every part fitted on the gun its kind's preview colour (and default colour); the workbench
     // paints the player's colours over it.
     static void PaintParts(Gun& gun);

@@ -9,17 +9,24 @@
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/preview/RurozPreviewModel.h"
 #include "menus/touch/squad/RurozColorizer.h"
 #include "menus/touch/squad/RurozColorpicker.h"
+#include "presentation/figures/ArmSolver.h"
 #include "presentation/figures/FigureBuilder.h"
+#include "presentation/figures/FigureDressing.h"
+#include "presentation/figures/FigureParts.h"
+#include "presentation/figures/FigureWardrobe.h"
 #include "presentation/figures/HeadFaces.h"
+#include "shell/PoolObject.h"
+#include "shell/SimplePoolManager.h"
 
 using engine::Object;
 using engine::Ref;
@@ -33,11 +40,47 @@ Ref<RurozSoldierMeshes>& Holder() {
 const engine::ResetRegistration kReset{"RurozSoldierMeshes", engine::ResetScope::Process,
                                        [] { Holder() = {}; }};
 
-const char* kGearHolder = "Gear";
+// clang-format off
+const char* const kPatchPools[30] = {
+    "CharityPatchHarbourlight", "CharityPatchKestrelwing", "ClassPatchZedezuer",    "ClassPatchDirectAction",
+    "ClassPatchFireteamLeader", "ClassPatchIntelligence",  "ClassPatchMedic",       "ClassPatchWeaponsSargeant",
+    "AttributePatchAccuracy",   "AttributePatchCritical",  "AttributePatchDamage",  "AttributePatchEvasion",
+    "AttributePatchHealth",     "AttributePatchSpeed",     "00CaregiverPatch",      "00DiehardPatch",
+    "00MarksmanPatch",          "00MasterExploderPatch",   "00NinjaPatch",          "00OverkillPatch",
+    "00ReaperPatch",            "00RunAndGunPatch",        "00SharpshooterPatch",   "00SmoothOperatorPatch",
+    "00SpecialistPatch",        "00SpeedsterPatch",        "00SprayAndPrayPatch",   "00TankPatch",
+    "00UpClosePatch",           "001MuricaPatch"};
+// clang-format on
 
-void Paint(Gear* piece, int packed) {
-    if (piece && packed > 0)
-        RurozColorizer::SetColor(piece->gameObject(), RurozColorpicker::IntToColor(packed));
+// A worn patch's place on its mount; a T-shirt sits the patches differently.
+struct PatchPlace {
+    engine::Vector3 at, euler, scale;
+};
+PatchPlace PlaceOf(bool second, bool tshirt) {
+    if (!second)
+        return tshirt ? PatchPlace{{0.01994456f, 0.01988539f, -0.03111141f},
+                                   {356.36f, 11.0691f, 9.048568f},
+                                   {1, 1, 1}}
+                      : PatchPlace{{0.004507295f, -0.00268031f, 0.01009823f},
+                                   {0.006566447f, 0.006566447f, 0.07f},
+                                   {1, 1, 1}};
+    return tshirt
+               ? PatchPlace{{-0.00488f, 0.0003487f, 0.0224f}, {358.58f, 357.3257f, 332.0331f}, {1, -1, -1}}
+               : PatchPlace{{-0.03312334f, -0.038451f, -0.002735049f}, {359.4489f, 5.f, 321.f}, {1, -1, -1}};
+}
+
+// The pool a patch came from: its copies are named after the pool with a running number.
+std::string PoolOf(const Object& patch) {
+    std::string name = patch.name();
+    while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.pop_back();
+    return name;
+}
+
+// A patch model's colour, steady for its name: patches tell apart by colour on the small figures.
+engine::Color PatchColor(const std::string& pool) {
+    unsigned hash = 2166136261u;
+    for (char c : pool) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return engine::Color::HSVToRGB(float(hash % 360u) / 360.f, 0.7f, 0.9f);
 }
 
 // Gun metal, packed, for a body the player has not coloured.
@@ -55,6 +98,29 @@ void PaintGun(Gun& gun, const RurozGunSaveInfo* custom) {
     gun.SetColor(Type::SightsOptics, custom->sightsColor);
     gun.SetColor(Type::UpperRail, custom->irColor);
     gun.SetColor(Type::SideRail, custom->lightColor);
+}
+// The support hand goes to the gun's left-hand grip (the gun itself without one), and the animation
+// controller learns how the gun is held; `allNumbers` also sets the shotgun and compact-gun holds.
+void PoseForGun(PlayerCharacter& model, bool allNumbers) {
+    Gun* gun = model.myGun.get();
+    if (!gun) return;
+    FigureBuilder::Build(model);
+    if (ArmSolver* support = FigureBuilder::SupportArm(model)) {
+        Object* grip = gun->LeftHandGrip();
+        // The target goes with the gun it was put on when that gun is taken away.
+        if (!support->target) support->target = Object::Create("ForeGrip");
+        Object* target = support->target.get();
+        target->SetParent(grip ? grip : gun->gameObject(), false);
+        target->transform().setLocalPosition({0, 0, 0});
+        target->transform().setLocalRotation(engine::Quaternion::identity());
+    }
+    auto* animator = dynamic_cast<engine::Animator*>(model.bodyAnimator.get());
+    if (!animator) return;
+    animator->SetBool("foregripping", bool(gun->gripAttachment));
+    if (!allNumbers) return;
+    animator->SetFloat("HoldingShotgun", gun->myType == Gun::shotgun ? 1.f : 0.f);
+    const std::string& name = gun->gameObject()->name();
+    animator->SetFloat("HoldingP90", name == "Prefab_PDW" || name == "Prefab_CTAR-21" ? 1.f : 0.f);
 }
 }  // namespace
 
@@ -76,7 +142,107 @@ void RurozSoldierMeshes::OnDestroy() {
 }
 
 RurozSoldierMeshes* RurozSoldierMeshes::Create(Object* parent) {
-    return Object::Create("SoldierMeshes", parent)->AddComponent<RurozSoldierMeshes>();
+    Object* object = Object::Create("SoldierMeshes", parent);
+    auto* holder = object->AddComponent<RurozSoldierMeshes>();
+    BuildTemplates(*holder);
+    if (!SimplePoolManager::Instance())
+        BuildPatchPools(*Object::Create("SimplePools", object)->AddComponent<SimplePoolManager>());
+    else
+        BuildPatchPools(*SimplePoolManager::Instance());
+    return holder;
+}
+
+void RurozSoldierMeshes::BuildTemplates(RurozSoldierMeshes& holder) {
+    // Templates are never shown: they rest inactive, and each squad's figures take what theirs holds.
+    Object* shelf = Object::Create("SoldierTemplates", holder.gameObject());
+    shelf->SetActive(false);
+    struct Kind {
+        Ref<PlayerCharacter> RurozSoldierMeshes::*field;
+        const char* name;
+    };
+    const Kind kinds[] = {{&RurozSoldierMeshes::templateSeal, "Seal"},
+                          {&RurozSoldierMeshes::templateRangers, "Rangers"},
+                          {&RurozSoldierMeshes::templateSf, "Sf"},
+                          {&RurozSoldierMeshes::templateJtf2, "Jtf2"},
+                          {&RurozSoldierMeshes::templateSAS, "SAS"},
+                          {&RurozSoldierMeshes::templateKSK, "KSK"},
+                          {&RurozSoldierMeshes::templateSpetsnaz, "Spetsnaz"},
+                          {&RurozSoldierMeshes::templateNightvane, "Nightvane"}};
+    for (const Kind& kind : kinds) {
+        Object* body = Object::Create(std::string("Template") + kind.name, shelf);
+        auto* model = body->AddComponent<PlayerCharacter>();
+        model->isNightvane = kind.field == &RurozSoldierMeshes::templateNightvane;
+        // The patches go on the fronts of the shoulders, clear of the vest and the uniform's chest.
+        for (bool second : {false, true}) {
+            Object* mount = Object::Create(second ? "PatchParent2" : "PatchParent", body);
+            mount->transform().setLocalPosition({second ? -0.27f : 0.27f, 1.25f, 0.08f});
+        }
+        holder.*kind.field = Ref<PlayerCharacter>(model);
+    }
+}
+
+void RurozSoldierMeshes::BuildPatchPools(SimplePoolManager& pools) {
+    Object* shelf = Object::Create("PatchModels", pools.gameObject());
+    shelf->SetActive(false);
+    for (const char* name : kPatchPools) {
+        if (pools.GetPool(name)) continue;
+        Object* model = Object::Create(name, shelf);
+        FigureParts::Box(*model, "Patch", {0.12f, 0.12f, 0.015f}, {0, 0, 0.01f}, PatchColor(name));
+        auto pool = std::make_shared<SimplePoolManager::ObjectPool>();
+        pool->poolName = name;
+        pool->objectBlueprint = Ref<const Object>(model);
+        pools.AddPool(std::move(pool));
+    }
+}
+
+std::string RurozSoldierMeshes::PatchPoolName(int id) {
+    return id >= 0 && id < 30 ? kPatchPools[id] : "";
+}
+
+PlayerCharacter* RurozSoldierMeshes::TemplateFor(int squad) const {
+    switch (squad) {
+        case 1:
+            return templateSeal.get();
+        case 2:
+            return templateSf.get();
+        case 3:
+            return templateRangers.get();
+        case 4:
+            return templateJtf2.get();
+        case 6:
+            return templateKSK.get();
+        case 7:
+            return templateSpetsnaz.get();
+        case 8:
+            return templateNightvane.get();
+        default:
+            return templateSAS.get();
+    }
+}
+
+void RurozSoldierMeshes::PutPatch(Ref<Object>& worn, int id, Object* mount, bool second, bool tshirt) {
+    SimplePoolManager* pools = SimplePoolManager::Instance();
+    if (Object* old = worn.get()) {
+        // Back to its pool, or gone when it came from none.
+        auto pool = pools ? pools->GetPool(PoolOf(*old)) : nullptr;
+        if (pool)
+            pool->DestroyObject(old, true);
+        else
+            Object::DestroyImmediate(old);
+    }
+    worn.reset();
+    const std::string name = PatchPoolName(id);
+    auto pool = pools && !name.empty() && mount ? pools->GetPool(name) : nullptr;
+    if (!pool) return;
+    Object* patch = nullptr;
+    if (auto made = pool->SpawnObject(true, true)) patch = made->sceneObject.get();
+    if (!patch) return;
+    patch->SetParent(mount, false);
+    const PatchPlace place = PlaceOf(second, tshirt);
+    patch->transform().setLocalPosition(place.at);
+    patch->transform().setLocalEulerAngles(place.euler);
+    patch->transform().setLocalScale(place.scale);
+    worn = patch;
 }
 
 PlayerCharacter* RurozSoldierMeshes::GetSoldier(int index) const {
@@ -92,14 +258,33 @@ void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
     currSquad = squad;
     currCreation = creationMode;
     for (auto& model : characters)
-        if (model) Object::DestroyImmediate(model->gameObject());
+        if (model) {
+            // The patches go back to their pools rather than down with the model.
+            PutPatch(model->myPatch, -1, nullptr, false, false);
+            PutPatch(model->myPatch2, -1, nullptr, true, false);
+            Object::DestroyImmediate(model->gameObject());
+        }
+    PlayerCharacter* kind = TemplateFor(squad);
     for (int k = 1; k <= 4; ++k) {
         // Far from everything else in the scene, until a card or panel takes the model in.
-        Object* body = Object::Create("MenuSoldier" + std::to_string(k));
         const float at = 4567.f * float(k);
+        Object* body = Object::Create("MenuSoldier" + std::to_string(k));
         body->transform().setPosition({at, at, at});
         auto* model = body->AddComponent<PlayerCharacter>();
+        // What the squad type's template gives its copies: the crossover look and the patch mounts.
+        if (kind) {
+            model->isNightvane = kind->isNightvane;
+            const Object& from = *kind->gameObject();
+            for (size_t i = 0; i < from.childCount(); ++i)
+                Object::Instantiate(*from.GetChild(i), body, false);
+        }
         model->dontLoadGun = true;
+        model->patchParent = Ref<Object>(body->FindChild("PatchParent"));
+        model->patchParent2 = Ref<Object>(body->FindChild("PatchParent2"));
+        auto* animator = body->AddComponent<engine::Animator>();
+        model->bodyAnimator = Ref<engine::Component>(animator);
+        // No breach pose in the menus.
+        animator->SetInteger("zedezuMan", -1);
         characters[size_t(k - 1)] = Ref<PlayerCharacter>(model);
         SetLayerRecursive(body, 0);
     }
@@ -113,6 +298,9 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         PlayerCharacter* model = characters[size_t(n - 1)].get();
         RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, n);
         if (!model || !record) continue;
+        const bool tshirt = record->uniform.find("Tshirt") != std::string::npos;
+        PutPatch(model->myPatch, record->patchID, model->patchParent.get(), false, tshirt);
+        PutPatch(model->myPatch2, record->patchID2, model->patchParent2.get(), true, tshirt);
         if (!RurozSaveDataGuns::GunSave().Find(record->gunId)) {
             // Showing a soldier never makes a record: without his custom gun he holds his catalogue gun.
             if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
@@ -125,6 +313,7 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
                                      std::to_string(record->gunId) + "; showing " +
                                      (record->gun.empty() ? "no gun" : "the catalogue gun " + record->gun));
             if (model->myGun) SetLayerRecursive(model->myGun->gameObject(), 0);
+            PoseForGun(*model, true);
             continue;
         }
         if (!model->myGun || model->myGun->gunIndex != record->gunId || updateAttachments) {
@@ -139,7 +328,17 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         }
         PaintGun(*model->myGun, RurozSaveDataGuns::GunSave().Find(record->gunId));
         SetLayerRecursive(model->myGun->gameObject(), 0);
+        PoseForGun(*model, true);
     }
+}
+
+void RurozSoldierMeshes::RefreshFromRecords(int squad) {
+    const int frame = engine::Time::frameCount();
+    // The wizard's models wear the wizard's choices, never the records'.
+    if (currCreation || (frame == refreshedFrame_ && squad == refreshedSquad_)) return;
+    refreshedFrame_ = frame, refreshedSquad_ = squad;
+    RefreshGuns(squad, true);
+    RefreshGear(squad, false);
 }
 
 void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
@@ -158,11 +357,14 @@ void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
             helmet = squadEntry->defaultHelmet;
             face.clear();
         }
+        // The head of his portrait, as the battle's figure wears it (the headwear is fitted to it); while
+        // recruiting the wizard puts the recruit's face on.
+        if (!isCreation) {
+            if (model->myInfo) model->myInfo->portrait = record->portrait;
+            model->portraitNum = record->portrait;
+        }
         Dress(*model, {uniform, vest, helmet, face}, record->uniformColor, record->vestColor,
               record->helmetColor);
-        // The head of his portrait, as the battle's figure wears it; while recruiting the wizard puts the
-        // recruit's face on. The body is built first, so that the head finds its mount on the neck.
-        FigureBuilder::Build(*model);
         if (!isCreation) SetSkinColor(n - 1, record->portrait);
         SetLayerRecursive(model->gameObject(), 0);
     }
@@ -190,45 +392,55 @@ void RurozSoldierMeshes::RefreshGun(int i, const std::string& previewGun) {
     if (!model.myGun) return;
     PaintGun(*model.myGun, nullptr);
     SetLayerRecursive(model.myGun->gameObject(), 0);
+    PoseForGun(model, false);
 }
 
 void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids,
                                int uniformColor, int vestColor, int helmetColor) {
-    Object* body = model.gameObject();
-    if (Object* old = body->FindChild(kGearHolder)) Object::DestroyImmediate(old);
-    Object* holder = Object::Create(kGearHolder, body);
-    for (const std::string& id : ids)
-        if (!id.empty()) RurozPreviewModel::Instantiate("Equipment/Gear/MK_" + id, holder);
-    model.myUniform = {};
-    model.myVest = {};
-    model.myHelmet = {};
-    model.myFacegear = {};
-    for (Gear* piece : RurozHelper::GetComponents<Gear>(holder)) {
-        if (auto* uniform = dynamic_cast<TorsoWear*>(piece)) model.myUniform = Ref<TorsoWear>(uniform);
-        if (auto* helmet = dynamic_cast<Helmet*>(piece)) model.myHelmet = Ref<Helmet>(helmet);
+    // Dressed afresh each time: a piece back on its own colour keeps no tint from before.
+    FigureDressing::Undress(model);
+    const auto worn = [](const std::string& id) { return id.empty() ? std::string("None") : id; };
+    // A soldier always wears a uniform: without one in his record the figure keeps its own cloth.
+    const std::string uniform = ids[0] == "None" ? "" : ids[0];
+    FigureDressing::LoadGear(model, uniform, worn(ids[1]), worn(ids[2]), worn(ids[3]), uniformColor,
+                             vestColor, helmetColor);
+    // Undyed pieces show the clothing colour of the shop's previews, the vest a shade darker to stand out.
+    const int own = RurozPreviewModel::GearColor();
+    const int vestOwn =
+        engine::Color::ToInt(engine::Color::FromInt(own) * engine::Color(0.75f, 0.75f, 0.75f, 1));
+    FigureDressing::SetColors(model, uniformColor > 0 ? 0 : own, vestColor > 0 ? 0 : vestOwn,
+                              helmetColor > 0 ? 0 : own);
+    const FigureWardrobe& w = FigureDressing::WardrobeOf(model);
+    if (Object* hung = w.facegearModel.get()) FigureParts::TintRenderers(*hung, own);
+    if (Helmet* face = w.facegear.get()) {
+        FigureParts::TintRenderers(*face->gameObject(), own);
+        for (auto& mesh : face->meshes)
+            if (mesh) FigureParts::TintRenderers(*mesh, own);
     }
-    PaintGear(model, uniformColor, vestColor, helmetColor);
-}
-
-Gear* RurozSoldierMeshes::GetGear(int index, Type type) const {
-    PlayerCharacter* model = GetSoldier(index);
-    return model ? GearOn(*model, type) : nullptr;
+    model.myUniform = w.uniform;
+    model.myVest = w.vest;
+    model.myHelmet = w.helmet;
+    model.myFacegear = w.facegear;
 }
 
 Gear* RurozSoldierMeshes::GearOn(const PlayerCharacter& model, Type type) {
-    Object* holder = model.gameObject()->FindChild(kGearHolder);
-    if (!holder) return nullptr;
-    for (Gear* piece : RurozHelper::GetComponents<Gear>(holder))
-        if (piece->equipmentType == type) return piece;
-    return nullptr;
+    const auto* w = model.gameObject() ? model.gameObject()->GetComponent<FigureWardrobe>() : nullptr;
+    if (!w) return nullptr;
+    switch (type) {
+        case Type::Uniform:
+            return w->uniform.get();
+        case Type::BodyArmor:
+            return w->vest.get();
+        case Type::Helmet:
+            return w->helmet.get();
+        case Type::HelmetAttachment:
+            if (w->facegear) return w->facegear.get();
+            return w->facegearModel ? w->facegearModel->GetComponent<Gear>() : nullptr;
+        default:
+            return nullptr;
+    }
 }
 
 void RurozSoldierMeshes::PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor) {
-    Object* holder = model.gameObject()->FindChild(kGearHolder);
-    if (!holder) return;
-    for (Gear* piece : RurozHelper::GetComponents<Gear>(holder)) {
-        if (piece->equipmentType == Type::Uniform) Paint(piece, uniformColor);
-        if (piece->equipmentType == Type::BodyArmor) Paint(piece, vestColor);
-        if (piece->equipmentType == Type::Helmet) Paint(piece, helmetColor);
-    }
+    FigureDressing::SetColors(model, uniformColor, vestColor, helmetColor);
 }

@@ -8,14 +8,19 @@
 
 class Gear;
 class PlayerCharacter;
+class SimplePoolManager;
 
-// The one holder of the four 3D soldier models of the menus: made for the squad on display, dressed from
-// that squad's soldier records (gun with its parts and colours, patches, clothing). The item screens read
-// what a soldier carries now from these models.
+// The one holder of the four 3D soldier models of the menus: copies of the squad type's soldier template,
+// made for the squad on display and dressed from that squad's soldier records (gun with its parts and
+// colours, patches, clothing worn on the figure). The item screens read what a soldier carries now from
+// these models.
 class RurozSoldierMeshes : public engine::Component {
 public:
     static RurozSoldierMeshes* Instance();
 
+    // The soldier templates of the eight squad types, inactive under the holder.
+    engine::Ref<PlayerCharacter> templateSeal, templateRangers, templateSf, templateJtf2, templateSAS,
+        templateKSK, templateSpetsnaz, templateNightvane;
     // Models of soldier slots 1 to 4 (index 0 to 3); none before the first ChangeSquad.
     std::array<engine::Ref<PlayerCharacter>, 4> characters;
     // The squad whose models are built; -1 for none.
@@ -33,21 +38,25 @@ public:
     void RefreshGuns(int squad, bool updateAttachments);
     // Clothing from the records (or the squad's default clothing while recruiting).
     void RefreshGear(int squad, bool isCreation);
-    // The clothing piece of that type (Uniform, BodyArmor, Helmet, HelmetAttachment) model 1..4 wears; none
-    // when it wears none.
-    Gear* GetGear(int index, EquipmentPiece::EquipmentType type) const;
-    // The same on any menu model.
+    // Guns (all rebuilt), patches and clothing from the records, once a frame however many cards ask.
+    void RefreshFromRecords(int squad);
+    // The clothing piece of that type (Uniform, BodyArmor, Helmet, HelmetAttachment) a menu model wears;
+    // none when it wears none.
     static Gear* GearOn(const PlayerCharacter& model, EquipmentPiece::EquipmentType type);
     // Model i (0..3) holds the catalogue gun model `previewGun`.
     void RefreshGun(int i, const std::string& previewGun);
     static void SetLayerRecursive(engine::Object* object, int layer);
+    // The template of squad type 1..8; squad 5's for any other number.
+    PlayerCharacter* TemplateFor(int squad) const;
+    // The pool of patch id 0..29's model; "" for any other id.
+    static std::string PatchPoolName(int id);
     // Model `model` (0..3) takes the skin and head of portrait `portrait`: the dark or light arms (and a
     // bare-armed uniform's arms), the head of the face.
     void SetSkinColor(int model, int portrait);
     // Paints a model's uniform, vest and helmet with packed colours (0 or below: the piece's own colour).
     static void PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor);
 
-    // The holder "SoldierMeshes" under `parent`.
+    // The holder "SoldierMeshes" under `parent`, with its templates and the patch models' pools.
     static RurozSoldierMeshes* Create(engine::Object* parent);
 
 protected:
@@ -55,7 +64,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Puts the clothing models (uniform, vest, helmet, face gear; "" for none) on the model.
+    // Puts patch `id` from its pool on `mount` as `worn`, handing the one worn before back to its pool.
+    static void PutPatch(engine::Ref<engine::Object>& worn, int id, engine::Object* mount, bool second,
+                         bool tshirt);
+    static void BuildTemplates(RurozSoldierMeshes& holder);
+    static void BuildPatchPools(SimplePoolManager& pools);
+    int refreshedFrame_ = -1, refreshedSquad_ = -1;
+    // Dresses the model's figure in the clothing (uniform, vest, helmet, face gear; "" or "None" for none),
+    // each piece in its packed colour.
     void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
                int helmetColor);
 };

@@ -30,6 +30,7 @@ bool RurozSoldierPreview::checkOutStarted() {
 void RurozSoldierPreview::Start() {
     Watch(true);
     Refresh();
+    started_ = true;
 }
 
 void RurozSoldierPreview::OnDestroy() {
@@ -57,6 +58,16 @@ void RurozSoldierPreview::SpawnSoldierModel() {
     if (!recruits) return;
     meshes->RefreshGun(soldierID - 1, creationGunName);
     meshes->RefreshGear(squad, true);
+}
+
+void RurozSoldierPreview::OnEnable() {
+    // A recruitment card waits for the wizard's own refresh.
+    if (!started_ || creationMode) return;
+    SpawnSoldierModel();
+    // What was equipped since the models were dressed shows now.
+    if (RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance(); meshes && soldierMan)
+        meshes->RefreshFromRecords(PlayerValues::CurrentlySelectedSquadIndex());
+    Refresh();
 }
 
 void RurozSoldierPreview::Refresh() {

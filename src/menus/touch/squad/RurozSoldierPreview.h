@@ -69,6 +69,8 @@ public:
 
 protected:
     void Start() override;
+    // Outside the wizard, a card shown again dresses the models afresh from the records.
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -78,6 +80,7 @@ private:
     void ShowFigures(const RurozSaveDataSquaddie& record);
     void ShowPatch(int id, const RurozSaveDataSquaddie& record, const std::string& slot);
     float checkOutTime_ = 0.f;
+    bool started_ = false;
     // The squad whose record this card is registered with; -1 for none.
     RurozSquaddieLink link_;
 };

@@ -11,11 +11,14 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/squad/RurozSoldierHeader.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
+#include "shell/ShellSceneKit.h"
+#include "shell/VykExtensions.h"
 
 using engine::Object;
 using Spec = CharacterInfo::EnumeratedSpec;
@@ -24,6 +27,38 @@ namespace {
 std::string Upper(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+// A rating bar's reach in its track: it grows from x = -40 to at most 188 units; its end mark runs to 145.
+constexpr float kBarFrom = -40, kTickTo = 145, kBarLength = 188;
+
+engine::Sprite* BarSprite(Object* track, const std::string& name, engine::Color color, int depth) {
+    engine::Sprite* s = ShellSceneKit::AddSprite(track, name, "White", 1, 1, color, {kBarFrom, 0, 0});
+    s->pivot = {0, 0.5f};
+    s->depth = depth;
+    return s;
+}
+
+// One rating's bar under its name: the track, the rating, the points pending on it, the line along the
+// rating and its end mark.
+void BuildBar(Object* panel, int i, engine::Vector3 at) {
+    const std::string n = std::to_string(i);
+    Object* track = ShellSceneKit::AddChild(panel, "SkillTrack" + n, at);
+    BarSprite(track, "SkillBack" + n, engine::Color(0.2f, 0.24f, 0.28f, 1), 1)
+        ->gameObject()
+        ->transform()
+        .setLocalScale({kBarLength, 16, 1});
+    BarSprite(track, "SkillBar" + n, RurozMenuLayout::kAccent, 2);
+    BarSprite(track, "GreenBlock" + n, engine::Color(0.3f, 0.9f, 0.2f, 1), 3);
+    // The line's length is its height: turned to lie along the bar from its start.
+    engine::Sprite* line = ShellSceneKit::AddSprite(track, "SexyLine" + n, "White", 1, 1,
+                                                    engine::Color::white(), {kBarFrom, 0, 0});
+    line->pivot = {0.5f, 0};
+    line->depth = 4;
+    line->gameObject()->transform().setLocalEulerAngles({0, 0, -90});
+    ShellSceneKit::AddSprite(track, "TickMark" + n, "White", 4, 22, engine::Color::white(),
+                             {kBarFrom, 0.32f, 0})
+        ->depth = 5;
 }
 }  // namespace
 
@@ -129,10 +164,26 @@ void RurozSquadStatsPanel::Refresh() {
 void RurozSquadStatsPanel::UpdateStatBars() {
     RurozSaveDataSquaddie* record = LoadedRecord();
     if (!record) return;
-    for (int i = 0; i < 6; ++i)
-        SetText("SkillAmount" + std::to_string(i),
-                "<color=lime>" + std::to_string(GetRatingByStatIndex(*record, i) + statsAddition[size_t(i)]) +
-                    "/</color><color=gray>100</color>");
+    const auto place = [this](const std::string& name, engine::Vector3 at, engine::Vector3 scale) {
+        if (Object* o = RurozHelper::GetChild(gameObject(), name)) {
+            o->transform().setLocalPosition(at);
+            o->transform().setLocalScale(scale);
+        }
+    };
+    const auto Lerp = RurozSoldierHeader::Lerp;
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        const int rating = GetRatingByStatIndex(*record, i) + statsAddition[size_t(i)];
+        SetText("SkillAmount" + n,
+                VykExtensions::colLime + std::to_string(rating) + "/</color><color=gray>100</color>");
+        const float e = float(rating) / 100.f;
+        const float tick = Lerp(kBarFrom, kTickTo, e);
+        place("TickMark" + n, {tick, 0.32f, -7.91f}, {1, 1, 1});
+        place("SexyLine" + n, {kBarFrom, 0, 0}, {2, Lerp(0.1f, kBarLength, e), 1});
+        place("SkillBar" + n, {kBarFrom, 0, 0}, {Lerp(0.1f, kBarLength, e), 16, 1});
+        place("GreenBlock" + n, {tick - 1, 0.32f, -4.6f},
+              {Lerp(0.1f, kBarLength, float(statsAddition[size_t(i)]) / 100.f), 16, 1});
+    }
     SetText("SkillPointsRemaining", "+" + std::to_string(skillPointsLocal));
 }
 
@@ -202,6 +253,7 @@ RurozSquadStatsPanel* RurozSquadStatsPanel::Create(Object* parent, int soldier) 
         const float y = 200.f - 50.f * float(i);
         text("SkillName" + std::to_string(i), {-220, y, 0});
         text("SkillAmount" + std::to_string(i), {-20, y, 0});
+        BuildBar(panel, i, {-180, y - 22, 0});
         for (const std::string& id : {"Plus," + std::to_string(i), "Minus," + std::to_string(i)}) {
             engine::Button* b = RurozMenuLayout::AddButton(panel, id, id[0] == 'P' ? "+" : "-",
                                                            {id[0] == 'P' ? 180.f : 110.f, y, 0}, 60, 44);

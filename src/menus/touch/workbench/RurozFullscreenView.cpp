@@ -98,20 +98,6 @@ void RurozFullscreenView::setActiveTextStuff(bool isActive) {
         if (*o) (*o)->SetActive(isActive);
 }
 
-bool RurozFullscreenView::CallByName(const std::string& method) {
-    if (method == "ToggleFullscreen")
-        ToggleFullscreen();
-    else if (method == "OnDoubleClick")
-        OnDoubleClick();
-    else if (method == "fullScreenUpButtonPressed")
-        fullScreenUpButtonPressed();
-    else if (method == "fullScreenDownButtonPressed")
-        fullScreenDownButtonPressed();
-    else
-        return false;
-    return true;
-}
-
 void RurozFullscreenView::Subscribe(bool on) {
     engine::GestureRecognizer& g = engine::GestureRecognizer::Instance();
     if (on && !drag_) {

@@ -44,8 +44,6 @@ public:
     void fullScreenUpButtonPressed() { SetFullscreen(true); }
     void fullScreenDownButtonPressed() { SetFullscreen(false); }
     void setActiveTextStuff(bool isActive);
-    // Runs one of the operations above by name ("ToggleFullscreen", ...); false for an unknown name.
-    bool CallByName(const std::string& method);
 
     void OnDraggingStart(engine::DragGesture& g);
     void OnDragging(engine::DragGesture& g);

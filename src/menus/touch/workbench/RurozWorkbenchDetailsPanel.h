@@ -72,7 +72,6 @@ public:
     void SetColor(engine::Color aColor);
     // Writes a colour change still waiting for the end of the frame.
     void FlushPendingSave();
-    bool savePending() const { return savePending_; }
     // How many times the panel has saved all records (for the save-coalescing measurements).
     static int saveCount();
 
