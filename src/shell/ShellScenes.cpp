@@ -122,6 +122,7 @@ void BuildSplash() {
     auto* splash = holder->AddComponent<SplashScreen>();
     splash->hublaneMessage = holder->AddComponent<HublaneMessage>();
     splash->scalePanel = scale;
+    splash->hublaneMessage->Build(scale);
 
     BuildTitleScreen(scale, *splash);
 
