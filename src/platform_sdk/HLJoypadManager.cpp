@@ -63,8 +63,10 @@ void HLJoypadManager::Update() {
             {&p.leftShoulder, S::LeftShoulderDown}, {&p.rightShoulder, S::RightShoulderDown},
             {&p.leftTrigger, S::LeftTriggerDown},   {&p.rightTrigger, S::RightTriggerDown},
         };
-        for (const auto& [button, down] : buttons)
-            if (button->changed) Send(button->state ? down : S(int(down) + 1));
+        for (const auto& [button, down] : buttons) {
+            if (button->WasPressed()) Send(down);
+            if (button->WasReleased()) Send(S(int(down) + 1));
+        }
         // On the d-pad Up comes first, Down after it.
         const std::pair<const HLGamepadBoolState*, S> dpad[] = {
             {&p.dPadEast, S::DpadEastUp},
@@ -72,8 +74,10 @@ void HLJoypadManager::Update() {
             {&p.dPadNorth, S::DpadNorthUp},
             {&p.dPadSouth, S::DpadSouthUp},
         };
-        for (const auto& [direction, up] : dpad)
-            if (direction->changed) Send(direction->state ? S(int(up) + 1) : up);
+        for (const auto& [direction, up] : dpad) {
+            if (direction->WasPressed()) Send(S(int(up) + 1));
+            if (direction->WasReleased()) Send(up);
+        }
         if (p.leftThumbStickX.difference != 0 || p.leftThumbStickY.difference != 0) Send(S::LeftThumbstick);
         if (p.rightThumbStickX.difference != 0 || p.rightThumbStickY.difference != 0) Send(S::RightThumbstick);
     }

@@ -9,6 +9,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "platform_sdk/HLJoypadManager.h"
+#include "platform_sdk/HublanePlatformAndroid.h"
 #include "platform_sdk/HublanePlatformEditor.h"
 #include "platform_sdk/HublanePlatformIOS.h"
 #include "platform_sdk/HublaneSettings.h"
@@ -38,7 +39,7 @@ Hublane::Platform* PlatformBridge(engine::Object& sdk) {
         case engine::PlatformKind::IOS:
             Hublane::PlatformIOS::RegisterMessages();
             return sdk.AddComponent<Hublane::PlatformIOS>();
-        case engine::PlatformKind::Android:
+        case engine::PlatformKind::Android: return sdk.AddComponent<Hublane::PlatformAndroid>();
         case engine::PlatformKind::Editor:
         case engine::PlatformKind::Desktop: break;
     }

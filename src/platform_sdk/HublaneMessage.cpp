@@ -63,21 +63,21 @@ void HublaneMessage::Build(Object* parent) {
     using namespace ShellSceneKit;
     Object* root = AddChild(parent, "HublaneMessage");
     root->AddComponent<engine::Panel>()->depth = 50;
-    _background = AddSprite(root, "Background", "", 4000, 4000, engine::Color(0, 0, 0, 0.9f));
+    _background = AddSprite(root, "Background", "White", 4000, 4000, engine::Color(0, 0, 0, 0.9f));
     _messages.clear();
     for (int k = 0; k < kNewestContentSet; ++k) {
         Object* panel = AddChild(root, "Message" + std::to_string(k + 1), {0, 60, 0});
-        AddSprite(panel, "Frame", "", 760, 300, Hex("#1d2731"));
+        AddSprite(panel, "Frame", "White", 760, 300, Hex("#1d2731"));
         engine::Label* text = AddLabel(panel, "Text", kPanelTexts[k], 28, engine::Color(1, 1, 1, 1));
         text->alignment = engine::UiTextAlignment::Center;
         panel->SetActive(false);
         _messages.emplace_back(panel);
     }
     Object* next = AddChild(root, "Next", {0, -170, 0});
-    AddSprite(next, "Plate", "", 220, 64, Hex("#d4641d"));
+    engine::Sprite* plate = AddSprite(next, "Plate", "White", 220, 64, Hex("#d4641d"));
     AddLabel(next, "Caption", "NEXT", 30, engine::Color(1, 1, 1, 1));
     engine::Ref<HublaneMessage> self(this);
-    next->AddComponent<engine::Button>()->onClick.push_back([self](engine::Button&) {
+    plate->gameObject()->AddComponent<engine::Button>()->onClick.push_back([self](engine::Button&) {
         if (HublaneMessage* m = self.get()) m->OnNext();
     });
     _next = next;

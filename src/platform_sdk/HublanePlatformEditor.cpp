@@ -136,7 +136,6 @@ void Hublane::PlatformEditor::RequestReview() {
 }
 
 bool Hublane::PlatformEditor::RequestReviewIfRelevant() {
-    ++reviewRequests_;
     Log::Info("Hublane: RequestReviewIfRelevant() (when on mobile platform)");
     return true;
 }

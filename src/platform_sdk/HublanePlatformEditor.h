@@ -27,10 +27,8 @@ public:
     const std::deque<SentEvent>& sentEvents() const { return sentEvents_; }
     const std::deque<std::string>& adsShown() const { return adsShown_; }
     std::optional<IconSize> iconSize() const { return iconSize_; }
-    int reviewRequests() const { return reviewRequests_; }
 
     bool adPending() const { return bool(adCallback); }
-    float masterVolume() const { return _masterVolume; }
 
     void LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
                   const std::string& string2, const std::string& string3) override;
@@ -73,7 +71,6 @@ private:
     std::deque<SentEvent> sentEvents_;
     std::deque<std::string> adsShown_;
     std::optional<IconSize> iconSize_;
-    int reviewRequests_ = 0;
 };
 
 // Whether the editor bridge honours a tester switch stored as "true" under `key`: only in a development

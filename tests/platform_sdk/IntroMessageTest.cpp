@@ -7,6 +7,7 @@
 #include "shell/ShellSceneKit.h"
 #include "support/EngineFixture.h"
 #include "support/HublaneBridge.h"
+#include "support/UiDriver.h"
 
 namespace {
 
@@ -69,14 +70,14 @@ TEST_F(IntroMessageTest, ItFadesInWaitsForNextFadesOutAndReportsOnce) {
     EXPECT_TRUE(m->panel(2)->activeSelf());
     EXPECT_FALSE(m->panel(0)->activeSelf());
     RunFrames(30);
-    m->OnNext();  // during the fade-in: ignored
-    RunFrames(40);
+    ASSERT_TRUE(UiDriver::TapWidget("Plate"));  // the next button, during the fade-in: ignored
+    RunFrames(38);
     EXPECT_FLOAT_EQ(m->fade(), 1);
     EXPECT_NEAR(m->background()->color.a, 0.9f, 1e-5);
     RunFrames(60);
     EXPECT_FLOAT_EQ(m->fade(), 1) << "it waits for next";
-    m->OnNext();
-    RunFrames(30);
+    ASSERT_TRUE(UiDriver::TapWidget("Plate"));
+    RunFrames(28);
     EXPECT_GT(m->fade(), 1);
     EXPECT_FALSE(m->hasBeenShown());
     RunFrames(40);
