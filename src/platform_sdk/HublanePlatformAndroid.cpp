@@ -9,6 +9,8 @@ using engine::Log;
 
 void Hublane::PlatformAndroid::Awake() {
     _hublaneSDKClass = engine::JavaClass(kSdkClass);
+    if (!_hublaneSDKClass.Exists())
+        Log::Error(std::string("Android SDK class ") + kSdkClass + " not found: every call answers its default");
     Call("setVolumeCallback", {std::make_shared<SetVolumeCallback>(_callList, engine::Ref<Platform>(this))},
          JavaType::Void, {});
 }

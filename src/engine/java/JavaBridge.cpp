@@ -14,13 +14,15 @@ void JavaRuntime::Install(JavaRuntime* runtime) {
 }
 
 bool JavaClass::Exists() const {
-    return installed && installed->HasClass(name_);
+    JavaRuntime* runtime = JavaRuntime::Installed();
+    return runtime && runtime->HasClass(name_);
 }
 
 JavaCallResult JavaClass::CallStatic(const std::string& method, const std::vector<JavaValue>& args,
                                      JavaType result) const {
-    if (!installed) return {false, {}, "no Java runtime"};
-    return installed->CallStatic(name_, method, args, result);
+    JavaRuntime* runtime = JavaRuntime::Installed();
+    if (!runtime) return {false, {}, "no Java runtime"};
+    return runtime->CallStatic(name_, method, args, result);
 }
 
 }  // namespace engine
