@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/UiSystem.h"
 #include "platform_sdk/HLHelper.h"
 #include "platform_sdk/Hublane.h"
 #include "platform_sdk/HublanePlatformEditor.h"
@@ -143,6 +144,9 @@ TEST_F(FacadeTest, TheSimulatedAdvertCompletesOnceOnAClick) {
     RunFrames(1);
     EXPECT_EQ(engine::ImmediateGui::controlCount(), 1u);
     EXPECT_EQ(completions, 0);
+    engine::Input::Inject({.type = engine::InputEvent::Type::PointerMove, .position = {300, 300}});
+    RunFrames(1);
+    EXPECT_TRUE(engine::UiSystem::IsPointerOverUi()) << "the advert is UI: the scene below gets no press";
 
     Click(640, 360);
     EXPECT_EQ(completions, 1);

@@ -127,7 +127,8 @@ Widget* UiSystem::WidgetAt(Vector2 screen) {
 
 bool UiSystem::IsPointerOverUi() {
     Vector3 mouse = Input::mousePosition();
-    return WidgetAt({mouse.x, mouse.y}) != nullptr;
+    // An immediate-mode control over the point is UI too, though no widget answers there.
+    return ImmediateGui::Covers({mouse.x, mouse.y}) || WidgetAt({mouse.x, mouse.y}) != nullptr;
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {
