@@ -1,7 +1,7 @@
 #include "platform_sdk/HublanePlatformAndroid.h"
 
 #include "engine/log/Log.h"
-#include "engine/math/Numbers.h"
+#include "engine/time/Time.h"
 
 using engine::JavaType;
 using engine::JavaValue;
@@ -17,6 +17,17 @@ void Hublane::PlatformAndroid::Awake() {
 
 void Hublane::PlatformAndroid::Update() {
     _callList->RunPass([](const std::string& what) { Log::Error("Scheduled call failed: " + what); });
+    const int now = engine::Time::frameCount();
+    std::vector<std::function<void()>> due;
+    for (auto it = refusedAds_.begin(); it != refusedAds_.end();)
+        if (it->first < now) {
+            due.push_back(std::move(it->second));
+            it = refusedAds_.erase(it);
+        } else {
+            ++it;
+        }
+    for (auto& complete : due)
+        if (complete) complete();
 }
 
 JavaValue Hublane::PlatformAndroid::Call(const std::string& method, const std::vector<JavaValue>& args,
@@ -50,12 +61,13 @@ void Hublane::PlatformAndroid::LogError(const std::string& message, const std::e
 }
 
 void Hublane::PlatformAndroid::ShowAd(const std::string& tag, std::function<void()> callback) {
-    auto handler = std::make_shared<AdCompletionHandler>(_callList, std::move(callback));
+    auto handler = std::make_shared<AdCompletionHandler>(_callList, callback);
     engine::JavaCallResult r = _hublaneSDKClass.CallStatic("showAd", {tag, handler}, JavaType::Void);
     if (r.ok) return;
-    // No advert will report its end: the caller still goes on, in the next frame.
+    // No advert will report its end: the caller still goes on, once, in the next frame.
     Log::Error("Android SDK call showAd failed: " + r.error);
-    handler->onCompleted();
+    handler->Disarm();
+    refusedAds_.emplace_back(engine::Time::frameCount(), std::move(callback));
 }
 
 void Hublane::PlatformAndroid::SetIconSize(IconSize size) {
@@ -124,6 +136,11 @@ void Hublane::PlatformAndroid::JavaInterfaceProxyWithCallList::callOnEngineThrea
 
 void Hublane::PlatformAndroid::AdCompletionHandler::Invoke(const std::string& method) {
     if (method == "onCompleted") onCompleted();
+}
+
+void Hublane::PlatformAndroid::AdCompletionHandler::Disarm() {
+    std::lock_guard<std::mutex> guard(lock_);
+    _adCallback = nullptr;
 }
 
 void Hublane::PlatformAndroid::AdCompletionHandler::onCompleted() {

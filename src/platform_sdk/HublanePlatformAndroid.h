@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/java/JavaBridge.h"
 #include "platform_sdk/HublanePlatform.h"
@@ -56,6 +58,8 @@ private:
 
     engine::JavaClass _hublaneSDKClass;
     std::shared_ptr<HublaneCallList> _callList = std::make_shared<HublaneCallList>();
+    // Completions of adverts the SDK refused, with the frame of the request: they run in the frame after it.
+    std::vector<std::pair<int, std::function<void()>>> refusedAds_;
 };
 
 // A proxy of one of the SDK's interfaces that queues its work on the bridge's call list.
@@ -78,6 +82,8 @@ public:
     void Invoke(const std::string& method) override;
     // The SDK's advert is over: its completion runs once, on the main thread, however often this is called.
     void onCompleted();
+    // Drops the completion (the SDK refused the advert, and the bridge completes it itself).
+    void Disarm();
 
 private:
     std::mutex lock_;  // the SDK may report from more than one thread
