@@ -57,7 +57,8 @@ std::string Hublane::ArgText(const Arg& arg) {
 Hublane::Platform* Hublane::instance() {
     FacadeState& f = F();
     if (f.callbackReceiver && f.platform) return f.platform.get();
-    if (f.callbackReceiver) engine::Object::DestroyImmediate(f.callbackReceiver.get());
+    // An object whose bridge was taken off goes at the frame's end; a whole new one takes its place.
+    if (f.callbackReceiver) engine::Object::Destroy(f.callbackReceiver.get());
     engine::Object* sdk = engine::Object::Create(kObjectName);
     engine::Object::DontDestroyOnLoad(sdk);
     f.callbackReceiver = sdk;

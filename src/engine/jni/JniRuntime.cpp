@@ -40,6 +40,22 @@ std::string Signature(const std::vector<JavaValue>& args, JavaType result) {
     return s + "V";
 }
 
+// A frame of local references, popped at the end of the scope: a thread attached for good (the main thread)
+// never returns to Java, so its locals would otherwise pile up call after call.
+class LocalFrame {
+public:
+    LocalFrame(JNIEnv* env, int capacity) : env_(env), pushed_(env->PushLocalFrame(capacity) == 0) {}
+    ~LocalFrame() {
+        if (pushed_) env_->PopLocalFrame(nullptr);
+    }
+    LocalFrame(const LocalFrame&) = delete;
+    LocalFrame& operator=(const LocalFrame&) = delete;
+
+private:
+    JNIEnv* env_;
+    bool pushed_;
+};
+
 void JNICALL InvokeNative(JNIEnv* env, jclass, jlong handle, jstring method) {
     const char* chars = method ? env->GetStringUTFChars(method, nullptr) : nullptr;
     const std::string name = chars ? chars : "";
@@ -196,6 +212,7 @@ JavaCallResult JniRuntime::CallStatic(const std::string& className, const std::s
         out.error = "this thread cannot attach to the Java virtual machine";
         return out;
     }
+    LocalFrame frame(env, int(args.size()) * 8 + 16);
     jclass cls = FindClass(env, className);
     if (!cls) {
         out.error = "no class " + className;
