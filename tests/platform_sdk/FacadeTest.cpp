@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform_sdk/HLHelper.h"
 #include "platform_sdk/Hublane.h"
+#include "platform_sdk/HublaneIconController.h"
 #include "platform_sdk/HublanePlatformEditor.h"
 #include "support/EngineFixture.h"
 #include "support/HublaneBridge.h"
@@ -179,6 +180,16 @@ TEST_F(FacadeTest, TheEditorBridgeLogsWhatAPlatformWouldDo) {
                              "Hublane: SetIconSize(Large) (when on iOS)",
                              "Hublane: RequestReviewIfRelevant() (when on mobile platform)"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST_F(FacadeTest, TheIconIsLargeWhileAnIconControllerLives) {
+    engine::Object* o = engine::Object::Create("Page");
+    o->AddComponent<HublaneIconController>();
+    RunFrames(1);
+    EXPECT_EQ(EditorBridge().iconSize(), Hublane::IconSize::Large);
+    engine::Object::Destroy(o);
+    RunFrames(1);
+    EXPECT_EQ(EditorBridge().iconSize(), Hublane::IconSize::Small);
 }
 
 TEST_F(FacadeTest, AnExpansionPatchIsReportedOnce) {
