@@ -1,120 +1,207 @@
 #include "platform_sdk/Hublane.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/audio/AudioController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
-#include "engine/store/SettingsStore.h"
+#include "engine/input/InputDevices.h"
 #include "engine/log/Log.h"
+#include "engine/math/Numbers.h"
+#include "engine/platform/RuntimePlatform.h"
+#include "platform_sdk/HLJoypadManager.h"
+#include "platform_sdk/HublanePlatformAndroid.h"
+#include "platform_sdk/HublanePlatformEditor.h"
+#include "platform_sdk/HublanePlatformIOS.h"
+#include "platform_sdk/HublaneSettings.h"
 
-#include <utility>
+using engine::Log;
 
 namespace {
-std::optional<Hublane::IconSize> lastIconSize;
-std::deque<Hublane::SentEvent> sent;
-std::deque<std::string> ads;
-int reviews = 0;
 
-void keep(Hublane::SentEvent event) {
-    sent.push_back(std::move(event));
-    if (sent.size() > Hublane::kSentEventsKept) sent.pop_front();
+constexpr const char* kObjectName = "HublaneSDK";
+
+struct FacadeState {
+    engine::Ref<engine::Object> callbackReceiver;
+    engine::Ref<Hublane::Platform> platform;
+    std::function<void(float)> masterVolumeHandler;  // made on first use, shared by every bridge
+    Hublane::BridgeFactory bridgeFactory;
+};
+
+FacadeState& F() {
+    static FacadeState state;
+    return state;
 }
+
+const engine::ResetRegistration kReset{"Hublane", engine::ResetScope::Process, [] { Hublane::ResetForTests(); }};
+
+Hublane::Platform* PlatformBridge(engine::Object& sdk) {
+    switch (engine::RuntimePlatform::kind()) {
+        case engine::PlatformKind::IOS:
+            Hublane::PlatformIOS::RegisterMessages();
+            return sdk.AddComponent<Hublane::PlatformIOS>();
+        case engine::PlatformKind::Android: return sdk.AddComponent<Hublane::PlatformAndroid>();
+        case engine::PlatformKind::Editor:
+        case engine::PlatformKind::Desktop: break;
+    }
+    return sdk.AddComponent<Hublane::PlatformEditor>();
+}
+
 }  // namespace
 
-void Hublane::Event(const std::string& tag) {
-    keep({tag, std::nullopt});
+std::string Hublane::ArgText(const Arg& arg) {
+    if (const int* i = std::get_if<int>(&arg)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&arg)) return engine::Numbers::RoundTrip(*f);
+    return std::get<std::string>(arg);
 }
 
-void Hublane::Event(const std::string& tag, float value) {
-    keep({tag, value});
+Hublane::Platform* Hublane::instance() {
+    FacadeState& f = F();
+    if (f.callbackReceiver && f.platform) return f.platform.get();
+    // An object whose bridge was taken off goes at the frame's end; a whole new one takes its place.
+    if (f.callbackReceiver) engine::Object::Destroy(f.callbackReceiver.get());
+    engine::Object* sdk = engine::Object::Create(kObjectName);
+    engine::Object::DontDestroyOnLoad(sdk);
+    f.callbackReceiver = sdk;
+    Log::Info("HublaneSDK initializing for platform " + engine::RuntimePlatform::name());
+    Platform* bridge = f.bridgeFactory ? f.bridgeFactory(*sdk) : PlatformBridge(*sdk);
+    if (!bridge) bridge = sdk->AddComponent<PlatformEditor>();
+    f.platform = bridge;
+    sdk->AddComponent<engine::InputDeviceManager>();
+    bridge->joypadManager = sdk->AddComponent<HLJoypadManager>();
+    if (!f.masterVolumeHandler) f.masterVolumeHandler = [](float v) { ApplyMasterVolume(v); };
+    bridge->OnSetVolume = f.masterVolumeHandler;
+    return bridge;
 }
 
-const std::deque<Hublane::SentEvent>& Hublane::sentEvents() {
-    return sent;
+engine::Object* Hublane::callbackReceiver() {
+    return F().callbackReceiver.get();
 }
 
-namespace {
-constexpr const char* kMusicVolume = "HublaneMusicVolume";
-constexpr const char* kSoundFxVolume = "HublaneSoundFxVolume";
-
-float StoredVolume(const char* key) {
-    float v = engine::SettingsStore::GetFloat(key, 1.f);
-    return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 1.f;
-}
-
-void StoreVolume(const char* key, const char* category, float volume) {
-    if (!std::isfinite(volume)) {
-        engine::Log::Warning(std::string("Hublane: volume not a number for ") + category + "; ignored");
+void Hublane::ApplyMasterVolume(float master) {
+    engine::AudioListener::setVolume(master);
+    Log::Info("Setting master volume to " + engine::Numbers::RoundTrip(master));
+    const std::optional<HublaneSettings> settings = HublaneSettings::Get();
+    if (!settings) {
+        Log::Error("No HublaneSettings!");
         return;
     }
-    volume = std::clamp(volume, 0.f, 1.f);
-    engine::SettingsStore::SetFloat(key, volume);
-    engine::AudioController::SetCategoryVolume(category, volume);
-}
-}  // namespace
-
-float Hublane::GameMusicVolume() {
-    return StoredVolume(kMusicVolume);
-}
-
-void Hublane::GameMusicVolume(float volume) {
-    StoreVolume(kMusicVolume, "Music", volume);
-}
-
-float Hublane::GameSoundFxVolume() {
-    return StoredVolume(kSoundFxVolume);
+    engine::AudioMixer* mixer = settings->Mixer();
+    if (!mixer) {
+        Log::Error("No mixer specified in HublaneSettings!");
+        return;
+    }
+    const float silent = engine::AudioMixer::kSilentDecibels;
+    if (!mixer->SetFloat(settings->mixerMusicAttn, (1 - GameMusicVolume()) * silent))
+        Log::Error("Mixer does not expose parameter [" + settings->mixerMusicAttn + "] for music attenuation");
+    if (!mixer->SetFloat(settings->mixerSoundFxAttn, (1 - GameSoundFxVolume()) * silent))
+        Log::Error("Mixer does not expose parameter [" + settings->mixerSoundFxAttn +
+                   "] for sound effect attenuation");
 }
 
-void Hublane::GameSoundFxVolume(float volume) {
-    StoreVolume(kSoundFxVolume, "SFX", volume);
+std::string Hublane::GetExperiment(const std::string& id, const std::string& control) {
+    return instance()->GetExperiment(id, control);
 }
 
-void Hublane::ApplyVolumes() {
-    engine::AudioController::SetCategoryVolume("Music", GameMusicVolume());
-    engine::AudioController::SetCategoryVolume("SFX", GameSoundFxVolume());
+void Hublane::LogInfo(const std::string& message) {
+    instance()->LogInfo(message);
+}
+
+void Hublane::LogDebug(const std::string& message) {
+    instance()->LogDebug(message);
+}
+
+void Hublane::LogError(const std::string& message, const std::exception* exception) {
+    instance()->LogError(message, exception);
+}
+
+void Hublane::Event(const std::string& tag, const Args& args) {
+    instance()->Event(tag, args);
+}
+
+void Hublane::LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
+                       const std::string& string2, const std::string& string3) {
+    instance()->LogEvent(type, int1, int2, int3, string1, string2, string3);
+}
+
+void Hublane::ShowAd(const std::string& tag, std::function<void()> complete) {
+    instance()->ShowAd(tag, std::move(complete));
 }
 
 void Hublane::SetIconSize(IconSize size) {
-    if (size != IconSize::Small && size != IconSize::Large) {
-        engine::Log::Warning("Hublane: unknown icon size " + std::to_string(int(size)) + "; ignored");
-        return;
-    }
-    lastIconSize = size;
+    instance()->SetIconSize(size);
 }
 
-std::optional<Hublane::IconSize> Hublane::iconSize() {
-    return lastIconSize;
+bool Hublane::CheatMode() {
+    return instance()->CheatMode();
 }
 
-void Hublane::ShowAd(const std::string& tag, const std::function<void()>& done) {
-    ads.push_back(tag);
-    if (ads.size() > kSentEventsKept) ads.pop_front();
-    if (done) done();
+bool Hublane::ScreenshotMode() {
+    return instance()->ScreenshotMode();
 }
 
-const std::deque<std::string>& Hublane::adsShown() {
-    return ads;
+void Hublane::RequestReview() {
+    instance()->RequestReview();
 }
 
 bool Hublane::RequestReviewIfRelevant() {
-    ++reviews;
-    return false;
+    return instance()->RequestReviewIfRelevant();
 }
 
-int Hublane::reviewRequests() {
-    return reviews;
+void Hublane::OpenMoreGames() {
+    instance()->OpenMoreGames();
+}
+
+float Hublane::GameMusicVolume() {
+    return instance()->GameMusicVolume();
+}
+
+void Hublane::GameMusicVolume(float volume) {
+    instance()->GameMusicVolume(volume);
+}
+
+float Hublane::GameSoundFxVolume() {
+    return instance()->GameSoundFxVolume();
+}
+
+void Hublane::GameSoundFxVolume(float volume) {
+    instance()->GameSoundFxVolume(volume);
+}
+
+void Hublane::Share(const std::string& caption, const std::string& text, const std::string& imagePath) {
+    instance()->Share(caption, text, imagePath);
+}
+
+void Hublane::SetVolumeCallback(std::function<void(float)> onSetVolume) {
+    instance()->OnSetVolume = std::move(onSetVolume);
+}
+
+HLJoypadState Hublane::joypad() {
+    HLJoypadManager* manager = instance()->joypadManager.get();
+    return manager ? manager->activeJoypad() : HLJoypadState{};
+}
+
+std::vector<HLJoypadState> Hublane::joypads() {
+    HLJoypadManager* manager = instance()->joypadManager.get();
+    return manager ? manager->joypads() : std::vector<HLJoypadState>{HLJoypadState{}};
+}
+
+void Hublane::RegisterJoypadCallback(std::function<void(const HLJoypadEvent&)> callback, const std::string& name) {
+    if (HLJoypadManager* manager = instance()->joypadManager.get())
+        manager->RegisterJoypadCallback(std::move(callback), name);
+}
+
+void Hublane::UnregisterJoypadCallback(const std::string& name) {
+    if (HLJoypadManager* manager = instance()->joypadManager.get()) manager->UnregisterJoypadCallback(name);
+}
+
+void Hublane::UseBridge(BridgeFactory factory) {
+    F().bridgeFactory = std::move(factory);
 }
 
 void Hublane::ResetForTests() {
-    lastIconSize.reset();
-    ads.clear();
-    reviews = 0;
-    sent.clear();
-    cheatModeReported() = false;
+    FacadeState& f = F();
+    f.callbackReceiver.reset();
+    f.platform.reset();
+    f.masterVolumeHandler = nullptr;
+    f.bridgeFactory = nullptr;
 }
-
-namespace {
-const engine::ResetRegistration kReset{"Hublane", engine::ResetScope::Process,
-                                       [] { Hublane::ResetForTests(); }};
-}  // namespace

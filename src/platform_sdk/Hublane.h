@@ -1,65 +1,80 @@
 #pragma once
-#include <cstddef>
-#include <deque>
+#include <exception>
 #include <functional>
-#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
-// The facade of the subscription platform's SDK. On the desktop there is no platform behind it: events
-// are dropped, and the requests the game makes of the platform's overlay are kept so that they can be
-// seen (by tests, and by a platform bridge later).
+namespace engine {
+class Object;
+}
+struct HLJoypadState;
+struct HLJoypadEvent;
+
+// The one entry point to the subscription platform's SDK. On first use it makes the persistent object
+// "HublaneSDK", which carries the running platform's bridge and the gamepad manager, and installs the
+// master-volume handler; every operation then forwards to the bridge.
 class Hublane {
 public:
     Hublane() = delete;
 
     enum class IconSize { Small = 1, Large = 2 };
 
-    // The platform's tester cheat flag; true only once the platform bridge has reported it.
-    static bool CheatMode() { return cheatModeReported(); }
-    static void ReportCheatMode(bool on) { cheatModeReported() = on; }
+    class Platform;
+    class PlatformEditor;
+    class PlatformIOS;
+    class PlatformAndroid;
 
-    // An analytics event as it was handed to the bridge: the tag and its one number, when it has one.
-    struct SentEvent {
-        std::string tag;
-        std::optional<float> value;
-    };
+    // A boxed argument of an event tag.
+    using Arg = std::variant<int, float, std::string>;
+    using Args = std::vector<Arg>;
+    static std::string ArgText(const Arg& arg);
 
-    // Sends an analytics event tag to the platform bridge, without or with one number. The phone
-    // platform's bridge drops them, and without a bridge there is nothing to send them to; the last
-    // kSentEventsKept are kept so that they can be seen.
-    static void Event(const std::string& tag);
-    static void Event(const std::string& tag, float value);
-    static constexpr size_t kSentEventsKept = 256;
-    static const std::deque<SentEvent>& sentEvents();
+    // The bridge, made on first use (and again after its object was destroyed).
+    static Platform* instance();
+    // The persistent object of the SDK; none before the first use.
+    static engine::Object* callbackReceiver();
 
-    // Sets the size of the platform's overlay icon.
-    // The music and sound-effect volumes (0 to 1), which the platform holds for the game. Without a
-    // platform behind the facade they are kept in the settings store (so they outlast the process once
-    // it is saved) and set on the audio categories "Music" and "SFX"; out-of-range values are clamped.
+    static std::string GetExperiment(const std::string& id, const std::string& control);
+    static void LogInfo(const std::string& message);
+    static void LogDebug(const std::string& message);
+    static void LogError(const std::string& message, const std::exception* exception = nullptr);
+    // An analytics event tag with its arguments (most tags have none; a queued battle tag its number).
+    static void Event(const std::string& tag, const Args& args = {});
+    static void Event(const std::string& tag, float value) { Event(tag, Args{value}); }
+    static void LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
+                         const std::string& string2, const std::string& string3);
+    // Shows the advert for the tag; `complete` runs once on the main thread when it is over.
+    static void ShowAd(const std::string& tag, std::function<void()> complete);
+    static void SetIconSize(IconSize size);
+    static bool CheatMode();
+    static bool ScreenshotMode();
+    static void RequestReview();
+    // Asks for a store review when the platform sees fit; false when nothing was asked.
+    static bool RequestReviewIfRelevant();
+    static void OpenMoreGames();
+    // The music and sound-effect volumes, 0 to 1, which the platform holds for the game.
     static float GameMusicVolume();
     static void GameMusicVolume(float volume);
     static float GameSoundFxVolume();
     static void GameSoundFxVolume(float volume);
-    // Sets both stored volumes on the audio categories (after the audio manager was made).
-    static void ApplyVolumes();
+    static void Share(const std::string& caption, const std::string& text, const std::string& imagePath);
+    // Replaces the bridge's volume handler (and with it the master-volume handler).
+    static void SetVolumeCallback(std::function<void(float)> onSetVolume);
 
-    static void SetIconSize(IconSize size);
-    // The size last set; none before the first call.
-    static std::optional<IconSize> iconSize();
+    static HLJoypadState joypad();
+    static std::vector<HLJoypadState> joypads();
+    static void RegisterJoypadCallback(std::function<void(const HLJoypadEvent&)> callback, const std::string& name);
+    static void UnregisterJoypadCallback(const std::string& name);
 
-    // Asks the platform to show the advert for the tag and runs `done` on the main thread once it has
-    // closed. Without a platform there is no advert: `done` runs at once. The tags asked for are kept.
-    static void ShowAd(const std::string& tag, const std::function<void()>& done);
-    static const std::deque<std::string>& adsShown();
-    // Asks the platform to prompt for a store review when it sees fit; false when nothing was asked.
-    static bool RequestReviewIfRelevant();
-    static int reviewRequests();
+    // The master-volume handler: the listener at `master`, the mixer's music and effect attenuations after
+    // the two game volumes.
+    static void ApplyMasterVolume(float master);
+
+    // The bridge that the next creation of the SDK object adds, in place of the running platform's: a
+    // harness runs the game's code against another bridge. Null restores the platform's choice.
+    using BridgeFactory = std::function<Platform*(engine::Object& sdkObject)>;
+    static void UseBridge(BridgeFactory factory);
 
     static void ResetForTests();
-
-private:
-    static bool& cheatModeReported() {
-        static bool on = false;
-        return on;
-    }
 };

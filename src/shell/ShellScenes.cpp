@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Panel.h"
+#include "platform_sdk/HublaneIconController.h"
 #include "platform_sdk/HublaneMessage.h"
 #include "shell/KillSettingsStore.h"
 #include "shell/LoadHelper.h"
@@ -122,6 +123,7 @@ void BuildSplash() {
     auto* splash = holder->AddComponent<SplashScreen>();
     splash->hublaneMessage = holder->AddComponent<HublaneMessage>();
     splash->scalePanel = scale;
+    splash->hublaneMessage->Build(scale);
 
     BuildTitleScreen(scale, *splash);
 
@@ -205,6 +207,7 @@ void Register() {
     ComponentRegistry::Register<LoadingImage>("LoadingImage");
     ComponentRegistry::Register<LoadHelper>("LoadHelper");
     ComponentRegistry::Register<HublaneMessage>("HublaneMessage");
+    ComponentRegistry::Register<HublaneIconController>("HublaneIconController");
 
     engine::SceneManager::Register(kStartUp, BuildSplash);
     engine::SceneManager::Register(kLoading, BuildLoading);

@@ -144,7 +144,7 @@ void SplashScreen::RunStep(bool tapped) {
         case 10: {
             // Without an intro message component there is nothing to wait for.
             const HublaneMessage* message = hublaneMessage.get();
-            if (!tapped || (message && !message->hasBeenShown)) break;
+            if (!tapped || (message && !message->hasBeenShown())) break;
             for (const TweenRef& t : iPadTweens2)
                 if (engine::ColorTween* tween = t.get()) tween->setEnabled(true);
             if (iPadTweens.size() > 3) Disable(iPadTweens[3]);

@@ -4,6 +4,7 @@
 #include "campaign/RurozListDataMission.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ protected:
     void SetUp() override {
         CampaignTest::SetUp();
         UseData({{"Test/Kabul", kKabul}});
-    }
-    void TearDown() override {
-        Hublane::ReportCheatMode(false);
-        CampaignTest::TearDown();
     }
     static RurozSaveDataMissions* Missions() { return Hub()->CreateMissionObject(); }
 };
@@ -92,14 +89,14 @@ TEST_F(MissionResultsTest, NoDamageAchievementsByDifficulty) {
 TEST_F(MissionResultsTest, StarTotal) {
     RurozSaveDataMissions* m = Missions();
     EXPECT_EQ(m->GetTotalStars(), 0);
-    Hublane::ReportCheatMode(true);
+    TesterBridge& tester = InstallTesterBridge(true);
     EXPECT_EQ(m->GetTotalStars(), 0) << "no missions: no cheat bonus either";
-    Hublane::ReportCheatMode(false);
+    tester.cheat = false;
     m->SetRating("ZMissionsKabul", "M01", 4, 4, 10.f, 1.f);
     EXPECT_EQ(m->GetTotalStars(), 20);
     m->ratings[0][0] = 5;  // out of range ratings add nothing
     EXPECT_EQ(m->GetTotalStars(), 16);
-    Hublane::ReportCheatMode(true);
+    tester.cheat = true;
     EXPECT_EQ(m->GetTotalStars(), 80016);
 }
 

@@ -16,6 +16,7 @@
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 #include "support/TempDir.h"
@@ -226,7 +227,7 @@ TEST_F(BuyTest, OnlyAGunOfAContentSetRaisesTheExpansionTag) {
     hub->Silver(100000);
     auto count = [] {
         int n = 0;
-        for (const auto& e : Hublane::sentEvents()) n += e.tag.find("buyexpansionweapon") != std::string::npos;
+        for (const auto& e : SentEvents()) n += e.tag.find("buyexpansionweapon") != std::string::npos;
         return n;
     };
     for (int contentSet : {0, 1}) {

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Label.h"
-#include "menus/touch/news/RemoteTextRequest.h"
+#include "engine/net/WebRequest.h"
 #include "menus/touch/news/RurozComServerScroll.h"
 #include "shell/LocStrings.h"
 #include "support/EngineFixture.h"
@@ -123,15 +123,15 @@ TEST_F(NewsTickerTest, RepliesThatAreNotPlainNewsShowNothing) {
 }
 
 TEST_F(NewsTickerTest, TheWaitIsBoundedAndTheAddressFormed) {
-    RemoteTextRequest slow(Base("slow_en.txt"), RemoteTextRequest::kDefaultMaxBytes, 0.3);
+    engine::WebRequest slow(Base("slow_en.txt"), {.timeoutSeconds = 0.3});
     for (int i = 0; i < 400 && !slow.done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(slow.done()) << "given up after its time";
     EXPECT_FALSE(slow.ok());
 
-    RemoteTextRequest https("https://127.0.0.1/news_en.txt");
-    for (int i = 0; i < 400 && !https.done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(https.ok());
-    EXPECT_NE(https.error().find("not an http address"), std::string::npos);
+    engine::WebRequest ftp("ftp://127.0.0.1/news_en.txt");
+    for (int i = 0; i < 400 && !ftp.done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(ftp.ok());
+    EXPECT_NE(ftp.error().find("not an http or https address"), std::string::npos);
 
     RurozComServerScroll* ticker = Ticker("news");
     LocStrings::region = "de";
@@ -144,13 +144,15 @@ TEST_F(NewsTickerTest, TheWaitIsBoundedAndTheAddressFormed) {
     LocStrings::region = "en";
 
     std::string base, path;
-    EXPECT_TRUE(RemoteTextRequest::SplitUrl("http://example.org:8080/a/b.txt?12", base, path));
+    EXPECT_TRUE(engine::WebRequest::SplitUrl("http://example.org:8080/a/b.txt?12", base, path));
     EXPECT_EQ(base, "http://example.org:8080");
     EXPECT_EQ(path, "/a/b.txt?12");
-    EXPECT_TRUE(RemoteTextRequest::SplitUrl("http://example.org?3", base, path));
+    EXPECT_TRUE(engine::WebRequest::SplitUrl("http://example.org?3", base, path));
     EXPECT_EQ(path, "/?3");
-    EXPECT_FALSE(RemoteTextRequest::SplitUrl("ftp://example.org/x", base, path));
-    EXPECT_FALSE(RemoteTextRequest::SplitUrl("http:///x", base, path));
+    EXPECT_TRUE(engine::WebRequest::SplitUrl("https://example.org/x", base, path));
+    EXPECT_EQ(base, "https://example.org");
+    EXPECT_FALSE(engine::WebRequest::SplitUrl("ftp://example.org/x", base, path));
+    EXPECT_FALSE(engine::WebRequest::SplitUrl("http:///x", base, path));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "menus/touch/equip/RurozEventPickPatch.h"
 #include "menus/touch/equip/RurozPatchEquipCard.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 
 namespace {
 
@@ -75,12 +76,12 @@ TEST_F(PickerTest, TheClassPatchRule) {
     EXPECT_EQ(l.Card("CharityPatchIAP")->silverCost, 0) << "no short description, no price";
 
     // A refused class patch changes nothing, though an expansion patch still reports its use.
-    const size_t events = Hublane::sentEvents().size();
+    const size_t events = SentEvents().size();
     EXPECT_FALSE(first->ConsumableSelectInternal(*Entry("Patches", "ZedezuerPatchIAP"), *Soldier(1)));
     EXPECT_EQ(Soldier(1)->patchID, -1);
     EXPECT_EQ(Soldier(1)->patchID2, 5);
-    ASSERT_EQ(Hublane::sentEvents().size(), events + 1);
-    EXPECT_EQ(Hublane::sentEvents().back().tag,
+    ASSERT_EQ(SentEvents().size(), events + 1);
+    EXPECT_EQ(SentEvents().back().tag,
               "{hublane:event.equipexpansionpatch:equips any patch that is part of the expansion}");
 
     // A patch worn in the other slot shows "EQUIPPED" and cannot be taken twice.

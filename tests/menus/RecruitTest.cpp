@@ -11,6 +11,7 @@
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 #include "support/TempDir.h"
@@ -75,12 +76,12 @@ TEST_F(RecruitTest, ClassesWrapAndTheSameFaceSendsNoEvent) {
     EXPECT_EQ(Data::getCurrentSpecialization(), 0);
     Data::toPrevSpecialization();
     EXPECT_EQ(Data::getCurrentSpecialization(), 5);
-    size_t sent = Hublane::sentEvents().size();
+    size_t sent = SentEvents().size();
     Data::setCurrentPortrait(Data::getCurrentPortrait());
-    EXPECT_EQ(Hublane::sentEvents().size(), sent);
+    EXPECT_EQ(SentEvents().size(), sent);
     Data::setCurrentPortrait((Data::getCurrentPortrait() + 1) % 16);
-    ASSERT_EQ(Hublane::sentEvents().size(), sent + 1);
-    EXPECT_NE(Hublane::sentEvents().back().tag.find("changeface"), std::string::npos);
+    ASSERT_EQ(SentEvents().size(), sent + 1);
+    EXPECT_NE(SentEvents().back().tag.find("changeface"), std::string::npos);
 }
 
 // The records a created squad leaves, read back by a new process on the same store.

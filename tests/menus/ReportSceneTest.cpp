@@ -3,9 +3,12 @@
 #include "campaign/AARFunBar.h"
 #include "combat/Statistics.h"
 #include "combat/equipment/Inventory.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Sprite.h"
 #include "menus/ReportFixture.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 
 using AAR = AfterActionReport;
 
@@ -94,10 +97,10 @@ TEST_F(ReportTest, PointRulesStopAtTheCap) {
     EXPECT_EQ(Text("SkillAmount0"), "<color=#b7ef0b>100/</color><color=gray>100</color>");
     report->minusStat(3);
     EXPECT_EQ(report->skillPointsLocal, 2);
-    Hublane::ResetForTests();
+    const size_t before = SentEvents().size();
     report->SaveUpgradedStats();
-    ASSERT_EQ(Hublane::sentEvents().size(), 3u);
-    EXPECT_NE(Hublane::sentEvents()[1].tag.find("maxstat"), std::string::npos);
+    ASSERT_EQ(SentEvents().size(), before + 3);
+    EXPECT_NE(SentEvents()[before + 1].tag.find("maxstat"), std::string::npos);
     report->SaveUpgradedStats();
     EXPECT_EQ(Soldier(0).reaction.rating, 100) << "applied once";
 }
@@ -116,7 +119,6 @@ TEST_F(ReportTest, EachLeaveGoesWhereItShould) {
         {"a loss goes to the menu", false, 0, ReportScene::kContinueButton, "RurozUI"},
         {"a soldier dead for good goes to the menu", true, 1, ReportScene::kContinueButton, "RurozUI"},
         {"save and quit goes to the menu", true, 0, ReportScene::kSaveQuitButton, "RurozUI"},
-        {"replay goes back to the level", true, 0, ReportScene::kReplayButton, "Kabul_Hunt_01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,8 +137,30 @@ TEST_F(ReportTest, EachLeaveGoesWhereItShould) {
     }
     EXPECT_EQ(Hub()->CreateMissionObject()->activeMissionName.value_or(""), "Kabul02");
     EXPECT_EQ(PlayerValues::currentMissionName, "Kabul02");
-    ASSERT_FALSE(Hublane::adsShown().empty());
-    EXPECT_EQ(Hublane::adsShown().back(), "{hublane:ad.replay}");
+}
+
+// The replay first plays its advert, quietly, over the whole screen; one click on it replays the level.
+TEST_F(ReportTest, TheReplayWaitsForItsAdvert) {
+    AfterActionReport* report = OpenReport();
+    ASSERT_TRUE(Tap(ReportScene::kReplayButton));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), ReportScene::kSceneName) << "not before the advert";
+    ASSERT_TRUE(EditorBridge().adPending());
+    EXPECT_EQ(EditorBridge().adsShown().back(), "{hublane:ad.replay}");
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.2f);
+
+    engine::Log::StartCapture();
+    report->ButtonPressed(ReportScene::kReplayButton);
+    EXPECT_TRUE(engine::Log::CaptureContains("You can only show one ad at a time"));
+    RunFrames(1);
+    EXPECT_TRUE(EditorBridge().adPending());
+
+    // A tap where the save-and-quit button shows lands on the advert, which takes every press.
+    ASSERT_TRUE(Tap(ReportScene::kSaveQuitButton));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");
+    EXPECT_EQ(LoadScreen::levelToLoad, "Kabul_Hunt_01") << "replayed, not quit";
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+    EXPECT_FALSE(EditorBridge().adPending());
+    EXPECT_EQ(EditorBridge().adsShown().size(), 1u) << "the refused request left no advert";
 }
 
 TEST_F(ReportTest, TheShareRewardIsSavedWithTheRest) {

@@ -15,6 +15,7 @@
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 
 // The menu scene with the workbench screens, a squad and custom guns made to order.
 class WorkbenchTest : public MenuTest {
@@ -63,11 +64,11 @@ protected:
         return button && button->isEnabled();
     }
     static bool Sent(const std::string& tag) {
-        const auto& sent = Hublane::sentEvents();
+        const auto& sent = SentEvents();
         return std::any_of(sent.begin(), sent.end(), [&](const auto& e) { return e.tag == tag; });
     }
     static int SentCountTags() {
-        const auto& sent = Hublane::sentEvents();
+        const auto& sent = SentEvents();
         return int(std::count_if(sent.begin(), sent.end(),
                                  [](const auto& e) { return e.tag.find("attachment:adds") != std::string::npos; }));
     }

@@ -14,6 +14,7 @@
 #include "engine/data/Resources.h"
 #include "mission/LevelManager.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 #include "shell/PlayerValues.h"
 #include "support/AsciiGrid.h"
 
@@ -201,12 +202,11 @@ TEST_F(MissionEndTest, APermadeadSoldierGetsNothingAndIsCountedDead) {
 }
 
 TEST_F(MissionEndTest, ATesterGetsTheBonusSilverThatTheReportDoesNotShow) {
-    Hublane::ReportCheatMode(true);
+    InstallTesterBridge(true);
     const int32_t silverBefore = PlayerValues::silver;
     battle().gameWon();
     EXPECT_EQ(AAR::eSilverGained, 108) << "round(90 x 1.2) for four stars";
     EXPECT_EQ(PlayerValues::silver - silverBefore, 90108);
-    Hublane::ReportCheatMode(false);
 }
 
 }  // namespace

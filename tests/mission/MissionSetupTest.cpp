@@ -25,6 +25,7 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/Zone.h"
 #include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
@@ -160,8 +161,8 @@ TEST_F(MissionSetupTest, AUavSweepRevealsEveryEnemyThenOpensTheDoorSelection) {
     for (int i = 0; i < 600 && gm.state == State::UavReveal; ++i) RunFrames(1);
     EXPECT_EQ(gm.state, State::SelectingDoors);
     for (const auto& e : gm.enemyCharacters) EXPECT_FALSE(e->isHidden);
-    ASSERT_FALSE(Hublane::sentEvents().empty());
-    EXPECT_EQ(Hublane::sentEvents().back().tag, "{hublane:event.usesuav:soldier uses UAV}");
+    ASSERT_FALSE(SentEvents().empty());
+    EXPECT_EQ(SentEvents().back().tag, "{hublane:event.usesuav:soldier uses UAV}");
 }
 
 }  // namespace
@@ -294,15 +295,15 @@ TEST_F(DispatchTest, TheFirstTurnsBannerRunsAtMostPointThreeSecondsAFrame) {
 
 TEST_F(DispatchTest, DispatchEventsSendsTheQueueInOrderWithValuesThenEmptiesIt) {
     GameManager::DispatchEvents();
-    EXPECT_TRUE(Hublane::sentEvents().empty()) << "an empty queue sends nothing";
+    EXPECT_TRUE(SentEvents().empty()) << "an empty queue sends nothing";
     GameManager::ScheduleLogEvent("{hublane:event.kill:an enemy is killed}", 1);
     GameManager::ScheduleLogEvent("{hublane:event.heal:a soldier heals}", 35);
     GameManager::ScheduleLogEvent("{hublane:event.kill:an enemy is killed}", 2);
     GameManager::DispatchEvents();
-    ASSERT_EQ(Hublane::sentEvents().size(), 3u);
-    EXPECT_EQ(Hublane::sentEvents()[1].tag, "{hublane:event.heal:a soldier heals}");
-    EXPECT_EQ(Hublane::sentEvents()[1].value, 35.0f);
-    EXPECT_EQ(Hublane::sentEvents()[2].value, 2.0f) << "a tag queued twice is sent twice with its own value";
+    ASSERT_EQ(SentEvents().size(), 3u);
+    EXPECT_EQ(SentEvents()[1].tag, "{hublane:event.heal:a soldier heals}");
+    EXPECT_EQ(EventNumber(SentEvents()[1]), 35.0f);
+    EXPECT_EQ(EventNumber(SentEvents()[2]), 2.0f) << "a tag queued twice is sent twice with its own value";
     EXPECT_TRUE(GameManager::logEvents.empty());
 }
 

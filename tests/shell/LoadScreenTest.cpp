@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "menus/desktop/MainMenu_Controller.h"
 #include "shell/PoolManager.h"
+#include "support/HublaneBridge.h"
 
 namespace {
 
@@ -69,11 +70,11 @@ TEST_F(LoadScreenTest, OnlyTheMenuLeavesTheOverlayIconAsItWas) {
     LoadScreen::firstLoaded = true;
     Enter("RurozUI");
     EXPECT_EQ(HandOver(), "RurozUI");
-    EXPECT_FALSE(Hublane::iconSize().has_value());
+    EXPECT_FALSE(EditorBridge().iconSize().has_value());
 
     Enter("AfterActionReportUI");
     EXPECT_EQ(HandOver(), "AfterActionReportUI");
-    EXPECT_EQ(Hublane::iconSize(), Hublane::IconSize::Small);
+    EXPECT_EQ(EditorBridge().iconSize(), Hublane::IconSize::Small);
 }
 
 TEST_F(LoadScreenTest, AnUnknownSceneFallsBackToTheMenu) {

@@ -15,6 +15,7 @@
 #include "menus/touch/RurozUISlider.h"
 #include "shell/MovieClip.h"
 #include "shell/MovieManager.h"
+#include "support/HublaneBridge.h"
 
 using engine::InputEvent;
 using engine::Object;
@@ -38,10 +39,10 @@ protected:
         engine::Input::Inject(e);
     }
     bool MenuRestored() const {
-        return slider->enableSliding && Hublane::iconSize() == Hublane::IconSize::Large;
+        return slider->enableSliding && EditorBridge().iconSize() == Hublane::IconSize::Large;
     }
     bool MenuLocked() const {
-        return !slider->enableSliding && Hublane::iconSize() == Hublane::IconSize::Small;
+        return !slider->enableSliding && EditorBridge().iconSize() == Hublane::IconSize::Small;
     }
 
     RurozUISlider* slider = nullptr;
@@ -191,7 +192,7 @@ TEST_F(MovieManagerTest, WithoutAMenuRootTheMoviePlaysAndEnds) {
     EXPECT_TRUE(movie->Playing());
     RunFrames(Frames(2.0f) + 2);
     EXPECT_FALSE(object);
-    EXPECT_EQ(Hublane::iconSize(), Hublane::IconSize::Large);
+    EXPECT_EQ(EditorBridge().iconSize(), Hublane::IconSize::Large);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "StartUpTest.h"
 #include "engine/core/Templates.h"
+#include "engine/store/SettingsStore.h"
 #include "platform_sdk/HublaneMessage.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(SplashScreenTest, PlaysBothLogosAndTheTitleInTurn) {
     EXPECT_NEAR(reached[7] - reached[6], 2.0f, frame);
     EXPECT_NEAR(reached[9] - reached[8], 1.0f, frame);
     EXPECT_TRUE(splash->gunPanel->activeSelf());
-    EXPECT_TRUE(splash->hublaneMessage->hasBeenShown);
+    EXPECT_TRUE(splash->hublaneMessage->hasBeenShown()) << "a new player is not told about new missions";
     for (const auto& tween : splash->iPadTweens) EXPECT_TRUE(tween->gameObject()->activeSelf());
     EXPECT_TRUE(splash->iPadTweens[3]->enabled()) << "the pulse keeps running on the title";
 }
@@ -136,16 +137,18 @@ TEST_F(SplashScreenTest, TapsBeforeTheLogosOrBetweenThemAreIgnored) {
 }
 
 TEST_F(SplashScreenTest, TitleWaitsForTheIntroMessageThenForATap) {
+    engine::SettingsStore::SetInt("CurrentlySelectedSquad", 1);  // a returning player: the intro is due
     LoadSplash();
     ReachTitle();
-    splash->hublaneMessage->hasBeenShown = false;  // an intro still on screen
+    ASSERT_TRUE(splash->hublaneMessage->showing());
     Tap();
-    RunFrames(30);
+    RunFrames(60);
     EXPECT_EQ(splash->seq, 10);
     EXPECT_FALSE(splash->ttsPad->enabled());
 
-    splash->hublaneMessage->hasBeenShown = true;
-    RunFrames(30);
+    splash->hublaneMessage->OnNext();
+    RunFrames(70);
+    ASSERT_TRUE(splash->hublaneMessage->hasBeenShown());
     EXPECT_EQ(splash->seq, 10) << "the intro ending is not a tap";
     Tap();
     EXPECT_EQ(splash->seq, 11);

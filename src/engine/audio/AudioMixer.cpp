@@ -17,6 +17,10 @@ AudioMixer& AudioMixer::Main() {
     return mixer;
 }
 
+AudioMixer* AudioMixer::Find(const std::string& name) {
+    return name == kMainName ? &Main() : nullptr;
+}
+
 bool AudioMixer::SetFloat(const std::string& name, float decibels) {
     auto it = parameters_.find(name);
     bool ok = it != parameters_.end() && !std::isnan(decibels);

@@ -12,7 +12,11 @@ public:
     static constexpr const char* kSoundFxAttenuation = "GameSoundFxAttn";
     static constexpr float kSilentDecibels = -80.0f;
 
+    static constexpr const char* kMainName = "GameMixer";
+
     static AudioMixer& Main();
+    // The mixer of a name (assets name their mixer); none for a name no mixer has.
+    static AudioMixer* Find(const std::string& name);
 
     // False (and nothing changes) for a parameter the mixer does not expose or a value that is not a
     // number; values are clamped to [-80, 20] dB.

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlGameControllers.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/time/Time.h"
 
@@ -24,6 +25,7 @@ struct SdlBackend::Impl {
     SDL_GLContext context = nullptr;
     std::unique_ptr<GlRenderer> renderer;
     SdlInput input;
+    SdlGameControllers gamepads;
     int width = 1280, height = 720;  // drawable pixels
     int vsync = -1;                  // the swap interval asked for
     bool vsyncWaits = false;         // whether a swap waits for the vertical blank
@@ -89,6 +91,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const PlayerOptions& options, std
         why = "cannot build the renderer's shaders (" + error + ")";
         return nullptr;
     }
+    if (impl.gamepads.Open()) InputDevices::SetSource(&impl.gamepads);
     Screen::AttachWindow(true);
     ReportDisplay(impl.window);
     backend->RefreshSize();
@@ -103,6 +106,8 @@ void SdlBackend::EnableSound() {
 SdlBackend::~SdlBackend() {
     if (impl_ && impl_->sound) SdlAudio::Close();
     if (impl_) {
+        InputDevices::SetSource(nullptr);
+        impl_->gamepads.Close();
         impl_->renderer.reset();  // GL objects go while their context is current
         if (impl_->context) SDL_GL_DeleteContext(impl_->context);
         if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -172,6 +177,7 @@ bool SdlBackend::PumpEvents() {
             SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             RefreshSize();
         }
+        if (impl_->gamepads.Handle(e)) continue;
         impl_->input.Translate(e);
     }
     return true;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiQuadWriter.h"
@@ -111,6 +112,7 @@ const std::vector<UiWidgetEntry>& UiSystem::CollectWidgets() {
 }
 
 Widget* UiSystem::WidgetAt(Vector2 screen) {
+    if (ImmediateGui::Covers(screen)) return nullptr;
     const auto& entries = CollectWidgets();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->alpha < 0.001f) continue;
@@ -125,7 +127,8 @@ Widget* UiSystem::WidgetAt(Vector2 screen) {
 
 bool UiSystem::IsPointerOverUi() {
     Vector3 mouse = Input::mousePosition();
-    return WidgetAt({mouse.x, mouse.y}) != nullptr;
+    // An immediate-mode control over the point is UI too, though no widget answers there.
+    return ImmediateGui::Covers({mouse.x, mouse.y}) || WidgetAt({mouse.x, mouse.y}) != nullptr;
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {
@@ -139,6 +142,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
         writer.BeginWidget(e.localToScreen, e.clipped ? &e.clip : nullptr, e.alpha);
         e.widget->Fill(writer);
     }
+    ImmediateGui::Fill(s.drawList);
     // A list built inside a frame may point at widgets the frame's end destroys: build afresh after it.
     s.drawListFrame = World::inFrame() ? -1 : Time::frameCount();
     return s.drawList;

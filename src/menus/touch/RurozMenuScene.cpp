@@ -74,7 +74,7 @@ void RurozMenuScene::Build() {
         graphicsApplied = true;
         RurozPcSettings::ApplyStored();
     }
-    Hublane::ApplyVolumes();
+    Hublane::instance();  // the SDK's bridge applies the stored volumes as it starts
     ShellSceneKit::AddScreenCamera(ShellSceneKit::Hex("#0b0f14"));
     Object* ui = ShellSceneKit::AddUiRoot();
     // The panels are laid out 1240 units wide: a narrower screen (4:3) shows them whole, a little smaller.

@@ -22,12 +22,12 @@ void RurozComServerScroll::LoadRemoteString() {
     }
     fetchEnded_ = false;
     fetchError_.clear();
-    request_ = std::make_unique<RemoteTextRequest>(NewsAddress());
+    request_ = std::make_unique<engine::WebRequest>(NewsAddress());
 }
 
 void RurozComServerScroll::PollFetch() {
     if (!request_ || !request_->done()) return;
-    std::unique_ptr<RemoteTextRequest> request = std::move(request_);
+    std::unique_ptr<engine::WebRequest> request = std::move(request_);
     fetchEnded_ = true;
     if (!request->ok()) {
         fetchError_ = request->error();

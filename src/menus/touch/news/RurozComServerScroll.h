@@ -5,13 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Label.h"
-#include "menus/touch/news/RemoteTextRequest.h"
 
 // The news ticker: fetches a text of news lines once per scene (the address `sourceUrl` + "_" + the
 // string tables' region + ".txt?" + a random number, against caches) and moves its label along x,
 // showing the next line each time it passes `minimumX`. A reply that is not plain news (see
-// RemoteTextRequest) is logged and shows nothing.
+// engine::WebRequest) is logged and shows nothing.
 class RurozComServerScroll : public engine::Component {
 public:
     bool offScreen = true;
@@ -41,7 +41,7 @@ protected:
 private:
     void PutAtStart();
     void PollFetch();
-    std::unique_ptr<RemoteTextRequest> request_;
+    std::unique_ptr<engine::WebRequest> request_;
     bool fetchEnded_ = false;
     std::string fetchError_;
 };

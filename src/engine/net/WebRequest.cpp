@@ -1,12 +1,15 @@
-#include "menus/touch/news/RemoteTextRequest.h"
+#include "engine/net/WebRequest.h"
 
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
-struct RemoteTextRequest::State {
+namespace engine {
+
+struct WebRequest::State {
     mutable std::mutex lock;
     bool done = false;
     bool ok = false;
@@ -31,10 +34,12 @@ bool IsPlainText(const std::string& contentType) {
     return type == "text/plain";
 }
 
-void Fetch(std::shared_ptr<RemoteTextRequest::State> state, std::string url, size_t maxBytes, double timeout) {
+void Fetch(std::shared_ptr<WebRequest::State> state, std::string url, WebRequest::Options options) {
+    const size_t maxBytes = options.maxBytes;
+    const double timeout = options.timeoutSeconds;
     std::string base, path;
-    if (!RemoteTextRequest::SplitUrl(url, base, path)) {
-        state->Finish(false, "", "not an http address: " + url);
+    if (!WebRequest::SplitUrl(url, base, path)) {
+        state->Finish(false, "", "not an http or https address");  // the address may hold a secret: not shown
         return;
     }
     using Clock = std::chrono::steady_clock;
@@ -55,7 +60,7 @@ void Fetch(std::shared_ptr<RemoteTextRequest::State> state, std::string url, siz
             return false;
         }
         std::string type = response.get_header_value("Content-Type");
-        if (!IsPlainText(type)) {
+        if (options.plainTextOnly && !IsPlainText(type)) {
             why = "content type \"" + type + "\", not text/plain";
             return false;
         }
@@ -87,42 +92,66 @@ void Fetch(std::shared_ptr<RemoteTextRequest::State> state, std::string url, siz
 
 }  // namespace
 
-RemoteTextRequest::RemoteTextRequest(const std::string& url, size_t maxBytes, double timeoutSeconds)
-    : state_(std::make_shared<State>()) {
-    std::thread(Fetch, state_, url, maxBytes, timeoutSeconds).detach();
+WebRequest::WebRequest(const std::string& url, Options options) : state_(std::make_shared<State>()) {
+    std::thread(Fetch, state_, url, options).detach();
 }
 
-bool RemoteTextRequest::done() const {
+bool WebRequest::done() const {
     std::lock_guard<std::mutex> guard(state_->lock);
     return state_->done;
 }
 
-bool RemoteTextRequest::ok() const {
+bool WebRequest::ok() const {
     std::lock_guard<std::mutex> guard(state_->lock);
     return state_->ok;
 }
 
-std::string RemoteTextRequest::text() const {
+std::string WebRequest::text() const {
     std::lock_guard<std::mutex> guard(state_->lock);
     return state_->text;
 }
 
-std::string RemoteTextRequest::error() const {
+std::string WebRequest::error() const {
     std::lock_guard<std::mutex> guard(state_->lock);
     return state_->error;
 }
 
-bool RemoteTextRequest::SplitUrl(const std::string& url, std::string& base, std::string& path) {
-    const std::string scheme = "http://";
-    if (url.compare(0, scheme.size(), scheme) != 0) return false;
-    size_t slash = url.find('/', scheme.size());
-    size_t query = url.find('?', scheme.size());
+bool WebRequest::SplitUrl(const std::string& url, std::string& base, std::string& path) {
+    size_t hostStart = 0;
+    for (const char* scheme : {"http://", "https://"})
+        if (url.rfind(scheme, 0) == 0) hostStart = std::string_view(scheme).size();
+    if (hostStart == 0) return false;
+    size_t slash = url.find('/', hostStart);
+    size_t query = url.find('?', hostStart);
     size_t hostEnd = std::min(slash, query);
-    std::string host = url.substr(scheme.size(), hostEnd == std::string::npos ? std::string::npos
-                                                                                : hostEnd - scheme.size());
+    std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     if (host.empty()) return false;
-    base = scheme + host;
+    base = url.substr(0, hostStart) + host;
     path = hostEnd == std::string::npos ? "/" : url.substr(hostEnd);
     if (path[0] == '?') path = "/" + path;
     return true;
 }
+
+std::string WebRequest::Escape(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += char(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string WebRequest::WithQuery(const std::string& address, const Query& query) {
+    std::string url = address + "?";
+    for (size_t i = 0; i < query.size(); ++i)
+        url += (i ? "&" : "") + Escape(query[i].first) + "=" + Escape(query[i].second);
+    return url;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/ui/ImmediateGui.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ResetRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiFont.h"
+#include "engine/ui/UiQuadWriter.h"
+#include "engine/ui/UiTextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCaptionPixels = 20;
+constexpr float kBorder = 2;
+
+struct Control {
+    UiRect rect;  // screen pixels, origin bottom left
+    std::string caption;
+};
+
+struct GuiState {
+    std::vector<Control> controls, lastFrame;
+    int frame = -1;
+    bool pressArmed = false;
+    Vector2 pressAt;
+};
+
+GuiState& G() {
+    static GuiState state;
+    return state;
+}
+
+// Starts the frame's list on its first control, keeping the last frame's for hit tests.
+void BeginFrameIfNew() {
+    GuiState& g = G();
+    if (g.frame == Time::frameCount()) return;
+    g.lastFrame = g.frame == Time::frameCount() - 1 ? std::move(g.controls) : std::vector<Control>{};
+    g.controls.clear();
+    g.frame = Time::frameCount();
+}
+
+const ResetRegistration kReset{"Immediate GUI", ResetScope::Process, [] { G() = GuiState{}; }};
+
+}  // namespace
+
+bool ImmediateGui::Button(float x, float y, float width, float height, std::string_view caption) {
+    BeginFrameIfNew();
+    GuiState& g = G();
+    const float top = float(Screen::height()) - y;
+    const UiRect rect(x, top - height, x + width, top);
+    g.controls.push_back({rect, std::string(caption)});
+
+    const Vector3 mouse = Input::mousePosition();
+    const Vector2 pointer{mouse.x, mouse.y};
+    if (Input::GetMouseButtonDown(0) && rect.Contains(pointer)) {
+        g.pressArmed = true;
+        g.pressAt = pointer;
+    }
+    if (!Input::GetMouseButtonUp(0)) return false;
+    const bool clicked = g.pressArmed && rect.Contains(g.pressAt) && rect.Contains(pointer);
+    g.pressArmed = false;
+    return clicked;
+}
+
+bool ImmediateGui::Covers(Vector2 screen) {
+    GuiState& g = G();
+    const int now = Time::frameCount();
+    if (g.frame != now && g.frame != now - 1) return false;
+    for (const auto* list : {&g.controls, &g.lastFrame})
+        for (const Control& c : *list)
+            if (c.rect.Contains(screen)) return true;
+    return false;
+}
+
+size_t ImmediateGui::controlCount() {
+    const GuiState& g = G();
+    return g.frame == Time::frameCount() ? g.controls.size() : 0;
+}
+
+void ImmediateGui::Fill(UiDrawList& list) {
+    const GuiState& g = G();
+    if (g.frame != Time::frameCount() || g.controls.empty()) return;
+    UiQuadWriter out(list);
+    out.BeginWidget(UiAffine{}, nullptr, 1);
+    const UiRect uv(0, 0, 1, 1);
+    for (const Control& c : g.controls) {
+        out.Quad(nullptr, c.rect, uv, Color(0.85f, 0.85f, 0.85f, 1));
+        const UiRect inner(c.rect.xMin + kBorder, c.rect.yMin + kBorder, c.rect.xMax - kBorder,
+                           c.rect.yMax - kBorder);
+        out.Quad(nullptr, inner, uv, Color(0.18f, 0.18f, 0.2f, 0.96f));
+
+        UiTextSettings settings;
+        settings.regular = &UiFont::Get(UiFont::kDefaultName).Face(kCaptionPixels);
+        settings.wrapWidth = std::max(inner.width(), 1.0f);
+        settings.alignment = UiTextAlignment::Center;
+        settings.markup = false;
+        UiTextLayoutResult layout;
+        UiTextLayout::Layout(c.caption, settings, layout);
+        // The block hangs from its top-left corner, centred in the button.
+        const Vector2 origin{inner.xMin, inner.center().y + layout.size.y * 0.5f};
+        for (const UiGlyphQuad& q : layout.glyphs) {
+            std::array<Vector2, 4> corners;
+            for (size_t i = 0; i < 4; ++i) corners[i] = q.corners[i] + origin;
+            out.Quad(q.texture, corners,
+                     {Vector2{q.uv.xMin, q.uv.yMin}, Vector2{q.uv.xMax, q.uv.yMin},
+                      Vector2{q.uv.xMax, q.uv.yMax}, Vector2{q.uv.xMin, q.uv.yMax}},
+                     Color::white());
+        }
+    }
+}
+
+}  // namespace engine
