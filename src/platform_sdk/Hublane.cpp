@@ -35,6 +35,25 @@ const std::deque<Hublane::SentEvent>& Hublane::sentEvents() {
 }
 
 namespace {
+std::deque<Hublane::TypedEvent> typed;
+}  // namespace
+
+std::string Hublane::TypedEvent::parameter(const std::string& key) const {
+    for (const auto& [name, text] : parameters)
+        if (name == key) return text;
+    return {};
+}
+
+void Hublane::SendTypedEvent(TypedEvent event) {
+    typed.push_back(std::move(event));
+    if (typed.size() > kSentEventsKept) typed.pop_front();
+}
+
+const std::deque<Hublane::TypedEvent>& Hublane::typedEvents() {
+    return typed;
+}
+
+namespace {
 constexpr const char* kMusicVolume = "HublaneMusicVolume";
 constexpr const char* kSoundFxVolume = "HublaneSoundFxVolume";
 
@@ -111,6 +130,7 @@ void Hublane::ResetForTests() {
     ads.clear();
     reviews = 0;
     sent.clear();
+    typed.clear();
     cheatModeReported() = false;
 }
 

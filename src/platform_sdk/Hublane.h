@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The facade of the subscription platform's SDK. On the desktop there is no platform behind it: events
 // are dropped, and the requests the game makes of the platform's overlay are kept so that they can be
@@ -31,6 +33,18 @@ public:
     static void Event(const std::string& tag, float value);
     static constexpr size_t kSentEventsKept = 256;
     static const std::deque<SentEvent>& sentEvents();
+
+    // A typed event: its name and its parameters, each a name and a text (numbers in decimal). It goes
+    // where the tags go (nowhere on this platform); the last kSentEventsKept are kept so that they can be
+    // seen.
+    struct TypedEvent {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> parameters;
+        // The text of the named parameter; empty when the event has none of that name.
+        std::string parameter(const std::string& key) const;
+    };
+    static void SendTypedEvent(TypedEvent event);
+    static const std::deque<TypedEvent>& typedEvents();
 
     // Sets the size of the platform's overlay icon.
     // The music and sound-effect volumes (0 to 1), which the platform holds for the game. Without a

@@ -24,6 +24,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Label.h"
 #include "mission/Bomb.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
@@ -131,6 +132,25 @@ TEST_F(BattleRulesTest, ABombWaveBringsItsEnemiesInAlertedKnowingTheDefusersAndH
         }
     }
     EXPECT_GT(released, 0) << "the waves came from the reserve";
+}
+
+TEST_F(BattleRulesTest, EveryBombIsNumberedAndItsPinStaysHidden) {
+    for (const std::string& level : LevelsOfMode("bomb")) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(open(level, 5, 1, 1));
+        RunFrames(1);
+        ASSERT_FALSE(battle().bombs.empty());
+        for (size_t k = 0; k < battle().bombs.size(); ++k) {
+            const Bomb& b = *battle().bombs[k];
+            EXPECT_EQ(b.gameObject()->name(), "Bomb " + std::to_string(k));
+            EXPECT_EQ(b.myPinNumber, std::to_string(k + 1));
+            ASSERT_TRUE(b.myPin) << "bomb " << k << " has its pin";
+            EXPECT_FALSE(b.myPin->activeSelf()) << "bomb " << k << ": the pins stay hidden";
+            const auto* number = b.myPin->GetComponentInChildren<engine::Label>(true);
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->text, std::to_string(k + 1));
+        }
+    }
 }
 
 // ---- Armour
