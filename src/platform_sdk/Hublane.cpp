@@ -38,12 +38,6 @@ namespace {
 std::deque<Hublane::TypedEvent> typed;
 }  // namespace
 
-std::string Hublane::TypedEvent::parameter(const std::string& key) const {
-    for (const auto& [name, text] : parameters)
-        if (name == key) return text;
-    return {};
-}
-
 void Hublane::SendTypedEvent(TypedEvent event) {
     typed.push_back(std::move(event));
     if (typed.size() > kSentEventsKept) typed.pop_front();

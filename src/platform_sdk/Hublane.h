@@ -40,8 +40,6 @@ public:
     struct TypedEvent {
         std::string name;
         std::vector<std::pair<std::string, std::string>> parameters;
-        // The text of the named parameter; empty when the event has none of that name.
-        std::string parameter(const std::string& key) const;
     };
     static void SendTypedEvent(TypedEvent event);
     static const std::deque<TypedEvent>& typedEvents();
