@@ -47,6 +47,17 @@ const std::deque<Hublane::TypedEvent>& Hublane::typedEvents() {
     return typed;
 }
 
+void Hublane::LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
+                       const std::string& string2, const std::string& string3) {
+    SendTypedEvent({type,
+                    {{"int1", std::to_string(int1)},
+                     {"int2", std::to_string(int2)},
+                     {"int3", std::to_string(int3)},
+                     {"string1", string1},
+                     {"string2", string2},
+                     {"string3", string3}}});
+}
+
 namespace {
 constexpr const char* kMusicVolume = "HublaneMusicVolume";
 constexpr const char* kSoundFxVolume = "HublaneSoundFxVolume";

@@ -43,6 +43,10 @@ public:
     };
     static void SendTypedEvent(TypedEvent event);
     static const std::deque<TypedEvent>& typedEvents();
+    // The platform's own typed event: a type with three numbers and three texts, sent as the typed event of
+    // that name whose parameters are "int1" to "int3" and "string1" to "string3".
+    static void LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
+                         const std::string& string2, const std::string& string3);
 
     // Sets the size of the platform's overlay icon.
     // The music and sound-effect volumes (0 to 1), which the platform holds for the game. Without a

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/BuildDirs.h"
 #include "BattleCameraFixture.h"
 #include "ai/EnemyCharacter.h"
@@ -10,6 +14,7 @@
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "mission/PlaybackShow.h"
+#include "platform_sdk/Hublane.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 namespace {
@@ -90,6 +95,18 @@ TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStars
     EXPECT_TRUE(killCam().tweening) << "the finished kill camera keeps the battle held";
     EXPECT_FALSE(battle().allActionOver);
     EXPECT_EQ(battle().state, State::GameOver);
+    // The end tells the platform it was reached, and the win sent its figures, once each.
+    int reached = 0, completed = 0;
+    const std::vector<std::pair<std::string, std::string>> empty{
+        {"int1", "0"}, {"int2", "0"}, {"int3", "0"}, {"string1", ""}, {"string2", ""}, {"string3", ""}};
+    for (const Hublane::TypedEvent& e : Hublane::typedEvents()) {
+        completed += e.name == "Mission Complete";
+        if (e.name != "onboarding.complete") continue;
+        ++reached;
+        EXPECT_EQ(e.parameters, empty);
+    }
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(completed, 1);
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
     EXPECT_TRUE(hud->missionCompleteShown && hud->postActionPopupShown);
     // The replay buttons wait for the stars.
