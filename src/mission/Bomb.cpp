@@ -120,6 +120,10 @@ void Bomb::hideMe() {
                 shown.end());
 }
 
+void Bomb::spawnMyPin(int32_t number) {
+    myPinNumber = std::to_string(number + 1);
+}
+
 void Bomb::hideMyPin() {
     if (engine::Object* pin = myPin.get()) pin->SetActive(false);
 }

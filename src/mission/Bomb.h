@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -34,6 +35,11 @@ public:
     void hideMe();
     // The numbered map pin, when one was made; the pins stay hidden in this game (showMyPin does nothing).
     engine::Ref<engine::Object> myPin;
+    // The text the pin shows: the bomb's number counted from 1; empty until set-up numbers the bomb.
+    std::string myPinNumber;
+    // Set-up numbers the bomb's pin (`number` counted from 0). The marker overlay makes the pin for every
+    // numbered bomb that has none, writes the number on it and leaves it switched off.
+    void spawnMyPin(int32_t number);
     void hideMyPin();
     void showMyPin() {}
     // Every renderer of the bomb's model, gathered when it takes its place.

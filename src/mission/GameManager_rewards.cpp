@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Numbers.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
@@ -384,15 +385,19 @@ void GameManager::gameWon() {
         for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
             if (pc && pc->isAlive() && float(pc->health) <= 0.25f * float(pc->maxHealth))
                 AchievementManager::barelyMadeIt();
-    Hublane::Event("Mission Complete {Mission: " + (missions ? missions->activeMissionCategory.value_or("") : "") +
-                   missionName +
-                   ", Difficulty: " + std::to_string(missions ? missions->activeMissionDifficulty : difficulty) +
-                   ", Time Taken: " + std::to_string(AAR::eTimeTaken) + ", Success: Win, Soldiers Killed: " +
-                   std::to_string(AAR::eSoldiersCritical) + ", Soldiers Wounded: " +
-                   std::to_string(AAR::eSoldiersWounded) + ", Defibrillators Used: " +
-                   std::to_string(numDefibsUsed) + ", Zedezu Charges Used: " +
-                   std::to_string(numZedezuingChargesUsed) + ", Used UAV?: " + (usedUAV ? "Yes" : "No") +
-                   ", Enemies Killed: " + std::to_string(kills) + "}");
+    auto whole = [](int32_t n) { return std::to_string(n); };
+    Hublane::SendTypedEvent(
+        {"Mission Complete",
+         {{"Mission", (missions ? missions->activeMissionCategory.value_or("") : "") + missionName},
+          {"Difficulty", whole(missions ? missions->activeMissionDifficulty : difficulty)},
+          {"Time Taken", engine::Numbers::Format(AAR::eTimeTaken)},
+          {"Success", "Win"},
+          {"Soldiers Killed", whole(AAR::eSoldiersCritical)},
+          {"Soldiers Wounded", whole(AAR::eSoldiersWounded)},
+          {"Defibrillators Used", whole(numDefibsUsed)},
+          {"Zedezu Charges Used", whole(numZedezuingChargesUsed)},
+          {"Used UAV?", usedUAV ? "Yes" : "No"},
+          {"Enemies Killed", whole(kills)}}});
     const AchievementManager::GameProgress after = AchievementManager::getGameProgress();
     if (!before.GetLocationProgress(PlayerValues::currentMissionLocation).allComplete() &&
         after.GetLocationProgress(PlayerValues::currentMissionLocation).allComplete()) {

@@ -24,6 +24,7 @@
 #include "mission/BombSpawnPoint.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
+#include "mission/PlaybackShow.h"
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/RecEvent.h"
 #include "mission/RecEventSightLineTargeting.h"
@@ -204,7 +205,9 @@ void GameManager::spawnBombs() {
                    std::to_string(layout->spawnPoints.size()) + " spawn points; only those are placed");
     auto add = [&](BombSpawnPoint& point) {
         Bomb* b = point.Spawn();
-        b->gameObject()->setName("Bomb " + std::to_string(bombs.size()));
+        const int32_t number = int32_t(bombs.size());
+        b->gameObject()->setName("Bomb " + std::to_string(number));
+        b->spawnMyPin(number);
         bombs.emplace_back(b);
     };
     for (int32_t k = 0; k < toSpawn; ++k)
@@ -518,10 +521,12 @@ void GameManager::setUpExtractionMode() {
         }
         ec->angleOfView = view;
         ec->becomeAlerted();
-        if (ec->isMarksman)
+        if (ec->isMarksman) {
             RecEventSightLineTargeting::sightLineTargeting(*ec, ec->personShootingAt.get());
-        else
+        } else {
             ec->setCrouchingState();
+            PlaybackShow::showPose(*ec);
+        }
         if (ec->personality) ec->personality->specialKnowledge.gainsFullKnowedgeOfPlayersSeen = true;
     }
     showExtractionCellVisuals();

@@ -58,6 +58,10 @@ void PlaybackShow::showDown(Character& c) {
     look.overrideMode = 12;
 }
 
+void PlaybackShow::showPose(Character& c) {
+    ++lookOf(c).posesAsked;
+}
+
 void PlaybackShow::clearForReplay() {
     effects.erase(
         std::remove_if(effects.begin(), effects.end(), [](const Effect& e) { return e.destroyOnReplay; }),

@@ -63,6 +63,8 @@ public:
         bool extracted = false;
         // An alerted enemy has left his idle animation.
         bool idleEnded = false;
+        // How often his animation was asked to take his stance at once (showPose).
+        int32_t posesAsked = 0;
         // A marksman's sight line: from its start to its end, or, with a cast direction, to whatever the
         // presentation's cast from the start along it hits (the end stays where it was when that misses).
         bool sightLineShown = false;
@@ -106,6 +108,9 @@ public:
     static void showStanding(Character& c);
     // The character is shown down again, lying in the down pose (override 12) with his ring.
     static void showDown(Character& c);
+    // The character's animation takes his stance and alert at once, even while he is hidden or planning
+    // holds the battle still (the extraction start, where the battle opens among the enemies).
+    static void showPose(Character& c);
     // The start of an instant replay: the effects a replay removes go; the rest of what was shown stays.
     static void clearForReplay();
     static void clear();

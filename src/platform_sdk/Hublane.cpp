@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kObjectName = "HublaneSDK";
 
 struct FacadeState {
+    std::deque<Hublane::TypedEvent> typedEvents;
     engine::Ref<engine::Object> callbackReceiver;
     engine::Ref<Hublane::Platform> platform;
     std::function<void(float)> masterVolumeHandler;  // made on first use, shared by every bridge
@@ -96,6 +97,19 @@ void Hublane::ApplyMasterVolume(float master) {
     if (!mixer->SetFloat(settings->mixerSoundFxAttn, (1 - GameSoundFxVolume()) * silent))
         Log::Error("Mixer does not expose parameter [" + settings->mixerSoundFxAttn +
                    "] for sound effect attenuation");
+}
+
+void Hublane::SendTypedEvent(TypedEvent event) {
+    std::string line = "analytics: " + event.name;
+    for (const auto& [name, value] : event.parameters) line += " " + name + "=" + value;
+    Log::Info(line);
+    std::deque<TypedEvent>& kept = F().typedEvents;
+    kept.push_back(std::move(event));
+    if (kept.size() > kTypedEventsKept) kept.pop_front();
+}
+
+const std::deque<Hublane::TypedEvent>& Hublane::typedEvents() {
+    return F().typedEvents;
 }
 
 std::string Hublane::GetExperiment(const std::string& id, const std::string& control) {
@@ -204,4 +218,5 @@ void Hublane::ResetForTests() {
     f.platform.reset();
     f.masterVolumeHandler = nullptr;
     f.bridgeFactory = nullptr;
+    f.typedEvents.clear();
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,6 +46,16 @@ public:
     static void Event(const std::string& tag, float value) { Event(tag, Args{value}); }
     static void LogEvent(const std::string& type, int int1, int int2, int int3, const std::string& string1,
                          const std::string& string2, const std::string& string3);
+    // A typed analytics event: its name and its parameters, each a name and a text (numbers in decimal),
+    // for the analytics binding. This platform has none: the event is logged and the last kTypedEventsKept
+    // are kept so that they can be seen.
+    struct TypedEvent {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> parameters;
+    };
+    static constexpr size_t kTypedEventsKept = 256;
+    static void SendTypedEvent(TypedEvent event);
+    static const std::deque<TypedEvent>& typedEvents();
     // Shows the advert for the tag; `complete` runs once on the main thread when it is over.
     static void ShowAd(const std::string& tag, std::function<void()> complete);
     static void SetIconSize(IconSize size);

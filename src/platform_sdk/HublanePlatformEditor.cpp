@@ -38,6 +38,7 @@ void Hublane::PlatformEditor::LogEvent(const std::string& type, int int1, int in
                                        const std::string& string3) {
     Log::Info("Hublane: LogEvent(" + type + "," + std::to_string(int1) + "," + std::to_string(int2) + "," +
               std::to_string(int3) + "," + string1 + "," + string2 + "," + string3 + ")");
+    Keep(loggedEvents_, LoggedEvent{type, int1, int2, int3, string1, string2, string3});
 }
 
 void Hublane::PlatformEditor::LogDebug(const std::string& message) {

@@ -23,8 +23,14 @@ public:
         std::string tag;
         Args args;
     };
+    struct LoggedEvent {
+        std::string type;
+        int int1, int2, int3;
+        std::string string1, string2, string3;
+    };
     static constexpr size_t kKept = 256;
     const std::deque<SentEvent>& sentEvents() const { return sentEvents_; }
+    const std::deque<LoggedEvent>& loggedEvents() const { return loggedEvents_; }
     const std::deque<std::string>& adsShown() const { return adsShown_; }
     std::optional<IconSize> iconSize() const { return iconSize_; }
 
@@ -69,6 +75,7 @@ private:
     float _soundFxVolume = 1;
 
     std::deque<SentEvent> sentEvents_;
+    std::deque<LoggedEvent> loggedEvents_;
     std::deque<std::string> adsShown_;
     std::optional<IconSize> iconSize_;
 };

@@ -24,8 +24,12 @@
 #include "grid/GridTypes.h"
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
+#include "mission/GameRecording.h"
 #include "mission/LevelBuilder.h"
 #include "mission/MissionTypes.h"
+#include "mission/RecEventDoorStateChange.h"
+#include "mission/RecTurn.h"
+#include "planning/WorldDoor.h"
 
 namespace {
 using nlohmann::json;
@@ -251,6 +255,33 @@ std::string MissionMode(const std::string& type) {
 class AllLevelsTest : public HeadlessBattleTest {
 protected:
     // Plays `turns` turns of hold orders; the log lines of errors, none when it played cleanly.
+    // Every door ends the last turn where the turn's recorded start and its recorded changes put it (no
+    // change of the simulation went unrecorded), and is shown there.
+    static std::string DoorsFollowTheRecording() {
+        GameManager* battle = GameManager::m.get();
+        const RecTurn* turn = battle ? battle->recording().CurrentTurn() : nullptr;
+        if (!turn || !WorldDoor::worldDoors) return "";
+        const auto& doors = *WorldDoor::worldDoors;
+        if (turn->doorsStartState.size() != doors.size())
+            return "the turn recorded the start of " + std::to_string(turn->doorsStartState.size()) + " of " +
+                   std::to_string(doors.size()) + " doors\n";
+        std::vector<GridCell::doorState> ends;
+        for (const RecDoorInfo& start : turn->doorsStartState) ends.push_back(start.myDoorState);
+        for (const auto& event : turn->events)
+            if (auto* change = dynamic_cast<const RecEventDoorStateChange*>(event.get()))
+                for (size_t k = 0; k < doors.size(); ++k)
+                    if (doors[k].get() == change->worldDoor.get()) ends[k] = change->myDoorState;
+        std::string errors;
+        for (size_t k = 0; k < doors.size(); ++k) {
+            const WorldDoor& door = *doors[k];
+            if (ends[k] != door.myDoorState)
+                errors += "door " + std::to_string(k) + " changed in the turn without a recorded event\n";
+            if (door.shownState != door.myDoorState)
+                errors += "door " + std::to_string(k) + " is shown otherwise than the recording left it\n";
+        }
+        return errors;
+    }
+
     static std::string play(const std::string& level, int32_t mode, int32_t difficulty, int turns,
                             const std::map<std::string, std::string>& resources = {}) {
         engine::ResetRegistry::ResetAll();
@@ -273,6 +304,7 @@ protected:
         std::string line;
         while (std::getline(log, line))
             if (line.find("error: ") != std::string::npos) errors += line + "\n";
+        errors += DoorsFollowTheRecording();
         if (!script.finished) errors += "the battle did not finish its turns\n";
         if (script.lines.empty()) errors += "no turn was played\n";
         return errors;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -24,11 +25,13 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Label.h"
 #include "mission/Bomb.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
 #include "mission/RecEvent.h"
 #include "mission/RecEventDoorStateChange.h"
+#include "mission/RecTurn.h"
 #include "planning/WorldDoor.h"
 #include "support/BuildDirs.h"
 #include "support/TempDir.h"
@@ -77,6 +80,19 @@ protected:
         return script;
     }
     static GameManager& battle() { return *GameManager::m; }
+    // Plays the battle to its end and hands each recorded turn to `check` once, as its playback begins (a
+    // turn before the last is released when the next one starts, so it is looked at while it plays).
+    static void playEachTurn(BattleScript& script, const std::function<void(const RecTurn&)>& check,
+                             int maxFrames = 20000) {
+        int seen = -1;
+        for (int frame = 0; frame < maxFrames && !script.finished; ++frame) {
+            RunFrames(1);
+            const RecTurn* turn = battle().recording().CurrentTurn();
+            if (!turn || battle().state != State::TurnPlayback || turn->whichTurn == seen) continue;
+            seen = turn->whichTurn;
+            check(*turn);
+        }
+    }
     TempDir dir;
 };
 
@@ -94,13 +110,16 @@ TEST_P(BombLevelRulesTest, ReserveEnemiesNeitherShootNorSeeNorHearUntilAWaveRele
         std::set<const Character*> reserve;
         for (const engine::Ref<EnemyCharacter>& e : battle().enemySpawnPool) reserve.insert(e.get());
         ASSERT_FALSE(reserve.empty()) << "a bomb mission keeps a reserve";
-        runToEnd(*script);
-        for (const auto& turn : battle().recording().turns)
-            for (const auto& event : turn->events) {
+        int turns = 0;
+        playEachTurn(*script, [&](const RecTurn& turn) {
+            ++turns;
+            for (const auto& event : turn.events) {
                 auto* shot = dynamic_cast<const RecEventGunshot*>(event.get());
                 if (!shot) continue;
                 EXPECT_FALSE(reserve.count(shot->shooter.get())) << shot->shooter->gameObject()->name();
             }
+        });
+        EXPECT_EQ(turns, 2);
         for (const Character* c : reserve) {
             const auto& e = static_cast<const EnemyCharacter&>(*c);
             if (!e.isPooled) continue;  // a wave came (a soldier stood by a bomb)
@@ -137,6 +156,25 @@ TEST_F(BattleRulesTest, ABombWaveBringsItsEnemiesInAlertedKnowingTheDefusersAndH
         }
     }
     EXPECT_GT(released, 0) << "the waves came from the reserve";
+}
+
+TEST_F(BattleRulesTest, EveryBombIsNumberedAndItsPinStaysHidden) {
+    for (const std::string& level : LevelsOfMode("bomb")) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(open(level, 5, 1, 1));
+        RunFrames(1);
+        ASSERT_FALSE(battle().bombs.empty());
+        for (size_t k = 0; k < battle().bombs.size(); ++k) {
+            const Bomb& b = *battle().bombs[k];
+            EXPECT_EQ(b.gameObject()->name(), "Bomb " + std::to_string(k));
+            EXPECT_EQ(b.myPinNumber, std::to_string(k + 1));
+            ASSERT_TRUE(b.myPin) << "bomb " << k << " has its pin";
+            EXPECT_FALSE(b.myPin->activeSelf()) << "bomb " << k << ": the pins stay hidden";
+            const auto* number = b.myPin->GetComponentInChildren<engine::Label>(true);
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->text, std::to_string(k + 1));
+        }
+    }
 }
 
 // ---- Armour
@@ -214,19 +252,29 @@ class PatrolledBattleTest : public BattleRulesTest, public testing::WithParamInt
 TEST_P(PatrolledBattleTest, StoredFacingsStayOnTheCircleThroughTheWholeBattle) {
     BattleScript* script = open(GetParam().level, 4, 25, GetParam().seed);
     ASSERT_TRUE(script);
-    runToEnd(*script, 200000);
-    int patrollers = 0;
-    for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters)
-        patrollers += e && e->myPatrolInfo && e->myPatrolInfo->doesPatrol;
-    EXPECT_GT(patrollers, 0);
     auto onCircle = [](float a) { return a >= 0 && a < 360; };
-    for (const auto& turn : battle().recording().turns)
-        for (const auto* paths : {&turn->playerPaths, &turn->enemyPaths})
-            for (const RecWaypointPath& path : *paths)
-                for (const RecWaypoint& w : path.waypoints) {
-                    ASSERT_TRUE(onCircle(w.directionOfView)) << w.directionOfView;
-                    ASSERT_TRUE(onCircle(w.directionOfMove)) << w.directionOfMove;
-                }
+    int turns = 0;
+    playEachTurn(
+        *script,
+        [&](const RecTurn& turn) {
+            ++turns;
+            for (const auto* paths : {&turn.playerPaths, &turn.enemyPaths})
+                for (const RecWaypointPath& path : *paths)
+                    for (const RecWaypoint& w : path.waypoints) {
+                        ASSERT_TRUE(onCircle(w.directionOfView)) << w.directionOfView;
+                        ASSERT_TRUE(onCircle(w.directionOfMove)) << w.directionOfMove;
+                    }
+        },
+        200000);
+    EXPECT_GT(turns, 1);
+    int patrollers = 0;
+    for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters) {
+        patrollers += e && e->myPatrolInfo && e->myPatrolInfo->doesPatrol;
+        if (e) {
+            EXPECT_TRUE(onCircle(e->directionOfView)) << e->gameObject()->name();
+        }
+    }
+    EXPECT_GT(patrollers, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongPatrols, PatrolledBattleTest,

@@ -5,10 +5,12 @@
 
 #include "HeadlessBattleFixture.h"
 #include "TurnFixture.h"
+#include "ai/EnemyCharacter.h"
 #include "engine/random/Random.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/RecEventHideCharacter.h"
+#include "presentation/enemies/EnemyLook.h"
 #include "support/AsciiGrid.h"
 #include "support/TempDir.h"
 
@@ -55,6 +57,28 @@ class ExtractionBattleTest : public HeadlessBattleTest {
 protected:
     TempDir dir;
 };
+
+TEST_F(ExtractionBattleTest, TheStartAmongTheEnemiesSetsTheirStanceAndAlertEvenWhereNoneIsSeen) {
+    engine::Random::SeedBoth(2);
+    BattleScene::Options options;
+    options.level = "Killhouse";
+    options.mode = int32_t(GameManager::GameMode::Extraction);
+    options.difficulty = 3;
+    std::string error;
+    ASSERT_TRUE(openBattle(options, error)) << error;
+    RunFrames(1);
+    int hiddenPosed = 0;
+    for (const engine::Ref<EnemyCharacter>& e : GameManager::m->enemyCharacters) {
+        if (!e || e->isMarksman) continue;
+        EXPECT_TRUE(e->isAlerted) << e->gameObject()->name();
+        const auto* look = e->gameObject()->GetComponent<EnemyLook>();
+        ASSERT_TRUE(look) << e->gameObject()->name();
+        EXPECT_TRUE(look->isAlerted) << e->gameObject()->name() << ": his animation took the alert";
+        EXPECT_EQ(look->crouchMode == 10, e->isCrouching) << e->gameObject()->name();
+        hiddenPosed += e->isHidden;
+    }
+    EXPECT_GT(hiddenPosed, 0) << "some enemies start out of sight, posed all the same";
+}
 
 TEST_F(ExtractionBattleTest, AMissionWonByExtractionSaysSoAndKeepsTheWinnerInView) {
     // Killhouse as an extraction on very easy, seed 1: the squad clears the rooms in the first turn, and the

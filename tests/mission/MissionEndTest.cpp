@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include <string>
 
@@ -13,6 +16,11 @@
 #include "engine/core/ObjectDocument.h"
 #include "engine/data/Resources.h"
 #include "mission/LevelManager.h"
+#include "campaign/AchievementManager.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Numbers.h"
+#include "platform_sdk/GameService.h"
 #include "platform_sdk/Hublane.h"
 #include "support/HublaneBridge.h"
 #include "shell/PlayerValues.h"
@@ -207,6 +215,73 @@ TEST_F(MissionEndTest, ATesterGetsTheBonusSilverThatTheReportDoesNotShow) {
     battle().gameWon();
     EXPECT_EQ(AAR::eSilverGained, 108) << "round(90 x 1.2) for four stars";
     EXPECT_EQ(PlayerValues::silver - silverBefore, 90108);
+}
+
+bool Reported(const std::string& id) {
+    const auto& reports = GameService::reports();
+    return std::any_of(reports.begin(), reports.end(), [&](const GameService::Report& r) { return r.id == id; });
+}
+
+TEST_F(MissionEndTest, APerfectMissionCountsTheSquadsKillsAndBarelyMadeItTheLastOneStanding) {
+    struct Case {
+        const char* what;
+        int kills;            // by soldier 0, of the ten dead enemies
+        int critical;         // soldiers 1.. down
+        float healthOfFirst;  // soldier 0's share of his health
+        bool nodamage, perfecto, madeit;
+    };
+    const Case cases[] = {
+        {"ten kills, nobody hurt", 10, 0, 1.0f, true, true, false},
+        {"two kills of ten dead enemies, nobody hurt: not ten kills", 2, 0, 1.0f, true, false, false},
+        {"three down and the last at a quarter", 2, 3, 0.25f, false, false, true},
+        {"three down and the last above a quarter", 2, 3, 0.3f, false, false, false},
+        {"two down and one at a quarter", 2, 2, 0.25f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        // Each case starts from a squad at full health that has reported nothing yet.
+        GameService::ResetForTests();
+        AchievementManager::resetCurCheevos();
+        for (const char* id : {"nodamageg", "perfecto", "madeit"})
+            engine::SettingsStore::DeleteKey(std::string("AUG_X_") + id);
+        for (size_t i = 0; i < 4; ++i) {
+            pc(i).myCondition = Condition::good;
+            pc(i).health = pc(i).maxHealth;
+            pc(i).enemyKills.assign(10, false);
+        }
+        for (int k = 0; k < c.kills; ++k) pc(0).enemyKills[size_t(k)] = true;
+        for (int i = 1; i <= c.critical; ++i) pc(size_t(i)).myCondition = Condition::dbno;
+        pc(0).health = engine::Mathf::RoundToInt(c.healthOfFirst * float(pc(0).maxHealth));
+        battle().gameWon();
+        EXPECT_EQ(Reported("grp.nodamageg"), c.nodamage) << c.what;
+        EXPECT_EQ(Reported("grp.perfecto"), c.perfecto) << c.what;
+        EXPECT_EQ(Reported("grp.madeit"), c.madeit) << c.what;
+    }
+}
+
+TEST_F(MissionEndTest, AWinSendsTheMissionCompleteEventWithItsFigures) {
+    busySoldierZero();
+    pc(3).myCondition = Condition::dbno;
+    pc(2).health = pc(2).maxHealth / 2;
+    battle().numZedezuingChargesUsed = 1;
+    battle().numDefibsUsed = 2;
+    battle().usedUAV = true;
+    battle().gameWon();
+    const auto& sent = Hublane::typedEvents();
+    ASSERT_EQ(sent.size(), 1u);
+    const Hublane::TypedEvent& e = sent.front();
+    EXPECT_EQ(e.name, "Mission Complete");
+    const std::string time = engine::Numbers::Format(AAR::eTimeTaken);
+    const std::pair<const char*, std::string> expected[] = {
+        {"Mission", "ZMissionsChinaChina_Hunt_01"}, {"Difficulty", "2"}, {"Time Taken", time},
+        {"Success", "Win"}, {"Soldiers Killed", "1"}, {"Soldiers Wounded", "1"}, {"Defibrillators Used", "2"},
+        {"Zedezu Charges Used", "1"}, {"Used UAV?", "Yes"}, {"Enemies Killed", "2"}};
+    ASSERT_EQ(e.parameters.size(), std::size(expected));
+    for (size_t k = 0; k < std::size(expected); ++k) {
+        EXPECT_EQ(e.parameters[k].first, expected[k].first);
+        EXPECT_EQ(e.parameters[k].second, expected[k].second) << expected[k].first;
+    }
+    battle().gameLost();
+    EXPECT_EQ(Hublane::typedEvents().size(), 1u) << "a loss sends none";
 }
 
 }  // namespace

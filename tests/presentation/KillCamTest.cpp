@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "support/BuildDirs.h"
 #include "BattleCameraFixture.h"
 #include "ai/EnemyCharacter.h"
@@ -10,6 +15,8 @@
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "mission/PlaybackShow.h"
+#include "platform_sdk/Hublane.h"
+#include "support/HublaneBridge.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 
 namespace {
@@ -90,6 +97,17 @@ TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStars
     EXPECT_TRUE(killCam().tweening) << "the finished kill camera keeps the battle held";
     EXPECT_FALSE(battle().allActionOver);
     EXPECT_EQ(battle().state, State::GameOver);
+    // The end tells the platform it was reached, and the win sent its figures, once each.
+    int reached = 0, completed = 0;
+    for (const Hublane::TypedEvent& e : Hublane::typedEvents()) completed += e.name == "Mission Complete";
+    for (const Hublane::PlatformEditor::LoggedEvent& e : EditorBridge().loggedEvents()) {
+        if (e.type != "onboarding.complete") continue;
+        ++reached;
+        EXPECT_EQ(std::tie(e.int1, e.int2, e.int3, e.string1, e.string2, e.string3),
+                  std::make_tuple(0, 0, 0, std::string(), std::string(), std::string()));
+    }
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(completed, 1);
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
     EXPECT_TRUE(hud->missionCompleteShown && hud->postActionPopupShown);
     // The replay buttons wait for the stars.

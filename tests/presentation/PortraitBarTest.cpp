@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "ai/orders/MoveIndividual.h"
+#include "ai/orders/UseStabilize.h"
+#include "combat/CharacterAI.h"
+
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "PlanningHudFixture.h"
@@ -112,4 +118,30 @@ TEST_F(HudBattleTest, ANewTurnsPortraitsShowTheOrdersAsTheyStand) {
         EXPECT_LT(text->color.r, 0.5f) << "light letters vanish on the white box";
     }
     EXPECT_GE(without, 3) << "the new turn kept last turn's orders";
+}
+
+TEST_F(PlanningHudTest, ARevivalEndsTheStabilizeOrdersItMadeNeedless) {
+    using Kind = Character::TacticVariation;
+    open();
+    PlayerCharacter& down = soldier(1);
+    down.myCondition = Character::condition::dead;
+    // The focused medic was choosing a stabilize from the hold slot; another soldier had planned one for
+    // the same team-mate.
+    menu->soldierCurrMoves[0] = OrderMenu::MoveType::hold;
+    soldier(0).tacticVariation = Kind::Stabilize;
+    PlayerCharacter& other = soldier(2);
+    auto planned = std::make_unique<UseStabilize>(other);
+    planned->targetCharacter = engine::Ref<Character>(&down);
+    other.personalTactic = engine::Ref<Tactic>(&other.adoptOrder(std::move(planned)));
+    other.tacticVariation = Kind::Stabilize;
+
+    bar->reviveGuy(down, 25);
+
+    EXPECT_TRUE(down.isAlive());
+    EXPECT_EQ(soldier(0).tacticVariation, Kind::Move) << "nobody is left to stabilize: he moves";
+    EXPECT_EQ(menu->soldierCurrMoves[0], OrderMenu::MoveType::move) << "the panel's move slot is the move again";
+    EXPECT_TRUE(dynamic_cast<MoveIndividual*>(battle().currentTactic.get())) << "his move is being chosen";
+    EXPECT_EQ(other.tacticVariation, Kind::Unassigned);
+    EXPECT_FALSE(other.personalTactic) << "the other's stabilize of the revived soldier is dropped";
+    EXPECT_FALSE(other.myAI);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/BuildDirs.h"
 #include "Png.h"
@@ -75,4 +78,20 @@ TEST(WindowedPlayerTest, TheBattleOfALevelPlaysInTheWindow) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("turn 1: soldiers up 4/4"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("turns run out after 1"), std::string::npos) << run.output;
+    // The same battle headless: every soldier and enemy ends the turn on the same cell with the same health
+    // (worn armour included), and the recording's digest is the same.
+    xvfb::Result headless = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
+                                      "/stackup' --headless --level Killhouse --seed 5 --turns 1 --orders '" +
+                                      STACKUP_SOURCE_DIR + "/tests/smoke/killhouse.orders' --data-dir '" +
+                                      (dir / "headless").string() + "'");
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    auto turnLines = [](const std::string& output) {
+        std::istringstream in(output);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("turn", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    EXPECT_FALSE(turnLines(run.output).empty());
+    EXPECT_EQ(turnLines(run.output), turnLines(headless.output));
 }

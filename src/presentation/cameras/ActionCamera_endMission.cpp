@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "mission/GameManager.h"
 #include "planning/TutorialManager.h"
+#include "platform_sdk/Hublane.h"
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/cameras/BattleRings.h"
 #include "presentation/cameras/GameCamera.h"
@@ -38,6 +39,7 @@ engine::Coroutine ActionCamera::endMissionCoroutine() {
     if (TutorialManager::i)
         if (auto* text = hudObject("AViewAARText"); text && text->GetComponent<engine::Label>())
             text->GetComponent<engine::Label>()->text = LocStrings::strings["tComplete"];
+    Hublane::LogEvent("onboarding.complete", 0, 0, 0, "", "", "");
     if (gm) gm->evaluateWinLose();
     if (gm) gm->state = GameManager::GameState::GameOver;
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();

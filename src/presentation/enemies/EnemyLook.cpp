@@ -122,7 +122,8 @@ void EnemyLook::LateUpdate() {
     EnemyCharacter* e = enemy.get();
     if (!e) return;
     // What playback has shown: the override and crouch modes of recorded poses, a flash, the alert.
-    if (const PlaybackShow::Look* look = PlaybackShow::findLook(*e)) {
+    const PlaybackShow::Look* look = PlaybackShow::findLook(*e);
+    if (look) {
         overrideMode = look->overrideMode;
         flashed = look->confused;
         if (look->idleEnded) becomeAlertedVisual();
@@ -134,8 +135,13 @@ void EnemyLook::LateUpdate() {
     // A model without renderers (a headless battle) counts as shown while the enemy is not hidden.
     const bool shown =
         e->myRenderers.empty() ? !e->isHidden : e->myRenderers.front() && e->myRenderers.front()->enabled();
-    if (shown && engine::Time::timeScale() > kPlanningFreeze && e->visualHealth > 0)
+    if (look && look->posesAsked != posesTaken) {
+        // Asked to take his stance now: shown or not, held still or not.
+        posesTaken = look->posesAsked;
         inGameAnimStuff(engine::Time::deltaTime());
+    } else if (shown && engine::Time::timeScale() > kPlanningFreeze && e->visualHealth > 0) {
+        inGameAnimStuff(engine::Time::deltaTime());
+    }
     Breathe(engine::Time::time());
 }
 

@@ -40,7 +40,7 @@ public:
     float bodyFacing = 0;
 
     // The frame's animation state; the per-frame pass runs it while the enemy is shown, the game is not
-    // held still by planning and he is alive.
+    // held still by planning and he is alive, and once whenever the battle asks for his stance at once.
     void inGameAnimStuff(float dt);
     void HandleShootingAnimation();
     // The gun arm's elbow moves toward the pose of the animation state, then the arm solver runs.
@@ -60,4 +60,6 @@ protected:
 
 private:
     bool idleTaken = false;
+    // The stance requests (PlaybackShow::showPose) already taken.
+    int32_t posesTaken = 0;
 };

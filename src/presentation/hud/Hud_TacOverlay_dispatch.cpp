@@ -164,7 +164,12 @@ bool Hud_TacOverlay::dispatchPopups(const std::string& id) {
         if (id != "OkButton" && id != "PermadeathNoButton" && id != "PermadeathYesButton") return true;
         if (id == "PermadeathYesButton" && battle)
             for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
-                if (pc && pc->isPermadead()) pc->instantRevive(999);
+                if (pc && pc->isPermadead()) {
+                    if (auto* bar = GetComponent<SoldierPortraitBar>())
+                        bar->reviveGuy(*pc, 999);
+                    else
+                        pc->instantRevive(999);
+                }
         closePopUp();
         playButtonSound();
         return true;

@@ -446,10 +446,26 @@ void SoldierPortraitBar::defibGuy() {
     PlayerCharacter* pc = guyReviving.get();
     guyReviving.reset();
     if (!pc) return;
-    pc->instantRevive(0.25f * float(pc->maxHealth));
+    reviveGuy(*pc, 0.25f * float(pc->maxHealth));
     GameManager::ScheduleLogEvent("{hublane:event.usesdefibrillator:soldier uses a defibrilator}", 1);
+}
+
+void SoldierPortraitBar::reviveGuy(PlayerCharacter& pc, float healthAmount) {
+    using Kind = Character::TacticVariation;
+    GameManager* gm = battle();
+    PlayerCharacter* focused = gm ? gm->currentlyFocusedOnSoldier.get() : nullptr;
+    const bool focusedStabilizing = focused && focused->tacticVariation == Kind::Stabilize;
+    pc.instantRevive(healthAmount);
+    if (OrderMenu* menu = gameObject()->GetComponent<OrderMenu>();
+        menu && focusedStabilizing && focused->tacticVariation == Kind::Move)
+        for (size_t i = 0; i < gm->playerCharacters.size() && i < menu->soldierCurrMoves.size(); ++i)
+            if (gm->playerCharacters[i].get() == focused) {
+                menu->soldierCurrMoves[i] = OrderMenu::MoveType::move;
+                menu->ToggleActiveTacticVariation(int(i));
+            }
     UpdateSoldierHealthOverlays();
     UpdateManBarTactics();
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->updateCommandPanelText();
 }
 
 void SoldierPortraitBar::declineDefib() {

@@ -87,6 +87,10 @@ public:
     bool isDefibAvailable() const;
     void defibPopup(PlayerCharacter& pC);
     void defibGuy();
+    // Revives the soldier at once while planning (the defibrillator, the permadeath offer) and shows what the
+    // revive changed: the health rings, the order icons, and a focused soldier whose stabilize the revive
+    // ended back on the normal move in the order panel.
+    void reviveGuy(PlayerCharacter& pc, float healthAmount);
     // The "QuitNoButton" answer to the defibrillator question.
     void declineDefib();
     void hideAppropriateBombStuff();

@@ -5,10 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "presentation/enemies/EnemyLook.h"
@@ -103,9 +105,22 @@ void BattlePresentation::FeedRing(Character& c) {
     ring->setArmor(parts.armor);
 }
 
+void BattlePresentation::PinBomb(Bomb& b) {
+    if (b.myPin || b.myPinNumber.empty()) return;
+    OverlayManager* overlay = OverlayManager::m.get();
+    OverlayElement* pin = overlay ? overlay->SpawnBombNumberPin(b) : nullptr;
+    if (!pin) return;
+    if (auto* number = pin->gameObject()->GetComponentInChildren<engine::Label>(true)) number->text = b.myPinNumber;
+    // The numbered pins stay hidden in this game.
+    pin->gameObject()->SetActive(false);
+    b.myPin = engine::Ref<engine::Object>(pin->gameObject());
+}
+
 void BattlePresentation::LateUpdate() {
     GameManager* battle = GameManager::m.get();
     if (!battle) return;
+    for (const engine::Ref<Bomb>& b : battle->bombs)
+        if (b) PinBomb(*b);
     for (auto& ref : battle->playerCharacters)
         if (PlayerCharacter* pc = ref.get()) {
             Dress(*pc);

@@ -177,6 +177,13 @@ void Build(engine::Object& root, const std::string& type) {
     if (type == "bombIcon" || type == "bombPin") color = engine::Color(1, 0.6f, 0.1f, 0.9f);
     if (type == "roomIntelIcon") color = engine::Color(1, 0.9f, 0.3f, 0.9f);
     Icon(root, type.c_str(), color);
+    if (type == "bombPin") {
+        // The bomb's number on its pin.
+        auto* number = engine::Object::Create("PinNumber", &root)->AddComponent<engine::Label>();
+        number->fontSize = 1;
+        number->alignment = engine::UiTextAlignment::Center;
+        number->font = "DejaVuSans-Bold";
+    }
 }
 
 void RegisterTemplates() {
