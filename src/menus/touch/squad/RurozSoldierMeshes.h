@@ -47,15 +47,14 @@ public:
     // Paints a model's uniform, vest and helmet with packed colours (0 or below: the piece's own colour).
     static void PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor);
 
+    // Puts the clothing models (uniform, vest, helmet, face gear; "" for none) on the model.
+    void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
+               int helmetColor);
+
     // The holder "SoldierMeshes" under `parent`.
     static RurozSoldierMeshes* Create(engine::Object* parent);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    // Puts the clothing models (uniform, vest, helmet, face gear; "" for none) on the model.
-    void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
-               int helmetColor);
 };

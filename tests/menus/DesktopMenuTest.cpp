@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include "DesktopMenuFixture.h"
+#include "campaign/RurozSaveDataInventory.h"
+#include "engine/core/Player.h"
+#include "engine/ui/Label.h"
+#include "menus/desktop/PCSquadPage.h"
+#include "menus/desktop/SilhouetteHolder.h"
+#include "menus/desktop/SquadChoiceButton.h"
+#include "menus/desktop/SquadCreationPage.h"
+#include "menus/desktop/SquadReplacementPage.h"
+#include "shell/ZiruvOrava.h"
+
+namespace {
+
+TEST_F(DesktopMenuTest, AFreshStoreShowsTheTitleAndAnyKeyLocksTheSideMenuOnNewSquad) {
+    PCMenuListManager* list = OpenDesktop(true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(Shown("TitleMenu"));
+    EXPECT_TRUE(Shown("SplashMenu"));
+    RunFrames(160);
+    EXPECT_FALSE(Shown("SplashMenu")) << "the splash card goes after its time";
+    EXPECT_TRUE(Shown("TitleMenu"));
+    Key(engine::KeyCode::Space);
+    RunFrames(30);
+    EXPECT_FALSE(Shown("TitleMenu"));
+    EXPECT_EQ(ActivePage(), "SquadCreationMenu");
+    EXPECT_EQ(Selected(), PCMenuListManager::kNewSquad);
+    EXPECT_TRUE(list->sideMenuBlocked);
+    EXPECT_TRUE(list->sideMenuHidden);
+    EXPECT_FALSE(Shown("CancelCreation")) << "without a squad there is no way out but creating one";
+    EXPECT_FALSE(Shown("CompleteSquad"));
+
+    const int silver = RurozData::Instance()->Silver();
+    CreateSquad(1);
+    RurozSaveDataSquad* squad = Squad(1);
+    ASSERT_TRUE(squad->isCreated);
+    EXPECT_EQ(squad->teamName, "SEALS Alpha Squad");
+    EXPECT_EQ(squad->squadType, 1);
+    EXPECT_EQ(RurozData::Instance()->Silver(), silver) << "the first squad is free";
+    EXPECT_EQ(PlayerValues::CurrentlySelectedSquadIndex(), 1);
+    EXPECT_EQ(ZiruvOrava::GetInt("CurrentlySelectedSquad"), 1);
+    for (int k = 1; k <= 4; ++k) {
+        RurozSaveDataSquaddie* soldier = RurozData::Instance()->GetSquaddie(1, k);
+        EXPECT_EQ(soldier->level, 1);
+        EXPECT_EQ(soldier->portrait, 3);
+        EXPECT_EQ(soldier->specID, 2);
+        EXPECT_FALSE(soldier->firstName.empty());
+        EXPECT_GT(soldier->gunId, 0) << "each soldier has his own stored gun";
+    }
+    EXPECT_GE(RurozData::Instance()->CreateInventoryObject()->HasItem("Squad1"), 1)
+        << "the touch menus see the squad as owned";
+    EXPECT_FALSE(list->sideMenuBlocked);
+    EXPECT_EQ(ActivePage(), "SquadMenu");
+    EXPECT_EQ(Selected(), "* SEALS Alpha Squad");
+    EXPECT_EQ(Text("SquadName"), "SEALS Alpha Squad");
+}
+
+TEST_F(DesktopMenuTest, SquadsFillTheRecordsOfTheirTypeAndATypeMadeIsGreyed) {
+    OpenDesktop();
+    CreateSquad(3);
+    ASSERT_TRUE(Squad(3)->isCreated);
+    EXPECT_EQ(Squad(3)->teamName, "Army Rangers Alpha Squad");
+    EXPECT_FALSE(Squad(1)->isCreated);
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(3, 2)->squadID, 3);
+
+    RurozData::Instance()->Silver(500);
+    ASSERT_TRUE(Press("SQUADS"));
+    CreateFromSideMenu(1);
+    ASSERT_TRUE(Squad(1)->isCreated);
+    EXPECT_EQ(Squad(1)->teamName, "SEALS Bravo Squad") << "the suffix counts the squads made";
+    EXPECT_EQ(RurozData::Instance()->Silver(), 0) << "the second squad costs 500";
+    EXPECT_EQ(Squad(3)->teamName, "Army Rangers Alpha Squad") << "the earlier squad is untouched";
+
+    // One object per record name: nothing shadows the ready-made records.
+    int named = 0;
+    for (size_t i = 0; i < RurozData::Instance()->saveTransform()->childCount(); ++i)
+        named += RurozData::Instance()->saveTransform()->GetChild(i)->name() == "Squad1";
+    EXPECT_EQ(named, 1);
+
+    // Both types are greyed on the next creation page; the others are not.
+    RurozData::Instance()->Silver(5000);
+    ASSERT_TRUE(Press("SQUADS"));
+    ASSERT_TRUE(Press(PCMenuListManager::kNewSquad));
+    ASSERT_TRUE(Press("PopupOK"));
+    for (int type : {1, 2, 3}) {
+        auto* choice =
+            engine::Object::Find("SquadChoice" + std::to_string(type))->GetComponent<SquadChoiceButton>();
+        EXPECT_EQ(choice->available, type == 2) << "type " << type;
+    }
+    ASSERT_TRUE(Press("SquadChoice1"));
+    EXPECT_TRUE(Shown("SquadChoiceGroup")) << "a greyed type cannot be chosen";
+}
+
+TEST_F(DesktopMenuTest, PricesAndNamesFollowTheSquadsMade) {
+    const std::pair<int, int> prices[] = {{0, 0}, {-1, 0}, {1, 500}, {2, 1000}, {3, 2000}, {7, 32000}};
+    for (auto [made, price] : prices) EXPECT_EQ(SquadCreationPage::costOfSquad(made), price) << made;
+    EXPECT_EQ(SquadCreationPage::SquadName(8, 4, ""), "Quennick's Shard Echo Squad");
+    EXPECT_EQ(SquadCreationPage::SquadName(2, 15, ""), "Special Forces Squad");
+    EXPECT_EQ(SquadCreationPage::SquadName(9, 0, "NEW SQUAD"), "NEW SQUAD Alpha Squad");
+    EXPECT_EQ(SquadEditPage::SoldierCaption("John", "Smith", 3), "J. SMITH\nMEDIC");
+    EXPECT_EQ(SquadEditPage::SoldierCaption("John", "Smith", 9), "J. SMITH\n");
+}
+
+TEST_F(DesktopMenuTest, TheNewSquadQuestionFollowsTheBalance) {
+    OpenDesktop();
+    CreateSquad(1);
+    ASSERT_TRUE(Press("SQUADS"));
+    RurozData::Instance()->Silver(499);
+    ASSERT_TRUE(Press(PCMenuListManager::kNewSquad));
+    EXPECT_EQ(Text("PopupHeader"), "CANNOT CREATE NEW SQUAD");
+    EXPECT_FALSE(Shown("PopupCancel"));
+    ASSERT_TRUE(Press("PopupOK"));
+    EXPECT_NE(ActivePage(), "SquadCreationMenu");
+    RurozData::Instance()->Silver(500);
+    ASSERT_TRUE(Press(PCMenuListManager::kNewSquad));
+    EXPECT_EQ(Text("PopupHeader"), "CREATE NEW SQUAD");
+    EXPECT_EQ(Text("PopupBodyText"),
+              "Do you want to create a new squad?  It will cost 500 silver to create.");
+    ASSERT_TRUE(Press("PopupOK"));
+    EXPECT_EQ(ActivePage(), "SquadCreationMenu");
+    EXPECT_TRUE(Shown("CancelCreation"));
+    ASSERT_TRUE(Press("CancelCreation"));
+    EXPECT_EQ(ActivePage(), "SquadMenu") << "cancel goes back to the selected squad";
+}
+
+TEST_F(DesktopMenuTest, SquadsAreListedAndOpenedByTheirNumbers) {
+    // A squad recruited on the touch menus (record 3 of type 3, selected there) and one made here.
+    HaveSquad(1);
+    Squad(1)->teamName = "Touch One";
+    HaveSquad(3);
+    Squad(3)->teamName = "Touch Three";
+    Squad(3)->squadType = 3;
+    PlayerValues::CurrentlySelectedSquadIndex(3);
+    PCMenuListManager* list = OpenDesktop();
+    ASSERT_TRUE(Press("SQUADS"));
+    EXPECT_EQ(ActivePage(), "SquadMenu");
+    EXPECT_EQ(PCSquadPage::squadViewingIndex, 3) << "the selected squad's own entry, not the second place";
+    EXPECT_EQ(Text("SquadName"), "Touch Three");
+    EXPECT_EQ(Selected(), "* Touch Three");
+    ASSERT_EQ(list->squadsNode->children.size(), 3u);
+    EXPECT_EQ(list->squadsNode->children[0]->elementID, 1);
+    EXPECT_EQ(list->squadsNode->children[1]->elementID, 3);
+    EXPECT_EQ(list->squadsNode->children[2]->displayedText, PCMenuListManager::kNewSquad);
+}
+
+TEST_F(DesktopMenuTest, DeletingASquadReturnsItsGearAndResetsItsRecordsInPlace) {
+    UseStoreFile();
+    OpenDesktop();
+    CreateSquad(1);
+    RurozData::Instance()->Silver(500);
+    ASSERT_TRUE(Press("SQUADS"));
+    CreateFromSideMenu(4);
+    ASSERT_TRUE(Squad(4)->isCreated);
+    ASSERT_EQ(PlayerValues::CurrentlySelectedSquadIndex(), 4);
+    // Squad 1 is viewed and deleted while squad 4 stays selected.
+    RurozSaveDataSquaddie* worn = RurozData::Instance()->GetSquaddie(1, 2);
+    worn->helmet = "None";
+    worn->facegear.clear();
+    const std::string vest = worn->vest, uniform = worn->uniform;
+    RurozSaveDataInventory* inventory = RurozData::Instance()->CreateInventoryObject();
+    const int vestsBefore = inventory->HasItem(vest);
+    const int squad4Gun = RurozData::Instance()->GetSquaddie(4, 1)->gunId;
+    ASSERT_TRUE(Press("SEALS Alpha Squad"));
+    ASSERT_EQ(PCSquadPage::squadViewingIndex, 1);
+    ASSERT_TRUE(Shown("DeleteSquadButton"));
+    ASSERT_TRUE(Press("DeleteSquadButton"));
+    EXPECT_EQ(Text("PopupHeader"), "DELETE SQUAD");
+    ASSERT_TRUE(Press("PopupOK"));
+
+    EXPECT_FALSE(Squad(1)->isCreated);
+    EXPECT_EQ(inventory->HasItem(vest), vestsBefore + 4) << "every soldier's vest comes back";
+    EXPECT_GE(inventory->HasItem(uniform), 4);
+    EXPECT_EQ(inventory->HasItem("None"), 0);
+    EXPECT_TRUE(RurozData::Instance()->GetSquaddie(1, 2)->firstName.empty());
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 2)->soldierID, 2) << "the record keeps its place";
+    EXPECT_GE(inventory->HasItem("Squad1"), 1) << "the ownership item stays";
+    EXPECT_EQ(ActivePage(), "SquadMenu");
+    EXPECT_EQ(PCSquadPage::squadViewingIndex, 4);
+    EXPECT_EQ(List()->squadsNode->children.size(), 2u);
+
+    // After a restart (the store kept, the data tree loaded again) the deletion holds and squad 4 is whole.
+    Restart();
+    EXPECT_FALSE(Squad(1)->isCreated);
+    EXPECT_TRUE(RurozData::Instance()->GetSquaddie(1, 1)->firstName.empty());
+    EXPECT_TRUE(Squad(4)->isCreated);
+    EXPECT_EQ(Squad(4)->teamName, "JTF2 Bravo Squad");
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(4, 1)->gunId, squad4Gun);
+    // The type can be made again, and its name counts the one squad left.
+    OpenDesktop();
+    RurozData::Instance()->Silver(500);
+    ASSERT_TRUE(Press("SQUADS"));
+    CreateFromSideMenu(1);
+    EXPECT_TRUE(Squad(1)->isCreated);
+    EXPECT_EQ(Squad(1)->teamName, "SEALS Bravo Squad");
+    EXPECT_EQ(RurozData::Instance()->Silver(), 0);
+}
+
+TEST_F(DesktopMenuTest, TheAccordionPushesTheLaterEntriesAndClosesTheOthers) {
+    HaveSquad(1);
+    PCMenuListManager* list = OpenDesktop();
+    Node* missions = list->rootChild(0);
+    Node* training = list->rootChild(1);
+    ASSERT_TRUE(missions->isOpen) << "the default opening opens the first path";
+    Node* hunt = missions->children[0].get();
+    ASSERT_TRUE(hunt->isOpen);
+    const float squadsY = LabelAt("SQUADS").y;
+    const float trainingY = LabelAt("TRAINING").y;
+
+    list->hideChildren(missions);
+    const float closedTrainingY = LabelAt("TRAINING").y;
+    const float closedSquadsY = LabelAt("SQUADS").y;
+    EXPECT_NEAR(closedSquadsY - closedTrainingY, squadsY - trainingY, 0.01f);
+    const float huntPush = hunt->displaceDistBase + hunt->displaceForEachChild * float(hunt->children.size());
+    const float missionsPush =
+        missions->displaceDistBase + missions->displaceForEachChild * float(missions->children.size());
+    EXPECT_NEAR(trainingY - closedTrainingY, -(huntPush + missionsPush), 0.01f) << "closing pulls up by both";
+    EXPECT_FALSE(hunt->isOpen) << "closing closes the children too";
+
+    list->showChildren(training);
+    const float trainingPush =
+        training->displaceDistBase + training->displaceForEachChild * float(training->children.size());
+    EXPECT_NEAR(LabelAt("SQUADS").y, closedSquadsY - trainingPush, 0.01f);
+    EXPECT_NEAR(LabelAt("TRAINING").y, closedTrainingY, 0.01f) << "entries above do not move";
+    list->showChildren(missions);
+    EXPECT_FALSE(training->isOpen) << "opening one closes its open siblings";
+    EXPECT_NEAR(LabelAt("TRAINING").y, closedTrainingY - missionsPush, 0.01f);
+}
+
+TEST_F(DesktopMenuTest, StarLocksShowTheCountAndTakeNoClicks) {
+    HaveSquad(1);
+    PCMenuListManager* list = OpenDesktop();
+    Node* hunt = list->rootChild(0)->children[0].get();
+    Node* locked = nullptr;
+    Node* open = nullptr;
+    for (auto& location : hunt->children) {
+        if (!locked && location->starsRequired > 0) locked = location.get();
+        if (!open && location->starsRequired == 0 && location.get() != hunt->children[0].get())
+            open = location.get();
+    }
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(PlayerValues::totalStars, 0);
+    EXPECT_FALSE(locked->myLabel->clickable());
+    EXPECT_EQ(locked->myLabel->starCountLabel->text, std::to_string(locked->starsRequired));
+    const std::string before = Selected();
+    Press(locked->displayedText);
+    EXPECT_EQ(Selected(), before) << "a locked entry ignores the click";
+    ASSERT_TRUE(Press(open->displayedText));
+    EXPECT_EQ(Selected(), open->displayedText);
+    EXPECT_EQ(ActivePage(), "MissionMenu");
+    // A lock equal to the stars owned is open.
+    PlayerValues::totalStars = locked->starsRequired;
+    locked->myLabel->setStarStuff(locked->starsRequired);
+    EXPECT_TRUE(locked->myLabel->clickable());
+    EXPECT_EQ(locked->myLabel->starCountLabel->text, "");
+}
+
+TEST_F(DesktopMenuTest, TheKeysMoveOneEntryPerTapAndPerFifthOfASecondHeld) {
+    HaveSquad(1);
+    PCMenuListManager* list = OpenDesktop();
+    // On a branch entry the keys work; the selection walks its siblings.
+    list->showMenu(list->rootChild(0)->children[0].get());
+    ASSERT_TRUE(list->keyboardControlsAvailable);
+    Node* modes = list->rootChild(0);
+    ASSERT_EQ(Selected(), modes->children[0]->displayedText);
+    Key(engine::KeyCode::DownArrow, 3);
+    EXPECT_EQ(Selected(), modes->children[1]->displayedText) << "a tap moves one entry, on release";
+    Key(engine::KeyCode::UpArrow, 3);
+    EXPECT_EQ(Selected(), modes->children[0]->displayedText);
+    // Held for 0.45 s (27 frames): two moves, and the release adds none.
+    Key(engine::KeyCode::DownArrow, 27);
+    EXPECT_EQ(Selected(), modes->children[2]->displayedText);
+    Key(engine::KeyCode::DownArrow, 3);
+    EXPECT_EQ(Selected(), modes->children[2]->displayedText) << "no wrap past the last entry";
+
+    // Escape asks once; a second Escape answers the question (cancel) and raises no new one.
+    Key(engine::KeyCode::Escape);
+    EXPECT_TRUE(PCPopupWindow::IsShown());
+    EXPECT_EQ(Text("PopupHeader"), "QUIT");
+    EXPECT_TRUE(PCMenuListManager::quitPopupUp);
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(PCPopupWindow::IsShown());
+    EXPECT_FALSE(PCMenuListManager::quitPopupUp);
+    EXPECT_FALSE(engine::Player::quitRequested());
+}
+
+TEST_F(DesktopMenuTest, ADeadSoldierForcesTheReplacementPage) {
+    HaveSquad(1);
+    Squad(1)->squadType = 1;
+    PlayerValues::CurrentlySelectedSquadIndex(1);
+    for (int k : {2, 4}) {
+        RurozSaveDataSquaddie* s = RurozData::Instance()->GetSquaddie(1, k);
+        s->isDead = true;
+        s->firstName = "Fallen";
+        s->lastName = "Soldier" + std::to_string(k);
+        s->level = 7;
+        s->lifetimeKills = 11;
+        s->gun = "Prefab_SOPMOD";
+    }
+    RurozData::Instance()->GetSquaddie(1, 1)->firstName = "Alive";
+    OpenDesktop();
+    EXPECT_EQ(ActivePage(), "SquadReplacementMenu");
+    auto* page = dynamic_cast<SquadReplacementPage*>(PCMenuManager::activeMenu());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->completeButton->activeInHierarchy());
+    EXPECT_EQ(page->silhouetteHolders[1]->label->text, "SOLDIER\nINCOMPLETE");
+    EXPECT_EQ(page->silhouetteHolders[3]->label->text, "SOLDIER\nINCOMPLETE");
+    EXPECT_EQ(page->silhouetteHolders[0]->label->text.substr(0, 3), "A. ") << "the living keep their names";
+    ASSERT_TRUE(Press("SQUADS"));
+    EXPECT_EQ(ActivePage(), "SquadReplacementMenu") << "the side menu is locked meanwhile";
+    ASSERT_TRUE(Press("EditSoldier1"));
+    EXPECT_TRUE(page->overviewGroup->activeInHierarchy()) << "a living soldier cannot be picked";
+    for (int slot : {2, 4}) {
+        ASSERT_TRUE(Press("EditSoldier" + std::to_string(slot)));
+        ASSERT_TRUE(Press("Portrait5"));
+        ASSERT_TRUE(Press("Class3"));
+        ASSERT_TRUE(Press("ConfirmClass"));
+        ASSERT_TRUE(Press("SaveSoldier"));
+    }
+    ASSERT_TRUE(page->completeButton->activeInHierarchy());
+    ASSERT_TRUE(Press("CompleteSquad"));
+    EXPECT_EQ(ZiruvOrava::GetInt("numDeadGuys", 0), 2);
+    for (int k : {2, 4}) {
+        RurozSaveDataSquaddie* s = RurozData::Instance()->GetSquaddie(1, k);
+        EXPECT_FALSE(s->isDead);
+        EXPECT_EQ(s->level, 1);
+        EXPECT_EQ(s->portrait, 5);
+        EXPECT_EQ(s->specID, 3);
+        EXPECT_EQ(s->lifetimeKills, 11) << "the counters stay";
+        EXPECT_EQ(s->gun, "Prefab_SOPMOD") << "so does his gun";
+    }
+    EXPECT_FALSE(PCMenuManager::needToReplaceGuy());
+    EXPECT_NE(ActivePage(), "SquadReplacementMenu");
+    EXPECT_FALSE(List()->sideMenuBlocked);
+}
+
+TEST_F(DesktopMenuTest, NameFieldsDropBarsAndKeepTheOldNameForAnEmptyEntry) {
+    OpenDesktop();
+    ASSERT_TRUE(Press("SquadChoice2"));
+    ASSERT_TRUE(Press("Portrait1"));
+    ASSERT_TRUE(Press("Class0"));
+    ASSERT_TRUE(Press("ConfirmClass"));
+    auto* page = dynamic_cast<SquadCreationPage*>(PCMenuManager::activeMenu());
+    ASSERT_NE(page, nullptr);
+    const std::string drawn = page->soldiers[0].firstName;
+    ASSERT_TRUE(Press("FirstNameField"));
+    Type("Jo|hn");
+    EXPECT_EQ(page->soldiers[0].firstName, "John");
+    ASSERT_TRUE(Press("FirstNameField"));
+    Type("||");
+    EXPECT_EQ(page->soldiers[0].firstName, drawn) << "an empty name falls back to the name the page gave";
+    // Starting the last name ends the first name's entry as typed.
+    ASSERT_TRUE(Press("FirstNameField"));
+    engine::TouchKeyboard::Current()->text = "Jack";
+    RunFrames(70);
+    ASSERT_TRUE(Press("LastNameField"));
+    EXPECT_EQ(page->soldiers[0].firstName, "Jack");
+    Type("Smith");
+    EXPECT_EQ(page->soldiers[0].lastName, "Smith");
+}
+
+}  // namespace
