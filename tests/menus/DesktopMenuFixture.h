@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchKeyboard.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/UiComponents.h"
 #include "menus/desktop/PCBackgroundyLabel.h"
 #include "menus/desktop/PCMainMenuScene.h"
 #include "menus/desktop/PCMenu.h"
@@ -23,6 +24,8 @@ protected:
 
     void SetUp() override {
         MenuTest::SetUp();
+        // The mission page copies its first card, widgets and all.
+        engine::UiComponents::Register();
         PCMainMenuScene::Register();
     }
 

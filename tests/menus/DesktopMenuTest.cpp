@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "DesktopMenuFixture.h"
+#include "campaign/RurozListDataMission.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "campaign/RurozSaveDataMissions.h"
 #include "engine/core/Player.h"
 #include "engine/ui/Label.h"
+#include "menus/desktop/PCMenuMissionCard.h"
+#include "menus/desktop/PCMissionPage.h"
+#include "menus/desktop/PCPopupList.h"
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SquadChoiceButton.h"
 #include "menus/desktop/SquadCreationPage.h"
 #include "menus/desktop/SquadReplacementPage.h"
+#include "mission/GameManager.h"
+#include "shell/LoadScreen.h"
+#include "shell/ShellScenes.h"
 #include "shell/ZiruvOrava.h"
 
 namespace {
@@ -358,6 +366,88 @@ TEST_F(DesktopMenuTest, NameFieldsDropBarsAndKeepTheOldNameForAnEmptyEntry) {
     EXPECT_EQ(page->soldiers[0].firstName, "Jack");
     Type("Smith");
     EXPECT_EQ(page->soldiers[0].lastName, "Smith");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopMenuTest, TheMissionPageLaunchesAtTheChosenDifficultyAfterAskingAboutTheTutorialOnce) {
+    HaveSquad(1);
+    PCMenuListManager* list = OpenDesktop();
+    ASSERT_EQ(ActivePage(), "MissionMenu") << "the default opening ends on the first location";
+    auto* page = dynamic_cast<PCMissionPage*>(PCMenuManager::activeMenu());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->dataString, "ZMissionsKillhouse");
+    std::vector<RurozListDataItem*>* missions = RurozData::Instance()->GetCategory("ZMissionsKillhouse");
+    ASSERT_EQ(page->missionCards.size(), missions->size());
+    EXPECT_EQ(page->difficultyPopup->value, "NORMAL") << "the process starts at difficulty 2";
+    // Normal needs stars a new player has not: locked; easy opens it.
+    EXPECT_TRUE(page->missionsLocked);
+    EXPECT_EQ(page->launchLabel->text, "LOCKED");
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Press("DifficultyPopup"));
+    EXPECT_EQ(page->difficultyPopup->value, "EASY");
+    EXPECT_FALSE(page->missionsLocked);
+    // The second mission needs 3 stars even on easy: its card ignores the click until they are owned.
+    ASSERT_TRUE(Press("MissionPanel2"));
+    EXPECT_EQ(page->activeCard.get(), page->missionCards[0].get());
+    EXPECT_TRUE(page->missionCards[1]->isLocked);
+    PlayerValues::totalStars = 3;
+    page->onDifficultyChange();
+    ASSERT_TRUE(Press("MissionPanel2"));
+    EXPECT_EQ(page->activeCard.get(), page->missionCards[1].get());
+
+    std::vector<std::string> loaded;
+    engine::SceneManager::Register(ShellScenes::kLoading,
+                                   [&loaded] { loaded.push_back(LoadScreen::levelToLoad); });
+    ASSERT_TRUE(Press("LaunchButton"));
+    EXPECT_EQ(Text("PopupHeader"), "Play Tutorial?");
+    EXPECT_EQ(ZiruvOrava::GetInt("TutorialPrompt"), 1);
+    EXPECT_TRUE(loaded.empty());
+    ASSERT_TRUE(Press("PopupCancel"));  // "NO": the mission itself
+    ASSERT_EQ(loaded.size(), 1u);
+    auto* mission = dynamic_cast<RurozListDataMission*>((*missions)[1]);
+    EXPECT_EQ(loaded[0], mission->levelID);
+    EXPECT_EQ(GameManager::difficulty, 1);
+    EXPECT_EQ(GameManager::currGameMode, int(mission->missionType));
+    EXPECT_FALSE(GameManager::useUav) << "no UAV owned";
+    RurozSaveDataMissions* record = RurozData::Instance()->CreateMissionObject();
+    EXPECT_EQ(record->activeMissionCategory.value_or(""), "ZMissionsKillhouse");
+    EXPECT_EQ(record->activeMissionName.value_or(""), mission->gameObject()->name());
+    EXPECT_EQ(record->activeMissionDifficulty, 0);
+    EXPECT_EQ(PlayerValues::currentMissionName, mission->gameObject()->name());
+    EXPECT_EQ(PCMenuListManager::lastLocation, "KILLHOUSE");
+    EXPECT_EQ(PCMenuListManager::lastGameMode, "TERRORIST HUNT");
+    (void)list;
+}
+
+TEST_F(DesktopMenuTest, MissionTextsAreReadWithOrWithoutTheirColon) {
+    EXPECT_EQ(PCMissionPage::MissionName("Operation Iron Gate: Kabul"), "Kabul");
+    EXPECT_EQ(PCMissionPage::MissionName("Operation Iron Gate"), "Operation Iron Gate");
+    EXPECT_EQ(PCMissionPage::MissionName("a: b : c"), "b");
+    EXPECT_EQ(PCMissionPage::Briefing("Op: Clear it: now"), "Clear it");
+    EXPECT_EQ(PCMissionPage::Briefing("Don\xE2\x80\x99t stop"), "Don't stop");
+    EXPECT_EQ(PCMissionPage::TimeText(83.456f), "83.46");
+    EXPECT_EQ(PCMissionPage::TimeText(41.f), "41");
+}
+
+TEST_F(DesktopMenuTest, AMissionPageOfAnUnknownGroupShowsNoCardAndNothingToLaunch) {
+    HaveSquad(1);
+    OpenDesktop();
+    PCMenuManager::activateMenu("MissionMenu", 0, "ZMissionsNowhere");
+    RunFrames(2);
+    auto* page = dynamic_cast<PCMissionPage*>(PCMenuManager::activeMenu());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->missionCards.empty());
+    EXPECT_FALSE(page->activeCard);
+    EXPECT_EQ(page->launchLabel->text, "LOCKED");
+    ZiruvOrava::SetInt("TutorialPrompt", 1);
+    std::vector<std::string> loaded;
+    engine::SceneManager::Register(ShellScenes::kLoading,
+                                   [&loaded] { loaded.push_back(LoadScreen::levelToLoad); });
+    page->startMission();
+    RunFrames(2);
+    EXPECT_TRUE(loaded.empty());
 }
 
 }  // namespace

@@ -221,8 +221,11 @@ PCMenu* BuildMissionPage(Object* area) {
     track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
 
     // The chosen mission on the right.
-    page->missionLabel = Text(o, "MissionName", "", 30, {180, 300, 0}, kOrange);
+    page->missionLabel = Text(o, "MissionName", "", 24, {180, 300, 0}, kOrange);
     page->missionLabel->font = "DejaVuSans-Bold";
+    page->missionLabel->width = 440;
+    page->missionLabel->overflow = engine::Label::Overflow::ResizeHeight;
+    page->missionLabel->alignment = engine::UiTextAlignment::Center;
     for (int i = 0; i < 3; ++i) {
         engine::Sprite* flat =
             Plate(o, "OperationFlat" + std::to_string(i + 1), 1, 40,
@@ -267,6 +270,7 @@ PCMenu* BuildMissionPage(Object* area) {
     lock->SetActive(false);
     page->lockedGroup = lock;
     engine::Button* launch = Button(o, "LaunchButton", "LAUNCH", {250, -280, 0}, 280, 64, 30);
+    launch->stateColors = false;  // the page colours it: orange to launch, grey when locked
     AddTo<PCMissionStartButton>(launch)->missionPage = page;
     page->launchButton = launch->gameObject();
     page->launchBackground = launch->gameObject()->GetComponent<engine::Sprite>();

@@ -162,7 +162,9 @@ void PCMenuListManager::MakeLabel(Node* child, Node* m, size_t k, bool squadEntr
         if (engine::Label* text = label->myLabel.get()) {
             text->maxLineCount = 1;
             text->overflow = engine::Label::Overflow::ClampContent;
+            text->alignment = engine::UiTextAlignment::Left;
             text->width = 11 * PCBackgroundyLabel::kBarUnit;
+            text->height = labelFontSize + 8;
         }
         label->backgroundScale(12);
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "campaign/RurozListDataMission.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,8 @@ T* Part(engine::Object* root, const char* name) {
 }  // namespace
 
 void PCMenuMissionCard::Register() {
+    // The mission page copies its first card for every further mission.
+    engine::ComponentRegistry::Register<PCMenuMissionCard>("PCMenuMissionCard");
     engine::UiMessages::RegisterClick<PCMenuMissionCard>(&PCMenuMissionCard::OnClick);
 }
 
