@@ -5,12 +5,19 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "engine/core/Player.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCMenuMissionCard.h"
 #include "menus/desktop/PCMissionPage.h"
 #include "menus/desktop/PCPopupList.h"
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/desktop/SilhouetteHolder.h"
+#include "menus/desktop/SoldierMemorialHolder.h"
+#include "menus/desktop/SoldierMemorialPage.h"
+#include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/SquadChoiceButton.h"
 #include "menus/desktop/SquadCreationPage.h"
 #include "menus/desktop/SquadReplacementPage.h"
@@ -249,7 +256,7 @@ TEST_F(DesktopMenuTest, StarLocksShowTheCountAndTakeNoClicks) {
     ASSERT_NE(locked, nullptr);
     ASSERT_NE(open, nullptr);
     ASSERT_EQ(PlayerValues::totalStars, 0);
-    EXPECT_FALSE(locked->myLabel->clickable());
+    EXPECT_FALSE(locked->myLabel->button->isEnabled());
     EXPECT_EQ(locked->myLabel->starCountLabel->text, std::to_string(locked->starsRequired));
     const std::string before = Selected();
     Press(locked->displayedText);
@@ -260,7 +267,7 @@ TEST_F(DesktopMenuTest, StarLocksShowTheCountAndTakeNoClicks) {
     // A lock equal to the stars owned is open.
     PlayerValues::totalStars = locked->starsRequired;
     locked->myLabel->setStarStuff(locked->starsRequired);
-    EXPECT_TRUE(locked->myLabel->clickable());
+    EXPECT_TRUE(locked->myLabel->button->isEnabled());
     EXPECT_EQ(locked->myLabel->starCountLabel->text, "");
 }
 
@@ -448,6 +455,124 @@ TEST_F(DesktopMenuTest, AMissionPageOfAnUnknownGroupShowsNoCardAndNothingToLaunc
     page->startMission();
     RunFrames(2);
     EXPECT_TRUE(loaded.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopMenuTest, AReturnFromTheFirstMissionSlidesTheMenuInAndALaterOneResumesItsLocation) {
+    HaveSquad(1);
+    PCMenuListManager::superFirstLaunch = false;  // the title was played when the process started
+    PCMenuListManager* list = OpenDesktop(true);
+    EXPECT_FALSE(PCMenuListManager::firstLaunch);
+    EXPECT_FALSE(Shown("TitleMenu"));
+    EXPECT_EQ(PCMenuManager::activeMenu(), nullptr) << "the first return opens no page";
+    EXPECT_FALSE(list->sideMenuHidden);
+
+    PCMenuListManager::lastGameMode = "BOMB DEFUSAL";
+    PCMenuListManager::lastLocation = "AFGHANISTAN";
+    list = OpenDesktop();
+    ASSERT_EQ(ActivePage(), "MissionMenu");
+    EXPECT_EQ(dynamic_cast<PCMissionPage*>(PCMenuManager::activeMenu())->dataString, "ZMissionsKabulBomb");
+    EXPECT_EQ(Selected(), "AFGHANISTAN");
+    EXPECT_TRUE(list->rootChild(0)->children[1]->isOpen);
+    EXPECT_FALSE(list->rootChild(0)->children[0]->isOpen);
+}
+
+TEST_F(DesktopMenuTest, TheMemorialListsItsRecordsOnceAndReadsHostileFieldsAsDefaults) {
+    ZiruvOrava::SetString("DeadSoldier0",
+                          R"({"FirstName":"Ann","LastName":"Lee","SquadName":"Owls","Spec":"3",)"
+                          R"("Level":"7","Mugshot":"7","LifetimeKills":"12","LifetimeAssists":"1",)"
+                          R"("LifetimeDamageTaken":"300","LifetimeSpecialActions":"2"})");
+    ZiruvOrava::SetString("DeadSoldier1", "not a record");
+    ZiruvOrava::SetString("DeadSoldier2", R"({"FirstName":"Bo","Spec":"99","Level":"ten","Mugshot":15,)"
+                                          R"("LifetimeKills":99999999999})");
+    ZiruvOrava::SetInt("numDeadGuys", 3);
+    HaveSquad(1);
+    OpenDesktop();
+    PCMenuManager::activateMenu("MemorialMenu", 0, "");
+    RunFrames(2);
+    auto* page = dynamic_cast<SoldierMemorialPage*>(PCMenuManager::activeMenu());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->memorialHolders.size(), 3u);
+    SoldierMemorialHolder* ann = page->memorialHolders[0].get();
+    EXPECT_EQ(ann->nameLabel->text, "Ann Lee");
+    EXPECT_EQ(ann->squadLabel->text, "SQUAD: Owls");
+    EXPECT_EQ(ann->levelLabel->text, "LEVEL 7");
+    EXPECT_EQ(ann->portrait->spriteName, "MugShot_07");
+    EXPECT_EQ(ann->killAmountLabel->text, "12");
+    EXPECT_EQ(ann->transform().localPosition().y, 190.f);
+    EXPECT_TRUE(ann->divider->activeSelf());
+    EXPECT_EQ(page->memorialHolders[1]->nameLabel->text, "") << "a broken record leaves its entry blank";
+    SoldierMemorialHolder* bo = page->memorialHolders[2].get();
+    EXPECT_EQ(bo->levelLabel->text, "LEVEL 0");
+    EXPECT_EQ(bo->classLabel->text, "") << "a class outside the six names none";
+    EXPECT_EQ(bo->portrait->spriteName, "MugShot_15");
+    EXPECT_EQ(bo->killAmountLabel->text, "0") << "a number past the range is the default";
+    EXPECT_FALSE(bo->divider->activeSelf()) << "the last entry has no divider";
+    EXPECT_FALSE(page->viewingScrolly->gameObject()->activeSelf()) << "three entries need no scroll";
+
+    // A soldier who falls now shows with the next menu scene, not on this page.
+    ZiruvOrava::SetString("DeadSoldier3", R"({"FirstName":"Cy"})");
+    ZiruvOrava::SetInt("numDeadGuys", 4);
+    PCMenuManager::activateMenu("CreditsMenu", 0, "");
+    PCMenuManager::activateMenu("MemorialMenu", 0, "");
+    EXPECT_EQ(page->memorialHolders.size(), 3u);
+    OpenDesktop();
+    PCMenuManager::activateMenu("MemorialMenu", 0, "");
+    page = dynamic_cast<SoldierMemorialPage*>(PCMenuManager::activeMenu());
+    ASSERT_EQ(page->memorialHolders.size(), 4u);
+    EXPECT_TRUE(page->viewingScrolly->gameObject()->activeSelf());
+}
+
+TEST_F(DesktopMenuTest, TheGraphicsPageStepsThroughTheAllowedResolutionsAndStoresFiveKeys) {
+    HaveSquad(1);
+    OpenDesktop();
+    engine::Screen::ReportDisplay(96, 60, {{640, 480, 60}, {800, 600, 60}, {1920, 1080, 60}});
+    engine::Screen::ReportSize(1920, 1080);
+    engine::Screen::setAntiAliasing(8);
+    PCMenuManager::activateMenu("GraphicsSettingsMenu", 0, "");
+    auto* page = dynamic_cast<PCGraphicsSettings*>(PCMenuManager::activeMenu());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->allowedResolutions.size(), 2u);
+    EXPECT_EQ(page->currResIndex, 1);
+    EXPECT_EQ(page->resolutionText->text, "1920x1080");
+    ASSERT_TRUE(Press("ResolutionPlus"));
+    EXPECT_EQ(page->resolutionText->text, "800x600") << "past the last it wraps to the first";
+    ASSERT_TRUE(Press("ResolutionMinus"));
+    ASSERT_TRUE(Press("ResolutionMinus"));
+    EXPECT_EQ(page->resolutionText->text, "800x600");
+    EXPECT_EQ(page->antiAliasingText->text, "8x");
+    ASSERT_TRUE(Press("AntiAliasingPlus"));
+    EXPECT_EQ(page->antiAliasingText->text, "Disabled");
+    ASSERT_TRUE(Press("VsyncToggle"));
+    ASSERT_TRUE(Press("FullscreenToggle"));
+    ASSERT_TRUE(Press("ApplyButton"));
+    EXPECT_EQ(Text("PopupHeader"), "CONFIRM");
+    ASSERT_TRUE(Press("PopupOK"));
+    EXPECT_EQ(ZiruvOrava::GetInt("AAQuality", -1), 0);
+    EXPECT_EQ(ZiruvOrava::GetInt("VsyncCount", -1), page->bVsync ? 1 : 0);
+    EXPECT_EQ(ZiruvOrava::GetInt("Fullscreen", -1), 1);
+    EXPECT_EQ(ZiruvOrava::GetInt("PoProEnabled", -1), 1);
+    EXPECT_EQ(ZiruvOrava::GetInt("ShadowDistance", -1), 200);
+    EXPECT_EQ(engine::Screen::antiAliasing(), 0);
+
+    // A screen below 800 x 600 starts from the first allowed size, and applying takes it.
+    engine::Screen::ReportSize(640, 480);
+    PCMenuManager::activateMenu("GraphicsSettingsMenu", 0, "");
+    EXPECT_EQ(page->currResIndex, 0);
+    page->ReallyApply();
+    EXPECT_EQ(engine::Screen::width(), 800);
+    EXPECT_EQ(engine::Screen::height(), 600);
+    // Nothing allowed: the size stays and the resolution buttons are grey.
+    engine::Screen::ReportDisplay(96, 60, {{640, 480, 60}});
+    PCMenuManager::activateMenu("GraphicsSettingsMenu", 0, "");
+    EXPECT_TRUE(page->allowedResolutions.empty());
+    EXPECT_FALSE(engine::Object::Find("ResolutionPlus")->GetComponent<engine::Button>()->isEnabled());
+    engine::Screen::ReportSize(640, 480);
+    page->ReallyApply();
+    EXPECT_EQ(engine::Screen::width(), 640);
 }
 
 }  // namespace

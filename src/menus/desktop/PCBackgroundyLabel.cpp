@@ -47,10 +47,6 @@ void PCBackgroundyLabel::setStarStuff(int starsRequired) {
     if (button) button->setIsEnabled(open);
 }
 
-bool PCBackgroundyLabel::clickable() const {
-    return button && button->isEnabled();
-}
-
 PCBackgroundyLabel* PCBackgroundyLabel::Create(engine::Object* parent, const std::string& name,
                                                int fontSize) {
     engine::Object* o = ShellSceneKit::AddChild(parent, name);

@@ -34,8 +34,6 @@ public:
     void color(engine::Color value);
     void backgroundScale(float value);
     void setStarStuff(int starsRequired);
-    // Whether a click reaches the entry (the lock is open).
-    bool clickable() const;
 
     // A label in the side menu's look under `parent`.
     static PCBackgroundyLabel* Create(engine::Object* parent, const std::string& name, int fontSize);

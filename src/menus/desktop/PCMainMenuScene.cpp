@@ -15,6 +15,7 @@
 #include "menus/desktop/MakeActiveSquadButton.h"
 #include "menus/desktop/PCBackgroundyLabel.h"
 #include "menus/desktop/PCGenericButton.h"
+#include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCMenuListManager.h"
 #include "menus/desktop/PCMenuManager.h"
 #include "menus/desktop/PCMenuMissionCard.h"
@@ -62,6 +63,7 @@ void PCMainMenuScene::Register() {
     PCMenuMissionCard::Register();
     PCMissionStartButton::Register();
     PCMissionPage::Register();
+    PCGraphicsSettings::Register();
 }
 
 void PCMainMenuScene::Build() {

@@ -1,4 +1,6 @@
 // The desktop pages, in the order of the page list.
+#include <tuple>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -11,6 +13,9 @@
 #include "menus/desktop/MakeActiveSquadButton.h"
 #include "menus/desktop/PCCreditsMenu.h"
 #include "menus/desktop/PCFirstNameSoldierButton.h"
+#include "menus/desktop/PCGameplaySettings.h"
+#include "menus/desktop/PCGenericButton.h"
+#include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCLastNameSoldierButton.h"
 #include "menus/desktop/PCLerpAlphaLabel.h"
 #include "menus/desktop/PCMainMenuScene.h"
@@ -24,6 +29,8 @@
 #include "menus/desktop/PCNameSquadButton.h"
 #include "menus/desktop/PCPopupList.h"
 #include "menus/desktop/PCPressToStart.h"
+#include "menus/desktop/PCReturnToTitleButton.h"
+#include "menus/desktop/PCSaveButton.h"
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCScrollBarBackground.h"
 #include "menus/desktop/PCSplash.h"
@@ -35,6 +42,7 @@
 #include "menus/desktop/SaveCurrSoldierButton.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SoldierEditButton.h"
+#include "menus/desktop/SoldierMemorialPage.h"
 #include "menus/desktop/SquadChoiceButton.h"
 #include "menus/desktop/SquadCreationPage.h"
 #include "menus/desktop/SquadReplacementPage.h"
@@ -344,6 +352,69 @@ PCMenu* BuildStandIn(Object* area, const std::string& name, const std::string& t
     return o->AddComponent<PCMenu>();
 }
 
+PCMenu* BuildMemorial(Object* area) {
+    Object* o = Page(area, "MemorialMenu", "MEMORIAL");
+    auto* page = o->AddComponent<SoldierMemorialPage>();
+    auto* clip = ShellSceneKit::AddChild(o, "MemorialClip", {0, -20, 0})->AddComponent<engine::Panel>();
+    clip->clipping = true;
+    clip->clipSize = {760, 600};
+    // Entries stand at x -126.8 of the list: the list sits that far right to centre them.
+    Object* holder = ShellSceneKit::AddChild(clip->gameObject(), "MemorialHolder", {126.8f, 40, 0});
+    page->viewingParent = ShellSceneKit::AddChild(holder, "MemorialList");
+    page->noneDeadLabel = Text(o, "NoneDead", "No soldier has fallen.", 24, {0, 0, 0});
+    Object* track = Plate(o, "MemorialScrollBackground", 12, 500, kPlate, {400, -20, 0}, 1)->gameObject();
+    track->AddComponent<engine::Button>();
+    engine::Sprite* handle = Plate(track, "MemorialScrollHandle", 18, 60, kOrange, {0, 220, 0}, 2);
+    handle->gameObject()->AddComponent<engine::Button>();
+    auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
+    bar->upperRange = 220;
+    bar->lowerRange = -220;
+    track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
+    page->viewingScrolly = bar;
+    page->scrollBackground = track;
+    return page;
+}
+
+PCMenu* BuildGraphics(Object* area) {
+    Object* o = Page(area, "GraphicsSettingsMenu", "GRAPHICS");
+    auto* page = o->AddComponent<PCGraphicsSettings>();
+    auto send = [o](engine::Button* b, const std::string& id) {
+        auto* g = AddTo<PCGenericButton>(b);
+        g->sendTo = o;
+        g->message = "ButtonPressed";
+        g->param = id;
+        return b;
+    };
+    Text(o, "ResolutionCaption", "RESOLUTION", 22, {-200, 180, 0}, kOrange);
+    page->resolutionText = Text(o, "ResolutionText", "", 24, {80, 180, 0});
+    for (auto [id, caption, x] :
+         {std::tuple{"ResolutionMinus", "<", -40.f}, std::tuple{"ResolutionPlus", ">", 200.f}})
+        page->resolutionButtons.emplace_back(
+            send(Button(o, id, caption, {x, 180, 0}, 50, 44), id)->gameObject());
+    Text(o, "AntiAliasingCaption", "ANTI-ALIASING", 22, {-200, 100, 0}, kOrange);
+    page->antiAliasingText = Text(o, "AntiAliasingText", "", 24, {80, 100, 0});
+    send(Button(o, "AntiAliasingMinus", "<", {-40, 100, 0}, 50, 44), "AntiAliasingMinus");
+    send(Button(o, "AntiAliasingPlus", ">", {200, 100, 0}, 50, 44), "AntiAliasingPlus");
+    Text(o, "FullscreenCaption", "FULL SCREEN", 22, {-200, 20, 0}, kOrange);
+    engine::Button* full = send(Button(o, "FullscreenToggle", "", {80, 20, 0}, 48, 48), "FullscreenToggle");
+    page->fullscreenToggle = ShellSceneKit::AddSprite(
+        full->gameObject(), "Check", "UI_ICON_checkbox_unchecked", 30, 30, engine::Color::white());
+    Text(o, "VsyncCaption", "VERTICAL SYNC", 22, {-200, -60, 0}, kOrange);
+    engine::Button* vsync = send(Button(o, "VsyncToggle", "", {80, -60, 0}, 48, 48), "VsyncToggle");
+    page->vsyncToggle = ShellSceneKit::AddSprite(vsync->gameObject(), "Check", "UI_ICON_checkbox_unchecked",
+                                                 30, 30, engine::Color::white());
+    send(Button(o, "ApplyButton", "APPLY", {0, -200, 0}, 240, 56, 26), "ApplyButton");
+    return page;
+}
+
+PCMenu* BuildGameplay(Object* area) {
+    Object* o = Page(area, "GameplaySettingsMenu", "GAMEPLAY");
+    Text(o, "GameplayText", "Volumes and switches are kept with the touch menus' settings.", 20, {0, 0, 0});
+    AddTo<PCSaveButton>(Button(o, "SaveButton", "SAVE", {0, -120, 0}, 200, 52));
+    AddTo<PCReturnToTitleButton>(Button(o, "ReturnToTitle", "TITLE SCREEN", {0, -200, 0}, 240, 52));
+    return o->AddComponent<PCGameplaySettings>();
+}
+
 PCMenu* BuildCredits(Object* area) {
     Object* o = Page(area, "CreditsMenu", "CREDITS");
     auto* clip = ShellSceneKit::AddChild(o, "CreditsClip")->AddComponent<engine::Panel>();
@@ -410,10 +481,10 @@ void PCMainMenuScene::BuildPages(Object* ui, Object* area, const PCMenuTree& tre
         BuildReplacementPage(area, tree),
         BuildStandIn(area, "MarketplaceMenu", "MARKETPLACE"),
         BuildStandIn(area, "SoldierStatsMenu", "SOLDIER"),
-        BuildStandIn(area, "GameplaySettingsMenu", "GAMEPLAY"),
-        BuildStandIn(area, "GraphicsSettingsMenu", "GRAPHICS"),
+        BuildGameplay(area),
+        BuildGraphics(area),
         BuildCredits(area),
-        BuildStandIn(area, "MemorialMenu", "MEMORIAL"),
+        BuildMemorial(area),
         BuildTitle(ui),
         BuildTutorialPage(area),
         BuildStandIn(area, "TutorialVideosMenu", "TUTORIAL VIDEOS"),
