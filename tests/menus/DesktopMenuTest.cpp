@@ -2,6 +2,7 @@
 
 #include "DesktopMenuFixture.h"
 #include "campaign/RurozListDataMission.h"
+#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "engine/core/Player.h"
@@ -13,11 +14,13 @@
 #include "menus/desktop/PCMenuMissionCard.h"
 #include "menus/desktop/PCMissionPage.h"
 #include "menus/desktop/PCPopupList.h"
+#include "menus/desktop/PCScrollBar.h"
+#include "menus/desktop/PCSoldierStatsPage.h"
 #include "menus/desktop/PCSquadPage.h"
+#include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SoldierMemorialHolder.h"
 #include "menus/desktop/SoldierMemorialPage.h"
-#include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/SquadChoiceButton.h"
 #include "menus/desktop/SquadCreationPage.h"
 #include "menus/desktop/SquadReplacementPage.h"
@@ -573,6 +576,138 @@ TEST_F(DesktopMenuTest, TheGraphicsPageStepsThroughTheAllowedResolutionsAndStore
     engine::Screen::ReportSize(640, 480);
     page->ReallyApply();
     EXPECT_EQ(engine::Screen::width(), 640);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopMenuTest, ADesktopSquadIsThereAfterARestartAndTheTouchMenusTakeItAsTheirs) {
+    UseStoreFile();
+    OpenDesktop();
+    CreateSquad(1);
+    const int gunId = RurozData::Instance()->GetSquaddie(1, 3)->gunId;
+    const std::string name = RurozData::Instance()->GetSquaddie(1, 3)->name;
+    Restart();
+    ASSERT_TRUE(Squad(1)->isCreated);
+    EXPECT_EQ(Squad(1)->teamName, "SEALS Alpha Squad");
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 3)->name, name);
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 3)->gunId, gunId);
+    EXPECT_TRUE(RurozSaveDataGuns::GunSave().Find(gunId)) << "his gun record is stored";
+    // The touch menus open on their main panel: the squad is owned and recruited, nothing is offered.
+    RurozUISlider* root = OpenMenu();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->hasTeam());
+    EXPECT_EQ(root->GetCurrPanel(), "MainPanel");
+}
+
+}  // namespace
+
+namespace {
+
+class DesktopStatsTest : public DesktopMenuTest {
+protected:
+    // Squad 1 of type 1 viewed on its page; soldier 2 a level 12 medic with 3 points and accuracy 98.
+    PCSoldierStatsPage* OpenStats() {
+        HaveSquad(1);
+        PlayerValues::CurrentlySelectedSquadIndex(1);
+        soldier = RurozData::Instance()->GetSquaddie(1, 2);
+        soldier->firstName = "Ann";
+        soldier->lastName = "Lee";
+        soldier->specID = int(CharacterInfo::EnumeratedSpec::Medic);
+        soldier->level = 12;
+        soldier->skillPoints = 3;
+        soldier->accuracy = 98;
+        soldier->speed = 40;
+        soldier->special = 50;
+        OpenDesktop();
+        EXPECT_TRUE(Press("SQUADS"));
+        EXPECT_TRUE(Press("SoldierStats2"));
+        auto* page = dynamic_cast<PCSoldierStatsPage*>(PCMenuManager::activeMenu());
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+    RurozSaveDataSquaddie* soldier = nullptr;
+};
+
+TEST_F(DesktopStatsTest, PointsArePendingUntilAppliedThenSavedAndFlushed) {
+    UseStoreFile();
+    PCSoldierStatsPage* page = OpenStats();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentSoldier, 2);
+    EXPECT_EQ(Text("ManLabel"), "A. LEE");
+    EXPECT_TRUE(List()->sideMenuHidden);
+    EXPECT_FALSE(page->applyButtonBackground->gameObject()->GetComponent<engine::Button>()->isEnabled());
+    ASSERT_TRUE(Press("Plus1"));
+    ASSERT_TRUE(Press("Plus1"));
+    EXPECT_EQ(page->pending[size_t(AttributeEnum::accuracy)], 100);
+    EXPECT_EQ(page->skillPointsVal, 1);
+    ASSERT_TRUE(Press("Plus1"));
+    EXPECT_EQ(page->pending[size_t(AttributeEnum::accuracy)], 100) << "100 is the top";
+    ASSERT_TRUE(Press("Minus1"));
+    EXPECT_EQ(page->pending[size_t(AttributeEnum::accuracy)], 99);
+    EXPECT_EQ(page->skillPointsVal, 2);
+    ASSERT_TRUE(Press("Minus2"));
+    EXPECT_EQ(page->pending[size_t(AttributeEnum::speed)], 40) << "points written cannot be taken back";
+    EXPECT_EQ(Text("RatingText1"), "ACCURACY 99/100");
+    EXPECT_EQ(Text("RatingText4"), "FIRST AID 50/100");
+    EXPECT_EQ(soldier->accuracy, 98) << "nothing is written before apply";
+    EXPECT_TRUE(page->applyButtonBackground->gameObject()->GetComponent<engine::Button>()->isEnabled());
+
+    // The next soldier drops what was not applied.
+    ASSERT_TRUE(Press("NextSoldier"));
+    EXPECT_EQ(page->currentSoldier, 3);
+    ASSERT_TRUE(Press("PreviousSoldier"));
+    EXPECT_EQ(page->pending[size_t(AttributeEnum::accuracy)], 98);
+    ASSERT_TRUE(Press("Plus1"));
+    ASSERT_TRUE(Press("ApplyStats"));
+    EXPECT_EQ(soldier->accuracy, 99);
+    EXPECT_EQ(soldier->skillPoints, 2);
+    Restart();
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 2)->accuracy, 99) << "applied points are flushed";
+    EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 2)->skillPoints, 2);
+}
+
+TEST_F(DesktopStatsTest, PerksOpenByLevelAndTheBackButtonReturnsToTheSquad) {
+    PCSoldierStatsPage* page = OpenStats();
+    ASSERT_NE(page, nullptr);
+    auto white = [](const engine::Ref<engine::Sprite>& s) { return s->color.r > 0.9f; };
+    EXPECT_EQ(page->perkIcons[0]->spriteName, "QV_Icons_large_med");
+    const std::pair<int, std::array<bool, 5>> table[] = {{4, {false, false, false, false, false}},
+                                                         {12, {true, true, false, false, false}},
+                                                         {25, {true, true, true, true, false}},
+                                                         {30, {true, true, true, true, true}}};
+    for (const auto& [level, lit] : table) {
+        soldier->level = level;
+        page->setPerkAndTacticInfo();
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(white(page->perkIcons[i]), lit[i]) << level << " perk " << i;
+        EXPECT_EQ(white(page->tacticIcons[1]), lit[4]) << level;
+    }
+    ASSERT_TRUE(Press("StatsBack"));
+    EXPECT_EQ(ActivePage(), "SquadMenu");
+    EXPECT_FALSE(List()->sideMenuHidden);
+}
+
+TEST_F(DesktopStatsTest, AHeldPlusStepsFasterAndAClickStepsOnce) {
+    PCSoldierStatsPage* page = OpenStats();
+    ASSERT_NE(page, nullptr);
+    soldier->skillPoints = 20;
+    page->initializeStats();
+    auto* plus = engine::Object::Find("Plus0")->GetComponent<PCStatsMinPlusButton>();
+    const int start = page->pending[0];
+    plus->OnPress(true);
+    RunFrames(15);  // 0.25 s: not past the first wait yet
+    EXPECT_EQ(page->pending[0], start);
+    RunFrames(2);
+    EXPECT_EQ(page->pending[0], start + 1);
+    EXPECT_NEAR(plus->timeToTrigger, 0.225f, 1e-5f);
+    RunFrames(15);
+    EXPECT_EQ(page->pending[0], start + 2);
+    plus->OnPress(false);
+    EXPECT_EQ(page->pending[0], start + 2) << "a hold that stepped adds nothing on release";
+    plus->OnPress(true);
+    plus->OnPress(false);
+    EXPECT_EQ(page->pending[0], start + 3) << "a click steps once";
 }
 
 }  // namespace

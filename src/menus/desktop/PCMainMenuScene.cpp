@@ -14,7 +14,9 @@
 #include "menus/desktop/ListClickHandler.h"
 #include "menus/desktop/MakeActiveSquadButton.h"
 #include "menus/desktop/PCBackgroundyLabel.h"
+#include "menus/desktop/PCCycleSquadMember.h"
 #include "menus/desktop/PCGenericButton.h"
+#include "menus/desktop/PCGoToStats.h"
 #include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCMenuListManager.h"
 #include "menus/desktop/PCMenuManager.h"
@@ -30,6 +32,8 @@
 #include "menus/desktop/PCReturnToTitleButton.h"
 #include "menus/desktop/PCSaveButton.h"
 #include "menus/desktop/PCScrollBar.h"
+#include "menus/desktop/PCSoldierStatsPage.h"
+#include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/PCTooltip.h"
 #include "menus/desktop/SquadPageButton.h"
 #include "menus/desktop/SquadReplacementPage.h"
@@ -64,6 +68,10 @@ void PCMainMenuScene::Register() {
     PCMissionStartButton::Register();
     PCMissionPage::Register();
     PCGraphicsSettings::Register();
+    PCSoldierStatsPage::Register();
+    PCStatsMinPlusButton::Register();
+    PCGoToStats::Register();
+    PCCycleSquadMember::Register();
 }
 
 void PCMainMenuScene::Build() {

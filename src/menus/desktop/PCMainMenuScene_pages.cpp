@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -12,9 +13,11 @@
 #include "menus/desktop/DeleteSquadButton.h"
 #include "menus/desktop/MakeActiveSquadButton.h"
 #include "menus/desktop/PCCreditsMenu.h"
+#include "menus/desktop/PCCycleSquadMember.h"
 #include "menus/desktop/PCFirstNameSoldierButton.h"
 #include "menus/desktop/PCGameplaySettings.h"
 #include "menus/desktop/PCGenericButton.h"
+#include "menus/desktop/PCGoToStats.h"
 #include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCLastNameSoldierButton.h"
 #include "menus/desktop/PCLerpAlphaLabel.h"
@@ -33,9 +36,11 @@
 #include "menus/desktop/PCSaveButton.h"
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCScrollBarBackground.h"
+#include "menus/desktop/PCSoldierStatsPage.h"
 #include "menus/desktop/PCSplash.h"
 #include "menus/desktop/PCSplashCard.h"
 #include "menus/desktop/PCSquadPage.h"
+#include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCTutorialPage.h"
 #include "menus/desktop/PortraitChoiceButton.h"
@@ -334,6 +339,9 @@ PCMenu* BuildSquadPage(Object* area) {
         engine::Label* info = Text(o, "SoldierInfo" + std::to_string(i + 1), "", 16, {x, -310, 0}, kOrange);
         info->alignment = engine::UiTextAlignment::Center;
         page->soldierLabels2[size_t(i)] = info;
+        AddTo<PCGoToStats>(
+            Button(o, "SoldierStats" + std::to_string(i + 1), "STATS", {x, -210, 0}, 110, 36, 16))
+            ->soldierIndex = i + 1;
     }
     engine::Button* active = Button(o, "MakeActiveSquadButton", "MAKE ACTIVE", {-150, 240, 0}, 240, 48);
     AddTo<MakeActiveSquadButton>(active)->squadPage = page;
@@ -350,6 +358,94 @@ PCMenu* BuildStandIn(Object* area, const std::string& name, const std::string& t
     Object* o = Page(area, name, title);
     Text(o, "StandInText", "This page opens in a later version.", 22, {0, 0, 0});
     return o->AddComponent<PCMenu>();
+}
+
+PCMenu* BuildStatsPage(Object* area) {
+    Object* o = Page(area, "SoldierStatsMenu", "");
+    auto* page = o->AddComponent<PCSoldierStatsPage>();
+    auto* zone = ShellSceneKit::AddChild(o, "ManZone", {-300, -180, 0})->AddComponent<RurozPreviewPainter>();
+    zone->depth = 3;
+    page->theManZone = zone->gameObject();
+    page->manLabel = Text(o, "ManLabel", "", 30, {-300, 300, 0}, kOrange);
+    page->manLabel->font = "DejaVuSans-Bold";
+    page->manLabel2 = Text(o, "ManLabel2", "", 20, {-300, 240, 0});
+    page->manLabel2->alignment = engine::UiTextAlignment::Center;
+    // The six ratings: caption, stored bar under the pending one, and the two buttons.
+    for (int i = 0; i < PCSoldierStatsPage::kRatings; ++i) {
+        const float y = 270.f - 52.f * float(i);
+        const std::string n = std::to_string(i);
+        page->ratingTexts[size_t(i)] = Text(o, "RatingText" + n, "", 18, {20, y, 0});
+        engine::Sprite* pendingBar = Plate(o, "PendingBar" + n, 1, 1, kOrange, {120, y - 20, 0}, 2);
+        pendingBar->pivot = {0.5f, 0};
+        pendingBar->transform().setLocalRotation(engine::Quaternion::Euler(0, 0, -90));
+        engine::Sprite* storedBar =
+            Plate(o, "StoredBar" + n, 1, 1, engine::Color(0.6f, 0.62f, 0.66f, 1), {120, y - 20, 0}, 3);
+        storedBar->pivot = {0.5f, 0};
+        storedBar->transform().setLocalRotation(engine::Quaternion::Euler(0, 0, -90));
+        page->pendingBars[size_t(i)] = pendingBar;
+        page->storedBars[size_t(i)] = storedBar;
+        for (bool plus : {false, true}) {
+            engine::Button* b = Button(o, (plus ? "Plus" : "Minus") + n, plus ? "+" : "-",
+                                       {plus ? 390.f : 330.f, y - 8, 0}, 44, 40, 24);
+            auto* step = AddTo<PCStatsMinPlusButton>(b);
+            step->statType = AttributeEnum(i);
+            step->isPlus = plus;
+            step->statsPage = page;
+        }
+    }
+    page->specTooltipObj =
+        page->ratingTexts[size_t(AttributeEnum::special)]->gameObject()->AddComponent<PCTooltipObject>();
+    page->ratingTexts[size_t(AttributeEnum::special)]->receivesInput = true;
+    page->skillPointsRemaining = Text(o, "SkillPointsRemaining", "", 20, {160, -40, 0}, kOrange);
+    engine::Button* apply = Button(o, "ApplyStats", "APPLY", {160, -90, 0}, 200, 48);
+    apply->stateColors = false;
+    auto* applySend = AddTo<PCGenericButton>(apply);
+    applySend->sendTo = o;
+    applySend->message = "applyButton";
+    page->applyButtonBackground = apply->gameObject()->GetComponent<engine::Sprite>();
+    const char* lifetime[] = {"KILLS", "ASSISTS", "DAMAGE TAKEN", "SPECIAL ACTIONS"};
+    engine::Ref<engine::Label>* counters[] = {&page->lifetimeKills, &page->lifetimeAssists,
+                                              &page->lifetimeDmgTaken, &page->lifetimeSpecialActions};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -330.f + 130.f * float(i);
+        Text(o, std::string("LifetimeCaption") + std::to_string(i), lifetime[i], 14, {x + 330, -150, 0});
+        *counters[i] =
+            Text(o, std::string("Lifetime") + std::to_string(i), "0", 20, {x + 330, -175, 0}, kOrange);
+    }
+    // The class's perks and special moves with the levels that unlock them.
+    const char* levels[] = {"LV 5", "LV 10", "LV 15", "LV 25"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Vector3 at{20.f + 80.f * float(i), -240, 0};
+        engine::Sprite* icon = ShellSceneKit::AddSprite(o, "Perk" + std::to_string(i + 1), "Blank", 50, 50,
+                                                        engine::Color::white(), at);
+        icon->receivesInput = true;
+        page->perkIcons[size_t(i)] = icon;
+        page->perkTooltips[size_t(i)] = icon->gameObject()->AddComponent<PCTooltipObject>();
+        page->perkLvls[size_t(i)] =
+            Text(o, "PerkLevel" + std::to_string(i + 1), levels[i], 14, at + engine::Vector3{0, -40, 0});
+    }
+    for (int i = 0; i < 2; ++i) {
+        engine::Vector3 at{360.f + 70.f * float(i), -240, 0};
+        engine::Sprite* icon = ShellSceneKit::AddSprite(o, "Tactic" + std::to_string(i + 1), "Blank", 50, 50,
+                                                        engine::Color::white(), at);
+        icon->receivesInput = true;
+        page->tacticIcons[size_t(i)] = icon;
+        page->tacticTooltips[size_t(i)] = icon->gameObject()->AddComponent<PCTooltipObject>();
+        page->tacticLvls[size_t(i)] = Text(o, "TacticLevel" + std::to_string(i + 1), i == 0 ? "" : "LV 30",
+                                           14, at + engine::Vector3{0, -40, 0});
+    }
+    engine::Button* back = Button(o, "StatsBack", "BACK", {-300, -300, 0}, 160, 48);
+    auto* backSend = AddTo<PCGenericButton>(back);
+    backSend->sendTo = o;
+    backSend->message = "backButton";
+    for (bool forward : {false, true}) {
+        auto* cycle = AddTo<PCCycleSquadMember>(Button(o, forward ? "NextSoldier" : "PreviousSoldier",
+                                                       forward ? ">" : "<",
+                                                       {forward ? -180.f : -420.f, 300, 0}, 50, 44));
+        cycle->statsPage = page;
+        cycle->forward = forward;
+    }
+    return page;
 }
 
 PCMenu* BuildMemorial(Object* area) {
@@ -480,7 +576,7 @@ void PCMainMenuScene::BuildPages(Object* ui, Object* area, const PCMenuTree& tre
         BuildSquadPage(area),
         BuildReplacementPage(area, tree),
         BuildStandIn(area, "MarketplaceMenu", "MARKETPLACE"),
-        BuildStandIn(area, "SoldierStatsMenu", "SOLDIER"),
+        BuildStatsPage(area),
         BuildGameplay(area),
         BuildGraphics(area),
         BuildCredits(area),
