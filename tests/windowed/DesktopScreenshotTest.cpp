@@ -105,6 +105,16 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
     ASSERT_NE(painter, nullptr);
     EXPECT_GT(painter->triangleCount(), 80u) << "the four soldiers stand on the page";
 
+    // A soldier's stats: his model in its zone, his six rating bars.
+    ASSERT_NO_FATAL_FAILURE(Press("SoldierStats1"));
+    ASSERT_EQ(ActivePage(), "SoldierStatsMenu");
+    Png stats = Shot("soldier_stats");
+    auto* zone = dynamic_cast<RurozPreviewPainter*>(UiDriver::FindWidget("ManZone"));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_GT(zone->triangleCount(), 20u) << "the soldier stands in his zone";
+    EXPECT_GT(Drawn(stats, "RatingText1"), 0.05f);
+    ASSERT_NO_FATAL_FAILURE(Press("StatsBack"));
+
     // The first location of the first mode: its mission cards, the chosen mission's picture and the launch.
     ASSERT_NO_FATAL_FAILURE(Press("MISSIONS"));
     ASSERT_NO_FATAL_FAILURE(Press("KILLHOUSE"));

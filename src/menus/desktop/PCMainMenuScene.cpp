@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "menus/desktop/DeleteSquadButton.h"
+#include "menus/desktop/GunStatsBox.h"
 #include "menus/desktop/ListClickHandler.h"
 #include "menus/desktop/MakeActiveSquadButton.h"
 #include "menus/desktop/PCBackgroundyLabel.h"
@@ -72,6 +73,7 @@ void PCMainMenuScene::Register() {
     PCStatsMinPlusButton::Register();
     PCGoToStats::Register();
     PCCycleSquadMember::Register();
+    GunStatsBox::Register();
 }
 
 void PCMainMenuScene::Build() {

@@ -415,7 +415,7 @@ PCMenu* BuildStatsPage(Object* area) {
     // The class's perks and special moves with the levels that unlock them.
     const char* levels[] = {"LV 5", "LV 10", "LV 15", "LV 25"};
     for (int i = 0; i < 4; ++i) {
-        engine::Vector3 at{20.f + 80.f * float(i), -240, 0};
+        engine::Vector3 at{-20.f + 70.f * float(i), -240, 0};
         engine::Sprite* icon = ShellSceneKit::AddSprite(o, "Perk" + std::to_string(i + 1), "Blank", 50, 50,
                                                         engine::Color::white(), at);
         icon->receivesInput = true;
@@ -425,7 +425,7 @@ PCMenu* BuildStatsPage(Object* area) {
             Text(o, "PerkLevel" + std::to_string(i + 1), levels[i], 14, at + engine::Vector3{0, -40, 0});
     }
     for (int i = 0; i < 2; ++i) {
-        engine::Vector3 at{360.f + 70.f * float(i), -240, 0};
+        engine::Vector3 at{290.f + 70.f * float(i), -240, 0};
         engine::Sprite* icon = ShellSceneKit::AddSprite(o, "Tactic" + std::to_string(i + 1), "Blank", 50, 50,
                                                         engine::Color::white(), at);
         icon->receivesInput = true;
