@@ -6,7 +6,9 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "engine/core/Player.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -15,6 +17,7 @@
 #include "menus/desktop/PCMissionPage.h"
 #include "menus/desktop/PCPopupList.h"
 #include "menus/desktop/PCScrollBar.h"
+#include "menus/desktop/PCSmokeWorld.h"
 #include "menus/desktop/PCSoldierStatsPage.h"
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
@@ -708,6 +711,54 @@ TEST_F(DesktopStatsTest, AHeldPlusStepsFasterAndAClickStepsOnce) {
     plus->OnPress(true);
     plus->OnPress(false);
     EXPECT_EQ(page->pending[0], start + 3) << "a click steps once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopMenuTest, TheSmokeBackdropSwitchesOffBelowTwentyFramesASecond) {
+    HaveSquad(1);
+    OpenDesktop();
+    PCSmokeWorld* smoke = PCSmokeWorld::instance();
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_FLOAT_EQ(smoke->systems[0]->playbackSpeed, 0.07f);
+    RunFrames(300);
+    EXPECT_TRUE(smoke->gameObject()->activeSelf()) << "sixty frames a second keep it";
+    EXPECT_EQ(smoke->framerates.size(), 30u);
+    smoke->smokePosition = PCSmokeWorld::SmokePosition::SemiHiddenPos;
+    RunFrames(60);
+    EXPECT_NEAR(smoke->smock->transform().localPosition().y, -0.2f, 0.01f) << "0.2 units a second";
+
+    // A machine steady at 19 frames a second: off once 30 samples are held, 4 s after it woke.
+    engine::Time::UseVirtualClock(1.f / 19.f);
+    OpenDesktop();
+    smoke = PCSmokeWorld::instance();
+    int frames = 40;
+    while (smoke->gameObject()->activeSelf() && frames < 400) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(smoke->gameObject()->activeSelf());
+    EXPECT_NEAR(float(frames), 4.f * 19.f + 30.f, 2.f);
+}
+
+TEST_F(DesktopMenuTest, TheTutorialPageStartsTheTutorialAndTheMissionPageAsksNoMore) {
+    HaveSquad(1);
+    OpenDesktop();
+    std::vector<std::string> loaded;
+    engine::SceneManager::Register(ShellScenes::kLoading,
+                                   [&loaded] { loaded.push_back(LoadScreen::levelToLoad); });
+    ASSERT_TRUE(Press("TRAINING"));
+    RunFrames(30);
+    EXPECT_EQ(ActivePage(), "TutorialMenu") << "the header shows its first child";
+    ASSERT_TRUE(Press("LaunchTutorial"));
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0], LoadScreen::kTutorialScene);
+    EXPECT_TRUE(PlayerValues::tutorialMode);
+    EXPECT_EQ(ZiruvOrava::GetInt("TutorialPrompt"), 1);
+    EXPECT_EQ(PCMenuListManager::lastLocation, "AFGHANISTAN");
+    EXPECT_FALSE(GameManager::useUav);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -33,6 +34,7 @@
 #include "menus/desktop/PCReturnToTitleButton.h"
 #include "menus/desktop/PCSaveButton.h"
 #include "menus/desktop/PCScrollBar.h"
+#include "menus/desktop/PCSmokeWorld.h"
 #include "menus/desktop/PCSoldierStatsPage.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/PCTooltip.h"
@@ -83,6 +85,16 @@ void PCMainMenuScene::Build() {
     // Laid out 1280 units wide: a narrower screen shows it whole, a little smaller.
     ui->GetComponent<engine::UiRoot>()->minimumWidth = 1280;
     Plate(ui, "MenuBackground", 4000, 2000, ShellSceneKit::Hex("#10161d"), {}, -100);
+    // The smoke backdrop, slowed and gliding; it switches itself off on a machine too slow for it.
+    Object* smokeWorld = ShellSceneKit::AddChild(nullptr, "SmokeWorld");
+    smokeWorld->SetActive(false);
+    auto* smokeBackdrop = smokeWorld->AddComponent<PCSmokeWorld>();
+    Object* smoke = ShellSceneKit::AddChild(smokeWorld, "Smoke");
+    smokeBackdrop->smock = smoke;
+    smokeBackdrop->systems.emplace_back(smoke->AddComponent<engine::ParticleSystem>());
+    smokeBackdrop->mainPos = {0, 0, 0};
+    smokeBackdrop->semiHiddenPos = {0, -3, 0};
+    smokeWorld->SetActive(true);
 
     const PCMenuTree tree = PCMenuTree::Load();
 

@@ -43,6 +43,7 @@
 #include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCTutorialPage.h"
+#include "menus/desktop/PCTutorialVideo.h"
 #include "menus/desktop/PortraitChoiceButton.h"
 #include "menus/desktop/SaveCurrSoldierButton.h"
 #include "menus/desktop/SilhouetteHolder.h"
@@ -51,6 +52,7 @@
 #include "menus/desktop/SquadChoiceButton.h"
 #include "menus/desktop/SquadCreationPage.h"
 #include "menus/desktop/SquadReplacementPage.h"
+#include "menus/desktop/TutorialVideosPage.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "shell/ShellSceneKit.h"
@@ -448,6 +450,37 @@ PCMenu* BuildStatsPage(Object* area) {
     return page;
 }
 
+PCMenu* BuildTutorialVideos(Object* area) {
+    Object* o = Page(area, "TutorialVideosMenu", "TUTORIAL VIDEOS");
+    auto* page = o->AddComponent<TutorialVideosPage>();
+    auto* clip = ShellSceneKit::AddChild(o, "VideoClip", {0, -20, 0})->AddComponent<engine::Panel>();
+    clip->clipping = true;
+    clip->clipSize = {760, 580};
+    // The list's own place is 472.7 left of the page's centre: its holder sits that far right.
+    Object* holder = ShellSceneKit::AddChild(clip->gameObject(), "VideoHolder", {472.6678f, 0, 0});
+    Object* list = ShellSceneKit::AddChild(holder, "VideoList", {-472.6678f, -30.88882f, -89.98272f});
+    const char* topics[] = {"MOVING YOUR SQUAD", "BREACHING DOORS",     "THROWING GRENADES", "READING COVER",
+                            "SUPPRESSING FIRE",  "HEALING THE WOUNDED", "DEFUSING BOMBS",    "EXTRACTION"};
+    for (int i = 0; i < 8; ++i) {
+        Object* entry =
+            Plate(list, "Video" + std::to_string(i + 1), 640, 90, kPlate, {0, 230.f - 110.f * float(i), 0}, 1)
+                ->gameObject();
+        entry->AddComponent<PCTutorialVideo>();
+        Text(entry, "VideoTitle", topics[i], 22, {0, 0, 0});
+    }
+    Object* track = Plate(o, "VideoScrollBackground", 12, 500, kPlate, {400, -20, 0}, 1)->gameObject();
+    track->AddComponent<engine::Button>();
+    engine::Sprite* handle = Plate(track, "VideoScrollHandle", 18, 60, kOrange, {0, 220, 0}, 2);
+    handle->gameObject()->AddComponent<engine::Button>();
+    auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
+    bar->upperRange = 220;
+    bar->lowerRange = -220;
+    track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
+    page->scrollBar = bar;
+    page->viewingParent = list;
+    return page;
+}
+
 PCMenu* BuildMemorial(Object* area) {
     Object* o = Page(area, "MemorialMenu", "MEMORIAL");
     auto* page = o->AddComponent<SoldierMemorialPage>();
@@ -583,7 +616,7 @@ void PCMainMenuScene::BuildPages(Object* ui, Object* area, const PCMenuTree& tre
         BuildMemorial(area),
         BuildTitle(ui),
         BuildTutorialPage(area),
-        BuildStandIn(area, "TutorialVideosMenu", "TUTORIAL VIDEOS"),
+        BuildTutorialVideos(area),
         BuildSplash(ui),
         BuildStandIn(area, "SquadSelectMenu", "SQUAD SELECT"),
     };
