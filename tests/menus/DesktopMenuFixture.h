@@ -96,7 +96,7 @@ protected:
     // Makes squad `n` of catalogue type `n` as the desktop does, from the side menu's "New Squad".
     static void CreateFromSideMenu(int type) {
         ASSERT_TRUE(Press(PCMenuListManager::kNewSquad));
-        if (PCPopupWindow::IsShown()) {
+        if (Shown("PopupBody")) {
             ASSERT_TRUE(Press("PopupOK"));
         }
         ASSERT_EQ(ActivePage(), "SquadCreationMenu");

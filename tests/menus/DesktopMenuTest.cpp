@@ -297,11 +297,11 @@ TEST_F(DesktopMenuTest, TheKeysMoveOneEntryPerTapAndPerFifthOfASecondHeld) {
 
     // Escape asks once; a second Escape answers the question (cancel) and raises no new one.
     Key(engine::KeyCode::Escape);
-    EXPECT_TRUE(PCPopupWindow::IsShown());
+    EXPECT_TRUE(Shown("PopupBody"));
     EXPECT_EQ(Text("PopupHeader"), "QUIT");
     EXPECT_TRUE(PCMenuListManager::quitPopupUp);
     Key(engine::KeyCode::Escape);
-    EXPECT_FALSE(PCPopupWindow::IsShown());
+    EXPECT_FALSE(Shown("PopupBody"));
     EXPECT_FALSE(PCMenuListManager::quitPopupUp);
     EXPECT_FALSE(engine::Player::quitRequested());
 }

@@ -46,12 +46,6 @@ engine::Object* PCPopupWindow::windowBody() const {
     return cancel ? cancel->parent() : nullptr;
 }
 
-bool PCPopupWindow::IsShown() {
-    PCPopupWindow* w = instance();
-    engine::Object* body = w ? w->windowBody() : nullptr;
-    return body && body->activeInHierarchy();
-}
-
 void PCPopupWindow::Show(const std::string& aHeaderText, const std::string& aBodyText, PCPopupStyle style,
                          Action aOnOk, const std::string& aOKText, Action aOnCancel,
                          const std::string& aCancelText, bool /*backOnComplete*/, bool /*showSilver*/) {
@@ -74,10 +68,6 @@ void PCPopupWindow::Show(const std::string& aHeaderText, const std::string& aBod
     SetShown(w->cancelButton, style == PCPopupStyle::OKCancel || style == PCPopupStyle::CancelOnly);
     SetShown(w->okButton, style != PCPopupStyle::CancelOnly);
     if (engine::Object* body = w->windowBody()) body->SetActive(true);
-}
-
-void PCPopupWindow::ShowGenericPopup(const std::string& aHeaderText, const std::string& aBodyText) {
-    Show(aHeaderText, aBodyText, PCPopupStyle::OKOnly, nullptr, "OK", nullptr, "Cancel", false, false);
 }
 
 void PCPopupWindow::ClickOK() {

@@ -32,9 +32,6 @@ public:
     static void Show(const std::string& aHeaderText, const std::string& aBodyText, PCPopupStyle style,
                      Action aOnOk, const std::string& aOKText, Action aOnCancel,
                      const std::string& aCancelText, bool backOnComplete, bool showSilver);
-    static void ShowGenericPopup(const std::string& aHeaderText, const std::string& aBodyText);
-    // Whether a message window is shown now.
-    static bool IsShown();
 
     void ClickOK();
     void ClickCancel();
