@@ -20,6 +20,8 @@
 #include "menus/desktop/PCSmokeWorld.h"
 #include "menus/desktop/PCSoldierStatsPage.h"
 #include "menus/desktop/PCSquadPage.h"
+#include "menus/desktop/PCSquadSelect.h"
+#include "menus/desktop/PCSquadSelectGuy.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SoldierMemorialHolder.h"
@@ -759,6 +761,34 @@ TEST_F(DesktopMenuTest, TheTutorialPageStartsTheTutorialAndTheMissionPageAsksNoM
     EXPECT_EQ(ZiruvOrava::GetInt("TutorialPrompt"), 1);
     EXPECT_EQ(PCMenuListManager::lastLocation, "AFGHANISTAN");
     EXPECT_FALSE(GameManager::useUav);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopMenuTest, TheSquadSelectPageMakesOnlyACreatedSquadActive) {
+    HaveSquad(1);
+    HaveSquad(4);
+    PlayerValues::CurrentlySelectedSquadIndex(1);
+    OpenDesktop();
+    ASSERT_TRUE(Press("SQUAD SELECT"));
+    ASSERT_EQ(ActivePage(), "SquadSelectMenu");
+    auto* page = dynamic_cast<PCSquadSelect*>(PCMenuManager::activeMenu());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentlySelected->mySquadID, 1);
+    ASSERT_TRUE(Press("SquadSelectGuy2"));
+    EXPECT_EQ(page->currentlySelected->mySquadID, 2);
+    RunFrames(12);  // 0.2 s: the pick is forward, the previous one back
+    EXPECT_FLOAT_EQ(page->squadSelectGuys[1]->lerpy, 1.f);
+    EXPECT_FLOAT_EQ(page->squadSelectGuys[0]->lerpy, 0.f);
+    ASSERT_TRUE(Press("ActivateSquadButton"));
+    EXPECT_EQ(PlayerValues::CurrentlySelectedSquadIndex(), 1) << "squad 2 is not made";
+    ASSERT_TRUE(Press("SquadSelectGuy4"));
+    ASSERT_TRUE(Press("ActivateSquadButton"));
+    EXPECT_EQ(PlayerValues::CurrentlySelectedSquadIndex(), 4);
+    EXPECT_EQ(dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("SelectedSquad"))->SquadIndex,
+              4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
@@ -36,6 +37,8 @@
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCSmokeWorld.h"
 #include "menus/desktop/PCSoldierStatsPage.h"
+#include "menus/desktop/PCSquadSelect.h"
+#include "menus/desktop/PCSquadSelectGuy.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/PCTooltip.h"
 #include "menus/desktop/SquadPageButton.h"
@@ -76,6 +79,8 @@ void PCMainMenuScene::Register() {
     PCGoToStats::Register();
     PCCycleSquadMember::Register();
     GunStatsBox::Register();
+    PCSquadSelectGuy::Register();
+    engine::Messages::Register<PCSquadSelect>("activateCurrentSquad", &PCSquadSelect::activateCurrentSquad);
 }
 
 void PCMainMenuScene::Build() {
@@ -116,7 +121,7 @@ void PCMainMenuScene::Build() {
     Plate(side, "SideMenuEdge", 3, 2000, kOrange, {440, 0, 0}, -4);
     Object* treeRoot = ShellSceneKit::AddChild(side, "MenuTree", {40, 0, 0});
     PCBackgroundyLabel* header = PCBackgroundyLabel::Create(treeRoot, "HeaderLabel", 40);
-    header->transform().setLocalPosition({0, 330, 0});
+    header->transform().setLocalPosition({0, 340, 0});
     header->font("DejaVuSans-Bold");
     header->color(kOrange);
     Object* listHolder = ShellSceneKit::AddChild(ui, "SideMenuManager");

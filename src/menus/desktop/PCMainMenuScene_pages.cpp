@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTexture.h"
+#include "engine/ui/Widget.h"
 #include "menus/desktop/ClassChoiceButton.h"
 #include "menus/desktop/CompleteSquadButton.h"
 #include "menus/desktop/DeleteSquadButton.h"
@@ -40,6 +41,8 @@
 #include "menus/desktop/PCSplash.h"
 #include "menus/desktop/PCSplashCard.h"
 #include "menus/desktop/PCSquadPage.h"
+#include "menus/desktop/PCSquadSelect.h"
+#include "menus/desktop/PCSquadSelectGuy.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCTutorialPage.h"
@@ -481,6 +484,35 @@ PCMenu* BuildTutorialVideos(Object* area) {
     return page;
 }
 
+PCMenu* BuildSquadSelect(Object* area) {
+    Object* o = Page(area, "SquadSelectMenu", "SQUAD SELECT");
+    o->SetActive(false);
+    auto* page = o->AddComponent<PCSquadSelect>();
+    for (int n = 1; n <= 8; ++n) {
+        engine::Vector3 at{-300.f + 200.f * float((n - 1) % 4), 150.f - 230.f * float((n - 1) / 4), 0};
+        Object* guy = ShellSceneKit::AddChild(o, "SquadSelectGuy" + std::to_string(n), at);
+        engine::Sprite* picture = ShellSceneKit::AddSprite(guy, "Portrait", "SquadFigure" + std::to_string(n),
+                                                           150, 190, engine::Color::white());
+        picture->depth = 2;
+        auto* hit = guy->AddComponent<engine::Widget>();
+        hit->width = 150;
+        hit->height = 190;
+        guy->AddComponent<engine::Button>()->stateColors = false;
+        const std::string name = SquadCreationPage::SquadName(n, 99, "");
+        Text(guy, "SquadSelectName", name.substr(0, name.size() - 6), 16, {0, -110, 0});
+        auto* g = guy->AddComponent<PCSquadSelectGuy>();
+        g->squadSelect = page;
+        g->myTexture = picture;
+        g->mySquadID = n;
+        page->squadSelectGuys.emplace_back(g);
+    }
+    auto* activate =
+        AddTo<PCGenericButton>(Button(o, "ActivateSquadButton", "MAKE ACTIVE", {0, -300, 0}, 260, 52));
+    activate->sendTo = o;
+    activate->message = "activateCurrentSquad";
+    return page;
+}
+
 PCMenu* BuildMemorial(Object* area) {
     Object* o = Page(area, "MemorialMenu", "MEMORIAL");
     auto* page = o->AddComponent<SoldierMemorialPage>();
@@ -618,7 +650,7 @@ void PCMainMenuScene::BuildPages(Object* ui, Object* area, const PCMenuTree& tre
         BuildTutorialPage(area),
         BuildTutorialVideos(area),
         BuildSplash(ui),
-        BuildStandIn(area, "SquadSelectMenu", "SQUAD SELECT"),
+        BuildSquadSelect(area),
     };
     for (PCMenu* page : list) pages->pcMenus.emplace_back(page);
     pages->vykLogo = ui->FindChild("TitleMenu")->FindChild("VykLogo");
