@@ -8,6 +8,7 @@
 #include "combat/CombatRegistration.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
+#include "menus/desktop/PCMainMenuScene.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
@@ -26,6 +28,8 @@
 #include "mission/MissionTypes.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
+#include "shell/FrontEnd.h"
+#include "shell/LoadScreen.h"
 #include "shell/ShellServices.h"
 
 #ifdef STACKUP_WINDOWED
@@ -49,6 +53,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     BattleScene::Options battle;
     std::string error;
+    if (!FrontEnd::ExtractOption(args, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), FrontEnd::Usage());
+        return 2;
+    }
     if (!BattleScene::ExtractOptions(args, battle, error)) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
         return 2;
@@ -66,6 +74,7 @@ int main(int argc, char** argv) {
     if (options.showHelp) {
         std::fputs(engine::PlayerOptions::Usage(), stdout);
         std::fputs(kBattleUsage, stdout);
+        std::fputs(FrontEnd::Usage(), stdout);
         return 0;
     }
     // Orders without a level are kept for the battles the menus launch.
@@ -94,6 +103,11 @@ int main(int argc, char** argv) {
     MissionScreens::Register();
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
     RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
+    PCMainMenuScene::Register();    // the desktop front-end "PCMainMenu" (--front-end desktop)
+    if (!engine::SceneManager::Exists(LoadScreen::menuLevel)) {
+        std::fprintf(stderr, "stackup: the menu scene %s is not part of this build\n", LoadScreen::menuLevel.c_str());
+        return 2;
+    }
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
     // vsync, no sound device) reaches the log too.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "campaign/MissionLaunch.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataMission.h"
 #include "campaign/RurozSaveDataMissions.h"
@@ -23,11 +24,6 @@
 #include "shell/ShellScenes.h"
 
 namespace {
-
-std::string CategoryOf(const RurozListDataMission& mission) {
-    engine::Object* group = mission.gameObject()->parent();
-    return group ? group->name() : "";
-}
 
 RurozDifficultyCard* CardOf(const engine::Ref<RurozSelectToggle>& toggle) {
     return toggle ? toggle->gameObject()->GetComponent<RurozDifficultyCard>() : nullptr;
@@ -70,7 +66,7 @@ bool RurozSceneEvent::ChosenIsLocked() const {
 std::string RurozSceneEvent::BestTimeText(const RurozListDataMission& mission, int d, engine::Color color) {
     RurozSaveDataMissions* record = RurozData::Instance()->CreateMissionObject();
     if (!record) return "";
-    const std::string category = CategoryOf(mission), name = mission.gameObject()->name();
+    const std::string category = MissionLaunch::CategoryOf(mission), name = mission.gameObject()->name();
     if (record->GetRating(category, name, d - 1) < 1) return "";
     const float t = std::round(record->GetTime(category, name, d - 1) * 100.0f) / 100.0f;
     const std::string open = "<color='#" + LocalizedUILabel::ColorToHex(color.ToColor32()) + "'>";
@@ -100,24 +96,8 @@ void RurozSceneEvent::OnClick() {
                              (mission ? mission->gameObject()->name() : sceneName) + " is locked");
         return;
     }
-    if (useUAV) GameManager::useUav = useUAV->selected;
-    const int chosen = ChosenDifficulty();
-    GameManager::difficulty = chosen;
-    if (RurozListDataMission* m = mission.get()) {
-        GameManager::currGameMode = int(m->missionType);
-        const std::string category = CategoryOf(*m), name = m->gameObject()->name();
-        if (RurozSaveDataMissions* record = RurozData::Instance()->CreateMissionObject()) {
-            record->activeMissionCategory = category;
-            record->activeMissionName = name;
-            record->activeMissionDifficulty = chosen - 1;
-            record->Save();
-        }
-        PlayerValues::currentMissionDifficulty = chosen - 1;
-        PlayerValues::currentMissionLocation = category;
-        PlayerValues::currentMissionName = name;
-    }
     engine::Object* panel = gameObject()->parent();
     RurozTab::lastPanel = panel ? panel->name() : "";
-    LoadScreen::levelToLoad = sceneName;
-    engine::SceneManager::LoadScene(ShellScenes::kLoading);
+    MissionLaunch::Launch(mission.get(), ChosenDifficulty(),
+                          useUAV ? std::optional<bool>(useUAV->selected) : std::nullopt, sceneName);
 }

@@ -56,6 +56,11 @@ public:
     // Paints a model's uniform, vest and helmet with packed colours (0 or below: the piece's own colour).
     static void PaintGear(PlayerCharacter& model, int uniformColor, int vestColor, int helmetColor);
 
+    // Dresses the model's figure in the clothing (uniform, vest, helmet, face gear; "" or "None" for none),
+    // each piece in its packed colour.
+    void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
+               int helmetColor);
+
     // The holder "SoldierMeshes" under `parent`, with its templates and the patch models' pools.
     static RurozSoldierMeshes* Create(engine::Object* parent);
 
@@ -70,8 +75,4 @@ private:
     static void BuildTemplates(RurozSoldierMeshes& holder);
     static void BuildPatchPools(SimplePoolManager& pools);
     int refreshedFrame_ = -1, refreshedSquad_ = -1;
-    // Dresses the model's figure in the clothing (uniform, vest, helmet, face gear; "" or "None" for none),
-    // each piece in its packed colour.
-    void Dress(PlayerCharacter& model, const std::array<std::string, 4>& ids, int uniformColor, int vestColor,
-               int helmetColor);
 };

@@ -66,8 +66,9 @@ RurozListDataSquad* SquadEntry(int squad) {
         RurozData::Instance()->Get("Squads", "Squad" + std::to_string(squad), false));
 }
 
-// The two consumables each class starts with.
-std::pair<const char*, const char*> StartingConsumables(int spec) {
+}  // namespace
+
+std::pair<const char*, const char*> RurozSquadCreationData::StartingConsumables(int spec) {
     switch (spec) {
         case 0: return {"conGenericMedpack", "conGenericFlashGrenade"};
         case 1: return {"conGenericFlashGrenade", "conGenericMedpack"};
@@ -78,7 +79,7 @@ std::pair<const char*, const char*> StartingConsumables(int spec) {
     }
 }
 
-void GrantSquadAchievement(int squad) {
+void RurozSquadCreationData::GrantSquadAchievement(int squad) {
     switch (squad) {
         case 1: AchievementManager::madeSEALS(); break;
         case 2: AchievementManager::madeSF(); break;
@@ -88,7 +89,27 @@ void GrantSquadAchievement(int squad) {
         default: break;
     }
 }
-}  // namespace
+
+bool RurozSquadCreationData::GiveStartingGun(RurozSaveDataSquaddie& soldier, const std::string& gunId) {
+    RurozData* hub = RurozData::Instance();
+    soldier.gun = gunId;
+    auto* guns = dynamic_cast<RurozSaveDataGuns*>(hub->GetSave("GunDatabase"));
+    auto* gunEntry = dynamic_cast<RurozListDataWeapon*>(hub->Get("Guns", gunId, false));
+    if (!guns || !gunEntry) {
+        engine::Log::Error("recruitment: no gun record for " + soldier.name + " (gun \"" + gunId +
+                           "\" or GunDatabase missing)");
+        return false;
+    }
+    RurozGunSaveInfo gun;
+    gun.originalGunId = gunEntry->name;
+    gun.baseGunId = gunId;
+    gun.accuracy = gunEntry->accuracy;
+    gun.noise = gunEntry->noise;
+    gun.damage = gunEntry->damage;
+    gun.fireDelay = gunEntry->fireDelay;
+    soldier.gunId = guns->Add(gun, "", true, 0);
+    return true;
+}
 
 std::string RurozSquadCreationData::DefaultTeamName(int squad) {
     static const char* const kNames[] = {"Navy SEALs Bravo Team", "Army SF Delta Team", "Rangers Charlie Team",
@@ -143,8 +164,6 @@ void RurozSquadCreationData::createSquad() {
         return;
     }
     GrantSquadAchievement(s);
-    auto* guns = dynamic_cast<RurozSaveDataGuns*>(hub->GetSave("GunDatabase"));
-    auto* gunEntry = dynamic_cast<RurozListDataWeapon*>(hub->Get("Guns", entry->defaultGun, false));
     for (int k = 1; k <= 4; ++k) {
         RurozSaveDataSquaddie* soldier = hub->GetSquaddie(s, k);
         if (!soldier) {
@@ -169,27 +188,18 @@ void RurozSquadCreationData::createSquad() {
         soldier->invSlot1 = slot1;
         soldier->experience = 0;
         soldier->skillPoints = 0;
-        soldier->gun = entry->defaultGun;
-        if (guns && gunEntry) {
-            RurozGunSaveInfo gun;
-            gun.originalGunId = gunEntry->name;
-            gun.baseGunId = entry->defaultGun;
-            gun.accuracy = gunEntry->accuracy;
-            gun.noise = gunEntry->noise;
-            gun.damage = gunEntry->damage;
-            gun.fireDelay = gunEntry->fireDelay;
-            soldier->gunId = guns->Add(gun, "", true, 0);
-        } else {
-            engine::Log::Error("recruitment: no gun record for " + soldier->name + " (gun \"" + entry->defaultGun +
-                               "\" or GunDatabase missing)");
-        }
+        GiveStartingGun(*soldier, entry->defaultGun);
         soldier->uniform = entry->defaultUniform;
         soldier->vest = entry->defaultVest;
         soldier->helmet = entry->defaultHelmet;
         soldier->RefreshLinks();
     }
     auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad" + std::to_string(s)));
-    if (squad) squad->teamName = squadName;
+    if (squad) {
+        squad->teamName = squadName;
+        // On the touch menus the squad number is its catalogue squad; the desktop pages read the type.
+        squad->squadType = s;
+    }
     auto* selected = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("SelectedSquad"));
     RurozListDataItem* previous =
         selected ? hub->Get("Squads", "Squad" + std::to_string(selected->SquadIndex), false) : nullptr;

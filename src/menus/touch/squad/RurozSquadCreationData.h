@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 class RurozSaveDataSquaddie;
 
@@ -75,4 +76,11 @@ public:
     static void saveReplacement();
     // The stored soldier being replaced, or null outside replacement.
     static RurozSaveDataSquaddie* ReplacedSoldier();
+
+    // What every new recruit gets, on the touch and the desktop pages alike: the two consumables of his
+    // class, his squad's achievement, and his own stored copy of the catalogue gun `gunId` (false, logged,
+    // when the gun or the gun records are missing).
+    static std::pair<const char*, const char*> StartingConsumables(int spec);
+    static void GrantSquadAchievement(int squad);
+    static bool GiveStartingGun(RurozSaveDataSquaddie& soldier, const std::string& gunId);
 };

@@ -1,0 +1,14 @@
+#include "menus/desktop/PCCycleSquadMember.h"
+
+#include "engine/audio/AudioController.h"
+#include "engine/ui/UiMessages.h"
+#include "menus/desktop/PCSoldierStatsPage.h"
+
+void PCCycleSquadMember::Register() {
+    engine::UiMessages::RegisterClick<PCCycleSquadMember>(&PCCycleSquadMember::OnClick);
+}
+
+void PCCycleSquadMember::OnClick() {
+    if (PCSoldierStatsPage* page = statsPage.get()) page->cycleSquadMembers(forward);
+    engine::AudioController::Play("UI_Swoosh");
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "menus/desktop/PCNameField.h"
+
+class SquadCreationPage;
+class SquadReplacementPage;
+
+// The soldier's last name on the creation and the replacement page. Its click activates it, but not
+// within a second of the last entry's end.
+class PCLastNameSoldierButton : public PCNameField {
+public:
+    engine::Ref<SquadCreationPage> creationPage;
+    engine::Ref<SquadReplacementPage> replacementPage;
+    std::string lastName;
+    float timeActive = 0;
+
+protected:
+    std::string& name() override { return lastName; }
+    void Clicked() override;
+    void StartedTyping() override;
+    void Deliver(const std::string& name) override;
+};

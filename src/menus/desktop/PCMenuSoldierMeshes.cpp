@@ -1,0 +1,144 @@
+#include "menus/desktop/PCMenuSoldierMeshes.h"
+
+#include "combat/PlayerCharacter.h"
+#include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/random/Random.h"
+#include "menus/touch/squad/RurozSoldierMeshes.h"
+#include "presentation/figures/FigureBuilder.h"
+#include "shell/PlayerValues.h"
+
+namespace {
+engine::Ref<PCMenuSoldierMeshes>& Holder() {
+    static engine::Ref<PCMenuSoldierMeshes> ref;
+    return ref;
+}
+const engine::ResetRegistration kReset{"PCMenuSoldierMeshes", engine::ResetScope::Scene,
+                                       [] { Holder() = {}; }};
+
+const engine::Vector3 kLineup[4] = {
+    {-637.1f, 0, 1000}, {-458.4f, 0, 1000}, {-282.4f, 0, 1000}, {-113.4f, 0, 1000}};
+}  // namespace
+
+PCMenuSoldierMeshes* PCMenuSoldierMeshes::Instance() {
+    return Holder().get();
+}
+
+void PCMenuSoldierMeshes::Awake() {
+    Holder() = this;
+    if (!gameObject()->GetComponent<RurozSoldierMeshes>()) gameObject()->AddComponent<RurozSoldierMeshes>();
+}
+
+void PCMenuSoldierMeshes::OnDestroy() {
+    if (Holder().get() == this) Holder() = {};
+}
+
+void PCMenuSoldierMeshes::OnEnable() {
+    if (hasChangedSquad) return;
+    const int index = PlayerValues::CurrentlySelectedSquadIndex();
+    if (index == -1) return;
+    ChangeSquad(index, index < 0);
+}
+
+RurozSoldierMeshes* PCMenuSoldierMeshes::models() const {
+    return gameObject()->GetComponent<RurozSoldierMeshes>();
+}
+
+PlayerCharacter* PCMenuSoldierMeshes::GetSoldier(int index) const {
+    RurozSoldierMeshes* m = models();
+    return m ? m->GetSoldier(index) : nullptr;
+}
+
+engine::Object* PCMenuSoldierMeshes::Model(int i) const {
+    PlayerCharacter* model = GetSoldier(i + 1);
+    return model ? model->gameObject() : nullptr;
+}
+
+void PCMenuSoldierMeshes::SetLayerRecursive(engine::Object* object, int layer) {
+    if (object) object->SetLayerRecursively(layer);
+}
+
+void PCMenuSoldierMeshes::ChangeSquad(int squad, bool creationMode) {
+    hasChangedSquad = true;
+    currSquad = squad;
+    RurozSoldierMeshes* m = models();
+    if (!m) return;
+    m->ChangeSquad(squad, creationMode, true);
+    for (int i = 0; i < 4; ++i) {
+        PlayerCharacter* model = GetSoldier(i + 1);
+        if (!model) continue;
+        FigureBuilder::Build(*model);
+        model->transform().setPosition({1000, 1000, 1000});
+        model->transform().setLocalScale({0.28f, 0.28f, 0.28f});
+        SetLayerRecursive(model->gameObject(), kMenuLayer);
+    }
+}
+
+void PCMenuSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
+    if (RurozSoldierMeshes* m = models()) m->RefreshGuns(squad, updateAttachments);
+}
+
+void PCMenuSoldierMeshes::RefreshGear(int squad) {
+    if (RurozSoldierMeshes* m = models()) m->RefreshGear(squad, false);
+}
+
+void PCMenuSoldierMeshes::setGear(int soldierIndex, const std::string& uniformToLoad,
+                                  const std::string& vestToLoad, const std::string& helmetToLoad,
+                                  const std::string& facegearToLoad) {
+    RurozSoldierMeshes* m = models();
+    PlayerCharacter* model = GetSoldier(soldierIndex + 1);
+    if (!m || !model) return;
+    m->Dress(*model, {uniformToLoad, vestToLoad, helmetToLoad, facegearToLoad}, 0, 0, 0);
+    SetLayerRecursive(model->gameObject(), 0);
+}
+
+void PCMenuSoldierMeshes::RefreshGun(int i, const std::string& previewGun) {
+    if (RurozSoldierMeshes* m = models()) m->RefreshGun(i, previewGun);
+}
+
+void PCMenuSoldierMeshes::SetSkinColor(int model, int portrait) {
+    if (RurozSoldierMeshes* m = models()) m->SetSkinColor(model, portrait);
+}
+
+void PCMenuSoldierMeshes::lineup4Guys(float yPos) {
+    engine::Object* first = Model(0);
+    engine::Log::Info(std::string("lining up guys, parent: ") +
+                      (first && first->parent() ? first->parent()->name() : "none"));
+    for (int i = 0; i < 4; ++i) {
+        engine::Object* o = Model(i);
+        if (!o) continue;
+        engine::Vector3 at = kLineup[i];
+        at.y = yPos;
+        o->transform().setLocalPosition(at);
+        o->transform().setLocalScale({75, 75, 75});
+        // Turned a little off the eye, as the cards stand them.
+        o->transform().setLocalRotation(engine::Quaternion::Euler(0, 168, 0));
+    }
+}
+
+void PCMenuSoldierMeshes::positionGuyForNaming(int index) {
+    engine::Object* o = Model(index);
+    if (!o) return;
+    o->transform().setLocalPosition({-185, -207, 1000});
+    o->transform().setLocalScale({90, 90, 90});
+    o->transform().setLocalRotation(engine::Quaternion::Euler(0, 168, 0));
+}
+
+void PCMenuSoldierMeshes::parentGuysToTransform(engine::Object* parent) {
+    for (int i = 0; i < 4; ++i)
+        if (engine::Object* o = Model(i)) o->SetParent(parent, false);
+}
+
+void PCMenuSoldierMeshes::showDude(int i) {
+    if (engine::Object* o = Model(i)) o->SetActive(true);
+}
+
+void PCMenuSoldierMeshes::hideDude(int i) {
+    if (engine::Object* o = Model(i)) o->SetActive(false);
+}
+
+void PCMenuSoldierMeshes::hideDudes() {
+    for (int i = 0; i < 4; ++i) hideDude(i);
+}

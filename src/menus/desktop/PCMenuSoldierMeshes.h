@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Object;
+}
+class PlayerCharacter;
+class RurozSoldierMeshes;
+
+// The one holder of the desktop pages' four soldier models, which every page borrows: built for a squad
+// and dressed from its records (patches, the saved gun, clothing, face and skin), placed by the page that
+// shows them. Building and dressing are the menus' shared soldier models (RurozSoldierMeshes on the same
+// object); this holder always builds anew and places, shows and hides the models for the pages.
+class PCMenuSoldierMeshes : public engine::Component {
+public:
+    static PCMenuSoldierMeshes* Instance();
+
+    int currSquad = -2;
+    bool hasChangedSquad = false;
+
+    // Rebuilds the four models, always. In creation mode `squad` is the squad type and the models stay
+    // undressed; otherwise they are dressed from squad `squad`'s records.
+    void ChangeSquad(int squad, bool creationMode);
+    void RefreshGuns(int squad, bool updateAttachments);
+    void RefreshGear(int squad);
+    // Model 0..3 wears those clothing ids in their own colours.
+    void setGear(int soldierIndex, const std::string& uniformToLoad, const std::string& vestToLoad,
+                 const std::string& helmetToLoad, const std::string& facegearToLoad);
+    void RefreshGun(int i, const std::string& previewGun);
+    void SetSkinColor(int model, int portrait);
+    void lineup4Guys(float yPos);
+    void positionGuyForNaming(int index);
+    void parentGuysToTransform(engine::Object* parent);
+    void showDude(int i);
+    void hideDude(int i);
+    void hideDudes();
+    // Model of soldier slot 1..4; none before the first build.
+    PlayerCharacter* GetSoldier(int index) const;
+    static void SetLayerRecursive(engine::Object* object, int layer);
+
+    static constexpr int kMenuLayer = 10;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    RurozSoldierMeshes* models() const;
+    engine::Object* Model(int i) const;
+};

@@ -1,0 +1,76 @@
+#include "menus/desktop/PCTooltip.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
+#include "menus/desktop/PCTooltipObject.h"
+
+namespace {
+engine::Ref<PCTooltip>& Instance() {
+    static engine::Ref<PCTooltip> ref;
+    return ref;
+}
+const engine::ResetRegistration kReset{"PCTooltip", engine::ResetScope::Scene, [] { Instance() = {}; }};
+}  // namespace
+
+PCTooltip* PCTooltip::instance() {
+    return Instance().get();
+}
+
+void PCTooltip::Start() {
+    Instance() = this;
+}
+
+void PCTooltip::OnDestroy() {
+    if (Instance().get() == this) Instance() = {};
+}
+
+float PCTooltip::SideOffset(float width, float screenWidth, float pointerX) {
+    const float fromRight = width - width / screenWidth * pointerX;
+    return fromRight < 400 ? -175.f : 175.f;
+}
+
+void PCTooltip::SetTooltipData(PCTooltipObject* t) {
+    if (!t || t->bodyText.empty()) {
+        if (engine::Object* folder = tooltipFolder.get()) folder->SetActive(false);
+        hoveredObject = {};
+        return;
+    }
+    if (engine::Object* folder = tooltipFolder.get()) folder->SetActive(true);
+    if (tooltipHeader) tooltipHeader->text = t->headerText;
+    if (tooltipBody) tooltipBody->text = t->bodyText;
+    if (engine::Sprite* icon = tooltipIcon.get()) {
+        icon->setEnabled(!t->iconId.empty());
+        if (!t->iconId.empty()) icon->spriteName = t->iconId;
+    }
+    hoveredObject = t;
+}
+
+void PCTooltip::Update() {
+    const float screenW = float(engine::Screen::width()), screenH = float(engine::Screen::height());
+    if (screenW <= 0 || screenH <= 0) return;
+    engine::UiRoot* root = gameObject()->GetComponentInParent<engine::UiRoot>();
+    const float manual = root ? root->canvasHeight() : 768.f;
+    virtuaWidth = screenW / screenH * manual;
+
+    engine::Widget* under = engine::UiInput::hovered();
+    if (under) {
+        auto* data = under->gameObject()->GetComponent<PCTooltipObject>();
+        if (data != hoveredObject.get()) SetTooltipData(data);
+    } else {
+        SetTooltipData(nullptr);
+    }
+
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    // Canvas units from the bottom left (the canvas is 768 high unless a narrow screen makes it taller).
+    const float scale = manual / screenH;
+    const engine::Vector2 p{mouse.x * scale, mouse.y * scale};
+    transform().setLocalPosition({p.x - virtuaWidth / 2 + SideOffset(virtuaWidth, screenW, mouse.x),
+                                  p.y - manual / 2 + 62.5f, zDepth});
+}
