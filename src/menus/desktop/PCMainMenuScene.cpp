@@ -84,7 +84,7 @@ void PCMainMenuScene::Register() {
 }
 
 void PCMainMenuScene::Build() {
-    Hublane::ApplyVolumes();
+    Hublane::instance();  // the SDK's bridge applies the stored volumes as it starts
     ShellSceneKit::AddScreenCamera(ShellSceneKit::Hex("#0b0f14"));
     Object* ui = ShellSceneKit::AddUiRoot();
     // Laid out 1280 units wide: a narrower screen shows it whole, a little smaller.
