@@ -15,6 +15,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
+#include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
@@ -24,6 +25,7 @@
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
+#include "shell/FrontEnd.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
@@ -41,7 +43,9 @@ const char* kBattleUsage =
     "  --mode MODE         hunt (default), bomb or extraction\n"
     "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h); without\n"
     "                      --level they play the battles launched from the menus\n"
-    "  --turns N           stops after N turns (default 100)\n";
+    "  --turns N           stops after N turns (default 100)\n"
+    "menus: stackup [--front-end touch|desktop|legacy]\n"
+    "  --front-end KIND    the menu the game enters: touch (default), desktop or legacy\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +54,10 @@ int main(int argc, char** argv) {
     BattleScene::Options battle;
     std::string error;
     if (!BattleScene::ExtractOptions(args, battle, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
+        return 2;
+    }
+    if (!FrontEnd::ExtractOption(args, error)) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
         return 2;
     }
@@ -94,6 +102,11 @@ int main(int argc, char** argv) {
     MissionScreens::Register();
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
     RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
+    LegacyMenuScene::Register();    // the legacy touch menu "MainMenuVorn" and its splash
+    if (!FrontEnd::CheckScenes(error)) {
+        std::fprintf(stderr, "stackup: %s\n", error.c_str());
+        return 2;
+    }
 
     // The backend is made inside the player loop, once the log is open, so that what it reports (no
     // vsync, no sound device) reaches the log too.

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiMessages.h"
 #include "menus/touch/RurozTab.h"
+#include "menus/touch/missions/MissionLaunch.h"
 #include "menus/touch/missions/MissionMenuText.h"
 #include "menus/touch/missions/RurozDifficultyCard.h"
 #include "menus/touch/missions/RurozSelectToggle.h"
@@ -100,21 +101,12 @@ void RurozSceneEvent::OnClick() {
                              (mission ? mission->gameObject()->name() : sceneName) + " is locked");
         return;
     }
-    if (useUAV) GameManager::useUav = useUAV->selected;
     const int chosen = ChosenDifficulty();
-    GameManager::difficulty = chosen;
     if (RurozListDataMission* m = mission.get()) {
-        GameManager::currGameMode = int(m->missionType);
-        const std::string category = CategoryOf(*m), name = m->gameObject()->name();
-        if (RurozSaveDataMissions* record = RurozData::Instance()->CreateMissionObject()) {
-            record->activeMissionCategory = category;
-            record->activeMissionName = name;
-            record->activeMissionDifficulty = chosen - 1;
-            record->Save();
-        }
-        PlayerValues::currentMissionDifficulty = chosen - 1;
-        PlayerValues::currentMissionLocation = category;
-        PlayerValues::currentMissionName = name;
+        MissionLaunch::Enter(*m, chosen, useUAV ? useUAV->selected : GameManager::useUav);
+    } else {
+        if (useUAV) GameManager::useUav = useUAV->selected;
+        GameManager::difficulty = chosen;
     }
     engine::Object* panel = gameObject()->parent();
     RurozTab::lastPanel = panel ? panel->name() : "";

@@ -1,0 +1,341 @@
+#include "menus/desktop/legacy/LegacyMenuLayout.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Checkbox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/Hud_GenericButton.h"
+#include "menus/desktop/legacy/Hud_GenericCheckbox.h"
+#include "menus/desktop/legacy/LegacyMenuScene.h"
+#include "menus/desktop/legacy/MainMenu_3DCamera.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/desktop/legacy/MainMenu_LoadStart.h"
+#include "menus/desktop/legacy/MainMenu_MapGroup.h"
+#include "menus/desktop/legacy/MainMenu_SquadGroup.h"
+#include "menus/desktop/legacy/MainMenu_TapToStart.h"
+#include "menus/desktop/legacy/MainMenu_TeamCreate.h"
+#include "menus/touch/UIPanelAlpha.h"
+#include "shell/ShellSceneKit.h"
+
+using engine::Object;
+using engine::Vector3;
+using ShellSceneKit::Hex;
+
+namespace {
+const engine::Color kInk = Hex("#e8ecf1");
+const engine::Color kDim = Hex("#8fa3b8");
+const engine::Color kAmber = Hex("#e0a040");
+const engine::Color kPlate = Hex("#2c3a4a");
+const engine::Color kPanel = Hex("#17202b");
+}  // namespace
+
+engine::Label* LegacyMenuLayout::AddText(Object* parent, const std::string& name, const std::string& text,
+                                         int size, Vector3 at, engine::Color color) {
+    engine::Label* label = ShellSceneKit::AddLabel(parent, name, text, size, color, at);
+    label->depth = 5;
+    return label;
+}
+
+engine::Sprite* LegacyMenuLayout::AddPlate(Object* parent, const std::string& name, float width, float height,
+                                           Vector3 at, engine::Color color) {
+    return ShellSceneKit::AddSprite(parent, name, "White", width, height, color, at);
+}
+
+engine::Button* LegacyMenuLayout::AddButton(Object* parent, const std::string& name,
+                                            const std::string& caption, Vector3 at, float width, float height,
+                                            Object* answers) {
+    engine::Sprite* plate = AddPlate(parent, name, width, height, at, kPlate);
+    plate->depth = 2;
+    Object* o = plate->gameObject();
+    auto* button = o->AddComponent<engine::Button>();
+    o->AddComponent<Hud_GenericButton>()->sendMessageTo = answers;
+    AddText(o, "Caption", caption, 26, {0, 0, 0}, kInk);
+    return button;
+}
+
+template <class T>
+T* LegacyMenuLayout::AddSubmenu(int code, const std::string& name, float sidebarX, bool clamps, bool opaque) {
+    Object* o = ShellSceneKit::AddChild(ui_, name, {kContentX, 0, 0});
+    auto* panel = o->AddComponent<engine::Panel>();
+    panel->alpha = 0;
+    // Widgets draw over the 3D view: a screen that must hide the soldier viewport has a backdrop.
+    if (opaque) AddPlate(o, "Backdrop", 1200, 768, {0, 0, 0}, Hex("#111922"))->depth = -1;
+    auto* fader = o->AddComponent<UIPanelAlpha>();
+    fader->alpha = 0;
+    T* submenu = o->AddComponent<T>();
+    submenu->sidebarPosition = {sidebarX, 0, 0};
+    submenu->requiresPanelClamps = clamps;
+    submenu->panels.push_back(fader);
+    o->SetActive(false);
+    controller_->subMenus[size_t(code)] = o;
+    controller_->subScripts[size_t(code)] = submenu;
+    return submenu;
+}
+
+void LegacyMenuLayout::SetViewportLayer(Object* model) {
+    if (model) model->SetLayerRecursively(kViewportLayer);
+}
+
+void LegacyMenuLayout::RegisterScreens() {
+    engine::ComponentRegistry::Register<MainMenu_SquadGroup>("MainMenu_SquadGroup");
+    engine::ComponentRegistry::Register<MainMenu_TeamCreate>("MainMenu_TeamCreate");
+    engine::ComponentRegistry::Register<MainMenu_3DCamera>("MainMenu_3DCamera");
+    engine::Messages::Register<MainMenu_SquadGroup>("ButtonPressed", &MainMenu_SquadGroup::ButtonPressed);
+    engine::Messages::Register<MainMenu_TeamCreate>("ButtonPressed", &MainMenu_TeamCreate::ButtonPressed);
+    engine::ComponentRegistry::Register<MainMenu_TapToStart>("MainMenu_TapToStart");
+    engine::ComponentRegistry::Register<MainMenu_MapGroup>("MainMenu_MapGroup");
+    engine::ComponentRegistry::Register<MainMenu_LoadStart>("MainMenu_LoadStart");
+}
+
+void LegacyMenuLayout::Build() {
+    Object* eye = ShellSceneKit::AddScreenCamera(Hex("#0d131a"));
+    eye->GetComponent<engine::Camera>()->cullingMask &= ~(1 << kViewportLayer);
+    ui_ = ShellSceneKit::AddUiRoot();
+    // The progression outlives the scene; a second one made by a later visit destroys itself.
+    Object::Create("CampaignProgression")->AddComponent<CampaignProgression>();
+
+    // The controller starts once everything it opens exists.
+    Object* holder = Object::Create("MainMenu_Controller");
+    holder->SetActive(false);
+    controller_ = holder->AddComponent<MainMenu_Controller>();
+    controller_->subMenus.resize(MainMenu_Controller::kMenuCodes);
+    controller_->subScripts.resize(MainMenu_Controller::kMenuCodes);
+
+    BuildSidebar();
+    BuildTapToStart();
+    BuildMap();
+    BuildViewport();
+    BuildSquad();
+    BuildSoldierPage();
+    BuildPlain(4, "FactionMenu", "FACTION");
+    BuildTeamCreate();
+    BuildLoad();
+    BuildPlain(7, "ItemEquip", "ITEMS");
+    BuildPlain(8, "WeaponMain", "WEAPON");
+    BuildPlain(9, "UpgradeEquip", "GUN PARTS");
+    BuildClamps();
+    holder->SetActive(true);
+}
+
+void LegacyMenuLayout::BuildSidebar() {
+    Object* bar = ShellSceneKit::AddChild(ui_, "Sidebar", {kHiddenSidebarX, 0, 0});
+    bar->AddComponent<engine::Panel>()->depth = 10;
+    controller_->sceneSidebar = bar;
+    AddPlate(bar, "SidebarPlate", 200, 768, {}, kPanel);
+
+    Object* quick = ShellSceneKit::AddChild(bar, "QuickMenu");
+    quick->AddComponent<engine::Panel>()->depth = 11;
+    auto* fader = quick->AddComponent<UIPanelAlpha>();
+    auto* submenu = quick->AddComponent<MainMenu_Submenu>();
+    submenu->sidebarPosition = {kSidebarX, 0, 0};
+    submenu->panels.push_back(fader);
+    controller_->quickMenu = quick;
+
+    Object* answers = controller_->gameObject();
+    AddText(quick, "MenuTitle", "FIELD\nCOMMAND", 30, {0, 300, 0}, kAmber);
+    AddButton(quick, "Mission_Button", "MISSIONS", {0, 170, 0}, 170, 64, answers);
+    AddButton(quick, "Squad_Button", "SQUAD", {0, 90, 0}, 170, 64, answers);
+    AddText(quick, "SilverCaption", "SILVER", 20, {0, -10, 0}, kDim);
+    controller_->silVal = AddText(quick, "SilverValue", "0", 30, {0, -40, 0}, kInk);
+    // The debug values' buttons show the values themselves.
+    Object* stats = AddButton(quick, "DebugStatsButton", "", {0, -160, 0}, 170, 72, answers)->gameObject();
+    controller_->debugStatsVal =
+        AddText(stats, "DebugStatsValue", std::to_string(MainMenu_Controller::currDebugStats) + "\nSTATS", 22,
+                {0, 0, 0}, kDim);
+    Object* mans = AddButton(quick, "DebugMansButton", "", {0, -250, 0}, 170, 72, answers)->gameObject();
+    controller_->debugMansVal =
+        AddText(mans, "DebugMansValue", MainMenu_Controller::currDebugMans ? "SEALs\nFACT." : "JTF2\nFACT.",
+                22, {0, 0, 0}, kDim);
+}
+
+void LegacyMenuLayout::BuildClamps() {
+    // The clamps move between fixed places of their own frame, three canvas units to one: apart they show a
+    // band at the top and the bottom edge, together they close over the whole screen.
+    Object* frame = ShellSceneKit::AddChild(ui_, "Clamps", {103 * 3, -195 * 3, 0});
+    frame->transform().setLocalScale({3, 3, 1});
+    frame->AddComponent<engine::Panel>()->depth = 20;
+    Object* top = ShellSceneKit::AddChild(frame, "TopPanel", {-103, 290, -384.0252f});
+    AddPlate(top, "TopPlate", 480, 130, {0, 65, 0}, kPanel);
+    AddPlate(top, "TopEdge", 480, 1.5f, {0, 0.75f, 0}, kAmber);
+    Object* bottom = ShellSceneKit::AddChild(frame, "BottomPanel", {-103, 79, -384.0252f});
+    AddPlate(bottom, "BottomPlate", 480, 130, {0, -65, 0}, kPanel);
+    AddPlate(bottom, "BottomEdge", 480, 1.5f, {0, -0.75f, 0}, kAmber);
+    controller_->topPanel = top;
+    controller_->bottomPanel = bottom;
+}
+
+void LegacyMenuLayout::BuildTapToStart() {
+    auto* tap = AddSubmenu<MainMenu_TapToStart>(0, "TapToStart", kHiddenSidebarX, false);
+    tap->mainScript = controller_;
+    Object* o = tap->gameObject();
+    o->transform().setLocalPosition({0, 0, 0});
+    AddText(o, "Title", "STACKUP", 150, {0, 90, 0}, kInk)->font = "DejaVuSans-Bold";
+    AddText(o, "Subtitle", "FIELD COMMAND", 40, {0, -10, 0}, kAmber);
+    // The whole screen is the button: a tap goes to the mission map.
+    engine::Button* start =
+        AddButton(o, "Mission_Button", "TAP TO START", {0, -190, 0}, 1400, 760, controller_->gameObject());
+    start->gameObject()->GetComponent<engine::Sprite>()->color = engine::Color(0, 0, 0, 0);
+    start->gameObject()->transform().setLocalPosition({0, 0, 0});
+    start->gameObject()->FindChild("Caption")->transform().setLocalPosition({0, -190, 0});
+}
+
+void LegacyMenuLayout::BuildMap() {
+    auto* map = AddSubmenu<MainMenu_MapGroup>(1, "MapGroup", kSidebarX, false);
+    map->mainScript = controller_;
+    LegacyMenuScene::LoadMap(*map);
+    Object* o = map->gameObject();
+    map->missionNumberText = AddText(o, "MissionNumber", "", 26, {0, 300, 0}, kAmber);
+    map->missionNameText = AddText(o, "MissionName", "", 40, {0, 260, 0}, kInk);
+    map->roomNameText = AddText(o, "RoomName", "", 34, {0, -205, 0}, kInk);
+
+    Object* maps = ShellSceneKit::AddChild(o, "Maps", {0, 20, 0});
+    for (size_t m = 0; m < map->missions.size(); ++m) {
+        MainMenu_MapGroup::missionData& mission = map->missions[m];
+        const std::string tag = "Mission" + std::to_string(m + 1);
+        Object* board = ShellSceneKit::AddChild(maps, tag + "Map", {m == 0 ? 0.0f : 900.0f, 0, 450});
+        AddPlate(board, "Board", 760, 380, {}, Hex("#1f2c38"))->depth = 1;
+        for (size_t r = 0; r < mission.rooms.size(); ++r) {
+            const float x = -285 + 190 * float(r % 4), y = r < 4 ? 85.0f : -85.0f;
+            engine::Sprite* room =
+                AddPlate(board, tag + "Room" + std::to_string(r + 1), 170, 130, {x, y, 0}, kPlate);
+            room->depth = 2;
+            Object* ro = room->gameObject();
+            engine::Sprite* mark = AddPlate(ro, "Chosen", 170, 130, {}, Hex("#8a5a1c"));
+            mark->depth = 3;
+            auto* box = ro->AddComponent<engine::Checkbox>();
+            box->group = int(m + 1);
+            box->checkmark = mark;
+            box->startsChecked = r == 0;
+            auto* report = ro->AddComponent<Hud_GenericCheckbox>();
+            report->answerTo = map;
+            report->numberToReport = int32_t(r);
+            AddText(ro, "Name", mission.rooms[r].roomName, 22, {0, 20, 0}, kInk);
+            AddText(ro, "Level", "DIFFICULTY " + std::to_string(int(mission.rooms[r].baseDifficulty) + 1), 16,
+                    {0, -25, 0}, kDim);
+        }
+        board->SetActive(m == 0);
+        mission.myMap = board;
+    }
+    AddButton(o, "Button_SwitchLeft", "<", {-430, 20, 0}, 70, 140, o);
+    AddButton(o, "Button_SwitchRight", ">", {430, 20, 0}, 70, 140, o);
+    AddText(o, "RewardSilverCaption", "SILVER", 20, {-300, -255, 0}, kDim);
+    map->rewardSilver = AddText(o, "RewardSilver", "", 30, {-300, -285, 0}, kInk);
+    AddText(o, "RewardXPCaption", "XP", 20, {-120, -255, 0}, kDim);
+    map->rewardXP = AddText(o, "RewardXP", "", 30, {-120, -285, 0}, kInk);
+    AddButton(o, "Button_Deploy", "DEPLOY", {300, -275, 0}, 220, 70, o);
+    if (!map->missions.empty()) map->ChoiceSelected(0);
+}
+
+void LegacyMenuLayout::BuildLoad() {
+    auto* load = AddSubmenu<MainMenu_LoadStart>(6, "LoadStart", kHiddenSidebarX, true);
+    load->mainScript = controller_;
+    Object* o = load->gameObject();
+    o->transform().setLocalPosition({0, 0, 0});
+    o->GetComponent<engine::Panel>()->depth = 30;
+    AddText(o, "Deploying", "DEPLOYING", 64, {0, 20, 0}, kAmber)->font = "DejaVuSans-Bold";
+}
+
+void LegacyMenuLayout::BuildViewport() {
+    // The viewport's markers sit in a frame of their own, placed so that the squad view's rectangle
+    // (lower left to upper right) spans the content area's left and middle part.
+    viewportFrame_ = ShellSceneKit::AddChild(ui_, "ViewportFrame", {890, 50, 0});
+    auto marker = [this](const std::string& name, Vector3 at) {
+        Object* o = ShellSceneKit::AddChild(viewportFrame_, name, at);
+        o->AddComponent<engine::Widget>()->width = 0;
+        return o;
+    };
+    Object* lowerLeft = marker("ManCameraLowerLeft", {-1100, -300, -384.2968f});
+    Object* upperRight = marker("ManCameraUpperRight", {-329.8541f, 250.3256f, -384.2968f});
+
+    Object* eye = Object::Create("SquadCamera");
+    eye->transform().setPosition({-0.4f, -0.3f, 1001.158f});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->fieldOfView = 50;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 50;
+    camera->depth = 5;
+    camera->cullingMask = 1 << kViewportLayer;
+    camera->backgroundColor = Hex("#24313e");
+    auto* viewport = eye->AddComponent<MainMenu_3DCamera>();
+    viewport->manCamera = camera;
+    viewport->manCameraLowerLeft = lowerLeft;
+    viewport->manCameraUpperRight = upperRight;
+    for (int i = 0; i < 4; ++i) {
+        Object* slot = Object::Create("ManSlot" + std::to_string(i + 1));
+        slot->transform().setPosition({-2.15f + 1.2f * float(i), -1.75f, 1004.2f});
+        slot->transform().setRotation(engine::Quaternion::Euler(0, 180, 0));
+        viewport->manSlots.push_back(slot);
+    }
+    // The light that shows the models.
+    Object* light = Object::Create("SquadLight");
+    light->transform().setRotation(engine::Quaternion::Euler(35, 160, 0));
+    light->AddComponent<engine::Light>();
+    controller_->squadCam = camera;
+    eye->SetActive(false);  // the squad view switches it on
+}
+
+void LegacyMenuLayout::BuildSquad() {
+    auto* squad = AddSubmenu<MainMenu_SquadGroup>(2, "SquadGroup", kSidebarX, false, false);
+    squad->mainScript = controller_;
+    Object* o = squad->gameObject();
+    squad->squadName = AddText(o, "SquadName", "", 40, {-20, 320, 0}, kInk);
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* b = AddButton(o, "Button" + std::to_string(i + 1), "",
+                                      {-435.0f + 180 * float(i), -300, 0}, 160, 80, o);
+        squad->soldierNames[size_t(i)] = AddText(b->gameObject(), "SoldierName", "", 22, {}, kInk);
+    }
+}
+
+void LegacyMenuLayout::BuildSoldierPage() {
+    auto* page = AddSubmenu<MainMenu_Submenu>(3, "SoldierPage", kSidebarX, false, false);
+    Object* o = page->gameObject();
+    AddPlate(o, "PagePlate", 220, 600, {460, 0, 0}, kPanel);
+    AddText(o, "Heading", "SOLDIER", 34, {460, 250, 0}, kAmber);
+}
+
+void LegacyMenuLayout::BuildTeamCreate() {
+    auto* create = AddSubmenu<MainMenu_TeamCreate>(5, "TeamCreate", kSidebarX, false);
+    create->mainScript = controller_;
+    Object* o = create->gameObject();
+    create->teamName = AddText(o, "TeamName", "", 40, {0, 320, 0}, kInk);
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* b = AddButton(o, "TeamMember" + std::to_string(i + 1), "",
+                                      {-420.0f + 280 * float(i), 220, 0}, 260, 90, o);
+        create->squadName[size_t(i)] = AddText(b->gameObject(), "MemberName", "", 22, {}, kInk);
+    }
+    create->firstNameLabel = AddText(o, "FirstName", "", 34, {-300, 110, 0}, kInk);
+    create->lastNameLabel = AddText(o, "LastName", "", 34, {-300, 65, 0}, kInk);
+    for (int i = 0; i < MainMenu_TeamCreate::kChoices; ++i) {
+        engine::Sprite* plate = AddPlate(o, "SpecBox" + std::to_string(i + 1), 250, 54,
+                                         {-300, -20.0f - 62 * float(i), 0}, kPlate);
+        plate->depth = 2;
+        Object* box = plate->gameObject();
+        engine::Sprite* mark = AddPlate(box, "Chosen", 250, 54, {}, Hex("#8a5a1c"));
+        mark->depth = 3;
+        auto* check = box->AddComponent<engine::Checkbox>();
+        check->group = 100;
+        check->checkmark = mark;
+        auto* report = box->AddComponent<Hud_GenericCheckbox>();
+        report->teamCreate = create;
+        report->numberToReport = i;
+        create->specBoxes[size_t(i)] = check;
+        AddText(box, "ClassName", "", 24, {}, kInk);
+    }
+    create->specializationDescription = AddText(o, "SpecDescription", "", 24, {200, -100, 0}, kDim);
+    create->specializationDescription->overflow = engine::Label::Overflow::ResizeHeight;
+    create->specializationDescription->width = 500;
+    AddButton(o, "TeamMember_Confirm", "CONFIRM", {350, -300, 0}, 220, 70, o);
+}
+
+void LegacyMenuLayout::BuildPlain(int code, const std::string& name, const std::string& caption) {
+    auto* plain = AddSubmenu<MainMenu_Submenu>(code, name, kSidebarX, false);
+    AddText(plain->gameObject(), "Heading", caption, 40, {0, 260, 0}, kInk);
+}

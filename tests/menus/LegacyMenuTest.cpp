@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LegacyMenuFixture.h"
+#include "campaign/AfterActionReport.h"
+#include "campaign/RurozSaveDataMissions.h"
+#include "engine/core/World.h"
+#include "engine/input/GestureTypes.h"
+#include "engine/random/Random.h"
+#include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/MainMenu_LoadStart.h"
+#include "menus/desktop/legacy/MainMenu_MapGroup.h"
+#include "menus/touch/missions/MissionLaunch.h"
+#include "mission/GameManager.h"
+#include "shell/ZiruvOrava.h"
+#include "support/BuildDirs.h"
+
+namespace {
+
+using State = MainMenu_Controller::MenuState;
+
+MainMenu_MapGroup* Map() {
+    engine::Object* o = engine::Object::FindIncludingInactive("MapGroup");
+    return o ? o->GetComponent<MainMenu_MapGroup>() : nullptr;
+}
+
+TEST(FrontEndOption, ChoosesTheMenuScenesAndRefusesAnUnknownKind) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        const char* menu;
+        const char* first;
+    };
+    const Case cases[] = {
+        {{"--headless"}, true, "RurozUI", "RurozUI"},
+        {{"--front-end", "touch", "--headless"}, true, "RurozUI", "RurozUI"},
+        {{"--front-end", "desktop"}, true, "PCMainMenu", "PCMainMenu"},
+        {{"--front-end", "legacy", "--frames", "3"}, true, "MainMenuVorn", "MainMenuVornSplash"},
+        {{"--front-end", "phone"}, false, "RurozUI", "RurozUI"},
+        {{"--front-end"}, false, "RurozUI", "RurozUI"},
+    };
+    for (const Case& c : cases) {
+        LoadScreen::ResetStatics();
+        std::vector<std::string> args = c.args;
+        std::string error;
+        EXPECT_EQ(FrontEnd::ExtractOption(args, error), c.accepted) << c.args.back();
+        EXPECT_EQ(error.empty(), c.accepted) << error;
+        EXPECT_EQ(LoadScreen::menuLevel, c.menu);
+        EXPECT_EQ(LoadScreen::firstMenuLevel, c.first);
+        if (c.accepted) {
+            for (const std::string& a : args) EXPECT_NE(a, "--front-end") << "the option is taken out";
+        }
+    }
+    LoadScreen::ResetStatics();
+}
+
+// The way in: the loading scene's first pass opens the legacy splash, which opens the menu on tap-to-start
+// and resets the splash mark; its tap leads to the map. The next visit opens on the map.
+TEST_F(LegacyMenuTest, TheFirstPassShowsTheSplashThenTapToStartThenTheMap) {
+    HaveSquad();
+    engine::SceneManager::LoadScene(ShellScenes::kLoading);
+    ASSERT_TRUE(RunUntilScene(LegacyMenuScene::kMenuScene, 400)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(40);
+    MainMenu_Controller* menu = Controller();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->curMenuState, State::tapToStart);
+    EXPECT_EQ(ZiruvOrava::GetInt("ComingFromSplash", -1), 0);
+    EXPECT_FALSE(engine::Object::Find("QuickMenu")) << "the side bar's buttons wait for the tap";
+    ASSERT_TRUE(Tap("Mission_Button"));
+    EXPECT_EQ(menu->curMenuState, State::mission);
+    RunFrames(40);
+    EXPECT_EQ(Text("MissionNumber"), "MISSION 1");
+    EXPECT_EQ(Text("MissionName"), "KILLHOUSE TRAINING RANGE");
+    EXPECT_EQ(Text("RoomName"), "Range One");
+    EXPECT_EQ(Text("SilverValue"), std::to_string(PlayerValues::getSilver()));
+
+    menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->curMenuState, State::mission);
+    EXPECT_TRUE(engine::Object::Find("QuickMenu"));
+}
+
+TEST_F(LegacyMenuTest, TheControllersButtonsActOnlyFromAnotherStateAndTheDebugValuesCycle) {
+    HaveSquad();
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    menu->ButtonPressed("Mission_Button");
+    EXPECT_EQ(menu->curMenuState, State::mission);
+    EXPECT_TRUE(Map()->activated) << "the map is not closed by its own button";
+    ASSERT_TRUE(Tap("Squad_Button"));
+    EXPECT_EQ(menu->curMenuState, State::squad);
+    EXPECT_FALSE(Map()->activated);
+    menu->ButtonPressed("Squad_Button");
+    EXPECT_EQ(menu->curMenuState, State::squad);
+    ASSERT_TRUE(Tap("Mission_Button"));
+    EXPECT_EQ(menu->curMenuState, State::mission);
+
+    const std::pair<const char*, const char*> stats[] = {{"75", "STATS"}, {"100", "STATS"}, {"50", "STATS"}};
+    for (auto [value, word] : stats) {
+        ASSERT_TRUE(Tap("DebugStatsButton"));
+        EXPECT_EQ(Text("DebugStatsValue"), std::string(value) + "\n" + word);
+    }
+    EXPECT_EQ(MainMenu_Controller::currDebugStats, 50);
+    MainMenu_Controller::currDebugStats = 60;  // a value off the cycle stays
+    menu->ButtonPressed("DebugStatsButton");
+    EXPECT_EQ(MainMenu_Controller::currDebugStats, 60);
+    ASSERT_TRUE(Tap("DebugMansButton"));
+    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    EXPECT_EQ(Text("DebugMansValue"), "SEALs\nFACT.");
+    ASSERT_TRUE(Tap("DebugMansButton"));
+    EXPECT_EQ(Text("DebugMansValue"), "JTF2\nFACT.");
+
+    for (State dropping : {State::faction, State::teamCreate}) {
+        menu->curMenuState = dropping;
+        for (const char* id : {"Squad_Button", "Mission_Button", "DebugMansButton", "DebugStatsButton"})
+            menu->ButtonPressed(id);
+        EXPECT_EQ(menu->curMenuState, dropping);
+        EXPECT_FALSE(MainMenu_Controller::currDebugMans);
+        EXPECT_EQ(MainMenu_Controller::currDebugStats, 60);
+    }
+}
+
+TEST_F(LegacyMenuTest, TheMapWrapsBothWaysResetsTheRoomAndShowsARoomsRewards) {
+    HaveSquad();
+    ASSERT_TRUE(OpenMenu());
+    MainMenu_MapGroup* map = Map();
+    ASSERT_TRUE(map);
+    const int n = int(map->missions.size());
+    ASSERT_GE(n, 3);
+    ASSERT_TRUE(Tap("Mission1Room3"));
+    EXPECT_EQ(map->curRoom, 2);
+    EXPECT_EQ(Text("RoomName"), map->missions[0].rooms[2].roomName);
+    const int d = int(map->missions[0].rooms[2].baseDifficulty);
+    EXPECT_EQ(Text("RewardSilver"), std::to_string(map->silverRewards[size_t(d)]));
+    EXPECT_EQ(Text("RewardXP"), std::to_string(map->xpRewards[size_t(d)]));
+
+    ASSERT_TRUE(Tap("Button_SwitchLeft"));
+    EXPECT_EQ(map->curMission, n - 1) << "left of the first is the last";
+    EXPECT_EQ(map->curRoom, 0);
+    EXPECT_EQ(Text("MissionNumber"), "MISSION " + std::to_string(n));
+    ASSERT_TRUE(Tap("Button_SwitchRight"));
+    EXPECT_EQ(map->curMission, 0) << "right of the last is the first";
+    engine::SwipeGesture swipe;
+    swipe.move = {-200, 0};
+    map->handleSwipe(swipe);
+    EXPECT_EQ(map->curMission, n - 1);
+    swipe.move = {200, 0};
+    map->handleSwipe(swipe);
+    map->handleSwipe(swipe);
+    EXPECT_EQ(map->curMission, 1);
+    swipe.move = {0, 300};
+    map->handleSwipe(swipe);
+    EXPECT_EQ(map->curMission, 1) << "a swipe without a sideways part changes nothing";
+
+    // Ids reach the map only while it is open.
+    map->deactivate();
+    map->ButtonPressed("Button_SwitchRight");
+    EXPECT_EQ(map->curMission, 1);
+}
+
+TEST_F(LegacyMenuTest, ARoomWithoutALevelDeploysNothing) {
+    HaveSquad();
+    ASSERT_TRUE(OpenMenu());
+    MainMenu_MapGroup* map = Map();
+    map->missions[0].rooms[0].levelToLoad.clear();
+    const int32_t fuel = CampaignProgression::fuel;
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    EXPECT_EQ(CampaignProgression::fuel, fuel);
+    EXPECT_EQ(Controller()->curMenuState, State::mission);
+}
+
+TEST_F(LegacyMenuTest, EveryRoomOfTheContentNamesACatalogueMissionsLevel) {
+    MainMenu_MapGroup* map = engine::Object::Create("Map")->AddComponent<MainMenu_MapGroup>();
+    LegacyMenuScene::LoadMap(*map);
+    ASSERT_FALSE(map->missions.empty());
+    for (const auto& mission : map->missions)
+        for (const auto& room : mission.rooms) {
+            std::string category;
+            EXPECT_TRUE(BattleScene::CatalogueMission(room.levelToLoad, category))
+                << mission.missionName << " / " << room.roomName << ": " << room.levelToLoad;
+        }
+}
+
+// Deploying names the room's mission, whatever the record named before, spends 4 fuel (below zero too)
+// and loads the level through the loading scene 2.5 s later.
+TEST_F(LegacyMenuTest, DeployingRecordsTheRoomsMissionSpendsFuelAndLoadsTheLevel) {
+    HaveSquad();
+    ZiruvOrava::SetInt("Fuel", 2);
+    // An earlier touch launch left its own mission in the record.
+    MissionLaunch::Enter(*Mission("ZMissionsChina", "China01"), 5, true);
+    ASSERT_TRUE(OpenMenu());
+    MainMenu_MapGroup* map = Map();
+    ASSERT_TRUE(Tap("Button_SwitchRight"));
+    RunFrames(40);  // the next map slides in
+    ASSERT_TRUE(Tap("Mission2Room2"));
+    const MainMenu_MapGroup::roomData room = map->missions[1].rooms[1];
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    EXPECT_EQ(CampaignProgression::fuel, -2);
+    EXPECT_EQ(ZiruvOrava::GetInt("Fuel", 0), -2);
+    EXPECT_EQ(Controller()->curMenuState, State::load);
+    EXPECT_EQ(LoadScreen::levelToLoad, room.levelToLoad);
+
+    std::string category;
+    RurozListDataMission* mission = BattleScene::CatalogueMission(room.levelToLoad, category);
+    ASSERT_TRUE(mission);
+    RurozSaveDataMissions* record = Hub()->CreateMissionObject();
+    EXPECT_EQ(record->activeMissionCategory.value_or(""), category);
+    EXPECT_EQ(record->activeMissionName.value_or(""), mission->gameObject()->name());
+    EXPECT_EQ(record->activeMissionDifficulty, int(room.baseDifficulty));
+    EXPECT_EQ(PlayerValues::currentMissionName, mission->gameObject()->name());
+    EXPECT_EQ(GameManager::difficulty, int(room.baseDifficulty) + 1);
+    EXPECT_EQ(GameManager::currGameMode, int(mission->missionType));
+    EXPECT_FALSE(GameManager::useUav);
+
+    RunFrames(140);  // not yet 2.5 s
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), LegacyMenuScene::kMenuScene);
+    ASSERT_TRUE(RunUntilScene(ShellScenes::kLoading, 30));
+    ASSERT_TRUE(RunUntilScene(room.levelToLoad, 400)) << engine::SceneManager::ActiveSceneName();
+}
+
+// The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited
+// to the room's mission, and the report's menu button back to the map.
+TEST_F(LegacyMenuTest, ABattleDeployedFromTheMapIsCreditedAndLeadsBackToTheMap) {
+    engine::Random::SeedBoth(5);
+    HaveSquad();
+    BattleScene::Options orders;
+    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    EXPECT_EQ(Controller()->curMenuState, State::load);
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 600)) << engine::SceneManager::ActiveSceneName();
+    ASSERT_TRUE(RunUntilScene(ReportScene::kSceneName, 60000)) << engine::SceneManager::ActiveSceneName();
+    ASSERT_TRUE(AfterActionReport::eMissionSuccess);
+    RurozSaveDataMissions* record = Hub()->CreateMissionObject();
+    EXPECT_EQ(record->GetRating("ZMissionsKillhouse", "Killhouse01", 0), AfterActionReport::eStarsRecieved);
+    EXPECT_GT(AfterActionReport::eStarsRecieved, 0);
+
+    auto* report = engine::World::FindObjectOfType<AfterActionReport>();
+    ASSERT_TRUE(report);
+    RunFrames(30);  // the team report starts animating
+    for (int i = 0; i < 6000 && report->animatingTeamReport; ++i) RunFrames(1);
+    ASSERT_TRUE(UiDriver::TapWidget(ReportScene::kSaveQuitButton)) << "the report's way to the menu";
+    ASSERT_TRUE(RunUntilScene(LegacyMenuScene::kMenuScene, 600)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(2);
+    ASSERT_TRUE(Controller());
+    EXPECT_EQ(Controller()->curMenuState, State::mission);
+}
+
+}  // namespace
