@@ -5,14 +5,19 @@
 #include "LegacyMenuFixture.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/RurozSaveDataMissions.h"
+#include "combat/PlayerCharacter.h"
 #include "engine/core/World.h"
 #include "engine/input/GestureTypes.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_LoadStart.h"
 #include "menus/desktop/legacy/MainMenu_MapGroup.h"
+#include "menus/desktop/legacy/MainMenu_SquadGroup.h"
 #include "menus/touch/missions/MissionLaunch.h"
 #include "mission/GameManager.h"
+#include "presentation/figures/FigureBuilder.h"
 #include "shell/ZiruvOrava.h"
 #include "support/BuildDirs.h"
 
@@ -217,6 +222,54 @@ TEST_F(LegacyMenuTest, DeployingRecordsTheRoomsMissionSpendsFuelAndLoadsTheLevel
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), LegacyMenuScene::kMenuScene);
     ASSERT_TRUE(RunUntilScene(ShellScenes::kLoading, 30));
     ASSERT_TRUE(RunUntilScene(room.levelToLoad, 400)) << engine::SceneManager::ActiveSceneName();
+}
+
+// The squad view shows the selected squad's names and four models; choosing a soldier narrows the viewport
+// and opens his page; after a squad change a second opening shows the new names on the same models.
+TEST_F(LegacyMenuTest, TheSquadViewShowsTheSquadAndChoosingASoldierOpensHisPage) {
+    HaveSquad();
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(Tap("Squad_Button"));
+    RunFrames(30);
+    EXPECT_EQ(Text("SquadName"), "ALPHA TEAM");
+    auto* squad = engine::Object::Find("SquadGroup")->GetComponent<MainMenu_SquadGroup>();
+    std::array<PlayerCharacter*, 4> models{};
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(squad->squadMembers[i]) << i;
+        models[i] = squad->squadMembers[i].get();
+        EXPECT_EQ(squad->soldierNames[i]->text, PlayerValues::teams[0]->teamMembers[i]->firstName + "\n" +
+                                                    PlayerValues::teams[0]->teamMembers[i]->lastName);
+        EXPECT_TRUE(FigureBuilder::Find(*models[i])) << "model " << i << " has its figure";
+    }
+    MainMenu_3DCamera* viewport = MainMenu_3DCamera::camera3d.get();
+    ASSERT_TRUE(viewport);
+    ASSERT_TRUE(viewport->manCamera->gameObject()->activeInHierarchy());
+    const float wide = viewport->manCamera->pixelRect().width;
+    EXPECT_GT(wide, 300);
+
+    ASSERT_TRUE(Tap("Button3"));
+    EXPECT_EQ(MainMenu_Controller::currentlySelectedSoldier, 2);
+    EXPECT_EQ(menu->curMenuState, State::memberStats);
+    EXPECT_EQ(viewport->focalPoint.get(), viewport->manSlots[2].get());
+    RunFrames(30);
+    EXPECT_LT(viewport->manCamera->pixelRect().width, wide - 50) << "the viewport narrows beside the page";
+    menu->SquadMemberChosen(0);
+    EXPECT_EQ(MainMenu_Controller::currentlySelectedSoldier, 2) << "nothing while the page is shown";
+
+    // Another squad selected: the names follow it, the models stay.
+    TeamInfo& second = *PlayerValues::teams.at(1);
+    second.isCreated = true;
+    second.teamName = "Bravo Team";
+    second.teamMembers[0]->firstName = "Zed";
+    PlayerValues::CurrentlySelectedSquadIndex(2);
+    ASSERT_TRUE(Tap("Mission_Button"));
+    ASSERT_TRUE(Tap("Squad_Button"));
+    EXPECT_EQ(Text("SquadName"), "BRAVO TEAM");
+    EXPECT_EQ(squad->soldierNames[0]->text.substr(0, 4), "Zed\n");
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(squad->squadMembers[i].get(), models[i]) << "model " << i << " kept";
+    EXPECT_EQ(viewport->focalPoint.get(), nullptr);
 }
 
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited

@@ -140,7 +140,7 @@ void LegacyMenuLayout::BuildSidebar() {
     controller_->quickMenu = quick;
 
     Object* answers = controller_->gameObject();
-    AddText(quick, "MenuTitle", "FIELD\nCOMMAND", 30, {0, 300, 0}, kAmber);
+    AddText(quick, "MenuTitle", "FIELD\nCOMMAND", 26, {0, 265, 0}, kAmber);
     AddButton(quick, "Mission_Button", "MISSIONS", {0, 170, 0}, 170, 64, answers);
     AddButton(quick, "Squad_Button", "SQUAD", {0, 90, 0}, 170, 64, answers);
     AddText(quick, "SilverCaption", "SILVER", 20, {0, -10, 0}, kDim);
@@ -157,10 +157,11 @@ void LegacyMenuLayout::BuildSidebar() {
 }
 
 void LegacyMenuLayout::BuildClamps() {
-    // The clamps move between fixed places of their own frame, three canvas units to one: apart they show a
-    // band at the top and the bottom edge, together they close over the whole screen.
-    Object* frame = ShellSceneKit::AddChild(ui_, "Clamps", {103 * 3, -195 * 3, 0});
-    frame->transform().setLocalScale({3, 3, 1});
+    // The clamps move between fixed places of their own frame, scaled up to the canvas: apart they show a
+    // band at the top edge (the bottom one is just off screen), together they close over the whole screen.
+    constexpr float kClampScale = 3.45f;
+    Object* frame = ShellSceneKit::AddChild(ui_, "Clamps", {103 * kClampScale, -195 * kClampScale, 0});
+    frame->transform().setLocalScale({kClampScale, kClampScale, 1});
     frame->AddComponent<engine::Panel>()->depth = 20;
     Object* top = ShellSceneKit::AddChild(frame, "TopPanel", {-103, 290, -384.0252f});
     AddPlate(top, "TopPlate", 480, 130, {0, 65, 0}, kPanel);
@@ -192,7 +193,7 @@ void LegacyMenuLayout::BuildMap() {
     map->mainScript = controller_;
     LegacyMenuScene::LoadMap(*map);
     Object* o = map->gameObject();
-    map->missionNumberText = AddText(o, "MissionNumber", "", 26, {0, 300, 0}, kAmber);
+    map->missionNumberText = AddText(o, "MissionNumber", "", 24, {0, 300, 0}, kAmber);
     map->missionNameText = AddText(o, "MissionName", "", 40, {0, 260, 0}, kInk);
     map->roomNameText = AddText(o, "RoomName", "", 34, {0, -205, 0}, kInk);
 
@@ -252,7 +253,7 @@ void LegacyMenuLayout::BuildViewport() {
         o->AddComponent<engine::Widget>()->width = 0;
         return o;
     };
-    Object* lowerLeft = marker("ManCameraLowerLeft", {-1100, -300, -384.2968f});
+    Object* lowerLeft = marker("ManCameraLowerLeft", {-1230, -300, -384.2968f});
     Object* upperRight = marker("ManCameraUpperRight", {-329.8541f, 250.3256f, -384.2968f});
 
     Object* eye = Object::Create("SquadCamera");
@@ -270,7 +271,7 @@ void LegacyMenuLayout::BuildViewport() {
     viewport->manCameraUpperRight = upperRight;
     for (int i = 0; i < 4; ++i) {
         Object* slot = Object::Create("ManSlot" + std::to_string(i + 1));
-        slot->transform().setPosition({-2.15f + 1.2f * float(i), -1.75f, 1004.2f});
+        slot->transform().setPosition({-2.2f + 1.2f * float(i), -1.9f, 1005.5f});
         slot->transform().setRotation(engine::Quaternion::Euler(0, 180, 0));
         viewport->manSlots.push_back(slot);
     }
@@ -286,7 +287,7 @@ void LegacyMenuLayout::BuildSquad() {
     auto* squad = AddSubmenu<MainMenu_SquadGroup>(2, "SquadGroup", kSidebarX, false, false);
     squad->mainScript = controller_;
     Object* o = squad->gameObject();
-    squad->squadName = AddText(o, "SquadName", "", 40, {-20, 320, 0}, kInk);
+    squad->squadName = AddText(o, "SquadName", "", 36, {-20, 290, 0}, kInk);
     for (int i = 0; i < 4; ++i) {
         engine::Button* b = AddButton(o, "Button" + std::to_string(i + 1), "",
                                       {-435.0f + 180 * float(i), -300, 0}, 160, 80, o);
@@ -305,7 +306,7 @@ void LegacyMenuLayout::BuildTeamCreate() {
     auto* create = AddSubmenu<MainMenu_TeamCreate>(5, "TeamCreate", kSidebarX, false);
     create->mainScript = controller_;
     Object* o = create->gameObject();
-    create->teamName = AddText(o, "TeamName", "", 40, {0, 320, 0}, kInk);
+    create->teamName = AddText(o, "TeamName", "", 36, {0, 290, 0}, kInk);
     for (int i = 0; i < 4; ++i) {
         engine::Button* b = AddButton(o, "TeamMember" + std::to_string(i + 1), "",
                                       {-420.0f + 280 * float(i), 220, 0}, 260, 90, o);

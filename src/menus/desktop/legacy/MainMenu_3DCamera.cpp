@@ -27,7 +27,7 @@ engine::Rect MainMenu_3DCamera::MarkerRect() const {
     return {ll.x, ll.y, ur.x - ll.x, ur.y - ll.y};
 }
 
-void MainMenu_3DCamera::Start() {
+void MainMenu_3DCamera::Awake() {
     if (engine::Camera* cam = manCamera.get()) cam->setPixelRect(MarkerRect());
     focalPoint = {};
     camera3d = this;

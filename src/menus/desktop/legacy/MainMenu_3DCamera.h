@@ -35,7 +35,7 @@ public:
     engine::Rect MarkerRect() const;
 
 protected:
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "presentation/figures/FigureBuilder.h"
+#include "presentation/figures/HeadFaces.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -50,7 +51,10 @@ void MainMenu_SquadGroup::MakeModels() {
             model->myLoadout = team->teamMembers[i]->loadout.Copy();
         }
         model->LoadMyGun();
+        model->loadMyGear();
+        // The body first, so the head of his portrait finds its mount on the neck.
         FigureBuilder::Build(*model);
+        if (model->myInfo) HeadFaces::SetFaceTexture(*model, model->myInfo->portrait);
         LegacyMenuLayout::SetViewportLayer(body);
         squadMembers[i] = model;
     }
@@ -61,10 +65,12 @@ void MainMenu_SquadGroup::additionalInit() {
     for (size_t i = 0; i < soldierNames.size(); ++i)
         if (soldierNames[i] && team && i < team->teamMembers.size())
             soldierNames[i]->text = team->teamMembers[i]->firstName + "\n" + team->teamMembers[i]->lastName;
+    // The viewport wakes with its camera; its man slots place the models.
+    if (MainMenu_Controller* controller = mainScript.get())
+        if (engine::Camera* cam = controller->squadCam.get()) cam->gameObject()->SetActive(true);
     if (!ModelsMade()) MakeModels();
     if (squadName && team) squadName->text = "<i>" + Upper(team->teamName) + "</i>";
     if (MainMenu_3DCamera* viewport = MainMenu_3DCamera::camera3d.get()) {
-        if (engine::Camera* cam = viewport->manCamera.get()) cam->gameObject()->SetActive(true);
         viewport->FocusOnMan(-1);
         if (engine::Object* marker = viewport->manCameraUpperRight.get())
             marker->transform().setLocalPosition({-329.8541f, 250.3256f, -384.2968f});
