@@ -59,6 +59,8 @@ public:
         for (size_t k = 0; k < team.teamMembers.size() && k < 4; ++k) {
             team.teamMembers[k]->firstName = names[k][0];
             team.teamMembers[k]->lastName = names[k][1];
+            team.teamMembers[k]->squadID = 1;  // a fresh store's stand-ins have no number of their own
+            team.teamMembers[k]->soldierID = int32_t(k + 1);
         }
         PlayerValues::CurrentlySelectedSquadIndex(1);
         SaveGame::SaveToSettingsStore();

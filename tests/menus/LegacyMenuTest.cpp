@@ -8,16 +8,20 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/core/World.h"
 #include "engine/input/GestureTypes.h"
+#include "engine/input/TouchKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/ChangeSoldierName.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_LoadStart.h"
 #include "menus/desktop/legacy/MainMenu_MapGroup.h"
 #include "menus/desktop/legacy/MainMenu_SquadGroup.h"
+#include "menus/desktop/legacy/MainMenu_TeamCreate.h"
 #include "menus/touch/missions/MissionLaunch.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
+#include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 #include "support/BuildDirs.h"
 
@@ -270,6 +274,142 @@ TEST_F(LegacyMenuTest, TheSquadViewShowsTheSquadAndChoosingASoldierOpensHisPage)
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(squad->squadMembers[i].get(), models[i]) << "model " << i << " kept";
     EXPECT_EQ(viewport->focalPoint.get(), nullptr);
+}
+
+// A squad in progress, as the faction screen would hand it over.
+std::shared_ptr<TeamInfo> TeamInProgress(const std::string& name) {
+    auto team = std::make_shared<TeamInfo>(name);
+    const char* names[4][2] = {{"Ivan", "Jones"}, {"Kurt", "Lowe"}, {"Max", "Nash"}, {"Otto", "Pike"}};
+    for (auto& n : names) {
+        auto member = std::make_shared<CharacterInfo>(n[0], n[1]);
+        member->specialization = LocStrings::strings["FireteamLeader"];
+        member->enumeratedSpec = CharacterInfo::EnumeratedSpec::FireteamLeader;
+        team->addTeamMember(member);
+    }
+    return team;
+}
+
+MainMenu_TeamCreate* OpenTeamCreate(MainMenu_Controller& menu, const std::string& name) {
+    MainMenu_Controller::teamInProgress = TeamInProgress(name);
+    menu.TransitionMenu(5);
+    LegacyMenuTest::RunFrames(40);
+    return engine::Object::Find("TeamCreate")->GetComponent<MainMenu_TeamCreate>();
+}
+
+// Each of the six choices sets a class text and the class it names; confirming stores the squad in the
+// first free slot, selects and saves it, so a restart reads it back.
+TEST_F(LegacyMenuTest, TeamCreationsChoicesMatchTheirClassesAndConfirmingKeepsTheSquad) {
+    using Spec = CharacterInfo::EnumeratedSpec;
+    HaveSquad();
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    MainMenu_TeamCreate* create = OpenTeamCreate(*menu, "Delta Team");
+    EXPECT_EQ(menu->curMenuState, State::teamCreate);
+    EXPECT_EQ(Text("TeamName"), "DELTA TEAM");
+    ASSERT_TRUE(Tap("TeamMember2"));
+    EXPECT_EQ(create->curSelectedMan, 1);
+    EXPECT_EQ(Text("FirstName"), "Kurt");
+    const std::pair<const char*, Spec> choices[] = {{"FireteamLeader", Spec::FireteamLeader},
+                                                    {"WeaponsSergeant", Spec::WeaponsSergeant},
+                                                    {"Zedezuer", Spec::Zedezuer},
+                                                    {"Intelligence", Spec::Intelligence},
+                                                    {"DirectAction", Spec::DirectAction},
+                                                    {"Medic", Spec::Medic}};
+    CharacterInfo& kurt = *MainMenu_Controller::teamInProgress->teamMembers[1];
+    for (size_t i = 0; i < 6; ++i) {
+        ASSERT_TRUE(Tap("SpecBox" + std::to_string(i + 1)));
+        EXPECT_EQ(kurt.specialization, LocStrings::strings[choices[i].first]) << "choice " << i;
+        EXPECT_EQ(kurt.enumeratedSpec, choices[i].second) << "choice " << i;
+        EXPECT_EQ(Text("SpecDescription"), LocStrings::strings["specDesc" + std::to_string(i + 1)]);
+        EXPECT_EQ(create->squadName[1]->text, "Kurt Lowe\n" + kurt.specialization);
+    }
+    // The controller's own buttons are dropped here.
+    menu->ButtonPressed("Squad_Button");
+    EXPECT_EQ(menu->curMenuState, State::teamCreate);
+    // Back on a member, the box of his class is ticked.
+    ASSERT_TRUE(Tap("TeamMember1"));
+    ASSERT_TRUE(Tap("TeamMember2"));
+    EXPECT_EQ(create->curSpec, 5);
+
+    ASSERT_TRUE(Tap("TeamMember_Confirm"));
+    EXPECT_EQ(menu->curMenuState, State::mission);
+    EXPECT_FALSE(MainMenu_Controller::teamInProgress);
+    EXPECT_EQ(PlayerValues::CurrentlySelectedSquadIndex(), 2) << "squad 1 is taken; 2 is the first free";
+    TeamInfo& stored = *PlayerValues::teams.at(1);
+    EXPECT_EQ(stored.teamName, "Delta Team");
+    EXPECT_EQ(stored.squadIndex, 2);
+    EXPECT_TRUE(stored.isCreated);
+    EXPECT_EQ(PlayerValues::getCharacterFromIndex(2, 2)->firstName, "Kurt");
+
+    // After a restart the squad and its soldiers are read back.
+    SaveGame::ReloadFromSettingsStore();
+    const TeamInfo& reread = *PlayerValues::teams.at(1);
+    EXPECT_TRUE(reread.isCreated);
+    EXPECT_EQ(reread.teamName, "Delta Team");
+    ASSERT_EQ(reread.teamMembers.size(), 4u);
+    EXPECT_EQ(reread.teamMembers[1]->FullName(), "Kurt Lowe");
+    EXPECT_EQ(reread.teamMembers[1]->enumeratedSpec, Spec::Medic);
+    EXPECT_EQ(PlayerValues::teams.at(0)->teamName, "Alpha Team") << "the first squad is untouched";
+}
+
+TEST_F(LegacyMenuTest, ConfirmingANewSquadWithEverySlotTakenIsRefusedAndChangesNothing) {
+    HaveSquad();
+    for (auto& team : PlayerValues::teams) team->isCreated = true;
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    OpenTeamCreate(*menu, "Echo Team");
+    engine::Log::StartCapture();
+    ASSERT_TRUE(Tap("TeamMember_Confirm"));
+    EXPECT_TRUE(engine::Log::CaptureContains("the new squad is not kept"));
+    EXPECT_EQ(menu->curMenuState, State::teamCreate);
+    EXPECT_EQ(PlayerValues::CurrentlySelectedSquadIndex(), 1);
+    EXPECT_EQ(PlayerValues::teams.size(), 8u);
+    for (auto& team : PlayerValues::teams) EXPECT_NE(team->teamName, "Echo Team");
+}
+
+// The rename dialog: typed names lose their spaces, keep at most 12 characters of letters, "'" and "-", an
+// empty name falls back to the one the dialog opened with, and a confirmed name is saved.
+TEST_F(LegacyMenuTest, TheRenameDialogFiltersTypedNamesAndSavesTheConfirmedOnes) {
+    const std::pair<const char*, const char*> typed[] = {
+        {"O' Brien", "O'Brien"}, {"Smith-Jones", "Smith-Jones"}, {"Abcdefghijklmno", "Abcdefghijkl"},
+        {"R2D2 x", "RDx"},       {"Jos\xc3\xa9", "Jos"},         {"   ", ""},
+    };
+    for (auto [in, out] : typed) EXPECT_EQ(ChangeSoldierName::Filter(in), out) << in;
+
+    HaveSquad();
+    ASSERT_TRUE(OpenMenu());
+    std::shared_ptr<CharacterInfo> guy = PlayerValues::teams[0]->teamMembers[0];
+    auto* dialog =
+        engine::Object::FindIncludingInactive("ChangeSoldierName")->GetComponent<ChangeSoldierName>();
+    dialog->gameObject()->SetActive(true);
+    dialog->Init(guy);
+    RunFrames(2);
+    EXPECT_EQ(Text("FirstNameLabel"), "Adam");
+    ASSERT_TRUE(Tap("FirstNameButton"));
+    engine::TouchKeyboard* keyboard = engine::TouchKeyboard::Current();
+    ASSERT_TRUE(keyboard);
+    ASSERT_TRUE(Tap("LastNameButton")) << "a second keyboard is not opened meanwhile";
+    EXPECT_EQ(engine::TouchKeyboard::Current(), keyboard);
+    keyboard->text = "Mc Gee 7";
+    RunFrames(1);
+    EXPECT_EQ(Text("FirstNameLabel"), "McGee");
+    keyboard->done = true;
+    RunFrames(1);
+    EXPECT_FALSE(engine::TouchKeyboard::Current());
+
+    ASSERT_TRUE(Tap("LastNameButton"));
+    keyboard = engine::TouchKeyboard::Current();
+    ASSERT_TRUE(keyboard);
+    keyboard->text = "";
+    keyboard->wasCanceled = true;
+    RunFrames(1);
+    EXPECT_EQ(Text("LastNameLabel"), "Baker") << "an empty name falls back";
+
+    ASSERT_TRUE(Tap("ConfirmNameChange"));
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    EXPECT_EQ(guy->FullName(), "McGee Baker");
+    SaveGame::ReloadFromSettingsStore();
+    EXPECT_EQ(PlayerValues::teams[0]->teamMembers[0]->FullName(), "McGee Baker");
 }
 
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/ChangeSoldierName.h"
 #include "menus/desktop/legacy/Hud_GenericButton.h"
 #include "menus/desktop/legacy/Hud_GenericCheckbox.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
@@ -23,6 +24,7 @@
 #include "menus/desktop/legacy/MainMenu_TapToStart.h"
 #include "menus/desktop/legacy/MainMenu_TeamCreate.h"
 #include "menus/touch/UIPanelAlpha.h"
+#include "shell/LocStrings.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -88,6 +90,8 @@ void LegacyMenuLayout::RegisterScreens() {
     engine::ComponentRegistry::Register<MainMenu_SquadGroup>("MainMenu_SquadGroup");
     engine::ComponentRegistry::Register<MainMenu_TeamCreate>("MainMenu_TeamCreate");
     engine::ComponentRegistry::Register<MainMenu_3DCamera>("MainMenu_3DCamera");
+    engine::ComponentRegistry::Register<ChangeSoldierName>("ChangeSoldierName");
+    engine::Messages::Register<ChangeSoldierName>("ButtonPressed", &ChangeSoldierName::ButtonPressed);
     engine::Messages::Register<MainMenu_SquadGroup>("ButtonPressed", &MainMenu_SquadGroup::ButtonPressed);
     engine::Messages::Register<MainMenu_TeamCreate>("ButtonPressed", &MainMenu_TeamCreate::ButtonPressed);
     engine::ComponentRegistry::Register<MainMenu_TapToStart>("MainMenu_TapToStart");
@@ -96,6 +100,7 @@ void LegacyMenuLayout::RegisterScreens() {
 }
 
 void LegacyMenuLayout::Build() {
+    LocStrings::Init();
     Object* eye = ShellSceneKit::AddScreenCamera(Hex("#0d131a"));
     eye->GetComponent<engine::Camera>()->cullingMask &= ~(1 << kViewportLayer);
     ui_ = ShellSceneKit::AddUiRoot();
@@ -122,6 +127,7 @@ void LegacyMenuLayout::Build() {
     BuildPlain(8, "WeaponMain", "WEAPON");
     BuildPlain(9, "UpgradeEquip", "GUN PARTS");
     BuildClamps();
+    BuildRenameDialog();
     holder->SetActive(true);
 }
 
@@ -328,12 +334,30 @@ void LegacyMenuLayout::BuildTeamCreate() {
         report->teamCreate = create;
         report->numberToReport = i;
         create->specBoxes[size_t(i)] = check;
-        AddText(box, "ClassName", "", 24, {}, kInk);
+        const auto spec = int(MainMenu_TeamCreate::kClasses[size_t(i)]);
+        AddText(box, "ClassName", LocStrings::strings[CharacterInfo::SpecNameFromInt(spec)], 24, {}, kInk);
     }
     create->specializationDescription = AddText(o, "SpecDescription", "", 24, {200, -100, 0}, kDim);
     create->specializationDescription->overflow = engine::Label::Overflow::ResizeHeight;
     create->specializationDescription->width = 500;
     AddButton(o, "TeamMember_Confirm", "CONFIRM", {350, -300, 0}, 220, 70, o);
+}
+
+void LegacyMenuLayout::BuildRenameDialog() {
+    // Opened by whoever renames a soldier (ChangeSoldierName::Init), over everything else.
+    Object* o = ShellSceneKit::AddChild(ui_, "ChangeSoldierName", {kContentX, 0, 0});
+    o->AddComponent<engine::Panel>()->depth = 40;
+    auto* dialog = o->AddComponent<ChangeSoldierName>();
+    AddPlate(o, "DialogPlate", 620, 360, {}, kPanel);
+    AddText(o, "DialogTitle", "RENAME SOLDIER", 32, {0, 130, 0}, kAmber);
+    dialog->firstNameLabel =
+        AddText(AddButton(o, "FirstNameButton", "", {0, 50, 0}, 420, 64, o)->gameObject(), "FirstNameLabel",
+                "", 30, {}, kInk);
+    dialog->lastNameLabel = AddText(AddButton(o, "LastNameButton", "", {0, -30, 0}, 420, 64, o)->gameObject(),
+                                    "LastNameLabel", "", 30, {}, kInk);
+    dialog->warningMessage = AddText(o, "WarningMessage", "", 20, {0, -85, 0}, kAmber);
+    AddButton(o, "ConfirmNameChange", "CONFIRM", {0, -135, 0}, 220, 60, o);
+    o->SetActive(false);
 }
 
 void LegacyMenuLayout::BuildPlain(int code, const std::string& name, const std::string& caption) {

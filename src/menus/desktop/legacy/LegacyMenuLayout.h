@@ -52,6 +52,7 @@ private:
     void BuildSquad();
     void BuildSoldierPage();
     void BuildTeamCreate();
+    void BuildRenameDialog();
     void BuildPlain(int code, const std::string& name, const std::string& caption);
 
     engine::Object* ui_ = nullptr;
