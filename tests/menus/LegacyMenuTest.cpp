@@ -6,18 +6,25 @@
 #include "campaign/AfterActionReport.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gun.h"
+#include "combat/equipment/Inventory.h"
 #include "engine/core/World.h"
 #include "engine/input/GestureTypes.h"
 #include "engine/input/TouchKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/ChangeSoldierName.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
+#include "menus/desktop/legacy/MainMenu_GunStatsBox.h"
 #include "menus/desktop/legacy/MainMenu_LoadStart.h"
 #include "menus/desktop/legacy/MainMenu_MapGroup.h"
+#include "menus/desktop/legacy/MainMenu_MarketplaceButton.h"
 #include "menus/desktop/legacy/MainMenu_SquadGroup.h"
 #include "menus/desktop/legacy/MainMenu_TeamCreate.h"
+#include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
+#include "menus/desktop/legacy/MainMenu_WeaponMain.h"
 #include "menus/touch/missions/MissionLaunch.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
@@ -410,6 +417,123 @@ TEST_F(LegacyMenuTest, TheRenameDialogFiltersTypedNamesAndSavesTheConfirmedOnes)
     EXPECT_EQ(guy->FullName(), "McGee Baker");
     SaveGame::ReloadFromSettingsStore();
     EXPECT_EQ(PlayerValues::teams[0]->teamMembers[0]->FullName(), "McGee Baker");
+}
+
+TEST(LegacyGunStatsBox, BarsAreTheGunsModifiedValuesClampedToTheirShares) {
+    struct Case {
+        int32_t accuracy;
+        float timeBetweenShots, weight, power;
+        std::array<float, 4> shares;
+    };
+    const Case cases[] = {
+        {70, 0.1f, 30, 10, {1, 0.5f, 1, 0.5f}},            // accuracy is not scaled: 1 or more fills the bar
+        {0, 0.05f, 12.5f, 40, {0.001f, 1, 0.5f, 1}},       // nothing shows as the least bar
+        {-5, 10, -3, 0, {0.001f, 0.005f, 0.001f, 0.05f}},  // a power of 0 counts as 1
+    };
+    for (const Case& c : cases) {
+        engine::Object* o = engine::Object::Create("Gun");
+        Gun* gun = o->AddComponent<Gun>();
+        gun->accuracy = c.accuracy;
+        gun->timeBetweenShots = c.timeBetweenShots;
+        gun->speedImpact = c.weight;
+        gun->power = c.power;
+        const std::array<float, 4> shares = MainMenu_GunStatsBox::Fractions(*gun);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(shares[i], c.shares[i]) << "bar " << i << " of " << c.accuracy;
+        engine::Object::DestroyImmediate(o);
+    }
+}
+
+// The weapon screen, opened by its code (no button leads there): the stat bars show the gun, a part button
+// opens the list of that kind with the soldier's piece marked; a longer list after a shorter one shows
+// every row; equipping moves the counts in memory, and a save and a restart leave counts that match what
+// the soldiers wear.
+TEST_F(LegacyMenuTest, TheWeaponScreenAndThePartListEquipAPartWhoseCountsSurviveARestart) {
+    using Type = EquipmentPiece::EquipmentType;
+    HaveSquad();
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(Tap("Squad_Button"));
+    ASSERT_TRUE(Tap("Button2"));
+    menu->TransitionMenu(8);
+    RunFrames(120);
+    auto* weapon = engine::Object::Find("WeaponMain")->GetComponent<MainMenu_WeaponMain>();
+    ASSERT_TRUE(weapon->curGun);
+    CharacterInfo& soldier = *PlayerValues::teams[0]->teamMembers[1];
+    EXPECT_EQ(Text("RifleName"), LocStrings::strings[soldier.loadout.gunId]);
+    EXPECT_FALSE(Text("RifleName").empty());
+    MainMenu_GunStatsBox& box = *weapon->gunBox;
+    const std::array<float, 4> shares = MainMenu_GunStatsBox::Fractions(*weapon->curGun);
+    EXPECT_NEAR(box.accuracyBar->transform().localScale().x, shares[0] * box.barScaleX, 1);
+    EXPECT_NEAR(box.damageBar->transform().localScale().x, shares[3] * box.dmgScale, 1);
+    EXPECT_TRUE(box.isLiveUpdating);
+    Gun* shown = weapon->curGun.get();
+
+    auto openList = [&](const char* button) {
+        ASSERT_TRUE(Tap(button));
+        RunFrames(30);
+    };
+    auto rowsShown = [] {
+        int n = 0;
+        for (int i = 1; i <= 20; ++i) n += engine::Object::Find("Item_Button" + std::to_string(i)) != nullptr;
+        return n;
+    };
+    ASSERT_NO_FATAL_FAILURE(openList("Button_Triggers"));
+    EXPECT_EQ(menu->curMenuState, State::weaponUpgradeEquip);
+    EXPECT_EQ(Text("PartHeader"), "Triggers");
+    const size_t triggers = Inventory::AllEquipmentPiecesOfType(Type::Trigger).size();
+    const size_t optics = Inventory::AllEquipmentPiecesOfType(Type::SightsOptics).size();
+    ASSERT_LT(triggers, optics);
+    EXPECT_EQ(rowsShown(), int(triggers));
+    ASSERT_TRUE(Tap("Button_Cancel"));
+    EXPECT_EQ(menu->curMenuState, State::weaponEquip);
+    RunFrames(10);
+    EXPECT_EQ(weapon->curGun.get(), shown) << "the same soldier's gun is reused";
+    ASSERT_NO_FATAL_FAILURE(openList("Button_Optics"));
+    EXPECT_EQ(rowsShown(), int(optics)) << "the rows the shorter list switched off show again";
+    auto* list = engine::Object::Find("UpgradeEquip")->GetComponent<MainMenu_UpgradeEquip>();
+    const std::string worn = soldier.getOptics()->equipmentId;
+    EXPECT_EQ(list->curSelected, worn) << "his own piece is marked";
+    EXPECT_EQ(list->buttonElements[size_t(list->lastSelected)]->background->color,
+              engine::Color(0.56f, 0.56f, 0.56f, 1));
+    for (size_t i = 0; i < optics; ++i)
+        EXPECT_EQ(list->buttonElements[i]->itemName->text, LocStrings::strings[list->pieces[i]->equipmentId])
+            << i;
+
+    // The piece in the third row, given to the player once.
+    const std::string chosen = list->pieces[2]->equipmentId;
+    ASSERT_NE(chosen, worn);
+    Inventory::Holding(chosen)->owned += 1;
+    SaveGame::SaveToSettingsStore();
+    auto opticsOf = [](const CharacterInfo& c) {
+        return c.getOptics() ? c.getOptics()->equipmentId : "<none>";
+    };
+    const std::string stored =
+        opticsOf(CharacterInfo(soldier.squadID, soldier.soldierID));  // as a restart reads him
+    const int32_t wornBefore = Inventory::Holding(worn)->equipped,
+                  chosenBefore = Inventory::Holding(chosen)->equipped;
+    ASSERT_TRUE(Tap("Item_Button3"));
+    EXPECT_EQ(list->curSelected, chosen);
+    ASSERT_TRUE(Tap("Button_Equip"));
+    EXPECT_EQ(soldier.getOptics()->equipmentId, chosen);
+    EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore + 1);
+    EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore - 1);
+    ASSERT_TRUE(Tap("Button_Equip"));
+    EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore + 1)
+        << "the piece already in the slot moves no count";
+
+    // The report saves; the soldier's record keeps no gun parts, so after a restart he wears his old piece,
+    // and the counts are those of what he wears.
+    SaveGame::SaveToSettingsStore();
+    SaveGame::ReloadFromSettingsStore();
+    const CharacterInfo& reread = *PlayerValues::teams[0]->teamMembers[1];
+    EXPECT_EQ(opticsOf(reread), stored) << "his stored piece";
+    EXPECT_NE(opticsOf(reread), chosen);
+    EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore) << "the new piece is free again";
+    EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore) << "the old piece counts as worn";
+    SaveGame::SaveToSettingsStore();
+    SaveGame::ReloadFromSettingsStore();
+    EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore) << "a second save after the restart keeps them";
 }
 
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited

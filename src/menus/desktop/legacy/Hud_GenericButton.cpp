@@ -1,22 +1,19 @@
 #include "menus/desktop/legacy/Hud_GenericButton.h"
 
-#include "engine/ui/Button.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/UiMessages.h"
 
-void Hud_GenericButton::Start() {
-    engine::Button* button = gameObject()->GetComponent<engine::Button>();
-    if (!button || hooked_) return;
-    hooked_ = true;
-    // The handlers hold a checked reference: the button may outlive this component.
-    engine::Ref<Hud_GenericButton> self = this;
-    button->onClick.push_back([self](engine::Button&) {
-        if (self) self->ButtonPressed();
-    });
-    button->onPress.push_back([self](engine::Button&) {
-        if (self) self->ButtonDown();
-    });
-    button->onRelease.push_back([self](engine::Button&) {
-        if (self) self->ButtonUp();
-    });
+void Hud_GenericButton::Register() {
+    engine::ComponentRegistry::Register<Hud_GenericButton>("Hud_GenericButton");
+    engine::UiMessages::RegisterClick<Hud_GenericButton>(&Hud_GenericButton::ButtonPressed);
+    engine::UiMessages::RegisterPress<Hud_GenericButton>(&Hud_GenericButton::OnPress);
+}
+
+void Hud_GenericButton::OnPress(bool down) {
+    if (down)
+        ButtonDown();
+    else
+        ButtonUp();
 }
 
 void Hud_GenericButton::Send(const char* operation) {

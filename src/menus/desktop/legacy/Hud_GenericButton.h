@@ -8,7 +8,8 @@ class Label;
 }
 
 // The legacy menu's button: its press, release and click send "ButtonDown", "ButtonUp" and "ButtonPressed"
-// with the button's object name to every component of `sendMessageTo` that has the operation.
+// with the button's object name to every component of `sendMessageTo` that has the operation. It hears the
+// toolkit's notifications by name, so a copied button reports its own name.
 class Hud_GenericButton : public engine::Component {
 public:
     engine::Ref<engine::Object> sendMessageTo;
@@ -18,10 +19,11 @@ public:
     void ButtonDown();
     void ButtonUp();
 
-protected:
-    void Start() override;
+    // The toolkit's press (down and up) and click.
+    void OnPress(bool down);
+
+    static void Register();
 
 private:
     void Send(const char* operation);
-    bool hooked_ = false;
 };

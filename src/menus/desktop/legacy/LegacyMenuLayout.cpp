@@ -18,11 +18,15 @@
 #include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/desktop/legacy/MainMenu_GunStatsBox.h"
 #include "menus/desktop/legacy/MainMenu_LoadStart.h"
 #include "menus/desktop/legacy/MainMenu_MapGroup.h"
+#include "menus/desktop/legacy/MainMenu_MarketplaceButton.h"
 #include "menus/desktop/legacy/MainMenu_SquadGroup.h"
 #include "menus/desktop/legacy/MainMenu_TapToStart.h"
 #include "menus/desktop/legacy/MainMenu_TeamCreate.h"
+#include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
+#include "menus/desktop/legacy/MainMenu_WeaponMain.h"
 #include "menus/touch/UIPanelAlpha.h"
 #include "shell/LocStrings.h"
 #include "shell/ShellSceneKit.h"
@@ -92,6 +96,16 @@ void LegacyMenuLayout::RegisterScreens() {
     engine::ComponentRegistry::Register<MainMenu_3DCamera>("MainMenu_3DCamera");
     engine::ComponentRegistry::Register<ChangeSoldierName>("ChangeSoldierName");
     engine::Messages::Register<ChangeSoldierName>("ButtonPressed", &ChangeSoldierName::ButtonPressed);
+    engine::ComponentRegistry::Register<MainMenu_WeaponMain>("MainMenu_WeaponMain");
+    engine::ComponentRegistry::Register<MainMenu_UpgradeEquip>("MainMenu_UpgradeEquip");
+    engine::ComponentRegistry::Register<MainMenu_GunStatsBox>("MainMenu_GunStatsBox");
+    engine::ComponentRegistry::Register<MainMenu_MarketplaceButton>("MainMenu_MarketplaceButton");
+    engine::Messages::Register<MainMenu_WeaponMain>("ButtonPressed", &MainMenu_WeaponMain::ButtonPressed);
+    engine::Messages::Register<MainMenu_UpgradeEquip>("ButtonPressed", &MainMenu_UpgradeEquip::ButtonPressed);
+    engine::Messages::Register<MainMenu_GunStatsBox>("AllowLiveUpdating",
+                                                     &MainMenu_GunStatsBox::AllowLiveUpdating);
+    engine::Messages::Register<MainMenu_UpgradeEquip>("deactivateButtons",
+                                                      &MainMenu_UpgradeEquip::deactivateButtons);
     engine::Messages::Register<MainMenu_SquadGroup>("ButtonPressed", &MainMenu_SquadGroup::ButtonPressed);
     engine::Messages::Register<MainMenu_TeamCreate>("ButtonPressed", &MainMenu_TeamCreate::ButtonPressed);
     engine::ComponentRegistry::Register<MainMenu_TapToStart>("MainMenu_TapToStart");
@@ -124,8 +138,8 @@ void LegacyMenuLayout::Build() {
     BuildTeamCreate();
     BuildLoad();
     BuildPlain(7, "ItemEquip", "ITEMS");
-    BuildPlain(8, "WeaponMain", "WEAPON");
-    BuildPlain(9, "UpgradeEquip", "GUN PARTS");
+    BuildWeapon();
+    BuildPartList();
     BuildClamps();
     BuildRenameDialog();
     holder->SetActive(true);
@@ -341,6 +355,84 @@ void LegacyMenuLayout::BuildTeamCreate() {
     create->specializationDescription->overflow = engine::Label::Overflow::ResizeHeight;
     create->specializationDescription->width = 500;
     AddButton(o, "TeamMember_Confirm", "CONFIRM", {350, -300, 0}, 220, 70, o);
+}
+
+void LegacyMenuLayout::BuildWeapon() {
+    auto* weapon = AddSubmenu<MainMenu_WeaponMain>(8, "WeaponMain", kSidebarX, false);
+    weapon->mainScript = controller_;
+    Object* o = weapon->gameObject();
+    weapon->rifleName = AddText(o, "RifleName", "", 40, {0, 290, 0}, kInk);
+    Object* box = ShellSceneKit::AddChild(o, "GunStatsBox", {-420, 200, 0});
+    auto* stats = box->AddComponent<MainMenu_GunStatsBox>();
+    const char* captions[] = {"ACCURACY", "RATE OF FIRE", "WEIGHT", "DAMAGE"};
+    const char* names[] = {"AccuracyBar", "RofBar", "WeightBar", "DamageBar"};
+    std::array<Object*, 4> bars{};
+    for (size_t i = 0; i < 4; ++i) {
+        const float y = -60.0f * float(i);
+        AddText(box, std::string(names[i]) + "Caption", captions[i], 22, {0, y, 0}, kDim)->alignment =
+            engine::UiTextAlignment::Left;
+        AddPlate(box, std::string(names[i]) + "Track", 400, 20, {380, y, 0}, kPlate);
+        // The bar's x scale is its length; the sprite under it is one unit long, drawn from its left end.
+        bars[i] = ShellSceneKit::AddChild(box, names[i], {180, y, 0});
+        bars[i]->transform().setLocalScale({400, 1, 1});
+        engine::Sprite* fill = AddPlate(bars[i], "Fill", 1, 20, {}, kAmber);
+        fill->pivot = {0, 0.5f};
+        fill->depth = 3;
+    }
+    stats->accuracyBar = bars[0];
+    stats->rofBar = bars[1];
+    stats->weightBar = bars[2];
+    stats->damageBar = bars[3];
+    weapon->gunBox = stats;
+
+    Object* buttons = ShellSceneKit::AddChild(o, "WeaponButtons");
+    const std::pair<const char*, const char*> parts[] = {{"Button_Stocks", "STOCKS"},
+                                                         {"Button_Triggers", "TRIGGERS"},
+                                                         {"Button_Grips", "GRIPS"},
+                                                         {"Button_Optics", "OPTICS"},
+                                                         {"Button_UpperRails", "UPPER RAILS"},
+                                                         {"Button_RailsBarrels", "RAILS"},
+                                                         {"Button_Magazines", "MAGAZINES"},
+                                                         {"Button_Suppressors", "MUZZLES"},
+                                                         {"Button_SideRails", "SIDE RAILS"},
+                                                         {"Button_GasSystems", "GAS SYSTEMS"}};
+    for (size_t i = 0; i < std::size(parts); ++i)
+        AddButton(buttons, parts[i].first, parts[i].second,
+                  {-360.0f + 240 * float(i % 5), -90.0f - 80 * float(i / 5), 0}, 220, 64, o);
+    AddButton(buttons, "Button_Cancel", "BACK", {360, -300, 0}, 200, 64, o);
+    weapon->hardActivate.push_back(buttons);
+    buttons->SetActive(false);
+}
+
+void LegacyMenuLayout::BuildPartList() {
+    auto* list = AddSubmenu<MainMenu_UpgradeEquip>(9, "UpgradeEquip", kSidebarX, false);
+    list->mainScript = controller_;
+    Object* o = list->gameObject();
+    list->header = AddText(o, "PartHeader", "", 36, {0, 290, 0}, kInk);
+    // The rows are 115 units apart; the list is shown at 0.55 of that, so a long kind fits the screen.
+    Object* rows = ShellSceneKit::AddChild(o, "ItemList", {-120, 200, 0});
+    rows->transform().setLocalScale({0.55f, 0.55f, 1});
+    engine::Sprite* plate = AddPlate(rows, "Item_Button1", 1100, 100, {}, engine::Color::white());
+    plate->depth = 2;
+    Object* row = plate->gameObject();
+    row->AddComponent<engine::Button>();
+    row->AddComponent<Hud_GenericButton>()->sendMessageTo = o;
+    AddPlate(row, "Inset", 1090, 90, {}, kPlate)->depth = 3;
+    AddText(row, MainMenu_MarketplaceButton::kItemName, "", 40, {-250, 0, 0}, kInk);
+    AddPlate(row, MainMenu_MarketplaceButton::kGold, 40, 40, {180, 0, 0}, Hex("#e6c040"))->depth = 4;
+    AddPlate(row, MainMenu_MarketplaceButton::kSilver, 40, 40, {180, 0, 0}, Hex("#c8ccd2"))->depth = 4;
+    AddText(row, MainMenu_MarketplaceButton::kItemPrice, "", 40, {290, 0, 0}, kInk);
+    AddText(row, MainMenu_MarketplaceButton::kNumOwned, "", 40, {460, 0, 0}, kDim);
+    row->AddComponent<MainMenu_MarketplaceButton>();
+    list->button = row;
+    list->hardActivate.push_back(rows);
+    rows->SetActive(false);
+
+    Object* buttons = ShellSceneKit::AddChild(o, "PartButtons");
+    AddButton(buttons, "Button_Equip", "EQUIP", {400, 0, 0}, 200, 64, o);
+    AddButton(buttons, "Button_Cancel", "BACK", {400, -300, 0}, 200, 64, o);
+    list->hardActivate.push_back(buttons);
+    buttons->SetActive(false);
 }
 
 void LegacyMenuLayout::BuildRenameDialog() {

@@ -53,6 +53,8 @@ private:
     void BuildSoldierPage();
     void BuildTeamCreate();
     void BuildRenameDialog();
+    void BuildWeapon();
+    void BuildPartList();
     void BuildPlain(int code, const std::string& name, const std::string& caption);
 
     engine::Object* ui_ = nullptr;

@@ -103,7 +103,7 @@ void LegacyMenuScene::Register() {
     engine::ComponentRegistry::Register<MainMenu_Splash>("MainMenu_Splash");
     engine::ComponentRegistry::Register<MainMenu_Controller>("MainMenu_Controller");
     engine::ComponentRegistry::Register<CampaignProgression>("CampaignProgression");
-    engine::ComponentRegistry::Register<Hud_GenericButton>("Hud_GenericButton");
+    Hud_GenericButton::Register();
     engine::ComponentRegistry::Register<Hud_GenericCheckbox>("Hud_GenericCheckbox");
     engine::Messages::Register<MainMenu_Controller>("ButtonPressed", &MainMenu_Controller::ButtonPressed);
     engine::Messages::Register<MainMenu_MapGroup>("ButtonPressed", &MainMenu_MapGroup::ButtonPressed);
