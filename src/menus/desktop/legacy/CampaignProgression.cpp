@@ -1,8 +1,10 @@
 #include "menus/desktop/legacy/CampaignProgression.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
@@ -31,13 +33,17 @@ void CampaignProgression::ResetStatics() {
 
 std::optional<CampaignProgression::Clock::time_point> CampaignProgression::ParseTime(
     const std::string& text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 ||
-        size_t(used) != text.size())
+    static constexpr std::string_view kForm = "0000-00-00 00:00:00";
+    if (text.size() != kForm.size()) return std::nullopt;
+    for (size_t i = 0; i < kForm.size(); ++i)
+        if (kForm[i] == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != kForm[i])
+            return std::nullopt;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) != 6)
         return std::nullopt;
     using namespace std::chrono;
     const year_month_day date{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
-    if (!date.ok() || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) return std::nullopt;
+    if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
     return sys_days{date} + hours{h} + minutes{mi} + seconds{s};
 }
 
