@@ -86,6 +86,10 @@ public:
         RunFrames(2);
         return found;
     }
+    static bool Shown(const std::string& name) {
+        engine::Object* o = engine::Object::FindIncludingInactive(name);
+        return o && o->activeInHierarchy();
+    }
     static std::string Text(const std::string& name) {
         engine::Object* o = engine::Object::Find(name);
         engine::Label* label = o ? o->GetComponent<engine::Label>() : nullptr;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "LegacyMenuFixture.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/RurozSaveDataMissions.h"
@@ -25,6 +27,8 @@
 #include "menus/desktop/legacy/MainMenu_TeamCreate.h"
 #include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
 #include "menus/desktop/legacy/MainMenu_WeaponMain.h"
+#include "menus/desktop/legacy/RoomSelect.h"
+#include "menus/desktop/legacy/RoomSelectMap.h"
 #include "menus/touch/missions/MissionLaunch.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
@@ -196,6 +200,17 @@ TEST_F(LegacyMenuTest, EveryRoomOfTheContentNamesACatalogueMissionsLevel) {
             EXPECT_TRUE(BattleScene::CatalogueMission(room.levelToLoad, category))
                 << mission.missionName << " / " << room.roomName << ": " << room.levelToLoad;
         }
+    // The room select's rooms as well.
+    std::optional<nlohmann::json> doc = engine::Resources::LoadJson(LegacyMenuScene::kRoomSelectContent);
+    ASSERT_TRUE(doc && (*doc)["areas"].is_array());
+    size_t rooms = 0;
+    for (const auto& area : (*doc)["areas"])
+        for (const auto& room : area["rooms"]) {
+            std::string category;
+            ++rooms;
+            EXPECT_TRUE(BattleScene::CatalogueMission(room.value("sceneId", ""), category)) << room.dump();
+        }
+    EXPECT_GT(rooms, 8u);
 }
 
 // Deploying names the room's mission, whatever the record named before, spends 4 fuel (below zero too)
@@ -534,6 +549,85 @@ TEST_F(LegacyMenuTest, TheWeaponScreenAndThePartListEquipAPartWhoseCountsSurvive
     SaveGame::SaveToSettingsStore();
     SaveGame::ReloadFromSettingsStore();
     EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore) << "a second save after the restart keeps them";
+}
+
+// The room select, shown by its object (no button leads there): with the start values rooms 0 to 7 of
+// area 0 are open and room 8 locked, area 1 is locked; stars clamp to 1..4; swipes during a slide are
+// dropped; its deploy button deploys as the map does.
+TEST_F(LegacyMenuTest, TheRoomSelectOpensTheFirstAreasRoomsAndDeploysAsTheMapDoes) {
+    HaveSquad();
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    auto* screen = engine::Object::FindIncludingInactive("RoomSelect")->GetComponent<RoomSelect>();
+    screen->gameObject()->SetActive(true);
+    screen->Init();
+    EXPECT_FALSE(screen->canSwitchAreas) << "it slides in";
+    RunFrames(30);
+    ASSERT_TRUE(screen->canSwitchAreas);
+    EXPECT_EQ(Text("RoomSquadName"), "Alpha Team");
+    RoomSelectMap* area0 = screen->ShownMap();
+    ASSERT_TRUE(area0);
+    ASSERT_EQ(area0->rooms.size(), 9u);
+    for (size_t i = 0; i < area0->rooms.size(); ++i) {
+        EXPECT_EQ(area0->rooms[i].isLocked, i == 8) << "room " << i;
+        EXPECT_EQ(area0->rooms[i].lockIcon->gameObject()->activeSelf(), i == 8) << "room " << i;
+        EXPECT_EQ(area0->rooms[i].greyoutBoxes[0]->gameObject()->name(), "fart," + std::to_string(i));
+    }
+    auto starsOn = [&] {
+        int n = 0;
+        for (const auto& star : screen->difficultyStars) n += star->enabled();
+        return n;
+    };
+    EXPECT_EQ(Text("LevelName"),
+              LocStrings::strings[area0->upperDescriptionId] + "\n" + area0->rooms[0].nameEditor);
+    EXPECT_EQ(Text("Reward"), "REWARD\n$" + std::to_string(area0->rooms[0].reward));
+    ASSERT_TRUE(Tap("fart,8"));
+    EXPECT_EQ(area0->selectedRoom, 8);
+    EXPECT_FALSE(Shown("DeployButton")) << "a locked room shows no deploy button";
+    area0->ButtonPressed("fart");
+    EXPECT_EQ(area0->selectedRoom, 8) << "an id without a comma selects nothing";
+    area0->ButtonPressed("fart,3");
+    EXPECT_EQ(area0->selectedRoom, 3);
+    EXPECT_TRUE(Shown("DeployButton"));
+    EXPECT_EQ(area0->rooms[3].starIcon->color, engine::Color(1, 0.8125f, 0, 1));
+    EXPECT_EQ(area0->rooms[0].starIcon->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    area0->rooms[0].difficulty = 0;
+    area0->rooms[1].difficulty = 6;
+    area0->Init(screen, 0);
+    EXPECT_EQ(starsOn(), 1) << "difficulty 0 shows one star";
+    area0->SelectRoom(1);
+    EXPECT_EQ(starsOn(), 4) << "difficulty 6 shows four";
+
+    // To the locked area and back: a second swipe during the slide is dropped.
+    screen->Swiped(3);
+    screen->Swiped(3);
+    screen->Swiped(2);
+    for (int i = 0; i < 60 && !screen->canSwitchAreas; ++i) RunFrames(1);
+    ASSERT_EQ(screen->currentMap, 1);
+    RoomSelectMap* area1 = screen->ShownMap();
+    EXPECT_TRUE(area1->levelLocked->activeSelf());
+    EXPECT_EQ(Text("LevelDesc"), LocStrings::strings["lockedAreaMessage"]);
+    EXPECT_EQ(starsOn(), 0);
+    EXPECT_FALSE(Shown("DeployButton"));
+    screen->Swiped(3);
+    EXPECT_EQ(screen->currentMap, 1) << "no area past the last";
+    screen->Swiped(7);
+    screen->Swiped(2);
+    for (int i = 0; i < 60 && !screen->canSwitchAreas; ++i) RunFrames(1);
+    ASSERT_EQ(screen->currentMap, 0);
+    EXPECT_EQ(area0->selectedRoom, 0);
+
+    area0->ButtonPressed("fart,2");
+    const int32_t fuel = CampaignProgression::fuel;
+    ASSERT_TRUE(Tap("DeployButton"));
+    EXPECT_EQ(CampaignProgression::fuel, fuel - 4);
+    EXPECT_EQ(menu->curMenuState, State::load);
+    EXPECT_EQ(LoadScreen::levelToLoad, area0->rooms[2].sceneId);
+    EXPECT_EQ(screen->CurrentRoomSceneName(), area0->rooms[2].sceneId);
+    EXPECT_EQ(GameManager::difficulty, area0->rooms[2].difficulty);
+    std::string category;
+    ASSERT_TRUE(BattleScene::CatalogueMission(area0->rooms[2].sceneId, category));
+    EXPECT_EQ(PlayerValues::currentMissionLocation, category);
 }
 
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited

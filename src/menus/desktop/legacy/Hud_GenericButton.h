@@ -24,6 +24,9 @@ public:
 
     static void Register();
 
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+
 private:
     void Send(const char* operation);
 };

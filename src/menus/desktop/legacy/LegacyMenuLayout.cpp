@@ -1,8 +1,13 @@
 #include "menus/desktop/legacy/LegacyMenuLayout.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/data/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
@@ -27,6 +32,8 @@
 #include "menus/desktop/legacy/MainMenu_TeamCreate.h"
 #include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
 #include "menus/desktop/legacy/MainMenu_WeaponMain.h"
+#include "menus/desktop/legacy/RoomSelect.h"
+#include "menus/desktop/legacy/RoomSelectMap.h"
 #include "menus/touch/UIPanelAlpha.h"
 #include "shell/LocStrings.h"
 #include "shell/ShellSceneKit.h"
@@ -96,6 +103,10 @@ void LegacyMenuLayout::RegisterScreens() {
     engine::ComponentRegistry::Register<MainMenu_3DCamera>("MainMenu_3DCamera");
     engine::ComponentRegistry::Register<ChangeSoldierName>("ChangeSoldierName");
     engine::Messages::Register<ChangeSoldierName>("ButtonPressed", &ChangeSoldierName::ButtonPressed);
+    engine::ComponentRegistry::Register<RoomSelect>("RoomSelect");
+    engine::ComponentRegistry::Register<RoomSelectMap>("RoomSelectMap");
+    engine::Messages::Register<RoomSelect>("ButtonPressed", &RoomSelect::ButtonPressed);
+    engine::Messages::Register<RoomSelectMap>("ButtonPressed", &RoomSelectMap::ButtonPressed);
     engine::ComponentRegistry::Register<MainMenu_WeaponMain>("MainMenu_WeaponMain");
     engine::ComponentRegistry::Register<MainMenu_UpgradeEquip>("MainMenu_UpgradeEquip");
     engine::ComponentRegistry::Register<MainMenu_GunStatsBox>("MainMenu_GunStatsBox");
@@ -142,6 +153,7 @@ void LegacyMenuLayout::Build() {
     BuildPartList();
     BuildClamps();
     BuildRenameDialog();
+    BuildRoomSelect();
     holder->SetActive(true);
 }
 
@@ -433,6 +445,83 @@ void LegacyMenuLayout::BuildPartList() {
     AddButton(buttons, "Button_Cancel", "BACK", {400, -300, 0}, 200, 64, o);
     list->hardActivate.push_back(buttons);
     buttons->SetActive(false);
+}
+
+namespace {
+// An area's overhead map as a template: a board, one tap box per room with its star and lock in a marker
+// group, and the locked message.
+void BuildOverheadMap(Object& root, const nlohmann::json& area) {
+    auto* map = root.AddComponent<RoomSelectMap>();
+    map->upperDescriptionId = area.value("upperDescriptionId", "");
+    LegacyMenuLayout::AddPlate(&root, "Board", 560, 420, {}, Hex("#1f2c38"))->depth = 1;
+    const nlohmann::json rooms = area.value("rooms", nlohmann::json::array());
+    for (size_t i = 0; i < rooms.size() && rooms.is_array(); ++i) {
+        const nlohmann::json& r = rooms[i];
+        if (!r.is_object()) continue;
+        RoomSelectMap::SelectionRoom room;
+        room.nameEditor = r.value("nameEditor", room.nameEditor);
+        room.difficulty = r.value("difficulty", 0);
+        room.reward = r.value("reward", room.reward);
+        room.descriptionId = r.value("descriptionId", "");
+        room.sceneId = r.value("sceneId", room.sceneId);
+        const Vector3 at{-190 + 190 * float(i % 3), 130 - 130 * float(i / 3), 0};
+        engine::Sprite* box =
+            LegacyMenuLayout::AddPlate(&root, "Room" + std::to_string(i), 170, 110, at, kPlate);
+        box->depth = 2;
+        box->gameObject()->AddComponent<engine::Button>();
+        box->gameObject()->AddComponent<Hud_GenericButton>()->sendMessageTo = &root;
+        LegacyMenuLayout::AddText(box->gameObject(), "Name", room.nameEditor, 18, {0, -30, 0}, kInk);
+        Object* markers =
+            ShellSceneKit::AddChild(&root, "Markers" + std::to_string(i), at + Vector3{0, 15, 0});
+        room.starIcon = LegacyMenuLayout::AddPlate(markers, "Star", 26, 26, {}, kAmber);
+        room.lockIcon = LegacyMenuLayout::AddPlate(markers, "Lock", 26, 26, {}, kDim);
+        room.starIcon->depth = room.lockIcon->depth = 4;
+        room.greyoutBoxes.push_back(box);
+        map->rooms.push_back(room);
+    }
+    Object* locked = ShellSceneKit::AddChild(&root, "LevelLocked");
+    LegacyMenuLayout::AddPlate(locked, "LockedPlate", 560, 420, {}, Hex("#0b1016"))->depth = 6;
+    LegacyMenuLayout::AddText(locked, "LockedText", "LOCKED", 48, {}, kDim)->depth = 7;
+    map->levelLocked = locked;
+    locked->SetActive(false);
+}
+}  // namespace
+
+void LegacyMenuLayout::BuildRoomSelect() {
+    // Shown by whoever offers it (RoomSelect::Init), over the menu.
+    Object* o = ShellSceneKit::AddChild(ui_, "RoomSelect", {kContentX, 0, 0});
+    o->AddComponent<engine::Panel>()->depth = 35;
+    auto* screen = o->AddComponent<RoomSelect>();
+    screen->mainScript = controller_;
+    Object* root = ShellSceneKit::AddChild(o, "RoomSelectRoot");
+    AddPlate(root, "RoomSelectPlate", 1180, 700, {}, kPanel);
+    screen->roomSelectRoot = root;
+    screen->mapParent = ShellSceneKit::AddChild(root, "MapParent", {-250, 20, 0});
+    screen->squadName = AddText(root, "RoomSquadName", "", 28, {-250, 290, 0}, kAmber);
+    screen->levelNameText = AddText(root, "LevelName", "", 30, {330, 220, 0}, kInk);
+    screen->levelDescText = AddText(root, "LevelDesc", "", 22, {330, 60, 0}, kDim);
+    screen->levelDescText->overflow = engine::Label::Overflow::ResizeHeight;
+    screen->levelDescText->width = 400;
+    screen->rewardText = AddText(root, "Reward", "", 28, {330, -90, 0}, kInk);
+    for (size_t i = 0; i < screen->difficultyStars.size(); ++i)
+        screen->difficultyStars[i] = AddPlate(root, "DifficultyStar" + std::to_string(i + 1), 30, 30,
+                                              {240 + 60 * float(i), 140, 0}, kAmber);
+    screen->deployButton =
+        AddButton(root, "DeployButton", "DEPLOY", {330, -250, 0}, 220, 70, o)->gameObject();
+
+    std::optional<nlohmann::json> doc = engine::Resources::LoadJson(LegacyMenuScene::kRoomSelectContent);
+    const nlohmann::json areas =
+        doc && doc->is_object() ? doc->value("areas", nlohmann::json::array()) : nlohmann::json();
+    if (!areas.is_array())
+        engine::Log::Error(std::string("room select: no areas in ") + LegacyMenuScene::kRoomSelectContent);
+    for (const nlohmann::json& area : areas.is_array() ? areas : nlohmann::json::array()) {
+        if (!area.is_object() || !area.value("mapName", nlohmann::json()).is_string()) continue;
+        const std::string name = area["mapName"].get<std::string>();
+        screen->mapNames.push_back(name);
+        engine::Templates::Register(RoomSelect::kTemplatePrefix + name,
+                                    [area](Object& mapRoot) { BuildOverheadMap(mapRoot, area); });
+    }
+    o->SetActive(false);
 }
 
 void LegacyMenuLayout::BuildRenameDialog() {

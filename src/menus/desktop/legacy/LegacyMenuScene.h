@@ -11,6 +11,7 @@ public:
     static constexpr const char* kSplashScene = "MainMenuVornSplash";
     static constexpr const char* kMenuScene = "MainMenuVorn";
     static constexpr const char* kMapContent = "Legacy/MapMissions";
+    static constexpr const char* kRoomSelectContent = "Legacy/RoomSelect";
 
     // Registers both scenes and the menu's component types and button operations.
     static void Register();

@@ -134,13 +134,17 @@ void MainMenu_MapGroup::Deploy() {
                              " has no difficulty 0 to 4; it plays as very easy");
         difficulty = 1;
     }
+    DeployLevel(room->levelToLoad, difficulty, mainScript.get());
+}
+
+void MainMenu_MapGroup::DeployLevel(const std::string& level, int32_t difficulty,
+                                    MainMenu_Controller* controller) {
     // The mission record names what is played, so the battle's result never lands on an earlier one.
     std::string category;
-    if (RurozListDataMission* mission = BattleScene::CatalogueMission(room->levelToLoad, category)) {
+    if (RurozListDataMission* mission = BattleScene::CatalogueMission(level, category)) {
         MissionLaunch::Enter(*mission, difficulty, false);
     } else {
-        engine::Log::Warning("legacy map: level " + room->levelToLoad +
-                             " is no catalogue mission; nothing is credited");
+        engine::Log::Warning("legacy map: level " + level + " is no catalogue mission; nothing is credited");
         GameManager::useUav = false;
         GameManager::difficulty = difficulty;
         GameManager::currGameMode = int(GameManager::GameMode::TerroristHunt);
@@ -155,6 +159,6 @@ void MainMenu_MapGroup::Deploy() {
         PlayerValues::currentMissionName.clear();
     }
     CampaignProgression::UseFuel(kFuelPerDeploy);
-    LoadScreen::levelToLoad = room->levelToLoad;
-    if (MainMenu_Controller* controller = mainScript.get()) controller->StartLoad();
+    LoadScreen::levelToLoad = level;
+    if (controller) controller->StartLoad();
 }

@@ -49,6 +49,10 @@ public:
     void ChoiceSelected(int32_t number);
     void additionalInit() override;
 
+    // A deployment of `level` at `difficulty` (1 to 5): records the catalogue mission it plays (or clears
+    // the record when none), spends the fuel, names the level and opens the controller's load screen.
+    static void DeployLevel(const std::string& level, int32_t difficulty, MainMenu_Controller* controller);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
