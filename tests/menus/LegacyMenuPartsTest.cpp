@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "engine/time/Time.h"
+#include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/Hud_SpriteFade.h"
+#include "menus/desktop/legacy/MenuBackgroundScroll.h"
+#include "menus/desktop/legacy/MenuController.h"
 #include "menus/desktop/legacy/MenuOptions.h"
 #include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
@@ -106,6 +111,30 @@ TEST_F(LegacyMenuPartsTest, StoredFuelAndHealTimesThatAreNoDateCountAsNow) {
     CampaignProgression::fuel = INT32_MIN + 1;
     CampaignProgression::UseFuel(4);
     EXPECT_EQ(CampaignProgression::fuel, INT32_MIN) << "no wrap";
+}
+
+TEST_F(LegacyMenuPartsTest, ALogoFadesInAndABackgroundStepsBackPastItsLimit) {
+    engine::Object* logo = engine::Object::Create("Logo");
+    auto* sprite = logo->AddComponent<engine::Sprite>();
+    sprite->setAlpha(0);
+    auto* fade = logo->AddComponent<Hud_SpriteFade>();
+    engine::Object::Create("Menu")->AddComponent<MenuController>()->logoFade = fade;
+    RunFrames(61);
+    EXPECT_NEAR(sprite->alpha(), 0.5f, 0.02f) << "half a unit a second";
+    RunFrames(70);
+    EXPECT_GT(sprite->alpha(), 1.0f);
+    EXPECT_FALSE(fade->active) << "it stops once past 1";
+    const float ended = sprite->alpha();
+    RunFrames(5);
+    EXPECT_EQ(sprite->alpha(), ended);
+
+    engine::Object* back = engine::Object::Create("Background");
+    back->transform().setLocalScale({4329.5f, 100, 1});
+    back->AddComponent<MenuBackgroundScroll>();
+    RunFrames(1);
+    const float dt = engine::Time::deltaTime();
+    EXPECT_NEAR(back->transform().localScale().x, 4329.5f + 80 * dt - 330 * 0.77777f, 0.01f);
+    EXPECT_NEAR(back->transform().localScale().y, 100 + 60 * dt - 247.5f * 0.77777f, 0.01f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "menus/desktop/legacy/ChangeSoldierName.h"
 #include "menus/desktop/legacy/Hud_GenericButton.h"
 #include "menus/desktop/legacy/Hud_GenericCheckbox.h"
+#include "menus/desktop/legacy/Hud_SpriteFade.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
@@ -32,6 +33,8 @@
 #include "menus/desktop/legacy/MainMenu_TeamCreate.h"
 #include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
 #include "menus/desktop/legacy/MainMenu_WeaponMain.h"
+#include "menus/desktop/legacy/MenuBackgroundScroll.h"
+#include "menus/desktop/legacy/MenuController.h"
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
 #include "menus/touch/UIPanelAlpha.h"
@@ -103,6 +106,9 @@ void LegacyMenuLayout::RegisterScreens() {
     engine::ComponentRegistry::Register<MainMenu_3DCamera>("MainMenu_3DCamera");
     engine::ComponentRegistry::Register<ChangeSoldierName>("ChangeSoldierName");
     engine::Messages::Register<ChangeSoldierName>("ButtonPressed", &ChangeSoldierName::ButtonPressed);
+    engine::ComponentRegistry::Register<Hud_SpriteFade>("Hud_SpriteFade");
+    engine::ComponentRegistry::Register<MenuController>("MenuController");
+    engine::ComponentRegistry::Register<MenuBackgroundScroll>("MenuBackgroundScroll");
     engine::ComponentRegistry::Register<RoomSelect>("RoomSelect");
     engine::ComponentRegistry::Register<RoomSelectMap>("RoomSelectMap");
     engine::Messages::Register<RoomSelect>("ButtonPressed", &RoomSelect::ButtonPressed);
@@ -210,8 +216,18 @@ void LegacyMenuLayout::BuildTapToStart() {
     tap->mainScript = controller_;
     Object* o = tap->gameObject();
     o->transform().setLocalPosition({0, 0, 0});
+    // A faint backdrop that slowly grows behind the title.
+    Object* backdrop = ShellSceneKit::AddChild(o, "TapBackground");
+    backdrop->transform().setLocalScale({1400, 760, 1});
+    AddPlate(backdrop, "TapBackgroundPlate", 1, 1, {}, Hex("#16202b"))->depth = 0;
+    backdrop->AddComponent<MenuBackgroundScroll>();
     AddText(o, "Title", "STACKUP", 150, {0, 90, 0}, kInk)->font = "DejaVuSans-Bold";
     AddText(o, "Subtitle", "FIELD COMMAND", 40, {0, -10, 0}, kAmber);
+    // The logo's stripe fades in when the screen starts.
+    engine::Sprite* stripe = AddPlate(o, "LogoStripe", 760, 8, {0, 30, 0}, kAmber);
+    stripe->depth = 4;
+    stripe->setAlpha(0);
+    o->AddComponent<MenuController>()->logoFade = stripe->gameObject()->AddComponent<Hud_SpriteFade>();
     // The whole screen is the button: a tap goes to the mission map.
     engine::Button* start =
         AddButton(o, "Mission_Button", "TAP TO START", {0, -190, 0}, 1400, 760, controller_->gameObject());
