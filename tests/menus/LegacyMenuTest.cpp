@@ -15,7 +15,9 @@
 #include "engine/input/TouchKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Sprite.h"
+#include "menus/desktop/legacy/Back.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/ChangeSoldierName.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
@@ -617,6 +619,12 @@ TEST_F(LegacyMenuTest, TheRoomSelectOpensTheFirstAreasRoomsAndDeploysAsTheMapDoe
     ASSERT_EQ(screen->currentMap, 0);
     EXPECT_EQ(area0->selectedRoom, 0);
 
+    // Its "Back to Menu" button sits at the screen's top left corner.
+    const auto back = UiDriver::WidgetCenter(Back::kButtonName);
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->x, 75, 1);
+    EXPECT_NEAR(back->y, engine::Screen::height() - 27.5f, 1);
+
     area0->ButtonPressed("fart,2");
     const int32_t fuel = CampaignProgression::fuel;
     ASSERT_TRUE(Tap("DeployButton"));
@@ -628,6 +636,19 @@ TEST_F(LegacyMenuTest, TheRoomSelectOpensTheFirstAreasRoomsAndDeploysAsTheMapDoe
     std::string category;
     ASSERT_TRUE(BattleScene::CatalogueMission(area0->rooms[2].sceneId, category));
     EXPECT_EQ(PlayerValues::currentMissionLocation, category);
+}
+
+TEST_F(LegacyMenuTest, BackLeavesForThisRunsMenuThroughTheLoadingScene) {
+    HaveSquad();
+    ASSERT_TRUE(OpenMenu());
+    auto* screen = engine::Object::FindIncludingInactive("RoomSelect")->GetComponent<RoomSelect>();
+    screen->gameObject()->SetActive(true);
+    screen->Init();
+    RunFrames(30);
+    ASSERT_TRUE(Tap(Back::kButtonName));
+    EXPECT_EQ(LoadScreen::levelToLoad, LegacyMenuScene::kMenuScene);
+    ASSERT_TRUE(RunUntilScene(ShellScenes::kLoading, 5));
+    ASSERT_TRUE(RunUntilScene(LegacyMenuScene::kMenuScene, 300));
 }
 
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited

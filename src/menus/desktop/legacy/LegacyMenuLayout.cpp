@@ -16,6 +16,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "menus/desktop/legacy/Back.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/ChangeSoldierName.h"
 #include "menus/desktop/legacy/Hud_GenericButton.h"
@@ -107,6 +108,7 @@ void LegacyMenuLayout::RegisterScreens() {
     engine::ComponentRegistry::Register<ChangeSoldierName>("ChangeSoldierName");
     engine::Messages::Register<ChangeSoldierName>("ButtonPressed", &ChangeSoldierName::ButtonPressed);
     engine::ComponentRegistry::Register<Hud_SpriteFade>("Hud_SpriteFade");
+    engine::ComponentRegistry::Register<Back>("Back");
     engine::ComponentRegistry::Register<MenuController>("MenuController");
     engine::ComponentRegistry::Register<MenuBackgroundScroll>("MenuBackgroundScroll");
     engine::ComponentRegistry::Register<RoomSelect>("RoomSelect");
@@ -524,6 +526,7 @@ void LegacyMenuLayout::BuildRoomSelect() {
                                               {240 + 60 * float(i), 140, 0}, kAmber);
     screen->deployButton =
         AddButton(root, "DeployButton", "DEPLOY", {330, -250, 0}, 220, 70, o)->gameObject();
+    o->AddComponent<Back>();
 
     std::optional<nlohmann::json> doc = engine::Resources::LoadJson(LegacyMenuScene::kRoomSelectContent);
     const nlohmann::json areas =
