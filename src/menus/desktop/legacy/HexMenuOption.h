@@ -17,5 +17,4 @@ public:
     // False when this option or any option below it is blocked. Each option is looked at once, so a table
     // whose children lead back to an ancestor is answered too.
     bool IsAvailable() const;
-    bool HasChildren() const { return !children.empty(); }
 };

@@ -134,9 +134,10 @@ std::string RoomSelect::CurrentRoomSceneName() const {
 void RoomSelect::ButtonPressed(const std::string& id) {
     if (id != "DeployButton") return;
     const RoomSelectMap* map = ShownMap();
-    if (!map || map->selectedRoom < 0 || size_t(map->selectedRoom) >= map->rooms.size()) return;
+    const std::string level = CurrentRoomSceneName();
+    if (!map || level.empty()) return;
     const RoomSelectMap::SelectionRoom& room = map->rooms[size_t(map->selectedRoom)];
     // A locked room or area shows no deploy button; its id is refused all the same.
-    if (room.isLocked || CampaignProgression::lastAreaUnlocked < currentMap || room.sceneId.empty()) return;
-    MainMenu_MapGroup::DeployLevel(room.sceneId, room.difficulty, mainScript.get());
+    if (room.isLocked || CampaignProgression::lastAreaUnlocked < currentMap) return;
+    MainMenu_MapGroup::DeployLevel(level, room.difficulty, mainScript.get());
 }
