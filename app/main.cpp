@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
 #include "menus/desktop/PCMainMenuScene.h"
+#include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
@@ -26,10 +27,9 @@
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
+#include "shell/FrontEnd.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
-#include "shell/FrontEnd.h"
-#include "shell/LoadScreen.h"
 #include "shell/ShellServices.h"
 
 #ifdef STACKUP_WINDOWED
@@ -104,8 +104,9 @@ int main(int argc, char** argv) {
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
     RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
     PCMainMenuScene::Register();    // the desktop front-end "PCMainMenu" (--front-end desktop)
-    if (!engine::SceneManager::Exists(LoadScreen::menuLevel)) {
-        std::fprintf(stderr, "stackup: the menu scene %s is not part of this build\n", LoadScreen::menuLevel.c_str());
+    LegacyMenuScene::Register();    // the legacy touch menu "MainMenuVorn" and its splash
+    if (!FrontEnd::CheckScenes(error)) {
+        std::fprintf(stderr, "stackup: %s\n", error.c_str());
         return 2;
     }
 

@@ -19,6 +19,12 @@ std::string MissionLaunch::CategoryOf(const RurozListDataMission& mission) {
 
 void MissionLaunch::Launch(const RurozListDataMission* mission, int difficulty, std::optional<bool> useUav,
                            const std::string& level) {
+    Enter(mission, difficulty, useUav);
+    LoadScreen::levelToLoad = level;
+    engine::SceneManager::LoadScene(ShellScenes::kLoading);
+}
+
+void MissionLaunch::Enter(const RurozListDataMission* mission, int difficulty, std::optional<bool> useUav) {
     difficulty = std::clamp(difficulty, 1, 5);
     if (useUav) GameManager::useUav = *useUav;
     GameManager::difficulty = difficulty;
@@ -35,6 +41,4 @@ void MissionLaunch::Launch(const RurozListDataMission* mission, int difficulty, 
         PlayerValues::currentMissionLocation = category;
         PlayerValues::currentMissionName = name;
     }
-    LoadScreen::levelToLoad = level;
-    engine::SceneManager::LoadScene(ShellScenes::kLoading);
 }

@@ -13,6 +13,8 @@ public:
     // flushed) and the player values' current mission follow it.
     static void Launch(const RurozListDataMission* mission, int difficulty, std::optional<bool> useUav,
                        const std::string& level);
+    // All of the launch but the level and its loading, for a menu that loads it later itself.
+    static void Enter(const RurozListDataMission* mission, int difficulty, std::optional<bool> useUav);
     // The mission's group: the name of its parent object; empty without one.
     static std::string CategoryOf(const RurozListDataMission& mission);
 };

@@ -59,19 +59,6 @@ bool ParseNumber(const std::string& text, int32_t least, int32_t most, int32_t& 
     return true;
 }
 
-// The catalogue mission played in `level`, with its category (the name of its group), or none.
-RurozListDataMission* CatalogueMission(const std::string& level, std::string& category) {
-    engine::Object* data = RurozData::Instance()->dataRoot.get();
-    if (!data) return nullptr;
-    for (RurozListDataMission* mission : data->GetComponentsInChildren<RurozListDataMission>(true)) {
-        if (mission->levelID != level) continue;
-        engine::Object* group = mission->gameObject()->parent();
-        category = group ? group->name() : "";
-        return mission;
-    }
-    return nullptr;
-}
-
 // Makes the mission the one being played, as the menu's launch does, and says how it stands.
 int32_t EnterMission(RurozListDataMission& mission, const std::string& category, int32_t difficulty,
                      RurozSaveDataMissions* progression) {
@@ -188,6 +175,18 @@ std::vector<std::string> LevelNames() {
 }
 
 }  // namespace
+
+RurozListDataMission* CatalogueMission(const std::string& level, std::string& category) {
+    engine::Object* data = RurozData::Instance()->dataRoot.get();
+    if (!data) return nullptr;
+    for (RurozListDataMission* mission : data->GetComponentsInChildren<RurozListDataMission>(true)) {
+        if (mission->levelID != level) continue;
+        engine::Object* group = mission->gameObject()->parent();
+        category = group ? group->name() : "";
+        return mission;
+    }
+    return nullptr;
+}
 
 bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& error) {
     std::vector<std::string> rest;

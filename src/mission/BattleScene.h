@@ -6,6 +6,8 @@
 
 // The battle opened straight from the command line (tests and tools too): a level by name with its
 // difficulty and an orders file, without the menus.
+class RurozListDataMission;
+
 namespace BattleScene {
 
 inline constexpr const char* kSceneName = "Battle";
@@ -26,6 +28,9 @@ struct Options {
 // --turns N) out of `args`, leaving the rest; false with a message for a bad value. `out.level` stays empty
 // without --level; orders without a level are played in the battles the menus launch.
 bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& error);
+
+// The catalogue mission played in `level`, with its category (the name of its group), or none.
+RurozListDataMission* CatalogueMission(const std::string& level, std::string& category);
 
 // Registers the battle scene, which builds the level of the options given to Open. A level that a mission
 // of the catalogue plays in is that mission: its results go into the campaign records as the menu's launch

@@ -2,19 +2,20 @@
 #include <string>
 #include <vector>
 
-// Which menu the game enters: the touch menus (the default), the desktop pages or the legacy menu. It is
-// chosen on the command line for the run and never stored; the choice names the menu scene that every
-// road back to the menu loads (LoadScreen::menuLevel).
-class FrontEnd {
-public:
-    static constexpr const char* kTouchScene = "RurozUI";
-    static constexpr const char* kDesktopScene = "PCMainMenu";
-    static constexpr const char* kLegacyScene = "MainMenuVorn";
+// The menu front-end a run enters, chosen on the command line only (never stored): the touch menus
+// (default), the desktop pages or the legacy touch menu. It decides the menu scene every return leads to
+// (LoadScreen::menuLevel) and the scene the first pass of the loading scene opens (firstMenuLevel).
+namespace FrontEnd {
 
-    // Takes "--front-end touch|desktop|legacy" out of `args` and sets the menu scene. Without the option
-    // nothing changes. False, with the reason in `error`, for a missing or unknown value.
-    static bool ExtractOption(std::vector<std::string>& args, std::string& error);
-    // The menu scene of a value; empty for an unknown value.
-    static std::string SceneFor(const std::string& value);
-    static const char* Usage();
-};
+enum class Kind { Touch, Desktop, Legacy };
+
+// Takes "--front-end touch|desktop|legacy" out of `args` and applies it; false with a message for a bad
+// or missing value. Without the option the touch menus stay.
+bool ExtractOption(std::vector<std::string>& args, std::string& error);
+void Apply(Kind kind);
+// False with a message when the chosen front-end's scenes are not registered.
+bool CheckScenes(std::string& error);
+// The option's line for the command line's help.
+const char* Usage();
+
+}  // namespace FrontEnd

@@ -14,7 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
-#include "menus/desktop/MainMenu_Controller.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
 
@@ -75,6 +75,7 @@ void LoadScreen::ResetStatics() {
     levelToLoad = "StartScene";
     missionLocation.clear();
     menuLevel = "RurozUI";
+    firstMenuLevel = "RurozUI";
 }
 
 void LoadScreen::Start() {
@@ -90,7 +91,7 @@ engine::Coroutine LoadScreen::Enter() {
 
     if (!firstLoaded) {
         firstLoaded = true;
-        levelToLoad = menuLevel;
+        levelToLoad = firstMenuLevel;
     }
 
     // The tutorial keeps the tutorial flag and instead drops the legacy menu's debug soldiers.
@@ -116,7 +117,7 @@ engine::Coroutine LoadScreen::Enter() {
 
 void LoadScreen::ChooseBackground() {
     RurozSaveDataMissions* mission = RurozData::Instance()->CreateMissionObject();
-    if (levelToLoad == kTutorialScene || !mission || levelToLoad == menuLevel ||
+    if (levelToLoad == kTutorialScene || !mission || levelToLoad == menuLevel || levelToLoad == firstMenuLevel ||
         mission->activeMissionCategory.value_or("").empty()) {
         showGenericScreen();
         return;

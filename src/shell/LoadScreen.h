@@ -27,6 +27,9 @@ public:
     static inline std::string levelToLoad = "StartScene";  // the scene to load next
     static inline std::string missionLocation;             // caption under the background
     static inline std::string menuLevel = "RurozUI";
+    // The scene the first pass in a process opens in place of the named one: the menu, or a front-end's
+    // own way into it.
+    static inline std::string firstMenuLevel = "RurozUI";
 
     enum class Background { Generic, Turkey, Kabul, China, Germany, Mexico, Russia, Nightvane };
     // The background for an active mission category ("ZMissions" + location, + "Bomb" / "Extraction");

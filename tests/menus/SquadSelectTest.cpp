@@ -5,7 +5,7 @@
 
 #include "MenuFixture.h"
 #include "campaign/RurozSaveDataInventory.h"
-#include "menus/desktop/MainMenu_Controller.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
 #include "mission/GameManager.h"

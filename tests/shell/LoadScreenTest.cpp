@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
-#include "menus/desktop/MainMenu_Controller.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/PoolManager.h"
 #include "support/HublaneBridge.h"
 

@@ -81,6 +81,7 @@ Inventory::EquipmentCatalogue Inventory::allEquipment;
 Inventory::StatusMap Inventory::equipmentStatus;
 bool Inventory::storedStatesUnreadable_ = false;
 std::string Inventory::statesAsRead_;
+std::map<std::string, int32_t, std::less<>> Inventory::unstoredMoves_;
 
 EquipmentPiece* Inventory::EquipmentCatalogue::find(std::string_view id) const {
     auto it = index_.find(std::string(id));
@@ -147,6 +148,8 @@ void Inventory::LoadInventoryEquipmentStates() {
     equipmentStatus.clear();
     storedStatesUnreadable_ = false;
     statesAsRead_.clear();
+    // The soldiers are read back without their unstored moves, and so are the counts.
+    unstoredMoves_.clear();
     if (ZiruvOrava::HasKey(kStatesKey)) {
         std::string error;
         std::optional<nlohmann::json> stored = engine::Json::Parse(ZiruvOrava::GetString(kStatesKey), &error);
@@ -174,11 +177,21 @@ void Inventory::LoadInventoryEquipmentStates() {
     if (storedStatesUnreadable_) statesAsRead_ = EncodeEquipmentStates();
 }
 
+void Inventory::RecordUnstoredMove(std::string_view from, std::string_view to) {
+    if (from == to) return;
+    if (!from.empty()) --unstoredMoves_[std::string(from)];
+    if (!to.empty()) ++unstoredMoves_[std::string(to)];
+}
+
 std::string Inventory::EncodeEquipmentStates() {
     nlohmann::json states = nlohmann::json::object();
-    for (const auto& [id, holding] : equipmentStatus)
-        states[id] = std::to_string(holding.owned) + "," + std::to_string(holding.equipped) + "," +
+    for (const auto& [id, holding] : equipmentStatus) {
+        const auto moved = unstoredMoves_.find(id);
+        const int64_t equipped =
+            int64_t(holding.equipped) - (moved == unstoredMoves_.end() ? 0 : moved->second);
+        states[id] = std::to_string(holding.owned) + "," + std::to_string(equipped) + "," +
                      (holding.isStock ? "1" : "0");
+    }
     return states.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -234,6 +247,7 @@ void Inventory::ResetForTests() {
     equipmentStatus.clear();
     storedStatesUnreadable_ = false;
     statesAsRead_.clear();
+    unstoredMoves_.clear();
 }
 
 namespace {

@@ -79,6 +79,10 @@ public:
     static InventoryEquipmentPiece* Holding(std::string_view itemID);
     // Moves the equipped count of an id by `delta`; an id the store does not hold is logged and skipped.
     static void ChangeEquipped(std::string_view itemID, int32_t delta);
+    // A swap of gun parts that the stored soldier records cannot keep (their parts live in the custom gun
+    // records): the equipped count moved from `from` to `to` (either may be empty) in memory, and the store
+    // writes the counts without the move, so after a restart they match what the soldiers wear.
+    static void RecordUnstoredMove(std::string_view from, std::string_view to);
     // The JSON text that SaveInventoryEquipmentStates stores.
     static std::string EncodeEquipmentStates();
 
@@ -89,5 +93,7 @@ private:
     // When the stored states could not be read: the holdings as they were made from them, so that a
     // save leaves the stored text alone until something has changed.
     static bool storedStatesUnreadable_;
+    // Net equipped moves by id that no stored record keeps (RecordUnstoredMove).
+    static std::map<std::string, int32_t, std::less<>> unstoredMoves_;
     static std::string statesAsRead_;
 };

@@ -1,0 +1,11 @@
+#include "menus/desktop/legacy/MainMenu_Splash.h"
+
+#include "engine/core/SceneManager.h"
+#include "menus/desktop/legacy/LegacyMenuScene.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "shell/ZiruvOrava.h"
+
+void MainMenu_Splash::Update() {
+    ZiruvOrava::SetInt(MainMenu_Controller::kComingFromSplashKey, 1);
+    engine::SceneManager::LoadScene(LegacyMenuScene::kMenuScene);
+}
