@@ -268,6 +268,12 @@ void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myG
                                      float maxVisionDistance) {
     seen.clear();
     PathHelper::newClosedOpenValues();
+    appendVisibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+}
+
+void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                           GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                           float maxVisionDistance) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || !onGrid(*grid, myGridCell)) return;
     if (cellLeaningInto && !onGrid(*grid, *cellLeaningInto)) cellLeaningInto = nullptr;
@@ -342,6 +348,20 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool i
     float facing = enemy && enemy->isMarksman ? viewer.desiredDirectionOfView : viewer.directionOfView;
     return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView, facing,
                         viewer.maxVisionDistance);
+}
+
+void FieldOfViewHelper::sightOf(std::vector<GridCell*>& seen, Character& viewer, bool withFacingTurnedTo) {
+    seen.clear();
+    GridCell* own = viewer.MyGridCell();
+    if (!own) return;
+    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    auto* enemy = dynamic_cast<EnemyCharacter*>(&viewer);
+    const float facing = enemy && enemy->isMarksman ? viewer.desiredDirectionOfView : viewer.directionOfView;
+    visibleCells(seen, *own, lean, viewer.angleOfView, facing, viewer.maxVisionDistance);
+    // The second scan keeps the first one's marks, so it adds only the cells not listed yet, in its order.
+    if (withFacingTurnedTo)
+        appendVisibleCells(seen, *own, lean, viewer.angleOfView, viewer.desiredDirectionOfView,
+                           viewer.maxVisionDistance);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsShouldSee(Character& viewer, bool innerCone) {
