@@ -32,7 +32,8 @@ void EnemyCharacter::recalculateVisibleCells() {
 
 void EnemyCharacter::visCellCalc() {
     const bool turning = isMarksman && !isLeaning && directionOfView != desiredDirectionOfView;
-    visibleCells.refill([&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
+    visibleCells.refill(
+        [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
 }
 
 bool EnemyCharacter::findSomeoneToShoot() {

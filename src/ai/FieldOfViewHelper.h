@@ -19,8 +19,9 @@ public:
     static void visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cellLeaningInto,
                              int viewingAngle, float directionOfView, float maxVisionDistance);
     // The same appended to `seen` without emptying it: cells it lists already are not listed again.
-    static void appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cellLeaningInto,
-                                   int viewingAngle, float directionOfView, float maxVisionDistance);
+    static void appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                   GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                   float maxVisionDistance);
     static std::vector<GridCell*> visibleCells(Character& viewer, bool innerCone = false);
     // visibleCells(viewer) into `seen`, followed, when asked, by the cells of cellsShouldSee(viewer) not
     // listed yet, in their order: the sight of a character turning toward his desired facing.

@@ -121,7 +121,8 @@ void PlayerCharacter::recalculateVisibleCells() {
 void PlayerCharacter::visCellCalc() {
     // The cells of the facing turned to join the list in their order, each unless already seen.
     const bool turning = !isLeaning && directionOfView != desiredDirectionOfView;
-    visibleCells.refill([&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
+    visibleCells.refill(
+        [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
 }
 
 bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {
