@@ -371,10 +371,7 @@ void FieldOfViewHelper::sightOf(std::vector<GridCell*>& seen, Character& viewer,
     auto* enemy = dynamic_cast<EnemyCharacter*>(&viewer);
     const float facing = enemy && enemy->isMarksman ? viewer.desiredDirectionOfView : viewer.directionOfView;
     visibleCells(seen, *own, lean, viewer.angleOfView, facing, viewer.maxVisionDistance);
-    // The second scan keeps the first one's marks, so it adds only the cells not listed yet, in its order.
-    if (withFacingTurnedTo)
-        appendVisibleCells(seen, *own, lean, viewer.angleOfView, viewer.desiredDirectionOfView,
-                           viewer.maxVisionDistance);
+    if (withFacingTurnedTo) cellsShouldSee(viewer, seen);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsShouldSee(Character& viewer, bool innerCone) {
@@ -383,6 +380,15 @@ std::vector<GridCell*> FieldOfViewHelper::cellsShouldSee(Character& viewer, bool
     GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
     return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView,
                         viewer.desiredDirectionOfView, viewer.maxVisionDistance);
+}
+
+void FieldOfViewHelper::cellsShouldSee(Character& viewer, std::vector<GridCell*>& seen) {
+    GridCell* own = viewer.MyGridCell();
+    if (!own) return;
+    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    // The scan keeps the marks of the one that filled `seen`, so it adds only the cells not listed yet.
+    appendVisibleCells(seen, *own, lean, viewer.angleOfView, viewer.desiredDirectionOfView,
+                       viewer.maxVisionDistance);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsInBlastRadius(GridCell& origin, float distance) {

@@ -27,6 +27,9 @@ public:
     // listed yet, in their order: the sight of a character turning toward his desired facing.
     static void sightOf(std::vector<GridCell*>& seen, Character& viewer, bool withFacingTurnedTo);
     static std::vector<GridCell*> cellsShouldSee(Character& viewer, bool innerCone = false);
+    // The cells of cellsShouldSee(viewer) not yet in `seen` appended to it in their order, right after the
+    // query that filled it.
+    static void cellsShouldSee(Character& viewer, std::vector<GridCell*>& seen);
     // The diagonal cell beyond the corner a leaning viewer looks from; none without a lean cell or when the
     // lean cell itself is the viewpoint.
     static GridCell* viewingGridCell(GridCell* cellLeaningInto, GridCell& myGridCell, float directionOfView);
