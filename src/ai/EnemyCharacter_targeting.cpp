@@ -31,10 +31,9 @@ void EnemyCharacter::recalculateVisibleCells() {
 }
 
 void EnemyCharacter::visCellCalc() {
-    visibleCells = FieldOfViewHelper::visibleCells(*this);
-    if (!isMarksman || isLeaning || directionOfView == desiredDirectionOfView) return;
-    for (GridCell* cell : FieldOfViewHelper::cellsShouldSee(*this))
-        if (!visibleCells.contains(cell)) visibleCells.push_back(cell);
+    const bool turning = isMarksman && !isLeaning && directionOfView != desiredDirectionOfView;
+    visibleCells.refill(
+        [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
 }
 
 bool EnemyCharacter::findSomeoneToShoot() {

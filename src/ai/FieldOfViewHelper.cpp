@@ -158,6 +158,18 @@ void scanOctant(const GridCell& origin, int octant, float high, float low, float
     OctantScan(*grid, origin, octant, maxDistance, out).scan(high, low, depth);
 }
 
+// The slopes of the part of one octant inside a cone whose both edges fall in it, given as the fractions of
+// the octant's bearings from its start to the upper edge and from the lower edge to its end.
+void twoEdgeSlopes(int octant, float highAngleCovered, float lowAngleCovered, float& upper, float& lower) {
+    if (octant % 2 == 0) {
+        upper = highAngleCovered < 1 ? highAngleCovered : 1;
+        lower = lowAngleCovered < 1 ? 1 - lowAngleCovered : 0;
+    } else {
+        upper = lowAngleCovered < 1 ? lowAngleCovered : 1;
+        lower = highAngleCovered < 1 ? 1 - highAngleCovered : 0;
+    }
+}
+
 struct LeanView {
     GridCell* scanCell;
     bool allowed[8];
@@ -201,18 +213,11 @@ LeanView leanView(GridCell& own, GridCell& lean, float direction) {
     return v;
 }
 
-// The part of one octant inside a cone whose both edges fall in it, given as the fractions of the octant's
-// bearings from its start to the upper edge and from the lower edge to its end.
+// The part of one octant inside a cone whose both edges fall in it (see twoEdgeSlopes).
 void scanTwoEdges(const GridCell& origin, int octant, float highAngleCovered, float lowAngleCovered,
                   float maxDistance, std::vector<GridCell*>& out) {
     float upper, lower;
-    if (octant % 2 == 0) {
-        upper = highAngleCovered < 1 ? highAngleCovered : 1;
-        lower = lowAngleCovered < 1 ? 1 - lowAngleCovered : 0;
-    } else {
-        upper = lowAngleCovered < 1 ? lowAngleCovered : 1;
-        lower = highAngleCovered < 1 ? 1 - highAngleCovered : 0;
-    }
+    twoEdgeSlopes(octant, highAngleCovered, lowAngleCovered, upper, lower);
     scanOctant(origin, octant, upper, lower, maxDistance, 0, out);
 }
 
@@ -268,6 +273,12 @@ void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myG
                                      float maxVisionDistance) {
     seen.clear();
     PathHelper::newClosedOpenValues();
+    appendVisibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+}
+
+void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                           GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                           float maxVisionDistance) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || !onGrid(*grid, myGridCell)) return;
     if (cellLeaningInto && !onGrid(*grid, *cellLeaningInto)) cellLeaningInto = nullptr;
@@ -283,6 +294,12 @@ void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myG
         std::copy(std::begin(v.allowed), std::end(v.allowed), allowed);
     }
     auto scanCellShows = [&] { return reportable(*scanCell); };
+    // Both scan origins are checked against the grid once for all their octants.
+    const bool scanCellOnGrid = onGrid(*grid, *scanCell);
+    auto scan = [&](const GridCell& origin, bool originOnGrid, int octant, float high, float low) {
+        if (originOnGrid && octant >= 0 && octant <= 7)
+            OctantScan(*grid, origin, octant, maxVisionDistance, seen).scan(high, low, 0);
+    };
 
     const int a = facing + 360 - viewingAngle;
     const int b = facing + 360 + viewingAngle;
@@ -295,7 +312,9 @@ void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myG
     float highFrac = float(b - 45 * e) / 45.0f;
 
     if (viewingAngle <= 89 && startOctant == endOctant) {
-        scanTwoEdges(*scanCell, startOctant, highFrac, lowFrac, maxVisionDistance, seen);
+        float upper, lower;
+        twoEdgeSlopes(startOctant, highFrac, lowFrac, upper, lower);
+        scan(*scanCell, scanCellOnGrid, startOctant, upper, lower);
         appendOnce(seen, &myGridCell);
         if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
         if (scanCellShows()) appendOnce(seen, scanCell);
@@ -325,8 +344,8 @@ void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myG
                 low = 1 - highFrac;
         }
         if (!allowed[o]) continue;
-        scanOctant(*scanCell, o, high, low, maxVisionDistance, 0, seen);
-        if (cellLeaningInto) scanOctant(myGridCell, o, high, low, maxVisionDistance, 0, seen);
+        scan(*scanCell, scanCellOnGrid, o, high, low);
+        if (cellLeaningInto) scan(myGridCell, true, o, high, low);
     }
     // The scans list each cell once; the lean, scan and own cells are added unless already there.
     if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
@@ -344,12 +363,32 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool i
                         viewer.maxVisionDistance);
 }
 
+void FieldOfViewHelper::sightOf(std::vector<GridCell*>& seen, Character& viewer, bool withFacingTurnedTo) {
+    seen.clear();
+    GridCell* own = viewer.MyGridCell();
+    if (!own) return;
+    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    auto* enemy = dynamic_cast<EnemyCharacter*>(&viewer);
+    const float facing = enemy && enemy->isMarksman ? viewer.desiredDirectionOfView : viewer.directionOfView;
+    visibleCells(seen, *own, lean, viewer.angleOfView, facing, viewer.maxVisionDistance);
+    if (withFacingTurnedTo) cellsShouldSee(viewer, seen);
+}
+
 std::vector<GridCell*> FieldOfViewHelper::cellsShouldSee(Character& viewer, bool innerCone) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return {};
     GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
     return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView,
                         viewer.desiredDirectionOfView, viewer.maxVisionDistance);
+}
+
+void FieldOfViewHelper::cellsShouldSee(Character& viewer, std::vector<GridCell*>& seen) {
+    GridCell* own = viewer.MyGridCell();
+    if (!own) return;
+    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    // The scan keeps the marks of the one that filled `seen`, so it adds only the cells not listed yet.
+    appendVisibleCells(seen, *own, lean, viewer.angleOfView, viewer.desiredDirectionOfView,
+                       viewer.maxVisionDistance);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsInBlastRadius(GridCell& origin, float distance) {

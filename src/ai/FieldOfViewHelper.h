@@ -18,8 +18,18 @@ public:
     // candidate cell, keeps one list and its storage across the queries.
     static void visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cellLeaningInto,
                              int viewingAngle, float directionOfView, float maxVisionDistance);
+    // The same appended to `seen` without emptying it: cells it lists already are not listed again.
+    static void appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                   GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                   float maxVisionDistance);
     static std::vector<GridCell*> visibleCells(Character& viewer, bool innerCone = false);
+    // visibleCells(viewer) into `seen`, followed, when asked, by the cells of cellsShouldSee(viewer) not
+    // listed yet, in their order: the sight of a character turning toward his desired facing.
+    static void sightOf(std::vector<GridCell*>& seen, Character& viewer, bool withFacingTurnedTo);
     static std::vector<GridCell*> cellsShouldSee(Character& viewer, bool innerCone = false);
+    // The cells of cellsShouldSee(viewer) not yet in `seen` appended to it in their order, right after the
+    // query that filled it.
+    static void cellsShouldSee(Character& viewer, std::vector<GridCell*>& seen);
     // The diagonal cell beyond the corner a leaning viewer looks from; none without a lean cell or when the
     // lean cell itself is the viewpoint.
     static GridCell* viewingGridCell(GridCell* cellLeaningInto, GridCell& myGridCell, float directionOfView);

@@ -119,11 +119,10 @@ void PlayerCharacter::recalculateVisibleCells() {
 }
 
 void PlayerCharacter::visCellCalc() {
-    visibleCells = FieldOfViewHelper::visibleCells(*this);
-    if (isLeaning || directionOfView == desiredDirectionOfView) return;
     // The cells of the facing turned to join the list in their order, each unless already seen.
-    for (GridCell* cell : FieldOfViewHelper::cellsShouldSee(*this))
-        if (!visibleCells.contains(cell)) visibleCells.push_back(cell);
+    const bool turning = !isLeaning && directionOfView != desiredDirectionOfView;
+    visibleCells.refill(
+        [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
 }
 
 bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {

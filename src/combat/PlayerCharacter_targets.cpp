@@ -14,6 +14,8 @@ bool PlayerCharacter::findSomeoneToShoot() {
     std::vector<Character*> targets, turnTo;
     Character* close = nullptr;
     recalculateVisibleCells();
+    // The soldier's class holds through the look round.
+    const bool intelligence = isIntelligence();
 
     for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
@@ -26,9 +28,9 @@ bool PlayerCharacter::findSomeoneToShoot() {
         } else if (d < 1.5f) {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
-        } else if ((isIntelligence() || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
+        } else if ((intelligence || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
             // The line of sight is looked for only when seeing him would make a difference.
-            if (isIntelligence() && d < Statistics::IntelDistance(float(ModifiedSpecial()))) {
+            if (intelligence && d < Statistics::IntelDistance(float(ModifiedSpecial()))) {
                 ++numOpponentsCanSee;
                 targets.push_back(enemy);
             } else if (enemy->isShooting) {

@@ -22,6 +22,14 @@ public:
         return *this;
     }
 
+    // Refills the list in place, keeping its storage: fill(cells) gets the emptied list and leaves in it
+    // distinct cells, in order.
+    template <class Fill>
+    void refill(Fill fill) {
+        cells_.clear();
+        fill(cells_);
+        rebuild();
+    }
     void push_back(GridCell* cell);
     void clear();
     bool contains(const GridCell* cell) const;

@@ -81,6 +81,8 @@ void GameRecording::UpdateCharacterState(Character::alignment alignment, int32_t
     RecWaypointPath* path = turn ? turn->path(alignment, recId) : nullptr;
     STACKUP_ASSERT(path, "a sample for a character without a recorded path");
     if (!path) return;
+    // A turn records one sample a tick and a closing one: room for them all at the first.
+    if (path->waypoints.empty()) path->waypoints.reserve(size_t(ticksPerSecond) * 5 + 2);
     path->waypoints.push_back(RecWaypoint{cell, locX, locZ, moveDir, viewDir, animState});
 }
 

@@ -216,4 +216,37 @@ TEST_F(FieldOfViewTest, EveryCellSeenHasAClearLineAndEveryClearLineIsSeen) {
     }
 }
 
+TEST_F(FieldOfViewTest, ASecondConeAppendedListsOnlyWhatTheFirstLacksInItsOwnOrder) {
+    // A viewer turning sees the cells of both facings: appending the second cone must give the first
+    // list followed by the second one's cells not listed yet, in their order, leaning or not.
+    std::mt19937 random(5);
+    for (int round = 0; round < 30; ++round) {
+        GridTest::TearDown();
+        GridTest::SetUp();
+        std::vector<std::string> rows = openFloor(15);
+        for (std::string& row : rows)
+            for (char& c : row) {
+                const unsigned roll = random() % 100;
+                c = roll < 12 ? '#' : roll < 20 ? 'h' : '.';
+            }
+        rows[7][7] = '1';
+        rows[7][8] = '.';
+        AsciiGrid grid(rows);
+        GridCell& own = grid.marker('1');
+        GridCell* lean = round % 3 == 0 ? &grid.at(8, 7) : nullptr;
+        const int angle = 20 + int(random() % 60);
+        const float first = float(random() % 360), second = float(random() % 360);
+        const float reach = round % 2 ? kUnlimited : 6.0f;
+
+        std::vector<GridCell*> expected = FieldOfViewHelper::visibleCells(own, lean, angle, first, reach);
+        for (GridCell* c : FieldOfViewHelper::visibleCells(own, lean, angle, second, reach))
+            if (std::find(expected.begin(), expected.end(), c) == expected.end()) expected.push_back(c);
+
+        std::vector<GridCell*> appended;
+        FieldOfViewHelper::visibleCells(appended, own, lean, angle, first, reach);
+        FieldOfViewHelper::appendVisibleCells(appended, own, lean, angle, second, reach);
+        EXPECT_EQ(appended, expected) << "round " << round << " facings " << first << ", " << second;
+    }
+}
+
 }  // namespace
