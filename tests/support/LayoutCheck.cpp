@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiMarkup.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiRect.h"
 
 namespace {
@@ -99,6 +100,37 @@ bool ShowsSomething(engine::Object& button, const engine::UiRect& plate) {
     return found;
 }
 
+// A text a sprite drawn after it hides in part: a tile over a title, a button over a figure. A text under
+// the screen's dimming behind a modal box (a sprite over more than a quarter of the screen) is meant to be
+// hidden and is left out, as are the sprites a text lies on, which are drawn before it.
+void TextsBehindSprites(const engine::UiRect& screen, std::vector<std::string>& out) {
+    const std::vector<engine::UiWidgetEntry>& entries = engine::UiSystem::CollectWidgets();
+    const float screenArea = screen.width() * screen.height();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* label = dynamic_cast<engine::Label*>(entries[i].widget);
+        if (!label || !Visible(*label) || entries[i].alpha < 0.5f || engine::UiMarkup::Strip(label->text).empty())
+            continue;
+        std::optional<engine::UiRect> text = ScreenRect(*label);
+        if (!text || !text->Overlaps(screen) || text->width() < 1) continue;
+        if (entries[i].clipped) text = engine::UiRect::Intersect(*text, entries[i].clip);
+        const float textArea = text->width() * text->height();
+        if (textArea < 1) continue;
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(entries[j].widget);
+            if (!sprite || !Visible(*sprite) || sprite->color.a * entries[j].alpha < 0.5f) continue;
+            std::optional<engine::UiRect> r = ScreenRect(*sprite);
+            if (!r || !r->Overlaps(*text)) continue;
+            if (entries[j].clipped) r = engine::UiRect::Intersect(*r, entries[j].clip);
+            if (r->width() * r->height() > 0.25f * screenArea) break;
+            const engine::UiRect both = engine::UiRect::Intersect(*r, *text);
+            if (both.width() * both.height() < 0.2f * textArea) continue;
+            out.push_back("text behind a sprite: " + PathOf(*label->gameObject()) + " " + Text(*text) + " " +
+                          PathOf(*sprite->gameObject()) + " " + Text(*r));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Breaches() {
@@ -135,6 +167,7 @@ std::vector<std::string> LayoutCheck::Breaches() {
             out.push_back("texts over each other: " + PathOf(*texts[i].widget->gameObject()) + " " + Text(a) + " " +
                           PathOf(*texts[j].widget->gameObject()) + " " + Text(b));
         }
+    TextsBehindSprites(screen, out);
     return out;
 }
 

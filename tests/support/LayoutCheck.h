@@ -3,8 +3,9 @@
 #include <vector>
 
 // Looks at every widget on the screen as the player sees it and names what reads badly: a text past the
-// screen's edge, two texts over each other, a sprite without a name, a button that shows nothing but its
-// plate. Each breach names the widget by its object path and gives the rectangles in screen pixels.
+// screen's edge, two texts over each other, a text a sprite hides in part, a sprite without a name, a button
+// that shows nothing but its plate. Each breach names the widget by its object path and gives the rectangles
+// in screen pixels.
 class LayoutCheck {
 public:
     // The breaches of the frame last laid out, each a line "<what>: <path> <rect> [<path> <rect>]".
