@@ -6,7 +6,7 @@
 
 #include "engine/ui/UiRoot.h"
 #include "presentation/HudFixture.h"
-#include "support/LayoutCheck.h"
+#include "engine/ui/UiLayoutCheck.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ protected:
         engine::UiRoot::SetScreenSize(GetParam().width, GetParam().height);
     }
     static void expectClean(const std::string& screen) {
-        std::vector<std::string> b = ::LayoutCheck::Breaches();
-        EXPECT_TRUE(b.empty()) << ::LayoutCheck::Report(screen, b);
+        std::vector<std::string> b = engine::UiLayoutCheck::Breaches();
+        EXPECT_TRUE(b.empty()) << engine::UiLayoutCheck::Report(screen, b);
     }
 };
 

@@ -14,7 +14,7 @@
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "engine/ui/UiRoot.h"
-#include "support/LayoutCheck.h"
+#include "engine/ui/UiLayoutCheck.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ protected:
     static std::string Check(const std::string& screen) {
         Settle();
         RunFrames(2);
-        std::vector<std::string> b = ::LayoutCheck::Breaches();
-        return b.empty() ? "" : ::LayoutCheck::Report(screen, b) + "\n";
+        std::vector<std::string> b = engine::UiLayoutCheck::Breaches();
+        return b.empty() ? "" : engine::UiLayoutCheck::Report(screen, b) + "\n";
     }
 };
 
@@ -77,8 +77,8 @@ TEST_P(MenuLayoutCheck, EveryPanel) {
         root->ScrollTo(panel);
         Settle();
         RunFrames(2);
-        std::vector<std::string> b = ::LayoutCheck::Breaches();
-        if (!b.empty()) report += ::LayoutCheck::Report(panel, b) + "\n";
+        std::vector<std::string> b = engine::UiLayoutCheck::Breaches();
+        if (!b.empty()) report += engine::UiLayoutCheck::Report(panel, b) + "\n";
     }
     EXPECT_TRUE(report.empty()) << report;
 }
