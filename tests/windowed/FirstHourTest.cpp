@@ -107,9 +107,9 @@ TEST_F(FirstHourTest, RecruitMapShopLoadoutWorkbenchSettingsAndABattleLeftForThe
     // What the steps changed: the loadout's gun picture, the optics slot's picture, the music bar.
     EXPECT_GT(Changed(shot("loadout"), shot("equipped"), {110, 440, 320, 550}), 0.05f) << "the M9 on the loadout";
     const Png workbench = shot("workbench"), fitted = shot("fitted");
-    const Color32 slot = workbench.At(130, 447);
-    EXPECT_LT(windowed::DrawnShare(workbench, 80, 425, 128, 470, slot, 250), 0.02f) << "the optics slot is open";
-    EXPECT_GT(windowed::DrawnShare(fitted, 80, 425, 128, 470, slot, 250), 0.04f) << "the sight in the optics slot";
+    const Color32 slot = workbench.At(225, 430);
+    EXPECT_LT(windowed::DrawnShare(workbench, 80, 425, 128, 470, slot, 60), 0.15f) << "the optics slot is open";
+    EXPECT_GT(windowed::DrawnShare(fitted, 80, 425, 128, 470, slot, 60), 0.4f) << "the sight in the optics slot";
     EXPECT_LT(Share(shot("music"), {870, 462, 890, 474}, kOrange), 0.2f) << "the music bar a step shorter";
     EXPECT_LT(Share(shot("battle"), {560, 670, 610, 695}, kPlate), 0.2f) << "the menu's header left behind";
 
