@@ -53,6 +53,14 @@ TEST_P(LayoutCheck, TheBattleScreens) {
     breachAndPlay();
     RunFrames(30);
     expectClean("playback");
+    // The mission's end: its popup, then the stars and silver it counts out beside the corner buttons.
+    playToPlanning();
+    battle().gameWon();
+    RunFrames(1);
+    ASSERT_EQ(battle().state, State::GameOver);
+    expectClean("the mission's end");
+    RunFrames(600);
+    expectClean("the mission's end, counted out");
 }
 
 std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
