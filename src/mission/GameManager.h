@@ -121,6 +121,11 @@ public:
 
     // The turn being planned or played, 1 for the first.
     int32_t currentTurn = 1;
+    // The soldiers whose order could not be carried out when their turn came (a throw with nothing to
+    // throw: they hold instead), from the start of a turn's action until the next one; the HUD names them.
+    std::vector<engine::Ref<PlayerCharacter>> ordersNotCarriedOut;
+    // Notes a soldier's order that could not be carried out; an enemy's is not the player's to know.
+    static void NoteOrderNotCarriedOut(Character& character);
     // The generator of shot outcomes, which the mission set-up seeds; nothing else draws from it.
     engine::MersenneTwister rand;
     GameState state = GameState::SelectingDoors;

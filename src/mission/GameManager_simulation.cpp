@@ -45,7 +45,17 @@ void GameManager::startActionPhase() {
     if (Tactic* open = currentTactic.get()) open->confirm(true);
     engine::Time::setTimeScale(1);
     enemiesKilledInTurn = 0;
+    ordersNotCarriedOut.clear();
     preparePreCalculate();
+}
+
+void GameManager::NoteOrderNotCarriedOut(Character& character) {
+    GameManager* battle = m.get();
+    auto* soldier = dynamic_cast<PlayerCharacter*>(&character);
+    if (!battle || !soldier) return;
+    for (const engine::Ref<PlayerCharacter>& noted : battle->ordersNotCarriedOut)
+        if (noted.get() == soldier) return;
+    battle->ordersNotCarriedOut.emplace_back(soldier);
 }
 
 void GameManager::preparePreCalculate() {

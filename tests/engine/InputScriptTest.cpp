@@ -131,6 +131,25 @@ TEST_F(InputScriptTest, ScreenshotStepsKeepTheirFrameAndName) {
     }
 }
 
+TEST_F(InputScriptTest, LayoutChecksKeepTheirFrameAndNameAndAreLookedAt) {
+    std::string error;
+    auto script = InputScript::Parse("3 layout shop\n3 layout shop_again\n7 layout map\n", 1.0f / 60, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->LayoutChecksAt(3), (std::vector<std::string>{"shop", "shop_again"}));
+    EXPECT_TRUE(script->ActsAt(7));
+    EXPECT_FALSE(script->ActsAt(5));
+    EXPECT_TRUE(script->entries().empty());
+    EXPECT_EQ(script->lastFrame(), 7);
+    const std::pair<const char*, const char*> refused[] = {
+        {"1 layout", "line 1: layout needs the screen's name"},
+        {"1 layout the shop", "one name without spaces"},
+    };
+    for (auto [text, expected] : refused) {
+        EXPECT_FALSE(InputScript::Parse(text, 1.0f / 60, error)) << text;
+        EXPECT_NE(error.find(expected), std::string::npos) << text << ": " << error;
+    }
+}
+
 // A backend that draws nothing and notes the frames it runs and is asked to keep.
 class NotingBackend : public engine::Backend {
 public:

@@ -91,6 +91,25 @@ TEST(UiAtlasTest, RecipesDrawShapesBordersAndPrefixes) {
     EXPECT_EQ(atlas.texture()->GetPixel(broken.x + 6, broken.y + 6), Color32(0, 255, 0, 255));
 }
 
+// A polygon fills its corners' outline within its area (corners 0..1 across the area, y up); a malformed
+// corner list is refused with a log line and draws nothing.
+TEST(UiAtlasTest, APolygonFillsItsOutlineWithinItsArea) {
+    UiAtlas atlas("Polygons", nlohmann::json::parse(R"({"sprites": {
+        "Wedge": {"size": [40, 20], "layers": [{"shape": "polygon", "color": "#0000ff", "area": [0.5, 0, 1, 1],
+                  "vertices": [[0, 0], [1, 0], [0, 1]]}]},
+        "Bad": {"size": [10, 10], "layers": [{"shape": "polygon", "vertices": [[0, 0], [1]]}]}
+    }})"), false);
+    const UiSpriteData& w = atlas.GetSprite("Wedge");
+    auto at = [&](int x, int y) { return atlas.texture()->GetPixel(w.x + x, w.y + y); };
+    EXPECT_EQ(at(22, 2), Color32(0, 0, 255, 255)) << "inside, near the right angle";
+    EXPECT_EQ(at(10, 10).a, 0) << "left of the area";
+    EXPECT_EQ(at(37, 17).a, 0) << "past the slanted side";
+    Log::StartCapture();
+    const UiSpriteData& bad = atlas.GetSprite("Bad");
+    EXPECT_TRUE(Log::CaptureContains("vertices"));
+    EXPECT_EQ(Measure(atlas, bad).opaque, 0);
+}
+
 TEST(UiAtlasTest, GrowingTheTextureKeepsEarlierSprites) {
     UiAtlas atlas("Grow", nlohmann::json::parse(R"({"prefixes": {"Big": {"size": [100, 100],
         "layers": [{"shape": "rect", "color": "#123456"}]}}})"),

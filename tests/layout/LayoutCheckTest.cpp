@@ -6,7 +6,7 @@
 
 #include "engine/ui/UiRoot.h"
 #include "presentation/HudFixture.h"
-#include "support/LayoutCheck.h"
+#include "engine/ui/UiLayoutCheck.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ protected:
         engine::UiRoot::SetScreenSize(GetParam().width, GetParam().height);
     }
     static void expectClean(const std::string& screen) {
-        std::vector<std::string> b = ::LayoutCheck::Breaches();
-        EXPECT_TRUE(b.empty()) << ::LayoutCheck::Report(screen, b);
+        std::vector<std::string> b = engine::UiLayoutCheck::Breaches();
+        EXPECT_TRUE(b.empty()) << engine::UiLayoutCheck::Report(screen, b);
     }
 };
 
@@ -53,6 +53,14 @@ TEST_P(LayoutCheck, TheBattleScreens) {
     breachAndPlay();
     RunFrames(30);
     expectClean("playback");
+    // The mission's end: its popup, then the stars and silver it counts out beside the corner buttons.
+    playToPlanning();
+    battle().gameWon();
+    RunFrames(1);
+    ASSERT_EQ(battle().state, State::GameOver);
+    expectClean("the mission's end");
+    RunFrames(600);
+    expectClean("the mission's end, counted out");
 }
 
 std::string SizeName(const ::testing::TestParamInfo<Size>& info) {

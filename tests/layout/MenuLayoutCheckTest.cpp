@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../menus/MenuFixture.h"
+#include "campaign/RurozGunSaveInfo.h"
+#include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
 #include "grid/GridTypes.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
@@ -11,7 +14,7 @@
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "engine/ui/UiRoot.h"
-#include "support/LayoutCheck.h"
+#include "engine/ui/UiLayoutCheck.h"
 
 namespace {
 
@@ -32,10 +35,34 @@ protected:
         RurozSquadScreens::Register();
         engine::UiRoot::SetScreenSize(GetParam().width, GetParam().height);
     }
+    // A recruited squad as a player names it: long names, each soldier carrying a gun of his own, so the
+    // gun lists show their carriers.
+    static void NamedSquad() {
+        HaveSquad();
+        RurozData* hub = RurozData::Instance();
+        dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad1"))->teamName = "Navy SEALs Bravo Team";
+        const char* names[] = {"Jack Abrams", "Clark Murray", "Brett Peters", "Christopher Walsh"};
+        for (int k = 1; k <= 4; ++k) {
+            RurozSaveDataSquaddie* s = hub->GetSquaddie(1, k);
+            s->name = names[k - 1];
+            RurozGunSaveInfo gun;
+            gun.gunIndex = k;
+            gun.customName = "M4A1 SOPMOD";
+            gun.baseGunId = gun.originalGunId = "Prefab_SOPMOD";
+            RurozSaveDataGuns::GunSave().Insert(gun.gunIndex, gun);
+            s->gunId = gun.gunIndex;
+        }
+    }
+    static std::string Check(const std::string& screen) {
+        Settle();
+        RunFrames(2);
+        std::vector<std::string> b = engine::UiLayoutCheck::Breaches();
+        return b.empty() ? "" : engine::UiLayoutCheck::Report(screen, b) + "\n";
+    }
 };
 
 TEST_P(MenuLayoutCheck, EveryPanel) {
-    HaveSquad();
+    NamedSquad();
     RurozUISlider* root = OpenMenu();
     ASSERT_TRUE(root);
     std::vector<std::string> panels;
@@ -50,9 +77,43 @@ TEST_P(MenuLayoutCheck, EveryPanel) {
         root->ScrollTo(panel);
         Settle();
         RunFrames(2);
-        std::vector<std::string> b = ::LayoutCheck::Breaches();
-        if (!b.empty()) report += ::LayoutCheck::Report(panel, b) + "\n";
+        std::vector<std::string> b = engine::UiLayoutCheck::Breaches();
+        if (!b.empty()) report += engine::UiLayoutCheck::Report(panel, b) + "\n";
     }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// The recruit's panel with each class chosen in turn: its perks and attribute keep to their column.
+TEST_P(MenuLayoutCheck, EveryClassOnTheRecruitPanel) {
+    RurozUISlider* root = OpenMenu();
+    ASSERT_TRUE(root);
+    root->ScrollTo("PortraitPanel1");
+    std::string report = Check("recruit, no class");
+    for (int k = 1; k <= 6; ++k) {
+        ASSERT_TRUE(Tap("NextClassButton1"));
+        report += Check("recruit, class " + Text("ClassDisplayText1"));
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// The gun screens a player opens: a shop gun's panel, and from a soldier's loadout his gun list and a gun
+// compared with his own.
+TEST_P(MenuLayoutCheck, TheGunScreens) {
+    NamedSquad();
+    RurozUISlider* root = OpenMenu();
+    ASSERT_TRUE(root);
+    std::string report;
+    root->ScrollTo("ShopGunsPanel");
+    Settle();
+    ASSERT_TRUE(Tap("ShopGunsCard1"));
+    report += Check("a shop gun: " + root->GetCurrPanel());
+    root->ScrollTo("LoadoutPanel1");
+    Settle();
+    ASSERT_TRUE(Tap("WeaponButton"));
+    ASSERT_EQ(root->GetCurrPanel(), "EquipGunsPanel");
+    report += Check("the soldier's gun list");
+    ASSERT_TRUE(Tap("EquipGunsCard1"));
+    report += Check("a gun compared: " + root->GetCurrPanel());
     EXPECT_TRUE(report.empty()) << report;
 }
 

@@ -1,6 +1,10 @@
 // The HUD's captions, bomb timer and popups, and the popups' hold over the other buttons.
+#include "ai/controllers/ThrowAndGoAI.h"
+#include "ai/controllers/ThrowGrenadeAI.h"
+#include "ai/EnemyCharacter.h"
 #include "ai/orders/MoveIndividual.h"
 #include "combat/CharacterInfo.h"
+#include "combat/equipment/Grenade.h"
 #include "grid/WaypointPath.h"
 #include "planning/ChooseWaypointPath.h"
 #include "combat/equipment/EquipmentPiece.h"
@@ -177,3 +181,69 @@ TEST_F(HudBattleTest, UndoTakesBackTheOpenMovesLastWaypointAndNothingElse) {
     tap("UndoButton");
     EXPECT_EQ(tool.waypointPath->waypoints->size(), before);
 }
+
+namespace {
+
+// A throw that finds nothing to throw when its turn comes is told under the command panel, by the soldiers'
+// names, from that turn's action to the next one; an enemy's is not told.
+TEST_F(HudBattleTest, AThrowWithNothingToThrowIsToldUnderTheCommandPanel) {
+    open();
+    RunFrames(60);
+    toFirstPlanning();
+    EXPECT_FALSE(shown("OrderFailedText"));
+    GridCell* cell = soldier(0).MyGridCell();
+    for (int i : {0, 1}) soldier(i).setSelectedItem(nullptr);
+    ThrowGrenadeAI grenade(soldier(0), cell, nullptr, nullptr, 0, false);
+    grenade.beginRound();
+    grenade.beginRound();  // once a soldier
+    ThrowAndGoAI throwAndGo(soldier(1), cell, nullptr, nullptr, 0, nullptr);
+    throwAndGo.beginRound();
+    battle().enemyCharacters[0]->setSelectedItem(nullptr);
+    ThrowGrenadeAI enemys(*battle().enemyCharacters[0], cell, nullptr, nullptr, 0.f);
+    enemys.beginRound();
+    settle();
+    ASSERT_TRUE(shown("OrderFailedText"));
+    auto name = [](int i) { return engine::Numbers::ToUpperInvariant(soldier(i).myInfo->FullName()); };
+    EXPECT_EQ(engine::Object::Find("OrderFailedText")->GetComponent<engine::Label>()->text,
+              name(0) + ", " + name(1) + ": NO GRENADE TO THROW");
+    breachAndPlay();
+    settle();
+    EXPECT_FALSE(shown("OrderFailedText")) << "the next action starts without the note";
+}
+
+}  // namespace
+
+namespace {
+
+// A breacher with a grenade sees his class order named on its button in dark letters, and a pointer over
+// an option shows its tooltip, which goes when the pointer leaves it.
+TEST_F(HudBattleTest, OrderOptionsNameThemselvesOnTheirButtonsAndInTooltips) {
+    open();
+    RunFrames(60);
+    toFirstPlanning();
+    PlayerCharacter& pc = soldier(0);
+    pc.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Zedezuer;
+    auto* frag = pc.gameObject()->AddComponent<Grenade>();
+    frag->equipmentType = EquipmentPiece::EquipmentType::Consumable;
+    pc.itemOne = frag;
+    tap("SoldierMugButton,0");
+    settle();
+    tap("ChoiceButtonTacticSlider");
+    settle();
+    ASSERT_TRUE(shown("ChoiceButtonTactic1Text"));
+    const engine::Label* caption = engine::Object::Find("ChoiceButtonTactic1Text")->GetComponent<engine::Label>();
+    EXPECT_EQ(caption->text, "THROW AND GO");
+    EXPECT_LT(caption->color.r + caption->color.g + caption->color.b, 1.f) << "dark on the white plate";
+
+    UiDriver::PointerMove(*UiDriver::WidgetCenter("ChoiceButtonTactic1"));
+    RunFrames(2);
+    ASSERT_TRUE(shown("TooltipFolder"));
+    EXPECT_EQ(engine::Object::Find("TooltipHeader")->GetComponent<engine::Label>()->text, "THROW AND GO");
+    EXPECT_EQ(engine::Object::Find("TooltipBody")->GetComponent<engine::Label>()->text,
+              LocStrings::strings["throwAndGoDesc"]);
+    UiDriver::PointerMove({640, 360});
+    RunFrames(2);
+    EXPECT_FALSE(shown("TooltipFolder"));
+}
+
+}  // namespace

@@ -92,7 +92,8 @@ TEST_F(ItemListScreenshotTest, TheGunGridShowsACardForEachGunOnSale) {
         ASSERT_TRUE(centre);
         Color32 plateColor = shot.At(centre->x, std::max(0.f, centre->y - 60));
         EXPECT_GT(Distance(plateColor, backdrop), 15) << "the card's plate";
-        EXPECT_GT(DrawnShare(shot, Part<Sprite>(card, "Icon"), plateColor), 0.15f) << "the gun's icon";
+        // The gun's icon, drawn from its model: a pistol's is short, a rifle's long and thin.
+        EXPECT_GT(DrawnShare(shot, Part<Sprite>(card, "Icon"), plateColor), 0.03f) << "the gun's icon";
         EXPECT_GT(DrawnShare(shot, Part<Label>(card, "Name"), plateColor), 0.04f) << "the gun's name";
     }
     EXPECT_FALSE(list->currCards[size_t(list->nextCard())]->activeInHierarchy());

@@ -5,6 +5,7 @@
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/log/Log.h"
+#include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 
 ThrowAndGoAI::ThrowAndGoAI(Character& dude, GridCell* targetCell, GridCell* doorToOpen,
@@ -27,6 +28,7 @@ void ThrowAndGoAI::beginRound() {
     } else {
         // Nothing to throw: only the move is left.
         engine::Log::Warning(c->gameObject()->name() + " has no grenade or no target to throw at");
+        GameManager::NoteOrderNotCarriedOut(*c);
         hasExploded = true;
     }
     CharacterAI::beginRound();

@@ -3,6 +3,7 @@
 #include "combat/Character.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/log/Log.h"
+#include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 
 ThrowGrenadeAI::ThrowGrenadeAI(Character& dude, GridCell* targetCell, GridCell* doorToOpen,
@@ -21,6 +22,7 @@ void ThrowGrenadeAI::beginRound() {
     if (!myGrenade || !targetCell) {
         // Nothing to throw: the character stands and may fire as usual.
         engine::Log::Warning(c->gameObject()->name() + " has no grenade or no target to throw at");
+        GameManager::NoteOrderNotCarriedOut(*c);
         ableToShoot = true;
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
+#include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/RecEventThrowGrenade.h"
 
@@ -43,6 +44,7 @@ void ThrowTwoGrenadesAI::beginRound() {
     if (!c) return;
     if (!myGrenade || !myGrenade2 || !targetCell || !targetCell2) {
         engine::Log::Warning(c->gameObject()->name() + " has no grenade or not two targets to throw at");
+        GameManager::NoteOrderNotCarriedOut(*c);
         ableToShoot = true;
         return;
     }

@@ -22,6 +22,7 @@
 #include "engine/random/SystemRandom.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiLayoutCheck.h"
 
 namespace engine {
 namespace {
@@ -239,6 +240,14 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
         if (script)
             for (const std::string& name : script->ScreenshotsAt(frame))
                 if (!backend->SaveScreenshot((Paths::DataDir() / name).string())) exitCode = 1;
+        // A layout check that finds a breach logs it and fails the run at its end, as a screenshot does.
+        if (script)
+            for (const std::string& name : script->LayoutChecksAt(frame)) {
+                const std::vector<std::string> breaches = UiLayoutCheck::Breaches();
+                if (breaches.empty()) Log::Info("layout " + name + ": clean");
+                for (const std::string& b : breaches) Log::Warning("layout " + name + ": " + b);
+                if (!breaches.empty()) exitCode = 1;
+            }
         if (screenshot && frame == options.screenshotFrame) {
             if (!backend->SaveScreenshot(options.screenshotPath)) exitCode = 1;
             break;

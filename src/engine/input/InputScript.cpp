@@ -74,6 +74,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
             script.screenshots_.push_back({frame, name});
             continue;
         }
+        if (verb == "layout") {
+            std::string name, extra;
+            if (!(words >> name)) return fail("layout needs the screen's name");
+            if (words >> extra) return fail("layout takes one name without spaces");
+            script.layoutChecks_.push_back({frame, name});
+            continue;
+        }
         InputEvent e;
         auto readXY = [&]() { return bool(words >> e.position.x >> e.position.y); };
         if (verb == "down" || verb == "up" || verb == "move" || verb == "tap") {
@@ -117,6 +124,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     std::stable_sort(script.screenshots_.begin(), script.screenshots_.end(),
                      [](const Screenshot& a, const Screenshot& b) { return a.frame < b.frame; });
+    std::stable_sort(script.layoutChecks_.begin(), script.layoutChecks_.end(),
+                     [](const LayoutCheck& a, const LayoutCheck& b) { return a.frame < b.frame; });
     return script;
 }
 
@@ -127,14 +136,24 @@ std::vector<std::string> InputScript::ScreenshotsAt(int frame) const {
     return names;
 }
 
+std::vector<std::string> InputScript::LayoutChecksAt(int frame) const {
+    std::vector<std::string> names;
+    for (const LayoutCheck& c : layoutChecks_)
+        if (c.frame == frame) names.push_back(c.name);
+    return names;
+}
+
 bool InputScript::ActsAt(int frame) const {
     // Both lists are sorted by frame.
     auto entry = std::lower_bound(entries_.begin(), entries_.end(), frame,
                                   [](const Entry& e, int f) { return e.frame < f; });
     auto shot = std::lower_bound(screenshots_.begin(), screenshots_.end(), frame,
                                  [](const Screenshot& s, int f) { return s.frame < f; });
+    auto check = std::lower_bound(layoutChecks_.begin(), layoutChecks_.end(), frame,
+                                  [](const LayoutCheck& c, int f) { return c.frame < f; });
     return (entry != entries_.end() && entry->frame == frame) ||
-           (shot != screenshots_.end() && shot->frame == frame);
+           (shot != screenshots_.end() && shot->frame == frame) ||
+           (check != layoutChecks_.end() && check->frame == frame);
 }
 
 void InputScript::InjectFrame(int frame) {

@@ -21,6 +21,7 @@ namespace engine {
 //   60 touch_down 1 10 20  finger 1; also touch_move and touch_up
 //   70 wheel 1
 //   80 screenshot a.png    writes this frame, once drawn, as a.png in the data directory; the run goes on
+//   80 layout shop         checks this frame's layout (UiLayoutCheck) and logs what it finds under "shop"
 //   wait 1.5               later stamps count from here plus 1.5 s of frames
 // Stamps are frames of the run (frame 1 is the first); `wait` shifts every later stamp. Refused with the
 // line number: a stamp, with the waits before it, past kLastFrame or before the stamp of the line above;
@@ -39,6 +40,11 @@ public:
         std::string name;  // a bare file name: no folder, no ".."
     };
 
+    struct LayoutCheck {
+        int frame = 0;
+        std::string name;  // what the log calls the screen
+    };
+
     // Parses the text; on an error returns none and describes it (line number and reason) in `error`.
     static std::optional<InputScript> Parse(const std::string& text, float frameStep, std::string& error);
 
@@ -46,12 +52,15 @@ public:
     void InjectFrame(int frame);
     // The names of the screenshots stamped for this frame, in the script's order.
     std::vector<std::string> ScreenshotsAt(int frame) const;
-    // Whether an event or a screenshot is stamped for this frame: a frame the script looks at.
+    // The names of the layout checks stamped for this frame, in the script's order.
+    std::vector<std::string> LayoutChecksAt(int frame) const;
+    // Whether an event, a screenshot or a layout check is stamped for this frame: a frame the script looks at.
     bool ActsAt(int frame) const;
     bool finished(int frame) const { return frame > lastFrame(); }
     int lastFrame() const {
-        return std::max(entries_.empty() ? 0 : entries_.back().frame,
-                        screenshots_.empty() ? 0 : screenshots_.back().frame);
+        return std::max({entries_.empty() ? 0 : entries_.back().frame,
+                         screenshots_.empty() ? 0 : screenshots_.back().frame,
+                         layoutChecks_.empty() ? 0 : layoutChecks_.back().frame});
     }
     const std::vector<Entry>& entries() const { return entries_; }
     const std::vector<Screenshot>& screenshots() const { return screenshots_; }
@@ -59,6 +68,7 @@ public:
 private:
     std::vector<Entry> entries_;
     std::vector<Screenshot> screenshots_;
+    std::vector<LayoutCheck> layoutChecks_;
     size_t next_ = 0;
 };
 

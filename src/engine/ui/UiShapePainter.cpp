@@ -88,6 +88,8 @@ void PaintLayer(Texture& texture, int tx, int ty, int w, int h, const UiShapeLay
         }
     } else if (layer.kind == Kind::Triangle) {
         polygon = {{0, 1}, {-1, -1}, {1, -1}};
+    } else if (layer.kind == Kind::Polygon) {
+        for (const Vector2& v : layer.vertices) polygon.push_back({2 * v.x - 1, 2 * v.y - 1});
     } else if (layer.kind == Kind::Arrow) {
         polygon = {{0, 1}, {-1, 0}, {-0.4f, 0}, {-0.4f, -1}, {0.4f, -1}, {0.4f, 0}, {1, 0}};
     }
@@ -128,6 +130,8 @@ void PaintLayer(Texture& texture, int tx, int ty, int w, int h, const UiShapeLay
         case Kind::Star:
         case Kind::Triangle:
         case Kind::Arrow:
+        case Kind::Polygon:
+            if (polygon.size() < 3) return;
             inside = [&](Vector2 p) { return InPolygon(polygon.data(), polygon.size(), unit(p)); };
             break;
         case Kind::Cross:

@@ -17,7 +17,7 @@ constexpr std::pair<std::string_view, UiShapeLayer::Kind> kKinds[] = {
     {"triangle", UiShapeLayer::Kind::Triangle}, {"arrow", UiShapeLayer::Kind::Arrow},
     {"cross", UiShapeLayer::Kind::Cross},       {"plus", UiShapeLayer::Kind::Plus},
     {"check", UiShapeLayer::Kind::Check},       {"stripes", UiShapeLayer::Kind::Stripes},
-    {"text", UiShapeLayer::Kind::Text},
+    {"text", UiShapeLayer::Kind::Text},         {"polygon", UiShapeLayer::Kind::Polygon},
 };
 
 // Strong, flag-like colours for stripes made up from a name.
@@ -141,6 +141,19 @@ UiSpriteRecipe UiSpriteRecipe::FromJson(const nlohmann::json& recipe, const std:
         text("text", layer.text);
         if (auto v = l.find("vertical"); v != l.end())
             v->is_boolean() ? void(layer.vertical = v->get<bool>()) : problem("vertical");
+        if (auto v = l.find("vertices"); v != l.end()) {
+            bool good = v->is_array() && v->size() >= 3;
+            for (const auto& corner : good ? *v : nlohmann::json::array()) {
+                float x = 0, y = 0;
+                good = good && corner.is_array() && corner.size() == 2 && FieldReader::ToFloat(corner[0], x) &&
+                       FieldReader::ToFloat(corner[1], y);
+                if (good) layer.vertices.push_back({x, y});
+            }
+            if (!good) {
+                layer.vertices.clear();
+                problem("\"vertices\" is not a list of three or more [x, y]");
+            }
+        }
         if (auto v = l.find("colors"); v != l.end()) {
             if (v->is_string() && v->get<std::string>() == "fromName") {
                 int count = 3;

@@ -26,7 +26,8 @@ struct UiShapeLayer {
         Plus,
         Check,
         Stripes,
-        Text
+        Text,
+        Polygon
     };
 
     Kind kind = Kind::Rect;
@@ -38,6 +39,7 @@ struct UiShapeLayer {
     float inner = 0.45f;  // a star's inner radius as a share of its outer one
     std::string direction = "up";
     std::vector<Color> colors;
+    std::vector<Vector2> vertices;  // a polygon's corners, 0..1 across its area (y up)
     bool vertical = false;
     std::string text;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 #include "menus/desktop/PCTooltipObject.h"
+#include "shell/ShellSceneKit.h"
 
 namespace {
 engine::Ref<PCTooltip>& Instance() {
@@ -18,6 +19,35 @@ engine::Ref<PCTooltip>& Instance() {
 }
 const engine::ResetRegistration kReset{"PCTooltip", engine::ResetScope::Scene, [] { Instance() = {}; }};
 }  // namespace
+
+PCTooltip* PCTooltip::Build(engine::Object& uiRoot, int depth) {
+    constexpr float kWidth = 320;
+    engine::Object* holder = ShellSceneKit::AddChild(&uiRoot, "PCTooltip");
+    auto* tooltip = holder->AddComponent<PCTooltip>();
+    engine::Object* folder = ShellSceneKit::AddChild(holder, "TooltipFolder");
+    engine::Sprite* plate = ShellSceneKit::AddSprite(folder, "TooltipPlate", "White", kWidth, 96,
+                                                     engine::Color(0.08f, 0.1f, 0.13f, 0.94f));
+    plate->depth = depth;
+    engine::Label* header =
+        ShellSceneKit::AddLabel(folder, "TooltipHeader", "", 18, engine::Color(0.98f, 0.68f, 0.03f, 1), {0, 30, 0});
+    header->depth = depth + 1;
+    engine::Label* body = ShellSceneKit::AddLabel(folder, "TooltipBody", "", 15,
+                                                  engine::Color(0.92f, 0.94f, 0.96f, 1), {0, -12, 0});
+    body->overflow = engine::Label::Overflow::ClampContent;
+    body->alignment = engine::UiTextAlignment::Center;
+    body->width = kWidth - 20;
+    body->height = 56;
+    body->depth = depth + 1;
+    engine::Sprite* icon = ShellSceneKit::AddSprite(folder, "TooltipIcon", "", 32, 32, engine::Color::white(),
+                                                    {-kWidth / 2 + 24, 30, 0});
+    icon->depth = depth + 1;
+    tooltip->tooltipFolder = folder;
+    tooltip->tooltipHeader = header;
+    tooltip->tooltipBody = body;
+    tooltip->tooltipIcon = icon;
+    folder->SetActive(false);
+    return tooltip;
+}
 
 PCTooltip* PCTooltip::instance() {
     return Instance().get();

@@ -22,6 +22,8 @@ public:
     float zDepth = -2000;
     float virtuaWidth = 0;
 
+    // A tooltip of its own under a UI root (768 units high), drawn at `depth` over everything else there.
+    static PCTooltip* Build(engine::Object& uiRoot, int depth);
     void SetTooltipData(PCTooltipObject* tooltipObj);
     // The x offset of the tooltip from the pointer: to the left when the pointer is less than 400 virtual
     // units from the right edge.

@@ -3,12 +3,15 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "menus/desktop/PCTooltipObject.h"
 #include "presentation/hud/HudWidgetKit.h"
 #include "presentation/hud/OrderMenu.h"
 
 using Kit = HudWidgetKit;
 
 namespace {
+// Captions on the white and orange plates of the options read in dark letters.
+const engine::Color kOnPlate{0.1f, 0.12f, 0.15f, 1};
 constexpr float kRowY[3] = {130, 0, -130};  // move, class order, item
 constexpr float kSliderX = -90;
 constexpr float kOptionX[3] = {-304, -406, -508};
@@ -42,6 +45,7 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
         button = b.gameObject();
         icon = &Kit::sprite(id + "Icon", *b.gameObject(), {0, 10, 0}, 60, 60, "");
         text = &Kit::label(id + "Text", *b.gameObject(), {0, -38, 0}, 14);
+        text->color = kOnPlate;
         tabs = &Kit::node(id + "Tabs", holder, {52, 0, 0});
         Kit::sprite(id + "TabsSprite", *tabs, {}, 8, 90, "White");
         Kit::show(button.get(), false);
@@ -65,8 +69,13 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
         engine::Object& holder = Kit::node(id + "Holder", *rows[r], {kSliderX, 0, 0});
         engine::Sprite& b = Kit::button(id, holder, {}, 96, 96, Kit::kWhiteButton, dispatchTarget);
         button = b.gameObject();
+        // Each option names itself in a hover tooltip, which the order menu writes.
+        b.gameObject()->AddComponent<PCTooltipObject>();
         if (icon) *icon = &Kit::sprite(id + "Icon", *b.gameObject(), {0, 10, 0}, 60, 60, "");
-        if (text) *text = &Kit::label(id + "Text", *b.gameObject(), {0, -38, 0}, 14);
+        if (text) {
+            *text = &Kit::label(id + "Text", *b.gameObject(), {0, -38, 0}, 14);
+            text->get()->color = kOnPlate;
+        }
         if (cross) {
             *cross = &Kit::node(id + "XOut", *b.gameObject(), {});
             Kit::sprite(id + "Cross", **cross, {}, 70, 70, "Cross");
@@ -98,8 +107,8 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
                                       Kit::kWhiteButton, dispatchTarget)
                               .gameObject();
     // The fold and toggle buttons say what they do: their plates alone read as blank.
-    Kit::label("ChoicesSlideButtonText", *slideInButton, {}, 16, "HIDE").color = {0.1f, 0.12f, 0.15f, 1};
-    Kit::label("ChoicesToggleButtonText", *choicesToggleButton, {}, 16, "ORDERS").color = {0.1f, 0.12f, 0.15f, 1};
+    Kit::label("ChoicesSlideButtonText", *slideInButton, {}, 16, "HIDE").color = kOnPlate;
+    Kit::label("ChoicesToggleButtonText", *choicesToggleButton, {}, 16, "ORDERS").color = kOnPlate;
     for (engine::Object* o : {slideInButton.get(), sitRepButton.get(), choicesToggleButton.get()})
         Kit::show(o, false);
 }

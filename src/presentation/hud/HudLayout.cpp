@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "menus/desktop/PCTooltip.h"
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
@@ -106,6 +107,8 @@ HudLayout* HudLayout::Build(engine::Object& hudObject) {
     layout->buildPortraitSide(*root);
     layout->buildDoorPanel(*root);
     layout->buildPopups(*root);
+    // The hover tooltip that names the order options, over everything but the popups' dimming.
+    PCTooltip::Build(*root, kPopupDepth - 10);
     return layout;
 }
 
@@ -140,6 +143,12 @@ void HudLayout::buildTopLeft(engine::Object& root) {
     commandPanel->overflow = engine::Label::Overflow::ClampContent;
     commandPanel->width = 480;
     commandPanel->height = 30;
+    // Below it, the soldiers whose order could not be carried out this turn.
+    orderFailedText = label(anchored(child(&root, "OrderFailedHolder"), {0, 1}, {0, -112}), "OrderFailedText", "", 18);
+    orderFailedText->overflow = engine::Label::Overflow::ClampContent;
+    orderFailedText->width = 640;
+    orderFailedText->height = 26;
+    orderFailedText->color = kOrange;
     nextTurnIndicator = label(child(&root, "NextTurnIndicatorHolder", {0, 120}), "NextTurnIndicator", "", 34);
 }
 

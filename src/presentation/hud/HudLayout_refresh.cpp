@@ -1,3 +1,6 @@
+#include "combat/CharacterInfo.h"
+#include "combat/PlayerCharacter.h"
+#include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "mission/GameManager.h"
@@ -22,6 +25,19 @@ void rename(const engine::Ref<engine::Object>& button, const std::string& id) {
     if (button && !id.empty() && button->name() != id) button->setName(id);
 }
 
+// "ABRAMS, MURRAY: NO GRENADE TO THROW" for the soldiers whose throw found nothing to throw this turn.
+std::string OrdersNotCarriedOut(const GameManager* battle) {
+    if (!battle || battle->ordersNotCarriedOut.empty()) return "";
+    std::string names;
+    for (const engine::Ref<PlayerCharacter>& ref : battle->ordersNotCarriedOut) {
+        const PlayerCharacter* pc = ref.get();
+        if (!pc) continue;
+        if (!names.empty()) names += ", ";
+        names += engine::Numbers::ToUpperInvariant(pc->myInfo ? pc->myInfo->FullName() : pc->gameObject()->name());
+    }
+    return names.empty() ? "" : names + ": " + HudText::Caps("orderNotCarriedOut");
+}
+
 }  // namespace
 
 void HudLayout::Refresh(const Hud_TacOverlay& hud) {
@@ -39,6 +55,9 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     const bool ended = state == State::GameOver;
     write(commandPanel, hud.commandPanelText);
     show(commandPanel ? engine::Ref<engine::Object>(commandPanel->gameObject()) : engine::Ref<engine::Object>(), !ended);
+    write(orderFailedText, OrdersNotCarriedOut(battle));
+    show(orderFailedText ? engine::Ref<engine::Object>(orderFailedText->gameObject()) : engine::Ref<engine::Object>(),
+         !ended && orderFailedText && !orderFailedText->text.empty());
     write(nextTurnIndicator, hud.nextTurnIndicatorText);
     show(nextTurnIndicator ? engine::Ref<engine::Object>(nextTurnIndicator->gameObject()) : engine::Ref<engine::Object>(),
          hud.nextTurnIndicatorShown);

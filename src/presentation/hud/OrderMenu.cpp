@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "mission/GameManager.h"
+#include "menus/desktop/PCTooltipObject.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudWidgetKit.h"
 #include "presentation/hud/SoldierPortraitBar.h"
@@ -193,21 +194,23 @@ void OrderMenu::SetTooltipStuff(engine::Object& button, const std::string& heade
                                 const std::string& bodyText) {
     ChoicePanel* p = panel.get();
     if (!p) return;
-    const engine::Object* slots[4] = {p->tacButton1.get(), p->tacButton2.get(), p->invButton1.get(),
-                                      p->invButton2.get()};
-    for (size_t k = 0; k < 4; ++k) {
-        if (slots[k] != &button) continue;
-        std::string body = bodyText;
-        for (char& c : body)
-            if (c == '\n') c = ' ';
-        tooltips_[k] = {headerText, body};
-    }
+    auto* tooltip = button.GetComponent<PCTooltipObject>();
+    if (!tooltip) return;
+    std::string body = bodyText;
+    for (char& c : body)
+        if (c == '\n') c = ' ';
+    tooltip->headerText = headerText;
+    tooltip->bodyText = body;
 }
 
 OrderMenu::Tooltip OrderMenu::tooltipOf(const std::string& buttonName) const {
-    const char* names[4] = {"ChoiceButtonTactic1", "ChoiceButtonTactic2", "ChoiceButtonInv1", "ChoiceButtonInv2"};
-    for (size_t k = 0; k < 4; ++k)
-        if (buttonName == names[k]) return tooltips_[k];
+    const ChoicePanel* p = panel.get();
+    if (!p) return {};
+    for (const engine::Ref<engine::Object>& button : {p->tacButton1, p->tacButton2, p->invButton1, p->invButton2,
+                                                      p->moveButton1, p->moveButton2, p->moveButton3})
+        if (button && button->name() == buttonName)
+            if (const auto* tooltip = button->GetComponent<PCTooltipObject>())
+                return {tooltip->headerText, tooltip->bodyText};
     return {};
 }
 
@@ -264,8 +267,14 @@ void OrderMenu::ToggleActiveTacticVariation(int activeIndex) {
 
     const engine::Sprite* icons[4] = {p->tactic1ButtonIcon.get(), p->tactic2ButtonIcon.get(),
                                       p->inv1ButtonIcon.get(), p->inv2ButtonIcon.get()};
+    engine::Object* buttons[4] = {p->tacButton1.get(), p->tacButton2.get(), p->invButton1.get(), p->invButton2.get()};
     for (size_t k = 0; k < 4; ++k)
-        if (icons[k] && !icons[k]->enabled()) tooltips_[k] = {};
+        if (icons[k] && !icons[k]->enabled() && buttons[k]) SetTooltipStuff(*buttons[k], "", "");
+    // Ours: the three moves, which show only their icons, are named in their tooltips too.
+    const char* moves[3][2] = {{"hold", "holdDesc"}, {"halfSpeed", "halfSpeedDesc"}, {"normalSpeed", "normalSpeedDesc"}};
+    engine::Object* moveButtons[3] = {p->moveButton1.get(), p->moveButton2.get(), p->moveButton3.get()};
+    for (size_t k = 0; k < 3; ++k)
+        if (moveButtons[k]) SetTooltipStuff(*moveButtons[k], upperLoc(moves[k][0]), loc(moves[k][1]));
     if (SoldierPortraitBar* bar = portraitBar.get()) bar->UpdateManBarTactics();
 }
 

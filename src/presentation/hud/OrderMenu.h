@@ -78,5 +78,4 @@ private:
     void refillClassOrders(PlayerCharacter& s);
     void refillItems(PlayerCharacter& s);
 
-    std::array<Tooltip, 4> tooltips_;  // class order 1, 2, item 1, 2
 };

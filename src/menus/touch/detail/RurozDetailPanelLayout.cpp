@@ -69,7 +69,7 @@ void SummaryRow(Object* frame, RurozDetailPanel& panel) {
 }
 
 void ModSlotRow(Object* frame, RurozDetailPanel& panel) {
-    Object* row = AddChild(frame, "ModSlots", {560, -400, 0});
+    Object* row = AddChild(frame, "ModSlots", {720, -420, 0});
     for (int k = 0; k < 7; ++k) {
         std::string n = std::to_string(k);
         engine::Sprite* icon =
@@ -164,12 +164,15 @@ Object* RurozDetailPanelLayout::Build() {
     squadPicture->gameObject()->SetActive(false);
     AddChild(frame, "Colors", {32, -300, 0});
 
-    Object* stats = AddChild(frame, "StatItems", {560, -230, 0});
+    // The stats, the cosmetic text and the part slots stand right of the preview (which ends at x 678),
+    // the stats below the price and clear of the spot the equip screens give the owner's name (905, -377).
+    Object* stats = AddChild(frame, "StatItems", {700, -170, 0});
     panel->statBox = stats;
     panel->statTemplate = &RurozDetailPanelLayout::BuildStatLine;
     // Above the stat grid, clear of its lines.
-    panel->gunDamageLabel = Text(frame, "DamageLabel", "", 20, {560 + 390, -240, 0});
-    panel->cosmeticText = Text(frame, "CosmeticText", "", 22, {560, -300, 0}, kDim);
+    panel->gunDamageLabel = Text(frame, "DamageLabel", "", 20, {700 + 390, -178, 0});
+    panel->cosmeticText = Text(frame, "CosmeticText", "", 22, {700, -300, 0}, kDim);
+    panel->cosmeticText->pivot = {0.f, 0.5f};
     ModSlotRow(frame, *panel);
     Object* specials = AddChild(frame, "Specials", {32, -560, 0});
     panel->specialZone = specials;

@@ -84,7 +84,9 @@ RurozCardPager::CardMaker RurozMarketScreens::ItemCardMaker() {
         card->SetActive(false);
         CardSprite(card, "Icon", "", 114, 114, {0, 10, 0});
         CardText(card, "Name", 20, {0, -64, 0});
-        CardText(card, "Count", 22, {80, 62, 0});
+        // A count or the name of the soldier who carries the gun, kept to the card's top right corner.
+        engine::Label* count = CardText(card, "Count", 18, {92, 62, 0});
+        count->pivot = {1.f, 0.5f};
         Wrench(card, 165);
         card->AddComponent<RurozJumpToEvent>();
         card->AddComponent<RurozEquipEvent>();

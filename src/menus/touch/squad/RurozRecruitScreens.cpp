@@ -109,10 +109,20 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     BuildPortraits(panel, manager, k);
     RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {460, 80, 0});
     AddNameField(panel, "ClassDisplayText" + k, 28, {460, 20, 0}, 300);
-    RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 24, {460, -100, 0});
-    const char* const details[] = {"Perk1Name", "Perk1Desc", "Perk2Name", "Perk2Desc", "AttributeName", "AttributeDesc"};
-    for (int i = 0; i < 6; ++i)
-        RurozMenuLayout::AddText(panel, details[i] + k, "", 18, {460, -140.f - 28.f * float(i), 0});
+    RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 22, {460, -95, 0});
+    // The class's two perks and its attribute, each a name over a description of at most two lines, in the
+    // column right of the face grid and above the panel's lower edge.
+    const char* const details[][2] = {{"Perk1Name", "Perk1Desc"}, {"Perk2Name", "Perk2Desc"}, {"AttributeName", "AttributeDesc"}};
+    for (int i = 0; i < 3; ++i) {
+        const float y = -128.f - 62.f * float(i);
+        RurozMenuLayout::AddText(panel, details[i][0] + k, "", 17, {460, y, 0});
+        engine::Label* desc = RurozMenuLayout::AddText(panel, details[i][1] + k, "", 15, {460, y - 27, 0});
+        desc->overflow = engine::Label::Overflow::ClampContent;
+        desc->alignment = engine::UiTextAlignment::Center;
+        desc->width = 280;
+        desc->height = 38;
+        desc->maxLineCount = 2;
+    }
     AddAction(panel, "PrevClassButton" + k, "<", {360, -40, 0}, On(m, &RurozSquadCreationManager::prevClass), 100);
     AddAction(panel, "NextClassButton" + k, ">", {560, -40, 0}, On(m, &RurozSquadCreationManager::nextClass), 100);
     AddAction(panel, "NextButton" + k, "NEXT", {-20, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 360);

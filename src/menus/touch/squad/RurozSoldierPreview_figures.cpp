@@ -99,12 +99,21 @@ void SetText(Object* card, const std::string& child, const std::string& text) {
     if (auto* label = RurozHelper::GetComponent<engine::Label>(card, child)) label->text = text;
 }
 
-engine::Label* AddLabel(Object* parent, const std::string& name, engine::Vector3 at) {
+// The card's texts are dark, for its light plate.
+engine::Label* AddLabel(Object* parent, const std::string& name, engine::Vector3 at, int fontSize = 24) {
     Object* o = Object::Create(name, parent);
     o->transform().setLocalPosition(at);
     auto* label = o->AddComponent<engine::Label>();
-    label->fontSize = 24;
+    label->fontSize = fontSize;
+    label->color = engine::Color(0.1f, 0.13f, 0.17f, 1);
     return label;
+}
+
+// A caption that ends at `at`, for the figure printed right of it.
+void AddCaption(Object* parent, const std::string& name, const std::string& text, engine::Vector3 at, int fontSize) {
+    engine::Label* label = AddLabel(parent, name, at, fontSize);
+    label->text = text;
+    label->pivot = {1.f, 0.5f};
 }
 }  // namespace
 
@@ -246,19 +255,27 @@ RurozSoldierPreview* RurozSoldierPreview::Create(Object* parent, int soldier) {
     preview->soldierID = soldier;
     Object* summary = Object::Create("Summary", card);
     Object* hiMedLo = Object::Create("SummaryHiMedLo", card);
-    AddLabel(card, "Name", {0, 300, 0});
-    AddLabel(card, "Class", {0, 270, 0});
-    AddLabel(card, "Level", {200, 300, 0});
-    AddLabel(summary, "EffectiveAccuracy", {0, -200, 0});
-    AddLabel(summary, "MoveSpeed", {0, -230, 0});
-    AddLabel(summary, "HitPoints", {0, -260, 0});
+    // Laid out within the plate the panels put under the card: 460 x 520 at the card's scale of 0.7, so
+    // about 328 either side and 371 above and below its centre.
+    AddLabel(card, "Name", {0, 318, 0});
+    AddLabel(card, "Class", {0, 286, 0});
+    AddCaption(card, "LevelCaption", "LVL", {236, 318, 0}, 20);
+    AddLabel(card, "Level", {244, 318, 0})->pivot = {0.f, 0.5f};
+    AddLabel(summary, "EffectiveAccuracy", {0, -200, 0}, 20);
+    AddLabel(summary, "MoveSpeed", {0, -226, 0}, 20);
+    AddCaption(summary, "HitPointsCaption", "HIT POINTS:", {10, -252, 0}, 20);
+    AddLabel(summary, "HitPoints", {18, -252, 0}, 20)->pivot = {0.f, 0.5f};
+    // The four headline figures, a caption each left of its bar (or of its HIGH / MED / LOW).
     const char* bars[] = {"StatBlocksHealth", "StatBlocksAccuracy", "StatBlocksSpeed", "StatBlocksPower"};
     const char* labels[] = {"HealthHiLo", "AccuracyHiLo", "SpeedHiLo", "DamageHiLo"};
+    const char* captions[] = {"HEALTH", "ACCURACY", "SPEED", "POWER"};
     for (int i = 0; i < 4; ++i) {
+        const float y = -284.f - 24.f * float(i);
+        AddCaption(card, std::string(captions[i]) + "Caption", captions[i], {-20, y, 0}, 18);
         RurozStatBlocks* blocks = RurozStatBlocks::Create(summary, 10, 200, 16);
         blocks->gameObject()->setName(bars[i]);
-        blocks->gameObject()->transform().setLocalPosition({0, -290.f - 30.f * float(i), 0});
-        AddLabel(hiMedLo, labels[i], {0, -290.f - 30.f * float(i), 0});
+        blocks->gameObject()->transform().setLocalPosition({0, y, 0});
+        AddLabel(hiMedLo, labels[i], {0, y, 0}, 18)->pivot = {0.f, 0.5f};
     }
     for (const char* slot : {"1", "2"}) {
         const float x = slot[0] == '1' ? -100.f : 100.f;

@@ -37,6 +37,14 @@ constexpr const char* kGuns = "EquipGunsPanel";
 constexpr engine::Vector3 kGridPosition{-300, -40, 0};
 constexpr float kGridScale = 0.8f;
 
+// A list panel titled at its top left, as the shop's are, clear of the grid's first row.
+Object* ListPanel(RurozMenuLayout& layout, Object* tab, const std::string& name, const std::string& title) {
+    Object* panel = layout.AddPanel(tab, name, "");
+    RurozMenuLayout::AddText(panel, "GridTitle", title, 30, {-540, 225, 0}, RurozMenuLayout::kAccent)->font =
+        "DejaVuSans-Bold";
+    return panel;
+}
+
 // The soldier's clothing: a button on his loadout per piece, each opening the equip list of the owned
 // pieces of its kind and of those his squad mates wear ("None" of the kind takes his off; a uniform is
 // always worn).
@@ -80,15 +88,20 @@ void MemberCard(Object* roster, int soldier, float x) {
     mount->manScale = 100;
 }
 
+// The squad's flag at the panel's top left and its name running to the right of it. The flag is made here
+// at the flag's own proportions (the label finds it and only sets its picture), so that it keeps to its place
+// left of the name.
 void SquadName(Object* roster) {
-    Object* holder = AddChild(roster, "SquadName", {-480, 225, 0});
-    AddSprite(holder, "TeamData", "White", 60, 40, engine::Color(1, 1, 1, 0), {-70, 0, 0});
-    engine::Label* name = RurozMenuLayout::AddText(holder, "Squads", "", 30, {40, 0, 0});
+    Object* holder = AddChild(roster, "SquadName", {-540, 225, 0});
+    AddSprite(holder, "TeamData", "White", 72, 48, engine::Color(1, 1, 1, 0), {0, 0, 0});
+    AddSprite(holder, "FlagSprite", "USFlag", 72, 48, engine::Color::white(), {0, 0, 0})->depth = 1;
+    engine::Label* name = RurozMenuLayout::AddText(holder, "Squads", "", 30, {52, 0, 0});
+    name->pivot = {0, 0.5f};
     name->gameObject()->AddComponent<RurozSquadLabel>();
 }
 
 Object* PickerList(RurozMenuLayout& layout, Object* tab) {
-    Object* panel = layout.AddPanel(tab, kPicker, "CHOOSE");
+    Object* panel = ListPanel(layout, tab, kPicker, "CHOOSE");
     Object* grid = AddChild(panel, "PickerGrid", kGridPosition);
     grid->transform().setLocalScale({kGridScale, kGridScale, 1});
     grid->SetActive(false);
@@ -102,7 +115,7 @@ Object* PickerList(RurozMenuLayout& layout, Object* tab) {
 }
 
 void GunList(RurozMenuLayout& layout, Object* tab) {
-    Object* panel = layout.AddPanel(tab, kGuns, "GUNS");
+    Object* panel = ListPanel(layout, tab, kGuns, "GUNS");
     Object* grid = AddChild(panel, "EquipGunsGrid", kGridPosition);
     grid->transform().setLocalScale({kGridScale, kGridScale, 1});
     grid->SetActive(false);
@@ -122,7 +135,7 @@ void GearLists(RurozMenuLayout& layout) {
     Object* tab = layout.AddTab("SquadGearTab", RurozDetailScreens::kEquipTab);
     for (const GearList& g : kGearLists) {
         const std::string name = g.name;
-        Object* panel = layout.AddPanel(tab, name + "Panel", g.title);
+        Object* panel = ListPanel(layout, tab, name + "Panel", g.title);
         Object* grid = AddChild(panel, name + "Grid", kGridPosition);
         grid->transform().setLocalScale({kGridScale, kGridScale, 1});
         grid->SetActive(false);

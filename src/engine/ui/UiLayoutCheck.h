@@ -2,13 +2,19 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 // Looks at every widget on the screen as the player sees it and names what reads badly: a text past the
-// screen's edge, two texts over each other, a sprite without a name, a button that shows nothing but its
-// plate. Each breach names the widget by its object path and gives the rectangles in screen pixels.
-class LayoutCheck {
+// screen's edge, two texts over each other, a text a sprite hides in part, a sprite without a name, a button
+// that shows nothing but its plate. Each breach names the widget by its object path and gives the rectangles
+// in screen pixels. The layout tests run it on every screen; a replayed script's `layout` lines run it on the
+// game's own frames.
+class UiLayoutCheck {
 public:
     // The breaches of the frame last laid out, each a line "<what>: <path> <rect> [<path> <rect>]".
     static std::vector<std::string> Breaches();
     // The same, joined one a line after `screen`, for a test's message.
     static std::string Report(const std::string& screen, const std::vector<std::string>& breaches);
 };
+
+}  // namespace engine
