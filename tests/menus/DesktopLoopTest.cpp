@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MenuLoopTypes.h"
 #include "MissionTestFixture.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/RurozSaveDataMissions.h"
@@ -41,16 +42,7 @@ class DesktopLoopTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        engine::AudioController::RegisterTypes();
-        engine::UiComponents::Register();
-        engine::RenderComponents::Register();
-        RegisterShellServices();
-        RegisterShellEffects();
-        RegisterRecords();
-        GridTypes::Register();
-        MissionTypes::Register();
-        BattleScene::Register();
-        ReportScene::Register();
+        RegisterMenuLoopTypes();
         PCMainMenuScene::Register();
         engine::ObjectDocument::SetSource(
             [](const std::string& path) { return engine::Resources::LoadJson(path); });

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "MenuLoopTypes.h"
 #include "MissionTestFixture.h"
 #include "combat/CharacterInfo.h"
 #include "combat/CombatRegistration.h"
@@ -34,16 +35,7 @@ public:
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        engine::AudioController::RegisterTypes();
-        engine::UiComponents::Register();
-        engine::RenderComponents::Register();
-        RegisterShellServices();
-        RegisterShellEffects();
-        RegisterRecords();
-        GridTypes::Register();
-        MissionTypes::Register();
-        BattleScene::Register();
-        ReportScene::Register();
+        RegisterMenuLoopTypes();
         LegacyMenuScene::Register();
         FrontEnd::Apply(FrontEnd::Kind::Legacy);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MenuLoopTypes.h"
 #include "support/BuildDirs.h"
 #include "MissionTestFixture.h"
 #include "campaign/AfterActionReport.h"
@@ -53,16 +54,7 @@ public:
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        engine::AudioController::RegisterTypes();
-        engine::UiComponents::Register();
-        engine::RenderComponents::Register();
-        RegisterShellServices();
-        RegisterShellEffects();
-        RegisterRecords();
-        GridTypes::Register();
-        MissionTypes::Register();
-        BattleScene::Register();
-        ReportScene::Register();
+        RegisterMenuLoopTypes();
         RurozMenuScene::Register();
     }
 
