@@ -29,16 +29,13 @@ void ListClickHandler::clickedStuff() {
     engine::AudioController::Play("UI_Click");
     engine::Ref<ListClickHandler> self(this);
     if (myNode->associatedMenu == "quit") {
-        PCPopupWindow::Show(
-            "QUIT", "Do you want to quit and exit to desktop?", PCPopupStyle::OKCancel,
+        PCPopupWindow::AskToQuit(
             [self] {
                 if (self) self->Quit();
             },
-            "YES",
             [self] {
                 if (self) self->Cancel();
-            },
-            "NO", false, false);
+            });
         return;
     }
     if (myNode->associatedMenu == SquadCreationPage::kPageName) {

@@ -37,16 +37,13 @@ void PCMenuListManager::HandleKeys() {
         if (!quitPopupUp) {
             quitPopupUp = true;
             engine::Ref<PCMenuListManager> self(this);
-            PCPopupWindow::Show(
-                "QUIT", "Do you want to quit and exit to desktop?", PCPopupStyle::OKCancel,
+            PCPopupWindow::AskToQuit(
                 [self] {
                     if (self) self->Quit();
                 },
-                "YES",
                 [self] {
                     if (self) self->CancelQuit();
-                },
-                "NO", false, false);
+                });
         }
         return;
     }

@@ -1,5 +1,7 @@
 #include "menus/desktop/PCPopupWindow.h"
 
+#include <utility>
+
 #include "campaign/RurozData.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
@@ -44,6 +46,11 @@ void PCPopupWindow::OnDestroy() {
 engine::Object* PCPopupWindow::windowBody() const {
     engine::Object* cancel = cancelButton.get();
     return cancel ? cancel->parent() : nullptr;
+}
+
+void PCPopupWindow::AskToQuit(Action onYes, Action onNo) {
+    Show("QUIT", "Do you want to quit and exit to desktop?", PCPopupStyle::OKCancel, std::move(onYes), "YES",
+         std::move(onNo), "NO", false, false);
 }
 
 void PCPopupWindow::Show(const std::string& aHeaderText, const std::string& aBodyText, PCPopupStyle style,

@@ -32,6 +32,8 @@ public:
     static void Show(const std::string& aHeaderText, const std::string& aBodyText, PCPopupStyle style,
                      Action aOnOk, const std::string& aOKText, Action aOnCancel,
                      const std::string& aCancelText, bool backOnComplete, bool showSilver);
+    // The question before leaving for the desktop: YES runs `onYes`, NO `onNo`.
+    static void AskToQuit(Action onYes, Action onNo);
 
     void ClickOK();
     void ClickCancel();
