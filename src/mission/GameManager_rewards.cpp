@@ -18,11 +18,11 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
 #include "platform_sdk/Hublane.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/PlayerValues.h"
 #include "shell/SaveGame.h"
 #include "shell/ZiruvOrava.h"
@@ -190,8 +190,7 @@ void GameManager::gameOverGeneral() {
     missionOver = true;
     state = GameState::GameOver;
     // The end's popup (with its replay) and text come up.
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
-        hud->postActionPopupShown = hud->missionCompleteShown = true;
+    BattleView::Get().setPostActionPopupShown(true);
     engine::AudioController::StopMusic(1.0f);
     AAR::eTimeTaken = gameRecording ? gameRecording->VirtualPlaybackTime() : 0.0f;
     AAR::eEnemiesKilled = AAR::eEnemiesAssisted = AAR::eDamageTaken = AAR::eSpecialActions = {};
@@ -226,7 +225,7 @@ void GameManager::gameOverGeneral() {
     if (RurozSaveDataInventory* inventory = campaign()->CreateInventoryObject()) {
         takeFromInventory(*inventory, "conLockpick", numLockpicksUsed);
         takeFromInventory(*inventory, "conZedezuCharge", numZedezuingChargesUsed);
-        takeFromInventory(*inventory, "conDefibrillator", numDefibsUsed);
+        takeFromInventory(*inventory, "conDefibrillator", BattleView::Get().numDefibsUsed());
         inventory->Save();
     }
     ZiruvOrava::SaveToDisk();
@@ -390,7 +389,7 @@ void GameManager::gameWon() {
                    ", Time Taken: " + std::to_string(AAR::eTimeTaken) + ", Success: Win, Soldiers Killed: " +
                    std::to_string(AAR::eSoldiersCritical) + ", Soldiers Wounded: " +
                    std::to_string(AAR::eSoldiersWounded) + ", Defibrillators Used: " +
-                   std::to_string(numDefibsUsed) + ", Zedezu Charges Used: " +
+                   std::to_string(BattleView::Get().numDefibsUsed()) + ", Zedezu Charges Used: " +
                    std::to_string(numZedezuingChargesUsed) + ", Used UAV?: " + (usedUAV ? "Yes" : "No") +
                    ", Enemies Killed: " + std::to_string(kills) + "}");
     const AchievementManager::GameProgress after = AchievementManager::getGameProgress();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "presentation/view/ScreenBattleView.h"
 #include "support/BuildDirs.h"
 #include "MissionTestFixture.h"
 #include "campaign/AfterActionReport.h"
@@ -61,6 +62,7 @@ protected:
         RegisterRecords();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         BattleScene::Register();
         ReportScene::Register();
         RurozMenuScene::Register();

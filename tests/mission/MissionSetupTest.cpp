@@ -26,6 +26,7 @@
 #include "mission/Zone.h"
 #include "platform_sdk/Hublane.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
 #include "support/AsciiGrid.h"
@@ -42,6 +43,7 @@ protected:
         RegisterRecords();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         engine::Random::SeedBoth(7);
     }
 
