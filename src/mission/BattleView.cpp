@@ -1,6 +1,5 @@
 #include "mission/BattleView.h"
 
-#include "combat/PlayerCharacter.h"
 #include "engine/core/ResetRegistry.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
@@ -19,26 +18,6 @@ BattleView& BattleView::Get() {
 
 void BattleView::Install(std::unique_ptr<BattleView> view) {
     installed = std::move(view);
-}
-
-bool BattleView::Installed() {
-    return installed != nullptr;
-}
-
-int BattleView::soldierCurrInv(int index) const {
-    GameManager* battle = GameManager::m.get();
-    if (!battle || index < 0 || size_t(index) >= battle->playerCharacters.size()) return -1;
-    const PlayerCharacter* pc = battle->playerCharacters[size_t(index)].get();
-    return pc && pc->currItemSlot == 2 ? 1 : 0;
-}
-
-int BattleView::currentMan() const {
-    GameManager* battle = GameManager::m.get();
-    if (!battle) return -1;
-    for (size_t i = 0; i < battle->playerCharacters.size(); ++i)
-        if (battle->playerCharacters[i] && battle->playerCharacters[i] == battle->currentlyFocusedOnSoldier)
-            return int(i);
-    return -1;
 }
 
 int BattleView::cutsceneDoor() const {

@@ -32,7 +32,6 @@ public:
     static BattleView& Get();
     // Installs the view the battle scenes build and talk to; none puts the null one back.
     static void Install(std::unique_ptr<BattleView> view);
-    static bool Installed();
 
     // --- Building the battle scene
     // After the level document: the HUD, the markers, the level's drawing and the figures.
@@ -46,11 +45,6 @@ public:
     virtual bool isOptionsMenuUp() const { return false; }
     virtual bool isGenericPopupUp() const { return false; }
     virtual bool isQuitPopupUp() const { return false; }
-    // The soldier the HUD's order menu serves; without a HUD the focused soldier's index (-1 none).
-    virtual int currentMan() const;
-    // The item slot chosen for soldier i (0 the first, 1 the second); without a HUD the soldier's own
-    // `currItemSlot` (2 the second, else the first).
-    virtual int soldierCurrInv(int index) const;
     // The defibrillators used this battle (none without the HUD that uses them).
     virtual int numDefibsUsed() const { return 0; }
     // The entry door whose cutscene plays; without a HUD the battle's `selectedInsertionPoint`.

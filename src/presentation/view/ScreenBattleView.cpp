@@ -18,7 +18,6 @@
 #include "presentation/figures/FigurePresenter.h"
 #include "presentation/figures/GridMeshView.h"
 #include "presentation/hud/Hud_TacOverlay.h"
-#include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/markers/OverlayElement.h"
@@ -91,17 +90,6 @@ bool ScreenBattleView::isGenericPopupUp() const {
 
 bool ScreenBattleView::isQuitPopupUp() const {
     return hud() && hud()->isQuitPopupUp;
-}
-
-int ScreenBattleView::currentMan() const {
-    return hud() ? hud()->currentMan : BattleView::currentMan();
-}
-
-int ScreenBattleView::soldierCurrInv(int index) const {
-    const OrderMenu* menu = hud() ? hud()->gameObject()->GetComponent<OrderMenu>() : nullptr;
-    if (!menu || index < 0 || size_t(index) >= menu->soldierCurrInv.size())
-        return BattleView::soldierCurrInv(index);
-    return menu->soldierCurrInv[size_t(index)];
 }
 
 int ScreenBattleView::numDefibsUsed() const {

@@ -17,8 +17,6 @@ public:
     bool isOptionsMenuUp() const override;
     bool isGenericPopupUp() const override;
     bool isQuitPopupUp() const override;
-    int currentMan() const override;
-    int soldierCurrInv(int index) const override;
     int numDefibsUsed() const override;
     int cutsceneDoor() const override;
     void setCutsceneDoor(int door) override;
