@@ -28,6 +28,7 @@
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
 #include "shell/FrontEnd.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellServices.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     GridTypes::Register();
     BattleScene::Register();
     MissionTypes::Register();
+    ScreenBattleView::Register();  // the battle's HUD, markers, cameras and figures
     ReportScene::Register();
     MissionScreens::Register();
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus

@@ -35,6 +35,7 @@
 #include "mission/GameManager.h"
 #include "mission/MissionTypes.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellServices.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     GridTypes::Register();
     BattleScene::Register();
     MissionTypes::Register();
+    ScreenBattleView::Register();
 
     Random::SeedBoth(7);
     BattleScene::Options options;

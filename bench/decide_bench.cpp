@@ -37,6 +37,7 @@
 #include "mission/GameRecording.h"
 #include "mission/MissionTypes.h"
 #include "mission/Room.h"
+#include "presentation/view/ScreenBattleView.h"
 
 // The program counts heap allocations by replacing the global allocation functions with malloc and free;
 // the compiler's pairing check cannot see that the replacements match.
@@ -97,6 +98,7 @@ struct Battle {
     void build() {
         engine::ResetRegistry::ResetAll();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         engine::Random::SeedBoth(20240611u);
         layout = bench::BuildingGridMaker::Make(kGridSize);
         std::string text = "rows:\n";

@@ -33,6 +33,7 @@
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/MissionTypes.h"
+#include "presentation/view/ScreenBattleView.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void registerTypes() {
     RegisterCampaign();
     GridTypes::Register();
     MissionTypes::Register();
+    ScreenBattleView::Register();
     BattleScene::Register();
 }
 

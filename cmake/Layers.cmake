@@ -7,12 +7,14 @@ set(STACKUP_LAYERS_FILE ${CMAKE_SOURCE_DIR}/src/layers.txt)
 set(STACKUP_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${STACKUP_LAYERS_FILE})
 
-# Sets STACKUP_LAYER_FOLDERS (every folder that has a row, groups expanded) and STACKUP_WINDOW_HEADERS (the
-# patterns of the `headers` lines) in the caller's scope.
+# Sets STACKUP_LAYER_FOLDERS (every folder that has a row, groups expanded), STACKUP_WINDOW_HEADERS (the
+# patterns of the `headers` lines), STACKUP_BATTLE_FOLDERS (the `battle` group) and STACKUP_BATTLE_ALLOWS
+# (the folders of src/ the battle's row allows, groups expanded, the engine left out) in the caller's scope.
 function(stackup_read_layers)
   file(STRINGS ${STACKUP_LAYERS_FILE} lines)
   set(folders "")
   set(patterns "")
+  set(battle_allows "")
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     if(line STREQUAL "" OR line MATCHES "^#")
@@ -27,8 +29,19 @@ function(stackup_read_layers)
       else()
         list(APPEND patterns ${members})
       endif()
-    elseif(line MATCHES "^([^:|]+):[^|]*\\|")
+    elseif(line MATCHES "^([^:|]+):([^|]*)\\|")
       string(STRIP "${CMAKE_MATCH_1}" names)
+      string(STRIP "${CMAKE_MATCH_2}" allowed)
+      if(names STREQUAL "battle")
+        string(REGEX REPLACE " +" ";" allowed "${allowed}")
+        foreach(name IN LISTS allowed)
+          if(DEFINED group_${name})
+            list(APPEND battle_allows ${group_${name}})
+          elseif(NOT name MATCHES "^engine")
+            list(APPEND battle_allows ${name})
+          endif()
+        endforeach()
+      endif()
       string(REGEX REPLACE " +" ";" names "${names}")
       foreach(name IN LISTS names)
         if(DEFINED group_${name})
@@ -43,6 +56,8 @@ function(stackup_read_layers)
   endforeach()
   set(STACKUP_LAYER_FOLDERS ${folders} PARENT_SCOPE)
   set(STACKUP_WINDOW_HEADERS ${patterns} PARENT_SCOPE)
+  set(STACKUP_BATTLE_FOLDERS ${group_battle} PARENT_SCOPE)
+  set(STACKUP_BATTLE_ALLOWS ${battle_allows} PARENT_SCOPE)
 endfunction()
 
 # Stages the include root ${STACKUP_INCLUDE_ROOTS}/<root> holding the given folders of src/.
@@ -97,8 +112,10 @@ function(stackup_stage_forbidden_headers)
 endfunction()
 
 # Reads the matrix and stages the roots: `engine` (every engine folder without a row of its own),
-# `engine_sdl` (engine/sdl), `game` (every other src/ folder with a row) and `forbidden`. Sets
-# STACKUP_GAME_DIRS and STACKUP_ENGINE_BACKEND_DIRS.
+# `engine_sdl` (engine/sdl), `game` (every other src/ folder with a row), `battle` (the folders the battle's
+# row allows: no presentation, no menus) and `forbidden`. Sets STACKUP_GAME_DIRS, STACKUP_BATTLE_DIRS (the
+# battle's folders), STACKUP_BATTLE_SERVICE_DIRS (the other folders its row allows) and
+# STACKUP_ENGINE_BACKEND_DIRS.
 function(stackup_stage_layers)
   stackup_read_layers()
   file(REMOVE_RECURSE ${STACKUP_INCLUDE_ROOTS})
@@ -123,8 +140,13 @@ function(stackup_stage_layers)
   stackup_stage_include_root(engine_sdl engine/sdl)
   stackup_stage_include_root(engine_jni engine/jni)
   stackup_stage_include_root(game ${game_dirs})
+  stackup_stage_include_root(battle ${STACKUP_BATTLE_ALLOWS})
   stackup_stage_forbidden_headers()
+  set(service_dirs ${STACKUP_BATTLE_ALLOWS})
+  list(REMOVE_ITEM service_dirs ${STACKUP_BATTLE_FOLDERS})
   set(STACKUP_GAME_DIRS ${game_dirs} PARENT_SCOPE)
+  set(STACKUP_BATTLE_DIRS ${STACKUP_BATTLE_FOLDERS} PARENT_SCOPE)
+  set(STACKUP_BATTLE_SERVICE_DIRS ${service_dirs} PARENT_SCOPE)
   set(STACKUP_ENGINE_BACKEND_DIRS ${backend_dirs} PARENT_SCOPE)
 endfunction()
 

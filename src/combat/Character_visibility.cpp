@@ -7,9 +7,9 @@
 #include "combat/equipment/Gun.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
-#include "presentation/markers/OverlayElement.h"
 
 namespace {
 bool inPlayback() {
@@ -49,7 +49,7 @@ void Character::showMe() {
         if (isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
     } else {
         callContactIfNew(*this);
-        if (myName) myName->isActive = true;
+        BattleView::Get().setNameMarkerShown(*this, true);
         if (myHealthBlocks) myHealthBlocks->setEnabled(true);
         setRenderers(true, false);
         showSightLine(*this);
@@ -68,7 +68,7 @@ void Character::definitelyShowMe() {
 
 void Character::hideMe() {
     setRenderers(false, true);
-    if (isPlayer() && myName) myName->isActive = false;
+    if (isPlayer()) BattleView::Get().setNameMarkerShown(*this, false);
     if (myHealthBlocks) myHealthBlocks->setEnabled(false);
     isHidden = true;
 }

@@ -12,8 +12,8 @@
 #include "grid/GridManager.h"
 #include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
+#include "mission/BattleView.h"
 #include "mission/GameRecording.h"
-#include "presentation/figures/GridMeshView.h"
 #include "shell/PoolManager.h"
 
 namespace {
@@ -174,12 +174,12 @@ bool CurvedPath::Tick(float speed, Character& charMan, float rotation) {
                          simulationBody(charMan));
 }
 
-bool CurvedPath::TickPreFirstTurn(float speed, Character& charMan) {
-    return advance(speed, charMan, engine::Time::deltaTime(), *charMan.gameObject(), false);
+bool CurvedPath::TickPreFirstTurn(float speed, Character& charMan, float dt) {
+    return advance(speed, charMan, dt, *charMan.gameObject(), false);
 }
 
-bool CurvedPath::TickPreFirstTurn(float speed, Character& charMan, float rotation) {
-    return advanceToward(speed, charMan, rotation, engine::Time::deltaTime(), *charMan.gameObject());
+bool CurvedPath::TickPreFirstTurn(float speed, Character& charMan, float rotation, float dt) {
+    return advanceToward(speed, charMan, rotation, dt, *charMan.gameObject());
 }
 
 GridCell* CurvedPath::cellAfter(float speed, float dt) const {
@@ -338,7 +338,7 @@ void CurvedPath::BuildVertices() {
     drawnLine = line;
     drawnLineGraphic = line->AddComponent<PathNodeGraphic>();
     // The object draws its own copy: the ribbon is rebuilt with the next line.
-    line->AddComponent<GridMeshView>()->Show(ribbon);
+    BattleView::Get().showMesh(*line, ribbon);
     drawnLineGraphic->SetActive(true);
 }
 

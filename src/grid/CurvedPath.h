@@ -67,8 +67,9 @@ public:
     // speed is a fraction of the whole curve per second.
     bool Tick(float speed, Character& charMan);
     bool Tick(float speed, Character& charMan, float rotation);
-    bool TickPreFirstTurn(float speed, Character& charMan);
-    bool TickPreFirstTurn(float speed, Character& charMan, float rotation);
+    // The walk before the first turn, by the step `dt` its caller takes each frame.
+    bool TickPreFirstTurn(float speed, Character& charMan, float dt);
+    bool TickPreFirstTurn(float speed, Character& charMan, float rotation, float dt);
     GridCell* cellWouldMoveTo(float speed) const;
     GridCell* cellWouldMoveToPreFirstTurn(float speed) const;
     engine::Vector3 positionAtTime(float time, float speed, bool& successful, float& yRotation) const;

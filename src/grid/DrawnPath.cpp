@@ -12,16 +12,13 @@
 #include "grid/GridManager.h"
 #include "grid/LineHelper.h"
 #include "grid/PathHelper.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/figures/GridMeshView.h"
 #include "shell/VykInput.h"
 
 void DrawnPath::Awake() {
     if (myMeshFilter.material.empty()) myMeshFilter.material = "pathActive";
-    auto* view = gameObject()->GetComponent<GridMeshView>();
-    if (!view) view = gameObject()->AddComponent<GridMeshView>();
-    view->Follow(myMeshFilter, *this);
+    BattleView::Get().followMesh(*gameObject(), myMeshFilter, *this);
 }
 
 GridCell* DrawnPath::Vec3ToGridCell(engine::Vector3 pos) {
@@ -194,9 +191,7 @@ void DrawnPath::commit(std::shared_ptr<CharacterPlacementPath> committed, Charac
 }
 
 std::optional<engine::Vector3> DrawnPath::pointerGroundHit() const {
-    GameManager* battle = GameManager::m.get();
-    engine::Object* cameraObject = battle && battle->gameCamera ? battle->gameCamera->gameObject() : nullptr;
-    engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    engine::Camera* camera = BattleView::Get().pointerCamera();
     if (!camera) return std::nullopt;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(VykInput::lastPosition), pointerRayLength,

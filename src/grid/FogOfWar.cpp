@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "grid/GridManager.h"
-#include "presentation/figures/GridMeshView.h"
+#include "mission/BattleView.h"
 
 void FogOfWar::LateUpdate() {
     if (changedColorsThisFrame) {
@@ -46,9 +46,7 @@ void FogOfWar::Start() {
 }
 
 void FogOfWar::ShowMesh() {
-    auto* view = gameObject()->GetComponent<GridMeshView>();
-    if (!view) view = gameObject()->AddComponent<GridMeshView>();
-    view->Follow(myMesh, *this);
+    BattleView::Get().followMesh(*gameObject(), myMesh, *this);
 }
 
 void FogOfWar::setVertex(int32_t c, int32_t r, engine::Color col) {

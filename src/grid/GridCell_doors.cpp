@@ -8,10 +8,10 @@
 #include "engine/core/Object.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/Room.h"
 #include "planning/WorldDoor.h"
-#include "presentation/markers/OverlayElement.h"
 
 namespace {
 constexpr int kPassableGridLayer = 8;
@@ -76,10 +76,7 @@ std::vector<Room*> GridCell::ConnectedRooms() const {
 void GridCell::openDoor(bool isSecondary, float soundVolume, Character* theOneWhoKnocks) {
     if (!canOpenDoor(theOneWhoKnocks)) return;
     WorldDoor* door = worldDoor.get();
-    if (myDoorState == doorState::Wedged && door && door->wedgeIcon) {
-        door->wedgeIcon->isActive = false;
-        door->wedgeIcon.reset();
-    }
+    if (myDoorState == doorState::Wedged && door) BattleView::Get().deactivateWedgeIcon(*door);
     if (GameManager* battle = GameManager::m.get()) {
         auto& wedges = battle->knownWedges;
         wedges.erase(std::remove(wedges.begin(), wedges.end(), this), wedges.end());

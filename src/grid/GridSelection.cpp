@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
-#include "presentation/cameras/GameCamera.h"
 
 void GridSelection::Activate() {
     gameObject()->SetActive(true);
@@ -29,8 +29,7 @@ void GridSelection::SetGridCell(GridCell* cell) {
 void GridSelection::CenterOnCell(GridCell& cell) {
     gridCell = &cell;
     transform().setLocalPosition(cell.position() + engine::Vector3{0, 0.1f, 0});
-    if (GameManager* battle = GameManager::m.get())
-        if (battle->gameCamera) battle->gameCamera->CenterOverGuy(&cell);
+    BattleView::Get().centerOver(&cell);
 }
 
 GridCell* GridSelection::ClosestValidCell(GridCell* cell, engine::Vector3 position) const {

@@ -6,14 +6,12 @@
 #include "mission/Room.h"
 #include "mission/Zone.h"
 #include "planning/WorldDoor.h"
-#include "presentation/markers/TimeTextObject.h"
 
 void GridTypes::Register() {
     engine::ComponentRegistry::Register<GridManager>("GridManager");
     engine::ComponentRegistry::Register<Zone>("Zone");
     engine::ComponentRegistry::Register<Room>("Room");
     engine::ComponentRegistry::Register<WorldDoor>("WorldDoor");
-    // The pooled path markers and time labels, so their templates can be copied into the pools.
+    // The pooled path markers, so their templates can be copied into the pools.
     engine::ComponentRegistry::Register<PathNodeGraphic>("PathNodeGraphic");
-    engine::ComponentRegistry::Register<TimeTextObject>("TimeTextObject");
 }

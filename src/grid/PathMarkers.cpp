@@ -7,7 +7,6 @@
 #include "grid/PulsingRotationNode.h"
 #include "grid/PathNodeGraphic.h"
 #include "planning/Compass.h"
-#include "presentation/markers/TimeTextObject.h"
 #include "shell/PoolManager.h"
 
 namespace {
@@ -18,15 +17,15 @@ T* fromPool(const std::string& typeName, engine::Vector3 position, engine::Vecto
     PooledObject* pooled = pools->SpawnPooledObject(typeName, position, euler);
     return pooled ? dynamic_cast<T*>(pooled) : nullptr;
 }
+}  // namespace
 
-void giveBack(PooledObject* object) {
+void PathMarkers::GiveBack(PooledObject* object) {
     if (!object || !object->gameObject()) return;
     if (!object->dictionaryName.empty() && object->inPlay)
         object->ReturnToPool();
     else
         engine::Object::Destroy(object->gameObject());
 }
-}  // namespace
 
 PathNodeGraphic* PathMarkers::Spawn(const std::string& typeName, engine::Vector3 position,
                                     engine::Vector3 euler) {
@@ -53,16 +52,5 @@ PathNodeGraphic* PathMarkers::Spawn(const std::string& typeName, engine::Vector3
 }
 
 void PathMarkers::Return(PathNodeGraphic* marker) {
-    giveBack(marker);
-}
-
-TimeTextObject* PathMarkers::SpawnTimeText(engine::Vector3 position) {
-    if (auto* pooled = fromPool<TimeTextObject>("TimeTickText", position, {})) return pooled;
-    engine::Object* object = engine::Object::Create("TimeTickText");
-    object->transform().setPosition(position);
-    return object->AddComponent<TimeTextObject>();
-}
-
-void PathMarkers::Return(TimeTextObject* label) {
-    giveBack(label);
+    GiveBack(marker);
 }

@@ -4,10 +4,10 @@
 #include "engine/math/Vector3.h"
 
 class PathNodeGraphic;
-class TimeTextObject;
+class PooledObject;
 
 // Where path markers come from: the scene's pools by type name ("PathTip", "pathNode", "pathNodeRotation",
-// "TickMark", "TimeTickText"), at a point with Euler angles, and back again. Without a pool for the type (a
+// "TickMark"), at a point with Euler angles, and back again. Without a pool for the type (a
 // scene without a pool manager, such as a test) a plain marker is made instead and destroyed on return.
 // Arrow nodes carry a rotation compass.
 class PathMarkers {
@@ -15,6 +15,6 @@ public:
     static PathNodeGraphic* Spawn(const std::string& typeName, engine::Vector3 position,
                                   engine::Vector3 euler);
     static void Return(PathNodeGraphic* marker);
-    static TimeTextObject* SpawnTimeText(engine::Vector3 position);
-    static void Return(TimeTextObject* label);
+    // Back to its pool, or destroyed when it came from none (any pooled marker, the time labels too).
+    static void GiveBack(PooledObject* object);
 };

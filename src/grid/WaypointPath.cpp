@@ -10,9 +10,9 @@
 #include "grid/PathHelper.h"
 #include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/Compass.h"
-#include "presentation/markers/TimeTextObject.h"
 
 namespace {
 engine::Vector3 markerPoint(const GridCell* cell) {
@@ -305,10 +305,7 @@ void WaypointPath::clearCurveSegments() {
 
 void WaypointPath::clearTickMarks() {
     for (auto& label : timeTickTexts)
-        if (TimeTextObject* text = label.get()) {
-            text->gameObject()->SetParent(nullptr);
-            PathMarkers::Return(text);
-        }
+        if (engine::Component* text = label.get()) BattleView::Get().returnTimeLabel(*text);
     for (auto& tick : tickMarks) PathMarkers::Return(tick.get());
     tickMarks.clear();
     timeTickTexts.clear();
@@ -331,7 +328,7 @@ void WaypointPath::activeTickMarks(bool isActive) {
     for (auto& tick : tickMarks)
         if (tick) tick->SetActive(isActive);
     for (auto& label : timeTickTexts)
-        if (label) label->SetActive(isActive);
+        if (engine::Component* text = label.get()) BattleView::Get().setTimeLabelActive(*text, isActive);
 }
 
 void WaypointPath::regenerateTickMarks(float moveSpeed) {
@@ -348,14 +345,9 @@ void WaypointPath::regenerateTickMarks(float moveSpeed) {
         tick->SetEnabled(true);
         tickMarks.push_back(tick);
 
-        TimeTextObject* label = PathMarkers::SpawnTimeText({p.x, -0.4f, p.z});
-        engine::Object* labelObject = label->gameObject();
-        labelObject->SetParent(tick->gameObject());
-        labelObject->transform().setLocalEulerAngles({90, 0, 0});
-        labelObject->transform().setLocalPosition({0.7f, 0, 0});
-        labelObject->transform().setLocalScale({0.1f, 0.2f, 1});
-        label->setNumber(float(tickMarkStartTime + k));
-        timeTickTexts.push_back(label);
+        if (engine::Component* label =
+                BattleView::Get().spawnTimeLabel(*tick->gameObject(), float(tickMarkStartTime + k)))
+            timeTickTexts.push_back(label);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "grid/CharacterPlacement.h"
 
@@ -10,7 +11,6 @@ class CharacterPlacementPath;
 class CurvedPath;
 class GridCell;
 class PathNodeGraphic;
-class TimeTextObject;
 
 // The player's planned move for one soldier: waypoints (a cell and a facing each, the first being the
 // soldier's start) joined by A* legs into one placement path in which every waypoint is a frame point, the
@@ -55,7 +55,7 @@ public:
     std::shared_ptr<CurvedPath> curvedPath;
     std::vector<std::shared_ptr<CurvedPath>> curveSegments;
     std::vector<engine::Ref<PathNodeGraphic>> tickMarks;
-    std::vector<engine::Ref<TimeTextObject>> timeTickTexts;
+    std::vector<engine::Ref<engine::Component>> timeTickTexts;
     WaypointRef selectedWaypoint;
     bool isWaypointSelected = false;
     WaypointRef beforeWaypoint;

@@ -20,15 +20,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
 #include "mission/BattleScript.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/LevelDocumentCheck.h"
 #include "mission/OrdersFile.h"
 #include "engine/time/Time.h"
-#include "presentation/cameras/BattleCameras.h"
-#include "presentation/figures/FigurePresenter.h"
-#include "presentation/hud/Hud_TacOverlay.h"
-#include "presentation/level/LevelView.h"
-#include "presentation/playback/BattlePresentation.h"
 #include "shell/LoadScreen.h"
 #include "shell/PlayerValues.h"
 
@@ -86,8 +82,8 @@ bool Refuse(const std::string& line) {
     return false;
 }
 
-// Builds the level document and the HUD for a battle in `mode`; false (the run ends) for a level that has
-// no document or one the battle cannot run.
+// Builds the level document and what shows it for a battle in `mode`; false (the run ends) for a level that
+// has no document or one the battle cannot run.
 bool BuildLevelScene(const std::string& name, int32_t mode) {
     const std::string document = "Levels/" + name + "/level";
     std::optional<nlohmann::json> level = engine::Resources::LoadJson(document);
@@ -96,20 +92,16 @@ bool BuildLevelScene(const std::string& name, int32_t mode) {
     if (std::string why = LevelDocumentCheck::CheckDocument(*level, file); !why.empty()) return Refuse(why);
     engine::ObjectDocument::BuildScene(*level);
     if (std::string why = LevelDocumentCheck::CheckScene(file, mode); !why.empty()) return Refuse(why);
-    engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
-    // Markers, rings, enemy looks and the drawing of playback: only what shows.
-    BattlePresentation::Install();
-    LevelView::Install();
-    // Bodies, dressing and the down and death visuals of the characters.
-    engine::Object::Create(FigurePresenter::kObjectName)->AddComponent<FigurePresenter>();
+    // The HUD, markers, the level's drawing and the figures, when the front installed what shows them.
+    BattleView::Get().BuildScene();
     return true;
 }
 
-// The battle controller, with its cameras and door-entry cutscenes, which only show: the battle plays the
-// same with them.
+// The battle controller, with the cameras and door-entry cutscenes of the installed view, which only show:
+// the battle plays the same with them.
 void AddBattle() {
     GameManager* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
-    BattleCameras::Install(*battle);
+    BattleView::Get().BuildBattle(*battle);
 }
 
 BattleScript* AddScript() {

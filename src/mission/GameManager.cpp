@@ -19,6 +19,7 @@
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
+#include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
@@ -28,8 +29,6 @@
 #include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
 #include "platform_sdk/Hublane.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/SaveGame.h"
 #include "shell/VykTimer.h"
 
@@ -66,8 +65,8 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     VykTimer::Tick();
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    if (hud && hud->isOptionsMenuUp) return;
+    BattleView& view = BattleView::Get();
+    if (view.isOptionsMenuUp()) return;
     // In the extraction's first planning the marksmen's sight lines stand at their targets.
     if (doingExtraction() && isFirstTurn && state != GameState::TurnPlayback)
         for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
@@ -85,24 +84,26 @@ void GameManager::Update() {
         handleBombFailure();
         return;
     }
-    if (gameCamera && gameCamera->actionCamTweening) return;
-    if (state == GameState::PreCalculating && engine::Time::frameCount() == frameToStartRecording)
+    if (view.actionCamTweening()) return;
+    // On the frame after the breach, or the first one after it that gets this far (the options popup or
+    // the kill camera held that frame): a turn is never left unsimulated.
+    if (state == GameState::PreCalculating && engine::Time::frameCount() >= frameToStartRecording)
         preCalculateTurn();
     else
-        runStateWork(hud);
+        runStateWork(view);
     if (!isFirstTurn || (state != GameState::ChoosingForTactic && state != GameState::SelectingSoldier))
         return;
     // A single long frame cannot skip the first turn's banner.
     betweenTurnCountdown -= std::min(VykTimer::deltaTime(), 0.3f);
     if (betweenTurnCountdown > 0) return;
-    if (hud) hud->hideIndicator();
+    view.hideIndicator();
     if (state == GameState::SelectingSoldier && !TutorialRunning()) startMakingChoicesForRound();
 }
 
-void GameManager::runStateWork(Hud_TacOverlay* hud) {
+void GameManager::runStateWork(BattleView& view) {
     switch (state) {
         case GameState::ChoosingForTactic:
-            if (hud && (hud->genericPopupShown || hud->quitPopupShown || hud->isOptionsMenuUp)) return;
+            if (view.isGenericPopupUp() || view.isQuitPopupUp() || view.isOptionsMenuUp()) return;
             if (currentTactic && !currentTactic->allChoicesMade) currentTactic->makeChoices();
             return;
         case GameState::ExecutingMove:
@@ -111,7 +112,7 @@ void GameManager::runStateWork(Hud_TacOverlay* hud) {
         case GameState::WaitingToEvaluate:
             betweenTurnCountdown -= VykTimer::deltaTime();
             if (betweenTurnCountdown > 0) return;
-            if (hud) hud->hideIndicator();
+            view.hideIndicator();
             if (engine::AudioCategory* sfx = engine::AudioController::GetCategory("SFX")) sfx->setPitch(1);
             if (playedFirstReplay)
                 actionsDoneStartPlanning();
@@ -120,11 +121,11 @@ void GameManager::runStateWork(Hud_TacOverlay* hud) {
             if (missionOver) return;
             showBombCellVisuals();
             showExtractionCellVisuals();
-            if (hud && !TutorialRunning()) hud->replayButtonShown = true;
+            if (!TutorialRunning()) view.showReplayButton();
             return;
         case GameState::SelectingDoors:
             betweenTurnCountdown -= VykTimer::deltaTime();
-            if (betweenTurnCountdown <= 0 && hud) hud->hideIndicator();
+            if (betweenTurnCountdown <= 0) view.hideIndicator();
             return;
         case GameState::UavReveal:
             UpdateUavReveal();
@@ -146,7 +147,7 @@ void GameManager::DispatchEvents() {
 void GameManager::showOverShoulderObjects() {
     if (!levelManager || !levelManager->overShoulderObjects) return;
     if (levelManager->hideOverShoulderViaLayer) {
-        if (gameCamera) gameCamera->overheadLayerHidden = false;
+        BattleView::Get().setOverheadLayerHidden(false);
         return;
     }
     for (const engine::Ref<engine::Object>& o : *levelManager->overShoulderObjects)
@@ -156,7 +157,7 @@ void GameManager::showOverShoulderObjects() {
 void GameManager::hideOverShoulderObjects() {
     if (!levelManager || !levelManager->overShoulderObjects) return;
     if (levelManager->hideOverShoulderViaLayer) {
-        if (gameCamera) gameCamera->overheadLayerHidden = true;
+        BattleView::Get().setOverheadLayerHidden(true);
         return;
     }
     for (const engine::Ref<engine::Object>& o : *levelManager->overShoulderObjects)
@@ -263,7 +264,7 @@ namespace {
 // A reference that was set (it holds a handle) but no longer resolves.
 template <class T>
 bool dangles(const engine::Ref<T>& ref) {
-    return ref.id() != engine::HandleId{} && !ref;
+    return ref.id() != engine::HandleId{} && !engine::HandleTable::Resolve(ref.id());
 }
 
 template <class T>
@@ -292,7 +293,7 @@ void GameManager::clearStaticVariables() {
     PathHelper::startCell = nullptr;
     PathHelper::targetCell = nullptr;
     Room::setAllRooms(std::nullopt);
-    Hud_TacOverlay::tacOverlay.reset();
+    BattleView::Get().clearStaticVariables();
     TutorialManager::i.reset();
 }
 

@@ -18,13 +18,13 @@ namespace engine {
 class Camera;
 }
 class Bomb;
+class BattleView;
 class Character;
 struct DeathAction;
 class EnemyCharacter;
 class GameCamera;
 class GameRecording;
 class GridCell;
-class Hud_TacOverlay;
 class LevelManager;
 class MissionEvent;
 class PlayerCharacter;
@@ -313,6 +313,14 @@ public:
     bool hasLost() const;
     void playZedezuingCutscene();
     void endIntroCutscene();
+    // The regular entry's door, shown kicked open by its cutscene, opens for the simulation at the start of
+    // the second turn: queued here, whether or not the cutscene is shown.
+    void queueRegularEntryDoor();
+    // The door entry shows who stands in the rooms behind the door (only the enemies for a regular entry);
+    // once a battle, at the moment the cutscene shows it, else (nothing shown, or the cutscene skipped) when
+    // the intro ends, so the next turn starts from the same state either way.
+    void revealBehindEntryDoor(InsertionPoint& door, bool enemiesOnly);
+    bool entryRevealed = false;
 
     // --- Mission end, bombs and replay
     // The two ends of a mission, each run once by the turn evaluation: results, rewards, records, save.
@@ -331,8 +339,6 @@ public:
     void instantReplayDone();
     // The scripted events of the mission's difficulty, ticked in order after everybody moved and shot.
     std::vector<engine::Ref<MissionEvent>> missionEvents;
-    // The defibrillators used this mission (the inventory loses as many at the mission's end).
-    int32_t numDefibsUsed = 0;
     // The text the HUD shows once the mission is decided.
     std::string missionCompleteText;
 
@@ -414,7 +420,7 @@ private:
     // The tutorial director takes over the battle in the tutorial.
     static bool TutorialRunning();
     // Step 8 of a frame: the work of the current state.
-    void runStateWork(Hud_TacOverlay* hud);
+    void runStateWork(BattleView& view);
     // Set-up steps, in their order.
     void spawnBombs();
     void spawnEnemies();

@@ -19,12 +19,11 @@
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/ChooseSprintPath.h"
 #include "planning/ChooseThrowAndGo.h"
 #include "planning/ChooseWaypointPath.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/LocStrings.h"
 #include "shell/ScDebug.h"
 
@@ -47,7 +46,7 @@ ChooseWaypointPath* moveTool(Tactic* order) {
 
 void GameManager::FocusOnSoldier(PlayerCharacter& soldier) {
     FocusOnSoldierNoCameraMove(soldier);
-    if (GameCamera* cam = gameCamera.get()) cam->CenterOverGuy(soldier.MyGridCell());
+    BattleView::Get().centerOver(soldier.MyGridCell());
 }
 
 void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
@@ -291,11 +290,9 @@ void GameManager::startChoosingForRegeneration() {
 }
 
 void GameManager::announcePlanningPhase() {
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    if (!hud) return;
     std::string text = LocStrings::strings["nowPlanningPhase"];
     for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    hud->showIndicator(text + " " + std::to_string(currentTurn));
+    BattleView::Get().showIndicator(text + " " + std::to_string(currentTurn));
 }
 
 void GameManager::stabilizeOrdersAfterRevive(Character& revived) {
@@ -411,8 +408,7 @@ void GameManager::makeCurrSoldierPathsLegal() {
 bool GameManager::allSoldiersAssigned() const {
     // The door entry keeps its own assignments; until it exists no soldier is on a door.
     if (state == GameState::SelectingDoors) {
-        const Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-        const DoorEntryManager* doors = hud ? hud->doorEntryManager.get() : nullptr;
+        const DoorEntryManager* doors = BattleView::Get().doorEntryManager();
         return doors && doors->allAssigned();
     }
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {

@@ -11,19 +11,19 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Easing.h"
+#include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
 #include "mission/MissionEvent.h"
 #include "mission/PlaybackShow.h"
+#include "mission/Room.h"
 #include "mission/ShownPoints.h"
 #include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
 #include "platform_sdk/Hublane.h"
-#include "presentation/cameras/ActionCamera.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/cutscenes/ZedezuCutscene.h"
 #include "shell/VykTimer.h"
 
 namespace {
@@ -87,7 +87,7 @@ void GameManager::turnPlayback() {
         // A won extraction has no kill camera: its end plays at once, back on the tactical camera.
         if (wonByExtraction) {
             showExtractionEnding(false);
-            if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->StartEndMission();
+            BattleView::Get().startEndMission();
         }
         actionsDoneStartPlanning();
     }
@@ -155,11 +155,7 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
 }
 
 void GameManager::showExtractionEnding(bool on) {
-    if (GameCamera* gc = gameCamera.get()) {
-        if (engine::Camera* own = gc->ownCamera()) own->setEnabled(!on);
-        if (on)
-            if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(false);
-    }
+    BattleView::Get().showExtractionEnding(on);
     if (engine::Camera* close = extractionCam.get()) close->setEnabled(on);
     if (engine::Camera* back = levelManager ? levelManager->extractionBackgroundCam.get() : nullptr)
         back->setEnabled(on);
@@ -288,7 +284,7 @@ void GameManager::handleBombFailure() {
     state = GameState::GameOver;
     actionsDoneStartPlanning();
     betweenTurnCountdown = 0;
-    if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->StartEndMission();
+    BattleView::Get().startEndMission();
 }
 
 void GameManager::playZedezuingCutscene() {
@@ -297,14 +293,64 @@ void GameManager::playZedezuingCutscene() {
         return;
     }
     state = GameState::ZedezuingCutscene;
+    queueRegularEntryDoor();
     // The door-entry cutscene of the chosen entry point plays at time scale 1 and ends the intro itself;
     // a battle without one to show (headless) goes straight on.
     engine::Time::setTimeScale(1);
-    if (!ZedezuCutscene::StartDoorEntry(*this)) endIntroCutscene();
+    if (!BattleView::Get().startDoorEntry(*this)) endIntroCutscene();
+}
+
+void GameManager::queueRegularEntryDoor() {
+    if (!levelManager) return;
+    const int door = BattleView::Get().cutsceneDoor();
+    if (door < 0 || size_t(door) >= levelManager->insertionPoints.size()) return;
+    InsertionPoint& ip = levelManager->insertionPoints[size_t(door)];
+    if (ip.noDoor || ip.skipNormalCutscene || ip.entryType != DoorEntryManager::EntryType::Regular) return;
+    // As the cutscene plays only for a door whose stack has a first man.
+    const bool led = std::any_of(playerCharacters.begin(), playerCharacters.end(), [&ip](const auto& pc) {
+        return pc && pc->insertionPoint == &ip && pc->placeInStack == 0;
+    });
+    if (WorldDoor* d = led ? ip.GetWorldDoor() : nullptr)
+        d->QueueSetState(GridCell::doorState::Open, d->zedezuIsSecondary);
+}
+
+void GameManager::revealBehindEntryDoor(InsertionPoint& door, bool enemiesOnly) {
+    GridCell* cell = door.DoorGridCell();
+    if (entryRevealed || !cell) return;
+    entryRevealed = true;
+    for (Room* room : cell->ConnectedRooms()) {
+        if (!room) continue;
+        for (Character* c : room->getAllOccupants()) {
+            if (!c) continue;
+            if (enemiesOnly && (c->myAlignment != Character::alignment::enemy || c->isPooled)) continue;
+            c->definitelyShowMe();
+        }
+        if (!doingBombDefusal()) continue;
+        for (const engine::Ref<Bomb>& b : bombs)
+            if (b && !b->myGridCells.empty() && b->myGridCells.front() &&
+                b->myGridCells.front()->MyRoom() == room)
+                b->definitelyShowMe();
+    }
 }
 
 void GameManager::endIntroCutscene() {
+    // The reveal of an entry whose cutscene was not shown (or was skipped before it).
+    const int index = BattleView::Get().cutsceneDoor();
+    if (!doingExtraction() && levelManager && index >= 0 && size_t(index) < levelManager->insertionPoints.size()) {
+        InsertionPoint& ip = levelManager->insertionPoints[size_t(index)];
+        using Entry = DoorEntryManager::EntryType;
+        const Entry t = ip.entryType;
+        const bool skipped = (t == Entry::Charge && ip.skipExplosiveCutscene) ||
+                             (t == Entry::Pick && ip.skipLockpickCutscene) ||
+                             (t == Entry::Regular && ip.skipNormalCutscene) ||
+                             (t == Entry::Shotgun && ip.skipShotgunCutscene);
+        const bool led = std::any_of(playerCharacters.begin(), playerCharacters.end(), [&ip](const auto& pc) {
+            return pc && pc->insertionPoint == &ip && pc->placeInStack == 0;
+        });
+        if (!ip.noDoor && !skipped && led && (t != Entry::Regular || ip.GetWorldDoor()))
+            revealBehindEntryDoor(ip, t == Entry::Regular);
+    }
     state = GameState::TurnPlayback;
     engine::Time::setTimeScale(1);
-    ZedezuCutscene::DoorEntryEnded(*this);
+    BattleView::Get().doorEntryEnded(*this);
 }

@@ -7,13 +7,11 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
 #include "planning/ZedezuingReorderer.h"
-#include "presentation/cameras/ActionCamera.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 
 namespace {
 // While planning, the world nearly stands still.
@@ -27,15 +25,14 @@ void resetSoundPitch() {
 void GameManager::instantReplay() {
     if (isFirstTurn) return;
     if (state != GameState::ChoosingForTactic && state != GameState::GameOver) return;
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    BattleView& view = BattleView::Get();
     if (state == GameState::GameOver) {
         allActionOver = true;
         // The replayed kill camera counts its five seconds again.
-        if (ActionCamera* killCam = gameCamera ? gameCamera->actionCam.get() : nullptr) killCam->tickingTime = 0;
+        view.restartKillCamClock();
         // After the mission's end a replay plays only from the post-action popup.
-        if (!hud || !hud->postActionPopupShown) return;
-        hud->postActionPopupShown = false;
-        hud->missionCompleteShown = false;
+        if (!view.postActionPopupShown()) return;
+        view.setPostActionPopupShown(false);
     }
     if (Tactic* open = currentTactic.get()) open->cancel();
     currentTactic.reset();
@@ -46,7 +43,7 @@ void GameManager::instantReplay() {
     resetSoundPitch();
     doingInstantReplay = true;
     recording().destroyOnReplay();
-    if (hud) hud->replayButtonShown = hud->replayButtonRecShown = hud->replayUploadShown = false;
+    view.hideReplayButtons();
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
         if (pc) pc->timeDiedVisual = -1;
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
@@ -58,20 +55,15 @@ void GameManager::instantReplayDone() {
     // After the mission's end the playback's end returns to GameOver by itself.
     if (missionOver) return;
     doingInstantReplay = false;
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    if (hud && !TutorialRunning()) hud->replayButtonShown = true;
+    BattleView& view = BattleView::Get();
+    if (!TutorialRunning()) view.showReplayButton();
     engine::Time::setTimeScale(kPlanningTimeScale);
-    if (GameCamera* gc = gameCamera.get()) {
-        if (ActionCamera* killCam = gc->actionCam.get())
-            if (engine::Camera* cam = killCam->gameObject()->GetComponent<engine::Camera>()) cam->setEnabled(false);
-        if (engine::Camera* own = gc->ownCamera()) own->setEnabled(true);
-        if (engine::Camera* overall = gc->overall.get()) overall->setEnabled(true);
-    }
+    view.afterInstantReplay();
     hideOverShoulderObjects();
     // The replay showed the turn's deaths again: whoever is still in the game stands once more, the last
     // portrait first.
     const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
-        hud && hud->doorEntryManager ? hud->doorEntryManager->reorderer.get() : nullptr);
+        view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
     for (auto slot = bySlot.rbegin(); slot != bySlot.rend(); ++slot) {
         PlayerCharacter* pc = size_t(*slot) < playerCharacters.size() ? playerCharacters[size_t(*slot)].get() : nullptr;
         if (!pc || pc->isOutOfTheGame()) continue;

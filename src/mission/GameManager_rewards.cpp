@@ -19,11 +19,11 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Numbers.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
 #include "platform_sdk/Hublane.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/PlayerValues.h"
 #include "shell/SaveGame.h"
 #include "shell/ZiruvOrava.h"
@@ -191,8 +191,7 @@ void GameManager::gameOverGeneral() {
     missionOver = true;
     state = GameState::GameOver;
     // The end's popup (with its replay) and text come up.
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
-        hud->postActionPopupShown = hud->missionCompleteShown = true;
+    BattleView::Get().setPostActionPopupShown(true);
     engine::AudioController::StopMusic(1.0f);
     AAR::eTimeTaken = gameRecording ? gameRecording->VirtualPlaybackTime() : 0.0f;
     AAR::eEnemiesKilled = AAR::eEnemiesAssisted = AAR::eDamageTaken = AAR::eSpecialActions = {};
@@ -227,7 +226,7 @@ void GameManager::gameOverGeneral() {
     if (RurozSaveDataInventory* inventory = campaign()->CreateInventoryObject()) {
         takeFromInventory(*inventory, "conLockpick", numLockpicksUsed);
         takeFromInventory(*inventory, "conZedezuCharge", numZedezuingChargesUsed);
-        takeFromInventory(*inventory, "conDefibrillator", numDefibsUsed);
+        takeFromInventory(*inventory, "conDefibrillator", BattleView::Get().numDefibsUsed());
         inventory->Save();
     }
     ZiruvOrava::SaveToDisk();
@@ -394,7 +393,7 @@ void GameManager::gameWon() {
           {"Success", "Win"},
           {"Soldiers Killed", whole(AAR::eSoldiersCritical)},
           {"Soldiers Wounded", whole(AAR::eSoldiersWounded)},
-          {"Defibrillators Used", whole(numDefibsUsed)},
+          {"Defibrillators Used", whole(BattleView::Get().numDefibsUsed())},
           {"Zedezu Charges Used", whole(numZedezuingChargesUsed)},
           {"Used UAV?", usedUAV ? "Yes" : "No"},
           {"Enemies Killed", whole(kills)}}});

@@ -22,6 +22,7 @@
 #include "grid/GridManager.h"
 #include "mission/Bomb.h"
 #include "mission/BombSpawnPoint.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "mission/PlaybackShow.h"
@@ -34,8 +35,6 @@
 #include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
 #include "engine/render/Camera.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
@@ -88,8 +87,8 @@ bool GameManager::TutorialRunning() {
 }
 
 void GameManager::setUpMission() {
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    if (hud) hud->replayButtonShown = hud->replayButtonRecShown = hud->replayUploadShown = false;
+    BattleView& view = BattleView::Get();
+    view.hideReplayButtons();
     // The shot generator is seeded from the game stream (never the clock) so that a seeded run repeats.
     rand = TutorialRunning() ? engine::MersenneTwister(666u) : engine::MersenneTwister(game().NextUInt());
     isFirstTurn = true;
@@ -107,12 +106,9 @@ void GameManager::setUpMission() {
         timeForBombsToGoOff = level.bombTimeLimit(difficulty);
         percDefusalFor2ndWave = level.percForBombWave2(difficulty);
         visualTimeForBombsToGoOff = timeForBombsToGoOff;
-        if (hud) {
-            hud->timeRemainingText = timeForBombsToGoOff;
-            hud->timeRemainingShown = true;
-        }
-    } else if (hud) {
-        hud->timeRemainingShown = false;
+        view.showTimeRemaining(timeForBombsToGoOff);
+    } else {
+        view.hideTimeRemaining();
     }
     enemySpawnPool.clear();
     if (doingExtraction() && !level.extractionZones.empty()) {
@@ -135,7 +131,7 @@ void GameManager::setUpMission() {
         for (auto& ec : enemyCharacters) ec->health = ec->maxHealth = 6000;
     }
     for (auto& ec : enemyCharacters) ec->hideMe();
-    if (hud) hud->gameManager = this;
+    view.setBattle(*this);
     enterFirstState();
     setUpExtractionMode();
 }
@@ -349,7 +345,7 @@ GridCell* GameManager::nearestFreeCell(const GridCell& from) {
 }
 
 void GameManager::enterFirstState() {
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    BattleView& view = BattleView::Get();
     const bool tutorial = TutorialRunning();
     if (useUav && !tutorial) {
         useUav = false;
@@ -361,10 +357,10 @@ void GameManager::enterFirstState() {
     betweenTurnCountdown = 2;
     if (!tutorial) {
         state = GameState::SelectingDoors;
-        if (hud) hud->showIndicator(upper(LocStrings::strings["choosingDoors"]));
+        view.showIndicator(upper(LocStrings::strings["choosingDoors"]));
     } else {
         state = GameState::WaitForTutAction;
-        if (hud) hud->hideIndicator();
+        view.hideIndicator();
     }
     const LevelManager& level = *levelManager;
     if (!level.enemyLayouts.empty() && level.enemyLayouts.front().showEnemies) {
@@ -412,10 +408,10 @@ void GameManager::SetupUavReveal() {
     GridManager* manager = GridManager::current();
     uavBlobX = -5;
     uavBlobAlive = true;
-    if (gameCamera && manager && manager->hasGrid())
-        gameCamera->CenterOverGuy(manager->getCell(0, int32_t(std::lround(0.5 * manager->grid().cellsLong))));
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
-        hud->showIndicator(std::string(9, '\n') + upper(LocStrings::strings["scanningForHostiles"]));
+    if (manager && manager->hasGrid())
+        BattleView::Get().centerOver(
+            manager->getCell(0, int32_t(std::lround(0.5 * manager->grid().cellsLong))));
+    BattleView::Get().showIndicator(std::string(9, '\n') + upper(LocStrings::strings["scanningForHostiles"]));
 }
 
 void GameManager::UpdateUavReveal() {
@@ -428,8 +424,8 @@ void GameManager::UpdateUavReveal() {
         GridCell* cell = ec->MyGridCell();
         if (!cell || float(cell->xCoordinate) > uavBlobX) continue;
         ec->definitelyShowMe();
-        if (gameCamera && (doingExtraction() || now - lastEnemyRevealTime > 0.1f)) {
-            gameCamera->CenterOverGuy(cell);
+        if (doingExtraction() || now - lastEnemyRevealTime > 0.1f) {
+            BattleView::Get().centerOver(cell);
             if (!doingExtraction() || now - lastEnemyRevealTime > 0.1f) lastEnemyRevealTime = now;
         }
     }
@@ -443,8 +439,7 @@ void GameManager::UpdateUavReveal() {
     Hublane::Event("{hublane:event.usesuav:soldier uses UAV}");
     betweenTurnCountdown = 2;
     state = GameState::SelectingDoors;
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
-        hud->showIndicator(upper(LocStrings::strings["choosingDoors"]));
+    BattleView::Get().showIndicator(upper(LocStrings::strings["choosingDoors"]));
 }
 
 void GameManager::SetupTutorial() {
@@ -460,8 +455,7 @@ void GameManager::SetupTutorial() {
         pc.recalculateVisibleCells();
         if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);
     }
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
-        hud->cutsceneDoor = int(&door - levelManager->insertionPoints.data());
+    BattleView::Get().setCutsceneDoor(int(&door - levelManager->insertionPoints.data()));
 }
 
 void GameManager::setUpExtractionMode() {
@@ -598,20 +592,18 @@ EnemyCharacter* GameManager::spawnNewEnemyCharacter(GridCell& cell) {
 }
 
 void GameManager::startMakingChoicesForRound() {
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
+    BattleView& view = BattleView::Get();
     if (!isFirstTurn) {
         engine::Time::setTimeScale(0.0001f);
     } else if (doingExtraction() && !ZiruvOrava::HasKey("ExtractionWelcome")) {
         ZiruvOrava::SetInt("ExtractionWelcome", 1);
-        if (hud)
-            hud->makePopUp("WELCOME TO VEVARO ZEZA",
+        view.makePopUp("WELCOME TO VEVARO ZEZA",
                            "In this game mode, your soldiers are split up within\nenemy territory. Fight your way "
                            "to get your soldiers out\nthrough the designated extraction point.");
     }
     if (permadeathLastTurn && !ZiruvOrava::HasKey("FirstPermadeath")) {
         ZiruvOrava::SetInt("FirstPermadeath", 1);
-        if (hud)
-            hud->makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
+        view.makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
                            "A downed soldier was killed. Next time, he needs to be\ndefended for the remainder of "
                            "the mission. Just this\nonce, you have the option to revive him on the spot.\nPlan "
                            "more carefully in the future!",
@@ -625,16 +617,12 @@ void GameManager::startMakingChoicesForRound() {
             pc->personalTactic.reset();
             pc->tacticVariation = Character::TacticVariation::Unassigned;
         }
-    if (GameCamera* gc = gameCamera.get()) {
-        // The action camera of a behind-shoulder view or a kill shot gives way to the tactical camera.
-        gc->setEnabled(true);
-        if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(false);
-        if (engine::Camera* own = gc->ownCamera()) own->setEnabled(true);
-    }
+    // The action camera of a behind-shoulder view or a kill shot gives way to the tactical camera.
+    view.backToTacticalCamera();
     // The first man of the stack (breach slot 3) is focused first; the breach order comes from the door
     // selection's widget, or from the stored order when the battle has none.
     const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
-        hud && hud->doorEntryManager ? hud->doorEntryManager->reorderer.get() : nullptr);
+        view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
     PlayerCharacter* first = nullptr;
     int32_t firstIndex = -1;
     for (int32_t slot = ZedezuingReorderer::kSlots - 1; slot >= 0 && !first; --slot) {
@@ -649,8 +637,7 @@ void GameManager::startMakingChoicesForRound() {
     if (doingBombDefusal() && !isFirstTurn && !ZiruvOrava::HasKey("BombSeenTip") &&
         std::any_of(bombs.begin(), bombs.end(), [](const engine::Ref<Bomb>& b) { return b && !b->isHidden; })) {
         ZiruvOrava::SetInt("BombSeenTip", 1);
-        if (hud)
-            hud->makePopUp("DEFUSING BOMBS",
+        view.makePopUp("DEFUSING BOMBS",
                            "To defuse a bomb, move a soldier next to the bomb.\nWhen the soldier moves next to the "
                            "bomb, he will\nautomatically begin defusing it and be unable to shoot.\nYou can see the "
                            "progress on the defusal on the left\nside of the screen.");
@@ -659,8 +646,7 @@ void GameManager::startMakingChoicesForRound() {
                     [](const engine::Ref<PlayerCharacter>& pc) { return pc && pc->isDbno(); }) &&
         !ZiruvOrava::HasKey("DbnoSeenTip")) {
         ZiruvOrava::SetInt("DbnoSeenTip", 1);
-        if (hud)
-            hud->makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
+        view.makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
                            "One of your soldiers has fallen! This soldier will remain\nin a down but not out state "
                            "until the mission is\ncompleted. If he is shot while in this state, he will be\nlost "
                            "forever. Keep him safe! You can also bring a DBNO\nsoldier back by using a defib or a "

@@ -21,8 +21,6 @@
 #include "planning/TrainingScenario.h"
 #include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
-#include "presentation/cameras/CameraTypes.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 
 void MissionTypes::Register() {
     engine::ComponentRegistry::Register<GameManager>("GameManager");
@@ -39,7 +37,6 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<ArchetypeZone>("ArchetypeZone");
     EnemySpawnPoint::RegisterMessages();
     engine::ComponentRegistry::Register<PatrolPoint>("PatrolPoint");
-    engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
     engine::ComponentRegistry::Register<SpawnableTerrain>("SpawnableTerrain");
     engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
     engine::ComponentRegistry::Register<TrainingScenario>("TrainingScenario");
@@ -47,5 +44,4 @@ void MissionTypes::Register() {
     engine::ComponentRegistry::Register<EnvironmentalObstruction>("EnvironmentalObstruction");
     engine::ComponentRegistry::Register<DoorEntryManager>("DoorEntryManager");
     engine::ComponentRegistry::Register<ZedezuingReorderer>("ZedezuingReorderer");
-    CameraTypes::Register();
 }

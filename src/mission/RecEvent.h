@@ -12,6 +12,8 @@ class Character;
 class RecEvent {
 public:
     virtual ~RecEvent() = default;
+    // The event's kind by a name of ours, the same with every compiler (the recording's fingerprint).
+    virtual const char* kind() const = 0;
     int32_t startFrame = -1;
     // Reserved; no event kind sets or reads them.
     int32_t targetPlayerCharacter = -1;
@@ -25,6 +27,7 @@ public:
 class RecTimerEvent {
 public:
     virtual ~RecTimerEvent() = default;
+    virtual const char* kind() const = 0;
     int32_t startFrame = -1;
     bool hasEnded = false;
     // Playback has started it; cleared when a replay starts.
@@ -37,6 +40,7 @@ public:
 // A hidden character was revealed in the simulation; playback shows him.
 class RecEventRevealEnemy : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventRevealEnemy"; }
     explicit RecEventRevealEnemy(Character& c);
     void execute() override;
     engine::Ref<Character> enemy;
@@ -45,6 +49,7 @@ public:
 // A dead soldier went down (down-but-not-out mode).
 class RecEventDbno : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventDbno"; }
     explicit RecEventDbno(Character& c);
     void execute() override;
     engine::Ref<Character> victim;
@@ -54,6 +59,7 @@ public:
 // standard hit or a miss).
 class RecEventGunshot : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventGunshot"; }
     RecEventGunshot(Character& shooter, Character& target, int32_t damage, std::string tag);
     void execute() override;
     // Whether gunshots show damage numbers (the player's setting, read at mission set-up).
@@ -66,6 +72,7 @@ public:
 // Damage that came with another character's shot (the later characters of a shotgun's spread).
 class RecEventTakeDamage : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventTakeDamage"; }
     RecEventTakeDamage(Character& shooter, Character& victim, int32_t damage, std::string tag);
     void execute() override;
     engine::Ref<Character> shooter, victim;
@@ -76,6 +83,7 @@ public:
 // A character died (or, down, died for good); playback starts the death look.
 class RecEventDeath : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventDeath"; }
     RecEventDeath(Character& c, DeathAction action);
     void execute() override;
     engine::Ref<Character> victim;
@@ -85,6 +93,7 @@ public:
 // The death that decided the turn: the camera replays it before the turn ends.
 class RecEventKillcam : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventKillcam"; }
     explicit RecEventKillcam(DeathAction action);
     void execute() override;
     DeathAction deathAction;

@@ -10,6 +10,7 @@ class Character;
 // thrower's explosion ends his throw pose with it.
 class RecEventAnimStateChange : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventAnimStateChange"; }
     RecEventAnimStateChange(int32_t overrideMode, int32_t crouchMode, Character& myChar);
     void execute() override;
     int32_t overrideMode = 0;

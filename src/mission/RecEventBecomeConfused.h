@@ -7,6 +7,7 @@ class EnemyCharacter;
 // An enemy became confused (enable) or recovered from it; playback shows or removes the confusion.
 class RecEventBecomeConfused : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventBecomeConfused"; }
     RecEventBecomeConfused(EnemyCharacter& victim, bool enable);
     void execute() override;
     engine::Ref<EnemyCharacter> victim;

@@ -8,6 +8,7 @@ class PlayerCharacter;
 // A soldier drinks an energy drink: the can shows in his hand for the drink animation's length.
 class RecEventChugDrink : public RecTimerEvent {
 public:
+    const char* kind() const override { return "RecEventChugDrink"; }
     RecEventChugDrink(PlayerCharacter& character, EquipmentPiece& drinkMesh);
     void start() override;
     void tick() override;

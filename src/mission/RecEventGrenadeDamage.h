@@ -9,6 +9,7 @@ class Character;
 // Damage from a grenade or a breach charge (isCrit within the inner radius).
 class RecEventGrenadeDamage : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventGrenadeDamage"; }
     RecEventGrenadeDamage(Character& victim, int32_t damage, bool isCrit);
     void execute() override;
     engine::Ref<Character> victim;

@@ -6,6 +6,7 @@
 // A piece of scenery a mission event put out of the way; playback deactivates it.
 class RecEventHideObject : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventHideObject"; }
     explicit RecEventHideObject(engine::Object& objectToHide);
     void execute() override;
     engine::Ref<engine::Object> objectToHide;

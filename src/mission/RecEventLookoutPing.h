@@ -9,6 +9,7 @@ class Character;
 // Exactly one of the two is set.
 class RecEventLookoutPing : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventLookoutPing"; }
     explicit RecEventLookoutPing(Character& seen);
     void execute() override;
     explicit RecEventLookoutPing(Bomb& seen);

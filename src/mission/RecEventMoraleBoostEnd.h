@@ -7,6 +7,7 @@
 // A soldier's (index 0..3) morale boost ended; playback hides his status icon.
 class RecEventMoraleBoostEnd : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventMoraleBoostEnd"; }
     explicit RecEventMoraleBoostEnd(int32_t guyIndex);
     void execute() override;
     int32_t guyIndex = 0;

@@ -7,6 +7,7 @@
 // Scenery a mission event moved; playback puts it at the new world position.
 class RecEventMoveTransform : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventMoveTransform"; }
     RecEventMoveTransform(engine::Transform& movingTransform, engine::Vector3 newPos);
     void execute() override;
     engine::Ref<engine::Object> movingTransform;

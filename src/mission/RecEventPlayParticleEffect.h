@@ -8,6 +8,7 @@
 // A named particle effect at a point; onlyOnReplay keeps it out of the first playback.
 class RecEventPlayParticleEffect : public RecEvent {
 public:
+    const char* kind() const override { return "RecEventPlayParticleEffect"; }
     RecEventPlayParticleEffect(engine::Vector3 pos, std::string effectName, bool onlyOnReplay);
     void execute() override;
     engine::Vector3 pos;

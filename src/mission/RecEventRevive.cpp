@@ -1,9 +1,9 @@
 #include "mission/RecEventRevive.h"
 
 #include "combat/Character.h"
+#include "mission/BattleView.h"
 #include "mission/PlaybackShow.h"
 #include "mission/ShownPoints.h"
-#include "presentation/markers/OverlayElement.h"
 
 RecEventRevive::RecEventRevive(Character& guyRevived, int32_t healthOnRevive)
     : guyRevived(&guyRevived), healthOnRevive(healthOnRevive) {}
@@ -18,7 +18,7 @@ void RecEventRevive::execute() {
         healthOnRevive;
     ++PlaybackShow::healthOverlayRefreshes;
     PlaybackShow::add(PlaybackShow::Cue::Particle, "guyHealed", at).destroyOnReplay = true;
-    if (c->isPlayer() && c->myName) c->myName->isActive = true;
+    if (c->isPlayer()) BattleView::Get().setNameMarkerShown(*c, true);
     PlaybackShow::Look& look = PlaybackShow::lookOf(*c);
     look.down = false;
     look.dead = false;

@@ -14,6 +14,7 @@ class GridCell;
 // controllers fill the fields after construction; times are playback seconds within the turn.
 class RecEventThrowGrenade : public RecTimerEvent {
 public:
+    const char* kind() const override { return "RecEventThrowGrenade"; }
     RecEventThrowGrenade();
     void start() override;
     void tick() override;

@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <cstdio>
-#include <typeinfo>
 
+#include "combat/Character.h"
 #include "grid/GridCell.h"
 #include "mission/GameRecording.h"
+#include "mission/RecEvent.h"
+#include "mission/RecEventGrenadeDamage.h"
 #include "mission/RecTurn.h"
 #include "mission/RecWaypointPath.h"
 
@@ -25,6 +27,7 @@ public:
     void add(const char* text) {
         for (; *text; ++text) add(uint64_t(uint8_t(*text)));
     }
+    void add(const std::string& text) { add(text.c_str()); }
     uint64_t value() const { return hash_; }
 
 private:
@@ -45,6 +48,32 @@ void AddSample(Digest& d, const RecWaypoint& s) {
     uint64_t bits = 0;
     for (bool f : flags) bits = (bits << 1) | uint64_t(f);
     d.add(bits);
+}
+
+// A character by his side and his index in the recording's paths (none: all ones).
+uint64_t Who(const engine::Ref<Character>& ref) {
+    const Character* c = ref.get();
+    if (!c) return ~0ull;
+    return uint64_t(c->isPlayer()) << 32 | uint32_t(c->recordingId);
+}
+
+// What a shot or a blast did: who fired at whom, the damage and its kind.
+void AddPayload(Digest& d, const RecEvent& e) {
+    if (auto* shot = dynamic_cast<const RecEventGunshot*>(&e)) {
+        d.add(Who(shot->shooter));
+        d.add(Who(shot->target));
+        d.add(uint64_t(uint32_t(shot->damage)));
+        d.add(shot->tag);
+    } else if (auto* hit = dynamic_cast<const RecEventTakeDamage*>(&e)) {
+        d.add(Who(hit->shooter));
+        d.add(Who(hit->victim));
+        d.add(uint64_t(uint32_t(hit->damage)));
+        d.add(hit->tag);
+    } else if (auto* blast = dynamic_cast<const RecEventGrenadeDamage*>(&e)) {
+        d.add(Who(blast->victim));
+        d.add(uint64_t(uint32_t(blast->damage)));
+        d.add(uint64_t(blast->isCrit));
+    }
 }
 
 }  // namespace
@@ -76,11 +105,12 @@ uint64_t RecordingFingerprint::Continue(uint64_t sofar, const RecTurn& turn) {
             for (const RecWaypoint& s : path.waypoints) AddSample(d, s);
         }
     for (const auto& e : turn.events) {
-        d.add(typeid(*e).name());
+        d.add(e->kind());
         d.add(uint64_t(e->startFrame));
+        AddPayload(d, *e);
     }
     for (const auto& e : turn.timerEvents) {
-        d.add(typeid(*e).name());
+        d.add(e->kind());
         d.add(uint64_t(e->startFrame));
     }
     return d.value();

@@ -7,9 +7,9 @@
 #include "grid/CharacterPlacementPath.h"
 #include "grid/GridCell.h"
 #include "grid/PathNodeGraphic.h"
+#include "mission/BattleView.h"
 #include "planning/Compass.h"
 #include "planning/PlanningPointer.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/VykInput.h"
 
 namespace {
@@ -35,7 +35,7 @@ float ChooseSprintPath::sprintSpeed() const {
 }
 
 void ChooseSprintPath::initialize() {
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->undoButtonShown = true;
+    BattleView::Get().setUndoButtonShown(true);
     pathLengthLimit = soldier().currentMaxPathDistance(timeToMove) * speedFactor;
     resetAllowedCells();
 }

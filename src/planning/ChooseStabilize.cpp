@@ -11,7 +11,6 @@
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
-#include "presentation/cameras/GameCamera.h"
 #include "shell/VykInput.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/audio/AudioController.h"
+#include "mission/BattleView.h"
 #include "planning/ChooseThrownLocation.h"
 #include "planning/ChooseWaypointPath.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/VykInput.h"
 
 namespace {
@@ -17,7 +17,7 @@ bool selectedFlashbang(const PlayerCharacter& pc) {
 }
 
 void hideUndoButton() {
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->undoButtonShown = false;
+    BattleView::Get().setUndoButtonShown(false);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "engine/input/Input.h"
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/ScDebug.h"
 #include "shell/VykInput.h"
 #include "shell/VykTimer.h"
@@ -20,7 +20,7 @@ using Tool = ChooseThrownLocation;
 
 namespace {
 void showUndoButton(bool shown) {
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->undoButtonShown = shown;
+    BattleView::Get().setUndoButtonShown(shown);
 }
 }  // namespace
 

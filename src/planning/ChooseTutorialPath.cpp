@@ -11,10 +11,10 @@
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
 #include "planning/TutorialManager.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/VykInput.h"
 
 namespace {
@@ -34,7 +34,7 @@ float xzDistance(engine::Vector3 a, engine::Vector3 b) {
 }
 
 void showUndoButton(bool shown) {
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->undoButtonShown = shown;
+    BattleView::Get().setUndoButtonShown(shown);
 }
 
 }  // namespace
@@ -117,12 +117,8 @@ void ChooseTutorialPath::showMarkers() const {
         }
         if (engine::Object* ring = director->cellRadius.get()) ring->transform().setPosition(cellRadiusPosition);
     }
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    if (OverlayElement* finger = hud ? hud->verticalFinger.get() : nullptr) {
-        if (fingerMovement == FingerMovement::None) return;
-        finger->movementType = int32_t(fingerMovement);
-        if (fingerMovement == FingerMovement::Hover) finger->worldPosition = fingerWorldPosition;
-    }
+    if (fingerMovement != FingerMovement::None)
+        BattleView::Get().moveTutorialArrow(int32_t(fingerMovement), fingerWorldPosition);
 }
 
 bool ChooseTutorialPath::standingUnorderedSoldierOn(const GridCell& cell) const {
@@ -348,11 +344,11 @@ void ChooseTutorialPath::endRotation() {
 }
 
 void ChooseTutorialPath::choiceConfirmed(bool confirmAudio) {
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    const bool undoShown = hud && hud->undoButtonShown;
+    BattleView& view = BattleView::Get();
+    const bool undoShown = view.undoButtonShown();
     // The voice plays in every case; the undo button goes only with a confirm that speaks.
     if (PlayerCharacter* pc = activeCharacter.get())
         engine::AudioController::Play(pc->voiceType + "Confirm", 0.7f, 0.1f);
     ChooseWaypointPath::choiceConfirmed(false);
-    if (!confirmAudio && hud) hud->undoButtonShown = undoShown;
+    if (!confirmAudio) view.setUndoButtonShown(undoShown);
 }

@@ -18,13 +18,13 @@
 #include "grid/GridCell.h"
 #include "grid/PathHelper.h"
 #include "grid/PathNodeGraphic.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
 #include "planning/Compass.h"
 #include "planning/PlannedPaths.h"
 #include "planning/PlanningPointer.h"
 #include "platform_sdk/Hublane.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/ScDebug.h"
 #include "shell/VykInput.h"
 
@@ -35,7 +35,7 @@ constexpr const char* kViewTag =
     "{hublane:event.setview:player adjusts the view for a soldier (white circles)}";
 
 void showUndoButton(bool shown) {
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->undoButtonShown = shown;
+    BattleView::Get().setUndoButtonShown(shown);
 }
 
 bool contains(const std::vector<GridCell*>& cells, const GridCell* c) {

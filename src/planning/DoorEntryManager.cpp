@@ -9,15 +9,15 @@
 #include "combat/CharacterInfo.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/audio/AudioController.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "mission/PlayerSpawnPoint.h"
 #include "planning/ZedezuingReorderer.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 
@@ -59,19 +59,26 @@ int32_t indexAfterComma(const std::string& id) {
 
 }  // namespace
 
+engine::Ref<DoorEntryManager> DoorEntryManager::current;
+
+namespace {
+const engine::ResetRegistration kReset{"Door selection screen", engine::ResetScope::Scene,
+                                       [] { DoorEntryManager::current.reset(); }};
+}  // namespace
+
 void DoorEntryManager::Awake() {
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->doorEntryManager = this;
+    current = this;
+    BattleView::Get().registerDoorEntryManager(*this);
 }
 
 void DoorEntryManager::OnDestroy() {
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    if (hud && hud->doorEntryManager.get() == this) hud->doorEntryManager.reset();
+    if (current.get() == this) current.reset();
+    BattleView::Get().unregisterDoorEntryManager(*this);
 }
 
 void DoorEntryManager::Update() {
     // The HUD may have woken after this screen.
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get(); hud && !hud->doorEntryManager)
-        hud->doorEntryManager = this;
+    if (BattleView& view = BattleView::Get(); !view.doorEntryManager()) view.registerDoorEntryManager(*this);
     GameManager* battle = GameManager::m.get();
     // Only once the mission's set-up has placed the squad.
     if (!opened && battle && battle->started() && !battle->playerCharacters.empty() &&
@@ -124,8 +131,7 @@ void DoorEntryManager::AfterUav() {
     selecting = true;
     if (GameManager::doingBombDefusal() && !ZiruvOrava::HasKey("BombWelcome")) {
         ZiruvOrava::SetInt("BombWelcome", 1);
-        if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
-            hud->makePopUp("WELCOME TO BOMB DEFUSAL",
+        BattleView::Get().makePopUp("WELCOME TO BOMB DEFUSAL",
                            "In this game mode, you win by defusing all the bombs\nin the area. Bomb(s) are hidden "
                            "somewhere on the\nmission and will be revealed as doors open. You have\na limited time "
                            "to defuse the bombs before game\nover. Use your time wisely.");
@@ -278,19 +284,17 @@ void DoorEntryManager::assignAt(int32_t soldier, int32_t door) {
 
 void DoorEntryManager::ButtonPressed(const std::string& id) {
     if (ZedezuingReorderer::resolving) return;
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    GameManager* battle = GameManager::m.get();
     if (id.rfind("DoorButton,", 0) == 0) {
         const int32_t d = indexAfterComma(id);
         if (!doorAt(d)) return;
         ZiruvOrava::SetInt("PressedDoorButton", 1);
-        if (battle && battle->gameCamera) battle->gameCamera->CenterOverGuy(doorAt(d)->DoorGridCell());
+        BattleView::Get().centerOver(doorAt(d)->DoorGridCell());
         DisplayDoor(d);
-        if (hud) hud->quitButtonText = upper(loc("back"));
+        BattleView::Get().setQuitButtonText(upper(loc("back")));
     } else if (id == "NextDoorButton") {
         if (doorCount() == 0) return;
         const int32_t d = currentDoorId + 1 < doorCount() ? currentDoorId + 1 : 0;
-        if (battle && battle->gameCamera) battle->gameCamera->CenterOverGuy(doorAt(d)->DoorGridCell());
+        BattleView::Get().centerOver(doorAt(d)->DoorGridCell());
         DisplayDoor(d);
     } else if (id == "ZedezuOpenButton" || id == "RegularOpenButton" || id == "PickOpenButton" ||
                id == "ShotgunOpenButton") {
@@ -373,7 +377,7 @@ bool DoorEntryManager::endDoorSelection() {
         if (!allAssigned()) return false;
         const int32_t door = AssignSpawnPoints();
         if (door >= 0) battle->selectedInsertionPoint = door;
-        if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->cutsceneDoor = door;
+        BattleView::Get().setCutsceneDoor(door);
     }
     selecting = false;
     if (reorderer) reorderer->saveZedezuingLocations();

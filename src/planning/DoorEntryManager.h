@@ -17,6 +17,8 @@ class DoorEntryManager : public engine::Component {
 public:
     enum class EntryType : int32_t { Charge = 0, Pick = 1, Regular = 2, Shotgun = 3 };
     static constexpr int32_t kSoldiers = 4;
+    // The scene's door-selection screen (the last one woken), whether or not a HUD hosts it.
+    static engine::Ref<DoorEntryManager> current;
 
     engine::Ref<ZedezuingReorderer> reorderer;
     // The panel's door title and the chosen entry type's title and description.

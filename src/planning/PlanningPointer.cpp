@@ -5,24 +5,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "grid/DrawnPath.h"
-#include "mission/GameManager.h"
-#include "presentation/cameras/GameCamera.h"
+#include "mission/BattleView.h"
 #include "shell/VykInput.h"
 
-namespace {
-engine::Camera* renderCamera() {
-    GameCamera* cam = PlanningPointer::camera();
-    return cam ? cam->gameObject()->GetComponent<engine::Camera>() : nullptr;
-}
-}  // namespace
-
-GameCamera* PlanningPointer::camera() {
-    GameManager* battle = GameManager::m.get();
-    return battle ? battle->gameCamera.get() : nullptr;
-}
-
 std::optional<engine::RaycastHit> PlanningPointer::hit(int32_t layerMask) {
-    engine::Camera* cam = renderCamera();
+    engine::Camera* cam = BattleView::Get().pointerCamera();
     if (!cam) return std::nullopt;
     engine::RaycastHit found;
     if (!engine::Physics::Raycast(cam->ScreenPointToRay(VykInput::lastPosition), DrawnPath::pointerRayLength,
@@ -38,37 +25,33 @@ std::optional<engine::Vector3> PlanningPointer::groundHit() {
 }
 
 std::optional<engine::Vector3> PlanningPointer::toScreen(engine::Vector3 world) {
-    engine::Camera* cam = renderCamera();
+    engine::Camera* cam = BattleView::Get().pointerCamera();
     if (!cam) return std::nullopt;
     return cam->WorldToScreenPoint(world);
 }
 
 float PlanningPointer::cameraYaw() {
-    GameCamera* cam = camera();
-    return cam ? cam->gameObject()->transform().eulerAngles().y : 0.0f;
+    return BattleView::Get().cameraYaw();
 }
 
 bool PlanningPointer::cameraMoving() {
-    GameCamera* cam = camera();
-    return cam && cam->isCameraMoving;
+    return BattleView::Get().cameraMoving();
 }
 
 bool PlanningPointer::cameraSwitchedOff() {
-    GameCamera* cam = camera();
-    return cam && !cam->enabled() && !pointerOverUi();
+    return BattleView::Get().cameraSwitchedOff() && !pointerOverUi();
 }
 
 void PlanningPointer::claim(bool claimed) {
-    if (GameCamera* cam = camera()) cam->movementClaimed = claimed;
+    BattleView::Get().claimCameraMovement(claimed);
 }
 
 bool PlanningPointer::claimed() {
-    GameCamera* cam = camera();
-    return cam && cam->movementClaimed;
+    return BattleView::Get().cameraMovementClaimed();
 }
 
 void PlanningPointer::allowCameraMovement(bool allowed) {
-    if (GameCamera* cam = camera()) cam->allowCameraMovement = allowed;
+    BattleView::Get().allowCameraMovement(allowed);
 }
 
 bool PlanningPointer::pointerOverUi() {

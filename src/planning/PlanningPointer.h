@@ -5,14 +5,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 
-class GameCamera;
 class GridCell;
 
 // What every planning tool asks of the pointer and the tactical camera: the ground point under the
 // pointer, whether the camera is busy, and the claim that keeps a drag on the plan from panning it.
 namespace PlanningPointer {
-// The battle's tactical camera; none outside a battle.
-GameCamera* camera();
 // The ray from the tactical camera through the pointer's last position, against the passable-grid layer.
 std::optional<engine::Vector3> groundHit();
 // The same ray against any layers (masks 1280 and 2304 add the soldiers' and enemies' colliders).

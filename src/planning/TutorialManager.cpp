@@ -9,11 +9,9 @@
 #include "engine/math/Numbers.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/ChooseTutorialPath.h"
-#include "presentation/cameras/GameCamera.h"
-#include "presentation/hud/Hud_TacOverlay.h"
-#include "presentation/markers/OverlayManager.h"
 #include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 
@@ -25,20 +23,8 @@ const engine::ResetRegistration kReset{"Tutorial director", engine::ResetScope::
 
 constexpr const char* kStartedKey = "StartedOriginalTutorial";
 
-Hud_TacOverlay* hud() {
-    return Hud_TacOverlay::tacOverlay.get();
-}
-
-// The object the tactical camera pans and turns about.
-engine::Object* cameraPivot(GameCamera& camera) {
-    if (engine::Object* pivot = camera.pivot.get()) return pivot;
-    return camera.gameObject();
-}
-
-// The pivot's heading, read back from its rotation to a thousandth of a degree, so that a turn set to
-// exactly the lesson's threshold is not pushed over it by the rotation's rounding.
-float headingOf(const engine::Transform& pivot) {
-    return std::round(pivot.eulerAngles().y * 1000) / 1000;
+BattleView& view() {
+    return BattleView::Get();
 }
 
 engine::Object* findOrMake(const std::string& name, const char* fallbackName) {
@@ -64,7 +50,7 @@ void TutorialManager::Start() {
     cellRadius = findOrMake(cellRadiusName, "TutorialCellRing");
     if (!messageBoxName.empty()) messageBox = engine::Object::FindIncludingInactive(messageBoxName);
     // The HUD's tutorial set-up: no portrait is marked, and the camera lesson's text shows.
-    if (Hud_TacOverlay* h = hud()) h->activeSoldierMug = 4;
+    view().setActiveSoldierMug(4);
     SetText("tCamera");
 }
 
@@ -77,21 +63,19 @@ void TutorialManager::Update() {
 }
 
 void TutorialManager::cameraLesson() {
-    GameManager* battle = GameManager::m.get();
-    GameCamera* camera = battle ? battle->gameCamera.get() : nullptr;
+    const std::optional<BattleView::CameraPose> camera = view().tacticalCameraPose();
     if (!camera || engine::Time::frameCount() - startFrame < 1) return;
-    const engine::Transform& pivot = cameraPivot(*camera)->transform();
     if (!cameraRecorded_) {
         // The first frame after the director's creation, when the level has placed the camera.
-        initCameraPos = pivot.position();
-        initRotation = headingOf(pivot);
-        initZoom = camera->notFov;
+        initCameraPos = camera->position;
+        initRotation = camera->heading;
+        initZoom = camera->zoom;
         cameraRecorded_ = true;
         return;
     }
-    if ((pivot.position() - initCameraPos).magnitude() > 1.5f) movedCamera = true;
-    if (std::fabs(engine::Mathf::DeltaAngle(initRotation, headingOf(pivot))) > 15) rotatedCamera = true;
-    if (std::fabs(camera->notFov - initZoom) > 2) zoomedCamera = true;
+    if ((camera->position - initCameraPos).magnitude() > 1.5f) movedCamera = true;
+    if (std::fabs(engine::Mathf::DeltaAngle(initRotation, camera->heading)) > 15) rotatedCamera = true;
+    if (std::fabs(camera->zoom - initZoom) > 2) zoomedCamera = true;
     if (!movedCamera || !rotatedCamera || !zoomedCamera) return;
     EndCameraLesson();
 }
@@ -99,7 +83,7 @@ void TutorialManager::cameraLesson() {
 void TutorialManager::EndCameraLesson() {
     if (state != TutorialState::MovingCamera) return;
     timeStartedStep = engine::Time::timeSinceLevelLoad();
-    if (Hud_TacOverlay* h = hud()) h->funFingerShown = true;
+    view().setFunFingerShown(true);
     state = TutorialState::SelectingPortrait;
     SetText("tSquadStacked");
     currentSoldierMan = 3;
@@ -119,18 +103,12 @@ void TutorialManager::DisableText() {
 }
 
 void TutorialManager::flashCurrent() const {
-    if (Hud_TacOverlay* h = hud()) {
-        h->currentlyFlashingSoldierMug = currentSoldierMan;
-        h->funFingerShown = true;
-    }
+    view().setFlashingSoldierMug(currentSoldierMan);
+    view().setFunFingerShown(true);
 }
 
 void TutorialManager::removeArrow() const {
-    Hud_TacOverlay* h = hud();
-    OverlayElement* arrow = h ? h->verticalFinger.get() : nullptr;
-    if (!arrow) return;
-    OverlayManager::Release(arrow);
-    h->verticalFinger.reset();
+    view().removeTutorialArrow();
 }
 
 void TutorialManager::DoneChoosing() {
@@ -166,7 +144,7 @@ void TutorialManager::NextTurn() {
         for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
             if (pc) pc->personalTactic.reset();
     }
-    if (Hud_TacOverlay* h = hud()) h->activeSoldierMug = 4;
+    view().setActiveSoldierMug(4);
     flashCurrent();
 }
 
@@ -185,36 +163,30 @@ std::string TutorialManager::timeTakenForThisStep() const {
 
 bool TutorialManager::TutorialPortraitPressed(int32_t index) {
     GameManager* battle = GameManager::m.get();
-    Hud_TacOverlay* h = hud();
-    if (!battle || !h || index != currentSoldierMan || h->currentlyFlashingSoldierMug == -1) return false;
+    // Only the portrait the HUD flashes answers (none flashes without a HUD).
+    if (!battle || index != currentSoldierMan || view().flashingSoldierMug() == -1) return false;
     if (battle->state != GameManager::GameState::WaitForTutAction &&
         battle->state != GameManager::GameState::ChoosingForTactic)
         return false;
     if (index < 0 || size_t(index) >= battle->playerCharacters.size() ||
         !battle->playerCharacters[size_t(index)])
         return false;
-    h->funFingerShown = false;
+    view().setFunFingerShown(false);
     battle->setActiveHealthBlocks(index);
     // The soldier guided until now has finished his move: his plan is laid.
     if (PlayerCharacter* previous = battle->currentlyFocusedOnSoldier.get())
         if (Tactic* plan = previous->personalTactic.get()) plan->confirm(true);
     PlayerCharacter& pc = *battle->playerCharacters[size_t(index)];
     battle->currentlyFocusedOnSoldier = battle->playerCharacters[size_t(index)];
-    if (GameCamera* camera = battle->gameCamera.get()) camera->CenterOverGuy(pc.MyGridCell());
-    h->currentlyFlashingSoldierMug = -1;
-    h->activeSoldierMug = index;
+    view().centerOver(pc.MyGridCell());
+    view().setFlashingSoldierMug(-1);
+    view().setActiveSoldierMug(index);
     std::optional<Goal> goal = goalFor(tutorialTurn, index);
     if (!goal) return true;
     if (tutorialTurn >= 3 && !goal->text.empty()) SetText(goal->text);
     battle->startChoosingForTutorialPath(goal->settings);
     const engine::Vector3 at{goal->settings.goalCell.x, 0, goal->settings.goalCell.y};
-    if (OverlayManager* overlay = OverlayManager::m.get()) h->verticalFinger = overlay->SpawnTutorialArrow(at);
-    if (!h->verticalFinger) {
-        engine::Object* arrow = engine::Object::Create("TutorialArrow");
-        arrow->transform().setPosition(at);
-        h->verticalFinger = arrow->AddComponent<OverlayElement>();
-        h->verticalFinger->worldPosition = at;
-    }
+    view().showTutorialArrow(at);
     if (tutorialTurn == 1 && !goal->text.empty()) SetText(goal->text);
     return true;
 }
@@ -224,10 +196,8 @@ bool TutorialManager::BreachPressed() {
     if (!battle || state != TutorialState::WaitingToZedezu) return false;
     state = TutorialState::InAction;
     battle->startActionPhase();
-    if (Hud_TacOverlay* h = hud()) {
-        h->funFingerShown = false;
-        h->currentlyFlashingSoldierMug = -1;
-    }
+    view().setFunFingerShown(false);
+    view().setFlashingSoldierMug(-1);
     DisableText();
     return true;
 }

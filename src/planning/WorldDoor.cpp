@@ -10,10 +10,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "grid/GridManager.h"
+#include "mission/BattleView.h"
 #include "mission/GameRecording.h"
 #include "mission/RecEventDoorStateChange.h"
-#include "presentation/markers/OverlayElement.h"
-#include "presentation/markers/OverlayManager.h"
 
 std::optional<std::vector<engine::Ref<WorldDoor>>> WorldDoor::worldDoors;
 
@@ -102,16 +101,7 @@ void WorldDoor::SetStateVisual(GridCell::doorState doorState, bool isSecondary) 
         case GridCell::doorState::Wedged:
             Reset();
             setHighlighter(true);
-            // One icon however often the wedged state is shown again (replays, turn-start restores).
-            if (doorState == GridCell::doorState::Wedged && !wedgeIcon) {
-                if (OverlayManager* overlay = OverlayManager::m.get())
-                    wedgeIcon = overlay->SpawnDoorWedgeIcon(centre(), engine::Color::white());
-                if (!wedgeIcon) {
-                    engine::Object* icon = engine::Object::Create("DoorWedgeIcon");
-                    icon->transform().setPosition(centre());
-                    wedgeIcon = icon->AddComponent<OverlayElement>();
-                }
-            }
+            if (doorState == GridCell::doorState::Wedged) BattleView::Get().showWedgeIcon(*this);
             return;
         case GridCell::doorState::Open:
         case GridCell::doorState::Broken:
@@ -119,8 +109,7 @@ void WorldDoor::SetStateVisual(GridCell::doorState doorState, bool isSecondary) 
             setHighlighter(false);
             if (wedge) engine::Object::Destroy(wedge.get());
             wedge.reset();
-            OverlayManager::Release(wedgeIcon.get());
-            wedgeIcon.reset();
+            BattleView::Get().releaseWedgeIcon(*this);
             return;
     }
     engine::Log::Warning("door " + name() + ": no door state " + std::to_string(int(doorState)) + " to show");

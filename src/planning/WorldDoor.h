@@ -81,11 +81,12 @@ public:
     void startOpen(bool isSecondary);
     void Close();
     void Zedezu() {}
+    // The middle of the doorway, where its markers stand.
+    engine::Vector3 centre() const;
 
 protected:
     void Awake() override;
 
 private:
-    engine::Vector3 centre() const;
     void setHighlighter(bool shown);
 };

@@ -13,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "mission/MissionTypes.h"
 #include "mission/Zone.h"
+#include "presentation/view/ScreenBattleView.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         setGrid({".....", ".....", "....."});
         MissionTypes::Register();
+        ScreenBattleView::Register();
     }
     EnemySpawnPoint& marker(int x, int z) {
         auto* p = make<EnemySpawnPoint>("Marker");

@@ -16,6 +16,7 @@
 #include "mission/GameManager.h"
 #include "mission/Room.h"
 #include "presentation/markers/TimeTextObject.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/PoolManager.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
@@ -28,6 +29,8 @@ class WaypointPathTest : public GridTest {
 protected:
     void SetUp() override {
         GridTest::SetUp();
+        // The time labels are the presentation's.
+        ScreenBattleView::Register();
         grid = std::make_unique<AsciiGrid>(std::vector<std::string>(10, std::string(12, '.')));
         grid->addRoom({{0, 0, 11, 9}});
     }
@@ -36,6 +39,9 @@ protected:
         Cells out;
         for (GridCell* c : w.cellsOnPath()) out.emplace_back(c->xCoordinate, c->zCoordinate);
         return out;
+    }
+    static TimeTextObject& label(const WaypointPath& w, size_t i) {
+        return *dynamic_cast<TimeTextObject*>(w.timeTickTexts.at(i).get());
     }
     static std::string markerKind(const WaypointPath::WaypointRef& wp) {
         return wp->graphic ? wp->graphic->gameObject()->name() : "none";
@@ -77,18 +83,18 @@ TEST_F(WaypointPathTest, TickMarksAtWholeSecondsAlongTheCurve) {
     ASSERT_EQ(w.tickMarks.size(), 3u);
     EXPECT_NEAR(w.tickMarks[1]->transform().position().x, 5, 0.01f);
     EXPECT_FLOAT_EQ(w.tickMarks[0]->transform().position().y, -0.4f);
-    EXPECT_EQ(w.timeTickTexts[2]->number, 3);
+    EXPECT_EQ(label(w, 2).number, 3);
 
     w.tickMarkStartTime = 2;
     w.regenerateTickMarks(1);
     ASSERT_EQ(w.timeTickTexts.size(), 4u);
     std::vector<float> labels;
-    for (auto& t : w.timeTickTexts) labels.push_back(t->number);
+    for (size_t i = 0; i < w.timeTickTexts.size(); ++i) labels.push_back(label(w, i).number);
     EXPECT_EQ(labels, (std::vector<float>{3, 4, 5, 6}));
-    EXPECT_EQ(w.timeTickTexts[0]->text, "03s");
+    EXPECT_EQ(label(w, 0).text, "03s");
     w.setInactive();
     EXPECT_EQ(w.tickMarks[0]->material, w.tickMarks[0]->idleMaterial);
-    EXPECT_EQ(w.timeTickTexts[0]->material, w.timeTickTexts[0]->idleMaterial);
+    EXPECT_EQ(label(w, 0).material, label(w, 0).idleMaterial);
 }
 
 TEST_F(WaypointPathTest, AddingOnTheRouteInsertsBetweenItsNeighbours) {

@@ -58,6 +58,9 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         {"src/menus/Planted.cpp", "#include \"engine/sdl/SdlInput.h\"", "menus may not include engine/sdl"},
         {"src/ai/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", "ai may not include menus"},
         {"src/mission/Planted.cpp", "#include <menus/touch/RurozHelper.h>", "mission may not include menus"},
+        {"src/mission/Planted.cpp", "#include \"presentation/hud/Hud_TacOverlay.h\"",
+         "mission may not include presentation"},
+        {"src/grid/Planted.h", "#include \"presentation/cameras/GameCamera.h\"", "grid may not include presentation"},
         {"tools/Planted.cpp", "#include \"engine/sdl/SdlInput.h\"", "tools may not include engine/sdl"},
         {"src/grid/Planted.cpp", "#include \"../menus/touch/RurozHelper.h\"", "cannot place this include"},
         {"src/grid/Planted.cpp", "#include \"/usr/include/SDL2/SDL.h\"", "cannot place this include"},
@@ -77,7 +80,8 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         TempDir tree;
         for (const char* header :
              {"src/grid/GridCell.h", "src/shell/GameManager.h", "src/engine/sdl/SdlInput.h",
-              "src/engine/core/Handle.h", "src/menus/touch/RurozHelper.h", "src/grid/editor/Local.h"})
+              "src/engine/core/Handle.h", "src/menus/touch/RurozHelper.h", "src/grid/editor/Local.h",
+              "src/presentation/hud/Hud_TacOverlay.h", "src/presentation/cameras/GameCamera.h"})
             tree.Write(header, "#pragma once\n");
         tree.Write(c.file, std::string("// planted\n") + c.include + "\n");
         const std::vector<std::string> messages = CheckIncludes(tree.path(), matrix);

@@ -40,7 +40,7 @@ TEST_P(LayoutCheck, TheBattleScreens) {
     }
     tap("QuitButton");
     settle();
-    ASSERT_TRUE(hud().quitPopupShown);
+    ASSERT_TRUE(hud().isQuitPopupUp);
     expectClean("the quit box");
     tap("QuitNoButton");
     settle();

@@ -7,11 +7,12 @@
 #include "menus/report/ReportScene.h"
 #include "mission/BattleScene.h"
 #include "mission/MissionTypes.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellServices.h"
 
 // What a test that plays from a menu into a battle and back registers, whichever menu it starts from: the
-// engine's components, the shell, the records, the battle's types and scene, and the report.
+// engine's components, the shell, the records, the battle's types, its view and scene, and the report.
 inline void RegisterMenuLoopTypes() {
     engine::AudioController::RegisterTypes();
     engine::UiComponents::Register();
@@ -21,6 +22,7 @@ inline void RegisterMenuLoopTypes() {
     RegisterRecords();
     GridTypes::Register();
     MissionTypes::Register();
+    ScreenBattleView::Register();
     BattleScene::Register();
     ReportScene::Register();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,8 @@
 #include "grid/GridTypes.h"
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
+#include "mission/BattleView.h"
+#include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/MissionTypes.h"
@@ -37,19 +40,42 @@ namespace {
 
 // The digest of the recording of tests/smoke/killhouse.orders on Killhouse, seed 5, four turns. A change
 // of any rule the battle runs on changes it: then say in the commit why the recording changed.
-constexpr uint64_t kGoldenRecording = 0xa327de3e1c44b949ull;
+constexpr uint64_t kGoldenRecording = 0x897a49ab95058cb7ull;
+// The same for tests/smoke/killhouse_bomb.orders on the catalogue's Killhouse_Bomb_01 at difficulty 3, seed
+// 7: a bomb is defused far enough for both of its waves to come, and they overrun the squad in turn 4.
+constexpr uint64_t kGoldenBombRecording = 0x339783b53b5b6167ull;
 
-std::string SmokeOrders() {
-    return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/killhouse.orders";
+std::string SmokeOrders(const std::string& name = "killhouse") {
+    return std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/" + name + ".orders";
 }
+
+// A fixed battle: its level, difficulty, seed, orders and number of turns.
+struct FixedBattle {
+    std::string level;
+    int difficulty = 2;
+    int seed = 5;
+    std::string orders;
+    int turns = 4;
+};
+
+const FixedBattle kKillhouse{"Killhouse", 2, 5, "killhouse", 4};
+const FixedBattle kBomb{"Killhouse_Bomb_01", 3, 7, "killhouse_bomb", 5};
+
+// What shows the battle in a run.
+enum class Shown {
+    Everything,         // the front's view: HUD, markers, cameras, cutscenes, figures
+    Nothing,            // no view installed from before set-up, and the level's models stripped after it
+    OtherCosmeticSeed,  // everything, with the cosmetic stream on a seed of its own
+};
 
 class BattleRunTest : public HeadlessBattleTest {
 protected:
-    // Opens Killhouse with the orders of `path`; the first frame has run the mission's set-up.
-    static BattleScript& open(const std::string& path, int turns) {
-        engine::Random::SeedBoth(5);
+    // Opens the battle with the orders of `path`; the first frame has run the mission's set-up.
+    static BattleScript& open(const std::string& path, int turns, const FixedBattle& battle = kKillhouse) {
+        engine::Random::SeedBoth(battle.seed);
         BattleScene::Options options;
-        options.level = "Killhouse";
+        options.level = battle.level;
+        options.difficulty = battle.difficulty;
         options.ordersPath = path;
         options.turns = turns;
         std::string error;
@@ -62,25 +88,31 @@ protected:
         std::vector<std::string> lines;
         uint64_t recording = 0;
         std::string soldierCell;
+        int mostWaves = 0;
     };
 
-    static Run play(bool stripWhatOnlyShows) {
-        BattleScript& script = open(SmokeOrders(), 4);
-        if (stripWhatOnlyShows) {
-            // Everything that only shows: renderers, meshes, particles.
-            std::vector<engine::Component*> shows;
-            engine::World::ForEachObject(
-                [&](engine::Object& o) {
-                    for (const auto& c : o.components())
-                        if (dynamic_cast<engine::Renderer*>(c.get()) ||
-                            dynamic_cast<engine::MeshFilter*>(c.get()) ||
-                            dynamic_cast<engine::ParticleSystem*>(c.get()))
-                            shows.push_back(c.get());
-                },
-                true);
-            EXPECT_FALSE(shows.empty()) << "the battle has models to strip";
-            for (engine::Component* c : shows) engine::Object::DestroyImmediate(c);
-        }
+    static void stripWhatOnlyShows() {
+        std::vector<engine::Component*> shows;
+        engine::World::ForEachObject(
+            [&](engine::Object& o) {
+                for (const auto& c : o.components())
+                    if (dynamic_cast<engine::Renderer*>(c.get()) || dynamic_cast<engine::MeshFilter*>(c.get()) ||
+                        dynamic_cast<engine::ParticleSystem*>(c.get()))
+                        shows.push_back(c.get());
+            },
+            true);
+        EXPECT_FALSE(shows.empty()) << "the battle has models to strip";
+        for (engine::Component* c : shows) engine::Object::DestroyImmediate(c);
+    }
+
+    static Run play(Shown shown, const FixedBattle& battle = kKillhouse) {
+        engine::ResetRegistry::ResetAll();
+        registerTypes();
+        if (shown == Shown::Nothing) BattleView::Install(nullptr);
+        BattleScript& script = open(SmokeOrders(battle.orders), battle.turns, battle);
+        EXPECT_EQ(engine::Object::Find("HUD") != nullptr, shown != Shown::Nothing);
+        if (shown == Shown::Nothing) stripWhatOnlyShows();
+        if (shown == Shown::OtherCosmeticSeed) engine::Random::Cosmetic().InitState(battle.seed * 7919 + 1);
         runToEnd(script);
         EXPECT_TRUE(script.finished);
         Run run;
@@ -88,51 +120,74 @@ protected:
         run.recording = RecordingFingerprint::Of(GameManager::m->recording());
         if (GridCell* cell = GameManager::m->playerCharacters[0]->MyGridCell())
             run.soldierCell = cell->ToString();
+        for (const engine::Ref<Bomb>& bomb : GameManager::m->bombs)
+            if (bomb) run.mostWaves = std::max(run.mostWaves, int(bomb->numWavesSpawned));
         return run;
     }
 
-    static void freshProcess() {
-        engine::ResetRegistry::ResetAll();
-        registerTypes();
+    // The three runs of a battle: each prints the same lines and records the same digest.
+    static Run playThreeWays(const FixedBattle& battle) {
+        const Run shown = play(Shown::Everything, battle);
+        const Run bare = play(Shown::Nothing, battle);
+        const Run reseeded = play(Shown::OtherCosmeticSeed, battle);
+        EXPECT_EQ(bare.lines, shown.lines);
+        EXPECT_EQ(bare.recording, shown.recording) << "the battle with nothing shown recorded another turn";
+        EXPECT_EQ(reseeded.lines, shown.lines);
+        EXPECT_EQ(reseeded.recording, shown.recording) << "a cosmetic draw changed what happened";
+        return shown;
+    }
+
+    // The lines a new process of `program` prints for the battle.
+    static std::vector<std::string> printedBy(const std::string& program, const FixedBattle& battle) {
+        TempDir dir;
+        const std::string command = "'" + std::string(STACKUP_TEST_BINARY_DIR) + "/" + program + "' " +
+                                    (program == "stackup" ? "--headless " : "") + "--level " + battle.level +
+                                    " --difficulty " + std::to_string(battle.difficulty) + " --seed " +
+                                    std::to_string(battle.seed) + " --turns " + std::to_string(battle.turns) +
+                                    " --orders '" + SmokeOrders(battle.orders) + "' --data-dir '" +
+                                    (dir / "data").string() + "' 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        EXPECT_TRUE(pipe);
+        std::vector<std::string> printed;
+        if (!pipe) return printed;
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), int(buffer.size()), pipe)) {
+            std::string line = buffer.data();
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            // The program's own lines (the catalogue mission it plays) are not the script's.
+            if (line.rfind("stackup: ", 0) != 0) printed.push_back(line);
+        }
+        EXPECT_EQ(pclose(pipe), 0) << program;
+        return printed;
     }
 };
 
-TEST_F(BattleRunTest, AFixedBattleRecordsTheSameTurnsEveryRunAndWithNothingDrawn) {
-    const Run first = play(false);
-    freshProcess();
-    const Run second = play(false);
-    freshProcess();
-    const Run bare = play(true);
-
+TEST_F(BattleRunTest, AFixedBattleRecordsTheSameTurnsShownOrNotAndWithAnotherCosmeticSeed) {
+    const Run first = playThreeWays(kKillhouse);
+    const Run again = play(Shown::Everything);
     ASSERT_EQ(first.lines.size(), 5u);
     EXPECT_EQ(first.lines[1].rfind("turn 2: soldiers up 4/4, enemies up", 0), 0u) << first.lines[1];
     EXPECT_EQ(first.lines[4],
               "turns run out after 4, recording " + RecordingFingerprint::Hex(first.recording));
     EXPECT_EQ(first.soldierCell, "(2,12)") << "soldier 0 walked his waypoints";
-    EXPECT_EQ(second.lines, first.lines);
-    EXPECT_EQ(second.recording, first.recording);
-    EXPECT_EQ(bare.lines, first.lines);
-    EXPECT_EQ(bare.recording, first.recording);
+    EXPECT_EQ(again.lines, first.lines);
+    EXPECT_EQ(again.recording, first.recording);
     EXPECT_EQ(first.recording, kGoldenRecording) << RecordingFingerprint::Hex(first.recording);
 }
 
-TEST_F(BattleRunTest, ANewProcessPrintsTheSameLines) {
-    const Run inProcess = play(false);
-    TempDir dir;
-    const std::string command = std::string("'") + STACKUP_TEST_BINARY_DIR +
-                                "/stackup' --headless --level Killhouse --seed 5 --turns 4 --orders '" +
-                                SmokeOrders() + "' --data-dir '" + (dir / "data").string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::vector<std::string> printed;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), int(buffer.size()), pipe)) {
-        std::string line = buffer.data();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        printed.push_back(line);
+TEST_F(BattleRunTest, ABombBattleWithBothWavesRecordsTheSameTurnsShownOrNot) {
+    const Run first = playThreeWays(kBomb);
+    EXPECT_EQ(first.mostWaves, 2) << "the orders bring a bomb's second wave";
+    EXPECT_EQ(first.recording, kGoldenBombRecording) << RecordingFingerprint::Hex(first.recording);
+}
+
+TEST_F(BattleRunTest, ANewProcessPrintsTheSameLinesWithOrWithoutThePresentation) {
+    for (const FixedBattle* battle : {&kKillhouse, &kBomb}) {
+        SCOPED_TRACE(battle->level);
+        const Run inProcess = play(Shown::Everything, *battle);
+        EXPECT_EQ(printedBy("stackup", *battle), inProcess.lines);
+        EXPECT_EQ(printedBy("battle_headless", *battle), inProcess.lines);
     }
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(printed, inProcess.lines);
 }
 
 TEST_F(BattleRunTest, PlaybackShowsEachRecordedTickAsSampled) {

@@ -48,6 +48,7 @@ struct Marker : RecEvent {
     std::vector<int>* log;
     int id;
     Marker(std::vector<int>& l, int i) : log(&l), id(i) {}
+    const char* kind() const override { return "Marker"; }
     void execute() override { log->push_back(id); }
 };
 
@@ -55,6 +56,7 @@ struct Lasting : RecTimerEvent {
     std::vector<int>* log;
     int id;
     Lasting(std::vector<int>& l, int i) : log(&l), id(i) {}
+    const char* kind() const override { return "Lasting"; }
     void start() override { log->push_back(id); }
     void tick() override { log->push_back(100 + id); }
 };

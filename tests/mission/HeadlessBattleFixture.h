@@ -9,6 +9,7 @@
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/MissionTypes.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/EngineFixture.h"
 
 // A battle opened by level name as the headless player opens it, on a clean engine.
@@ -25,6 +26,7 @@ protected:
         RegisterCampaign();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         BattleScene::Register();
     }
 

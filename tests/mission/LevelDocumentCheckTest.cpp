@@ -17,6 +17,7 @@
 #include "mission/BattleScene.h"
 #include "mission/LevelDocumentCheck.h"
 #include "mission/MissionTypes.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -76,6 +77,7 @@ protected:
         RegisterCampaign();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         BattleScene::Register();
         engine::Resources::SetOverride(kLevel, document);
         if (grid) engine::Resources::SetOverride("Levels/Killhouse/grid", *grid);

@@ -12,6 +12,7 @@
 #include "mission/EnvironmentObject.h"
 #include "mission/GameManager.h"
 #include "mission/MissionTypes.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/GridTest.h"
 
 namespace {
@@ -22,6 +23,7 @@ protected:
         GridTest::SetUp();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
     }
 
     // The sample level's grid and one spawnable piece at (x, z) with a model child and a wall it replaces.

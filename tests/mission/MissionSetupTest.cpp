@@ -27,6 +27,7 @@
 #include "platform_sdk/Hublane.h"
 #include "support/HublaneBridge.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
 #include "support/AsciiGrid.h"
@@ -43,6 +44,7 @@ protected:
         RegisterRecords();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         engine::Random::SeedBoth(7);
     }
 

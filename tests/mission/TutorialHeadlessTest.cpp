@@ -17,6 +17,7 @@
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/MissionTypes.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -38,6 +39,7 @@ protected:
         RegisterCampaign();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         BattleScene::Register();
         engine::Log::StartCapture();
         engine::Random::SeedBoth(5);

@@ -20,6 +20,7 @@
 #include "planning/DoorEntryManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/GridTest.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
         RegisterRecords();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         engine::Random::SeedBoth(7);
     }
 

@@ -20,6 +20,7 @@
 #include "mission/MissionTypes.h"
 #include "mission/RecordingFingerprint.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -36,6 +37,7 @@ protected:
         RegisterCampaign();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         BattleScene::Register();
     }
 

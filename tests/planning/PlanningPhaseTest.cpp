@@ -78,10 +78,10 @@ TEST_F(PlanningPhaseTest, EachTipIsShownOncePerInstallationAndThePermadeathNotic
                                                        "DOWN BUT NOT OUT (PERMADEATH)"}));
     EXPECT_EQ(hud_->popUps[1].yesButtonId, "PermadeathYesButton");
     EXPECT_EQ(hud_->popUps[1].noButtonId, "PermadeathNoButton");
-    EXPECT_TRUE(hud_->genericPopupShown);
+    EXPECT_TRUE(hud_->isGenericPopupUp);
     EXPECT_FALSE(gm.permadeathLastTurn);
     for (int i = 0; i < 3; ++i) hud_->closePopUp();
-    EXPECT_FALSE(hud_->genericPopupShown);
+    EXPECT_FALSE(hud_->isGenericPopupUp);
 
     gm.permadeathLastTurn = true;
     gm.startMakingChoicesForRound();

@@ -65,6 +65,7 @@ TEST_F(ThrowToolTest, HeldDoorsComeBackAsTheyWereButALockComesBackClosed) {
         EXPECT_FALSE(at(3, 2).wasWedged);
         battle().currentTactic.reset();
         engine::ResetRegistry::ResetAll();
+        ScreenBattleView::Register();
         soldiers_.clear();
     }
 }

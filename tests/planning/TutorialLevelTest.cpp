@@ -13,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "grid/GridTypes.h"
 #include "mission/MissionTypes.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -34,6 +35,7 @@ protected:
         RegisterCampaign();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         engine::SceneManager::Register("TutorialLand2", BuildTrainingLevel);
         engine::Random::SeedBoth(7);
         PlayerValues::tutorialMode = true;

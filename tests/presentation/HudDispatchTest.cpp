@@ -217,10 +217,10 @@ TEST_F(HudBattleTest, ADoorsPanelChoosesItsWayInAndTheQuitButtonTakesItBack) {
     // The back label: the quit button closes the panel instead of asking to quit.
     tap("QuitButton");
     EXPECT_FALSE(shown("DoorPanel"));
-    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_FALSE(hud().isQuitPopupUp);
     EXPECT_EQ(shownText("QuitButton Text"), "QUIT");
     tap("QuitButton");
-    EXPECT_TRUE(hud().quitPopupShown);
+    EXPECT_TRUE(hud().isQuitPopupUp);
 }
 
 // The battle changes state and focus without calling the HUD: the panels follow what they see.

@@ -19,6 +19,7 @@
 #include "mission/GameRecording.h"
 #include "mission/MissionTypes.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/EngineFixture.h"
 #include "support/UiDriver.h"
 
@@ -35,6 +36,7 @@ public:
         RegisterCampaign();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         BattleScene::Register();
         engine::UiRoot::SetScreenSize(1280, 720);
     }

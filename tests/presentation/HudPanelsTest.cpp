@@ -80,7 +80,7 @@ TEST_F(HudTimerTest, GenericPopupsQueueAndShowTheirOwnButtons) {
     EXPECT_FALSE(shown("PermadeathYesButton"));
     EXPECT_FALSE(shown("PermadeathNoButton"));
     ASSERT_TRUE(UiDriver::TapWidget("OkButton"));
-    EXPECT_FALSE(hud_->genericPopupShown);
+    EXPECT_FALSE(hud_->isGenericPopupUp);
     EXPECT_FALSE(shown("GenericPopup"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(HudTimerTest, TheOptionsPopupStopsTheClockUntilResumed) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0001f);
     // Any other id is taken by the popup.
     hud_->ButtonPressed("QuitButton");
-    EXPECT_FALSE(hud_->quitPopupShown);
+    EXPECT_FALSE(hud_->isQuitPopupUp);
     ASSERT_TRUE(UiDriver::TapWidget("ResumeGameButton"));
     EXPECT_FALSE(hud_->isOptionsMenuUp);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
@@ -101,7 +101,7 @@ TEST_F(HudBattleTest, TheQuitPopupHoldsEveryOtherButton) {
     open();
     toFirstPlanning();
     tap("QuitButton");
-    ASSERT_TRUE(hud().quitPopupShown);
+    ASSERT_TRUE(hud().isQuitPopupUp);
     EXPECT_EQ(engine::UiMarkup::Strip(hud().questionText), "ARE YOU SURE YOU WANT TO QUIT?");
     PlayerCharacter* focused = battle().currentlyFocusedOnSoldier.get();
     hud().ButtonPressed("SoldierMugButton,2");
@@ -109,7 +109,7 @@ TEST_F(HudBattleTest, TheQuitPopupHoldsEveryOtherButton) {
     EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), focused);
     EXPECT_TRUE(planning());
     tap("QuitNoButton");
-    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_FALSE(hud().isQuitPopupUp);
     EXPECT_FALSE(shown("QuitPopup"));
     // Asked again, yes leaves for the menu through the loading scene.
     tap("QuitButton");
@@ -152,7 +152,7 @@ TEST_F(HudBattleTest, AnUnknownIdOrAPortraitWithoutIndexChangesNothing) {
         hud().ButtonPressed(id);
     EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), focused);
     EXPECT_TRUE(planning());
-    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_FALSE(hud().isQuitPopupUp);
 }
 
 TEST_F(HudBattleTest, UndoTakesBackTheOpenMovesLastWaypointAndNothingElse) {

@@ -3,6 +3,7 @@
 #include "engine/store/SettingsStore.h"
 #include "ai/orders/Tactic.h"
 #include "planning/TutorialManager.h"
+#include "mission/BattleView.h"
 #include "presentation/HudFixture.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "shell/LoadScreen.h"
@@ -22,15 +23,15 @@ TEST_F(HudBattleTest, ADefibrillatorRevivesADownSoldierFromHisPortraitWhilePlann
     bar().numDefibsAvailable = 1;
     soldier(1).myCondition = Character::condition::dead;
     tap("SoldierMugButton,1");
-    ASSERT_TRUE(hud().quitPopupShown);
+    ASSERT_TRUE(hud().isQuitPopupUp);
     EXPECT_TRUE(shown("QuitPopup"));
     EXPECT_EQ(hud().questionText.find("<color=#fe9600ff>"), 0u);
     tap("QuitYesButton");
-    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_FALSE(hud().isQuitPopupUp);
     EXPECT_TRUE(soldier(1).isAlive());
     RunFrames(1);
     // The battle's count is what the mission's end takes out of the inventory.
-    EXPECT_EQ(battle().numDefibsUsed, 1);
+    EXPECT_EQ(BattleView::Get().numDefibsUsed(), 1);
     EXPECT_EQ(LoadScreen::levelToLoad, "Killhouse") << "the yes revived, it did not quit";
 }
 
@@ -43,13 +44,13 @@ TEST_F(HudBattleTest, TheDefibrillatorIsNotOfferedDuringPlaybackOrAfterTheEnd) {
     breachAndPlay();
     soldier(1).myCondition = Character::condition::dead;
     tap("SoldierMugButton,1");
-    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_FALSE(hud().isQuitPopupUp);
     EXPECT_FALSE(bar().choosingToDefib);
     battle().gameWon();
     RunFrames(1);
     ASSERT_EQ(battle().state, State::GameOver);
     hud().ButtonPressed("SoldierMugButton,1");
-    EXPECT_FALSE(hud().quitPopupShown);
+    EXPECT_FALSE(hud().isQuitPopupUp);
     EXPECT_EQ(bar().numDefibsAvailable, 1);
 }
 

@@ -20,6 +20,7 @@
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
@@ -55,6 +56,7 @@ protected:
         RegisterCampaign();
         GridTypes::Register();
         MissionTypes::Register();
+        ScreenBattleView::Register();
         BattleScene::Register();
         static bool registered = false;
         if (!registered) {

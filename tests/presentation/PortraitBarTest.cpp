@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "PlanningHudFixture.h"
+#include "mission/BattleView.h"
 #include "presentation/HudFixture.h"
 #include "presentation/hud/HudWidgetKit.h"
 
@@ -34,7 +35,7 @@ TEST_F(PlanningHudTest, TheDefibrillatorIsOfferedOnlyWhilePlanning) {
     EXPECT_EQ(bar->defibQuestionText.rfind("<color=#fe9600ff>", 0), 0u);
     bar->defibGuy();
     EXPECT_EQ(bar->numDefibsAvailable, 0);
-    EXPECT_EQ(battle().numDefibsUsed, 1);
+    EXPECT_EQ(BattleView::Get().numDefibsUsed(), 1);
     EXPECT_TRUE(down.isAlive());
     bar->updateDefibIcons();
     EXPECT_FALSE(bar->showingDefib);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "presentation/view/ScreenBattleView.h"
 #include "support/BuildDirs.h"
 #include "Png.h"
 #include "Xvfb.h"
@@ -56,6 +57,7 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     RegisterCampaign();
     GridTypes::Register();
     MissionTypes::Register();
+    ScreenBattleView::Register();
     BattleScene::Register();
     engine::Random::SeedBoth(5);
     BattleScene::Options options;

@@ -27,6 +27,7 @@
 #include "mission/BattleScene.h"
 #include "mission/MissionTypes.h"
 #include "engine/random/Random.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
 
@@ -123,6 +124,7 @@ inline void OpenBattle(const BattleScene::Options& options, int32_t seed) {
     RegisterCampaign();
     GridTypes::Register();
     MissionTypes::Register();
+    ScreenBattleView::Register();
     BattleScene::Register();
     engine::Random::SeedBoth(seed);
     std::string error;

@@ -42,7 +42,9 @@ void MoveAlongCurvedPathPreFirstTurnAI::beginRound() {
 void MoveAlongCurvedPathPreFirstTurnAI::nextFrameTick() {
     Character* c = character.get();
     if (!takingAction || !c || !c->gameObject()) return;
-    const float dt = engine::Time::deltaTime();
+    // A fixed step per frame while the game runs, whatever the frame took to draw: the walk is the same
+    // in a window, headless and with nothing shown.
+    const float dt = engine::Time::timeScale() > 0 ? kPlanningStep : 0.0f;
     if (onlyRotating) {
         c->desiredDirectionOfView = Character::WrapFacing(angleRotatingTo);
         if (std::fabs(engine::Mathf::DeltaAngle(c->directionOfView, angleRotatingTo)) < 1.0f) {
@@ -62,8 +64,9 @@ void MoveAlongCurvedPathPreFirstTurnAI::nextFrameTick() {
     const float rememberedDesired = c->desiredDirectionOfView;
     GridCell* current = c->MyGridCell();
     const bool onLastCell = pathToFollow->Length() == 0 || current == pathToFollow->lastCell();
-    const bool going = onLastCell ? curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c, curvedPath->lastRotation)
-                                  : curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c);
+    const bool going =
+        onLastCell ? curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c, curvedPath->lastRotation, dt)
+                   : curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c, dt);
     // Aiming at someone, he keeps his aim while he walks.
     if (c->rotatingToFaceGuy) {
         c->directionOfView = rememberedView;

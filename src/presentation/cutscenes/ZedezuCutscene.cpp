@@ -191,22 +191,9 @@ void ZedezuCutscene::putSoldiersBack(int32_t placesBack) {
 }
 
 void ZedezuCutscene::doorReveal(bool enemiesOnly) {
+    // The battle reveals the rooms behind the door, once: now as the cutscene shows it, else when it ends.
     GameManager::InsertionPoint* ip = insertionPoint();
-    GridCell* cell = ip ? ip->DoorGridCell() : nullptr;
-    if (!cell) return;
-    for (Room* room : cell->ConnectedRooms()) {
-        if (!room) continue;
-        for (Character* c : room->getAllOccupants()) {
-            if (!c) continue;
-            if (enemiesOnly && (c->myAlignment != Character::alignment::enemy || c->isPooled)) continue;
-            c->definitelyShowMe();
-        }
-        GameManager* gm = GameManager::m.get();
-        if (!gm || !GameManager::doingBombDefusal()) continue;
-        for (const engine::Ref<Bomb>& b : gm->bombs)
-            if (b && !b->myGridCells.empty() && b->myGridCells.front() && b->myGridCells.front()->MyRoom() == room)
-                b->definitelyShowMe();
-    }
+    if (GameManager* gm = GameManager::m.get(); gm && ip) gm->revealBehindEntryDoor(*ip, enemiesOnly);
 }
 
 void ZedezuCutscene::hideDoorModel() {

@@ -21,8 +21,8 @@ engine::Coroutine ZedezuCutscene::PlayRegularCutscene() {
     co_await engine::WaitForSeconds(2.1f);
     if (WorldDoor* d = door()) {
         d->SetStateVisual(GridCell::doorState::Open, d->zedezuIsSecondary);
+        // The battle has queued the door's opening for the second turn (GameManager::queueRegularEntryDoor).
         engine::AudioController::Play(kickSound(*d), d->gameObject()->transform().position());
-        d->QueueSetState(GridCell::doorState::Open, d->zedezuIsSecondary);
         doorReveal(true);
     }
     co_await engine::WaitForSeconds(0.5f);

@@ -111,13 +111,13 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
             icon->SetAlphaOnWidgets(hud.tpCameraIconAlpha[i]);
     }
 
-    show(quitPopup, hud.quitPopupShown);
+    show(quitPopup, hud.isQuitPopupUp);
     write(questionText, hud.questionText);
     write(yesDescription, hud.yesDescription);
     write(noDescription, hud.noDescription);
     show(optionsPopup, hud.isOptionsMenuUp);
 
-    const bool generic = hud.genericPopupShown && !hud.popUps.empty();
+    const bool generic = hud.isGenericPopupUp && !hud.popUps.empty();
     show(genericPopup, generic);
     if (generic) {
         const Hud_TacOverlay::PopUp& p = hud.popUps.front();

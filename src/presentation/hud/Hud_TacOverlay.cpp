@@ -80,7 +80,7 @@ void Hud_TacOverlay::Start() {
     }
     tpCameraIconsShown = false;
     setCommandPanelTextChoosingDoors();
-    quitPopupShown = isOptionsMenuUp = false;
+    isQuitPopupUp = isOptionsMenuUp = false;
     undoButtonShown = false;
     quitButtonText = HudText::Caps("quit");
     if (TutorialManager::i) SetupTutorial();
@@ -100,13 +100,11 @@ void Hud_TacOverlay::LateUpdate() {
     if (!battle) battle = (gameManager = GameManager::m).get();
     checkZedezuButtonActive();
     SoldierPortraitBar* bar = gameObject()->GetComponent<SoldierPortraitBar>();
-    if (battle && bar && battle->isPlanningPhase() && !quitPopupShown && !genericPopupShown && !isOptionsMenuUp)
+    if (battle && bar && battle->isPlanningPhase() && !isQuitPopupUp && !isGenericPopupUp && !isOptionsMenuUp)
         bar->updateDefibIcons();
     // The badges show each soldier's order as it stands: a new turn starts every soldier without one.
     if (battle && bar && battle->isPlanningPhase() && !TutorialManager::i) bar->UpdateManBarTactics();
     if (bar && TutorialManager::i) bar->flashActiveSoldierMug();
-    // The battle's count is the one the mission's end takes out of the inventory.
-    if (battle && bar) battle->numDefibsUsed = bar->numDefibsUsed;
     followBattle();
     followTransitions();
     // The view icons show the camera's view, which the R key flips too.

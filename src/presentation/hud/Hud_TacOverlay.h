@@ -32,8 +32,8 @@ public:
 
     engine::Ref<GameManager> gameManager;
     bool isOptionsMenuUp = false;
-    bool genericPopupShown = false;
-    bool quitPopupShown = false;
+    bool isGenericPopupUp = false;
+    bool isQuitPopupUp = false;
     // The banner over the battle and whether it shows.
     std::string nextTurnIndicatorText;
     bool nextTurnIndicatorShown = false;
@@ -72,13 +72,13 @@ public:
     std::vector<PopUp> popUps;
     void makePopUp(std::string title, std::string text, std::string yesButtonId = {}, std::string noButtonId = {}) {
         popUps.push_back({std::move(title), std::move(text), std::move(yesButtonId), std::move(noButtonId)});
-        genericPopupShown = true;
+        isGenericPopupUp = true;
     }
     void makePopUp(std::string title, std::string text, const PopupChoiceInfo& choice);
     // The shown popup's button: it goes and the next one, if any, shows.
     void closePopUp() {
         if (!popUps.empty()) popUps.erase(popUps.begin());
-        genericPopupShown = !popUps.empty();
+        isGenericPopupUp = !popUps.empty();
     }
 
     // --- Frame and dispatch

@@ -133,16 +133,16 @@ void Hud_TacOverlay::ButtonPressed(const std::string& id) {
 bool Hud_TacOverlay::dispatchPopups(const std::string& id) {
     GameManager* battle = gameManager ? gameManager.get() : GameManager::m.get();
     auto* bar = gameObject()->GetComponent<SoldierPortraitBar>();
-    if (quitPopupShown) {
+    if (isQuitPopupUp) {
         if (id == "QuitNoButton") {
-            quitPopupShown = false;
+            isQuitPopupUp = false;
             if (bar) bar->declineDefib();
             if (battle && battle->state == State::GameOver) postActionPopupShown = missionCompleteShown = true;
             playButtonSound();
         } else if (id == "QuitYesButton") {
             if (bar && bar->choosingToDefib) {
                 bar->defibGuy();
-                quitPopupShown = false;
+                isQuitPopupUp = false;
             } else {
                 leaveToMenu();
             }
@@ -160,7 +160,7 @@ bool Hud_TacOverlay::dispatchPopups(const std::string& id) {
         playButtonSound();
         return true;
     }
-    if (genericPopupShown) {
+    if (isGenericPopupUp) {
         if (id != "OkButton" && id != "PermadeathNoButton" && id != "PermadeathYesButton") return true;
         if (id == "PermadeathYesButton" && battle)
             for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
@@ -218,7 +218,7 @@ void Hud_TacOverlay::portraitPressed(int i) {
         // the question is not offered.
         auto* bar = gameObject()->GetComponent<SoldierPortraitBar>();
         if (planning && !battle->doingInstantReplay && bar && bar->portraitPressed(i) && bar->choosingToDefib) {
-            quitPopupShown = true;
+            isQuitPopupUp = true;
             questionText = bar->defibQuestionText;
             yesDescription = bar->defibYesText;
             noDescription = bar->defibNoText;

@@ -157,7 +157,7 @@ void Hud_TacOverlay::checkZedezuButtonActive() {
 }
 
 void Hud_TacOverlay::undoButtonPressed() {
-    if (quitPopupShown || genericPopupShown || isOptionsMenuUp || !ableToSelectTactic()) return;
+    if (isQuitPopupUp || isGenericPopupUp || isOptionsMenuUp || !ableToSelectTactic()) return;
     GameManager* battle = gameManager.get();
     PlayerCharacter* pc = battle ? battle->currentlyFocusedOnSoldier.get() : nullptr;
     Tactic* open = battle ? battle->currentTactic.get() : nullptr;
@@ -219,7 +219,7 @@ void Hud_TacOverlay::makeTimeRemainingRed() {
 }
 
 void Hud_TacOverlay::quitPopupActivate() {
-    quitPopupShown = true;
+    isQuitPopupUp = true;
     if (gameManager && gameManager->state == GameManager::GameState::GameOver)
         postActionPopupShown = missionCompleteShown = false;
     questionText = HudText::Tagged(HudText::kTitle, HudText::Caps("quitQuestion"));
@@ -247,5 +247,5 @@ void Hud_TacOverlay::makePopUp(std::string title, std::string text, const PopupC
     popUp.yesText = choice.yesText;
     popUp.noText = choice.noText;
     popUps.push_back(std::move(popUp));
-    genericPopupShown = true;
+    isGenericPopupUp = true;
 }

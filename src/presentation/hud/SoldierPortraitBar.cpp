@@ -434,15 +434,14 @@ void SoldierPortraitBar::defibPopup(PlayerCharacter& pC) {
     defibQuestionText = "<color=#fe9600ff>" + upper(question) + "</color>";
     defibYesText = upperLoc("revive") + " " + upper(name);
     defibNoText = upperLoc("dontRevive") + " " + upper(name);
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->quitPopupShown = true;
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->isQuitPopupUp = true;
 }
 
 void SoldierPortraitBar::defibGuy() {
     choosingToDefib = false;
     --numDefibsAvailable;
     ++numDefibsUsed;
-    if (GameManager* gm = battle()) gm->numDefibsUsed = numDefibsUsed;
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->quitPopupShown = false;
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->isQuitPopupUp = false;
     PlayerCharacter* pc = guyReviving.get();
     guyReviving.reset();
     if (!pc) return;
@@ -471,7 +470,7 @@ void SoldierPortraitBar::reviveGuy(PlayerCharacter& pc, float healthAmount) {
 void SoldierPortraitBar::declineDefib() {
     choosingToDefib = false;
     guyReviving.reset();
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->quitPopupShown = false;
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->isQuitPopupUp = false;
 }
 
 // --- The bomb bars.

@@ -28,7 +28,7 @@ public:
     static constexpr float bombTickLocalXMin = -10, bombTickLocalXMax = 93, bombHealthBarMaxXScale = 105;
 
     // Defibrillators left in this battle (the frame sets it when it starts from the inventory's
-    // "conDefibrillator" count) and used in it (the battle controller's numDefibsUsed follows it).
+    // "conDefibrillator" count) and used in it (the mission's end takes as many out of the inventory).
     int numDefibsAvailable = 0;
     int numDefibsUsed = 0;
     bool showingDefib = false;

@@ -1,0 +1,132 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+class Component;
+class Object;
+}  // namespace engine
+class Character;
+class DoorEntryManager;
+class GameManager;
+class GridCell;
+struct GridMeshData;
+class WorldDoor;
+
+// Everything the battle tells or asks what shows it: the HUD, the cameras, the cutscenes, the markers and
+// the figures. The battle owns this interface and calls nothing of the presentation but through it; the
+// front registers the implementation (`BattleView::Install`), and a battle with none installed plays the
+// same: every command does nothing and every query gives the answer written beside it.
+//
+// A new call from the battle goes here as a virtual with its null answer in this class, and the
+// presentation's implementation lands it in the operation it stands for.
+class BattleView {
+public:
+    virtual ~BattleView() = default;
+
+    // The view installed for the battles of this process, else the null one (never none).
+    static BattleView& Get();
+    // Installs the view the battle scenes build and talk to; none puts the null one back.
+    static void Install(std::unique_ptr<BattleView> view);
+
+    // --- Building the battle scene
+    // After the level document: the HUD, the markers, the level's drawing and the figures.
+    virtual void BuildScene() {}
+    // After the battle controller: its cameras and door-entry cutscenes.
+    virtual void BuildBattle(GameManager&) {}
+    // The scene singletons of what shows go with the battle's (GameManager::clearStaticVariables).
+    virtual void clearStaticVariables() {}
+
+    // --- HUD: the popups and menus that stop the battle (none up without a HUD)
+    virtual bool isOptionsMenuUp() const { return false; }
+    virtual bool isGenericPopupUp() const { return false; }
+    virtual bool isQuitPopupUp() const { return false; }
+    // The defibrillators used this battle (none without the HUD that uses them).
+    virtual int numDefibsUsed() const { return 0; }
+    // The entry door whose cutscene plays; without a HUD the battle's `selectedInsertionPoint`.
+    virtual int cutsceneDoor() const;
+    virtual void setCutsceneDoor(int) {}
+    // The door-selection screen; without a HUD the battle's own (DoorEntryManager::current).
+    virtual DoorEntryManager* doorEntryManager() const;
+    virtual void registerDoorEntryManager(DoorEntryManager&) {}
+    virtual void unregisterDoorEntryManager(DoorEntryManager&) {}
+
+    // --- HUD: what it shows
+    virtual void setBattle(GameManager&) {}
+    virtual void showIndicator(const std::string&) {}
+    virtual void hideIndicator() {}
+    virtual void showReplayButton() {}
+    virtual void hideReplayButtons() {}
+    virtual void showTimeRemaining(float) {}
+    virtual void hideTimeRemaining() {}
+    // The end's popup and text; shown: whether the popup is up (never without a HUD).
+    virtual void setPostActionPopupShown(bool) {}
+    virtual bool postActionPopupShown() const { return false; }
+    virtual void setUndoButtonShown(bool) {}
+    virtual bool undoButtonShown() const { return false; }
+    virtual void setQuitButtonText(const std::string&) {}
+    // A tip popup; with button ids it asks yes or no.
+    virtual void makePopUp(const std::string&, const std::string&, const std::string& = {},
+                           const std::string& = {}) {}
+
+    // --- HUD: the tutorial's portraits, pointing hand and goal arrow
+    virtual void setActiveSoldierMug(int) {}
+    virtual void setFunFingerShown(bool) {}
+    virtual void setFlashingSoldierMug(int) {}
+    // The portrait that flashes (-1 none, and none without a HUD).
+    virtual int flashingSoldierMug() const { return -1; }
+    virtual void showTutorialArrow(engine::Vector3) {}
+    virtual void removeTutorialArrow() {}
+    // Moves the arrow as a tutorial goal asks (an OverlayElement movement), to `at` when it hovers.
+    virtual void moveTutorialArrow(int, engine::Vector3) {}
+
+    // --- Cameras
+    virtual void centerOver(GridCell*) {}
+    // The kill camera's hold on the battle (never without one).
+    virtual bool actionCamTweening() const { return false; }
+    virtual void setOverheadLayerHidden(bool) {}
+    // The tactical camera draws again (the next planning phase, the end of a replay).
+    virtual void backToTacticalCamera() {}
+    virtual void afterInstantReplay() {}
+    virtual void showExtractionEnding(bool) {}
+    virtual void restartKillCamClock() {}
+    virtual void startEndMission() {}
+    // The camera the pointer's rays go through (none: the pointer hits nothing).
+    virtual engine::Camera* pointerCamera() const { return nullptr; }
+    virtual float cameraYaw() const { return 0; }
+    virtual bool cameraMoving() const { return false; }
+    virtual bool cameraSwitchedOff() const { return false; }
+    virtual void claimCameraMovement(bool) {}
+    virtual bool cameraMovementClaimed() const { return false; }
+    virtual void allowCameraMovement(bool) {}
+    // Where the tactical camera's pivot stands, its heading and its zoom (none without a camera).
+    struct CameraPose {
+        engine::Vector3 position;
+        float heading = 0;
+        float zoom = 0;
+    };
+    virtual std::optional<CameraPose> tacticalCameraPose() const { return std::nullopt; }
+
+    // --- Cutscenes: the first turn's door entry (false: none plays, the battle goes on)
+    virtual bool startDoorEntry(GameManager&) { return false; }
+    virtual void doorEntryEnded(GameManager&) {}
+
+    // --- Markers and figures
+    virtual void setNameMarkerShown(Character&, bool) {}
+    // The wedged door's marker, once however often the state is shown again.
+    virtual void showWedgeIcon(WorldDoor&) {}
+    // The wedged door's marker back to its pool (the door shows open), or switched off (it opens).
+    virtual void releaseWedgeIcon(WorldDoor&) {}
+    virtual void deactivateWedgeIcon(WorldDoor&) {}
+    // A time label of `number` seconds hung under a path's tick mark (none without a view).
+    virtual engine::Component* spawnTimeLabel(engine::Object&, float) { return nullptr; }
+    virtual void setTimeLabelActive(engine::Component&, bool) {}
+    virtual void returnTimeLabel(engine::Component&) {}
+    // Draws mesh data of the grid on `object`: followed while `owner` lives, or a copy as it stands.
+    virtual void followMesh(engine::Object&, const GridMeshData&, engine::Component&) {}
+    virtual void showMesh(engine::Object&, const GridMeshData&) {}
+};

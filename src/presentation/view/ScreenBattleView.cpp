@@ -1,0 +1,395 @@
+#include "presentation/view/ScreenBattleView.h"
+
+#include <cmath>
+
+#include "combat/Character.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "grid/PathMarkers.h"
+#include "mission/GameManager.h"
+#include "planning/DoorEntryManager.h"
+#include "planning/WorldDoor.h"
+#include "presentation/cameras/ActionCamera.h"
+#include "presentation/cameras/BattleCameras.h"
+#include "presentation/cameras/CameraTypes.h"
+#include "presentation/cameras/GameCamera.h"
+#include "presentation/cutscenes/ZedezuCutscene.h"
+#include "presentation/figures/FigurePresenter.h"
+#include "presentation/figures/GridMeshView.h"
+#include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/hud/SoldierPortraitBar.h"
+#include "presentation/level/LevelView.h"
+#include "presentation/markers/OverlayElement.h"
+#include "presentation/markers/OverlayManager.h"
+#include "presentation/markers/TimeTextObject.h"
+#include "presentation/playback/BattlePresentation.h"
+#include "shell/PoolManager.h"
+
+namespace {
+Hud_TacOverlay* hud() {
+    return Hud_TacOverlay::tacOverlay.get();
+}
+
+GameCamera* tacticalCamera() {
+    GameManager* battle = GameManager::m.get();
+    return battle ? battle->gameCamera.get() : nullptr;
+}
+
+ActionCamera* killCamera() {
+    GameCamera* gc = tacticalCamera();
+    return gc ? gc->actionCam.get() : nullptr;
+}
+
+// The pivot's heading, read back from its rotation to a thousandth of a degree, so that a turn set to
+// exactly a threshold is not pushed over it by the rotation's rounding.
+float headingOf(const engine::Transform& pivot) {
+    return std::round(pivot.eulerAngles().y * 1000) / 1000;
+}
+
+GridMeshView& meshViewOn(engine::Object& object) {
+    auto* view = object.GetComponent<GridMeshView>();
+    return view ? *view : *object.AddComponent<GridMeshView>();
+}
+}  // namespace
+
+void ScreenBattleView::Register() {
+    engine::ComponentRegistry::Register<Hud_TacOverlay>("Hud_TacOverlay");
+    // The pooled time labels of the planned paths, so their templates can be copied into the pools.
+    engine::ComponentRegistry::Register<TimeTextObject>("TimeTextObject");
+    CameraTypes::Register();
+    BattleView::Install(std::make_unique<ScreenBattleView>());
+}
+
+void ScreenBattleView::BuildScene() {
+    engine::Object::Create("HUD")->AddComponent<Hud_TacOverlay>();
+    // Markers, rings, enemy looks and the drawing of playback: only what shows.
+    BattlePresentation::Install();
+    LevelView::Install();
+    // Bodies, dressing and the down and death visuals of the characters.
+    engine::Object::Create(FigurePresenter::kObjectName)->AddComponent<FigurePresenter>();
+}
+
+void ScreenBattleView::BuildBattle(GameManager& battle) {
+    BattleCameras::Install(battle);
+}
+
+void ScreenBattleView::clearStaticVariables() {
+    Hud_TacOverlay::tacOverlay.reset();
+}
+
+// --- HUD queries
+
+bool ScreenBattleView::isOptionsMenuUp() const {
+    return hud() && hud()->isOptionsMenuUp;
+}
+
+bool ScreenBattleView::isGenericPopupUp() const {
+    return hud() && hud()->isGenericPopupUp;
+}
+
+bool ScreenBattleView::isQuitPopupUp() const {
+    return hud() && hud()->isQuitPopupUp;
+}
+
+int ScreenBattleView::numDefibsUsed() const {
+    const SoldierPortraitBar* bar = hud() ? hud()->gameObject()->GetComponent<SoldierPortraitBar>() : nullptr;
+    return bar ? bar->numDefibsUsed : 0;
+}
+
+int ScreenBattleView::cutsceneDoor() const {
+    // The HUD's door once door selection or the tutorial has set it, as the cutscene takes it.
+    return hud() && hud()->cutsceneDoor >= 0 ? hud()->cutsceneDoor : BattleView::cutsceneDoor();
+}
+
+void ScreenBattleView::setCutsceneDoor(int door) {
+    if (Hud_TacOverlay* h = hud()) h->cutsceneDoor = door;
+}
+
+DoorEntryManager* ScreenBattleView::doorEntryManager() const {
+    return hud() ? hud()->doorEntryManager.get() : BattleView::doorEntryManager();
+}
+
+void ScreenBattleView::registerDoorEntryManager(DoorEntryManager& screen) {
+    if (Hud_TacOverlay* h = hud()) h->doorEntryManager = &screen;
+}
+
+void ScreenBattleView::unregisterDoorEntryManager(DoorEntryManager& screen) {
+    Hud_TacOverlay* h = hud();
+    if (h && h->doorEntryManager.get() == &screen) h->doorEntryManager.reset();
+}
+
+// --- HUD commands
+
+void ScreenBattleView::setBattle(GameManager& battle) {
+    if (Hud_TacOverlay* h = hud()) h->gameManager = &battle;
+}
+
+void ScreenBattleView::showIndicator(const std::string& text) {
+    if (Hud_TacOverlay* h = hud()) h->showIndicator(text);
+}
+
+void ScreenBattleView::hideIndicator() {
+    if (Hud_TacOverlay* h = hud()) h->hideIndicator();
+}
+
+void ScreenBattleView::showReplayButton() {
+    if (Hud_TacOverlay* h = hud()) h->replayButtonShown = true;
+}
+
+void ScreenBattleView::hideReplayButtons() {
+    if (Hud_TacOverlay* h = hud())
+        h->replayButtonShown = h->replayButtonRecShown = h->replayUploadShown = false;
+}
+
+void ScreenBattleView::showTimeRemaining(float secs) {
+    if (Hud_TacOverlay* h = hud()) {
+        h->timeRemainingText = secs;
+        h->timeRemainingShown = true;
+    }
+}
+
+void ScreenBattleView::hideTimeRemaining() {
+    if (Hud_TacOverlay* h = hud()) h->timeRemainingShown = false;
+}
+
+void ScreenBattleView::setPostActionPopupShown(bool shown) {
+    if (Hud_TacOverlay* h = hud()) h->postActionPopupShown = h->missionCompleteShown = shown;
+}
+
+bool ScreenBattleView::postActionPopupShown() const {
+    return hud() && hud()->postActionPopupShown;
+}
+
+void ScreenBattleView::setUndoButtonShown(bool shown) {
+    if (Hud_TacOverlay* h = hud()) h->undoButtonShown = shown;
+}
+
+bool ScreenBattleView::undoButtonShown() const {
+    return hud() && hud()->undoButtonShown;
+}
+
+void ScreenBattleView::setQuitButtonText(const std::string& text) {
+    if (Hud_TacOverlay* h = hud()) h->quitButtonText = text;
+}
+
+void ScreenBattleView::makePopUp(const std::string& title, const std::string& text,
+                                 const std::string& yesButtonId, const std::string& noButtonId) {
+    if (Hud_TacOverlay* h = hud()) h->makePopUp(title, text, yesButtonId, noButtonId);
+}
+
+// --- The tutorial's marks
+
+void ScreenBattleView::setActiveSoldierMug(int index) {
+    if (Hud_TacOverlay* h = hud()) h->activeSoldierMug = index;
+}
+
+void ScreenBattleView::setFunFingerShown(bool shown) {
+    if (Hud_TacOverlay* h = hud()) h->funFingerShown = shown;
+}
+
+void ScreenBattleView::setFlashingSoldierMug(int index) {
+    if (Hud_TacOverlay* h = hud()) h->currentlyFlashingSoldierMug = index;
+}
+
+int ScreenBattleView::flashingSoldierMug() const {
+    return hud() ? hud()->currentlyFlashingSoldierMug : -1;
+}
+
+void ScreenBattleView::showTutorialArrow(engine::Vector3 at) {
+    Hud_TacOverlay* h = hud();
+    if (!h) return;
+    if (OverlayManager* overlay = OverlayManager::m.get())
+        h->verticalFinger = overlay->SpawnTutorialArrow(at);
+    if (!h->verticalFinger) {
+        engine::Object* arrow = engine::Object::Create("TutorialArrow");
+        arrow->transform().setPosition(at);
+        h->verticalFinger = arrow->AddComponent<OverlayElement>();
+        h->verticalFinger->worldPosition = at;
+    }
+}
+
+void ScreenBattleView::removeTutorialArrow() {
+    Hud_TacOverlay* h = hud();
+    OverlayElement* arrow = h ? h->verticalFinger.get() : nullptr;
+    if (!arrow) return;
+    OverlayManager::Release(arrow);
+    h->verticalFinger.reset();
+}
+
+void ScreenBattleView::moveTutorialArrow(int movementType, engine::Vector3 at) {
+    Hud_TacOverlay* h = hud();
+    OverlayElement* finger = h ? h->verticalFinger.get() : nullptr;
+    if (!finger) return;
+    finger->movementType = movementType;
+    if (movementType == OverlayElement::Hover) finger->worldPosition = at;
+}
+
+// --- Cameras
+
+void ScreenBattleView::centerOver(GridCell* cell) {
+    if (GameCamera* gc = tacticalCamera()) gc->CenterOverGuy(cell);
+}
+
+bool ScreenBattleView::actionCamTweening() const {
+    const GameCamera* gc = tacticalCamera();
+    return gc && gc->actionCamTweening;
+}
+
+void ScreenBattleView::setOverheadLayerHidden(bool hidden) {
+    if (GameCamera* gc = tacticalCamera()) gc->overheadLayerHidden = hidden;
+}
+
+void ScreenBattleView::backToTacticalCamera() {
+    GameCamera* gc = tacticalCamera();
+    if (!gc) return;
+    gc->setEnabled(true);
+    if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(false);
+    if (engine::Camera* own = gc->ownCamera()) own->setEnabled(true);
+}
+
+void ScreenBattleView::afterInstantReplay() {
+    GameCamera* gc = tacticalCamera();
+    if (!gc) return;
+    if (ActionCamera* killCam = gc->actionCam.get())
+        if (engine::Camera* cam = killCam->gameObject()->GetComponent<engine::Camera>())
+            cam->setEnabled(false);
+    if (engine::Camera* own = gc->ownCamera()) own->setEnabled(true);
+    if (engine::Camera* overall = gc->overall.get()) overall->setEnabled(true);
+}
+
+void ScreenBattleView::showExtractionEnding(bool on) {
+    GameCamera* gc = tacticalCamera();
+    if (!gc) return;
+    if (engine::Camera* own = gc->ownCamera()) own->setEnabled(!on);
+    if (on)
+        if (engine::Camera* bro = gc->broCamera.get()) bro->setEnabled(false);
+}
+
+void ScreenBattleView::restartKillCamClock() {
+    if (ActionCamera* killCam = killCamera()) killCam->tickingTime = 0;
+}
+
+void ScreenBattleView::startEndMission() {
+    if (ActionCamera* killCam = killCamera()) killCam->StartEndMission();
+}
+
+engine::Camera* ScreenBattleView::pointerCamera() const {
+    GameCamera* gc = tacticalCamera();
+    return gc ? gc->gameObject()->GetComponent<engine::Camera>() : nullptr;
+}
+
+float ScreenBattleView::cameraYaw() const {
+    GameCamera* gc = tacticalCamera();
+    return gc ? gc->gameObject()->transform().eulerAngles().y : 0.0f;
+}
+
+bool ScreenBattleView::cameraMoving() const {
+    const GameCamera* gc = tacticalCamera();
+    return gc && gc->isCameraMoving;
+}
+
+bool ScreenBattleView::cameraSwitchedOff() const {
+    const GameCamera* gc = tacticalCamera();
+    return gc && !gc->enabled();
+}
+
+void ScreenBattleView::claimCameraMovement(bool claimed) {
+    if (GameCamera* gc = tacticalCamera()) gc->movementClaimed = claimed;
+}
+
+bool ScreenBattleView::cameraMovementClaimed() const {
+    const GameCamera* gc = tacticalCamera();
+    return gc && gc->movementClaimed;
+}
+
+void ScreenBattleView::allowCameraMovement(bool allowed) {
+    if (GameCamera* gc = tacticalCamera()) gc->allowCameraMovement = allowed;
+}
+
+std::optional<BattleView::CameraPose> ScreenBattleView::tacticalCameraPose() const {
+    GameCamera* gc = tacticalCamera();
+    if (!gc) return std::nullopt;
+    // The object the tactical camera pans and turns about.
+    engine::Object* pivot = gc->pivot.get() ? gc->pivot.get() : gc->gameObject();
+    return CameraPose{pivot->transform().position(), headingOf(pivot->transform()), gc->notFov};
+}
+
+// --- Cutscenes
+
+bool ScreenBattleView::startDoorEntry(GameManager& battle) {
+    return ZedezuCutscene::StartDoorEntry(battle);
+}
+
+void ScreenBattleView::doorEntryEnded(GameManager& battle) {
+    ZedezuCutscene::DoorEntryEnded(battle);
+}
+
+// --- Markers and figures
+
+void ScreenBattleView::setNameMarkerShown(Character& c, bool shown) {
+    if (OverlayElement* name = c.myName.get()) name->isActive = shown;
+}
+
+void ScreenBattleView::showWedgeIcon(WorldDoor& door) {
+    // One icon however often the wedged state is shown again (replays, turn-start restores).
+    if (door.wedgeIcon) return;
+    if (OverlayManager* overlay = OverlayManager::m.get())
+        door.wedgeIcon = overlay->SpawnDoorWedgeIcon(door.centre(), engine::Color::white());
+    if (!door.wedgeIcon) {
+        engine::Object* icon = engine::Object::Create("DoorWedgeIcon");
+        icon->transform().setPosition(door.centre());
+        door.wedgeIcon = icon->AddComponent<OverlayElement>();
+    }
+}
+
+void ScreenBattleView::releaseWedgeIcon(WorldDoor& door) {
+    OverlayManager::Release(door.wedgeIcon.get());
+    door.wedgeIcon.reset();
+}
+
+void ScreenBattleView::deactivateWedgeIcon(WorldDoor& door) {
+    if (OverlayElement* icon = door.wedgeIcon.get()) icon->isActive = false;
+    door.wedgeIcon.reset();
+}
+
+engine::Component* ScreenBattleView::spawnTimeLabel(engine::Object& tickMark, float number) {
+    const engine::Vector3 at = tickMark.transform().position();
+    TimeTextObject* label = nullptr;
+    PoolManager* pools = PoolManager::p.get();
+    if (pools && pools->pooledObjects.count("TimeTickText"))
+        label =
+            dynamic_cast<TimeTextObject*>(pools->SpawnPooledObject("TimeTickText", at, engine::Vector3{}));
+    if (!label) {
+        engine::Object* object = engine::Object::Create("TimeTickText");
+        object->transform().setPosition(at);
+        label = object->AddComponent<TimeTextObject>();
+    }
+    engine::Object* labelObject = label->gameObject();
+    labelObject->SetParent(&tickMark);
+    labelObject->transform().setLocalEulerAngles({90, 0, 0});
+    labelObject->transform().setLocalPosition({0.7f, 0, 0});
+    labelObject->transform().setLocalScale({0.1f, 0.2f, 1});
+    label->setNumber(number);
+    return label;
+}
+
+void ScreenBattleView::setTimeLabelActive(engine::Component& label, bool active) {
+    if (auto* text = dynamic_cast<TimeTextObject*>(&label)) text->SetActive(active);
+}
+
+void ScreenBattleView::returnTimeLabel(engine::Component& label) {
+    auto* text = dynamic_cast<TimeTextObject*>(&label);
+    if (!text) return;
+    text->gameObject()->SetParent(nullptr);
+    PathMarkers::GiveBack(text);
+}
+
+void ScreenBattleView::followMesh(engine::Object& object, const GridMeshData& data,
+                                  engine::Component& owner) {
+    meshViewOn(object).Follow(data, owner);
+}
+
+void ScreenBattleView::showMesh(engine::Object& object, const GridMeshData& data) {
+    meshViewOn(object).Show(data);
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include "mission/BattleView.h"
+
+// The battle shown on the screen: lands each call of the battle's view in the HUD (Hud_TacOverlay), the
+// battle's cameras (GameCamera, ActionCamera), the door-entry cutscenes (ZedezuCutscene), the overlay
+// markers and the figures. It holds no state of its own: it finds the scene's singletons on every call,
+// so a query made before they exist gives the null view's answer.
+class ScreenBattleView : public BattleView {
+public:
+    // Registers the presentation's component types and installs this view for the process's battles.
+    static void Register();
+
+    void BuildScene() override;
+    void BuildBattle(GameManager& battle) override;
+    void clearStaticVariables() override;
+
+    bool isOptionsMenuUp() const override;
+    bool isGenericPopupUp() const override;
+    bool isQuitPopupUp() const override;
+    int numDefibsUsed() const override;
+    int cutsceneDoor() const override;
+    void setCutsceneDoor(int door) override;
+    DoorEntryManager* doorEntryManager() const override;
+    void registerDoorEntryManager(DoorEntryManager& screen) override;
+    void unregisterDoorEntryManager(DoorEntryManager& screen) override;
+
+    void setBattle(GameManager& battle) override;
+    void showIndicator(const std::string& text) override;
+    void hideIndicator() override;
+    void showReplayButton() override;
+    void hideReplayButtons() override;
+    void showTimeRemaining(float secs) override;
+    void hideTimeRemaining() override;
+    void setPostActionPopupShown(bool shown) override;
+    bool postActionPopupShown() const override;
+    void setUndoButtonShown(bool shown) override;
+    bool undoButtonShown() const override;
+    void setQuitButtonText(const std::string& text) override;
+    void makePopUp(const std::string& title, const std::string& text, const std::string& yesButtonId,
+                   const std::string& noButtonId) override;
+
+    void setActiveSoldierMug(int index) override;
+    void setFunFingerShown(bool shown) override;
+    void setFlashingSoldierMug(int index) override;
+    int flashingSoldierMug() const override;
+    void showTutorialArrow(engine::Vector3 at) override;
+    void removeTutorialArrow() override;
+    void moveTutorialArrow(int movementType, engine::Vector3 at) override;
+
+    void centerOver(GridCell* cell) override;
+    bool actionCamTweening() const override;
+    void setOverheadLayerHidden(bool hidden) override;
+    void backToTacticalCamera() override;
+    void afterInstantReplay() override;
+    void showExtractionEnding(bool on) override;
+    void restartKillCamClock() override;
+    void startEndMission() override;
+    engine::Camera* pointerCamera() const override;
+    float cameraYaw() const override;
+    bool cameraMoving() const override;
+    bool cameraSwitchedOff() const override;
+    void claimCameraMovement(bool claimed) override;
+    bool cameraMovementClaimed() const override;
+    void allowCameraMovement(bool allowed) override;
+    std::optional<CameraPose> tacticalCameraPose() const override;
+
+    bool startDoorEntry(GameManager& battle) override;
+    void doorEntryEnded(GameManager& battle) override;
+
+    void setNameMarkerShown(Character& c, bool shown) override;
+    void showWedgeIcon(WorldDoor& door) override;
+    void releaseWedgeIcon(WorldDoor& door) override;
+    void deactivateWedgeIcon(WorldDoor& door) override;
+    engine::Component* spawnTimeLabel(engine::Object& tickMark, float number) override;
+    void setTimeLabelActive(engine::Component& label, bool active) override;
+    void returnTimeLabel(engine::Component& label) override;
+    void followMesh(engine::Object& object, const GridMeshData& data, engine::Component& owner) override;
+    void showMesh(engine::Object& object, const GridMeshData& data) override;
+};
