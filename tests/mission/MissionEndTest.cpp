@@ -258,12 +258,21 @@ TEST_F(MissionEndTest, APerfectMissionCountsTheSquadsKillsAndBarelyMadeItTheLast
     }
 }
 
+// A view whose HUD counts two defibrillators used.
+struct TwoDefibsView : BattleView {
+    int numDefibsUsed() const override { return 2; }
+};
+struct InstalledView {
+    explicit InstalledView(std::unique_ptr<BattleView> view) { BattleView::Install(std::move(view)); }
+    ~InstalledView() { BattleView::Install(nullptr); }
+};
+
 TEST_F(MissionEndTest, AWinSendsTheMissionCompleteEventWithItsFigures) {
+    InstalledView view(std::make_unique<TwoDefibsView>());
     busySoldierZero();
     pc(3).myCondition = Condition::dbno;
     pc(2).health = pc(2).maxHealth / 2;
     battle().numZedezuingChargesUsed = 1;
-    battle().numDefibsUsed = 2;
     battle().usedUAV = true;
     battle().gameWon();
     const auto& sent = Hublane::typedEvents();
