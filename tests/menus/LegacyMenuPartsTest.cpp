@@ -45,6 +45,7 @@ TEST_F(LegacyMenuPartsTest, HostileOptionTextsParseWithoutAFault) {
         size_t keptChildren;
     };
     const std::string longLine = "x|" + std::string(100000, 'a') + "|b|c|true";
+    static const char kNulAndHighBytes[] = "n\0|\xff\xfe|d|i|true\nok|l|d|i|true";
     std::string manyFields = "wide|l|d|i|true";
     for (int i = 0; i < 5000; ++i) manyFields += "|wide";
     const Case cases[] = {
@@ -58,7 +59,7 @@ TEST_F(LegacyMenuPartsTest, HostileOptionTextsParseWithoutAFault) {
         {"its own child", "a|l|d|i|true|a|a", 1, "a", 2},
         {"a very long line", longLine, 1, "x", 0},
         {"thousands of fields", manyFields, 1, "wide", 5000},
-        {"NUL and high bytes", std::string("n\0|\xff\xfe|d|i|true\nok|l|d|i|true", 30), 2, "ok", 0},
+        {"NUL and high bytes", std::string(kNulAndHighBytes, sizeof kNulAndHighBytes - 1), 2, "ok", 0},
         {"byte order mark and CR",
          "\xef\xbb\xbf"
          "a|l|d|i|true\r\nb|l|d|i|true\r",
