@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "MenuFixture.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataItem.h"
 #include "combat/CombatRegistration.h"
 #include "engine/platform/Paths.h"
@@ -41,6 +45,19 @@ TEST_F(ItemIconsTest, TheCheckedInIconsAreTheModelsOwn) {
     // The shop's guns, and its parts of every kind, draw from their models.
     for (const char* icon : {"icon_Prefab_M9", "icon_opticRedDot", "icon_suppTactical", "icon_gripStubby"})
         EXPECT_EQ(distinct.count(icon), 1u) << icon;
+}
+
+// Two parts of one kind share their colour; their shapes tell them apart on the cards.
+TEST_F(ItemIconsTest, PartsOfOneKindHaveIconsOfTheirOwn) {
+    const nlohmann::json drawn = RurozItemIcons::AllRecipes();
+    std::map<int, std::vector<std::string>> byKind;
+    for (RurozListDataItem* item : *RurozData::Instance()->GetCategory("Attachments"))
+        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item)) byKind[part->attachmentType].push_back(part->icon);
+    for (const auto& [kind, icons] : byKind)
+        for (size_t a = 0; a < icons.size(); ++a)
+            for (size_t b = a + 1; b < icons.size(); ++b)
+                EXPECT_NE(drawn["ItemGuns"][icons[a]]["layers"], drawn["ItemGuns"][icons[b]]["layers"])
+                    << icons[a] << " and " << icons[b] << " look alike";
 }
 
 }  // namespace
