@@ -10,6 +10,7 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataItem.h"
+#include "campaign/RurozListDataWeapon.h"
 #include "combat/CombatRegistration.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/UiAtlas.h"
@@ -47,12 +48,17 @@ TEST_F(ItemIconsTest, TheCheckedInIconsAreTheModelsOwn) {
         EXPECT_EQ(distinct.count(icon), 1u) << icon;
 }
 
-// Two parts of one kind share their colour; their shapes tell them apart on the cards.
-TEST_F(ItemIconsTest, PartsOfOneKindHaveIconsOfTheirOwn) {
+// Two parts of one kind share their colour, and two guns of one type their body; their shapes tell them apart
+// on the cards. (A gun's blueprint is drawn as the gun it makes.)
+TEST_F(ItemIconsTest, PartsAndGunsOfOneKindHaveIconsOfTheirOwn) {
     const nlohmann::json drawn = RurozItemIcons::AllRecipes();
-    std::map<int, std::vector<std::string>> byKind;
+    std::map<std::pair<bool, int>, std::vector<std::string>> byKind;  // (a gun?, its type or kind)
     for (RurozListDataItem* item : *RurozData::Instance()->GetCategory("Attachments"))
-        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item)) byKind[part->attachmentType].push_back(part->icon);
+        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item)) byKind[{false, part->attachmentType}].push_back(part->icon);
+    for (const char* category : {"Guns", "Premium"})
+        for (RurozListDataItem* item : *RurozData::Instance()->GetCategory(category))
+            if (auto* gun = dynamic_cast<RurozListDataWeapon*>(item); gun && gun->icon.rfind("icon_Blueprint_", 0) != 0)
+                byKind[{true, gun->myType}].push_back(gun->icon);
     for (const auto& [kind, icons] : byKind)
         for (size_t a = 0; a < icons.size(); ++a)
             for (size_t b = a + 1; b < icons.size(); ++b)
