@@ -36,7 +36,16 @@ void Show(engine::Object* o, Coordinates cell, int32_t turn) {
     o->transform().setRotation(engine::Quaternion::Euler(0, -float(turn), 0));
 }
 
-// A small picture of a footprint, one texel a cell, north up, in the tile colours.
+// A small picture of a footprint in the tile colours, north up: a square of 8 x 8 texels a cell with a dark
+// seam, so the picture stays crisp when the widget stretches it.
+constexpr int kTexels = 8;
+const engine::Color32 kThumbBack(40, 44, 52, 255);
+
+void PaintCell(engine::Texture& t, int32_t cx, int32_t cy, engine::Color colour) {
+    for (int y = 1; y < kTexels; ++y)
+        for (int x = 1; x < kTexels; ++x) t.SetPixel(cx * kTexels + x, cy * kTexels + y, colour.ToColor32());
+}
+
 std::shared_ptr<engine::Texture> FootprintPicture(const CustomDecoMesh& mesh) {
     int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
     const CustomDecoMesh::CellMap cells = mesh.GetCellPositions(0);
@@ -45,19 +54,19 @@ std::shared_ptr<engine::Texture> FootprintPicture(const CustomDecoMesh& mesh) {
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
     const int32_t side = std::max(maxX - minX, maxY - minY) + 1;
-    auto t = std::make_shared<engine::Texture>(side, side, engine::Color32(40, 44, 52, 255));
-    for (const auto& [c, code] : cells) {
-        engine::Color colour = CustomLevelRecord::ColorOfCode(code).value_or(engine::Color(0.5f, 0.5f, 0.5f, 1));
-        t->SetPixel(c.x - minX, c.y - minY, colour.ToColor32());
-    }
+    auto t = std::make_shared<engine::Texture>(side * kTexels + 1, side * kTexels + 1, kThumbBack);
+    for (const auto& [c, code] : cells)
+        PaintCell(*t, c.x - minX, c.y - minY,
+                  CustomLevelRecord::ColorOfCode(code).value_or(engine::Color(0.5f, 0.5f, 0.5f, 1)));
     t->Apply();
     return t;
 }
 
+// A marker's picture: its colour on the middle cell of three, with a notch for its facing.
 std::shared_ptr<engine::Texture> MarkerPicture(engine::Color colour) {
-    auto t = std::make_shared<engine::Texture>(3, 3, engine::Color32(40, 44, 52, 255));
-    t->SetPixel(1, 1, colour.ToColor32());
-    t->SetPixel(1, 2, colour.ToColor32());
+    auto t = std::make_shared<engine::Texture>(3 * kTexels + 1, 3 * kTexels + 1, kThumbBack);
+    PaintCell(*t, 1, 1, colour);
+    PaintCell(*t, 1, 2, {colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1});
     t->Apply();
     return t;
 }
