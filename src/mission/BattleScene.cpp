@@ -146,7 +146,7 @@ void Build() {
         script->leaveWhenOver = true;
         // The loading scene then leads on to the report, not to the menu a fresh start opens with.
         LoadScreen::firstLoaded = true;
-        LoadScreen::levelToLoad = opened.level;
+        LoadScreen::levelToLoad = opened.customLevel.empty() ? opened.level : opened.customLevel;
     }
 }
 
@@ -252,6 +252,9 @@ void Register() {
     engine::SceneManager::Register(kSceneName, Build);
     for (const std::string& level : LevelNames())
         engine::SceneManager::Register(level, [level] { BuildLaunched(level); });
+    // The custom level of the command line, loaded again by name when the report replays it.
+    if (!opened.customLevel.empty())
+        engine::SceneManager::Register(opened.customLevel, [] { BuildLaunched(opened.customLevel); });
 }
 
 void LeaveBattle() {

@@ -15,12 +15,18 @@ namespace {
 // The stored grid form's code of a tile: a character outside the codes is open floor.
 char GridCode(char tile) {
     switch (tile) {
-        case '1': return 'h';
-        case '2': return '#';
-        case '3': return 'D';
-        case '4': return 'p';
-        case '6': return 'O';
-        default: return '.';
+        case '1':
+            return 'h';
+        case '2':
+            return '#';
+        case '3':
+            return 'D';
+        case '4':
+            return 'p';
+        case '6':
+            return 'O';
+        default:
+            return '.';
     }
 }
 
@@ -106,9 +112,10 @@ std::optional<nlohmann::json> Build(const CustomLevelRecord& record, int32_t mod
     }
 
     using Mode = GameManager::GameMode;
-    const std::vector<CustomLevelRecord::Enemy>& spawns = mode == int32_t(Mode::BombDefusal) ? record.enemySpawnsBomb
-                                                          : mode == int32_t(Mode::Extraction) ? record.enemySpawnsEscape
-                                                                                              : record.enemySpawnsHunt;
+    const std::vector<CustomLevelRecord::Enemy>& spawns =
+        mode == int32_t(Mode::BombDefusal)  ? record.enemySpawnsBomb
+        : mode == int32_t(Mode::Extraction) ? record.enemySpawnsEscape
+                                            : record.enemySpawnsHunt;
     std::vector<const CustomLevelRecord::Enemy*> usable;
     for (size_t i = 0; i < spawns.size(); ++i) {
         const CustomLevelRecord::Enemy& e = spawns[i];
@@ -116,7 +123,8 @@ std::optional<nlohmann::json> Build(const CustomLevelRecord& record, int32_t mod
         if (!engine::Resources::Exists(path)) {
             notes.push_back("enemy " + std::to_string(i) + " left out: no enemy type " + e.enemyType);
         } else if (!plan.grid.isFloor(Cell(e.position))) {
-            notes.push_back("enemy " + std::to_string(i) + " left out: " + e.position.ToString() + " is no open floor");
+            notes.push_back("enemy " + std::to_string(i) + " left out: " + e.position.ToString() +
+                            " is no open floor");
         } else {
             usable.push_back(&e);
         }
@@ -148,13 +156,14 @@ std::optional<nlohmann::json> Build(const CustomLevelRecord& record, int32_t mod
 
     LevelBuilder::Options options;
     options.levelId = record.levelName;
-    options.mode = mode == int32_t(Mode::BombDefusal) ? LevelBuilder::Mode::Bomb
+    options.mode = mode == int32_t(Mode::BombDefusal)  ? LevelBuilder::Mode::Bomb
                    : mode == int32_t(Mode::Extraction) ? LevelBuilder::Mode::Extraction
                                                        : LevelBuilder::Mode::Hunt;
     nlohmann::json document = LevelBuilder::Document(plan, options);
     // The grid travels inside the document, and the one room is seen from the start.
     for (nlohmann::json& child : document["objects"][0]["children"]) {
-        if (child["name"] == "Grid") child["components"][0] = {{"type", "GridManager"}, {"gridText", GridText(record)}};
+        if (child["name"] == "Grid")
+            child["components"][0] = {{"type", "GridManager"}, {"gridText", GridText(record)}};
         if (child["name"] == "Rooms")
             for (nlohmann::json& r : child["children"]) r["components"][0]["revealedAtStart"] = true;
     }

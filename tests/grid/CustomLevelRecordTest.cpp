@@ -70,9 +70,9 @@ TEST(CustomLevelRecord, ReadsEveryFieldAndWritesTheSameTextBack) {
     std::vector<std::string> keys;
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(text);
     for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"levelName", "creatorName", "width", "height", "tiles", "decoMeshes",
-                                              "doors", "enemySpawnsHunt", "enemySpawnsBomb", "enemySpawnsEscape",
-                                              "playerSpawnsEscape", "insertionPoints"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"levelName", "creatorName", "width", "height", "tiles",
+                                              "decoMeshes", "doors", "enemySpawnsHunt", "enemySpawnsBomb",
+                                              "enemySpawnsEscape", "playerSpawnsEscape", "insertionPoints"}));
     EXPECT_EQ(written["doors"][0]["doorId"], "Door");
     EXPECT_EQ(written["width"], 4);  // integers as numbers
     Parsed again = Parse(text);
@@ -90,7 +90,8 @@ TEST(CustomLevelRecord, ANumberStoredAsTextReadsTheSame) {
     EXPECT_EQ(p.record->decoMeshes[0].rotation, 90);
 }
 
-// Each hostile record is refused whole (a bad header or tile string) or loses just the bad entry, with a line.
+// Each hostile record is refused whole (a bad header or tile string) or loses just the bad entry, with a
+// line.
 TEST(CustomLevelRecord, HostileRecordsAreRefusedOrLoseTheBadEntryWithALine) {
     struct Case {
         const char* what;
@@ -109,26 +110,36 @@ TEST(CustomLevelRecord, HostileRecordsAreRefusedOrLoseTheBadEntryWithALine) {
         {"width as a fraction", [](json& r) { r["width"] = 4.5; }, true},
         {"width not a number", [](json& r) { r["width"] = "four"; }, true},
         {"tiles too short", [](json& r) { r["tiles"] = "0000"; }, true},
-        {"size overflowing with tiles", [](json& r) { r["width"] = 65536; r["height"] = 65536; }, true},
+        {"size overflowing with tiles",
+         [](json& r) {
+             r["width"] = 65536;
+             r["height"] = 65536;
+         },
+         true},
         {"name not text", [](json& r) { r["levelName"] = json::object(); }, true},
         {"mesh without position", [](json& r) { r["decoMeshes"][0].erase("position"); }, false, "decoMeshes"},
-        {"position without comma", [](json& r) { r["decoMeshes"][0]["position"] = "3"; }, false, "decoMeshes"},
-        {"position not integers", [](json& r) { r["decoMeshes"][0]["position"] = "a,1"; }, false, "decoMeshes"},
-        {"position off the grid", [](json& r) { r["decoMeshes"][0]["position"] = "4,0"; }, false, "decoMeshes"},
+        {"position without comma", [](json& r) { r["decoMeshes"][0]["position"] = "3"; }, false,
+         "decoMeshes"},
+        {"position not integers", [](json& r) { r["decoMeshes"][0]["position"] = "a,1"; }, false,
+         "decoMeshes"},
+        {"position off the grid", [](json& r) { r["decoMeshes"][0]["position"] = "4,0"; }, false,
+         "decoMeshes"},
         {"negative position", [](json& r) { r["decoMeshes"][0]["position"] = "-1,0"; }, false, "decoMeshes"},
         {"rotation missing", [](json& r) { r["decoMeshes"][0].erase("rotation"); }, false, "decoMeshes"},
-        {"id with a slash", [](json& r) { r["decoMeshes"][0]["meshId"] = "../../Levels/Killhouse/level"; }, false,
-         "decoMeshes"},
+        {"id with a slash", [](json& r) { r["decoMeshes"][0]["meshId"] = "../../Levels/Killhouse/level"; },
+         false, "decoMeshes"},
         {"id with a backslash", [](json& r) { r["decoMeshes"][0]["meshId"] = "a\\b"; }, false, "decoMeshes"},
         {"id of dots", [](json& r) { r["doors"][0]["doorId"] = ".."; }, false, "doors"},
-        {"enemy type with a slash", [](json& r) { r["enemySpawnsHunt"][0]["enemyType"] = "x/Rifleman"; }, false,
-         "enemySpawnsHunt"},
+        {"enemy type with a slash", [](json& r) { r["enemySpawnsHunt"][0]["enemyType"] = "x/Rifleman"; },
+         false, "enemySpawnsHunt"},
         {"four difficulty flags", [](json& r) { r["enemySpawnsHunt"][0]["difficulties"] = "0001"; }, false,
          "enemySpawnsHunt"},
         {"a flag of 2", [](json& r) { r["enemySpawnsHunt"][0]["difficulties"] = "00201"; }, false,
          "enemySpawnsHunt"},
-        {"behaviour 7", [](json& r) { r["enemySpawnsHunt"][0]["combatBehavior"] = 7; }, false, "enemySpawnsHunt"},
-        {"no always flag", [](json& r) { r["enemySpawnsHunt"][0].erase("alwaysSpawn"); }, false, "enemySpawnsHunt"},
+        {"behaviour 7", [](json& r) { r["enemySpawnsHunt"][0]["combatBehavior"] = 7; }, false,
+         "enemySpawnsHunt"},
+        {"no always flag", [](json& r) { r["enemySpawnsHunt"][0].erase("alwaysSpawn"); }, false,
+         "enemySpawnsHunt"},
         {"entry flags missing", [](json& r) { r["insertionPoints"][0].erase("allowedEntryTypes"); }, false,
          "insertionPoints"},
         {"slot off the grid", [](json& r) { r["insertionPoints"][0]["spawnPoint5"] = "9,9"; }, false,
@@ -148,11 +159,11 @@ TEST(CustomLevelRecord, HostileRecordsAreRefusedOrLoseTheBadEntryWithALine) {
         ASSERT_EQ(p.notes.size(), 1u) << c.what;
         EXPECT_NE(p.notes[0].find(c.list), std::string::npos) << c.what << ": " << p.notes[0];
         const CustomLevelRecord& r = *p.record;
-        const size_t left = std::string(c.list) == "decoMeshes"          ? r.decoMeshes.size()
-                            : std::string(c.list) == "doors"             ? r.doors.size()
-                            : std::string(c.list) == "enemySpawnsHunt"   ? r.enemySpawnsHunt.size()
-                            : std::string(c.list) == "insertionPoints"   ? r.insertionPoints.size()
-                                                                         : r.playerSpawnsEscape.size();
+        const size_t left = std::string(c.list) == "decoMeshes"        ? r.decoMeshes.size()
+                            : std::string(c.list) == "doors"           ? r.doors.size()
+                            : std::string(c.list) == "enemySpawnsHunt" ? r.enemySpawnsHunt.size()
+                            : std::string(c.list) == "insertionPoints" ? r.insertionPoints.size()
+                                                                       : r.playerSpawnsEscape.size();
         EXPECT_EQ(left, 0u) << c.what;
     }
 }

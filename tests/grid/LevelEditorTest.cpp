@@ -37,8 +37,9 @@ TEST(CustomDecoMesh, TurnsItsFootprintAboutTheOriginKeepingTheOrder) {
         int32_t rotation;
         Cells cells;
     } cases[] = {
-        {0, {{{0, 0}, 1}, {{1, 0}, 2}}},   {90, {{{0, 0}, 1}, {{0, 1}, 2}}}, {180, {{{0, 0}, 1}, {{-1, 0}, 2}}},
-        {270, {{{0, 0}, 1}, {{0, -1}, 2}}}, {45, {{{0, 0}, 1}, {{1, 0}, 2}}},
+        {0, {{{0, 0}, 1}, {{1, 0}, 2}}},    {90, {{{0, 0}, 1}, {{0, 1}, 2}}},
+        {180, {{{0, 0}, 1}, {{-1, 0}, 2}}}, {270, {{{0, 0}, 1}, {{0, -1}, 2}}},
+        {45, {{{0, 0}, 1}, {{1, 0}, 2}}},
     };
     for (const auto& c : cases) EXPECT_EQ(m.GetCellPositions(c.rotation), c.cells) << c.rotation;
     // An empty row still counts for the rows after it.
@@ -58,10 +59,13 @@ class EditingGridTest : public EngineTest {
 protected:
     GridManagerEditMode& Grid(int32_t w, int32_t h) {
         auto* grid = engine::Object::Create("EditingGrid")->AddComponent<GridManagerEditMode>();
-        grid->GenerateGridFromTexture2D(std::vector<engine::Color>(size_t(w * h), engine::Color::white()), w, h, "g");
+        grid->GenerateGridFromTexture2D(std::vector<engine::Color>(size_t(w * h), engine::Color::white()), w,
+                                        h, "g");
         return *grid;
     }
-    static float Y(const GridManagerEditMode& g, int32_t i) { return g.decoBlocks[size_t(i)]->transform().position().y; }
+    static float Y(const GridManagerEditMode& g, int32_t i) {
+        return g.decoBlocks[size_t(i)]->transform().position().y;
+    }
 };
 
 TEST_F(EditingGridTest, AChangedCellsBlockTakesItsMaterialAndRisesAtTheDropSpeed) {
@@ -115,7 +119,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Paths::SetDataDir(data_.path());
-        engine::ObjectDocument::SetSource([](const std::string& path) { return engine::Resources::LoadJson(path); });
+        engine::ObjectDocument::SetSource(
+            [](const std::string& path) { return engine::Resources::LoadJson(path); });
         engine::RenderComponents::Register();
         engine::ComponentRegistry::Register<CustomEnemySpawn>("CustomEnemySpawn");
         LevelEditorScene::Register();
@@ -197,7 +202,8 @@ TEST_F(LevelEditorTest, TurnsCycleAndTheStackOfAnEntryLeadsAwayFromTheDoor) {
     Editor();
     std::vector<int32_t> turns;
     for (int i = 0; i < 4; ++i) {
-        editor_->currentSelectionRotation = editor_->currentSelectionRotation == 270 ? 0 : editor_->currentSelectionRotation + 90;
+        editor_->currentSelectionRotation =
+            editor_->currentSelectionRotation == 270 ? 0 : editor_->currentSelectionRotation + 90;
         turns.push_back(editor_->currentSelectionRotation);
     }
     EXPECT_EQ(turns, (std::vector<int32_t>{90, 180, 270, 0}));
@@ -239,7 +245,8 @@ TEST_F(LevelEditorTest, APieceMissingOffTheGridOrOfTheWrongKindIsSkipped) {
     r.width = 12;
     r.height = 10;
     r.tiles.assign(120, '0');
-    r.decoMeshes = {{"Bare", {1, 1}, 0}, {"Nothing", {1, 1}, 0}, {"WallRun5", {9, 0}, 0}, {"Crate", {0, 0}, 0}};
+    r.decoMeshes = {
+        {"Bare", {1, 1}, 0}, {"Nothing", {1, 1}, 0}, {"WallRun5", {9, 0}, 0}, {"Crate", {0, 0}, 0}};
     r.enemySpawnsHunt = {{"Ghost", {2, 2}, 0, 0, 0, false, {}}};
     Editor(r);
     ASSERT_EQ(manager_->decoMeshes.size(), 1u);

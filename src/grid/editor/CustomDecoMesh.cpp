@@ -24,12 +24,16 @@ CustomDecoMesh::CellMap CustomDecoMesh::GetCellPositions(int32_t rotation) const
     CellMap cells;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].cellTypes.size(); ++c)
-            if (int32_t v = rows[r].cellTypes[c]; v != 0) cells.push_back({Coordinates(int32_t(c), -int32_t(r)), v});
+            if (int32_t v = rows[r].cellTypes[c]; v != 0)
+                cells.push_back({Coordinates(int32_t(c), -int32_t(r)), v});
     for (auto& [cell, code] : cells) {
         const Coordinates p = cell;
-        if (rotation == 90) cell = {-p.y, p.x};
-        else if (rotation == 180) cell = {-p.x, -p.y};
-        else if (rotation == 270) cell = {p.y, -p.x};
+        if (rotation == 90)
+            cell = {-p.y, p.x};
+        else if (rotation == 180)
+            cell = {-p.x, -p.y};
+        else if (rotation == 270)
+            cell = {p.y, -p.x};
     }
     return cells;
 }

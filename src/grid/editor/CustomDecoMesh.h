@@ -34,7 +34,8 @@ public:
         visit("rows", s.rows, Rows{});
     }
 
-    // The footprint turned by `rotation` (90, 180 or 270; any other value leaves it unturned) about the origin.
+    // The footprint turned by `rotation` (90, 180 or 270; any other value leaves it unturned) about the
+    // origin.
     CellMap GetCellPositions(int32_t rotation) const;
     // The same, moved to `center`.
     CellMap GetCellPositions(int32_t rotation, Coordinates center) const;

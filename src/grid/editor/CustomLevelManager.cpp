@@ -107,7 +107,8 @@ void CustomLevelManager::Awake() {
         creatorName = blankCreator;
         levelCells.assign(size_t(width) * size_t(height), '0');
         if (GridManagerEditMode* em = gridManagerEm.get()) {
-            em->GenerateGridFromTexture2D(CustomLevelRecord::IntsToColors(levelCells), width, height, levelName);
+            em->GenerateGridFromTexture2D(CustomLevelRecord::IntsToColors(levelCells), width, height,
+                                          levelName);
             em->ToggleRenderers();
         }
     } else {
@@ -281,7 +282,8 @@ std::vector<std::string> CustomLevelManager::SavedLevels() {
         std::optional<std::string> text = ReadFile(entry.path());
         std::string why;
         std::vector<std::string> notes;
-        if (text && CustomLevelRecord::Parse(*text, why, notes)) names.push_back(entry.path().filename().string());
+        if (text && CustomLevelRecord::Parse(*text, why, notes))
+            names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return names;

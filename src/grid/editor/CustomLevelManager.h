@@ -79,6 +79,6 @@ protected:
 
 private:
     bool placePiece(const CustomLevelRecord::Piece& piece, bool door, std::string& why);
-    std::vector<engine::Ref<CustomEnemySpawn>> LoadEnemySpawns(const std::vector<CustomLevelRecord::Enemy>& list,
-                                                               const char* key);
+    std::vector<engine::Ref<CustomEnemySpawn>> LoadEnemySpawns(
+        const std::vector<CustomLevelRecord::Enemy>& list, const char* key);
 };

@@ -67,8 +67,10 @@ struct EntryReader {
         const std::string t = text(key.c_str());
         if (!problem.empty()) return {};
         const size_t comma = t.find(',');
-        std::optional<int32_t> x = comma == std::string::npos ? std::nullopt : ParseInt(std::string_view(t).substr(0, comma));
-        std::optional<int32_t> y = comma == std::string::npos ? std::nullopt : ParseInt(std::string_view(t).substr(comma + 1));
+        std::optional<int32_t> x =
+            comma == std::string::npos ? std::nullopt : ParseInt(std::string_view(t).substr(0, comma));
+        std::optional<int32_t> y =
+            comma == std::string::npos ? std::nullopt : ParseInt(std::string_view(t).substr(comma + 1));
         if (!x || !y) {
             problem = "\"" + key + "\" is not \"x,y\"";
             return {};
@@ -89,7 +91,8 @@ struct EntryReader {
     }
     std::string id(const char* key) {
         std::string t = text(key);
-        if (problem.empty() && !CustomLevelRecord::IsPlainId(t)) problem = std::string("\"") + key + "\" is no plain name";
+        if (problem.empty() && !CustomLevelRecord::IsPlainId(t))
+            problem = std::string("\"") + key + "\" is no plain name";
         return t;
     }
 };
@@ -156,8 +159,8 @@ ordered Enemies(const std::vector<CustomLevelRecord::Enemy>& enemies) {
 bool CustomLevelRecord::IsPlainId(std::string_view id) {
     if (id.empty() || id.size() > 64) return false;
     for (char c : id) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == ' ';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == ' ';
         if (!ok) return false;
     }
     return true;
@@ -211,14 +214,15 @@ std::optional<CustomLevelRecord> CustomLevelRecord::Parse(std::string_view text,
         return std::nullopt;
     }
     if (out.tiles.size() != size_t(out.width) * size_t(out.height)) {
-        error = "the level record's \"tiles\" holds " + std::to_string(out.tiles.size()) + " characters, not " +
-                std::to_string(out.width) + " x " + std::to_string(out.height);
+        error = "the level record's \"tiles\" holds " + std::to_string(out.tiles.size()) +
+                " characters, not " + std::to_string(out.width) + " x " + std::to_string(out.height);
         return std::nullopt;
     }
     for (size_t i = 0; i < out.tiles.size(); ++i)
         if (std::string_view(kTileCodes).find(out.tiles[i]) == std::string_view::npos)
             notes.push_back("tiles: cell (" + std::to_string(i % size_t(out.width)) + "," +
-                            std::to_string(i / size_t(out.width)) + ") holds no tile code: read as open floor");
+                            std::to_string(i / size_t(out.width)) +
+                            ") holds no tile code: read as open floor");
 
     // Positions must lie on the grid; a piece's whole footprint is checked where its footprint is known.
     auto onGrid = [&out](EntryReader& r, Coordinates c, const char* key) {
@@ -295,7 +299,8 @@ std::string CustomLevelRecord::ToJson() const {
     record["playerSpawnsEscape"] = starts;
     ordered insertions = ordered::array();
     for (const Insertion& p : insertionPoints) {
-        ordered entry = {{"doorCell", CellText(p.doorCell)}, {"allowedEntryTypes", FlagText(p.allowedEntryTypes)}};
+        ordered entry = {{"doorCell", CellText(p.doorCell)},
+                         {"allowedEntryTypes", FlagText(p.allowedEntryTypes)}};
         for (size_t k = 0; k < p.spawnPoints.size(); ++k)
             entry["spawnPoint" + std::to_string(k + 1)] = CellText(p.spawnPoints[k]);
         insertions.push_back(entry);

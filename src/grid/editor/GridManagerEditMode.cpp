@@ -92,7 +92,8 @@ void GridManagerEditMode::GenerateGridFromTexture2D(const std::vector<engine::Co
     height = mHeight;
     colors = _colors;
     // A colour outside the tile colours is read as open floor, as the battle's grid reads it.
-    for (engine::Color& c : colors) c = *CustomLevelRecord::ColorOfCode(CustomLevelRecord::CodeOfColor(c) - '0');
+    for (engine::Color& c : colors)
+        c = *CustomLevelRecord::ColorOfCode(CustomLevelRecord::CodeOfColor(c) - '0');
     decoBlocks.assign(colors.size(), nullptr);
     engine::Object* parent = engine::Object::Create(kBlocksParent, gameObject());
     decoBlocksParent = parent;
@@ -119,10 +120,14 @@ void GridManagerEditMode::SetBlockColor(int32_t i) {
     if (!renderer) return;
     const engine::Color c = colors[size_t(i)];
     std::shared_ptr<engine::Material> m;
-    if (c == kWhite || c == kRed) m = fullCover;
-    else if (c == kGreen) m = halfCover;
-    else if (c == kYellow) m = doorMat;
-    else if (c == kBlue) m = penetratable;
+    if (c == kWhite || c == kRed)
+        m = fullCover;
+    else if (c == kGreen)
+        m = halfCover;
+    else if (c == kYellow)
+        m = doorMat;
+    else if (c == kBlue)
+        m = penetratable;
     if (m) renderer->setSharedMaterial(m);
 }
 

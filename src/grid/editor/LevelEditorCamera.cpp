@@ -29,7 +29,8 @@ void LevelEditorCamera::Update() {
             engine::Vector3 at = list->transform().localPosition();
             if (!paletteKnown_) paletteTop_ = at.y, paletteKnown_ = true;
             const float rows = float((list->childCount() + 1) / 2);
-            at.y = std::clamp(at.y - wheel * 70.f, paletteTop_, paletteTop_ + std::max(0.f, rows * 140.f - 560.f));
+            at.y = std::clamp(at.y - wheel * 70.f, paletteTop_,
+                              paletteTop_ + std::max(0.f, rows * 140.f - 560.f));
             list->transform().setLocalPosition(at);
         } else {
             p.y = std::clamp(p.y * (1.f - 0.1f * wheel), kLeast, kMost);

@@ -89,14 +89,16 @@ engine::Camera* AddCamera(int32_t width, int32_t height) {
     camera->farClipPlane = 2500;
     // Straight down over the grid's middle, high enough to see it whole beside the palette.
     const float side = float(std::max(width, height));
-    eye->transform().setPosition({float(width) * 0.5f - 0.5f + side * 0.18f, side * 1.25f + 4, float(height) * 0.5f - 0.5f});
+    eye->transform().setPosition(
+        {float(width) * 0.5f - 0.5f + side * 0.18f, side * 1.25f + 4, float(height) * 0.5f - 0.5f});
     eye->transform().setRotation(engine::Quaternion::Euler(90, 0, 0));
     eye->AddComponent<LevelEditorCamera>();
     return camera;
 }
 
 void BuildEditor(const Request& request, std::optional<CustomLevelRecord> record) {
-    const int32_t width = record ? record->width : request.width, height = record ? record->height : request.height;
+    const int32_t width = record ? record->width : request.width,
+                  height = record ? record->height : request.height;
     AddLight();
     engine::Camera* camera = AddCamera(width, height);
     engine::Object* ui = AddUi();
@@ -107,12 +109,15 @@ void BuildEditor(const Request& request, std::optional<CustomLevelRecord> record
     editor->viewCamera = camera;
     editor->decoMeshNames = BrushIds();
     editor->enemyTypes = EnemyTypes();
-    editor->consoleMessage = AddLabel(ui, "ConsoleMessage", "Press M for the palette.", 22, {-half + 20, 350, 0});
+    editor->consoleMessage =
+        AddLabel(ui, "ConsoleMessage", "Press M for the palette.", 22, {-half + 20, 350, 0});
     editor->cellInfoReadout = AddLabel(ui, "CellInfoReadout", "", 20, {-half + 20, 320, 0});
-    AddLabel(ui, "LevelTitle", (record ? record->levelName : request.name) + "  " + std::to_string(width) + " x " +
-                                   std::to_string(height),
+    AddLabel(ui, "LevelTitle",
+             (record ? record->levelName : request.name) + "  " + std::to_string(width) + " x " +
+                 std::to_string(height),
              18, {-half + 20, -350, 0});
-    AddLabel(ui, "Keys", "G blocks  M palette  Q/E turn  T save  Ctrl+Z undo  Ctrl+Y redo", 16, {-half + 20, -372, 0});
+    AddLabel(ui, "Keys", "G blocks  M palette  Q/E turn  T save  Ctrl+Z undo  Ctrl+Y redo", 16,
+             {-half + 20, -372, 0});
 
     engine::Object* palette = engine::Object::Create("Palette", ui);
     palette->transform().setLocalPosition({half - 140, 0, 0});
@@ -141,7 +146,8 @@ void BuildEditor(const Request& request, std::optional<CustomLevelRecord> record
     }
     levelObject->SetActive(true);
     // A new level's blocks start hidden; they rise into view at once.
-    if (GridManagerEditMode* grid = manager->gridManagerEm.get(); grid && !grid->blocksShown()) grid->ToggleRenderers();
+    if (GridManagerEditMode* grid = manager->gridManagerEm.get(); grid && !grid->blocksShown())
+        grid->ToggleRenderers();
 }
 
 void Build() {
@@ -155,8 +161,10 @@ void Build() {
     std::string problem;
     if (request.open) {
         std::vector<std::string> notes;
-        std::optional<CustomLevelRecord> record = CustomLevelManager::LoadRecord(request.name, problem, notes);
-        for (const std::string& note : notes) engine::Log::Warning("custom level \"" + request.name + "\": " + note);
+        std::optional<CustomLevelRecord> record =
+            CustomLevelManager::LoadRecord(request.name, problem, notes);
+        for (const std::string& note : notes)
+            engine::Log::Warning("custom level \"" + request.name + "\": " + note);
         if (record) return BuildEditor(request, std::move(record));
         engine::Log::Error(problem);
     } else if (request.blank) {
@@ -206,7 +214,8 @@ bool ExtractOption(std::vector<std::string>& args, std::string& error) {
         if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
             const std::string& name = args[++i];
             if (name.empty() || name.size() > 64 || name.find('/') != std::string::npos ||
-                name.find('\\') != std::string::npos || name.find("..") != std::string::npos || name[0] == '.') {
+                name.find('\\') != std::string::npos || name.find("..") != std::string::npos ||
+                name[0] == '.') {
                 error = "--editor " + name + " is not a level name (a plain file name)";
                 return false;
             }

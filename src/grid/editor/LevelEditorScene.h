@@ -12,10 +12,10 @@ inline constexpr const char* kSceneName = "LevelEditor";
 
 // What the next build of the scene opens.
 struct Request {
-    std::string name;     // the level to open, or the new level's name
+    std::string name;  // the level to open, or the new level's name
     std::string creator = "User Name";
-    bool open = false;    // open the saved level `name`
-    bool blank = false;   // begin a new level of width x height
+    bool open = false;         // open the saved level `name`
+    bool blank = false;        // begin a new level of width x height
     bool openIfSaved = false;  // open `name` when a saved level has it, else begin it new
     int32_t width = 16, height = 16;
 };

@@ -51,7 +51,8 @@ void LevelEditorStartPanel::Build() {
         plate->color = kPlate;
         plate->depth = 1;
         Text(b, id + " Text", caption, 20, {}, 2)->width = w - 8;
-        b->AddComponent<engine::Button>()->onClick.push_back([this, id](engine::Button&) { ButtonPressed(id); });
+        b->AddComponent<engine::Button>()->onClick.push_back(
+            [this, id](engine::Button&) { ButtonPressed(id); });
     };
     button("WidthDown", "-", {-150, 60, 0}, 50);
     button("WidthUp", "+", {150, 60, 0}, 50);
@@ -74,10 +75,14 @@ void LevelEditorStartPanel::refresh() {
 
 void LevelEditorStartPanel::ButtonPressed(const std::string& id) {
     auto clampSide = [](int32_t v) { return std::clamp(v, 1, CustomLevelRecord::kMaxSide); };
-    if (id == "WidthDown") request.width = clampSide(request.width - 1);
-    else if (id == "WidthUp") request.width = clampSide(request.width + 1);
-    else if (id == "HeightDown") request.height = clampSide(request.height - 1);
-    else if (id == "HeightUp") request.height = clampSide(request.height + 1);
+    if (id == "WidthDown")
+        request.width = clampSide(request.width - 1);
+    else if (id == "WidthUp")
+        request.width = clampSide(request.width + 1);
+    else if (id == "HeightDown")
+        request.height = clampSide(request.height - 1);
+    else if (id == "HeightUp")
+        request.height = clampSide(request.height + 1);
     else if (id == "NewLevel") {
         LevelEditorScene::Request r = request;
         r.blank = true;
@@ -108,7 +113,8 @@ void LevelEditorStartPanel::Update() {
             field += char('0' + k);
             changed = true;
         }
-    if (Input::GetKeyDown(KeyCode::Space) && !field.empty() && field.size() < 64) field += ' ', changed = true;
+    if (Input::GetKeyDown(KeyCode::Space) && !field.empty() && field.size() < 64)
+        field += ' ', changed = true;
     if (Input::GetKeyDown(KeyCode::Backspace) && !field.empty()) field.pop_back(), changed = true;
     if (Input::GetKeyDown(KeyCode::Tab)) typingCreator = !typingCreator, changed = true;
     if (changed) refresh();

@@ -9,7 +9,7 @@
 namespace engine {
 class Label;
 class Object;
-}
+}  // namespace engine
 
 // The level editor's first page: a new level's name and maker (typed: letters, digits, blanks; Tab switches
 // between the two, Backspace deletes), its width and height (the - and + buttons, 1 to 256), and the saved

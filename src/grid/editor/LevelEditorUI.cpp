@@ -73,8 +73,9 @@ std::shared_ptr<engine::Texture> MarkerPicture(engine::Color colour) {
 
 template <class T>
 void Erase(std::vector<engine::Ref<T>>& list, const T* item) {
-    list.erase(std::remove_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.get() == item; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.get() == item; }),
+        list.end());
 }
 }  // namespace
 
@@ -98,8 +99,10 @@ void LevelEditorUI::ProcessHotkeys() {
     const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
     if (Input::GetKeyDown(KeyCode::G) && gridManager) gridManager->ToggleRenderers();
     if (Input::GetKeyDown(KeyCode::M)) InitializeDecoMeshPlacementMode();
-    if (Input::GetKeyDown(KeyCode::E)) currentSelectionRotation = currentSelectionRotation == 0 ? 270 : currentSelectionRotation - 90;
-    if (Input::GetKeyDown(KeyCode::Q)) currentSelectionRotation = currentSelectionRotation == 270 ? 0 : currentSelectionRotation + 90;
+    if (Input::GetKeyDown(KeyCode::E))
+        currentSelectionRotation = currentSelectionRotation == 0 ? 270 : currentSelectionRotation - 90;
+    if (Input::GetKeyDown(KeyCode::Q))
+        currentSelectionRotation = currentSelectionRotation == 270 ? 0 : currentSelectionRotation + 90;
     if (Input::GetKeyDown(KeyCode::T) && clm) {
         std::string why;
         if (clm->WriteLevel(why))
@@ -117,12 +120,16 @@ Coordinates LevelEditorUI::GetCurrentlySelectedCell() {
     engine::Camera* camera = viewCamera.get();
     if (!camera || Input::IsPointerOverUi()) return result;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(Input::mousePosition()), kRayLength, kFloorMask, hit))
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(Input::mousePosition()), kRayLength, kFloorMask,
+                                  hit))
         return result;
     result = {int32_t(hit.point.x + 0.5f), int32_t(hit.point.z + 0.5f)};
-    if (Input::GetMouseButtonDown(0)) leftClickState = LeftClickState::Down;
-    else if (Input::GetMouseButtonUp(0)) leftClickState = LeftClickState::Up;
-    else if (Input::GetMouseButton(0)) leftClickState = LeftClickState::Held;
+    if (Input::GetMouseButtonDown(0))
+        leftClickState = LeftClickState::Down;
+    else if (Input::GetMouseButtonUp(0))
+        leftClickState = LeftClickState::Up;
+    else if (Input::GetMouseButton(0))
+        leftClickState = LeftClickState::Held;
     return result;
 }
 
@@ -131,7 +138,8 @@ void LevelEditorUI::Update() {
     ProcessHotkeys();
     currentlySelectedCell = GetCurrentlySelectedCell();
     if (cellInfoReadout)
-        cellInfoReadout->text = currentlySelectedCell.x == -1 ? std::string() : currentlySelectedCell.ToString();
+        cellInfoReadout->text =
+            currentlySelectedCell.x == -1 ? std::string() : currentlySelectedCell.ToString();
     GridManagerEditMode& grid = *gridManager;
     if (state == LevelEditorState::DickingAround) {
         grid.currentlySelectedCells = {currentlySelectedCell};
@@ -145,7 +153,8 @@ void LevelEditorUI::Update() {
         if (currentlySelectedCell.x == -1 || !markerCells(currentlySelectedCell, cells, why)) {
             grid.currentlySelectedCells.clear();
             marker->SetActive(false);
-            if (leftClickState == LeftClickState::Down && currentlySelectedCell.x != -1) Say("Cannot place here: " + why + ".");
+            if (leftClickState == LeftClickState::Down && currentlySelectedCell.x != -1)
+                Say("Cannot place here: " + why + ".");
             return;
         }
         Show(marker, currentlySelectedCell, currentSelectionRotation);
@@ -158,10 +167,12 @@ void LevelEditorUI::Update() {
     }
     CustomDecoMesh* brush = activeDecoMesh.get();
     if (!brush) return;
-    const CustomDecoMesh::CellMap cells = brush->GetCellPositions(currentSelectionRotation, currentlySelectedCell);
-    const bool off = currentlySelectedCell.x == -1 || std::any_of(cells.begin(), cells.end(), [&](const auto& e) {
-                         return e.first.x < 0 || e.first.x >= clm->width || e.first.y < 0 || e.first.y >= clm->height;
-                     });
+    const CustomDecoMesh::CellMap cells =
+        brush->GetCellPositions(currentSelectionRotation, currentlySelectedCell);
+    const bool off =
+        currentlySelectedCell.x == -1 || std::any_of(cells.begin(), cells.end(), [&](const auto& e) {
+            return e.first.x < 0 || e.first.x >= clm->width || e.first.y < 0 || e.first.y >= clm->height;
+        });
     if (off) {
         grid.currentlySelectedCells.clear();
         brush->gameObject()->SetActive(false);
@@ -216,7 +227,8 @@ void LevelEditorUI::PlaceDecoMesh() {
 bool LevelEditorUI::removeBrush(const std::string& name, Coordinates origin, int32_t turn) {
     for (const auto& ref : clm->decoMeshes) {
         CustomDecoMesh* m = ref.get();
-        if (!m || m->gameObject()->name() != name || !(m->mPosition == origin) || m->mRotation != turn) continue;
+        if (!m || m->gameObject()->name() != name || !(m->mPosition == origin) || m->mRotation != turn)
+            continue;
         writeCells(m->GetCellPositions(), true);
         Erase(clm->decoMeshes, m);
         engine::Object::Destroy(m->gameObject());
@@ -311,7 +323,7 @@ void LevelEditorUI::addPaletteEntry(const std::string& objectName, const std::st
     texture->width = 80;
     texture->height = 80;
     texture->depth = 11;
-    engine::Color tint = id == "InsertionPoint" ? engine::Color(1, 1, 0, 1)
+    engine::Color tint = id == "InsertionPoint"    ? engine::Color(1, 1, 0, 1)
                          : id == "ExtractionStart" ? engine::Color(0, 1, 1, 1)
                                                    : engine::Color(1, 0.3f, 0.3f, 1);
     texture->SetTexture(footprint ? FootprintPicture(*footprint) : MarkerPicture(tint));
@@ -344,10 +356,14 @@ void LevelEditorUI::ButtonPressed(const std::string& buttonId) {
         return buttonId.substr(prefix, second == std::string::npos ? std::string::npos : second - prefix);
     };
     const std::string deco = kDecoMeshThumb, enemy = kEnemyThumb;
-    if (buttonId.rfind(deco, 0) == 0) SelectDecoMesh(between(deco.size()));
-    else if (buttonId.rfind(enemy, 0) == 0) selectMarker(BrushKind::Enemy, between(enemy.size()));
-    else if (buttonId == kInsertionThumb) selectMarker(BrushKind::InsertionPoint, "InsertionPoint");
-    else if (buttonId == kStartThumb) selectMarker(BrushKind::ExtractionStart, "ExtractionStart");
+    if (buttonId.rfind(deco, 0) == 0)
+        SelectDecoMesh(between(deco.size()));
+    else if (buttonId.rfind(enemy, 0) == 0)
+        selectMarker(BrushKind::Enemy, between(enemy.size()));
+    else if (buttonId == kInsertionThumb)
+        selectMarker(BrushKind::InsertionPoint, "InsertionPoint");
+    else if (buttonId == kStartThumb)
+        selectMarker(BrushKind::ExtractionStart, "ExtractionStart");
 }
 
 void LevelEditorUI::dropActive() {
@@ -361,7 +377,9 @@ void LevelEditorUI::dropActive() {
 void LevelEditorUI::SelectDecoMesh(const std::string& decoMeshId) {
     if (activeDecoMesh && activeDecoMesh->gameObject()->name() == decoMeshId) return;
     for (const auto& entry : currPalette)
-        if (entry && entry->selected) entry->selected->gameObject()->SetActive(entry->thingName && entry->thingName->text == decoMeshId);
+        if (entry && entry->selected)
+            entry->selected->gameObject()->SetActive(entry->thingName &&
+                                                     entry->thingName->text == decoMeshId);
     dropActive();
     activeKind = BrushKind::DecoMesh;
     std::string why;
@@ -378,7 +396,8 @@ void LevelEditorUI::SelectDecoMesh(const std::string& decoMeshId) {
 void LevelEditorUI::selectMarker(BrushKind kind, const std::string& id) {
     if (activeMarker && activeKind == kind && activeMarkerId == id) return;
     for (const auto& entry : currPalette)
-        if (entry && entry->selected) entry->selected->gameObject()->SetActive(entry->thingName && entry->thingName->text == id);
+        if (entry && entry->selected)
+            entry->selected->gameObject()->SetActive(entry->thingName && entry->thingName->text == id);
     dropActive();
     activeKind = kind;
     std::string why;
@@ -387,10 +406,11 @@ void LevelEditorUI::selectMarker(BrushKind kind, const std::string& id) {
         if (CustomEnemySpawn* e = CustomLevelManager::CopyEnemy(id, why)) copy = e->gameObject();
     } else {
         const char* path = kind == BrushKind::InsertionPoint ? CustomLevelManager::kInsertionPoint
-                                                              : CustomLevelManager::kPlayerSpawnEscape;
+                                                             : CustomLevelManager::kPlayerSpawnEscape;
         copy = engine::Object::Instantiate(std::string(path));
-        const bool right = copy && (kind == BrushKind::InsertionPoint ? copy->GetComponent<CustomInsertionPoint>() != nullptr
-                                                                       : copy->GetComponent<CustomPlayerSpawnEscape>() != nullptr);
+        const bool right = copy && (kind == BrushKind::InsertionPoint
+                                        ? copy->GetComponent<CustomInsertionPoint>() != nullptr
+                                        : copy->GetComponent<CustomPlayerSpawnEscape>() != nullptr);
         if (copy && !right) {
             engine::Object::DestroyImmediate(copy);
             copy = nullptr;
@@ -409,9 +429,12 @@ void LevelEditorUI::selectMarker(BrushKind kind, const std::string& id) {
 
 std::array<Coordinates, 5> LevelEditorUI::StackSlots(Coordinates door, int32_t turn) {
     Coordinates step{0, -1};
-    if (turn == 90) step = {1, 0};
-    else if (turn == 180) step = {0, 1};
-    else if (turn == 270) step = {-1, 0};
+    if (turn == 90)
+        step = {1, 0};
+    else if (turn == 180)
+        step = {0, 1};
+    else if (turn == 270)
+        step = {-1, 0};
     std::array<Coordinates, 5> slots;
     for (int32_t k = 0; k < 5; ++k) slots[size_t(k)] = {door.x + step.x * (k + 1), door.y + step.y * (k + 1)};
     return slots;
@@ -420,7 +443,9 @@ std::array<Coordinates, 5> LevelEditorUI::StackSlots(Coordinates door, int32_t t
 bool LevelEditorUI::markerCells(Coordinates cell, std::vector<Coordinates>& cells, std::string& why) const {
     const std::string tiles = gridManager->GetLevelString();
     auto code = [&](Coordinates c) {
-        return c.x < 0 || c.y < 0 || c.x >= clm->width || c.y >= clm->height ? '_' : tiles[size_t(c.x + c.y * clm->width)];
+        return c.x < 0 || c.y < 0 || c.x >= clm->width || c.y >= clm->height
+                   ? '_'
+                   : tiles[size_t(c.x + c.y * clm->width)];
     };
     cells = {cell};
     if (activeKind != BrushKind::InsertionPoint) {
