@@ -124,6 +124,8 @@ Coordinates LevelEditorUI::GetCurrentlySelectedCell() {
                                   hit))
         return result;
     result = {int32_t(hit.point.x + 0.5f), int32_t(hit.point.z + 0.5f)};
+    // The floor's far edges round to one cell past the grid, which is no cell.
+    if (clm && (result.x >= clm->width || result.y >= clm->height)) return {-1, -1};
     if (Input::GetMouseButtonDown(0))
         leftClickState = LeftClickState::Down;
     else if (Input::GetMouseButtonUp(0))
