@@ -99,7 +99,8 @@ void GridManagerEditMode::GenerateGridFromTexture2D(const std::vector<engine::Co
     decoBlocksParent = parent;
     engine::Random& cosmetic = engine::Random::Cosmetic();
     for (int32_t i = 0; i < int32_t(colors.size()); ++i) {
-        const int32_t x = i % width, z = i / width;
+        int32_t x = 0, z = 0;
+        XZFromI(i, x, z);
         engine::Object* block = engine::Primitives::Create(engine::PrimitiveType::Cube, "Block", parent);
         block->transform().setLocalScale({0.92f, 1, 0.92f});
         block->transform().setPosition({float(x), float(cosmetic.Range(4, 30)), float(z)});
