@@ -48,21 +48,30 @@ TEST_F(ItemIconsTest, TheCheckedInIconsAreTheModelsOwn) {
         EXPECT_EQ(distinct.count(icon), 1u) << icon;
 }
 
-// Two parts of one kind share their colour, and two guns of one type their body; their shapes tell them apart
-// on the cards. (A gun's blueprint is drawn as the gun it makes.)
-TEST_F(ItemIconsTest, PartsAndGunsOfOneKindHaveIconsOfTheirOwn) {
+// Two parts of one kind share their colour, two guns of one type their body and two pieces of clothing of one
+// kind their cut; their shapes tell them apart on the cards. (A gun's blueprint is drawn as the gun it makes.)
+TEST_F(ItemIconsTest, ItemsOfOneKindHaveIconsOfTheirOwn) {
     const nlohmann::json drawn = RurozItemIcons::AllRecipes();
-    std::map<std::pair<bool, int>, std::vector<std::string>> byKind;  // (a gun?, its type or kind)
+    std::map<std::string, std::vector<std::string>> byKind;
     for (RurozListDataItem* item : *RurozData::Instance()->GetCategory("Attachments"))
-        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item)) byKind[{false, part->attachmentType}].push_back(part->icon);
+        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item))
+            byKind["part " + std::to_string(part->attachmentType)].push_back(part->icon);
     for (const char* category : {"Guns", "Premium"})
         for (RurozListDataItem* item : *RurozData::Instance()->GetCategory(category))
-            if (auto* gun = dynamic_cast<RurozListDataWeapon*>(item); gun && gun->icon.rfind("icon_Blueprint_", 0) != 0)
-                byKind[{true, gun->myType}].push_back(gun->icon);
+            if (auto* gun = dynamic_cast<RurozListDataWeapon*>(item);
+                gun && gun->icon.rfind("icon_Blueprint_", 0) != 0)
+                byKind["gun " + std::to_string(gun->myType)].push_back(gun->icon);
+    for (const char* category : {"GearHelmets", "GearVests", "GearUniforms", "GearFacegear"})
+        for (RurozListDataItem* item : *RurozData::Instance()->GetCategory(category))
+            if (item && !item->icon.empty() && drawn["ItemGear"].contains(item->icon))
+                byKind[category].push_back(item->icon);
+    auto recipe = [&](const std::string& icon) {
+        return drawn["ItemGuns"].contains(icon) ? drawn["ItemGuns"][icon] : drawn["ItemGear"][icon];
+    };
     for (const auto& [kind, icons] : byKind)
         for (size_t a = 0; a < icons.size(); ++a)
             for (size_t b = a + 1; b < icons.size(); ++b)
-                EXPECT_NE(drawn["ItemGuns"][icons[a]]["layers"], drawn["ItemGuns"][icons[b]]["layers"])
+                EXPECT_NE(recipe(icons[a])["layers"], recipe(icons[b])["layers"])
                     << icons[a] << " and " << icons[b] << " look alike";
 }
 

@@ -94,7 +94,11 @@ bool BuildShapes(Object& root, const std::string& id, bool firstIsBody) {
                                  " has no size of three positive numbers; it is left out");
             continue;
         }
-        Object* box = Box(root, made || !firstIsBody ? "Piece" : "Body", size, Triple(shape, "at", {}));
+        const auto name = shape.find("name");
+        const std::string named = name != shape.end() && name->is_string() ? name->get<std::string>()
+                                  : made || !firstIsBody                  ? "Piece"
+                                                                          : "Body";
+        Object* box = Box(root, named.c_str(), size, Triple(shape, "at", {}));
         box->transform().setLocalEulerAngles(Triple(shape, "turn", {}));
         ++made;
     }
@@ -204,9 +208,11 @@ Gear* AddGear(Object& root, RurozListDataGear::GearType type) {
 }
 
 // The look of a worn piece, sized for the battle's figures: clothing sits on the body from the feet up,
-// headwear and face gear about the head's centre.
+// headwear and face gear about the head's centre. Its entry's shapes (every colour variant alike; a
+// uniform's sleeves are the box named "Arms"), else one box of its kind.
 void BuildGearLook(Object& root, const RurozListDataGear& entry) {
     const std::string& id = root.name();
+    if (entry.gameObject() && BuildShapes(root, entry.gameObject()->name(), true)) return;
     switch (entry.gearType) {
         case RurozListDataGear::Uniform:
             Box(root, "Body", {0.42f, 1.2f, 0.27f}, {0.f, 0.78f, 0.f});
