@@ -28,6 +28,8 @@
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
 #include "shell/FrontEnd.h"
+#include "shell/SceneOption.h"
+#include "shell/debug/DevScenes.h"
 #include "presentation/view/ScreenBattleView.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
@@ -58,6 +60,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), FrontEnd::Usage());
         return 2;
     }
+    SceneOption::Choice scene;
+    if (!SceneOption::Extract(args, scene, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), SceneOption::Usage());
+        return 2;
+    }
     if (!BattleScene::ExtractOptions(args, battle, error)) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
         return 2;
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::PlayerOptions::Usage(), stdout);
         std::fputs(kBattleUsage, stdout);
         std::fputs(FrontEnd::Usage(), stdout);
+        std::fputs(SceneOption::Usage(), stdout);
         return 0;
     }
     // Orders without a level are kept for the battles the menus launch.
@@ -107,6 +115,15 @@ int main(int argc, char** argv) {
     RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
     PCMainMenuScene::Register();    // the desktop front-end "PCMainMenu" (--front-end desktop)
     LegacyMenuScene::Register();    // the legacy touch menu "MainMenuVorn" and its splash
+    DevScenes::Register();          // the test and demo scenes of --scene
+    if (scene.given && scene.scene.empty()) {
+        std::fputs(SceneOption::ListText().c_str(), stdout);
+        return 0;
+    }
+    if (scene.given && !SceneOption::Apply(scene, error)) {
+        std::fprintf(stderr, "stackup: %s", error.c_str());
+        return 2;
+    }
     if (!FrontEnd::CheckScenes(error)) {
         std::fprintf(stderr, "stackup: %s\n", error.c_str());
         return 2;
@@ -129,6 +146,8 @@ int main(int argc, char** argv) {
         return nullptr;
 #endif
     };
-    return engine::Player::Run(options, makeBackend,
-                               battle.level.empty() ? ShellScenes::kStartUp : BattleScene::kSceneName);
+    const std::string first = scene.given             ? scene.scene
+                              : battle.level.empty() ? ShellScenes::kStartUp
+                                                     : BattleScene::kSceneName;
+    return engine::Player::Run(options, makeBackend, first);
 }

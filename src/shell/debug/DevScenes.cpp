@@ -1,0 +1,63 @@
+#include "shell/debug/DevScenes.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/ScreenText.h"
+#include "shell/ShellSceneKit.h"
+#include "shell/debug/VykDbManager.h"
+#include "shell/debug/VykDbTest.h"
+
+using engine::Object;
+
+namespace DevScenes {
+namespace {
+
+struct Scene {
+    Entry entry;
+    std::function<void()> build;
+};
+
+const std::vector<Scene>& Scenes() {
+    static const std::vector<Scene> scenes{
+        {{"SqlRecordsTest", "the Mans table in ManId order, then at frame 182 the inserted row"},
+         BuildSqlRecordsTest},
+    };
+    return scenes;
+}
+
+}  // namespace
+
+const std::vector<Entry>& List() {
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> out;
+        for (const Scene& s : Scenes()) out.push_back(s.entry);
+        return out;
+    }();
+    return entries;
+}
+
+bool Known(const std::string& name) {
+    const auto& scenes = Scenes();
+    return std::any_of(scenes.begin(), scenes.end(), [&](const Scene& s) { return s.entry.name == name; });
+}
+
+void Register() {
+    for (const Scene& s : Scenes()) engine::SceneManager::Register(s.entry.name, s.build);
+}
+
+void BuildSqlRecordsTest() {
+    ShellSceneKit::AddScreenCamera(engine::Color(0.08f, 0.09f, 0.11f, 1));
+    Object* db = Object::Create("Database");
+    auto* manager = db->AddComponent<VykDbManager>();
+    Object* holder = Object::Create("VykDbTest");
+    holder->SetActive(false);
+    auto* test = holder->AddComponent<VykDbTest>();
+    test->dbManager = manager;
+    test->fart = holder->AddComponent<engine::ScreenText>();
+    holder->SetActive(true);
+}
+
+}  // namespace DevScenes
