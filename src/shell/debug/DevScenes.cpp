@@ -24,6 +24,8 @@ const std::vector<Scene>& Scenes() {
     static const std::vector<Scene> scenes{
         {{"SqlRecordsTest", "the Mans table in ManId order, then at frame 182 the inserted row"},
          BuildSqlRecordsTest},
+        {{"DebugTools", "the console, the frame rate, the currency, an unlock and the inert gun tool"},
+         BuildDebugTools},
     };
     return scenes;
 }

@@ -19,5 +19,6 @@ void Register();
 
 // The builders, for tests.
 void BuildSqlRecordsTest();
+void BuildDebugTools();
 
 }  // namespace DevScenes
