@@ -243,6 +243,10 @@ void Register() {
         engine::SceneManager::Register(level, [level] { BuildLaunched(level); });
 }
 
+void RegisterCopy(const std::string& scene, const std::string& level) {
+    engine::SceneManager::Register(scene, [level] { BuildLaunched(level); });
+}
+
 void LeaveBattle() {
     engine::Time::setTimeScale(1);
     LoadScreen::levelComingFrom = LoadScreen::levelToLoad;

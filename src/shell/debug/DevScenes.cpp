@@ -6,7 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScreenText.h"
+#include "mission/BattleScene.h"
 #include "shell/ShellSceneKit.h"
+#include "shell/debug/QuickTapToStart.h"
 #include "shell/debug/VykDbManager.h"
 #include "shell/debug/VykDbTest.h"
 
@@ -26,6 +28,9 @@ const std::vector<Scene>& Scenes() {
          BuildSqlRecordsTest},
         {{"DebugTools", "the console, the frame rate, the currency, an unlock and the inert gun tool"},
          BuildDebugTools},
+        {{"DemoQuickStart", "tap, pick a faction: the demo level SCN_OFF_RM06"}, BuildDemoQuickStart},
+        {{"DemoQuickStart2", "the same, the opening tap choosing nothing"}, BuildDemoQuickStart2},
+        {{"DemoMap", "tap, a location with its briefing, a faction: that level with its caption"}, BuildDemoMap},
     };
     return scenes;
 }
@@ -48,6 +53,8 @@ bool Known(const std::string& name) {
 
 void Register() {
     for (const Scene& s : Scenes()) engine::SceneManager::Register(s.entry.name, s.build);
+    // The quick-start menus' demo level is a copy of a hunt.
+    BattleScene::RegisterCopy(QuickTapToStart::kDemoLevel, "Mansion_Hunt_01");
 }
 
 void BuildSqlRecordsTest() {

@@ -20,5 +20,8 @@ void Register();
 // The builders, for tests.
 void BuildSqlRecordsTest();
 void BuildDebugTools();
+void BuildDemoQuickStart();
+void BuildDemoQuickStart2();
+void BuildDemoMap();
 
 }  // namespace DevScenes
