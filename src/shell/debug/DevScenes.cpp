@@ -31,6 +31,8 @@ const std::vector<Scene>& Scenes() {
         {{"DemoQuickStart", "tap, pick a faction: the demo level SCN_OFF_RM06"}, BuildDemoQuickStart},
         {{"DemoQuickStart2", "the same, the opening tap choosing nothing"}, BuildDemoQuickStart2},
         {{"DemoMap", "tap, a location with its briefing, a faction: that level with its caption"}, BuildDemoMap},
+        {{"PathRunnerTest", "a figure running a spline path; F1 draws the paths and a grid curve, G regenerates"},
+         BuildPathRunnerTest},
     };
     return scenes;
 }

@@ -23,5 +23,6 @@ void BuildDebugTools();
 void BuildDemoQuickStart();
 void BuildDemoQuickStart2();
 void BuildDemoMap();
+void BuildPathRunnerTest();
 
 }  // namespace DevScenes
