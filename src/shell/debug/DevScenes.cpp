@@ -33,6 +33,8 @@ const std::vector<Scene>& Scenes() {
         {{"DemoMap", "tap, a location with its briefing, a faction: that level with its caption"}, BuildDemoMap},
         {{"PathRunnerTest", "a figure running a spline path; F1 draws the paths and a grid curve, G regenerates"},
          BuildPathRunnerTest},
+        {{"MeshHelpersTest", "a baked colour plane, a quad remapped to a sheet cell and a vertex count"},
+         BuildMeshHelpersTest},
     };
     return scenes;
 }

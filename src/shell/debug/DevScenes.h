@@ -24,5 +24,6 @@ void BuildDemoQuickStart();
 void BuildDemoQuickStart2();
 void BuildDemoMap();
 void BuildPathRunnerTest();
+void BuildMeshHelpersTest();
 
 }  // namespace DevScenes
