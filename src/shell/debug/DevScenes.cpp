@@ -35,6 +35,8 @@ const std::vector<Scene>& Scenes() {
          BuildPathRunnerTest},
         {{"MeshHelpersTest", "a baked colour plane, a quad remapped to a sheet cell and a vertex count"},
          BuildMeshHelpersTest},
+        {{"SkinnedMergeTest", "body parts merged onto a skeleton at start, a hat moved to another at frame 60"},
+         BuildSkinnedMergeTest},
     };
     return scenes;
 }

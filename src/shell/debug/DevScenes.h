@@ -25,5 +25,6 @@ void BuildDemoQuickStart2();
 void BuildDemoMap();
 void BuildPathRunnerTest();
 void BuildMeshHelpersTest();
+void BuildSkinnedMergeTest();
 
 }  // namespace DevScenes
