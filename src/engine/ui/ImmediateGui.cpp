@@ -47,6 +47,7 @@ void BeginFrameIfNew() {
     g.lastFrame = g.frame == Time::frameCount() - 1 ? std::move(g.controls) : std::vector<Control>{};
     g.controls.clear();
     g.frame = Time::frameCount();
+    if (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) g.pressArmed = false;
 }
 
 const ResetRegistration kReset{"Immediate GUI", ResetScope::Process, [] { G() = GuiState{}; }};
@@ -71,10 +72,9 @@ bool ImmediateGui::Button(float x, float y, float width, float height, std::stri
         g.pressArmed = true;
         g.pressAt = pointer;
     }
+    // Every button of the frame sees the release; the press is forgotten in the frame after it.
     if (!Input::GetMouseButtonUp(0)) return false;
-    const bool clicked = g.pressArmed && rect.Contains(g.pressAt) && rect.Contains(pointer);
-    g.pressArmed = false;
-    return clicked;
+    return g.pressArmed && rect.Contains(g.pressAt) && rect.Contains(pointer);
 }
 
 void ImmediateGui::Label(float x, float y, float width, float height, std::string_view text) {

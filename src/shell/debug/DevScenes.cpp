@@ -37,6 +37,11 @@ const std::vector<Scene>& Scenes() {
          BuildMeshHelpersTest},
         {{"SkinnedMergeTest", "body parts merged onto a skeleton at start, a hat moved to another at frame 60"},
          BuildSkinnedMergeTest},
+        {{"AnimationDemo", "a soldier run, shot, hit, killed two ways and healed by hand (a button panel)"},
+         BuildAnimationDemo},
+        {{"AnimationDemo2", "the override layer's poses and a grenade throw"}, BuildAnimationDemo2},
+        {{"AnimationDemo3", "the leg animation from the angle between view and movement"}, BuildAnimationDemo3},
+        {{"AnimationDemo4", "a breach entry, then a death at a third of the speed"}, BuildAnimationDemo4},
     };
     return scenes;
 }

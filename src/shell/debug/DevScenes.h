@@ -26,5 +26,9 @@ void BuildDemoMap();
 void BuildPathRunnerTest();
 void BuildMeshHelpersTest();
 void BuildSkinnedMergeTest();
+void BuildAnimationDemo();
+void BuildAnimationDemo2();
+void BuildAnimationDemo3();
+void BuildAnimationDemo4();
 
 }  // namespace DevScenes
