@@ -120,6 +120,10 @@ int main(int argc, char** argv) {
         std::fputs(SceneOption::ListText().c_str(), stdout);
         return 0;
     }
+    if (scene.given && !battle.level.empty()) {
+        std::fprintf(stderr, "stackup: --scene and --level both name the first scene; give one\n");
+        return 2;
+    }
     if (scene.given && !SceneOption::Apply(scene, error)) {
         std::fprintf(stderr, "stackup: %s", error.c_str());
         return 2;

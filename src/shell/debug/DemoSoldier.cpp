@@ -66,14 +66,6 @@ Object* DemoSoldier::Build(const char* name) {
     return model;
 }
 
-const char* DemoSoldier::poseName() const {
-    if (fallen_ > 0) return "dead forward";
-    if (fallen_ < 0) return "dead backward";
-    if (clip_ == 2) return "medkit";
-    if (clip_ == 1) return "drinking";
-    return "standing";
-}
-
 void DemoSoldier::Update() {
     // The one-frame triggers are read here, before the demos clear them after the frame's updates.
     auto* a = gameObject()->GetComponent<engine::Animator>();

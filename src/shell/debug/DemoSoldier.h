@@ -21,7 +21,6 @@ public:
 
     // The death the figure shows while layer 2 holds it (0 none, 1 forward, -1 backward).
     int fallen() const { return fallen_; }
-    const char* poseName() const;
 
 protected:
     void Update() override;
