@@ -22,6 +22,7 @@ protected:
         engine::SceneManager::Register("LoadingLand", [] { engine::Object::Create("LoadingStandIn"); });
         engine::SceneManager::Register("DemoMap", DevScenes::BuildDemoMap);
         engine::SceneManager::Register("DemoQuickStart2", DevScenes::BuildDemoQuickStart2);
+        engine::SceneManager::Register("DemoQuickStart", DevScenes::BuildDemoQuickStart);
     }
     static std::string Text(const std::string& name) {
         engine::Object* o = engine::Object::Find(name);
@@ -114,6 +115,24 @@ TEST_F(DemoMenusTest, TheGuardedQuickStartsOpeningTapChoosesNothingALaterOneStar
     EXPECT_EQ(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
     EXPECT_EQ(MainMenu_Controller::currDebugStats, 100);
     EXPECT_FALSE(MainMenu_Controller::currDebugMans);
+}
+
+TEST_F(DemoMenusTest, TheQuickStartWaitsOutItsFirstSecondsAndAnyButtonStartsTheDemoLevel) {
+    engine::SceneManager::LoadScene("DemoQuickStart");
+    RunFrames(30);
+    TapScreen();  // before 1.25 s
+    EXPECT_FALSE(Shown("SquadsPanel"));
+    RunFrames(60);
+    TapScreen();
+    EXPECT_TRUE(Shown("SquadsPanel"));
+    MainMenu_Controller::currDebugMans = true;
+    MainMenu_Controller::currDebugStats = 7;
+    engine::Object::Find("QuickTapToStart")->GetComponent<QuickTapToStart>()->ButtonPressed("someOtherButton");
+    EXPECT_EQ(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
+    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    EXPECT_EQ(MainMenu_Controller::currDebugStats, 7);
+    RunFrames(40);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");
 }
 
 }  // namespace
