@@ -45,12 +45,12 @@ TEST_F(HealthRingCaptionTest, ARingShowsItsSoldiersClassAndSurname) {
     EXPECT_EQ(ring->manName->text, engine::Numbers::ToUpperInvariant(soldier.myInfo->lastName));
     EXPECT_EQ(ring->manNameT->text, ring->manName->text);
 
-    // A camera straight over him, close.
+    // A camera close over him, from in front of the ring's near arc.
     engine::Object* eye = engine::Object::Create("Ring Camera");
     eye->tag = "MainCamera";
     const engine::Vector3 at = ring->transform().position();
-    eye->transform().setPosition(at + engine::Vector3(0, 1.6f, 0));
-    eye->transform().setEulerAngles({90, 0, 0});
+    eye->transform().setPosition(at + engine::Vector3(0, 1.5f, -1.1f));
+    eye->transform().LookAt(at);
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->depth = 100;
 
