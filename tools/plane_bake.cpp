@@ -15,8 +15,9 @@
 
 int main(int argc, char** argv) {
     int32_t width = 0, height = 0;
-    if (argc != 4 || !engine::Numbers::TryParseInt(argv[1], width) || !engine::Numbers::TryParseInt(argv[2], height) ||
-        width < 2 || height < 2 || width > 256 || height > 256) {
+    if (argc != 4 || !engine::Numbers::TryParseInt(argv[1], width) ||
+        !engine::Numbers::TryParseInt(argv[2], height) || width < 2 || height < 2 || width > 256 ||
+        height > 256) {
         std::fprintf(stderr, "usage: plane_bake WIDTH HEIGHT OUT.json (2 to 256 vertices a side)\n");
         return 2;
     }
@@ -25,8 +26,8 @@ int main(int argc, char** argv) {
     auto* generator = plane->AddComponent<PlaneGenerator>();
     generator->RefreshMesh(2, 2);
     auto* filter = plane->GetComponent<engine::MeshFilter>();
-    filter->sharedMesh->setColors({engine::Color(1, 0, 0, 1), engine::Color(0, 1, 0, 1), engine::Color(0, 0, 1, 1),
-                                   engine::Color(1, 1, 1, 1)});
+    filter->sharedMesh->setColors({engine::Color(1, 0, 0, 1), engine::Color(0, 1, 0, 1),
+                                   engine::Color(0, 0, 1, 1), engine::Color(1, 1, 1, 1)});
     generator->RefreshMesh(width, height);
     std::ofstream out(argv[3], std::ios::binary);
     out << PlaneGenerator::ToBakedText(*filter->sharedMesh);

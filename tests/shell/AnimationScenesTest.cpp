@@ -21,7 +21,9 @@ namespace {
 
 class AnimationScenesTest : public ShellTest {
 protected:
-    static engine::Animator* Controller() { return engine::Object::Find("Model")->GetComponent<engine::Animator>(); }
+    static engine::Animator* Controller() {
+        return engine::Object::Find("Model")->GetComponent<engine::Animator>();
+    }
     static void Press(const char* caption) {
         auto at = ImmediateGui::Find(caption);
         ASSERT_TRUE(at) << caption;
@@ -31,7 +33,8 @@ protected:
     static std::vector<engine::Quaternion> Pose() {
         auto* s = engine::Object::Find("Model")->GetComponent<DemoSoldier>();
         std::vector<engine::Quaternion> out;
-        for (auto* part : {s->hips.get(), s->torso.get(), s->leftArm.get(), s->rightArm.get(), s->leftLeg.get()})
+        for (auto* part :
+             {s->hips.get(), s->torso.get(), s->leftArm.get(), s->rightArm.get(), s->leftLeg.get()})
             out.push_back(part->transform().localRotation());
         return out;
     }
@@ -97,17 +100,17 @@ TEST_F(AnimationScenesTest, RunningAndEachDeathShowTheirOwnPoses) {
     Press("Die Backward");
     RunFrames(2);
     const auto backward = Pose();
-    for (auto [a, b] : {std::pair{&standing, &running}, std::pair{&standing, &forward},
-                        std::pair{&standing, &backward}, std::pair{&forward, &backward},
-                        std::pair{&running, &forward}})
+    for (auto [a, b] :
+         {std::pair{&standing, &running}, std::pair{&standing, &forward}, std::pair{&standing, &backward},
+          std::pair{&forward, &backward}, std::pair{&running, &forward}})
         EXPECT_GT(Apart(*a, *b), 30.0f);
 }
 
 TEST_F(AnimationScenesTest, TheBestLegAngleFollowsItsRanges) {
     AnimationDemo3 demo;
     demo.allTheAnims = {{0, "F"}, {90, "R"}, {180, "B"}, {270, "L"}};
-    for (auto [angle, entry] : {std::pair{67.5f, 0}, std::pair{112.5f, 1}, std::pair{247.5f, 2}, std::pair{250.0f, 3},
-                                std::pair{300.0f, 0}, std::pair{-100.0f, 1}})
+    for (auto [angle, entry] : {std::pair{67.5f, 0}, std::pair{112.5f, 1}, std::pair{247.5f, 2},
+                                std::pair{250.0f, 3}, std::pair{300.0f, 0}, std::pair{-100.0f, 1}})
         EXPECT_EQ(AnimationDemo3::RangeOf(angle), entry) << angle;
     EXPECT_FLOAT_EQ(demo.FindBestAngle(250), 270);  // the first call takes the entry's angle
     EXPECT_FLOAT_EQ(demo.targetAngle, 270);

@@ -63,7 +63,8 @@ TEST_F(DebugToolsTest, TheSceneShowsTheCurrencyAndAFrameRateAndItsPanelLogsLines
     DevScenes::BuildDebugTools();
     RunFrames(40);
     EXPECT_EQ(Widget("CurrencyLabel")->text, "G-1 S500 CLIP20");
-    EXPECT_EQ(engine::Object::Find("FpsDisplay")->GetComponent<engine::ScreenText>()->text, "FrameRate = 60.00");
+    EXPECT_EQ(engine::Object::Find("FpsDisplay")->GetComponent<engine::ScreenText>()->text,
+              "FrameRate = 60.00");
     EXPECT_NE(Widget("UnlockedText")->text.find(" UNLOCKED!"), std::string::npos);
 
     auto button = engine::ImmediateGui::Find("Log a line");
@@ -86,9 +87,12 @@ TEST_F(DebugToolsTest, UnlockPicturesFitTheirBox) {
         float w, h, width, height;
     };
     const Case cases[] = {
-        {"Any_Trans", 370, 90, 185, 45},   {"Any_Trans", 100, 100, 90, 90},
-        {"Any_Trans", 150, 60, 150, 60},   {"Any_Trans", 400, 100, 185, 46.25f},
-        {"Suppressor_Knights_Short_Trans", 60, 30, 101, 46}, {"IR_PEQ_15_Trans", 60, 30, 120, 69},
+        {"Any_Trans", 370, 90, 185, 45},
+        {"Any_Trans", 100, 100, 90, 90},
+        {"Any_Trans", 150, 60, 150, 60},
+        {"Any_Trans", 400, 100, 185, 46.25f},
+        {"Suppressor_Knights_Short_Trans", 60, 30, 101, 46},
+        {"IR_PEQ_15_Trans", 60, 30, 120, 69},
     };
     for (const Case& c : cases) {
         float width = 0, height = 0;
@@ -106,8 +110,9 @@ TEST_F(DebugToolsTest, AnUnlockCaptionPrefersTheShortStringThenTheStringThenTheK
     auto* display = o->AddComponent<UnlockedGunDisplay>();
     display->unlockedText = o->AddComponent<engine::Label>();
     auto* item = o->AddComponent<RurozListDataItem>();
-    for (auto [name, caption] : {std::pair{"gunA", "SHORT A UNLOCKED!"}, std::pair{"gunB", "LONG B UNLOCKED!"},
-                                 std::pair{"raw_key", "RAW_KEY UNLOCKED!"}}) {
+    for (auto [name, caption] :
+         {std::pair{"gunA", "SHORT A UNLOCKED!"}, std::pair{"gunB", "LONG B UNLOCKED!"},
+          std::pair{"raw_key", "RAW_KEY UNLOCKED!"}}) {
         item->name = name;
         display->Setup(*item);
         EXPECT_EQ(display->unlockedText->text, caption);

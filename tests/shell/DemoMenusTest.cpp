@@ -54,7 +54,8 @@ TEST_F(DemoMenusTest, TheMapMenuGoesFromTheTapThroughALocationAndAFactionToItsLe
     EXPECT_TRUE(menu->enabled());
     EXPECT_TRUE(engine::Log::CaptureContains("choose a location"));
     // A short location id is ignored.
-    for (const char* id : {"LvlButton,", "LvlButton,Kabul_Hunt_01", "LvlButton,,Kabul", "LvlButton,Kabul_Hunt_01,"}) {
+    for (const char* id :
+         {"LvlButton,", "LvlButton,Kabul_Hunt_01", "LvlButton,,Kabul", "LvlButton,Kabul_Hunt_01,"}) {
         menu->ButtonPressed(id);
         EXPECT_FALSE(menu->transitioning) << id;
     }
@@ -127,7 +128,9 @@ TEST_F(DemoMenusTest, TheQuickStartWaitsOutItsFirstSecondsAndAnyButtonStartsTheD
     EXPECT_TRUE(Shown("SquadsPanel"));
     MainMenu_Controller::currDebugMans = true;
     MainMenu_Controller::currDebugStats = 7;
-    engine::Object::Find("QuickTapToStart")->GetComponent<QuickTapToStart>()->ButtonPressed("someOtherButton");
+    engine::Object::Find("QuickTapToStart")
+        ->GetComponent<QuickTapToStart>()
+        ->ButtonPressed("someOtherButton");
     EXPECT_EQ(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
     EXPECT_TRUE(MainMenu_Controller::currDebugMans);
     EXPECT_EQ(MainMenu_Controller::currDebugStats, 7);

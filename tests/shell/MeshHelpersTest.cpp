@@ -22,7 +22,9 @@ protected:
         if (collider) o->AddComponent<engine::BoxCollider>();
         return o->AddComponent<PlaneGenerator>();
     }
-    static engine::Mesh& MeshOf(PlaneGenerator* g) { return *g->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh; }
+    static engine::Mesh& MeshOf(PlaneGenerator* g) {
+        return *g->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh;
+    }
     static void ExpectColor(Color a, Color b) {
         EXPECT_NEAR(a.r, b.r, 1e-5f);
         EXPECT_NEAR(a.g, b.g, 1e-5f);
@@ -108,8 +110,9 @@ TEST_F(MeshHelpersTest, BakedPlanesComeBackAndBrokenBakesAreRefused) {
     EXPECT_EQ(back->name, "PlaneMesh3x4");
     EXPECT_EQ(back->vertices(), MeshOf(g).vertices());
     EXPECT_EQ(back->triangles(), MeshOf(g).triangles());
-    for (const char* bad : {"", "[]", "{\"vertices\": 3}", "{\"vertices\": [[0,0,0]], \"triangles\": [0, 0, 5]}",
-                            "{\"vertices\": [[0,0]]}", "{\"vertices\": [[0,0,0]], \"uv\": [[0,0],[1,1]]}"})
+    for (const char* bad :
+         {"", "[]", "{\"vertices\": 3}", "{\"vertices\": [[0,0,0]], \"triangles\": [0, 0, 5]}",
+          "{\"vertices\": [[0,0]]}", "{\"vertices\": [[0,0,0]], \"uv\": [[0,0],[1,1]]}"})
         EXPECT_FALSE(PlaneGenerator::FromBakedText(bad, error)) << bad;
 }
 

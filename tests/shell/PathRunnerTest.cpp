@@ -16,7 +16,8 @@ namespace {
 
 class PathRunnerTest : public ShellTest {
 protected:
-    static GlidePath* MakePath(const std::string& name, std::vector<Vector3> nodes, engine::Object* runner = nullptr) {
+    static GlidePath* MakePath(const std::string& name, std::vector<Vector3> nodes,
+                               engine::Object* runner = nullptr) {
         engine::Object* o = engine::Object::Create("Path " + name);
         o->SetActive(false);
         auto* path = o->AddComponent<GlidePath>();

@@ -42,7 +42,8 @@ TEST_F(SkinnedMergeTest, PartsAreBoundByBoneNameAndAMissingBoneLeavesOneEmptySlo
     EXPECT_FALSE(helmet->bones[1]);
     const std::string log = engine::Log::TakeCapture();
     size_t lines = 0;
-    for (size_t at = log.find("error!! "); at != std::string::npos; at = log.find("error!! ", at + 1)) ++lines;
+    for (size_t at = log.find("error!! "); at != std::string::npos; at = log.find("error!! ", at + 1))
+        ++lines;
     EXPECT_EQ(lines, 1u) << log;
 
     // The skinned legs follow their bones: a turned leg carries its vertices, the other leg stays.
@@ -60,9 +61,11 @@ TEST_F(SkinnedMergeTest, ASecondMergeLeavesOneRendererPerPartAndForeignRenderers
     RunFrames(1);
     merge->MergeEm();
     RunFrames(1);
-    for (const char* holder : {"LegsMesh", "HeadMesh", "HelmetMesh"}) EXPECT_EQ(RenderersOn(holder), 1u) << holder;
+    for (const char* holder : {"LegsMesh", "HeadMesh", "HelmetMesh"})
+        EXPECT_EQ(RenderersOn(holder), 1u) << holder;
 
-    // A renderer that the merge did not make is kept, and its part is skipped; so is a part without its object.
+    // A renderer that the merge did not make is kept, and its part is skipped; so is a part without its
+    // object.
     Object::Find("HeadMesh")->AddComponent<engine::SkinnedMeshRenderer>();
     merge->bodyParts[0]->meshParent = "NoSuchObject";
     engine::Log::TakeCapture();

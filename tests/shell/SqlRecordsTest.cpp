@@ -35,8 +35,8 @@ const std::string kHostile[] = {
 };
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-const char* kTables[] = {"Mans", "VykDbCharInfo", "VykDbLoadout", "VykDbItemInfo", "VykDbItemState",
-                         "VykDbTeamState"};
+const char* kTables[] = {"Mans",          "VykDbCharInfo",  "VykDbLoadout",
+                         "VykDbItemInfo", "VykDbItemState", "VykDbTeamState"};
 
 class SqlRecordsTest : public ShellTest {
 protected:
@@ -63,20 +63,25 @@ TEST_F(SqlRecordsTest, EveryRecordClassRoundTripsHostileTextAndTheIntegerAndBool
         const bool flag = i % 2 == 0;
         SCOPED_TRACE(i);
 
-        ASSERT_TRUE(db->Execute("INSERT INTO Mans (ManId, FirstName, LastName) VALUES (?, ?, ?)", {id, text, text}).ok);
-        auto men = db->Query<VykDbMan>("SELECT W.ManId, W.FirstName, W.LastName FROM Mans W WHERE W.ManId = ?", {id});
+        ASSERT_TRUE(
+            db->Execute("INSERT INTO Mans (ManId, FirstName, LastName) VALUES (?, ?, ?)", {id, text, text})
+                .ok);
+        auto men = db->Query<VykDbMan>(
+            "SELECT W.ManId, W.FirstName, W.LastName FROM Mans W WHERE W.ManId = ?", {id});
         ASSERT_TRUE(men.ok) << men.message;
         ASSERT_EQ(men.rows.size(), 1u);
         EXPECT_EQ(men.rows[0].ManId, id);
         EXPECT_EQ(men.rows[0].FirstName, text);
         EXPECT_EQ(men.rows[0].LastName, text);
 
-        ASSERT_TRUE(db->Execute("INSERT INTO VykDbCharInfo (CharIndex, FirstName, LastName, MugshotID, EnumeratedSpec, "
-                                "CurrentHealth, MaxHealth, AttHealth, AttSpeed, AttAccuracy, AttEvasion, AttReaction, "
-                                "AttSpecial, CharLevel, SkillPoints, HasSecondSlot) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                {id, text, text, kMin, kMax, kMin, kMax, 1, 2, 3, 4, 5, 6, 7, 8, flag})
-                        .ok);
+        ASSERT_TRUE(
+            db->Execute(
+                  "INSERT INTO VykDbCharInfo (CharIndex, FirstName, LastName, MugshotID, EnumeratedSpec, "
+                  "CurrentHealth, MaxHealth, AttHealth, AttSpeed, AttAccuracy, AttEvasion, AttReaction, "
+                  "AttSpecial, CharLevel, SkillPoints, HasSecondSlot) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {id, text, text, kMin, kMax, kMin, kMax, 1, 2, 3, 4, 5, 6, 7, 8, flag})
+                .ok);
         auto chars = db->Query<VykDbCharInfo>("SELECT * FROM VykDbCharInfo WHERE CharIndex = ?", {id});
         ASSERT_EQ(chars.rows.size(), 1u) << chars.message;
         EXPECT_EQ(chars.rows[0].LastName, text);
@@ -87,14 +92,18 @@ TEST_F(SqlRecordsTest, EveryRecordClassRoundTripsHostileTextAndTheIntegerAndBool
 
         std::vector<SqlValue> loadout{id};
         for (int k = 0; k < 13; ++k) loadout.push_back(text + std::to_string(k));
-        ASSERT_TRUE(db->Execute("INSERT INTO VykDbLoadout VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", loadout).ok);
+        ASSERT_TRUE(
+            db->Execute("INSERT INTO VykDbLoadout VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", loadout)
+                .ok);
         auto loadouts = db->Query<VykDbLoadout>("SELECT * FROM VykDbLoadout WHERE LoadoutID = ?", {id});
         ASSERT_EQ(loadouts.rows.size(), 1u) << loadouts.message;
         EXPECT_EQ(loadouts.rows[0].GunID, text + "0");
         EXPECT_EQ(loadouts.rows[0].InvSlot1, text + "12");
 
         const std::string key = text + "#" + std::to_string(i);  // text keys must differ
-        ASSERT_TRUE(db->Execute("INSERT INTO VykDbItemInfo VALUES (?, ?, ?, ?, ?)", {key, text, kMin, kMax, flag}).ok);
+        ASSERT_TRUE(
+            db->Execute("INSERT INTO VykDbItemInfo VALUES (?, ?, ?, ?, ?)", {key, text, kMin, kMax, flag})
+                .ok);
         auto infos = db->Query<VykDbItemInfo>("SELECT * FROM VykDbItemInfo WHERE ItemName = ?", {key});
         ASSERT_EQ(infos.rows.size(), 1u) << infos.message;
         EXPECT_EQ(infos.rows[0].ItemType, text);
@@ -102,14 +111,16 @@ TEST_F(SqlRecordsTest, EveryRecordClassRoundTripsHostileTextAndTheIntegerAndBool
         EXPECT_EQ(infos.rows[0].GoldPrice, kMax);
         EXPECT_EQ(infos.rows[0].IsStock, flag);
 
-        ASSERT_TRUE(db->Execute("INSERT INTO VykDbItemState VALUES (?, ?, ?, ?)", {key, kMax, kMin, !flag}).ok);
+        ASSERT_TRUE(
+            db->Execute("INSERT INTO VykDbItemState VALUES (?, ?, ?, ?)", {key, kMax, kMin, !flag}).ok);
         auto states = db->Query<VykDbItemState>("SELECT * FROM VykDbItemState WHERE ItemName = ?", {key});
         ASSERT_EQ(states.rows.size(), 1u) << states.message;
         EXPECT_EQ(states.rows[0].ItemName, key);
         EXPECT_EQ(states.rows[0].AmountEquipped, kMin);
         EXPECT_EQ(states.rows[0].IsStock, !flag);
 
-        ASSERT_TRUE(db->Execute("INSERT INTO VykDbTeamState VALUES (?, ?, ?, ?, ?)", {id, kMin, kMax, 0, -1}).ok);
+        ASSERT_TRUE(
+            db->Execute("INSERT INTO VykDbTeamState VALUES (?, ?, ?, ?, ?)", {id, kMin, kMax, 0, -1}).ok);
         auto teams = db->Query<VykDbTeamState>("SELECT * FROM VykDbTeamState WHERE TeamID = ?", {id});
         ASSERT_EQ(teams.rows.size(), 1u) << teams.message;
         EXPECT_EQ(teams.rows[0].Member1, kMax);
@@ -162,9 +173,11 @@ TEST_F(SqlRecordsTest, StatementsAreCheckedBeforeTheyRun) {
     EXPECT_NE(countMismatch.message.find("takes 3 values, 2 given"), std::string::npos);
     EXPECT_FALSE(db->Execute("INSERT INTO Mans VALUES (1, 'a', 'b'); DROP TABLE Mans").ok);
     EXPECT_FALSE(db->Execute("SELECT load_extension('x')").ok);
-    const auto taken = db->Execute("INSERT INTO Mans VALUES (?, ?, ?)", {1, std::string("a"), std::string("b")});
+    const auto taken =
+        db->Execute("INSERT INTO Mans VALUES (?, ?, ?)", {1, std::string("a"), std::string("b")});
     ASSERT_TRUE(taken.ok);
-    const auto again = db->Execute("INSERT INTO Mans VALUES (?, ?, ?)", {1, std::string("a"), std::string("b")});
+    const auto again =
+        db->Execute("INSERT INTO Mans VALUES (?, ?, ?)", {1, std::string("a"), std::string("b")});
     EXPECT_FALSE(again.ok);
     EXPECT_NE(again.message.find("UNIQUE"), std::string::npos) << again.message;
     ExpectEveryTable();
@@ -173,19 +186,21 @@ TEST_F(SqlRecordsTest, StatementsAreCheckedBeforeTheyRun) {
 TEST_F(SqlRecordsTest, TheSchemaIsStrictWithItsKeyAndCheckedBools) {
     EXPECT_EQ(SqlDatabase::TableOf<VykDbMan>(), "Mans");
     EXPECT_EQ(SqlDatabase::TableOf<VykDbTeamState>(), "VykDbTeamState");
-    const std::string schema =
-        SqlDatabase::SchemaText(SqlDatabase::TableOf<VykDbItemState>(), SqlDatabase::ColumnsOf<VykDbItemState>());
-    EXPECT_EQ(schema,
-              "CREATE TABLE IF NOT EXISTS \"VykDbItemState\" (\"ItemName\" TEXT NOT NULL PRIMARY KEY, "
-              "\"AmountOwned\" INTEGER NOT NULL, \"AmountEquipped\" INTEGER NOT NULL, \"IsStock\" INTEGER NOT NULL "
-              "CHECK (\"IsStock\" IN (0, 1))) STRICT");
+    const std::string schema = SqlDatabase::SchemaText(SqlDatabase::TableOf<VykDbItemState>(),
+                                                       SqlDatabase::ColumnsOf<VykDbItemState>());
+    EXPECT_EQ(
+        schema,
+        "CREATE TABLE IF NOT EXISTS \"VykDbItemState\" (\"ItemName\" TEXT NOT NULL PRIMARY KEY, "
+        "\"AmountOwned\" INTEGER NOT NULL, \"AmountEquipped\" INTEGER NOT NULL, \"IsStock\" INTEGER NOT NULL "
+        "CHECK (\"IsStock\" IN (0, 1))) STRICT");
 }
 
 TEST_F(SqlRecordsTest, OnlyPlainFileNamesOfTheDataDirectoryOpen) {
-    for (const char* name : {"", ".", "..", "../x.db", "a/b.db", "a\\b.db", "file:x.db?mode=rwc", "settings.db",
-                             "Settings.DB", "settings.db-journal", "x..db"})
+    for (const char* name : {"", ".", "..", "../x.db", "a/b.db", "a\\b.db", "file:x.db?mode=rwc",
+                             "settings.db", "Settings.DB", "settings.db-journal", "x..db"})
         EXPECT_FALSE(SqlDatabase::IsAllowedName(name)) << name;
-    for (const char* name : {"records.db", ":memory:", "names"}) EXPECT_TRUE(SqlDatabase::IsAllowedName(name)) << name;
+    for (const char* name : {"records.db", ":memory:", "names"})
+        EXPECT_TRUE(SqlDatabase::IsAllowedName(name)) << name;
 
     TempDir dir;
     engine::Paths::SetDataDir(dir.path());
@@ -236,7 +251,8 @@ TEST_F(SqlRecordsTest, TheSceneShowsTheRowsThenTheInsertedOneOrARefusedInsert) {
     RunFrames(VykDbTest::kSecondQueryFrame);
     EXPECT_NE(second->insertRefusal().find("UNIQUE"), std::string::npos) << second->insertRefusal();
     const std::string shown = second->gameObject()->GetComponent<engine::ScreenText>()->text;
-    EXPECT_NE(shown.find("insert of " + std::to_string(second->insertedId()) + " refused"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("insert of " + std::to_string(second->insertedId()) + " refused"), std::string::npos)
+        << shown;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2 + 55 + 1);
     engine::Paths::SetDataDir({});
 }

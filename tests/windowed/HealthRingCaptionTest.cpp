@@ -41,7 +41,8 @@ TEST_F(HealthRingCaptionTest, ARingShowsItsSoldiersClassAndSurname) {
     auto* ring = dynamic_cast<HealthBlocks*>(soldier.myHealthBlocks.get());
     ASSERT_TRUE(ring);
     ASSERT_TRUE(ring->className && ring->manName);
-    EXPECT_EQ(ring->className->text, engine::Numbers::ToUpperInvariant(soldier.myInfo->mySpecializationString()));
+    EXPECT_EQ(ring->className->text,
+              engine::Numbers::ToUpperInvariant(soldier.myInfo->mySpecializationString()));
     EXPECT_EQ(ring->manName->text, engine::Numbers::ToUpperInvariant(soldier.myInfo->lastName));
     EXPECT_EQ(ring->manNameT->text, ring->manName->text);
 
@@ -69,7 +70,8 @@ TEST_F(HealthRingCaptionTest, ARingShowsItsSoldiersClassAndSurname) {
     const Png without = shoot("ring_captions_bare");
     // The captions change a good part of the disc's square in the middle of the screen.
     int changed = 0, total = 0;
-    const int cx = engine::Screen::width() / 2, cy = engine::Screen::height() / 2, half = engine::Screen::height() / 4;
+    const int cx = engine::Screen::width() / 2, cy = engine::Screen::height() / 2,
+              half = engine::Screen::height() / 4;
     for (int y = cy - half; y < cy + half; y += 2)
         for (int x = cx - half; x < cx + half; x += 2) {
             changed += windowed::Distance(with.At(float(x), float(y)), without.At(float(x), float(y))) > 60;

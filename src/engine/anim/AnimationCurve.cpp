@@ -5,7 +5,8 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 int AnimationCurve::AddKey(float time, float value) {
@@ -14,7 +15,8 @@ int AnimationCurve::AddKey(float time, float value) {
     if (at != keys_.end() && at->time == time) return -1;
     const size_t index = size_t(at - keys_.begin());
     keys_.insert(at, Keyframe{time, value, 0, 0});
-    for (size_t i = index == 0 ? 0 : index - 1; i <= std::min(index + 1, keys_.size() - 1); ++i) SmoothTangent(i);
+    for (size_t i = index == 0 ? 0 : index - 1; i <= std::min(index + 1, keys_.size() - 1); ++i)
+        SmoothTangent(i);
     return int(index);
 }
 
@@ -38,8 +40,8 @@ float AnimationCurve::Evaluate(float time) const {
     const float span = b.time - a.time;
     const float u = (time - a.time) / span;
     const float u2 = u * u, u3 = u2 * u;
-    return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * span * a.outTangent + (-2 * u3 + 3 * u2) * b.value +
-           (u3 - u2) * span * b.inTangent;
+    return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * span * a.outTangent +
+           (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * span * b.inTangent;
 }
 
 }  // namespace engine

@@ -21,7 +21,9 @@ struct Gizmos {
     std::vector<WireSphere> spheres;
 
     void AddLine(Vector3 from, Vector3 to, Color color) { lines.push_back({from, to, color}); }
-    void AddWireSphere(Vector3 centre, float radius, Color color) { spheres.push_back({centre, radius, color}); }
+    void AddWireSphere(Vector3 centre, float radius, Color color) {
+        spheres.push_back({centre, radius, color});
+    }
 };
 
 }  // namespace engine

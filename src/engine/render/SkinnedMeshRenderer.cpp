@@ -48,7 +48,8 @@ void SkinnedMeshRenderer::Skin() {
     const std::vector<int32_t>& owner = sharedMesh->vertexBones;
     for (size_t v = 0; v < vertices.size() && v < owner.size(); ++v) {
         const int32_t b = owner[v];
-        if (b >= 0 && size_t(b) < slot.size() && bound[size_t(b)]) vertices[v] = slot[size_t(b)].MultiplyPoint3x4(vertices[v]);
+        if (b >= 0 && size_t(b) < slot.size() && bound[size_t(b)])
+            vertices[v] = slot[size_t(b)].MultiplyPoint3x4(vertices[v]);
     }
     deformed_->setVertices(std::move(vertices));
     deformed_->RecalculateNormals();

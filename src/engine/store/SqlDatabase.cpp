@@ -17,11 +17,14 @@ constexpr const char* kMemory = ":memory:";
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
-std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "no database"; }
+std::string Message(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "no database";
+}
 
 // The result column's name without a table qualifier: "W.ManId" is "ManId".
 std::string BareName(const char* name) {
@@ -32,11 +35,16 @@ std::string BareName(const char* name) {
 
 const char* KindName(int type) {
     switch (type) {
-        case SQLITE_INTEGER: return "an integer";
-        case SQLITE_FLOAT: return "a real";
-        case SQLITE_TEXT: return "a text";
-        case SQLITE_BLOB: return "a blob";
-        default: return "NULL";
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "NULL";
     }
 }
 
@@ -78,11 +86,15 @@ bool OnlyOneStatement(const char* tail) {
     return true;
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string Quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
 
 }  // namespace
 
-SqlDatabase::~SqlDatabase() { sqlite3_close(db_); }
+SqlDatabase::~SqlDatabase() {
+    sqlite3_close(db_);
+}
 
 bool SqlDatabase::IsAllowedName(std::string_view name) {
     if (name == kMemory) return true;
@@ -173,7 +185,8 @@ SqlResult SqlDatabase::Rows(std::string_view sql, const std::vector<SqlValue>& v
             std::string why;
             std::optional<SqlValue> value = ReadColumn(raw, source[k], columns[k].kind, why);
             if (!value) {
-                const std::string message = "row " + std::to_string(rowNumber) + ": " + columns[k].name + " " + why;
+                const std::string message =
+                    "row " + std::to_string(rowNumber) + ": " + columns[k].name + " " + why;
                 Log::Warning("SQL answer refused: " + message);
                 return SqlResult::Fail(message);
             }

@@ -44,7 +44,8 @@ struct SqlRows {
 };
 
 // How a record class lays out its table. A record declares its columns once, in
-//   template <typename V> static void Columns(V& v) { v.Table("Mans"); v.Key("ManId", &VykDbMan::ManId); ... }
+//   template <typename V> static void Columns(V& v) { v.Table("Mans"); v.Key("ManId", &VykDbMan::ManId); ...
+//   }
 // which gives both the table's STRICT schema and the mapping of result columns by name.
 enum class SqlColumnKind { Integer, Bool, Text };
 
@@ -122,12 +123,13 @@ public:
     SqlRows<T> Query(SqlText sql, const std::vector<SqlValue>& values = {}) {
         SqlRows<T> answer;
         const std::vector<SqlColumn> columns = ColumnsOf<T>();
-        const SqlResult result = Rows(sql.view(), values, columns, [&](const std::vector<const SqlValue*>& row) {
-            T record{};
-            sqldetail::AssignVisitor<T> assign{record, row};
-            T::Columns(assign);
-            answer.rows.push_back(std::move(record));
-        });
+        const SqlResult result =
+            Rows(sql.view(), values, columns, [&](const std::vector<const SqlValue*>& row) {
+                T record{};
+                sqldetail::AssignVisitor<T> assign{record, row};
+                T::Columns(assign);
+                answer.rows.push_back(std::move(record));
+            });
         if (!result.ok) {
             answer.rows.clear();
             answer.ok = false;
@@ -164,8 +166,8 @@ private:
     explicit SqlDatabase(sqlite3* db) : db_(db) {}
 
     using RowSink = std::function<void(const std::vector<const SqlValue*>&)>;
-    SqlResult Rows(std::string_view sql, const std::vector<SqlValue>& values, const std::vector<SqlColumn>& columns,
-                   const RowSink& sink);
+    SqlResult Rows(std::string_view sql, const std::vector<SqlValue>& values,
+                   const std::vector<SqlColumn>& columns, const RowSink& sink);
     SqlResult CreateTableText(const std::string& table, const std::vector<SqlColumn>& columns);
 
     sqlite3* db_ = nullptr;

@@ -150,7 +150,8 @@ void ImmediateGui::Fill(UiDrawList& list) {
         }
         if (c.kind == ControlKind::Slider) {
             const float thumb = inner.xMin + c.fraction * std::max(inner.width() - 10, 0.0f);
-            out.Quad(nullptr, UiRect(thumb, inner.yMin, thumb + 10, inner.yMax), uv, Color(0.85f, 0.6f, 0.2f, 1));
+            const UiRect knob(thumb, inner.yMin, thumb + 10, inner.yMax);
+            out.Quad(nullptr, knob, uv, Color(0.85f, 0.6f, 0.2f, 1));
             continue;
         }
 
@@ -162,8 +163,8 @@ void ImmediateGui::Fill(UiDrawList& list) {
         UiTextLayoutResult layout;
         UiTextLayout::Layout(c.caption, settings, layout);
         // A button's block is centred in it; a label's hangs from the rectangle's top left.
-        const Vector2 origin{inner.xMin, c.kind == ControlKind::Label ? inner.yMax
-                                                                       : inner.center().y + layout.size.y * 0.5f};
+        const float top = c.kind == ControlKind::Label ? inner.yMax : inner.center().y + layout.size.y * 0.5f;
+        const Vector2 origin{inner.xMin, top};
         for (const UiGlyphQuad& q : layout.glyphs) {
             std::array<Vector2, 4> corners;
             for (size_t i = 0; i < 4; ++i) corners[i] = q.corners[i] + origin;

@@ -24,7 +24,8 @@ public:
     static void Label(float x, float y, float width, float height, std::string_view text);
     // A horizontal slider over [min, max]: the value under the pointer while a press that began on it is
     // held, else `value` held to the range.
-    static float HorizontalSlider(float x, float y, float width, float height, float value, float min, float max);
+    static float HorizontalSlider(float x, float y, float width, float height, float value, float min,
+                                  float max);
 
     // The centre (screen pixels, origin bottom left) of this frame's or the last frame's button captioned
     // `caption`; none when no such button was laid out. For tests and scripts that press by caption.

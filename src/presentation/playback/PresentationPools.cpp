@@ -121,7 +121,8 @@ void Captions(HealthBlocks& ring, engine::Object& parts) {
     flat->transform().setLocalEulerAngles(engine::Vector3(90, 0, 0));
     auto caption = [&](engine::Object* arc, const char* name, bool shadow) {
         engine::Object* o = engine::Object::Create(name, arc);
-        o->transform().setLocalPosition(shadow ? engine::Vector3(0.006f, -0.006f, 0.002f) : engine::Vector3());
+        const engine::Vector3 offset = shadow ? engine::Vector3(0.006f, -0.006f, 0.002f) : engine::Vector3();
+        o->transform().setLocalPosition(offset);
         auto* renderer = o->AddComponent<engine::MeshRenderer>();
         auto* text = o->AddComponent<CurvedTextRenderer>();
         text->renderer = renderer;

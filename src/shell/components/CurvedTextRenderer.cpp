@@ -28,7 +28,11 @@ std::vector<char32_t> CodePoints(const std::string& text) {
     std::vector<char32_t> out;
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int extra = c < 0x80 ? 0 : (c & 0xe0) == 0xc0 ? 1 : (c & 0xf0) == 0xe0 ? 2 : (c & 0xf8) == 0xf0 ? 3 : -1;
+        const int extra = c < 0x80             ? 0
+                          : (c & 0xe0) == 0xc0 ? 1
+                          : (c & 0xf0) == 0xe0 ? 2
+                          : (c & 0xf8) == 0xf0 ? 3
+                                               : -1;
         char32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1f : extra == 2 ? c & 0x0f : c & 0x07;
         bool ok = extra >= 0 && i + size_t(extra) < text.size();
         for (int k = 1; ok && k <= extra; ++k) {
@@ -111,9 +115,11 @@ void CurvedTextRenderer::Rebuild() {
         const Glyph glyph = GlyphOf(*face_, cp);
         const engine::Rect r = NormalizedGlyph(glyph);
         const float w = r.width * characterHeight, h = r.height * characterHeight;
-        for (Vector3 corner : {Vector3{-w / 2, 0, 0}, Vector3{-w / 2, h, 0}, Vector3{w / 2, h, 0}, Vector3{w / 2, 0, 0}})
+        for (Vector3 corner :
+             {Vector3{-w / 2, 0, 0}, Vector3{-w / 2, h, 0}, Vector3{w / 2, h, 0}, Vector3{w / 2, 0, 0}})
             vertices.push_back(RotatePoint(corner, Vector3{}, theta, innerCircleRadius + rho));
-        uv.insert(uv.end(), {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}});
+        uv.insert(uv.end(),
+                  {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}});
         triangles.insert(triangles.end(), {4 * i, 4 * i + 1, 4 * i + 2, 4 * i, 4 * i + 2, 4 * i + 3});
         step = std::max(offsetStepMultiplier * (w + glyph.offsetX / fontImageSize.x), minStepOffset);
         rho += spiralAmount;

@@ -45,7 +45,8 @@ public:
     engine::Color tint = engine::Color::white();
 
     engine::Rect NormalizedGlyph(const Glyph& glyph) const;
-    static engine::Vector3 RotatePoint(engine::Vector3 point, engine::Vector3 pivot, float angle, float radius);
+    static engine::Vector3 RotatePoint(engine::Vector3 point, engine::Vector3 pivot, float angle,
+                                       float radius);
     // The glyph of a code point in the face, the fallback glyph for one the face lacks.
     static Glyph GlyphOf(const engine::UiFontFace& face, char32_t codepoint);
     // Lays out `text` now into the mesh (what a frame does when the text changed).

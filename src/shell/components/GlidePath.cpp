@@ -20,11 +20,14 @@ const engine::ResetRegistration kReset{"GlidePath registry", engine::ResetScope:
                                        [] { GlidePath::paths.clear(); }};
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
-Vector3 AtHeight(Vector3 p, float y) { return {p.x, y, p.z}; }
+Vector3 AtHeight(Vector3 p, float y) {
+    return {p.x, y, p.z};
+}
 
 }  // namespace
 
@@ -42,7 +45,8 @@ std::optional<std::vector<Vector3>> GlidePath::GetPath(const std::string& reques
     const std::string key = Lower(requestedName);
     auto it = paths.find(key);
     if (it == paths.end() || !it->second) {
-        engine::Log::Info("No path with that name (" + key + ") exists! Are you sure you wrote it correctly?");
+        engine::Log::Info("No path with that name (" + key +
+                          ") exists! Are you sure you wrote it correctly?");
         return std::nullopt;
     }
     return it->second->nodes;
@@ -108,7 +112,8 @@ void GlidePath::Start() {
     for (size_t i = 0; running_ && i + 1 < vecNodes.size(); ++i)
         running_ = engine::Spline::Length(vecNodes[i], vecNodes[i + 1]) > 0;
     if (!running_) {
-        engine::Log::Warning("GlidePath " + pathName + ": a path needs two nodes or more and no section of no "
+        engine::Log::Warning("GlidePath " + pathName +
+                             ": a path needs two nodes or more and no section of no "
                              "length; its runner stays");
         return;
     }

@@ -32,15 +32,16 @@ engine::Object* MergeSkinnedMeshes::FindRecursively(engine::Object* t, const std
     return t ? SkinnedMeshTools::FindByName(*t, name) : nullptr;
 }
 
-std::vector<engine::Ref<engine::Object>> MergeSkinnedMeshes::GetBones(const std::vector<engine::Object*>& bones,
-                                                                     engine::Object* root,
-                                                                     const std::vector<std::string>& nodeNames) {
+std::vector<engine::Ref<engine::Object>> MergeSkinnedMeshes::GetBones(
+    const std::vector<engine::Object*>& bones, engine::Object* root,
+    const std::vector<std::string>& nodeNames) {
     std::vector<engine::Ref<engine::Object>> out;
     for (const std::string& name : nodeNames) {
         engine::Object* found = root ? SkinnedMeshTools::FindByName(*root, name, true) : nullptr;
         if (!found)
-            engine::Log::Warning("error!! no bone " + name + " under " + (root ? root->name() : std::string("none")) +
-                                 " (of " + std::to_string(bones.size()) + " in the base skeleton)");
+            engine::Log::Warning("error!! no bone " + name + " under " +
+                                 (root ? root->name() : std::string("none")) + " (of " +
+                                 std::to_string(bones.size()) + " in the base skeleton)");
         out.emplace_back(found);
     }
     return out;

@@ -34,7 +34,7 @@ public:
     // For each name, the first of root and its active descendants of that name; an empty slot (and a line
     // beginning "error!! ") where there is none.
     static std::vector<engine::Ref<engine::Object>> GetBones(const std::vector<engine::Object*>& bones,
-                                                            engine::Object* root,
-                                                            const std::vector<std::string>& nodeNames);
+                                                             engine::Object* root,
+                                                             const std::vector<std::string>& nodeNames);
     static engine::Object* GetBoneInChildren(engine::Object* bone, engine::Object* root);
 };

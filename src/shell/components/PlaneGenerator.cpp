@@ -15,7 +15,9 @@ using engine::Vector3;
 
 namespace {
 
-Color Blend(Color a, Color b, float t) { return Color::Lerp(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Color Blend(Color a, Color b, float t) {
+    return Color::Lerp(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 }  // namespace
 
@@ -47,8 +49,9 @@ void PlaneGenerator::RefreshMesh(int aWidth, int aHeight) {
         previous = filter->sharedMesh->colors();
         resample = previous.size() == size_t(mWidth) * size_t(mHeight);
         if (!resample)
-            engine::Log::Info("PlaneGenerator: the mesh's " + std::to_string(previous.size()) + " colours are no " +
-                              std::to_string(mWidth) + " x " + std::to_string(mHeight) + " grid; it starts red");
+            engine::Log::Info("PlaneGenerator: the mesh's " + std::to_string(previous.size()) +
+                              " colours are no " + std::to_string(mWidth) + " x " + std::to_string(mHeight) +
+                              " grid; it starts red");
     }
 
     std::vector<Vector3> vertices, normals;
@@ -83,7 +86,9 @@ void PlaneGenerator::RefreshMesh(int aWidth, int aHeight) {
     mHeight = H;
 }
 
-void PlaneGenerator::Start() { engine::Object::Destroy(this); }
+void PlaneGenerator::Start() {
+    engine::Object::Destroy(this);
+}
 
 std::string PlaneGenerator::ToBakedText(const engine::Mesh& mesh) {
     nlohmann::json doc;
@@ -103,19 +108,24 @@ std::shared_ptr<engine::Mesh> PlaneGenerator::FromBakedText(const std::string& t
     }
     try {
         std::vector<Vector3> vertices;
-        for (const auto& p : doc["vertices"]) vertices.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
+        for (const auto& p : doc["vertices"])
+            vertices.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>()});
         std::vector<engine::Vector2> uv;
-        for (const auto& t : doc.value("uv", nlohmann::json::array())) uv.push_back({t.at(0).get<float>(), t.at(1).get<float>()});
+        for (const auto& t : doc.value("uv", nlohmann::json::array()))
+            uv.push_back({t.at(0).get<float>(), t.at(1).get<float>()});
         std::vector<Color> colours;
         for (const auto& c : doc.value("colors", nlohmann::json::array()))
-            colours.emplace_back(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>());
+            colours.emplace_back(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                                 c.at(3).get<float>());
         std::vector<int32_t> triangles = doc.value("triangles", std::vector<int32_t>{});
         for (int32_t index : triangles)
             if (index < 0 || size_t(index) >= vertices.size()) {
-                error = "a triangle names vertex " + std::to_string(index) + " of " + std::to_string(vertices.size());
+                error = "a triangle names vertex " + std::to_string(index) + " of " +
+                        std::to_string(vertices.size());
                 return nullptr;
             }
-        if ((!uv.empty() && uv.size() != vertices.size()) || (!colours.empty() && colours.size() != vertices.size())) {
+        if ((!uv.empty() && uv.size() != vertices.size()) ||
+            (!colours.empty() && colours.size() != vertices.size())) {
             error = "the uv or colours do not match the vertices";
             return nullptr;
         }

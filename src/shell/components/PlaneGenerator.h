@@ -24,7 +24,8 @@ public:
     // resampled only when they are a whole mWidth x mHeight grid; otherwise the plane starts red again.
     void RefreshMesh(int aWidth, int aHeight);
     // The bilinear sample at (u, v) of a grid of `w` x `h` colours, row by row.
-    static engine::Color Sample(const std::vector<engine::Color>& previousColours, int w, int h, float u, float v);
+    static engine::Color Sample(const std::vector<engine::Color>& previousColours, int w, int h, float u,
+                                float v);
     engine::Color Sample(const std::vector<engine::Color>& previousColours, float u, float v) const {
         return Sample(previousColours, mWidth, mHeight, u, v);
     }

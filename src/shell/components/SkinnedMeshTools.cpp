@@ -16,7 +16,8 @@ engine::Object* FindByName(engine::Object& root, const std::string& name, bool a
 
 std::vector<engine::Object*> AddSkinnedMeshTo(engine::Object& source, engine::Object& target) {
     std::vector<engine::Object*> made;
-    for (engine::SkinnedMeshRenderer* from : source.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+    for (engine::SkinnedMeshRenderer* from :
+         source.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         engine::Object* o = engine::Object::Create(from->gameObject()->name(), &target);
         o->SetActive(false);
         auto* to = o->AddComponent<engine::SkinnedMeshRenderer>();

@@ -9,7 +9,8 @@ void UVMagic::Start() {
     auto* filter = gameObject()->GetComponent<engine::MeshFilter>();
     std::shared_ptr<engine::Mesh> mesh = filter ? filter->mesh() : nullptr;
     if (!mesh || mesh->uv().size() < 4) {
-        engine::Log::Info("UVMagic on " + gameObject()->name() + ": the mesh has fewer than four UVs; left as it is");
+        engine::Log::Info("UVMagic on " + gameObject()->name() +
+                          ": the mesh has fewer than four UVs; left as it is");
         return;
     }
     std::vector<engine::Vector2> uv(mesh->uv().size(), engine::Vector2{0, 0});

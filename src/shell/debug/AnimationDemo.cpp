@@ -69,9 +69,11 @@ void AnimationDemo::OnGUI() {
     engine::Animator* a = animator.get();
     if (!a || inCoroutine) return;
     direction = ImmediateGui::HorizontalSlider(20, 20, 400, 20, direction, -180, 180);
-    ImmediateGui::Label(440, 20, 600, 30, std::to_string(int(direction)) + ": Direction of movement. 0 is moving forward.");
+    ImmediateGui::Label(440, 20, 600, 30,
+                        std::to_string(int(direction)) + ": Direction of movement. 0 is moving forward.");
     if (ImmediateGui::Button(20, 50, 200, 50, "Toggle Running")) running = !running;
-    if (ImmediateGui::Button(240, 50, 200, 50, "Take Damage")) a->SetBool("leanLeft", !a->GetBool("leanLeft"));
+    if (ImmediateGui::Button(240, 50, 200, 50, "Take Damage"))
+        a->SetBool("leanLeft", !a->GetBool("leanLeft"));
     if (ImmediateGui::Button(480, 50, 200, 50, "CHUG THAT DRINK")) {
         MedkitSelfRoutine();
         GunToSling(true);
@@ -96,11 +98,13 @@ void AnimationDemo::OnGUI() {
 
 void AnimationDemo::LateUpdate() {
     if (engine::Animator* a = animator.get())
-        for (const char* trigger : {"chugDrink", "medkitSelf", "diedFront", "diedBack"}) a->SetBool(trigger, false);
+        for (const char* trigger : {"chugDrink", "medkitSelf", "diedFront", "diedBack"})
+            a->SetBool(trigger, false);
     if (running)
         if (engine::Object* parent = gameObject()->parent()) {
             engine::Transform& t = parent->transform();
-            t.setPosition(t.position() + t.rotation() * engine::Vector3{0, 0, runSpeed * engine::Time::deltaTime()});
+            t.setPosition(t.position() +
+                          t.rotation() * engine::Vector3{0, 0, runSpeed * engine::Time::deltaTime()});
         }
     // The gun eases to its new parent's origin.
     Gun* g = gun.get();

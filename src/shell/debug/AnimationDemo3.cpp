@@ -52,17 +52,21 @@ float AnimationDemo3::FindBestAngle(float angle) {
     }
     // The shortest way round, a step of 4 x frame time of the gap.
     float gap = std::fmod(wanted - targetAngle + 540, 360) - 180;
-    targetAngle = VykExtensions::WrapValue(targetAngle + gap * std::min(4 * engine::Time::deltaTime(), 1.0f), 0, 360);
+    targetAngle =
+        VykExtensions::WrapValue(targetAngle + gap * std::min(4 * engine::Time::deltaTime(), 1.0f), 0, 360);
     return targetAngle;
 }
 
-float AnimationDemo3::HorizontalAngle(engine::Vector3 direction) { return std::atan2(direction.x, direction.z) * kDegrees; }
+float AnimationDemo3::HorizontalAngle(engine::Vector3 direction) {
+    return std::atan2(direction.x, direction.z) * kDegrees;
+}
 
 void AnimationDemo3::LateUpdate() {
     engine::Animator* a = animator.get();
     if (!a) return;
     if (controllerMode) {
-        directionOfMove = std::atan2(engine::Input::GetAxis("Vertical"), engine::Input::GetAxis("Horizontal")) * kDegrees;
+        directionOfMove =
+            std::atan2(engine::Input::GetAxis("Vertical"), engine::Input::GetAxis("Horizontal")) * kDegrees;
         const float rx = engine::Input::GetAxis("RStickX"), ry = engine::Input::GetAxis("RStickY");
         directionOfView = std::hypot(rx, ry) > 0.1f ? std::atan2(-ry, rx) * kDegrees : directionOfMove;
     }
@@ -90,5 +94,6 @@ void AnimationDemo3::LateUpdate() {
     if (d > 180) d -= 360;
     a->SetFloat("direction", d);
     engine::Log::Info("1. " + std::to_string(view) + " " + std::to_string(move));
-    engine::Log::Info("2. " + std::to_string(rel) + " " + std::to_string(across ? 360 - b : b) + " " + std::to_string(d));
+    engine::Log::Info("2. " + std::to_string(rel) + " " + std::to_string(across ? 360 - b : b) + " " +
+                      std::to_string(d));
 }

@@ -5,7 +5,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ImmediateGui.h"
 
-engine::Animator* AnimationDemo4::animator() const { return gameObject()->GetComponent<engine::Animator>(); }
+engine::Animator* AnimationDemo4::animator() const {
+    return gameObject()->GetComponent<engine::Animator>();
+}
 
 void AnimationDemo4::Awake() {
     if (engine::Animator* a = animator()) a->SetInteger("zedezuMan", 3);

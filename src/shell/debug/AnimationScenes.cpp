@@ -40,7 +40,8 @@ protected:
         AnimationDemo2* d = demo.get();
         if (!d) return;
         for (int mode = 0; mode <= 5; ++mode)
-            if (engine::ImmediateGui::Button(20 + 150 * float(mode), 20, 140, 50, "Override " + std::to_string(mode))) {
+            if (engine::ImmediateGui::Button(20 + 150 * float(mode), 20, 140, 50,
+                                             "Override " + std::to_string(mode))) {
                 d->overrideMode = mode;
                 d->Override();
             }
@@ -54,7 +55,8 @@ public:
 
 protected:
     void Update() override {
-        if (AnimationDemo3* d = demo.get(); d && !d->controllerMode) d->directionOfView = engine::Time::time() * 30;
+        if (AnimationDemo3* d = demo.get(); d && !d->controllerMode)
+            d->directionOfView = engine::Time::time() * 30;
     }
 };
 
@@ -64,7 +66,8 @@ namespace DevScenes {
 
 void BuildAnimationDemo() {
     Object* model = Stage("AnimationDemo: running, shooting, a hit, two deaths and the medkit clip");
-    Object* target = DevSceneKit::AddBox("LookAtMe", nullptr, {1.5f, 1.6f, 2}, {0.2f, 0.2f, 0.2f}, Color(1, 0.8f, 0.2f, 1));
+    Object* target = DevSceneKit::AddBox("LookAtMe", nullptr, {1.5f, 1.6f, 2}, {0.2f, 0.2f, 0.2f},
+                                         Color(1, 0.8f, 0.2f, 1));
     model->SetActive(false);
     auto* demo = model->AddComponent<AnimationDemo>();
     auto* soldier = model->GetComponent<DemoSoldier>();

@@ -71,7 +71,8 @@ void BuildDebugTools() {
     Object* unlockHolder = AddChild(root, "UnlockedGunDisplay", {330, 120, 0});
     auto* unlock = unlockHolder->AddComponent<UnlockedGunDisplay>();
     unlock->gunSprite = AddSprite(unlockHolder, "GunSprite", "White", 185, 90, Color::white());
-    unlock->unlockedText = AddLabel(unlockHolder, "UnlockedText", "", 30, Color(1, 0.8f, 0.3f, 1), {0, -80, 0});
+    unlock->unlockedText =
+        AddLabel(unlockHolder, "UnlockedText", "", 30, Color(1, 0.8f, 0.3f, 1), {0, -80, 0});
 
     Object* fps = Object::Create("FpsDisplay");
     auto* fpsText = fps->AddComponent<engine::ScreenText>();

@@ -24,8 +24,8 @@ const Color kPlate = Hex("#2b3a4a");
 const Color kAccent = Hex("#d9822b");
 
 // A plate with a caption whose click sends the object's name, the screen's button id, to `pressed`.
-engine::Sprite* AddButton(Object* parent, const std::string& id, const std::string& caption, Vector3 at, float width,
-                          float height, std::function<void(const std::string&)> pressed) {
+engine::Sprite* AddButton(Object* parent, const std::string& id, const std::string& caption, Vector3 at,
+                          float width, float height, std::function<void(const std::string&)> pressed) {
     engine::Sprite* plate = AddSprite(parent, id, "White", width, height, kPlate, at);
     plate->depth = 2;
     plate->gameObject()->AddComponent<engine::Button>()->onClick.push_back(
@@ -73,8 +73,12 @@ void BuildQuickStart(const std::string& heading) {
 
 namespace DevScenes {
 
-void BuildDemoQuickStart() { BuildQuickStart<QuickTapToStart>("QUICK START"); }
-void BuildDemoQuickStart2() { BuildQuickStart<QuickTapToStart2>("QUICK START 2"); }
+void BuildDemoQuickStart() {
+    BuildQuickStart<QuickTapToStart>("QUICK START");
+}
+void BuildDemoQuickStart2() {
+    BuildQuickStart<QuickTapToStart2>("QUICK START 2");
+}
 
 void BuildDemoMap() {
     AddScreenCamera(Hex("#0e1216"));
@@ -133,8 +137,8 @@ void BuildDemoMap() {
     menu->flagUS = AddSprite(popup, "FlagUS", "White", 60, 40, Hex("#3c5a9a"), {-380, -110, 0});
     menu->flagCanada = AddSprite(popup, "FlagCanada", "White", 60, 40, Hex("#c83232"), {380, -110, 0});
     menu->selectedUnit = AddLabel(popup, "SelectedUnit", "", 30, kInk, {0, -180, 0});
-    for (engine::Widget* w : std::initializer_list<engine::Widget*>{menu->location.get(), menu->selectedUnit.get(),
-                                                                    menu->flagUS.get(), menu->flagCanada.get()})
+    for (engine::Widget* w : std::initializer_list<engine::Widget*>{
+             menu->location.get(), menu->selectedUnit.get(), menu->flagUS.get(), menu->flagCanada.get()})
         w->depth = 2;
     AddButton(popup, "BackToMap", "BACK", {-300, -250, 0}, 200, 60, pressed);
     AddButton(popup, "StartMission", "START MISSION", {250, -250, 0}, 300, 60, pressed);

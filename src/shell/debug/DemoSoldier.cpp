@@ -87,7 +87,8 @@ void DemoSoldier::LateUpdate() {
     const float swing = moving ? 35 * std::sin(stride_) : 0;
     const float legYaw = a->GetFloat("direction") * 0.5f + a->GetFloat("moveDir") * 0.25f;
 
-    Vector3 hips{moving ? 8.0f : 0, legYaw * 0.3f, 0}, torso{}, head{}, leftArm{-swing, 0, 0}, rightArm{swing, 0, 0};
+    Vector3 hips{moving ? 8.0f : 0, legYaw * 0.3f, 0}, torso{}, head{}, leftArm{-swing, 0, 0},
+        rightArm{swing, 0, 0};
     Vector3 leftLeg{swing, legYaw, 0}, rightLeg{-swing, legYaw, 0};
     float drop = 0;
     if (a->GetBool("leanLeft")) torso.z += 20 * w1;

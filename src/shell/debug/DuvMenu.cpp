@@ -91,7 +91,8 @@ void DuvMenu::ButtonPressed(const std::string& buttonId) {
         transitioning = true;
         transitionStartTime = engine::Time::time();
         lvlId = buttonId.substr(idStart, comma - idStart);
-        lvlName = buttonId.substr(comma + 1, nameEnd == std::string::npos ? std::string::npos : nameEnd - comma - 1);
+        lvlName = buttonId.substr(comma + 1,
+                                  nameEnd == std::string::npos ? std::string::npos : nameEnd - comma - 1);
         // Each location shows its own briefing.
         selectedLocationTurkey = lvlId.rfind("Turkey", 0) == 0;
         flickerMe = turkeyMap;
@@ -131,8 +132,10 @@ void DuvMenu::ButtonPressed(const std::string& buttonId) {
 
 void DuvMenu::SelectUnit() {
     const float on = 202 / 255.0f, off = 76 / 255.0f, alpha = 173 / 255.0f;
-    if (engine::Sprite* s = navySealsBG.get()) s->color = engine::Color(selectedUS ? on : off, selectedUS ? on : off, selectedUS ? on : off, alpha);
-    if (engine::Sprite* s = jtf2BG.get()) s->color = engine::Color(selectedUS ? off : on, selectedUS ? off : on, selectedUS ? off : on, alpha);
+    if (engine::Sprite* s = navySealsBG.get())
+        s->color = engine::Color(selectedUS ? on : off, selectedUS ? on : off, selectedUS ? on : off, alpha);
+    if (engine::Sprite* s = jtf2BG.get())
+        s->color = engine::Color(selectedUS ? off : on, selectedUS ? off : on, selectedUS ? off : on, alpha);
     if (engine::Sprite* s = flagUS.get()) s->setEnabled(selectedUS);
     if (engine::Sprite* s = flagCanada.get()) s->setEnabled(!selectedUS);
     if (engine::Label* l = selectedUnit.get()) l->text = selectedUS ? "NAVY SEALS" : "JTF2";

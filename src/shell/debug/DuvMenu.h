@@ -23,7 +23,8 @@ public:
     engine::Ref<engine::Label> location, selectedUnit;
     engine::Ref<engine::Sprite> navySealsBG, jtf2BG;
     engine::Ref<engine::Label> operationText, operationTime, operationFlavor;
-    engine::Ref<engine::Sprite> singleArrow, kabulArt, turkeyArt, flagUS, flagCanada, flagTurkey, flagAfghanistan;
+    engine::Ref<engine::Sprite> singleArrow, kabulArt, turkeyArt, flagUS, flagCanada, flagTurkey,
+        flagAfghanistan;
     engine::Ref<engine::Object> flickerMe;
     float lastFlickerTime = 0;
     bool transitioning = false;
@@ -33,24 +34,34 @@ public:
     bool selectedLocationTurkey = false;
     bool flavorTextFront = true;
     std::string flavKabulFront =
-        "A highly organized insurgent force punched through multiple\nstreet checkpoints in Kabul, then assaulted "
-        "and occupied the\nAfghan Economic Cooperation Committee's newly built offic-\nes. It is believed that 20 "
-        "insurgents are barricaded inside, how-\never local CIA intel shows a lot of foot traffic in and out,\nso "
+        "A highly organized insurgent force punched through multiple\nstreet checkpoints in Kabul, then "
+        "assaulted "
+        "and occupied the\nAfghan Economic Cooperation Committee's newly built offic-\nes. It is believed "
+        "that 20 "
+        "insurgents are barricaded inside, how-\never local CIA intel shows a lot of foot traffic in and "
+        "out,\nso "
         "those numbers could be incorrect.";
     std::string flavKabulBack =
-        "<color=#f26f21>Objective:</color> Eliminate all enemy threats within target building.\n\n<color=#f26f21>"
+        "<color=#f26f21>Objective:</color> Eliminate all enemy threats within target "
+        "building.\n\n<color=#f26f21>"
         "Terrain/Building:</color> Target is a modern building in the economic\ndistrict, downtown Kabul.\n\n"
-        "<color=#f26f21>Hostiles:</color> Moderately trained and armed with an assortment of\nAKs, PKMs, and other "
+        "<color=#f26f21>Hostiles:</color> Moderately trained and armed with an assortment of\nAKs, PKMs, and "
+        "other "
         "Eastern Bloc equipment.";
     std::string flavTurkeyFront =
-        "An orbital drone picked up the heat signatures of several armed\nmen entering the central building of the "
-        "Sultan Bazaar in Sivas,\nTurkey, two hours ago. It is our understanding that the hostiles\nbarricaded "
-        "themselves inside and are armed with AKs. Don't\nexpect much of a fight. Intelligence gathered from the "
+        "An orbital drone picked up the heat signatures of several armed\nmen entering the central building "
+        "of the "
+        "Sultan Bazaar in Sivas,\nTurkey, two hours ago. It is our understanding that the "
+        "hostiles\nbarricaded "
+        "themselves inside and are armed with AKs. Don't\nexpect much of a fight. Intelligence gathered from "
+        "the "
         "area\ntells us these guys are sloppy and not well trained.";
     std::string flavTurkeyBack =
-        "<color=#f26f21>Objective:</color> Eliminate all enemy threats within target building.\n\n<color=#f26f21>"
+        "<color=#f26f21>Objective:</color> Eliminate all enemy threats within target "
+        "building.\n\n<color=#f26f21>"
         "Terrain/Building:</color> Target is a marketplace/bazaar in a densely\npopulated shopping district, "
-        "outskirts Sivas.\n\n<color=#f26f21>Hostiles:</color> Low Skill armed with an assortment of AKs, PKMs,\nand "
+        "outskirts Sivas.\n\n<color=#f26f21>Hostiles:</color> Low Skill armed with an assortment of AKs, "
+        "PKMs,\nand "
         "other Eastern Bloc equipment.";
     bool waitingForTapToStart = true;
     engine::Ref<engine::Object> tapToStartGroup;

@@ -24,7 +24,9 @@ std::vector<GizmoOverlay::Polyline> GizmoOverlay::Polylines(const engine::Gizmos
             for (int i = 0; i < kCircleSegments; ++i) {
                 const float a = 6.2831853f * float(i) / kCircleSegments;
                 const float c = std::cos(a) * s.radius, d = std::sin(a) * s.radius;
-                const Vector3 offset = axis == 0 ? Vector3{c, d, 0} : axis == 1 ? Vector3{c, 0, d} : Vector3{0, c, d};
+                const Vector3 offset = axis == 0   ? Vector3{c, d, 0}
+                                       : axis == 1 ? Vector3{c, 0, d}
+                                                   : Vector3{0, c, d};
                 circle.points.push_back(s.centre + offset);
             }
             out.push_back(std::move(circle));

@@ -33,7 +33,8 @@ std::shared_ptr<engine::Texture> Sheet() {
             const int cell = (y / 32) * 3 + x / 32;
             const bool edge = x % 32 < 2 || y % 32 < 2;
             const auto c = uint8_t(60 + cell * 22);
-            sheet->SetPixel(x, y, edge ? engine::Color32(20, 20, 20) : engine::Color32(c, uint8_t(255 - c), 120));
+            sheet->SetPixel(x, y,
+                            edge ? engine::Color32(20, 20, 20) : engine::Color32(c, uint8_t(255 - c), 120));
         }
     return sheet;
 }
@@ -49,8 +50,9 @@ protected:
         auto* text = gameObject()->GetComponent<engine::ScreenText>();
         if (!text) return;
         const engine::MeshFilter* p = plane.get();
-        text->text = "VertsHelper: " + std::to_string(verts ? verts->numVerts : 0) + " vertices\nbaked plane: " +
-                     (p && p->sharedMesh ? p->sharedMesh->name : std::string("none"));
+        text->text =
+            "VertsHelper: " + std::to_string(verts ? verts->numVerts : 0) +
+            " vertices\nbaked plane: " + (p && p->sharedMesh ? p->sharedMesh->name : std::string("none"));
     }
 };
 
@@ -71,7 +73,8 @@ void BuildMeshHelpersTest() {
     std::string error;
     const auto text = engine::Resources::LoadText(kBakedPlane);
     filter->sharedMesh = text ? PlaneGenerator::FromBakedText(*text, error) : nullptr;
-    if (!filter->sharedMesh) engine::Log::Warning(std::string("no baked plane ") + kBakedPlane + ": " + error);
+    if (!filter->sharedMesh)
+        engine::Log::Warning(std::string("no baked plane ") + kBakedPlane + ": " + error);
     auto unlit = std::make_shared<engine::Material>("Unlit");
     plane->AddComponent<engine::MeshRenderer>()->setSharedMaterial(unlit);
     plane->AddComponent<PlaneGenerator>();

@@ -24,7 +24,9 @@ void QuickTapToStart::Reveal() {
     if (engine::Object* panel = squadsPanel.get()) panel->SetActive(true);
 }
 
-void QuickTapToStart::ButtonPressed(const std::string& buttonId) { StartLevel(buttonId); }
+void QuickTapToStart::ButtonPressed(const std::string& buttonId) {
+    StartLevel(buttonId);
+}
 
 void QuickTapToStart::StartLevel(const std::string& buttonId) {
     if (buttonId == "sealsButton") {
@@ -36,5 +38,6 @@ void QuickTapToStart::StartLevel(const std::string& buttonId) {
     }
     setEnabled(false);
     LoadScreen::levelToLoad = kDemoLevel;
-    if (auto* fsm = gameObject()->GetComponent<engine::StateMachine>()) fsm->SendEvent(engine::StateMachine::kFadeEvent);
+    if (auto* fsm = gameObject()->GetComponent<engine::StateMachine>())
+        fsm->SendEvent(engine::StateMachine::kFadeEvent);
 }

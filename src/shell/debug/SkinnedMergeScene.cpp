@@ -48,8 +48,8 @@ struct Box {
 
 // A rigid skinned mesh of boxes in the model's space, each box on its slot's bone; one bind pose per bone
 // name: the inverse of that bone's rest matrix, relative to the model.
-std::shared_ptr<engine::Mesh> PartMesh(const std::string& name, Object* model, const std::vector<std::string>& bones,
-                                       const std::vector<Box>& boxes) {
+std::shared_ptr<engine::Mesh> PartMesh(const std::string& name, Object* model,
+                                       const std::vector<std::string>& bones, const std::vector<Box>& boxes) {
     const engine::Mesh& cube = *engine::Primitives::Cube();
     std::vector<Vector3> vertices;
     std::vector<int32_t> triangles, owners;
@@ -70,7 +70,8 @@ std::shared_ptr<engine::Mesh> PartMesh(const std::string& name, Object* model, c
     const Matrix4x4 toModel = Matrix4x4::LocalToWorld(model->transform()).inverse();
     for (const std::string& bone : bones) {
         Object* b = MergeSkinnedMeshes::FindRecursively(model, bone);
-        mesh->bindposes.push_back(b ? (toModel * Matrix4x4::LocalToWorld(b->transform())).inverse() : Matrix4x4::identity());
+        mesh->bindposes.push_back(b ? (toModel * Matrix4x4::LocalToWorld(b->transform())).inverse()
+                                    : Matrix4x4::identity());
     }
     return mesh;
 }
@@ -114,7 +115,8 @@ engine::SkinnedMeshRenderer* Skin(Object* model, const char* name, const std::ve
     auto* r = holder->AddComponent<engine::SkinnedMeshRenderer>();
     r->sharedMesh = PartMesh(name, model, bones, boxes);
     r->sharedMaterial = Paint(color);
-    for (const std::string& bone : bones) r->bones.emplace_back(MergeSkinnedMeshes::FindRecursively(model, bone));
+    for (const std::string& bone : bones)
+        r->bones.emplace_back(MergeSkinnedMeshes::FindRecursively(model, bone));
     holder->SetActive(true);
     return r;
 }
@@ -151,7 +153,8 @@ void BuildSkinnedMergeTest() {
         merge->meshes.push_back(p->mesh);
     };
     part("Legs", "LegsMesh", {"LeftLeg", "RightLeg"},
-         {{{-0.14f, 0.47f, 0}, {0.17f, 0.85f, 0.2f}, 0}, {{0.14f, 0.47f, 0}, {0.17f, 0.85f, 0.2f}, 1}}, kCloth);
+         {{{-0.14f, 0.47f, 0}, {0.17f, 0.85f, 0.2f}, 0}, {{0.14f, 0.47f, 0}, {0.17f, 0.85f, 0.2f}, 1}},
+         kCloth);
     part("Head", "HeadMesh", {"Head"}, {{{0, 1.85f, 0}, {0.28f, 0.3f, 0.28f}, 0}}, kSkin);
     part("Helmet", "HelmetMesh", {"Head", "Visor"},
          {{{0, 2.03f, 0}, {0.34f, 0.12f, 0.34f}, 0}, {{0, 1.9f, -0.17f}, {0.3f, 0.08f, 0.05f}, 1}}, kHelmet);
@@ -166,7 +169,8 @@ void BuildSkinnedMergeTest() {
          Color(0.3f, 0.35f, 0.5f, 1));
     Object* donor = Figure("DonorFigure", {0, 0, 3});
     Object* gear = Object::Create("Gear", donor);
-    auto* hat = Skin(donor, "Hat", {"Head"}, {{{0, 2.05f, 0}, {0.4f, 0.16f, 0.4f}, 0}}, Color(0.7f, 0.2f, 0.15f, 1), gear);
+    auto* hat = Skin(donor, "Hat", {"Head"}, {{{0, 2.05f, 0}, {0.4f, 0.16f, 0.4f}, 0}},
+                     Color(0.7f, 0.2f, 0.15f, 1), gear);
     auto* swap = Object::Create("SwapAttempt")->AddComponent<SwapAttempt>();
     swap->sourceMeshR = hat;
     swap->targetCharacter = target;

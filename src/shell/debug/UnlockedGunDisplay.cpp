@@ -9,7 +9,8 @@
 #include "engine/ui/UiAtlas.h"
 #include "shell/LocStrings.h"
 
-void UnlockedGunDisplay::FittedSize(const std::string& spriteName, float w, float h, float& width, float& height) {
+void UnlockedGunDisplay::FittedSize(const std::string& spriteName, float w, float h, float& width,
+                                    float& height) {
     if (w > 185 || h > 90) {
         if (w >= h * 2.0555f) {
             width = 185;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-// One catalogue item. A relational record of the SQL record set; its columns are declared once, below, for the
-// table's schema and the mapping by column name (engine/store/SqlDatabase).
+// One catalogue item. A relational record of the SQL record set; its columns are declared once, below, for
+// the table's schema and the mapping by column name (engine/store/SqlDatabase).
 struct VykDbItemInfo {
     std::string ItemName;
     std::string ItemType;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-// The player's holding of one item. A relational record of the SQL record set; its columns are declared once, below, for the
-// table's schema and the mapping by column name (engine/store/SqlDatabase).
+// The player's holding of one item. A relational record of the SQL record set; its columns are declared once,
+// below, for the table's schema and the mapping by column name (engine/store/SqlDatabase).
 struct VykDbItemState {
     std::string ItemName;
     int32_t AmountOwned = 0;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-// One soldier's gun build and item slots. A relational record of the SQL record set; its columns are declared once, below, for the
-// table's schema and the mapping by column name (engine/store/SqlDatabase).
+// One soldier's gun build and item slots. A relational record of the SQL record set; its columns are declared
+// once, below, for the table's schema and the mapping by column name (engine/store/SqlDatabase).
 struct VykDbLoadout {
     int32_t LoadoutID = 0;
     std::string GunID;

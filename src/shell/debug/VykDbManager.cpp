@@ -23,7 +23,8 @@ bool VykDbManager::Open() {
     }
     for (const engine::SqlResult& made :
          {db->CreateTable<VykDbMan>(), db->CreateTable<VykDbCharInfo>(), db->CreateTable<VykDbLoadout>(),
-          db->CreateTable<VykDbItemInfo>(), db->CreateTable<VykDbItemState>(), db->CreateTable<VykDbTeamState>()})
+          db->CreateTable<VykDbItemInfo>(), db->CreateTable<VykDbItemState>(),
+          db->CreateTable<VykDbTeamState>()})
         if (!made.ok) {
             error = "the database " + databaseName + " has no sound tables: " + made.message;
             engine::Log::Warning(error);
