@@ -16,6 +16,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
+#include "grid/editor/LevelEditorScene.h"
 #include "menus/desktop/PCMainMenuScene.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "menus/touch/RurozMenuScene.h"
@@ -24,6 +25,7 @@
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "mission/BattleScene.h"
+#include "mission/CustomLevelOption.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
@@ -65,7 +67,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), SceneOption::Usage());
         return 2;
     }
-    if (!BattleScene::ExtractOptions(args, battle, error)) {
+    if (!CustomLevelOption::Extract(args, battle, error) || !LevelEditorScene::ExtractOption(args, error) ||
+        !BattleScene::ExtractOptions(args, battle, error)) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
         return 2;
     }
@@ -82,12 +85,14 @@ int main(int argc, char** argv) {
     if (options.showHelp) {
         std::fputs(engine::PlayerOptions::Usage(), stdout);
         std::fputs(kBattleUsage, stdout);
+        std::fputs(CustomLevelOption::Usage(), stdout);
         std::fputs(FrontEnd::Usage(), stdout);
         std::fputs(SceneOption::Usage(), stdout);
         return 0;
     }
     // Orders without a level are kept for the battles the menus launch.
-    if ((!battle.level.empty() || !battle.ordersPath.empty()) && !BattleScene::Open(battle, error)) {
+    const bool battleNamed = !battle.level.empty() || !battle.customLevel.empty();
+    if ((battleNamed || !battle.ordersPath.empty()) && !BattleScene::Open(battle, error)) {
         std::fprintf(stderr, "stackup: %s\n", error.c_str());
         return 2;
     }
@@ -115,13 +120,15 @@ int main(int argc, char** argv) {
     RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
     PCMainMenuScene::Register();    // the desktop front-end "PCMainMenu" (--front-end desktop)
     LegacyMenuScene::Register();    // the legacy touch menu "MainMenuVorn" and its splash
+    LevelEditorScene::Register();   // the level editor "LevelEditor" (--editor)
     DevScenes::Register();          // the test and demo scenes of --scene
     if (scene.given && scene.scene.empty()) {
         std::fputs(SceneOption::ListText().c_str(), stdout);
         return 0;
     }
-    if (scene.given && !battle.level.empty()) {
-        std::fprintf(stderr, "stackup: --scene and --level both name the first scene; give one\n");
+    if (scene.given && (battleNamed || LevelEditorScene::Requested())) {
+        std::fprintf(stderr, "stackup: --scene, --level, --custom-level and --editor each name the first "
+                             "scene; give one\n");
         return 2;
     }
     if (scene.given && !SceneOption::Apply(scene, error)) {
@@ -150,8 +157,9 @@ int main(int argc, char** argv) {
         return nullptr;
 #endif
     };
-    const std::string first = scene.given             ? scene.scene
-                              : battle.level.empty() ? ShellScenes::kStartUp
-                                                     : BattleScene::kSceneName;
+    const std::string first = scene.given                   ? scene.scene
+                              : LevelEditorScene::Requested() ? LevelEditorScene::kSceneName
+                              : battleNamed                   ? BattleScene::kSceneName
+                                                              : ShellScenes::kStartUp;
     return engine::Player::Run(options, makeBackend, first);
 }
