@@ -1,11 +1,13 @@
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 
 #include "combat/PlayerCharacter.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/PlayerValues.h"
@@ -141,4 +143,32 @@ void PCMenuSoldierMeshes::hideDude(int i) {
 
 void PCMenuSoldierMeshes::hideDudes() {
     for (int i = 0; i < 4; ++i) hideDude(i);
+}
+
+namespace {
+engine::Animator* AnimatorOf(PlayerCharacter* model) {
+    return model ? dynamic_cast<engine::Animator*>(model->bodyAnimator.get()) : nullptr;
+}
+const char* const kCheckouts[] = {"CheckedOutRifle", "CheckedOutShotgun", "CheckedOutGear"};
+}  // namespace
+
+void PCMenuSoldierMeshes::Checkout(int checkoutType, int index) {
+    engine::Log::Info("!!! " + std::to_string(checkoutType) + " " + std::to_string(index));
+    if (checkoutType < 1 || checkoutType > 3 || index < 0 || index > 3) return;
+    if (engine::Animator* animator = AnimatorOf(GetSoldier(index + 1)))
+        animator->SetBool(kCheckouts[checkoutType - 1], true);
+    checkoutCountdowns[size_t(index)] = checkoutType == 1 ? 2.25f : 3.f;
+}
+
+void PCMenuSoldierMeshes::Update() {
+    for (int i = 0; i < 4; ++i) {
+        PlayerCharacter* model = GetSoldier(i + 1);
+        float& left = checkoutCountdowns[size_t(i)];
+        if (!model || left == -666) continue;
+        left -= engine::Time::deltaTime();
+        if (left > 0) continue;
+        if (engine::Animator* animator = AnimatorOf(model))
+            for (const char* flag : kCheckouts) animator->SetBool(flag, false);
+        left = -666;
+    }
 }

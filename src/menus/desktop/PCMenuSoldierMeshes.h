@@ -20,6 +20,8 @@ public:
     static PCMenuSoldierMeshes* Instance();
 
     int currSquad = -2;
+    // Seconds left of each model's check-out; -666 for none.
+    std::array<float, 4> checkoutCountdowns{-666, -666, -666, -666};
     bool hasChangedSquad = false;
 
     // Rebuilds the four models, always. In creation mode `squad` is the squad type and the models stay
@@ -32,6 +34,8 @@ public:
                  const std::string& helmetToLoad, const std::string& facegearToLoad);
     void RefreshGun(int i, const std::string& previewGun);
     void SetSkinColor(int model, int portrait);
+    // Plays the check-out of kind 1 (rifle, 2.25 s), 2 (shotgun, 3 s) or 3 (gear, 3 s) on model 0..3.
+    void Checkout(int checkoutType, int index);
     void lineup4Guys(float yPos);
     void positionGuyForNaming(int index);
     void parentGuysToTransform(engine::Object* parent);
@@ -48,6 +52,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     RurozSoldierMeshes* models() const;
