@@ -66,6 +66,12 @@ void PCColorPicker::OnDestroy() {
 }
 
 void PCColorPicker::Start() {
+    EnsureLoaded();
+    // It starts closed.
+    if (!isActive) gameObject()->SetActive(false);
+}
+
+void PCColorPicker::EnsureLoaded() {
     if (built_) return;
     built_ = true;
     movedHueSlider = false;
@@ -79,8 +85,6 @@ void PCColorPicker::Start() {
     UpdateSwatchColors();
     selectedSwatch = defaultSwatch;
     if (defaultSwatch) defaultSwatch->showSelected();
-    // It starts closed.
-    if (!isActive) gameObject()->SetActive(false);
 }
 
 void PCColorPicker::OnEnable() {
@@ -151,6 +155,7 @@ void PCColorPicker::Initialize(EquipmentPiece* piece, Color _initialColor) {
 }
 
 void PCColorPicker::Initialize(EquipmentPiece* piece, int c) {
+    EnsureLoaded();
     isActive = true;
     gameObject()->SetActive(true);
     editingPiece = piece;

@@ -62,6 +62,8 @@ protected:
 
 private:
     void SetValues(engine::Color hsb);
+    // The creation steps, once: the default colours, the stored swatches, the default swatch selected.
+    void EnsureLoaded();
     bool built_ = false;
 };
 

@@ -50,7 +50,9 @@ engine::Label* Caption(engine::Button* b) {
 
 // A label that switches category when clicked.
 engine::Label* CategoryLabel(Object* row, Object* page, const std::string& text, const std::string& op, float x) {
-    engine::Label* l = Text(row, op + "Label", text, 15, {x, 0, 0}, engine::Color(0.75f, 0.75f, 0.75f, 1));
+    // Named after its list: "displayGrips" has the label "GripsLabel".
+    engine::Label* l =
+        Text(row, op.substr(7) + "Label", text, 15, {x, 0, 0}, engine::Color(0.75f, 0.75f, 0.75f, 1));
     l->receivesInput = true;
     l->gameObject()->AddComponent<engine::Button>()->stateColors = false;
     auto* g = l->gameObject()->AddComponent<PCGenericButton>();
