@@ -30,8 +30,6 @@ public:
     // The preview's exit button: the page leaves the preview.
     void ExitPressed();
     static void Register();
-    // The mount's place in camera units (x, y, depth).
-    engine::Vector3 MountPosition() const { return mount_; }
 
 protected:
     void Awake() override;
@@ -40,5 +38,6 @@ protected:
 
 private:
     void PlaceMount();
+    // The mount's place in camera units (x, y, depth).
     engine::Vector3 mount_{0, 0, 6};
 };

@@ -64,7 +64,10 @@ engine::Label* CategoryLabel(Object* row, Object* page, const std::string& text,
 constexpr float kPanelX = 290;  // the item panel's column
 
 void BuildItemPanel(Object* o, PCMarketplacePage* page) {
-    page->statsBackground = Plate(o, "StatsBackground", 250, 440, kPlate, {kPanelX, 10, 0}, -2);
+    // A black plate: the page makes it opaque for an entry's rows and half clear for none.
+    engine::Sprite* background = Plate(o, "StatsBackground", 250, 440, engine::Color::white(), {kPanelX, 10, 0}, -2);
+    background->spriteName = "Black";
+    page->statsBackground = background;
     Object* nothing = ShellSceneKit::AddChild(o, "NothingSelectedGroup", {kPanelX, 120, 0});
     Text(nothing, "NothingSelectedText", "SELECT AN ITEM", 20, {});
     page->nothingSelectedGroup = nothing;
