@@ -322,6 +322,18 @@ TEST_F(DesktopMarketTest, ThePreviewRecoloursAPartAndTheGunIsRenamedAndBothAreKe
     EXPECT_FALSE(PCColorPicker::isActive);
     EXPECT_EQ(gun->suppColor, 0xFF0000);
 
+    // Escape leaves the preview, asks nothing, and the soldier has his gun back in hand.
+    page->PreviewPressed();
+    PCGunCamera* camera = PCGunCamera::instance();
+    ASSERT_TRUE(camera->active);
+    Gun* held = PCMenuSoldierMeshes::Instance()->GetSoldier(1)->myGun.get();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->gameObject()->parent(), camera->gunPivot.get());
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(camera->active);
+    EXPECT_FALSE(Shown("PopupBody")) << "no quit question";
+    EXPECT_NE(held->gameObject()->parent(), camera->gunPivot.get());
+
     ASSERT_TRUE(Press("GunNameField"));
     Type("Old Faithful");
     EXPECT_EQ(gun->customName, "Old Faithful");

@@ -22,6 +22,11 @@ void PCGunCamera::Register() {
     engine::Messages::Register<PCGunCamera>("ExitPreview", &PCGunCamera::ExitPressed);
 }
 
+bool PCGunCamera::OwnsEscape() {
+    const PCGunCamera* camera = instance();
+    return camera && (camera->active || camera->escapeFrame_ == (long long)engine::Time::frameCount());
+}
+
 void PCGunCamera::ExitPressed() {
     if (PCMarketplacePage* p = page.get()) p->ExitPreviewPressed();
 }
@@ -78,7 +83,8 @@ void PCGunCamera::Deactivate() {
 
 void PCGunCamera::Update() {
     if (!active) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        escapeFrame_ = (long long)engine::Time::frameCount();
         if (PCMarketplacePage* p = page.get()) p->ExitPreviewPressed();
         return;
     }

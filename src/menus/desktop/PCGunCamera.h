@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Object;
@@ -29,6 +30,8 @@ public:
     void Deactivate();
     // The preview's exit button: the page leaves the preview.
     void ExitPressed();
+    // Whether Escape is the preview's this frame (open, or left with it): the side menu then asks nothing.
+    static bool OwnsEscape();
     static void Register();
 
 protected:
@@ -40,4 +43,5 @@ private:
     void PlaceMount();
     // The mount's place in camera units (x, y, depth).
     engine::Vector3 mount_{0, 0, 6};
+    long long escapeFrame_ = -1;
 };

@@ -23,6 +23,7 @@
 #include "menus/desktop/PCGoToLoadout.h"
 #include "menus/desktop/PCGoToStats.h"
 #include "menus/desktop/PCGunCamera.h"
+#include "menus/desktop/PCHoverButton.h"
 #include "menus/desktop/PCMarketplaceItemCard.h"
 #include "menus/desktop/PCMarketplacePage.h"
 #include "menus/desktop/PCSwatchesPanel.h"
@@ -92,6 +93,7 @@ void PCMainMenuScene::Register() {
     PCColorPicker::Register();
     PCGunCamera::Register();
     PCGoToLoadout::Register();
+    PCHoverButton::Register();
     engine::Messages::Register<PCSquadSelect>("activateCurrentSquad", &PCSquadSelect::activateCurrentSquad);
 }
 

@@ -16,6 +16,7 @@
 #include "menus/desktop/PCCycleSquadMember.h"
 #include "menus/desktop/PCGenericButton.h"
 #include "menus/desktop/PCGunCamera.h"
+#include "menus/desktop/PCHoverButton.h"
 #include "menus/desktop/PCMainMenuScene.h"
 #include "menus/desktop/PCMarketplacePage.h"
 #include "menus/desktop/PCMenuStatDisplay.h"
@@ -128,9 +129,12 @@ void BuildItemPanel(Object* o, PCMarketplacePage* page) {
 }
 
 void BuildTabs(Object* o, PCMarketplacePage* page) {
-    Send(Button(o, "WeaponsTabButton", "WEAPONS", {-330, 275, 0}, 150, 40, 18), o, "showWeaponsTab");
-    Send(Button(o, "GearTabButton", "GEAR", {-170, 275, 0}, 150, 40, 18), o, "showGearTab");
-    Send(Button(o, "ConsumablesTabButton", "CONSUMABLES", {-10, 275, 0}, 150, 40, 18), o, "showConsumablesTab");
+    for (auto [name, caption, x, op] : {std::tuple{"WeaponsTabButton", "WEAPONS", -330.f, "showWeaponsTab"},
+                                        std::tuple{"GearTabButton", "GEAR", -170.f, "showGearTab"},
+                                        std::tuple{"ConsumablesTabButton", "CONSUMABLES", -10.f, "showConsumablesTab"}})
+        Send(Button(o, name, caption, {x, 275, 0}, 150, 40, 18), o, op)
+            ->gameObject()
+            ->AddComponent<PCHoverButton>();
     engine::Button* back = Button(o, "MarketBackButton", "BACK", {-330, -320, 0}, 150, 40, 18);
     Send(back, o, "backToTab");
     page->backButton = back->gameObject();

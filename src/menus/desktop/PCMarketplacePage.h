@@ -191,4 +191,6 @@ private:
     void ShowTab(MarketplaceTab tab);
     void Equip(PCMarketplaceItemCard& card);
     void UpdateSoldierView(float dt);
+    // The soldier's own gun is in the preview (its parent before, tempGunParent, may be none).
+    bool heldGunInPreview_ = false;
 };

@@ -271,6 +271,7 @@ void PCMarketplacePage::PreviewPressed(bool isColorPicker) {
             return;
         }
         tempGunParent = held->gameObject()->parent();
+        heldGunInPreview_ = true;
         camera->Activate(held->gameObject(), true);
         if (!isColorPicker)
             if (RurozGunSaveInfo* g = SoldiersGun(); g && previewItemName)
@@ -342,7 +343,8 @@ void PCMarketplacePage::ExitPreviewPressed() {
     if (PCGunCamera* camera = PCGunCamera::instance()) camera->Deactivate();
     transform().setLocalPosition({512, initialYPosition, 0});
     if (PCSmokeWorld* smoke = PCSmokeWorld::instance()) smoke->smokePosition = PCSmokeWorld::SmokePosition::MainPos;
-    if (Object* parent = tempGunParent.get()) {
+    if (heldGunInPreview_) {
+        Object* parent = tempGunParent.get();
         PlayerCharacter* model = ModelOf(currentSoldier);
         if (Gun* held = model ? model->myGun.get() : nullptr) {
             Object* o = held->gameObject();
@@ -354,6 +356,7 @@ void PCMarketplacePage::ExitPreviewPressed() {
         }
     }
     tempGunParent = {};
+    heldGunInPreview_ = false;
     if (isMarketplace) {
         if (PCMenuListManager* list = PCMenuListManager::instance()) list->sideMenuHidden = false;
         engine::AudioController::Play("UI_Swoosh");

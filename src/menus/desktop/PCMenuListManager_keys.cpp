@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/desktop/PCGunCamera.h"
 #include "menus/desktop/PCMenuListManager.h"
 #include "menus/desktop/PCPopupWindow.h"
 
@@ -33,7 +34,7 @@ void PCMenuListManager::SlideSideMenu() {
 }
 
 void PCMenuListManager::HandleKeys() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !PCGunCamera::OwnsEscape()) {
         if (!quitPopupUp) {
             quitPopupUp = true;
             engine::Ref<PCMenuListManager> self(this);
