@@ -215,6 +215,10 @@ TEST_F(DesktopMarketTest, ListsSortByStarsThenPriceAndLockedCardsTakeNoClick) {
     EXPECT_FALSE(locked->GetComponent<engine::Button>()->isEnabled());
     EXPECT_GT(page->cardList.size(), 12u);
     EXPECT_TRUE(page->viewingScrolly->gameObject()->activeSelf()) << "more than 12 cards scroll";
+    ASSERT_TRUE(Press("GearTabButton"));
+    ASSERT_TRUE(Press("ClothesButton"));
+    EXPECT_FALSE(page->cardList.empty());
+    EXPECT_EQ(Card(page, "None"), nullptr) << "wearing nothing is not for sale";
 }
 
 TEST_F(DesktopMarketTest, TheLoadoutEquipsIntoTheRecordsAndKeepsThemAfterARestart) {

@@ -87,6 +87,16 @@ const PCMarketplacePage::CategoryRow& Row(Cat c) {
     return kRows[0];
 }
 
+// The entries of a catalogue category the marketplace offers: every one but those hidden from it (the
+// "None" entries that stand for wearing nothing).
+std::vector<RurozListDataItem*> OnSale(const std::vector<RurozListDataItem*>* all) {
+    std::vector<RurozListDataItem*> out;
+    if (!all) return out;
+    for (RurozListDataItem* item : *all)
+        if (!item->hiddenFromMarketplace) out.push_back(item);
+    return out;
+}
+
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return s;
@@ -286,8 +296,7 @@ void PCMarketplacePage::ShowCategory(const CategoryRow& row, bool isRefresh) {
         dataList = GetOwnedGuns(gunIds);
     } else if (marketplace) {
         // A copy of the catalogue's list: sorting and the None card never change the catalogue.
-        std::vector<RurozListDataItem*>* all = hub->GetCategory(row.catalogue);
-        dataList = all ? *all : std::vector<RurozListDataItem*>{};
+        dataList = OnSale(hub->GetCategory(row.catalogue));
     } else {
         dataList = GetOwnedItemsInCategory(row.catalogue);
     }
@@ -372,8 +381,8 @@ void PCMarketplacePage::displayGlobalConsumables(bool isRefresh) {
     dataList.clear();
     if (isSellback) {
         dataList = GetOwnedItemsInCategory("Consumables");
-    } else if (std::vector<RurozListDataItem*>* all = RurozData::Instance()->GetCategory("Consumables")) {
-        for (RurozListDataItem* item : *all)
+    } else {
+        for (RurozListDataItem* item : OnSale(RurozData::Instance()->GetCategory("Consumables")))
             if (item->globalConsumable) dataList.push_back(item);
     }
     if (isRefresh && dataList.empty()) {
