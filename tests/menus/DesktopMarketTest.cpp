@@ -418,3 +418,23 @@ TEST_F(DesktopMarketTest, HostileStoredValuesLoadWithoutAFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesktopMarketTest, TheModelsAreCopiesOfTheirSquadTypesTemplateWithTheirPatches) {
+    OpenDesktop();
+    CreateFromSideMenu(8);
+    RurozData::Instance()->GetSquaddie(8, 1)->patchID = 2;
+    RurozData::Instance()->GetSquaddie(8, 2)->patchID = 14;  // known to other menus only
+    PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance();
+    meshes->ChangeSquad(8, false);
+    PlayerCharacter* first = meshes->GetSoldier(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isNightvane) << "the crossover squad's template";
+    EXPECT_TRUE(first->myPatch) << "a class patch on its mount";
+    EXPECT_FALSE(meshes->GetSoldier(2)->myPatch);
+    meshes->ChangeSquad(3, true);
+    EXPECT_FALSE(meshes->GetSoldier(1)->isNightvane);
+}
+
+}  // namespace

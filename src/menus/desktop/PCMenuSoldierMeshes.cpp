@@ -1,5 +1,7 @@
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -30,7 +32,9 @@ PCMenuSoldierMeshes* PCMenuSoldierMeshes::Instance() {
 
 void PCMenuSoldierMeshes::Awake() {
     Holder() = this;
-    if (!gameObject()->GetComponent<RurozSoldierMeshes>()) gameObject()->AddComponent<RurozSoldierMeshes>();
+    // The shared models with their eight squad-type templates and the patch models.
+    models_ = gameObject()->GetComponentInChildren<RurozSoldierMeshes>(true);
+    if (!models_) models_ = RurozSoldierMeshes::Create(gameObject());
 }
 
 void PCMenuSoldierMeshes::OnDestroy() {
@@ -45,7 +49,7 @@ void PCMenuSoldierMeshes::OnEnable() {
 }
 
 RurozSoldierMeshes* PCMenuSoldierMeshes::models() const {
-    return gameObject()->GetComponent<RurozSoldierMeshes>();
+    return models_.get();
 }
 
 PlayerCharacter* PCMenuSoldierMeshes::GetSoldier(int index) const {
@@ -68,6 +72,7 @@ void PCMenuSoldierMeshes::ChangeSquad(int squad, bool creationMode) {
     RurozSoldierMeshes* m = models();
     if (!m) return;
     m->ChangeSquad(squad, creationMode, true);
+    if (!creationMode) DropUnknownPatches(squad);
     for (int i = 0; i < 4; ++i) {
         PlayerCharacter* model = GetSoldier(i + 1);
         if (!model) continue;
@@ -80,6 +85,20 @@ void PCMenuSoldierMeshes::ChangeSquad(int squad, bool creationMode) {
 
 void PCMenuSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
     if (RurozSoldierMeshes* m = models()) m->RefreshGuns(squad, updateAttachments);
+    DropUnknownPatches(squad);
+}
+
+void PCMenuSoldierMeshes::DropUnknownPatches(int squad) {
+    for (int k = 1; k <= 4; ++k) {
+        PlayerCharacter* model = GetSoldier(k);
+        const RurozSaveDataSquaddie* s = RurozData::Instance()->GetSquaddie(squad, k);
+        if (!model || !s) continue;
+        for (auto [id, worn] : {std::pair{s->patchID, &model->myPatch}, std::pair{s->patchID2, &model->myPatch2}})
+            if ((id < 0 || id > kLastPatch) && *worn) {
+                engine::Object::Destroy(worn->get());
+                *worn = {};
+            }
+    }
 }
 
 void PCMenuSoldierMeshes::RefreshGear(int squad) {

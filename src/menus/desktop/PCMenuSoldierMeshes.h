@@ -13,8 +13,9 @@ class RurozSoldierMeshes;
 
 // The one holder of the desktop pages' four soldier models, which every page borrows: built for a squad
 // and dressed from its records (patches, the saved gun, clothing, face and skin), placed by the page that
-// shows them. Building and dressing are the menus' shared soldier models (RurozSoldierMeshes on the same
-// object); this holder always builds anew and places, shows and hides the models for the pages.
+// shows them. Building and dressing are the menus' shared soldier models (RurozSoldierMeshes, with the eight
+// squad types' templates and the patch models, under this object); this holder always builds anew and
+// places, shows and hides the models for the pages.
 class PCMenuSoldierMeshes : public engine::Component {
 public:
     static PCMenuSoldierMeshes* Instance();
@@ -56,5 +57,9 @@ protected:
 
 private:
     RurozSoldierMeshes* models() const;
+    // The desktop knows patches 0..13 (the charity, class and attribute patches); others show none here.
+    static constexpr int kLastPatch = 13;
+    void DropUnknownPatches(int squad);
+    engine::Ref<RurozSoldierMeshes> models_;
     engine::Object* Model(int i) const;
 };
