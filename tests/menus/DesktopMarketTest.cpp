@@ -213,6 +213,18 @@ TEST_F(DesktopMarketTest, ListsSortByStarsThenPriceAndLockedCardsTakeNoClick) {
     EXPECT_EQ(locked->lockedStarsCountLabel->text, "5");
     EXPECT_EQ(locked->label->text, "");
     EXPECT_FALSE(locked->GetComponent<engine::Button>()->isEnabled());
+    // A gun card's close-up shows a copy, which leaving the preview destroys.
+    PCMarketplaceItemCard* m870 = Card(page, "Prefab_M870");
+    ASSERT_NE(m870, nullptr);
+    m870->OnClick();
+    ASSERT_TRUE(Press("PreviewButton"));
+    PCGunCamera* camera = PCGunCamera::instance();
+    ASSERT_TRUE(camera->active);
+    engine::Ref<engine::Object> copy = camera->myThing;
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(Press("ExitPreview"));
+    EXPECT_FALSE(copy) << "the copy is gone";
+    EXPECT_FALSE(List()->sideMenuHidden) << "the marketplace shows its side menu again";
     EXPECT_GT(page->cardList.size(), 12u);
     EXPECT_TRUE(page->viewingScrolly->gameObject()->activeSelf()) << "more than 12 cards scroll";
     ASSERT_TRUE(Press("GearTabButton"));
@@ -327,7 +339,9 @@ TEST_F(DesktopMarketTest, ThePreviewRecoloursAPartAndTheGunIsRenamedAndBothAreKe
     EXPECT_EQ(gun->suppColor, 0xFF0000);
 
     // Escape leaves the preview, asks nothing, and the soldier has his gun back in hand.
+    const engine::Vector3 place = page->transform().localPosition();
     page->PreviewPressed();
+    EXPECT_LT(page->transform().localPosition().y, -1000) << "the page waits out of view";
     PCGunCamera* camera = PCGunCamera::instance();
     ASSERT_TRUE(camera->active);
     Gun* held = PCMenuSoldierMeshes::Instance()->GetSoldier(1)->myGun.get();
@@ -337,6 +351,8 @@ TEST_F(DesktopMarketTest, ThePreviewRecoloursAPartAndTheGunIsRenamedAndBothAreKe
     EXPECT_FALSE(camera->active);
     EXPECT_FALSE(Shown("PopupBody")) << "no quit question";
     EXPECT_NE(held->gameObject()->parent(), camera->gunPivot.get());
+    EXPECT_EQ(page->transform().localPosition().x, place.x);
+    EXPECT_EQ(page->transform().localPosition().y, place.y);
 
     ASSERT_TRUE(Press("GunNameField"));
     Type("Old Faithful");

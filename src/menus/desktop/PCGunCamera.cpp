@@ -22,7 +22,7 @@ void PCGunCamera::Register() {
     engine::Messages::Register<PCGunCamera>("ExitPreview", &PCGunCamera::ExitPressed);
 }
 
-bool PCGunCamera::OwnsEscape() {
+bool PCGunCamera::OwnsKeys() {
     const PCGunCamera* camera = instance();
     return camera && (camera->active || camera->escapeFrame_ == (long long)engine::Time::frameCount());
 }

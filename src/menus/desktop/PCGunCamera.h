@@ -30,8 +30,9 @@ public:
     void Deactivate();
     // The preview's exit button: the page leaves the preview.
     void ExitPressed();
-    // Whether Escape is the preview's this frame (open, or left with it): the side menu then asks nothing.
-    static bool OwnsEscape();
+    // Whether the keyboard is the preview's this frame (open, or left with Escape): the side menu then
+    // neither moves nor asks to quit.
+    static bool OwnsKeys();
     static void Register();
 
 protected:

@@ -158,6 +158,7 @@ void PCMarketplacePage::Register() {
 void PCMarketplacePage::Awake() {
     Instance() = this;
     initialYPosition = transform().localPosition().y;
+    initialXPosition_ = transform().localPosition().x;
 }
 
 void PCMarketplacePage::OnDestroy() {

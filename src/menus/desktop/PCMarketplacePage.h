@@ -193,4 +193,5 @@ private:
     void UpdateSoldierView(float dt);
     // The soldier's own gun is in the preview (its parent before, tempGunParent, may be none).
     bool heldGunInPreview_ = false;
+    float initialXPosition_ = 0;  // the page's own place across, kept while the preview moves it away
 };

@@ -47,7 +47,8 @@ std::string Upper(std::string s) {
     return s;
 }
 
-const engine::Vector3 kPreviewPlace{512, -1550, 0};
+// Where the page waits, out of view, while the preview shows.
+constexpr float kPreviewY = -1550;
 
 // The held gun's piece an equipment type recolours, and the record's id of that part (none for the gun).
 GunAttachment* PieceOf(Gun& gun, Type type) {
@@ -257,7 +258,7 @@ void PCMarketplacePage::PreviewPressed(bool isColorPicker) {
     if (!camera) return;
     if (PCMenuManager* pages = PCMenuManager::instance()) pages->toggleFunLines(false);
     auto leave = [this, camera] {
-        transform().setLocalPosition(kPreviewPlace);
+        transform().setLocalPosition({initialXPosition_, kPreviewY, 0});
         if (PCMenuListManager* list = PCMenuListManager::instance()) list->sideMenuHidden = true;
         engine::AudioController::Play("UI_Swoosh");
         camera->page = this;
@@ -341,7 +342,7 @@ void PCMarketplacePage::ExitPreviewPressed() {
     }
     if (PCMenuManager* pages = PCMenuManager::instance()) pages->toggleFunLines(true);
     if (PCGunCamera* camera = PCGunCamera::instance()) camera->Deactivate();
-    transform().setLocalPosition({512, initialYPosition, 0});
+    transform().setLocalPosition({initialXPosition_, initialYPosition, 0});
     if (PCSmokeWorld* smoke = PCSmokeWorld::instance()) smoke->smokePosition = PCSmokeWorld::SmokePosition::MainPos;
     if (heldGunInPreview_) {
         Object* parent = tempGunParent.get();

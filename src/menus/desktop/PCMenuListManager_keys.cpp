@@ -14,7 +14,7 @@ using Node = PCMenuListManager::MenuNode;
 
 void PCMenuListManager::Update() {
     SlideSideMenu();
-    if (!sideMenuBlocked && keyboardControlsAvailable) HandleKeys();
+    if (!sideMenuBlocked && keyboardControlsAvailable && !PCGunCamera::OwnsKeys()) HandleKeys();
 }
 
 void PCMenuListManager::SlideSideMenu() {
@@ -34,7 +34,7 @@ void PCMenuListManager::SlideSideMenu() {
 }
 
 void PCMenuListManager::HandleKeys() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !PCGunCamera::OwnsEscape()) {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
         if (!quitPopupUp) {
             quitPopupUp = true;
             engine::Ref<PCMenuListManager> self(this);
