@@ -17,6 +17,8 @@
 #include "menus/desktop/PCMarketplaceItemCard.h"
 #include "menus/desktop/PCMarketplacePage.h"
 #include "menus/desktop/PCMenuSoldierMeshes.h"
+#include "menus/desktop/PCMenuStatDisplay.h"
+#include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCSwatchesPanel.h"
 #include "combat/PlayerCharacter.h"
@@ -242,6 +244,12 @@ TEST_F(DesktopMarketTest, TheLoadoutEquipsIntoTheRecordsAndKeepsThemAfterARestar
         for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
         return s;
     }());
+    // His gun's five rows; the rate of fire's tooltip names it in full.
+    ASSERT_GE(page->marketplaceStats.size(), 6u);
+    EXPECT_FALSE(page->marketplaceStats[5]->gameObject()->activeSelf());
+    EXPECT_EQ(page->marketplaceStats[3]->nameLabel->text, "ROF");
+    EXPECT_EQ(page->marketplaceStats[3]->tooltipObj->headerText, "Rate Of Fire");
+    EXPECT_NE(page->marketplaceStats[4]->valueLabel->text.find('m'), std::string::npos) << "range in metres";
     RurozGunSaveInfo* held = SoldiersGun(2);
     ASSERT_NE(held, nullptr);
     const int heldNumber = held->gunIndex;

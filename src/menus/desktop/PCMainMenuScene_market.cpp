@@ -98,11 +98,10 @@ void BuildItemPanel(Object* o, PCMarketplacePage* page) {
             (void)bar;
             *field = holder;
         }
-        auto* tip = row->AddComponent<PCTooltipObject>();
-        display->tooltipObj = tip;
+        // The row's tooltip explains the rating under the pointer.
         engine::Sprite* hit = Plate(row, "StatHit", 230, 40, engine::Color(0, 0, 0, 0), {}, 0);
         hit->receivesInput = true;
-        hit->gameObject()->AddComponent<PCTooltipObject>();
+        display->tooltipObj = hit->gameObject()->AddComponent<PCTooltipObject>();
         page->marketplaceStats.emplace_back(display);
     }
     Object* owned = ShellSceneKit::AddChild(o, "OwnedHolder", {kPanelX, -90, 0});
