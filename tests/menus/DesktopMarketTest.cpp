@@ -462,3 +462,31 @@ TEST_F(DesktopMarketTest, TheModelsAreCopiesOfTheirSquadTypesTemplateWithTheirPa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesktopMarketTest, TheCloseUpZoomsAndMovesWithinItsBounds) {
+    PCMarketplacePage* page = OpenLoadout(1);
+    page->PreviewPressed();
+    PCGunCamera* camera = PCGunCamera::instance();
+    ASSERT_TRUE(camera->active);
+    engine::Object* mount = camera->gunPivot->parent();
+    auto wheel = [](float by) {
+        engine::Input::Inject({engine::InputEvent::Type::Wheel, {0, by}, 0, 0, engine::KeyCode::None});
+        RunFrames(1);
+    };
+    wheel(-100);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 75) << "far out stops at 75 degrees";
+    wheel(100);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 20) << "far in at 20";
+    const std::string selected = Selected();
+    Key(engine::KeyCode::RightArrow, 120);
+    EXPECT_FLOAT_EQ(mount->transform().localPosition().x, -4 * camera->unitScale) << "x stops at -4";
+    Key(engine::KeyCode::UpArrow, 120);
+    EXPECT_FLOAT_EQ(mount->transform().localPosition().y, 3 * camera->unitScale) << "y stops at 3";
+    EXPECT_EQ(Selected(), selected) << "the side menu keeps its entry while the close-up has the keys";
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(camera->active);
+}
+
+}  // namespace
