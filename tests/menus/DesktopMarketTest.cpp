@@ -490,3 +490,47 @@ TEST_F(DesktopMarketTest, TheCloseUpZoomsAndMovesWithinItsBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesktopMarketTest, TheSwatchRowAndThePickerFollowTheirRules) {
+    PCMarketplacePage* page = OpenLoadout(1);
+    PCSwatchesPanel* row = page->swatchesPanel.get();
+    ASSERT_NE(row, nullptr);
+    auto* tshirt = dynamic_cast<RurozListDataGear*>(Entry("GearUniforms", "uniformTshirt"));
+    ASSERT_NE(tshirt, nullptr);
+    ASSERT_EQ(tshirt->variantData.size(), 3u);
+    row->InitializeSwatches(tshirt);
+    for (int i = 0; i < PCSwatchesPanel::kSwatches; ++i) EXPECT_EQ(row->swatches[size_t(i)]->enabled(), i < 3) << i;
+    EXPECT_EQ(row->highlight->transform().localPosition().x, row->swatches[0]->transform().localPosition().x);
+    row->InitializeSwatches(dynamic_cast<RurozListDataGear*>(Entry("GearHelmets", "helmetMICH")));
+    for (auto& s : row->swatches) EXPECT_FALSE(s->enabled());
+    EXPECT_EQ(row->GetSelectedPrefab(), "helmetMICH");
+    row->InitializeSwatches(nullptr);
+    EXPECT_EQ(row->GetSelectedPrefab(), "None");
+
+    // The picker opened on black: the first hue move lifts saturation and brightness to 0.4, a later one not.
+    page->ColorPickerPressed(EquipmentPiece::EquipmentType::Gun);
+    PCColorPicker* picker = PCColorPicker::instance();
+    ASSERT_TRUE(PCColorPicker::isActive);
+    picker->Initialize(picker->editingPiece.get(), 0);
+    picker->hSlider->ScrollPoint(0.5f);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(picker->sSlider->ScrollPoint(), 0.4f);
+    EXPECT_FLOAT_EQ(picker->bSlider->ScrollPoint(), 0.4f);
+    picker->sSlider->ScrollPoint(0.05f);
+    picker->hSlider->ScrollPoint(0.7f);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(picker->sSlider->ScrollPoint(), 0.05f);
+    // The default colour clears the hue rule again.
+    picker->useDefaultColor();
+    EXPECT_FALSE(picker->movedHueSlider);
+    // Tapping a swatch only selects it; a brightness of 0 finishes as 0, the gun's own colour.
+    PCColorPickerSwatch* second = picker->swatchList[1].get();
+    second->OnClick();
+    EXPECT_EQ(picker->selectedSwatch.get(), second);
+    picker->bSlider->ScrollPoint(0);
+    EXPECT_EQ(picker->Finish(), 0);
+}
+
+}  // namespace
