@@ -6,7 +6,9 @@
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquad.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/ObjectDocument.h"
@@ -141,6 +143,11 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
     EXPECT_GT(Drawn(market, "ItemSilverLabel"), 0.05f) << "its price shows";
 
     // The loadout of the squad's first soldier: his model, his gun's slots and name.
+    // His gun with a grip and a red dot fitted.
+    RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(RurozData::Instance()->GetSquaddie(1, 1)->gunId);
+    ASSERT_NE(gun, nullptr);
+    gun->gripId = "gripVertical";
+    gun->sightsId = "opticRedDot";
     ASSERT_NO_FATAL_FAILURE(Press("SQUADS"));
     ASSERT_NO_FATAL_FAILURE(Press("SoldierLoadout1"));
     ASSERT_EQ(ActivePage(), "LoadoutMenu");
@@ -152,6 +159,11 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
     EXPECT_GT(Drawn(loadout, "LoadoutManLabel"), 0.05f) << "his name shows";
     EXPECT_GT(Drawn(loadout, "GunNameField"), 0.05f) << "his gun's name shows";
     EXPECT_GT(Drawn(loadout, "OpticsSlot"), 0.05f) << "the gun's slots show";
+    for (const char* piece : {"GunParentView", "GripParentView", "OpticsParentView"}) {
+        auto* view = dynamic_cast<RurozPreviewPainter*>(UiDriver::FindWidget(piece));
+        ASSERT_NE(view, nullptr) << piece;
+        EXPECT_GT(view->triangleCount(), 4u) << piece << " shows its piece";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "campaign/RurozListDataItem.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoverScale.h"
 #include "engine/ui/Label.h"
@@ -402,14 +403,34 @@ void PCMainMenuScene::BuildGunPreview(Object* ui, const std::vector<PCMenu*>& it
     Send(Button(pickerObject, "UseDefaultColor", "DEFAULT COLOUR", {0, -260, 0}, 240, 40, 18), pickerObject,
          "useDefaultColor");
 
-    // The soldier's gun in pieces, one anchor a piece, shown on the loadout's part buttons.
+    // The soldier's gun in pieces, one anchor a piece: each part on its slot of the loadout, the gun beside
+    // its name, each drawn by a preview painter of its own.
     Object* pieces = ShellSceneKit::AddChild(ui, "CustomizeRenderCam");
     pieces->SetActive(false);
     auto* cam = pieces->AddComponent<PCCustomizeRenderCam>();
-    const char* anchors[] = {"GunParent", "GripParent", "IrParent", "LightParent", "OpticsParent", "SuppressorParent",
-                             "TriggerParent"};
-    for (int i = 0; i < PCCustomizeRenderCam::kPieces; ++i)
-        cam->parents[size_t(i)] = ShellSceneKit::AddChild(pieces, anchors[i], {float(i) * 10.f, 0, 0});
+    auto* loadout = static_cast<PCMarketplacePage*>(itemPages.back());
+    const std::pair<const char*, Object*> anchors[] = {
+        {"GunParent", loadout->nameGunButton ? loadout->nameGunButton->gameObject() : nullptr},
+        {"GripParent", loadout->cpGrips ? loadout->cpGrips->parent() : nullptr},
+        {"IrParent", loadout->cpIr ? loadout->cpIr->parent() : nullptr},
+        {"LightParent", loadout->cpLights ? loadout->cpLights->parent() : nullptr},
+        {"OpticsParent", loadout->cpOptics ? loadout->cpOptics->parent() : nullptr},
+        {"SuppressorParent", loadout->cpSupps ? loadout->cpSupps->parent() : nullptr},
+        {"TriggerParent", pieces}};
+    for (int i = 0; i < PCCustomizeRenderCam::kPieces; ++i) {
+        auto [name, slot] = anchors[i];
+        Object* holder = slot ? slot : pieces;
+        const bool gun = i == PCCustomizeRenderCam::kGun;
+        auto* painter = ShellSceneKit::AddChild(holder, std::string(name) + "View", {gun ? -105.f : 0.f, gun ? 0.f : -3.f, 0})
+                            ->AddComponent<RurozPreviewPainter>();
+        painter->depth = 5;
+        Object* anchor = ShellSceneKit::AddChild(painter->gameObject(), name);
+        // Seen from the side (the models run along z), a part about a slot wide.
+        anchor->transform().setLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+        const float scale = gun ? 85.f : 180.f;
+        anchor->transform().setLocalScale({scale, scale, scale});
+        cam->parents[size_t(i)] = anchor;
+    }
     pieces->SetActive(true);
     view->SetActive(false);
 }
