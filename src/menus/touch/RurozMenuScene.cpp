@@ -14,6 +14,7 @@
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/touch/RurozBackEvent.h"
 #include "menus/touch/RurozColorIfPanel.h"
 #include "menus/touch/RurozHeaderBar.h"
@@ -65,6 +66,7 @@ void RurozMenuScene::AddExtension(Extension extension) {
 }
 
 void RurozMenuScene::Register() {
+    MenuLinksInstall::Install();
     engine::SceneManager::Register(kSceneName, Build);
 }
 
