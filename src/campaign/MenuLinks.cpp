@@ -11,6 +11,8 @@ std::function<void(int)> MenuLinks::startSquadCreation;
 std::function<void(const engine::Ref<RurozItemListTab>&, RurozListData&)> MenuLinks::fillTab;
 std::function<bool()> MenuLinks::debugMans;
 std::function<void(bool)> MenuLinks::setDebugMans;
+std::function<void(int32_t)> MenuLinks::setDebugStats;
+std::function<int32_t()> MenuLinks::fuel;
 
 void MenuLinks::HeaderBarChanged() {
     if (headerBarChanged) headerBarChanged();
@@ -48,6 +50,14 @@ void MenuLinks::SetDebugMans(bool on) {
     if (setDebugMans) setDebugMans(on);
 }
 
+void MenuLinks::SetDebugStats(int32_t stats) {
+    if (setDebugStats) setDebugStats(stats);
+}
+
+int32_t MenuLinks::Fuel() {
+    return fuel ? fuel() : 0;
+}
+
 void MenuLinks::ResetForTests() {
     headerBarChanged = nullptr;
     viewingSquad = nullptr;
@@ -58,6 +68,8 @@ void MenuLinks::ResetForTests() {
     fillTab = nullptr;
     debugMans = nullptr;
     setDebugMans = nullptr;
+    setDebugStats = nullptr;
+    fuel = nullptr;
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     // The legacy menu's choice of the second faction's soldiers (MainMenu_Controller::currDebugMans).
     static std::function<bool()> debugMans;
     static std::function<void(bool on)> setDebugMans;
+    // The legacy menu's debug stats for those soldiers (MainMenu_Controller::currDebugStats).
+    static std::function<void(int32_t stats)> setDebugStats;
+    // The legacy menu's fuel (CampaignProgression::fuel); 0 without the menus.
+    static std::function<int32_t()> fuel;
 
     // The calls themselves; an empty function acts as its default.
     static void HeaderBarChanged();
@@ -46,6 +51,8 @@ public:
     static void FillTab(const engine::Ref<RurozItemListTab>& tab, RurozListData& category);
     static bool DebugMans();
     static void SetDebugMans(bool on);
+    static void SetDebugStats(int32_t stats);
+    static int32_t Fuel();
 
     // Every function back to its default.
     static void ResetForTests();

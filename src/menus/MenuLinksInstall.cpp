@@ -4,6 +4,7 @@
 #include "campaign/RurozListDataItem.h"
 #include "combat/RecordLinks.h"
 #include "menus/desktop/PCSquadPage.h"
+#include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozItemListTab.h"
@@ -60,6 +61,8 @@ void Install() {
     };
     MenuLinks::debugMans = [] { return MainMenu_Controller::currDebugMans; };
     MenuLinks::setDebugMans = [](bool on) { MainMenu_Controller::currDebugMans = on; };
+    MenuLinks::setDebugStats = [](int32_t stats) { MainMenu_Controller::currDebugStats = stats; };
+    MenuLinks::fuel = [] { return CampaignProgression::fuel; };
     RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
 }
 
