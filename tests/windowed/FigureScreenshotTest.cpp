@@ -7,6 +7,7 @@
 #include "presentation/view/ScreenBattleView.h"
 #include "support/BuildDirs.h"
 #include "Png.h"
+#include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
@@ -45,28 +46,15 @@ std::string FirstGear(const char* category) {
     return "";
 }
 
-class FigureScreenshotTest : public EngineTest {};
+class FigureScreenshotTest : public windowed::WindowedFixture<EngineTest> {};
 
 TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     RUN_UNDER_XVFB();
     std::string why;
-    auto backend = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);
+    backend = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);  // the figures alone: no UI drawn
     ASSERT_NE(backend, nullptr) << why;
     ASSERT_TRUE(backend->PumpEvents());
-    RegisterRecords();
-    RegisterCampaign();
-    GridTypes::Register();
-    MissionTypes::Register();
-    ScreenBattleView::Register();
-    BattleScene::Register();
-    engine::Random::SeedBoth(5);
-    BattleScene::Options options;
-    options.level = "Killhouse";
-    std::string error;
-    ASSERT_TRUE(BattleScene::Open(options, error)) << error;
-    ASSERT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
-    engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
-    engine::World::RunFrame();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenStillBattle("Killhouse", 5));
     ASSERT_TRUE(GameManager::m && !GameManager::m->playerCharacters.empty());
 
     // Away from the level, so the background is the camera's clear colour.
@@ -80,15 +68,7 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     eye->transform().setPosition({500, 1, 497});
     eye->AddComponent<engine::Camera>()->depth = 100;
 
-    const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "FigureScreenshots";
-    std::filesystem::create_directories(folder);
-    auto shoot = [&](const std::string& name) {
-        engine::World::RunFrame();
-        backend->Present();
-        const std::string path = (folder / (name + ".png")).string();
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        return Png::Load(path);
-    };
+    auto shoot = [&](const std::string& name) { return KeptShot("FigureScreenshots", name); };
     const Png dressed = shoot("dressed");
     // Aiming at a foe beside the camera, then fallen.
     EnemyCharacter& foe = *GameManager::m->enemyCharacters[0];

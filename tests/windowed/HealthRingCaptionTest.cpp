@@ -31,11 +31,8 @@ TEST_F(HealthRingCaptionTest, ARingShowsItsSoldiersClassAndSurname) {
     RUN_UNDER_XVFB();
     ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     ASSERT_TRUE(backend->PumpEvents());
-    BattleScene::Options options;
-    options.level = "Killhouse";
-    ASSERT_NO_FATAL_FAILURE(windowed::OpenBattle(options, 5));
-    engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
-    for (int f = 0; f < 5; ++f) engine::World::RunFrame();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenStillBattle("Killhouse", 5));
+    for (int f = 0; f < 4; ++f) engine::World::RunFrame();
 
     PlayerCharacter& soldier = *GameManager::m->playerCharacters.at(0);
     auto* ring = dynamic_cast<HealthBlocks*>(soldier.myHealthBlocks.get());
@@ -55,15 +52,7 @@ TEST_F(HealthRingCaptionTest, ARingShowsItsSoldiersClassAndSurname) {
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->depth = 100;
 
-    const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "HudScreenshots";
-    std::filesystem::create_directories(folder);
-    auto shoot = [&](const std::string& name) {
-        engine::World::RunFrame();
-        backend->Present();
-        const std::string path = (folder / (name + ".png")).string();
-        EXPECT_TRUE(backend->SaveScreenshot(path));
-        return Png::Load(path);
-    };
+    auto shoot = [&](const std::string& name) { return KeptShot("HudScreenshots", name); };
     const Png with = shoot("ring_captions");
     engine::Object* captions = ring->className->gameObject()->parent()->parent();
     captions->SetActive(false);

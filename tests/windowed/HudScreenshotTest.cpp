@@ -80,11 +80,7 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
     RUN_UNDER_XVFB();
     ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     ASSERT_TRUE(backend->PumpEvents());
-    BattleScene::Options options;
-    options.level = "Killhouse";
-    ASSERT_NO_FATAL_FAILURE(windowed::OpenBattle(options, 5));
-    engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
-    engine::World::RunFrame();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenStillBattle("Killhouse", 5));
     engine::Object* eye = engine::Object::Create("Battle Camera");
     eye->tag = "MainCamera";
     eye->transform().setPosition({10, 20, 8});

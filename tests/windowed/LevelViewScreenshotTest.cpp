@@ -44,11 +44,7 @@ TEST_F(LevelViewScreenshotTest, KillhouseShowsItsFloorAndWallsApart) {
     RUN_UNDER_XVFB();
     ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     ASSERT_TRUE(backend->PumpEvents());
-    BattleScene::Options options;
-    options.level = "Killhouse";
-    ASSERT_NO_FATAL_FAILURE(windowed::OpenBattle(options, 5));
-    engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
-    engine::World::RunFrame();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenStillBattle("Killhouse", 5));
     ASSERT_TRUE(engine::Object::Find(LevelView::kObjectName)) << "the battle's set-up builds the level view";
 
     // The battle camera, high over the yard, looking down across the level.

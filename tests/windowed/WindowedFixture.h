@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "engine/core/DrawnFrames.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
@@ -25,9 +27,11 @@
 #include "engine/ui/Widget.h"
 #include "grid/GridTypes.h"
 #include "mission/BattleScene.h"
+#include "mission/BattleScript.h"
 #include "mission/MissionTypes.h"
 #include "engine/random/Random.h"
 #include "presentation/view/ScreenBattleView.h"
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
 
@@ -132,6 +136,15 @@ inline void OpenBattle(const BattleScene::Options& options, int32_t seed) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(BattleScene::kSceneName));
 }
 
+// Opens the battle of `level` and stops its script, so the test alone moves it on; runs its first frame.
+inline void OpenStillBattle(const std::string& level, int32_t seed) {
+    BattleScene::Options options;
+    options.level = level;
+    ASSERT_NO_FATAL_FAILURE(OpenBattle(options, seed));
+    engine::Object::Find("Battle script")->GetComponent<BattleScript>()->finished = true;
+    engine::World::RunFrame();
+}
+
 // A test fixture (over `Base`, the fixture that sets up what is drawn) that holds the window backend and a
 // folder for the screenshots, and closes the window before `Base` tears the engine down.
 template <class Base>
@@ -147,6 +160,16 @@ protected:
         ASSERT_TRUE(backend->PumpEvents());
         engine::World::RunFrame();
         if (engine::DrawnFrames::Drawn(engine::Time::frameCount(), false)) backend->Present();
+    }
+    // Runs and draws a frame and saves it in the build's `folder`, kept for a look after the run.
+    Png KeptShot(const std::string& folder, const std::string& name) {
+        engine::World::RunFrame();
+        backend->Present();
+        const std::filesystem::path kept = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / folder;
+        std::filesystem::create_directories(kept);
+        const std::string path = (kept / (name + ".png")).string();
+        EXPECT_TRUE(backend->SaveScreenshot(path));
+        return Png::Load(path);
     }
     // Draws the current frame again and saves it.
     Png Shot(const std::string& name) {
