@@ -6,6 +6,7 @@
 #include "combat/CharacterInfo.h"
 #include "combat/CombatRegistration.h"
 #include "combat/TeamInfo.h"
+#include "combat/equipment/UnstoredPartSwaps.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderComponents.h"
@@ -56,6 +57,12 @@ public:
         }
         PlayerValues::CurrentlySelectedSquadIndex(1);
         SaveGame::SaveToSettingsStore();
+    }
+    // A restart, as far as the player's records go: what only this process held is gone and the store is
+    // read again.
+    static void RestartRecords() {
+        UnstoredPartSwaps::ResetForTests();
+        SaveGame::ReloadFromSettingsStore();
     }
     static bool RunUntilScene(const std::string& scene, int maxFrames) {
         for (int i = 0; i < maxFrames && engine::SceneManager::ActiveSceneName() != scene; ++i) RunFrames(1);

@@ -6,6 +6,7 @@
 
 #include "LegacyMenuFixture.h"
 #include "campaign/AfterActionReport.h"
+#include "campaign/MissionLaunch.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gun.h"
@@ -31,7 +32,6 @@
 #include "menus/desktop/legacy/MainMenu_WeaponMain.h"
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
-#include "campaign/MissionLaunch.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/LocStrings.h"
@@ -539,18 +539,73 @@ TEST_F(LegacyMenuTest, TheWeaponScreenAndThePartListEquipAPartWhoseCountsSurvive
     EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore + 1)
         << "the piece already in the slot moves no count";
 
+    // A reload in this process (a battle starts with one) keeps the piece on him, and its counts.
+    SaveGame::SaveToSettingsStore();
+    SaveGame::ReloadFromSettingsStore();
+    EXPECT_EQ(opticsOf(*PlayerValues::teams[0]->teamMembers[1]), chosen);
+    EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore + 1);
+
     // The report saves; the soldier's record keeps no gun parts, so after a restart he wears his old piece,
     // and the counts are those of what he wears.
     SaveGame::SaveToSettingsStore();
-    SaveGame::ReloadFromSettingsStore();
+    RestartRecords();
     const CharacterInfo& reread = *PlayerValues::teams[0]->teamMembers[1];
     EXPECT_EQ(opticsOf(reread), stored) << "his stored piece";
     EXPECT_NE(opticsOf(reread), chosen);
     EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore) << "the new piece is free again";
     EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore) << "the old piece counts as worn";
     SaveGame::SaveToSettingsStore();
-    SaveGame::ReloadFromSettingsStore();
+    RestartRecords();
     EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore) << "a second save after the restart keeps them";
+}
+
+// A part equipped on the part list reaches the battle deployed next: the battle reads the player's records
+// afresh, and its soldier carries the part on his gun. A restart forgets the swap.
+TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNext) {
+    engine::Random::SeedBoth(5);
+    HaveSquad();
+    BattleScene::Options orders;
+    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(Tap("Squad_Button"));
+    ASSERT_TRUE(Tap("Button2"));
+    menu->TransitionMenu(8);
+    RunFrames(60);
+    ASSERT_TRUE(Tap("Button_Grips"));
+    RunFrames(30);
+    auto* list = engine::Object::Find("UpgradeEquip")->GetComponent<MainMenu_UpgradeEquip>();
+    const std::string grip = "gripVertical";
+    size_t row = 0;
+    while (row < list->pieces.size() && list->pieces[row]->equipmentId != grip) ++row;
+    ASSERT_LT(row, list->pieces.size());
+    Inventory::Holding(grip)->owned += 1;
+    const int32_t equippedBefore = Inventory::Holding(grip)->equipped;
+    ASSERT_TRUE(Tap("Item_Button" + std::to_string(row + 1)));
+    ASSERT_TRUE(Tap("Button_Equip"));
+    ASSERT_EQ(PlayerValues::teams[0]->teamMembers[1]->loadout.gripId, grip);
+
+    ASSERT_TRUE(Tap("Mission_Button"));
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 600)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(2);
+    ASSERT_TRUE(GameManager::m);
+    ASSERT_EQ(GameManager::m->playerCharacters.size(), 4u);
+    const PlayerCharacter& soldier = *GameManager::m->playerCharacters[1];
+    EXPECT_EQ(soldier.myLoadout.gripId, grip);
+    ASSERT_TRUE(soldier.myGun);
+    ASSERT_TRUE(soldier.myGun->gripAttachment) << "the part is fitted on his gun";
+    EXPECT_EQ(soldier.myGun->gripAttachment->gameObject()->name(), grip);
+    EXPECT_EQ(Inventory::Holding(grip)->equipped, equippedBefore + 1);
+    EXPECT_FALSE(GameManager::m->playerCharacters[0]->myGun->gripAttachment)
+        << "his squad mates' guns are as they were";
+
+    SaveGame::SaveToSettingsStore();
+    RestartRecords();
+    EXPECT_EQ(PlayerValues::teams[0]->teamMembers[1]->loadout.gripId, "");
+    EXPECT_EQ(Inventory::Holding(grip)->equipped, equippedBefore);
 }
 
 // The room select, shown by its object (no button leads there): with the start values rooms 0 to 7 of

@@ -2,6 +2,7 @@
 
 #include "combat/TeamInfo.h"
 #include "combat/equipment/Inventory.h"
+#include "combat/equipment/UnstoredPartSwaps.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
@@ -200,9 +201,9 @@ void MainMenu_UpgradeEquip::setNewUpgrade(const std::string& id) {
         default:
             return;
     }
-    // The soldier's stored record keeps no gun parts, so the move lasts only for this process: the store
-    // writes the counts without it.
-    if (swapped) Inventory::RecordUnstoredMove(old, id);
+    // The soldier's stored record keeps no gun parts, so the swap lasts only for this process: it stays on
+    // him through the battle's reload, and the store writes the counts without it.
+    if (swapped) UnstoredPartSwaps::Record(*soldier, type, old, id);
 }
 
 void MainMenu_UpgradeEquip::ButtonPressed(const std::string& id) {
