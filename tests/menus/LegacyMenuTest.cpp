@@ -587,6 +587,14 @@ TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNe
     ASSERT_TRUE(Tap("Button_Equip"));
     ASSERT_EQ(PlayerValues::teams[0]->teamMembers[1]->loadout.gripId, grip);
 
+    // The squad view's models, made afresh on the next visit, hold their guns with their parts.
+    menu = OpenMenu();
+    ASSERT_TRUE(Tap("Squad_Button"));
+    auto* squad = engine::Object::Find("SquadGroup")->GetComponent<MainMenu_SquadGroup>();
+    ASSERT_TRUE(squad->squadMembers[1] && squad->squadMembers[1]->myGun);
+    ASSERT_TRUE(squad->squadMembers[1]->myGun->gripAttachment);
+    EXPECT_EQ(squad->squadMembers[1]->myGun->gripAttachment->gameObject()->name(), grip);
+
     ASSERT_TRUE(Tap("Mission_Button"));
     ASSERT_TRUE(Tap("Button_Deploy"));
     ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 600)) << engine::SceneManager::ActiveSceneName();
