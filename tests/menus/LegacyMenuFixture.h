@@ -85,6 +85,19 @@ public:
         RunFrames(2);
         return found;
     }
+    // Drags the pointer from the named widget's centre by (dx, dy) screen pixels.
+    static void Drag(const std::string& name, float dx, float dy) {
+        const std::optional<engine::Vector2> from = UiDriver::WidgetCenter(name);
+        ASSERT_TRUE(from) << name;
+        const engine::Vector2 to{from->x + dx, from->y + dy};
+        UiDriver::PointerMove(*from);
+        UiDriver::PointerDown(*from);
+        RunFrames(1);
+        UiDriver::PointerMove(to);
+        RunFrames(1);
+        UiDriver::PointerUp(to);
+        RunFrames(1);
+    }
     static bool Shown(const std::string& name) {
         engine::Object* o = engine::Object::FindIncludingInactive(name);
         return o && o->activeInHierarchy();
