@@ -49,12 +49,9 @@ void UnstoredPartSwaps::Reapply(CharacterInfo& soldier) {
         const auto& [squad, number, type] = key;
         if (squad != soldier.squadID || number != soldier.soldierID) continue;
         std::string* slot = PartSlot(soldier.loadout, type);
-        if (!slot || *slot == id) continue;
+        if (!slot) continue;
         const std::string stored = *slot;
-        if (!stored.empty()) Inventory::ChangeEquipped(stored, -1);
-        if (!id.empty()) Inventory::ChangeEquipped(id, +1);
-        *slot = id;
-        Inventory::RecordUnstoredMove(stored, id);
+        if (Loadout::SwapPart(*slot, id)) Inventory::RecordUnstoredMove(stored, id);
     }
 }
 
