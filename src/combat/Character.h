@@ -520,6 +520,10 @@ public:
     // The soldier's customised gun record `index`, menu models when `marketplace`; on a first run (no
     // records, no squad) nothing changes.
     void LoadGunFromRurozDatabase(int32_t index, bool marketplace);
+    // Fits the loadout's gun parts on the held gun, after it is loaded: the parts of a soldier's custom gun
+    // record come with the gun, and a part swapped on in this process (UnstoredPartSwaps) takes its slot.
+    // Standard parts and parts without a slot leave the gun as it is.
+    void hookUpMyGunAttachments();
 
 protected:
     void OnDestroy() override;

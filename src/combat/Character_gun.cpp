@@ -24,3 +24,7 @@ void Character::LoadGunFromRurozDatabase(int32_t index, bool marketplace) {
         GunLoading::LoadGunFromRurozDatabase(index, marketplace, this, gunHandle.get(), myGun.get());
     if (loaded) holdLoadedGun(loaded->gun, loaded->sightRange);
 }
+
+void Character::hookUpMyGunAttachments() {
+    if (myGun) myGun->EquipPresetLoadout(myLoadout);
+}

@@ -291,6 +291,7 @@ void GameManager::spawnSoldiers() {
         }
         pc->AssignInvSlot0(pc->myLoadout.invSlot0);
         pc->AssignInvSlot1(pc->myLoadout.invSlot1);
+        pc->hookUpMyGunAttachments();
         pc->loadMyGear();
         pc->Init();
         soldierNames[i] = upper(pc->myInfo->lastName);

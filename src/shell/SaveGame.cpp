@@ -1,5 +1,7 @@
 #include "shell/SaveGame.h"
 
+#include "combat/CharacterInfo.h"
+#include "combat/equipment/UnstoredPartSwaps.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "shell/LocStrings.h"
@@ -29,6 +31,9 @@ void SaveGame::ReloadFromSettingsStore() {
     PlayerValues::loadInventoryFromSaveGame();
     PlayerValues::loadTeamsFromSaveGame();
     PlayerValues::loadCharactersFromSaveGame();
+    // The parts swapped on in this process, which the stored soldiers cannot hold, stay on them.
+    for (const std::shared_ptr<CharacterInfo>& soldier : PlayerValues::characters)
+        UnstoredPartSwaps::Reapply(*soldier);
     valuesLoaded_ = true;
 }
 

@@ -21,7 +21,8 @@ public:
 
     // Once per process: loads the string tables, then ReloadFromSettingsStore.
     static void Init();
-    // Player info, equipment store, squads, soldiers, in that order.
+    // Player info, equipment store, squads, soldiers, in that order; then the parts swapped onto soldiers in
+    // this process go back on (UnstoredPartSwaps).
     static void ReloadFromSettingsStore();
     // Player info, equipment states, soldiers, squads, then a flush, logging each step. Refused (logged,
     // false) while the values have never been reloaded, so that defaults never replace stored values.

@@ -177,6 +177,17 @@ TEST_F(UiButtonTest, StateTintsMultiplyTheTargetColourAndComeBack) {
     EXPECT_EQ(sprite->color, Color(0.5f, 0.25f, 0, 1));
     button->setIsEnabled(true);
     EXPECT_EQ(sprite->color, Color(1, 0.5f, 0, 1));
+
+    // A colour the game sets while the button is tinted stays once the tint goes.
+    UiDriver::PointerMove(Screen(100, 50));
+    RunFrames(1);
+    ASSERT_EQ(button->state(), Button::State::Hover);
+    sprite->color = Color(0, 0.45f, 0.9f, 0.4f);
+    UiDriver::PointerMove(Screen(-300, 0));
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(sprite->color.g, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->color.b, 1);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.4f);
 }
 
 TEST_F(UiButtonTest, HoverScaleGrowsOverRealTimeAndReturns) {

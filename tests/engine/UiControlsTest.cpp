@@ -7,6 +7,8 @@
 
 #include "UiTestFixture.h"
 #include "engine/ui/Checkbox.h"
+#include "engine/ui/DragContents.h"
+#include "engine/ui/DraggablePanel.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Slider.h"
 #include "support/UiDriver.h"
@@ -119,6 +121,47 @@ TEST_F(UiControlsTest, ScrollBarJumpsToATrackPressAndDragsByTheThumb) {
     bar->GetComponent<Widget>()->width = 300;
     bar->setValue(0);
     EXPECT_FLOAT_EQ(thumb->transform().localPosition().x, -120);  // value 0: at the left
+}
+
+// A list of five 100 high rows, 120 apart and shown at half size, in a window 200 high: dragging a row
+// scrolls the list, no further than its last row's bottom edge at the window's bottom and its first row's top
+// at the window's top; a list that fits its window does not move.
+TEST_F(UiControlsTest, ADraggablePanelScrollsItsContentsWithinItsWindow) {
+    Object* window = Object::Create("Window", root);
+    Object* list = Object::Create("List", window);
+    list->transform().setLocalPosition({0, 75, 0});
+    list->transform().setLocalScale({0.5f, 0.5f, 1});
+    auto* panel = list->AddComponent<DraggablePanel>();
+    panel->view = {-100, -100, 100, 100};
+    for (int i = 0; i < 5; ++i)
+        AddSprite("Row" + std::to_string(i), 0, -120.0f * i, 300, 100, 0, list)
+            ->gameObject()
+            ->AddComponent<DragContents>();
+    RunFrames(1);
+    // At half size the rows span 75 + 25 = 100 down to 75 - 240 - 25 = -190: 90 below the window.
+    auto drag = [this](Vector2 from, Vector2 to) {
+        UiDriver::PointerMove(Screen(from.x, from.y));
+        UiDriver::PointerDown(Screen(from.x, from.y));
+        RunFrames(1);
+        UiDriver::PointerMove(Screen(to.x, to.y));
+        RunFrames(1);
+        UiDriver::PointerUp(Screen(to.x, to.y));
+        RunFrames(1);
+    };
+    drag({0, 75}, {30, 125});
+    EXPECT_FLOAT_EQ(panel->scrolled().y, 50);
+    EXPECT_FLOAT_EQ(panel->scrolled().x, 0) << "a vertical list moves only up and down";
+    drag({0, 65}, {0, 365});
+    EXPECT_FLOAT_EQ(panel->scrolled().y, 90) << "no further than the last row's bottom";
+    drag({0, 0}, {0, -400});
+    EXPECT_FLOAT_EQ(panel->scrolled().y, 0) << "no further than the first row's top";
+    drag({0, 75}, {0, 115});
+    panel->ResetPosition();
+    EXPECT_EQ(list->transform().localPosition(), Vector3(0, 75, 0));
+
+    for (int i = 2; i < 5; ++i) list->FindChild("Row" + std::to_string(i))->SetActive(false);
+    drag({0, 75}, {0, 175});
+    EXPECT_FLOAT_EQ(panel->scrolled().y, 0) << "the rows left fit the window";
 }
 
 TEST_F(UiControlsTest, CheckboxesToggleAndRadioGroupsKeepOneChecked) {

@@ -6,6 +6,7 @@
 #include "combat/CharacterInfo.h"
 #include "combat/CombatRegistration.h"
 #include "combat/TeamInfo.h"
+#include "combat/equipment/UnstoredPartSwaps.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderComponents.h"
@@ -57,6 +58,12 @@ public:
         PlayerValues::CurrentlySelectedSquadIndex(1);
         SaveGame::SaveToSettingsStore();
     }
+    // A restart, as far as the player's records go: what only this process held is gone and the store is
+    // read again.
+    static void RestartRecords() {
+        UnstoredPartSwaps::ResetForTests();
+        SaveGame::ReloadFromSettingsStore();
+    }
     static bool RunUntilScene(const std::string& scene, int maxFrames) {
         for (int i = 0; i < maxFrames && engine::SceneManager::ActiveSceneName() != scene; ++i) RunFrames(1);
         return engine::SceneManager::ActiveSceneName() == scene;
@@ -77,6 +84,19 @@ public:
         const bool found = UiDriver::TapWidget(name);
         RunFrames(2);
         return found;
+    }
+    // Drags the pointer from the named widget's centre by (dx, dy) screen pixels.
+    static void Drag(const std::string& name, float dx, float dy) {
+        const std::optional<engine::Vector2> from = UiDriver::WidgetCenter(name);
+        ASSERT_TRUE(from) << name;
+        const engine::Vector2 to{from->x + dx, from->y + dy};
+        UiDriver::PointerMove(*from);
+        UiDriver::PointerDown(*from);
+        RunFrames(1);
+        UiDriver::PointerMove(to);
+        RunFrames(1);
+        UiDriver::PointerUp(to);
+        RunFrames(1);
     }
     static bool Shown(const std::string& name) {
         engine::Object* o = engine::Object::FindIncludingInactive(name);

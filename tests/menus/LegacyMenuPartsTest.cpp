@@ -3,9 +3,15 @@
 #include <string>
 
 #include "engine/time/Time.h"
+#include "engine/ui/DragContents.h"
+#include "engine/ui/DraggablePanel.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/Hud_GenericCarousel.h"
+#include "menus/desktop/legacy/Hud_MainMenuButton.h"
 #include "menus/desktop/legacy/Hud_SpriteFade.h"
+#include "menus/desktop/legacy/Hud_VerticalCarousel.h"
 #include "menus/desktop/legacy/MenuBackgroundScroll.h"
 #include "menus/desktop/legacy/MenuController.h"
 #include "menus/desktop/legacy/MenuOptions.h"
@@ -136,6 +142,54 @@ TEST_F(LegacyMenuPartsTest, ALogoFadesInAndABackgroundStepsBackPastItsLimit) {
     const float dt = engine::Time::deltaTime();
     EXPECT_NEAR(back->transform().localScale().x, 4329.5f + 80 * dt - 330 * 0.77777f, 0.01f);
     EXPECT_NEAR(back->transform().localScale().y, 100 + 60 * dt - 247.5f * 0.77777f, 0.01f);
+}
+
+// A row and a column carousel with their construction values: the third item of a fresh one sits two
+// intervals on, the items scroll with the carousel's draggable panel, and after clearing the next item is
+// the first again.
+TEST_F(LegacyMenuPartsTest, CarouselsPlaceTheirItemsByIntervalAndHandThemTheirPanel) {
+    auto item = [](const std::string& name) {
+        engine::Object* o = engine::Object::Create(name);
+        o->AddComponent<engine::DragContents>();
+        return o;
+    };
+    engine::Object* rowObject = engine::Object::Create("Row");
+    auto* rowPanel = rowObject->AddComponent<engine::DraggablePanel>();
+    auto* row = rowObject->AddComponent<Hud_GenericCarousel>();
+    auto* column = engine::Object::Create("Column")->AddComponent<Hud_VerticalCarousel>();
+    for (int i = 0; i < 3; ++i) {
+        row->AddToCarousel(item("RowItem" + std::to_string(i)));
+        column->AddToCarousel(item("ColumnItem" + std::to_string(i)));
+    }
+    engine::Object* third = row->carouselObjects[2].get();
+    EXPECT_EQ(third->parent(), rowObject);
+    EXPECT_EQ(third->transform().localPosition(), engine::Vector3(240, -260, -1));
+    EXPECT_EQ(column->carouselObjects[2]->transform().localPosition(), engine::Vector3(-260, 650, -1));
+    EXPECT_EQ(third->GetComponent<engine::DragContents>()->panel.get(), rowPanel);
+    EXPECT_FALSE(column->uiDraggablePanel) << "a column without a panel hands none out";
+
+    row->ClearCarousel();
+    RunFrames(1);
+    EXPECT_FALSE(engine::Object::Find("RowItem0")) << "the carousel owns its items";
+    row->AddToCarousel(item("Again"));
+    EXPECT_EQ(row->carouselObjects.size(), 1u);
+    EXPECT_EQ(row->carouselObjects[0]->transform().localPosition().x, -360);
+}
+
+// A menu button collects its widgets when made: their alpha changes together, each keeping its colour.
+TEST_F(LegacyMenuPartsTest, AMenuButtonSetsItsWidgetsAlphaAndItsCaption) {
+    engine::Object* o = engine::Object::Create("Button");
+    auto* plate = o->AddComponent<engine::Sprite>();
+    plate->color = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    auto* caption = engine::Object::Create("Caption", o)->AddComponent<engine::Label>();
+    auto* button = o->AddComponent<Hud_MainMenuButton>();
+    button->SetLabel("no label yet");
+    button->label = caption;
+    button->SetLabel("SQUAD");
+    EXPECT_EQ(caption->text, "SQUAD");
+    button->SetAlphaOnWidgets(0.4f);
+    EXPECT_EQ(plate->color, engine::Color(0.2f, 0.4f, 0.6f, 0.4f));
+    EXPECT_FLOAT_EQ(caption->alpha(), 0.4f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "LegacyMenuFixture.h"
 #include "campaign/AfterActionReport.h"
+#include "campaign/MissionLaunch.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gun.h"
@@ -16,12 +17,15 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/DraggablePanel.h"
 #include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/Back.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/ChangeSoldierName.h"
+#include "menus/desktop/legacy/Hud_VerticalCarousel.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_GunStatsBox.h"
+#include "menus/desktop/legacy/MainMenu_ItemEquip.h"
 #include "menus/desktop/legacy/MainMenu_LoadStart.h"
 #include "menus/desktop/legacy/MainMenu_MapGroup.h"
 #include "menus/desktop/legacy/MainMenu_MarketplaceButton.h"
@@ -29,9 +33,10 @@
 #include "menus/desktop/legacy/MainMenu_TeamCreate.h"
 #include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
 #include "menus/desktop/legacy/MainMenu_WeaponMain.h"
+#include "menus/desktop/legacy/MenuInventoryItem.h"
+#include "menus/desktop/legacy/RepositionSlider.h"
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
-#include "campaign/MissionLaunch.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/LocStrings.h"
@@ -110,9 +115,17 @@ TEST_F(LegacyMenuTest, TheControllersButtonsActOnlyFromAnotherStateAndTheDebugVa
     menu->ButtonPressed("Mission_Button");
     EXPECT_EQ(menu->curMenuState, State::mission);
     EXPECT_TRUE(Map()->activated) << "the map is not closed by its own button";
+    // The side bar's button of the screen shown, which does nothing there, shows dimmed.
+    auto plateAlpha = [](const char* button) {
+        return engine::Object::Find("QuickMenu")->FindChild(button)->GetComponent<engine::Sprite>()->alpha();
+    };
+    EXPECT_FLOAT_EQ(plateAlpha("Mission_Button"), 0.4f);
+    EXPECT_FLOAT_EQ(plateAlpha("Squad_Button"), 1);
     ASSERT_TRUE(Tap("Squad_Button"));
     EXPECT_EQ(menu->curMenuState, State::squad);
     EXPECT_FALSE(Map()->activated);
+    EXPECT_FLOAT_EQ(plateAlpha("Mission_Button"), 1);
+    EXPECT_FLOAT_EQ(plateAlpha("Squad_Button"), 0.4f);
     menu->ButtonPressed("Squad_Button");
     EXPECT_EQ(menu->curMenuState, State::squad);
     ASSERT_TRUE(Tap("Mission_Button"));
@@ -502,13 +515,23 @@ TEST_F(LegacyMenuTest, TheWeaponScreenAndThePartListEquipAPartWhoseCountsSurvive
     const size_t optics = Inventory::AllEquipmentPiecesOfType(Type::SightsOptics).size();
     ASSERT_LT(triggers, optics);
     EXPECT_EQ(rowsShown(), int(triggers));
+    auto* list = engine::Object::Find("UpgradeEquip")->GetComponent<MainMenu_UpgradeEquip>();
+    ASSERT_TRUE(list->dragPanel);
+    ASSERT_NO_FATAL_FAILURE(Drag("Item_Button1", 0, 300));
+    EXPECT_EQ(list->dragPanel->scrolled().y, 0) << "a list that fits its window stays";
     ASSERT_TRUE(Tap("Button_Cancel"));
     EXPECT_EQ(menu->curMenuState, State::weaponEquip);
     RunFrames(10);
     EXPECT_EQ(weapon->curGun.get(), shown) << "the same soldier's gun is reused";
     ASSERT_NO_FATAL_FAILURE(openList("Button_Optics"));
     EXPECT_EQ(rowsShown(), int(optics)) << "the rows the shorter list switched off show again";
-    auto* list = engine::Object::Find("UpgradeEquip")->GetComponent<MainMenu_UpgradeEquip>();
+    ASSERT_NO_FATAL_FAILURE(Drag("Item_Button1", 0, 300));
+    EXPECT_GT(list->dragPanel->scrolled().y, 0) << "a longer one scrolls by its rows";
+    EXPECT_LT(list->dragPanel->scrolled().y, 100) << "as far as its last row";
+    RunFrames(2);
+    ASSERT_TRUE(Tap("Button_Cancel"));
+    ASSERT_NO_FATAL_FAILURE(openList("Button_Optics"));
+    EXPECT_EQ(list->dragPanel->scrolled().y, 0) << "a list opens at its top";
     const std::string worn = soldier.getOptics()->equipmentId;
     EXPECT_EQ(list->curSelected, worn) << "his own piece is marked";
     EXPECT_EQ(list->buttonElements[size_t(list->lastSelected)]->background->color,
@@ -539,18 +562,140 @@ TEST_F(LegacyMenuTest, TheWeaponScreenAndThePartListEquipAPartWhoseCountsSurvive
     EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore + 1)
         << "the piece already in the slot moves no count";
 
+    // A reload in this process (a battle starts with one) keeps the piece on him, and its counts.
+    SaveGame::SaveToSettingsStore();
+    SaveGame::ReloadFromSettingsStore();
+    EXPECT_EQ(opticsOf(*PlayerValues::teams[0]->teamMembers[1]), chosen);
+    EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore + 1);
+
     // The report saves; the soldier's record keeps no gun parts, so after a restart he wears his old piece,
     // and the counts are those of what he wears.
     SaveGame::SaveToSettingsStore();
-    SaveGame::ReloadFromSettingsStore();
+    RestartRecords();
     const CharacterInfo& reread = *PlayerValues::teams[0]->teamMembers[1];
     EXPECT_EQ(opticsOf(reread), stored) << "his stored piece";
     EXPECT_NE(opticsOf(reread), chosen);
     EXPECT_EQ(Inventory::Holding(chosen)->equipped, chosenBefore) << "the new piece is free again";
     EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore) << "the old piece counts as worn";
     SaveGame::SaveToSettingsStore();
-    SaveGame::ReloadFromSettingsStore();
+    RestartRecords();
     EXPECT_EQ(Inventory::Holding(worn)->equipped, wornBefore) << "a second save after the restart keeps them";
+}
+
+// A part equipped on the part list reaches the battle deployed next: the battle reads the player's records
+// afresh, and its soldier carries the part on his gun. A restart forgets the swap.
+TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNext) {
+    engine::Random::SeedBoth(5);
+    HaveSquad();
+    BattleScene::Options orders;
+    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(Tap("Squad_Button"));
+    ASSERT_TRUE(Tap("Button2"));
+    menu->TransitionMenu(8);
+    RunFrames(60);
+    ASSERT_TRUE(Tap("Button_Grips"));
+    RunFrames(30);
+    auto* list = engine::Object::Find("UpgradeEquip")->GetComponent<MainMenu_UpgradeEquip>();
+    const std::string grip = "gripVertical";
+    size_t row = 0;
+    while (row < list->pieces.size() && list->pieces[row]->equipmentId != grip) ++row;
+    ASSERT_LT(row, list->pieces.size());
+    Inventory::Holding(grip)->owned += 1;
+    const int32_t equippedBefore = Inventory::Holding(grip)->equipped;
+    ASSERT_TRUE(Tap("Item_Button" + std::to_string(row + 1)));
+    ASSERT_TRUE(Tap("Button_Equip"));
+    ASSERT_EQ(PlayerValues::teams[0]->teamMembers[1]->loadout.gripId, grip);
+
+    // The squad view's models, made afresh on the next visit, hold their guns with their parts.
+    menu = OpenMenu();
+    ASSERT_TRUE(Tap("Squad_Button"));
+    auto* squad = engine::Object::Find("SquadGroup")->GetComponent<MainMenu_SquadGroup>();
+    ASSERT_TRUE(squad->squadMembers[1] && squad->squadMembers[1]->myGun);
+    ASSERT_TRUE(squad->squadMembers[1]->myGun->gripAttachment);
+    EXPECT_EQ(squad->squadMembers[1]->myGun->gripAttachment->gameObject()->name(), grip);
+
+    ASSERT_TRUE(Tap("Mission_Button"));
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 600)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(2);
+    ASSERT_TRUE(GameManager::m);
+    ASSERT_EQ(GameManager::m->playerCharacters.size(), 4u);
+    const PlayerCharacter& soldier = *GameManager::m->playerCharacters[1];
+    EXPECT_EQ(soldier.myLoadout.gripId, grip);
+    ASSERT_TRUE(soldier.myGun);
+    ASSERT_TRUE(soldier.myGun->gripAttachment) << "the part is fitted on his gun";
+    EXPECT_EQ(soldier.myGun->gripAttachment->gameObject()->name(), grip);
+    EXPECT_EQ(Inventory::Holding(grip)->equipped, equippedBefore + 1);
+    EXPECT_FALSE(GameManager::m->playerCharacters[0]->myGun->gripAttachment)
+        << "his squad mates' guns are as they were";
+
+    SaveGame::SaveToSettingsStore();
+    RestartRecords();
+    EXPECT_EQ(PlayerValues::teams[0]->teamMembers[1]->loadout.gripId, "");
+    EXPECT_EQ(Inventory::Holding(grip)->equipped, equippedBefore);
+}
+
+MenuInventoryItem* Thumb(const std::string& name) {
+    engine::Object* o = engine::Object::Find(name);
+    MenuInventoryItem* thumb = o ? o->GetComponent<MenuInventoryItem>() : nullptr;
+    return thumb && thumb->nameLabel && thumb->ownedLabel ? thumb : nullptr;
+}
+
+// The item screen, opened by its code (no button leads there): the chosen soldier's two item slots in a row,
+// the second only for a soldier who has one, and the player's consumables in a column that scrolls by
+// dragging, half the base width left of the centre.
+TEST_F(LegacyMenuTest, TheItemScreenShowsTheChosenSoldiersSlotsAndTheConsumables) {
+    using Type = EquipmentPiece::EquipmentType;
+    HaveSquad();
+    CharacterInfo& soldier = *PlayerValues::teams[0]->teamMembers[1];
+    soldier.loadout.invSlot0 = "conLockpick";
+    soldier.loadout.invSlot1 = "none";
+    soldier.hasSecondSlot = false;
+    Inventory::Holding("conUAV")->owned = 3;
+    MainMenu_Controller* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(Tap("Squad_Button"));
+    ASSERT_TRUE(Tap("Button2"));
+    menu->TransitionMenu(7);
+    RunFrames(40);
+    EXPECT_EQ(menu->curMenuState, State::itemEquip);
+    ASSERT_TRUE(Thumb("ItemSlot1"));
+    EXPECT_EQ(Thumb("ItemSlot1")->nameLabel->text, LocStrings::strings["conLockpick"]);
+    EXPECT_FALSE(Shown("ItemSlot2")) << "he has no second slot";
+
+    const size_t stocked = Inventory::AllEquipmentPiecesOfType(Type::Consumable).size() +
+                           Inventory::AllEquipmentPiecesOfType(Type::KitItem).size();
+    auto* screen = engine::Object::Find("ItemEquip")->GetComponent<MainMenu_ItemEquip>();
+    ASSERT_EQ(screen->inventoryCarousel->carouselObjects.size(), stocked);
+    bool uav = false;
+    for (size_t i = 1; i <= stocked; ++i) {
+        MenuInventoryItem* thumb = Thumb("InventoryItem" + std::to_string(i));
+        ASSERT_TRUE(thumb) << i;
+        if (thumb->nameLabel->text == LocStrings::strings["conUAV"])
+            uav = thumb->ownedLabel->text == "OWNED 3";
+    }
+    EXPECT_TRUE(uav) << "each consumable with how many the player owns";
+    EXPECT_NEAR(engine::Object::Find("InventoryWindow")->transform().position().x,
+                -RepositionSlider::baseWidth / 2, 0.01);
+    engine::DraggablePanel& column = *screen->inventoryCarousel->uiDraggablePanel;
+    ASSERT_NO_FATAL_FAILURE(Drag("InventoryItem1", 0, 200));
+    EXPECT_GT(column.scrolled().y, 0);
+
+    // Another opening, for a soldier with a second slot, shows it and starts the column at its top.
+    soldier.hasSecondSlot = true;
+    menu->TransitionMenu(3);
+    RunFrames(10);
+    menu->TransitionMenu(7);
+    RunFrames(10);
+    ASSERT_TRUE(Thumb("ItemSlot2"));
+    EXPECT_TRUE(Shown("ItemSlot2"));
+    EXPECT_EQ(Thumb("ItemSlot2")->nameLabel->text, "EMPTY");
+    EXPECT_EQ(column.scrolled().y, 0);
+    EXPECT_EQ(screen->inventoryCarousel->carouselObjects.size(), stocked) << "the column is filled afresh";
 }
 
 // The room select, shown by its object (no button leads there): with the start values rooms 0 to 7 of

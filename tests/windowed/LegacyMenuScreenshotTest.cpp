@@ -8,6 +8,7 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/render/Camera.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "menus/desktop/legacy/MainMenu_SquadGroup.h"
 
 using namespace engine;
@@ -79,6 +80,26 @@ TEST_F(LegacyMenuScreenshotTest, TheMapShowsItsMissionAndRoomsAndTheSquadViewIts
         EXPECT_GT(Drawn(squad, "Button" + std::to_string(i + 1), plain), 0.9f);
     }
     EXPECT_GT(Drawn(squad, "SquadName", empty), 0.05f) << "the squad's name";
+
+    // The soldier's part list, opened by its codes: its rows are cut to their window below the header.
+    MainMenu_Controller::upgradeType = EquipmentPiece::EquipmentType::SightsOptics;
+    Controller()->TransitionMenu(9);
+    Frames(40);
+    Png parts = Shot("legacy_parts");
+    EXPECT_GT(Drawn(parts, "Item_Button1", plain), 0.9f) << "the first row";
+    const auto last = UiDriver::WidgetCenter("Item_Button7");
+    ASSERT_TRUE(last);
+    EXPECT_LT(
+        windowed::DrawnShare(parts, last->x - 200, last->y - 20, last->x + 200, last->y - 12, plain, 60),
+        0.05f)
+        << "the last row's lower edge is cut off at the window";
+
+    // The item screen: the soldier's slot and the consumables' column.
+    Controller()->TransitionMenu(7);
+    Frames(40);
+    Png items = Shot("legacy_items");
+    for (const char* thumb : {"ItemSlot1", "InventoryItem1", "InventoryItem2"})
+        EXPECT_GT(Drawn(items, thumb, plain), 0.9f) << thumb;
 }
 
 }  // namespace

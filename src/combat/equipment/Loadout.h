@@ -87,6 +87,7 @@ public:
         return true;
     }
 
-private:
+    // Puts `newId` in a part slot, moving the equipped counts from the piece it held; false when it held
+    // `newId` already.
     static bool SwapPart(std::string& slot, const std::string& newId);
 };

@@ -34,24 +34,32 @@ void Button::ApplyStateColor() {
     if (!stateColors || !started()) return;
     Widget* target = Target();
     if (!target) return;
-    // The colour shown in the normal state is the base: the game may recolour the widget meanwhile.
-    if (tintedState_ == State::Normal) baseColor_ = target->color;
+    // The game may recolour the widget meanwhile: the colour shown in the normal state is the base, and so
+    // is a colour set while tinted, without its tint.
+    if (tintedState_ == State::Normal) {
+        baseColor_ = target->color;
+    } else if (target->color != applied_) {
+        const Color tint = TintOf(tintedState_);
+        auto untinted = [](float shown, float by) { return by > 0 ? shown / by : shown; };
+        baseColor_ = Color(untinted(target->color.r, tint.r), untinted(target->color.g, tint.g),
+                           untinted(target->color.b, tint.b), untinted(target->color.a, tint.a));
+    }
     tintedState_ = state();
-    Color tint = Color::white();
-    switch (tintedState_) {
+    target->color = applied_ = baseColor_ * TintOf(tintedState_);
+}
+
+Color Button::TintOf(State s) const {
+    switch (s) {
+        case State::Hover:
+            return hoverTint;
+        case State::Pressed:
+            return pressedTint;
+        case State::Disabled:
+            return disabledTint;
         case State::Normal:
             break;
-        case State::Hover:
-            tint = hoverTint;
-            break;
-        case State::Pressed:
-            tint = pressedTint;
-            break;
-        case State::Disabled:
-            tint = disabledTint;
-            break;
     }
-    target->color = baseColor_ * tint;
+    return Color::white();
 }
 
 void Button::Start() {

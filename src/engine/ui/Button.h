@@ -86,12 +86,14 @@ private:
     void Fire(Trigger trigger, const std::vector<Handler>& handlers);
     Widget* Target();
     void ApplyStateColor();
+    Color TintOf(State state) const;
 
     bool isEnabled_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
     State tintedState_ = State::Normal;
     Color baseColor_ = Color::white();
+    Color applied_ = Color::white();  // what the last tint left on the target
 };
 
 }  // namespace engine

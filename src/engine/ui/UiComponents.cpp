@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Checkbox.h"
 #include "engine/ui/ColorTween.h"
+#include "engine/ui/DragContents.h"
+#include "engine/ui/DraggablePanel.h"
 #include "engine/ui/HoverScale.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -34,6 +36,8 @@ void UiComponents::Register() {
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<ScrollBar>("ScrollBar");
     ComponentRegistry::Register<ColorTween>("ColorTween");
+    ComponentRegistry::Register<DraggablePanel>("DraggablePanel");
+    ComponentRegistry::Register<DragContents>("DragContents");
 }
 
 }  // namespace engine

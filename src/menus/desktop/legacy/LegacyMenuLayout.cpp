@@ -12,6 +12,8 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Checkbox.h"
+#include "engine/ui/DragContents.h"
+#include "engine/ui/DraggablePanel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -19,13 +21,19 @@
 #include "menus/desktop/legacy/Back.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/ChangeSoldierName.h"
+#include "menus/desktop/legacy/DragDropContainer.h"
 #include "menus/desktop/legacy/Hud_GenericButton.h"
+#include "menus/desktop/legacy/Hud_GenericCarousel.h"
 #include "menus/desktop/legacy/Hud_GenericCheckbox.h"
+#include "menus/desktop/legacy/Hud_MainMenuButton.h"
 #include "menus/desktop/legacy/Hud_SpriteFade.h"
+#include "menus/desktop/legacy/Hud_VerticalCarousel.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/desktop/legacy/MainMenu_DisableItemButton.h"
 #include "menus/desktop/legacy/MainMenu_GunStatsBox.h"
+#include "menus/desktop/legacy/MainMenu_ItemEquip.h"
 #include "menus/desktop/legacy/MainMenu_LoadStart.h"
 #include "menus/desktop/legacy/MainMenu_MapGroup.h"
 #include "menus/desktop/legacy/MainMenu_MarketplaceButton.h"
@@ -36,6 +44,8 @@
 #include "menus/desktop/legacy/MainMenu_WeaponMain.h"
 #include "menus/desktop/legacy/MenuBackgroundScroll.h"
 #include "menus/desktop/legacy/MenuController.h"
+#include "menus/desktop/legacy/MenuInventoryItem.h"
+#include "menus/desktop/legacy/RepositionSlider.h"
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
 #include "menus/touch/UIPanelAlpha.h"
@@ -74,7 +84,11 @@ engine::Button* LegacyMenuLayout::AddButton(Object* parent, const std::string& n
     Object* o = plate->gameObject();
     auto* button = o->AddComponent<engine::Button>();
     o->AddComponent<Hud_GenericButton>()->sendMessageTo = answers;
-    AddText(o, "Caption", caption, 26, {0, 0, 0}, kInk);
+    engine::Label* label = AddText(o, "Caption", "", 26, {0, 0, 0}, kInk);
+    // Made once its widgets are there: it collects them.
+    auto* look = o->AddComponent<Hud_MainMenuButton>();
+    look->label = label;
+    look->SetLabel(caption);
     return button;
 }
 
@@ -130,6 +144,14 @@ void LegacyMenuLayout::RegisterScreens() {
     engine::ComponentRegistry::Register<MainMenu_TapToStart>("MainMenu_TapToStart");
     engine::ComponentRegistry::Register<MainMenu_MapGroup>("MainMenu_MapGroup");
     engine::ComponentRegistry::Register<MainMenu_LoadStart>("MainMenu_LoadStart");
+    Hud_MainMenuButton::Register();
+    engine::ComponentRegistry::Register<MainMenu_ItemEquip>("MainMenu_ItemEquip");
+    engine::ComponentRegistry::Register<MainMenu_DisableItemButton>("MainMenu_DisableItemButton");
+    engine::ComponentRegistry::Register<Hud_GenericCarousel>("Hud_GenericCarousel");
+    engine::ComponentRegistry::Register<Hud_VerticalCarousel>("Hud_VerticalCarousel");
+    engine::ComponentRegistry::Register<MenuInventoryItem>("MenuInventoryItem");
+    engine::ComponentRegistry::Register<DragDropContainer>("DragDropContainer");
+    engine::ComponentRegistry::Register<RepositionSlider>("RepositionSlider");
 }
 
 void LegacyMenuLayout::Build() {
@@ -156,7 +178,7 @@ void LegacyMenuLayout::Build() {
     BuildPlain(4, "FactionMenu", "FACTION");
     BuildTeamCreate();
     BuildLoad();
-    BuildPlain(7, "ItemEquip", "ITEMS");
+    BuildItemEquip();
     BuildWeapon();
     BuildPartList();
     BuildClamps();
@@ -181,8 +203,12 @@ void LegacyMenuLayout::BuildSidebar() {
 
     Object* answers = controller_->gameObject();
     AddText(quick, "MenuTitle", "FIELD\nCOMMAND", 26, {0, 265, 0}, kAmber);
-    AddButton(quick, "Mission_Button", "MISSIONS", {0, 170, 0}, 170, 64, answers);
-    AddButton(quick, "Squad_Button", "SQUAD", {0, 90, 0}, 170, 64, answers);
+    controller_->missionButton = AddButton(quick, "Mission_Button", "MISSIONS", {0, 170, 0}, 170, 64, answers)
+                                     ->gameObject()
+                                     ->GetComponent<Hud_MainMenuButton>();
+    controller_->squadButton = AddButton(quick, "Squad_Button", "SQUAD", {0, 90, 0}, 170, 64, answers)
+                                   ->gameObject()
+                                   ->GetComponent<Hud_MainMenuButton>();
     AddText(quick, "SilverCaption", "SILVER", 20, {0, -10, 0}, kDim);
     controller_->silVal = AddText(quick, "SilverValue", "0", 30, {0, -40, 0}, kInk);
     // The debug values' buttons show the values themselves.
@@ -439,14 +465,25 @@ void LegacyMenuLayout::BuildPartList() {
     list->mainScript = controller_;
     Object* o = list->gameObject();
     list->header = AddText(o, "PartHeader", "", 36, {0, 290, 0}, kInk);
-    // The rows are 115 units apart; the list is shown at 0.55 of that, so a long kind fits the screen.
-    Object* rows = ShellSceneKit::AddChild(o, "ItemList", {-120, 200, 0});
-    rows->transform().setLocalScale({0.55f, 0.55f, 1});
+    // The rows are 115 units apart, shown at 0.7 of that in a window under the header; a kind longer than
+    // the window scrolls by dragging its rows.
+    constexpr float kRowScale = 0.7f, kWindowTop = 255, kWindowBottom = -250;
+    Object* window = ShellSceneKit::AddChild(o, "ItemWindow", {-120, 0, 0});
+    auto* clip = window->AddComponent<engine::Panel>();
+    clip->clipping = true;
+    clip->clipCenter = {0, (kWindowTop + kWindowBottom) / 2};
+    clip->clipSize = {800, kWindowTop - kWindowBottom};
+    Object* rows = ShellSceneKit::AddChild(window, "ItemList", {0, kWindowTop - 50 * kRowScale, 0});
+    rows->transform().setLocalScale({kRowScale, kRowScale, 1});
+    auto* drag = rows->AddComponent<engine::DraggablePanel>();
+    drag->view = {-400, kWindowBottom, 400, kWindowTop};
+    list->dragPanel = drag;
     engine::Sprite* plate = AddPlate(rows, "Item_Button1", 1100, 100, {}, engine::Color::white());
     plate->depth = 2;
     Object* row = plate->gameObject();
     row->AddComponent<engine::Button>();
     row->AddComponent<Hud_GenericButton>()->sendMessageTo = o;
+    row->AddComponent<engine::DragContents>()->panel = drag;
     AddPlate(row, "Inset", 1090, 90, {}, kPlate)->depth = 3;
     AddText(row, MainMenu_MarketplaceButton::kItemName, "", 40, {-250, 0, 0}, kInk);
     AddPlate(row, MainMenu_MarketplaceButton::kGold, 40, 40, {180, 0, 0}, Hex("#e6c040"))->depth = 4;
@@ -455,8 +492,8 @@ void LegacyMenuLayout::BuildPartList() {
     AddText(row, MainMenu_MarketplaceButton::kNumOwned, "", 40, {460, 0, 0}, kDim);
     row->AddComponent<MainMenu_MarketplaceButton>();
     list->button = row;
-    list->hardActivate.push_back(rows);
-    rows->SetActive(false);
+    list->hardActivate.push_back(window);
+    window->SetActive(false);
 
     Object* buttons = ShellSceneKit::AddChild(o, "PartButtons");
     AddButton(buttons, "Button_Equip", "EQUIP", {400, 0, 0}, 200, 64, o);
@@ -558,6 +595,48 @@ void LegacyMenuLayout::BuildRenameDialog() {
     dialog->warningMessage = AddText(o, "WarningMessage", "", 20, {0, -85, 0}, kAmber);
     AddButton(o, "ConfirmNameChange", "CONFIRM", {0, -135, 0}, 220, 60, o);
     o->SetActive(false);
+}
+
+void LegacyMenuLayout::BuildItemEquip() {
+    auto* items = AddSubmenu<MainMenu_ItemEquip>(7, "ItemEquip", kSidebarX, false);
+    Object* o = items->gameObject();
+    AddText(o, "Heading", "ITEMS", 40, {0, 290, 0}, kInk);
+    // The thumbnail every slot and consumable is shown by.
+    engine::Sprite* plate = AddPlate(o, "InventoryThumb", 300, 90, {}, kPlate);
+    plate->depth = 2;
+    Object* thumb = plate->gameObject();
+    thumb->AddComponent<engine::DragContents>();
+    AddText(thumb, MenuInventoryItem::kNameLabel, "", 24, {0, 15, 0}, kInk);
+    AddText(thumb, MenuInventoryItem::kOwnedLabel, "", 18, {0, -22, 0}, kDim);
+    thumb->AddComponent<MenuInventoryItem>();
+    thumb->SetActive(false);
+
+    // The soldier's two slots in a row, where items go.
+    Object* slots = ShellSceneKit::AddChild(o, "ItemSlots", {260, 0, 0});
+    slots->AddComponent<DragDropContainer>();
+    auto* row = slots->AddComponent<Hud_GenericCarousel>();
+    row->initialX = -170;
+    row->xInterval = 340;
+    row->relativeY = 160;
+    items->slotCarousel = row;
+
+    // The consumables in a column on the left, scrolling in a window of their own.
+    constexpr float kTop = 220, kBottom = -340;
+    Object* window = ShellSceneKit::AddChild(o, "InventoryWindow", {-300, 0, 0});
+    window->AddComponent<RepositionSlider>();
+    auto* clip = window->AddComponent<engine::Panel>();
+    clip->clipping = true;
+    clip->clipCenter = {160, (kTop + kBottom) / 2};
+    clip->clipSize = {340, kTop - kBottom};
+    Object* columnObject = ShellSceneKit::AddChild(window, "InventoryColumn");
+    auto* drag = columnObject->AddComponent<engine::DraggablePanel>();
+    drag->view = {-10, kBottom, 330, kTop};
+    auto* column = columnObject->AddComponent<Hud_VerticalCarousel>();
+    column->relativeX = 160;
+    column->initialY = kTop - 45;
+    column->yInterval = -100;
+    column->inventoryThumbPrefab = thumb;
+    items->inventoryCarousel = column;
 }
 
 void LegacyMenuLayout::BuildPlain(int code, const std::string& name, const std::string& caption) {

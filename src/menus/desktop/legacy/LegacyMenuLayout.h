@@ -55,6 +55,7 @@ private:
     void BuildRenameDialog();
     void BuildWeapon();
     void BuildPartList();
+    void BuildItemEquip();
     void BuildRoomSelect();
     void BuildPlain(int code, const std::string& name, const std::string& caption);
 

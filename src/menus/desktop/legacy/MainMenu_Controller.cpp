@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "menus/desktop/legacy/Hud_MainMenuButton.h"
 #include "menus/desktop/legacy/MainMenu_3DCamera.h"
 #include "menus/desktop/legacy/MainMenu_Submenu.h"
 #include "shell/LoadScreen.h"
@@ -72,6 +73,7 @@ void MainMenu_Controller::Start() {
         if (subMenus.size() > 1) Show(subMenus[1], true);
         if (MainMenu_Submenu* map = Script(1)) map->activate();
     }
+    ShowStateOnButtons();
     if (!engine::AudioController::DoesInstanceExist()) LoadScreen::CreateAudioManager();
     engine::AudioController::StopMusic();
     engine::AudioController::PlayMusic("MainMenu");
@@ -113,9 +115,25 @@ int32_t MainMenu_Controller::getCurMenu() const {
     return 0;
 }
 
+CharacterInfo* MainMenu_Controller::ChosenSoldier() {
+    std::shared_ptr<TeamInfo> team = PlayerValues::currSquadInfo();
+    const int32_t i = currentlySelectedSoldier;
+    return team && i >= 0 && size_t(i) < team->teamMembers.size() ? team->teamMembers[size_t(i)].get()
+                                                                  : nullptr;
+}
+
 void MainMenu_Controller::changeCurMenuState(int32_t code) {
     if (code < 0 || code >= kMenuCodes) return;
     curMenuState = StateOf(code);
+    ShowStateOnButtons();
+}
+
+void MainMenu_Controller::ShowStateOnButtons() {
+    constexpr float kDimmed = 0.4f;
+    if (Hud_MainMenuButton* b = missionButton.get())
+        b->SetAlphaOnWidgets(curMenuState == MenuState::mission ? kDimmed : 1);
+    if (Hud_MainMenuButton* b = squadButton.get())
+        b->SetAlphaOnWidgets(curMenuState == MenuState::squad ? kDimmed : 1);
 }
 
 void MainMenu_Controller::SquadMemberChosen(int32_t index) {

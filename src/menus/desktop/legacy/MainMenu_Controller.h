@@ -13,6 +13,8 @@ namespace engine {
 class Camera;
 class Label;
 }  // namespace engine
+class CharacterInfo;
+class Hud_MainMenuButton;
 class MainMenu_Submenu;
 class TeamInfo;
 
@@ -57,6 +59,8 @@ public:
     engine::Ref<engine::Camera> squadCam;
     bool clampsOpen = false;
     engine::Ref<engine::Label> silVal, debugStatsVal, debugMansVal;
+    // The side bar's two screen buttons; the one of the screen shown answers nothing there and shows dimmed.
+    engine::Ref<Hud_MainMenuButton> missionButton, squadButton;
     MenuState curMenuState = MenuState::tapToStart;
 
     void TransitionMenu(int32_t menuCode);
@@ -70,6 +74,9 @@ public:
     void StartLoad();
 
     static MenuState StateOf(int32_t menuCode);
+    // The soldier chosen on the squad view (currentlySelectedSoldier of the selected squad); none when the
+    // squad has no such member.
+    static CharacterInfo* ChosenSoldier();
     static void ResetStatics();
 
 protected:
@@ -77,4 +84,5 @@ protected:
 
 private:
     MainMenu_Submenu* Script(int32_t code) const;
+    void ShowStateOnButtons();
 };

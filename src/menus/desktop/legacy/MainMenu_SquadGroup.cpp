@@ -51,6 +51,7 @@ void MainMenu_SquadGroup::MakeModels() {
             model->myLoadout = team->teamMembers[i]->loadout.Copy();
         }
         model->LoadMyGun();
+        model->hookUpMyGunAttachments();
         model->loadMyGear();
         // The body first, so the head of his portrait finds its mount on the neck.
         FigureBuilder::Build(*model);

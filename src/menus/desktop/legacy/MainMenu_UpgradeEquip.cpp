@@ -1,26 +1,20 @@
 #include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
 
-#include "combat/TeamInfo.h"
+#include "combat/CharacterInfo.h"
 #include "combat/equipment/Inventory.h"
+#include "combat/equipment/UnstoredPartSwaps.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
+#include "engine/ui/DraggablePanel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "menus/desktop/legacy/MainMenu_MarketplaceButton.h"
 #include "shell/LocStrings.h"
-#include "shell/PlayerValues.h"
 
 namespace {
 using Type = EquipmentPiece::EquipmentType;
 const engine::Color kMarked{0.56f, 0.56f, 0.56f, 1};
-
-CharacterInfo* ChosenSoldier() {
-    std::shared_ptr<TeamInfo> team = PlayerValues::currSquadInfo();
-    const int32_t i = MainMenu_Controller::currentlySelectedSoldier;
-    return team && i >= 0 && size_t(i) < team->teamMembers.size() ? team->teamMembers[size_t(i)].get()
-                                                                  : nullptr;
-}
 
 // The header key and the soldier's piece for a part kind; no key for a kind the list does not offer.
 const char* HeaderKey(Type type) {
@@ -131,6 +125,7 @@ void MainMenu_UpgradeEquip::setButton(int32_t x) {
 void MainMenu_UpgradeEquip::deactivateButtons() {
     for (size_t i = pieces.size(); i < buttons.size(); ++i)
         if (buttons[i]) buttons[i]->SetActive(false);
+    if (engine::DraggablePanel* panel = dragPanel.get()) panel->ResetPosition();
 }
 
 void MainMenu_UpgradeEquip::setCurEquipped() {
@@ -139,7 +134,7 @@ void MainMenu_UpgradeEquip::setCurEquipped() {
     if (!key) return;
     LocStrings::Init();
     if (header) header->text = std::string("<i>") + LocStrings::strings[key] + "</i>";
-    CharacterInfo* soldier = ChosenSoldier();
+    CharacterInfo* soldier = MainMenu_Controller::ChosenSoldier();
     const EquipmentPiece* worn = soldier ? PieceInSlot(*soldier, type) : nullptr;
     if (!worn) return;
     for (size_t i = 0; i < buttonElements.size(); ++i) {
@@ -163,7 +158,7 @@ void MainMenu_UpgradeEquip::setSelected(int32_t x) {
 }
 
 void MainMenu_UpgradeEquip::setNewUpgrade(const std::string& id) {
-    CharacterInfo* soldier = ChosenSoldier();
+    CharacterInfo* soldier = MainMenu_Controller::ChosenSoldier();
     if (!soldier || id.empty()) return;
     const Type type = MainMenu_Controller::upgradeType;
     const EquipmentPiece* before = PieceInSlot(*soldier, type);
@@ -200,9 +195,9 @@ void MainMenu_UpgradeEquip::setNewUpgrade(const std::string& id) {
         default:
             return;
     }
-    // The soldier's stored record keeps no gun parts, so the move lasts only for this process: the store
-    // writes the counts without it.
-    if (swapped) Inventory::RecordUnstoredMove(old, id);
+    // The soldier's stored record keeps no gun parts, so the swap lasts only for this process: it stays on
+    // him through the battle's reload, and the store writes the counts without it.
+    if (swapped) UnstoredPartSwaps::Record(*soldier, type, old, id);
 }
 
 void MainMenu_UpgradeEquip::ButtonPressed(const std::string& id) {

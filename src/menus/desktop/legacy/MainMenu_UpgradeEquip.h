@@ -8,8 +8,9 @@
 #include "menus/desktop/legacy/MainMenu_Submenu.h"
 
 namespace engine {
+class DraggablePanel;
 class Label;
-}
+}  // namespace engine
 class EquipmentPiece;
 class MainMenu_Controller;
 class MainMenu_MarketplaceButton;
@@ -29,6 +30,7 @@ public:
     int32_t lastSelected = 0;
     std::vector<engine::Ref<engine::Object>> buttons;
     std::vector<EquipmentPiece*> pieces;
+    engine::Ref<engine::DraggablePanel> dragPanel;
     engine::Ref<engine::Label> header;
 
     void additionalInit() override;
