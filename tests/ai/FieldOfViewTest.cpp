@@ -128,7 +128,7 @@ TEST_F(FieldOfViewTest, ScanCellOnCoverIsNotReportedButOwnAndLeanCellsAre) {
     AsciiGrid grid({"....", ".1..", "...."});
     GridCell& own = grid.marker('1');
     GridCell& lean = grid.at(2, 1);
-    grid.at(2, 2).height = 1;  // the scan cell for a lean to +x facing north
+    grid.at(2, 2).setHeightValue(1);  // the scan cell for a lean to +x facing north
     auto seen = FieldOfViewHelper::visibleCells(own, &lean, 30, 10, kUnlimited);
     EXPECT_TRUE(sees(seen, 1, 1));
     EXPECT_TRUE(sees(seen, 2, 1));
