@@ -73,6 +73,8 @@ uint8_t GridCell::traits() const {
     if (isBomb_ && fowState_ != FogOfWarState::visible) t |= GridCellLanes::kHiddenBomb;
     if (isDoor_) t |= GridCellLanes::kDoor;
     if (numSuppressing_ > 0) t |= GridCellLanes::kSuppressed;
+    if (isSightBlockingCell()) t |= GridCellLanes::kBlocksSight;
+    if (isHalfCover() || isThreeQuartersCover()) t |= GridCellLanes::kCover;
     return t;
 }
 

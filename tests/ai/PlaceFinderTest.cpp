@@ -95,8 +95,8 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
     EXPECT_EQ(kept, throughClosedDoor) << "the next search sees the door closed";
 }
 
-// The kept lines follow the cell flags through GridCell::flagChanges(), the height and door state by
-// comparison: each change below, made between two searches, alone turns the line between the two open.
+// The kept lines follow the cells through GridCell::flagChanges(): each change below, made between two
+// searches, alone turns the line between the two open.
 TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowEveryKindOfGroundChange) {
     struct Case {
         const char* what;
