@@ -63,9 +63,11 @@ private:
     std::vector<SlopeCell> cells_;
 };
 
+// A namespace-scope table rather than a function's static: every octant scan asks for it, and nothing scans
+// before main.
+const SlopeTable theSlopeTable;
 const SlopeTable& slopeTable() {
-    static const SlopeTable table;
-    return table;
+    return theSlopeTable;
 }
 
 // One octant scan. The visited marks are the current generation's closed marks, read and written through the
