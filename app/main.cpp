@@ -9,6 +9,7 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
@@ -29,7 +30,10 @@
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
+#include "planning/PlanningPointer.h"
 #include "shell/FrontEnd.h"
+#include "shell/SceneOption.h"
+#include "shell/debug/DevScenes.h"
 #include "presentation/view/ScreenBattleView.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
@@ -60,6 +64,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), FrontEnd::Usage());
         return 2;
     }
+    SceneOption::Choice scene;
+    if (!SceneOption::Extract(args, scene, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), SceneOption::Usage());
+        return 2;
+    }
     if (!CustomLevelOption::Extract(args, battle, error) || !LevelEditorScene::ExtractOption(args, error) ||
         !BattleScene::ExtractOptions(args, battle, error)) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
@@ -80,6 +89,7 @@ int main(int argc, char** argv) {
         std::fputs(kBattleUsage, stdout);
         std::fputs(CustomLevelOption::Usage(), stdout);
         std::fputs(FrontEnd::Usage(), stdout);
+        std::fputs(SceneOption::Usage(), stdout);
         return 0;
     }
     // Orders without a level are kept for the battles the menus launch.
@@ -106,6 +116,7 @@ int main(int argc, char** argv) {
     BattleScene::Register();
     MissionTypes::Register();
     ScreenBattleView::Register();  // the battle's HUD, markers, cameras and figures
+    engine::InputScript::SetCellToScreen(&PlanningPointer::cellToScreen);  // a script's tapcell lines
     ReportScene::Register();
     MissionScreens::Register();
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
@@ -113,6 +124,20 @@ int main(int argc, char** argv) {
     PCMainMenuScene::Register();    // the desktop front-end "PCMainMenu" (--front-end desktop)
     LegacyMenuScene::Register();    // the legacy touch menu "MainMenuVorn" and its splash
     LevelEditorScene::Register();   // the level editor "LevelEditor" (--editor)
+    DevScenes::Register();          // the test and demo scenes of --scene
+    if (scene.given && scene.scene.empty()) {
+        std::fputs(SceneOption::ListText().c_str(), stdout);
+        return 0;
+    }
+    if (scene.given && (battleNamed || LevelEditorScene::Requested())) {
+        std::fprintf(stderr, "stackup: --scene, --level, --custom-level and --editor each name the first "
+                             "scene; give one\n");
+        return 2;
+    }
+    if (scene.given && !SceneOption::Apply(scene, error)) {
+        std::fprintf(stderr, "stackup: %s", error.c_str());
+        return 2;
+    }
     if (!FrontEnd::CheckScenes(error)) {
         std::fprintf(stderr, "stackup: %s\n", error.c_str());
         return 2;
@@ -135,8 +160,9 @@ int main(int argc, char** argv) {
         return nullptr;
 #endif
     };
-    const char* first = LevelEditorScene::Requested() ? LevelEditorScene::kSceneName
-                        : battleNamed                 ? BattleScene::kSceneName
-                                                      : ShellScenes::kStartUp;
+    const std::string first = scene.given                   ? scene.scene
+                              : LevelEditorScene::Requested() ? LevelEditorScene::kSceneName
+                              : battleNamed                   ? BattleScene::kSceneName
+                                                              : ShellScenes::kStartUp;
     return engine::Player::Run(options, makeBackend, first);
 }

@@ -257,6 +257,10 @@ void Register() {
         engine::SceneManager::Register(opened.customLevel, [] { BuildLaunched(opened.customLevel); });
 }
 
+void RegisterCopy(const std::string& scene, const std::string& level) {
+    engine::SceneManager::Register(scene, [level] { BuildLaunched(level); });
+}
+
 void LeaveBattle() {
     engine::Time::setTimeScale(1);
     LoadScreen::levelComingFrom = LoadScreen::levelToLoad;
