@@ -117,10 +117,16 @@ bool EnemyCharacter::findSomeoneToShoot() {
 
     Character* best = nullptr;
     float bestScore = -1;
+    // A lone candidate is taken whatever his score; the score is weighed only against a soldier to turn to.
+    const bool weighScores = candidates.size() > 1 || (!turnTo.empty() && !isMarksman);
     for (Character* candidate : candidates) {
         if (isMarksman && candidate == personShootingAt.get()) {
             best = candidate;
             bestScore = 1;
+            break;
+        }
+        if (!weighScores) {
+            best = candidate;
             break;
         }
         float score = chanceToHit(*candidate);

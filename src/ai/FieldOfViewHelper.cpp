@@ -5,11 +5,14 @@
 #include <unordered_set>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/SightMemory.h"
 #include "combat/Character.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
+#include "mission/Bomb.h"
+#include "mission/GameManager.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ constexpr OctantSteps kOctants[8] = {
 // Cover cells let sight through but are not reported, unless a hidden bomb stands there to be spotted.
 bool reportable(const GridCell& cell) {
     return !(cell.isHalfCover() || cell.isThreeQuartersCover()) || cell.isHiddenBombCell();
+}
+
+// The same from the cell's traits in its grid's lanes, looking at the cell itself only for cover.
+bool reportable(uint8_t traits, const GridCell& cell) {
+    return !(traits & GridCellLanes::kCover) || cell.isHiddenBombCell();
 }
 
 // What a scan reads of the cell at row r, column c of an octant: the slopes its square spans, the slope of its
@@ -55,13 +63,15 @@ private:
     std::vector<SlopeCell> cells_;
 };
 
+// A namespace-scope table rather than a function's static: every octant scan asks for it, and nothing scans
+// before main.
+const SlopeTable theSlopeTable;
 const SlopeTable& slopeTable() {
-    static const SlopeTable table;
-    return table;
+    return theSlopeTable;
 }
 
 // One octant scan. The visited marks are the current generation's closed marks, read and written through the
-// grid's lanes (a grid cell's slot there is its index).
+// grid's lanes (a grid cell's slot there is its index), and what blocks sight is read from the traits there.
 class OctantScan {
 public:
     OctantScan(const GridManager::Grid& grid, const GridCell& origin, int octant, float maxDistance,
@@ -69,6 +79,7 @@ public:
         : grid_(grid),
           cells_(grid.cells->data()),
           status_(grid.cells->lanes().status.data()),
+          traits_(grid.cells->lanes().traits.data()),
           origin_(origin),
           steps_(kOctants[octant]),
           maxDistance_(maxDistance),
@@ -108,7 +119,8 @@ public:
                 if (!cell) continue;
                 const SlopeCell slope = tabled ? tabled[c] : slopeCell(r, c);
                 if (slope.lower > high || slope.upper < low) continue;
-                if (cell->isSightBlockingCell()) {
+                const uint8_t traits = traits_[index];
+                if (traits & GridCellLanes::kBlocksSight) {
                     if (!blocked && slope.upper < high) scan(high, slope.upper, r);
                     if (slope.lower <= low) return;
                     blocked = true;
@@ -120,7 +132,7 @@ public:
                     blocked = false;
                 }
                 if (slope.centre <= high && slope.centre >= low && status_[index] != closed_ &&
-                    (!finiteRange_ || slope.distance <= maxDistance_) && reportable(*cell)) {
+                    (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
                     status_[index] = closed_;
                     out_.push_back(cell);
                 }
@@ -132,6 +144,7 @@ private:
     const GridManager::Grid& grid_;
     GridCell* const* cells_;
     int32_t* status_;
+    const uint8_t* traits_;
     const GridCell& origin_;
     OctantSteps steps_;
     float maxDistance_;
@@ -221,6 +234,42 @@ void scanTwoEdges(const GridCell& origin, int octant, float highAngleCovered, fl
     scanOctant(origin, octant, upper, lower, maxDistance, 0, out);
 }
 
+// Which bombs still hide, in a bomb mission: their cover cells are listed by a sight query.
+uint64_t hiddenBombs() {
+    if (!GameManager::doingBombDefusal()) return 0;
+    GameManager* battle = GameManager::m.get();
+    if (!battle) return 0;
+    uint64_t h = 14695981039346656037ull;
+    auto add = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (const engine::Ref<Bomb>& bomb : battle->bombs) {
+        if (!bomb || !bomb->isHidden) continue;
+        add(reinterpret_cast<uintptr_t>(bomb.get()));
+        for (const GridCell* cell : bomb->myGridCells) add(reinterpret_cast<uintptr_t>(cell));
+    }
+    return h;
+}
+
+// Everything a sight query's list depends on. Without a lean cell the cone follows from the facing rounded
+// to a whole degree of one turn; a lean's scan cell depends on the facing as given.
+SightMemory::Key sightKey(const GridManager::Grid& grid, const GridCell& from, const GridCell* lean, int angle,
+                          float direction, float distance) {
+    SightMemory::Key key;
+    key.grid = &grid;
+    key.from = &from;
+    key.lean = lean;
+    key.angle = angle;
+    if (lean) {
+        key.direction = direction;
+    } else {
+        int facing = engine::Mathf::RoundToInt(direction) % 360;
+        key.direction = float(facing < 0 ? facing + 360 : facing);
+    }
+    key.distance = distance;
+    key.sightChanges = GridCell::sightChanges();
+    key.bombs = hiddenBombs();
+    return key;
+}
+
 // Appends a cell unless this query has listed it already: every listed cell carries the query's mark.
 void appendOnce(std::vector<GridCell*>& list, GridCell* cell) {
     if (cell->pathfindingStatus() == PathHelper::closedStatus) return;
@@ -228,57 +277,9 @@ void appendOnce(std::vector<GridCell*>& list, GridCell* cell) {
     list.push_back(cell);
 }
 
-}  // namespace
-
-std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
-                                                        float lowAngleCovered, float maxDistance, int depth) {
-    std::vector<GridCell*> out;
-    scanOctant(origin, octant, highAngleCovered, lowAngleCovered, maxDistance, depth, out);
-    return out;
-}
-
-std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
-                                                        float lowAngleCovered, float maxDistance) {
-    std::vector<GridCell*> out;
-    scanTwoEdges(origin, octant, highAngleCovered, lowAngleCovered, maxDistance, out);
-    return out;
-}
-
-std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, bool isHighOctant,
-                                                        float angle, float maxDistance) {
-    if (angle >= 1) return shadowCasting(origin, octant, 1.0f, 0.0f, maxDistance, 0);
-    const bool even = octant % 2 == 0;
-    if (isHighOctant == even) return shadowCasting(origin, octant, 1 - angle, 0.0f, maxDistance, 0);
-    return shadowCasting(origin, octant, 1.0f, angle, maxDistance, 0);
-}
-
-GridCell* FieldOfViewHelper::viewingGridCell(GridCell* cellLeaningInto, GridCell& myGridCell,
-                                             float directionOfView) {
-    if (!cellLeaningInto) return nullptr;
-    GridCell* scan = leanView(myGridCell, *cellLeaningInto, directionOfView).scanCell;
-    return scan == cellLeaningInto ? nullptr : scan;
-}
-
-std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto,
-                                                       int viewingAngle, float directionOfView,
-                                                       float maxVisionDistance) {
-    std::vector<GridCell*> seen;
-    seen.reserve(128);
-    visibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
-    return seen;
-}
-
-void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
-                                     GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
-                                     float maxVisionDistance) {
-    seen.clear();
-    PathHelper::newClosedOpenValues();
-    appendVisibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
-}
-
-void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
-                                           GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
-                                           float maxVisionDistance) {
+// The cells seen appended to `seen` by a scan, unless marked already (see appendVisibleCells).
+void scanInto(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cellLeaningInto, int viewingAngle,
+              float directionOfView, float maxVisionDistance) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || !onGrid(*grid, myGridCell)) return;
     if (cellLeaningInto && !onGrid(*grid, *cellLeaningInto)) cellLeaningInto = nullptr;
@@ -351,6 +352,90 @@ void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCel
     if (cellLeaningInto) appendOnce(seen, cellLeaningInto);
     if (scanCellShows()) appendOnce(seen, scanCell);
     appendOnce(seen, &myGridCell);
+}
+
+}  // namespace
+
+std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
+                                                        float lowAngleCovered, float maxDistance, int depth) {
+    std::vector<GridCell*> out;
+    scanOctant(origin, octant, highAngleCovered, lowAngleCovered, maxDistance, depth, out);
+    return out;
+}
+
+std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, float highAngleCovered,
+                                                        float lowAngleCovered, float maxDistance) {
+    std::vector<GridCell*> out;
+    scanTwoEdges(origin, octant, highAngleCovered, lowAngleCovered, maxDistance, out);
+    return out;
+}
+
+std::vector<GridCell*> FieldOfViewHelper::shadowCasting(GridCell& origin, int octant, bool isHighOctant,
+                                                        float angle, float maxDistance) {
+    if (angle >= 1) return shadowCasting(origin, octant, 1.0f, 0.0f, maxDistance, 0);
+    const bool even = octant % 2 == 0;
+    if (isHighOctant == even) return shadowCasting(origin, octant, 1 - angle, 0.0f, maxDistance, 0);
+    return shadowCasting(origin, octant, 1.0f, angle, maxDistance, 0);
+}
+
+GridCell* FieldOfViewHelper::viewingGridCell(GridCell* cellLeaningInto, GridCell& myGridCell,
+                                             float directionOfView) {
+    if (!cellLeaningInto) return nullptr;
+    GridCell* scan = leanView(myGridCell, *cellLeaningInto, directionOfView).scanCell;
+    return scan == cellLeaningInto ? nullptr : scan;
+}
+
+std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, GridCell* cellLeaningInto,
+                                                       int viewingAngle, float directionOfView,
+                                                       float maxVisionDistance) {
+    std::vector<GridCell*> seen;
+    seen.reserve(128);
+    visibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+    return seen;
+}
+
+void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                     GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                     float maxVisionDistance) {
+    seen.clear();
+    PathHelper::newClosedOpenValues();
+    scanInto(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+}
+
+void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
+                                           GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
+                                           float maxVisionDistance) {
+    const GridManager::Grid* grid = registeredGrid();
+    if (!grid || !onGrid(*grid, myGridCell)) return;
+    // A character turning toward a facing asks for its cone every tick of the turn: the cone's own list is
+    // kept, and its cells not listed yet are appended in its order, as the scan would append them.
+    const SightMemory::Key key = sightKey(*grid, myGridCell, cellLeaningInto, viewingAngle, directionOfView,
+                                          maxVisionDistance);
+    SightMemory& memory = SightMemory::Get();
+    const SightMemory::Entry* kept = memory.find(key);
+    if (!kept) {
+        // The cone scanned on its own, then the marks of what `seen` lists set again.
+        SightMemory::Entry& slot = memory.slotFor(key);
+        PathHelper::newClosedOpenValues();
+        scanInto(slot.cells, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+        PathHelper::newClosedOpenValues();
+        for (GridCell* cell : seen) PathHelper::close(*cell);
+        if (!std::all_of(slot.cells.begin(), slot.cells.end(),
+                         [&](const GridCell* cell) { return onGrid(*grid, *cell); })) {
+            memory.forget(slot);
+            scanInto(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+            return;
+        }
+        kept = &memory.seal(slot, grid->cellsWide);
+    }
+    int32_t* const status = grid->cells->lanes().status.data();
+    const int32_t closed = PathHelper::closedStatus;
+    for (size_t k = 0; k < kept->cells.size(); ++k) {
+        const int32_t i = kept->indices[k];
+        if (status[i] == closed) continue;
+        status[i] = closed;
+        seen.push_back(kept->cells[k]);
+    }
 }
 
 std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {

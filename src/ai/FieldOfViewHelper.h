@@ -18,7 +18,8 @@ public:
     // candidate cell, keeps one list and its storage across the queries.
     static void visibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cellLeaningInto,
                              int viewingAngle, float directionOfView, float maxVisionDistance);
-    // The same appended to `seen` without emptying it: cells it lists already are not listed again.
+    // The same appended to `seen` without emptying it, right after the query that filled it: cells it lists
+    // already (they carry that query's marks) are not listed again.
     static void appendVisibleCells(std::vector<GridCell*>& seen, GridCell& myGridCell,
                                    GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
                                    float maxVisionDistance);

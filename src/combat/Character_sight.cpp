@@ -2,6 +2,7 @@
 // or by leaning the other way, the view-cone test, and the start of a lean's end and of a turn.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "ai/EnemyCharacter.h"
@@ -10,6 +11,15 @@
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 #include "grid/LineHelper.h"
+
+namespace {
+// Whether two cells are at most one step apart, diagonals included: their centres are less than 1.5 apart
+// exactly when the squared distance in whole cells is 2 or less.
+bool withinOneStep(const GridCell& a, const GridCell& b) {
+    const int64_t dx = int64_t(a.xCoordinate) - b.xCoordinate, dz = int64_t(a.zCoordinate) - b.zCoordinate;
+    return dx * dx + dz * dz <= 2;
+}
+}  // namespace
 
 bool Character::canSeeTargetCell(GridCell& target) {
     GridCell* origin = MyGridCell();
@@ -27,7 +37,7 @@ bool Character::canSeeTargetCell(GridCell& target) {
     }
     // Close by, or the cell a soldier is turning to, is seen, except by a marksman. The type test runs only
     // then: this is asked for every cell looked at, every tick.
-    if (GridCell::LinearDistanceBetweenCells(*origin, target) < 1.5f ||
+    if (withinOneStep(*origin, target) ||
         (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target)) {
         auto* enemy = dynamic_cast<EnemyCharacter*>(this);
         if (!(enemy && enemy->isMarksman)) return true;

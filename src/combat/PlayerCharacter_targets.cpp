@@ -67,7 +67,14 @@ bool PlayerCharacter::findSomeoneToShoot() {
 
     Character* best = nullptr;
     float bestChance = -1;
+    // A lone target is taken whatever the chance of hitting him; the chance is weighed only against a
+    // soldier to turn to.
+    const bool weighChances = targets.size() > 1 || !turnTo.empty();
     for (Character* candidate : targets) {
+        if (!weighChances) {
+            best = candidate;
+            break;
+        }
         float chance = chanceToHit(*candidate);
         bool replace = chance > bestChance;
         if (!replace && chance == bestChance && best) {

@@ -1,6 +1,7 @@
 #include "grid/GridCell.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
@@ -14,17 +15,30 @@
 
 namespace {
 uint64_t flagChangeCount = 0;
-// A reset moves the count on rather than back: a memory kept from before can then never match again.
-const engine::ResetRegistration kReset{"Grid cell flag changes", engine::ResetScope::Process,
-                                       [] { ++flagChangeCount; }};
+uint64_t sightChangeCount = 0;
+// A reset moves the counts on rather than back: a memory kept from before can then never match again.
+const engine::ResetRegistration kReset{"Grid cell flag changes", engine::ResetScope::Process, [] {
+    ++flagChangeCount;
+    ++sightChangeCount;
+}};
+
+// A change of what sight reads of a cell is a change of its flags too.
+void noteSightChange() {
+    ++flagChangeCount;
+    ++sightChangeCount;
+}
 }  // namespace
 
 uint64_t GridCell::flagChanges() {
     return flagChangeCount;
 }
 
+uint64_t GridCell::sightChanges() {
+    return sightChangeCount;
+}
+
 void GridCell::bindLanes(GridCellLanes* lanes, size_t slot) {
-    ++flagChangeCount;
+    noteSightChange();
     GridCellLanes* from = lanes_;
     const size_t fromSlot = slot_;
     std::unique_ptr<GridCellLanes> own;
@@ -59,18 +73,35 @@ uint8_t GridCell::traits() const {
     if (isBomb_ && fowState_ != FogOfWarState::visible) t |= GridCellLanes::kHiddenBomb;
     if (isDoor_) t |= GridCellLanes::kDoor;
     if (numSuppressing_ > 0) t |= GridCellLanes::kSuppressed;
+    if (isSightBlockingCell()) t |= GridCellLanes::kBlocksSight;
+    if (isHalfCover() || isThreeQuartersCover()) t |= GridCellLanes::kCover;
     return t;
 }
 
 void GridCell::setPassableFlag(bool value) {
     passable_ = value;
-    ++flagChangeCount;
+    noteSightChange();
     refreshTraits();
 }
 
 void GridCell::setDoorFlag(bool value) {
     isDoor_ = value;
-    ++flagChangeCount;
+    noteSightChange();
+    refreshTraits();
+}
+
+void GridCell::setDoorState(doorState state) {
+    if (myDoorState == state) return;
+    myDoorState = state;
+    noteSightChange();
+    refreshTraits();
+}
+
+void GridCell::setHeightValue(float value) {
+    // Compared by bits: a change of sign of zero or a NaN is a change too.
+    if (std::bit_cast<uint32_t>(height.get()) == std::bit_cast<uint32_t>(value)) return;
+    height = value;
+    noteSightChange();
     refreshTraits();
 }
 

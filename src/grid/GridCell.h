@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "grid/GridCellLanes.h"
+#include "grid/GridCellValue.h"
 
 class Character;
 class GridCellWorld;
@@ -35,8 +36,12 @@ public:
     int32_t zCoordinate = 0;
     bool lockPicked = false;
     bool wasWedged = false;
-    doorState myDoorState = doorState::Closed;
-    float height = 0;
+    // Read as plain values; written through setDoorState and setHeightValue, which keep the lanes and the
+    // change counts in step.
+    GridCellValue<doorState> myDoorState{doorState::Closed};
+    GridCellValue<float> height{0.0f};
+    void setDoorState(doorState state);
+    void setHeightValue(float value);
 
     // What admits a cell to the searches; setting one updates the grid's mirror of it.
     bool passable() const { return passable_; }
@@ -92,10 +97,13 @@ public:
     }
     bool isVisible() const { return fowState_ == FogOfWarState::visible; }
     bool isSuppressed() const { return numSuppressing_ > 0; }
-    // How many times any cell's passable or door flag or suppression count has been set, or a cell has been
-    // bound to a slot of lanes. It only grows, so what was worked out from those values may be kept for as
-    // long as it stands still (height and door state are public fields: such a memory compares them itself).
+    // How many times any cell's passable or door flag, height, door state or suppression count has been set,
+    // or a cell has been bound to a slot of lanes. It only grows, so what was worked out from those values may
+    // be kept for as long as it stands still.
     static uint64_t flagChanges();
+    // The same without the suppression counts: what sight reads of the cells (see isSightBlockingCell and the
+    // cover tests) has stayed as it was for as long as this stands still.
+    static uint64_t sightChanges();
 
     // Occupant i, which must still be alive (asserted).
     Character* occupant(size_t i) const;

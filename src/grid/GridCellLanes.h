@@ -11,12 +11,15 @@ class GridCell;
 // The cells own their values; each cell of a grid reads and writes its slot here (see GridCell).
 class GridCellLanes {
 public:
-    // What admission to a cell depends on, mirrored from the cell's fields whenever one of them changes.
+    // What admission to a cell and sight through it depend on, mirrored from the cell's fields whenever one
+    // of them changes.
     enum Trait : uint8_t {
         kWalkable = 1,    // passable or a door
         kHiddenBomb = 2,  // a bomb cell still in fog
         kDoor = 4,
         kSuppressed = 8,  // at least one suppression on it
+        kBlocksSight = 16,  // GridCell::isSightBlockingCell
+        kCover = 32,        // half or three-quarters cover: sight passes it, a sight query does not list it
     };
 
     explicit GridCellLanes(size_t count = 0) { resize(count); }

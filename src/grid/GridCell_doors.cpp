@@ -90,7 +90,7 @@ void GridCell::openDoor(bool isSecondary, float soundVolume, Character* theOneWh
         }
         if (soundVolume > 0 && !lockPicked) battle->propogateSound(*this, soundVolume);
     }
-    myDoorState = doorState::Open;
+    setDoorState(doorState::Open);
     applyOpenedLook();
     if (door) door->SetState(doorState::Open, isSecondary);
     revealRoomsFrom(theOneWhoKnocks);
@@ -98,7 +98,7 @@ void GridCell::openDoor(bool isSecondary, float soundVolume, Character* theOneWh
 
 void GridCell::startDoorOpen(bool isSecondary, Character* theOneWhoKnocks) {
     if (!isDoor_) return;
-    myDoorState = doorState::Open;
+    setDoorState(doorState::Open);
     applyOpenedLook();
     if (WorldDoor* door = worldDoor.get()) door->startOpen(isSecondary);
     revealRoomsFrom(theOneWhoKnocks);
@@ -106,33 +106,33 @@ void GridCell::startDoorOpen(bool isSecondary, Character* theOneWhoKnocks) {
 
 void GridCell::closeDoor() {
     if (!isDoor_ || myDoorState != doorState::Open) return;
-    myDoorState = doorState::Closed;
+    setDoorState(doorState::Closed);
     setLook(*this, 0.8f, false, false, kImpassableGridLayer);
     if (WorldDoor* door = worldDoor.get()) door->SetState(doorState::Closed, false);
 }
 
 void GridCell::wedgeDoor() {
     if (myDoorState != doorState::Locked && myDoorState != doorState::Closed) return;
-    myDoorState = doorState::Wedged;
+    setDoorState(doorState::Wedged);
     if (WorldDoor* door = worldDoor.get()) door->SetState(doorState::Wedged, false);
 }
 
 void GridCell::breakDoor() {
     if (GameManager* battle = GameManager::m.get()) battle->propogateSound(*this, 40);
-    myDoorState = doorState::Broken;
+    setDoorState(doorState::Broken);
     setLook(*this, 0.4f, true, false, kPassableGridLayer);
     if (WorldDoor* door = worldDoor.get()) door->SetState(doorState::Broken, false);
 }
 
 void GridCell::lockDoor() {
     if (!canLockDoor()) return;
-    myDoorState = doorState::Locked;
+    setDoorState(doorState::Locked);
     if (WorldDoor* door = worldDoor.get()) door->SetState(doorState::Locked, false);
 }
 
 void GridCell::unlockDoor() {
     if (!canUnlockDoor()) return;
-    myDoorState = doorState::Closed;
+    setDoorState(doorState::Closed);
     if (WorldDoor* door = worldDoor.get()) door->SetState(doorState::Closed, false);
 }
 

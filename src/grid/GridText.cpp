@@ -31,27 +31,27 @@ bool readFloat(std::string_view text, float& out) {
 bool GridText::FillCell(char code, GridCell& cell) {
     auto door = [&](GridCell::doorState state) {
         cell.setDoorFlag(true);
-        cell.height = 1.5f;
-        cell.myDoorState = state;
+        cell.setHeightValue(1.5f);
+        cell.setDoorState(state);
     };
     switch (code) {
         case kFloor:
             cell.setPassableFlag(true);
             break;
         case kPenetrable:
-            cell.height = 0.5f;
+            cell.setHeightValue(0.5f);
             break;
         case kHalfCover:
-            cell.height = 1.0f;
+            cell.setHeightValue(1.0f);
             break;
         case kThreeQuarterCover:
-            cell.height = 1.25f;
+            cell.setHeightValue(1.25f);
             break;
         case kWall:
-            cell.height = 1.5f;
+            cell.setHeightValue(1.5f);
             break;
         case kHighWall:
-            cell.height = 2.0f;
+            cell.setHeightValue(2.0f);
             break;
         case kClosedDoor:
             door(GridCell::doorState::Closed);

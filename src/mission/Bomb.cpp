@@ -173,7 +173,7 @@ void Bomb::startInBattle() {
     for (GridCell* cell : myGridCells) {
         if (!cell) continue;
         if (cell->height < 1) {
-            cell->height = 1;
+            cell->setHeightValue(1);
             cell->setBombFlag(true);
         }
         cell->setPassableFlag(false);

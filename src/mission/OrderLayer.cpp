@@ -148,7 +148,7 @@ std::vector<GridCell*> ThrowableCells(PlayerCharacter& thrower, GridCell& own) {
     ChooseThrownLocation::openAdjacentDoors(own);
     std::vector<GridCell*> cells = FieldOfViewHelper::cellsCanThrowTo(own, ThrowRange::forGrenade(thrower));
     for (auto [door, state] : before) {
-        door->myDoorState = state;
+        door->setDoorState(state);
         door->wasWedged = false;
     }
     return cells;

@@ -76,7 +76,7 @@ void RollUpWallMissionEvent::makeCellsPassable() {
     }
     madePassable = true;
     for (GridCell* cell : cellsToChange) {
-        cell->height = 0;
+        cell->setHeightValue(0);
         cell->setPassableFlag(true);
         if (cell->gridCellWorld) engine::Object::Destroy(cell->gridCellWorld->gameObject());
         cell->gridCellWorld.reset();

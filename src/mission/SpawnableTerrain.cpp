@@ -134,7 +134,7 @@ void SpawnableTerrain::spawnMe() {
     world->xCoordCache = cell->xCoordinate;
     world->zCoordCache = cell->zCoordinate;
     cell->gridCellWorld = world;
-    cell->height = shape->height;
+    cell->setHeightValue(shape->height);
     cell->setPassableFlag(false);
     cell->setDoorFlag(false);
 }

@@ -67,7 +67,7 @@ std::vector<GridCell*> ChooseThrownLocation::openAdjacentDoors(GridCell& thrower
     // Only the grid's state changes: nothing is recorded and no door leaf moves.
     for (GridCell* d : doors) {
         d->wasWedged = d->myDoorState == GridCell::doorState::Wedged;
-        d->myDoorState = GridCell::doorState::Open;
+        d->setDoorState(GridCell::doorState::Open);
     }
     return doors;
 }
@@ -75,7 +75,7 @@ std::vector<GridCell*> ChooseThrownLocation::openAdjacentDoors(GridCell& thrower
 void ChooseThrownLocation::putBack(GridCell& door) {
     if (door.myDoorState != GridCell::doorState::Open) return;
     // A locked door comes back closed: the tool does not remember the lock.
-    door.myDoorState = door.wasWedged ? GridCell::doorState::Wedged : GridCell::doorState::Closed;
+    door.setDoorState(door.wasWedged ? GridCell::doorState::Wedged : GridCell::doorState::Closed);
     door.wasWedged = false;
 }
 

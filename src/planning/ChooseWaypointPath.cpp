@@ -369,7 +369,7 @@ void ChooseWaypointPath::DisplayViewableCells() {
 namespace {
 void openForPreview(GridCell* door, std::vector<GridCell*>& opened) {
     door->wasWedged = door->myDoorState == GridCell::doorState::Wedged;
-    door->myDoorState = GridCell::doorState::Open;
+    door->setDoorState(GridCell::doorState::Open);
     opened.push_back(door);
 }
 }  // namespace
@@ -394,7 +394,7 @@ GridCell* ChooseWaypointPath::openFacedDoorAndLean(GridCell& pivot, float facing
 
 void ChooseWaypointPath::closePreviewDoors(const std::vector<GridCell*>& opened) {
     for (GridCell* door : opened) {
-        door->myDoorState = door->wasWedged ? GridCell::doorState::Wedged : GridCell::doorState::Closed;
+        door->setDoorState(door->wasWedged ? GridCell::doorState::Wedged : GridCell::doorState::Closed);
         door->wasWedged = false;
     }
 }

@@ -87,7 +87,7 @@ void WorldDoor::QueueSetState(GridCell::doorState doorState, bool isSecondary) {
 bool WorldDoor::ApplyQueuedState() {
     if (!stateQueued) return false;
     stateQueued = false;
-    if (myGridCell) myGridCell->myDoorState = queuedState;
+    if (myGridCell) myGridCell->setDoorState(queuedState);
     SetState(queuedState, queuedIsSecondary);
     return true;
 }

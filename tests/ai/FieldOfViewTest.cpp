@@ -128,7 +128,7 @@ TEST_F(FieldOfViewTest, ScanCellOnCoverIsNotReportedButOwnAndLeanCellsAre) {
     AsciiGrid grid({"....", ".1..", "...."});
     GridCell& own = grid.marker('1');
     GridCell& lean = grid.at(2, 1);
-    grid.at(2, 2).height = 1;  // the scan cell for a lean to +x facing north
+    grid.at(2, 2).setHeightValue(1);  // the scan cell for a lean to +x facing north
     auto seen = FieldOfViewHelper::visibleCells(own, &lean, 30, 10, kUnlimited);
     EXPECT_TRUE(sees(seen, 1, 1));
     EXPECT_TRUE(sees(seen, 2, 1));
@@ -247,6 +247,60 @@ TEST_F(FieldOfViewTest, ASecondConeAppendedListsOnlyWhatTheFirstLacksInItsOwnOrd
         FieldOfViewHelper::appendVisibleCells(appended, own, lean, angle, second, reach);
         EXPECT_EQ(appended, expected) << "round " << round << " facings " << first << ", " << second;
     }
+}
+
+TEST_F(FieldOfViewTest, ATurnAskedAgainAfterTheGroundChangedSeesTheNewGround) {
+    // A viewer turning from one facing to another (the second cone appended to the first, as every tick of
+    // the turn asks) before and after a change of the cell between him and what lies behind it must list,
+    // in order, what a grid built with the changed cell lists.
+    struct Case {
+        char before, after;
+        void (*change)(GridCell&);
+    };
+    const std::vector<Case> cases = {
+        {'D', 'O', [](GridCell& c) { c.setDoorState(GridCell::doorState::Open); }},
+        {'O', 'D', [](GridCell& c) { c.setDoorState(GridCell::doorState::Closed); }},
+        {'O', 'W', [](GridCell& c) { c.setDoorState(GridCell::doorState::Wedged); }},
+        {'#', 'h', [](GridCell& c) { c.setHeightValue(1.0f); }},
+        {'h', '#', [](GridCell& c) { c.setHeightValue(1.5f); }},
+        {'h', 'p', [](GridCell& c) { c.setHeightValue(0.5f); }},
+        {'#', '.',
+         [](GridCell& c) {
+             c.setPassableFlag(true);
+             c.setHeightValue(0);
+         }},
+    };
+    auto rowsWith = [](char between) {
+        std::string row = "..1.X..";
+        row[4] = between;
+        return std::vector<std::string>{".......", row, "......."};
+    };
+    using Ordered = std::vector<std::pair<int, int>>;
+    auto look = [](AsciiGrid& grid, int angle, float facing) {
+        std::vector<GridCell*> seen;
+        FieldOfViewHelper::visibleCells(seen, grid.marker('1'), nullptr, angle, facing + 150, kUnlimited);
+        FieldOfViewHelper::appendVisibleCells(seen, grid.marker('1'), nullptr, angle, facing, kUnlimited);
+        Ordered out;
+        for (GridCell* c : seen) out.push_back({c->xCoordinate, c->zCoordinate});
+        return out;
+    };
+    for (const Case& c : cases)
+        for (auto [angle, facing] : {std::pair{60, 90.0f}, std::pair{30, 90.4f}}) {
+            GridTest::TearDown();
+            GridTest::SetUp();
+            Ordered expected;
+            {
+                AsciiGrid changed(rowsWith(c.after));
+                expected = look(changed, angle, facing);
+            }
+            GridTest::TearDown();
+            GridTest::SetUp();
+            AsciiGrid grid(rowsWith(c.before));
+            const Ordered first = look(grid, angle, facing);
+            EXPECT_EQ(look(grid, angle, facing), first) << c.before << " asked twice";
+            c.change(grid.at(4, 1));
+            EXPECT_EQ(look(grid, angle, facing), expected) << c.before << " made " << c.after;
+        }
 }
 
 }  // namespace

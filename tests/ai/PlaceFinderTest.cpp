@@ -85,7 +85,7 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
         PlaceFinderScratch::Search search;
         EXPECT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), throughOpenDoor);
     }
-    door.myDoorState = GridCell::doorState::Closed;
+    door.setDoorState(GridCell::doorState::Closed);
     const float throughClosedDoor = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
     ASSERT_NE(throughClosedDoor, throughOpenDoor);
     {
@@ -95,8 +95,8 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
     EXPECT_EQ(kept, throughClosedDoor) << "the next search sees the door closed";
 }
 
-// The kept lines follow the cell flags through GridCell::flagChanges(), the height and door state by
-// comparison: each change below, made between two searches, alone turns the line between the two open.
+// The kept lines follow the cells through GridCell::flagChanges(): each change below, made between two
+// searches, alone turns the line between the two open.
 TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowEveryKindOfGroundChange) {
     struct Case {
         const char* what;
@@ -105,8 +105,8 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowEveryKindOfGroundChange
     };
     const std::vector<Case> cases = {
         {"a wall made passable", '#', [](GridCell& c) { c.setPassableFlag(true); }},
-        {"a wall lowered", '#', [](GridCell& c) { c.height = 0; }},
-        {"a closed door opened", 'D', [](GridCell& c) { c.myDoorState = GridCell::doorState::Open; }},
+        {"a wall lowered", '#', [](GridCell& c) { c.setHeightValue(0); }},
+        {"a closed door opened", 'D', [](GridCell& c) { c.setDoorState(GridCell::doorState::Open); }},
         {"a closed door taken out of a passable cell", 'D',
          [](GridCell& c) {
              c.setDoorFlag(false);

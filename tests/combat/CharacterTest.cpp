@@ -166,7 +166,7 @@ TEST_F(CombatantTest, EnteringADoorOpensOnlyAShutOne) {
     AsciiGrid grid({"WOB"});
     auto& c = soldier(grid.at(0, 0));
     for (int x : {1, 2}) {
-        auto before = grid.at(x, 0).myDoorState;
+        GridCell::doorState before = grid.at(x, 0).myDoorState;
         c.onNewCell(grid.at(x, 0));
         EXPECT_EQ(grid.at(x, 0).myDoorState, before);
     }

@@ -82,7 +82,7 @@ TEST_F(DoorTest, ADoorRevealsTheUnrevealedSideOnlyWhenTheOtherIsRevealed) {
     doorAB().openDoor(false, 0, soldier);
     EXPECT_TRUE(battle->revealedRooms.empty()) << "both sides unrevealed";
 
-    doorAB().myDoorState = GridCell::doorState::Closed;
+    doorAB().setDoorState(GridCell::doorState::Closed);
     outer().openDoor(false, 0, soldier);
     EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{a}))
         << "the closed door stops the chain";
@@ -94,7 +94,7 @@ TEST_F(DoorTest, AnEnemyRevealsOnlyNextToARevealedRoom) {
     build('O', 'D');
     outer().openDoor(false, 0, enemy);
     EXPECT_TRUE(battle->revealedRooms.empty());
-    outer().myDoorState = GridCell::doorState::Closed;
+    outer().setDoorState(GridCell::doorState::Closed);
     battle->revealRoom(*b);
     outer().openDoor(false, 0, enemy);
     EXPECT_EQ(battle->revealedRooms, (std::vector<engine::Ref<Room>>{b, a}));
@@ -129,7 +129,7 @@ TEST_F(DoorTest, OnlyClosedOrWedgedDoorsOpen) {
     for (S state : {S::Open, S::Broken, S::Locked}) {
         build('D', 'O');
         WorldDoor& door = attachDoorObject(doorAB());
-        doorAB().myDoorState = state;
+        doorAB().setDoorState(state);
         doorAB().openDoor(false, 5, soldier);
         EXPECT_EQ(doorAB().myDoorState, state);
         EXPECT_EQ(door.myDoorState, S::Closed) << "the door object was not told";

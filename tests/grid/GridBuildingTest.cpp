@@ -131,7 +131,7 @@ TEST_F(GridBuildingTest, IndexToCellAndRendererToggle) {
 
 TEST_F(GridBuildingTest, PrintedLevelSkipsThreeQuarterAndRaisedFloor) {
     AsciiGrid grid({".htp#D", "OB...."});
-    grid.at(3, 0).height = 0.3f;  // a passable cell that is not at floor height
+    grid.at(3, 0).setHeightValue(0.3f);  // a passable cell that is not at floor height
     // Array order, bottom row first: O open door 6, B broken door 3, floor 0, raised floor skipped, floor 0
     // 0; then floor 0, half cover 1, three-quarter skipped, penetrable 4, wall 2, closed door 3.
     EXPECT_EQ(grid.manager().levelString(), "6300001423");

@@ -53,7 +53,7 @@ TEST_F(GridCellTest, CoverCodesClassifyByHeight) {
     };
     for (const Case& c : cases) {
         GridCell cell;
-        cell.height = c.height;
+        cell.setHeightValue(c.height);
         cell.setPassableFlag(c.passable);
         cell.setDoorFlag(c.door);
         EXPECT_EQ(cell.isHalfCover(), c.half) << c.height;
@@ -74,8 +74,8 @@ TEST_F(GridCellTest, DoorStatesDecideSightAndPassage) {
                    Case{S::Broken, false, false}, Case{S::Wedged, true, true}}) {
         GridCell door;
         door.setDoorFlag(true);
-        door.height = 1.5f;
-        door.myDoorState = c.state;
+        door.setHeightValue(1.5f);
+        door.setDoorState(c.state);
         EXPECT_TRUE(door.isPassable());
         EXPECT_EQ(door.isImpassable(), c.impassable) << int(c.state);
         EXPECT_EQ(door.isSightBlockingCell(), c.blocks) << int(c.state);
@@ -169,7 +169,7 @@ TEST_F(GridCellTest, HiddenBombCellsOnlyInBombDefusalAtHeightOne) {
     Bomb* bomb = engine::Object::Create("Bomb")->AddComponent<Bomb>();
     bomb->myGridCells = {&grid.at(0, 0), &grid.at(2, 0)};
     battle().bombs = {bomb};
-    grid.at(2, 0).height = 1.25f;
+    grid.at(2, 0).setHeightValue(1.25f);
     EXPECT_FALSE(grid.at(0, 0).isHiddenBombCell());
     GameManager::currGameMode = int(GameManager::GameMode::BombDefusal);
     EXPECT_TRUE(grid.at(0, 0).isHiddenBombCell());
@@ -212,7 +212,7 @@ TEST_F(GridCellTest, SoundAbsorptionFollowsPassageAndHeight) {
         GridCell cell;
         cell.setPassableFlag(c.passable);
         cell.setDoorFlag(c.door);
-        cell.height = c.height;
+        cell.setHeightValue(c.height);
         cell.setDefaultSoundAbsorption();
         EXPECT_EQ(cell.soundAbsorption, c.expected);
     }

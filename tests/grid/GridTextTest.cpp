@@ -88,7 +88,7 @@ TEST_F(GridTextTest, RejectsBadLevelsWithTheReason) {
     odd.cellsWide = 1;
     odd.cellsLong = 1;
     odd.cells = std::make_shared<GridManager::CellArray>(1);
-    odd.create(0, 0)->height = 0.7f;
+    odd.create(0, 0)->setHeightValue(0.7f);
     std::string error;
     EXPECT_FALSE(GridText::Format(odd, error));
     EXPECT_NE(error.find("(0,0)"), std::string::npos);

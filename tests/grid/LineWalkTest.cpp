@@ -79,7 +79,7 @@ TEST_F(LineWalkTest, DirectPathNeedsEveryCellPassable) {
     EXPECT_FALSE(LineHelper::directPath(grid.marker('2'), grid.marker('1')));
     EXPECT_TRUE(LineHelper::directPath(grid.marker('3'), grid.marker('4')));
     EXPECT_FALSE(LineHelper::directPath(grid.marker('3'), grid.marker('3')));
-    grid.at(0, 1).height = 1;
+    grid.at(0, 1).setHeightValue(1);
     grid.at(0, 1).setPassableFlag(false);
     EXPECT_FALSE(LineHelper::directPath(grid.marker('3'), grid.marker('1')));
     EXPECT_FALSE(LineHelper::directPath(grid.marker('1'), grid.marker('3')));
@@ -135,7 +135,7 @@ TEST_F(LineWalkTest, StopsAtBlockersAndAtTheDistanceLimit) {
         LineHelper::CellsTraversed(grid.marker('1'), grid.marker('2'), false, blocked, true, 2.0f, false);
     EXPECT_FALSE(blocked);
     EXPECT_EQ(near.size(), 2u);
-    grid.at(2, 0).height = 1;
+    grid.at(2, 0).setHeightValue(1);
     grid.at(2, 0).setPassableFlag(false);
     auto half =
         LineHelper::CellsTraversedBlockedByHalfCover(grid.marker('1'), grid.marker('2'), false, blocked);

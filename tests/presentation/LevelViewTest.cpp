@@ -171,15 +171,15 @@ TEST_F(LevelViewTest, ADoorWithoutADoorObjectShowsItsCellsState) {
     LevelDoor& door = *doorOf(*view, 2, 3);
     GridCell& cell = grid->at(2, 3);
     const engine::Vector3 shut = leafCentre(door);
-    cell.myDoorState = S::Open;
+    cell.setDoorState(S::Open);
     door.Refresh();
     EXPECT_GT((leafCentre(door) - shut).magnitude(), 0.3f) << "the open leaf swings out of the doorway";
     EXPECT_EQ(cell.myDoorState, S::Open);
-    cell.myDoorState = S::Locked;
+    cell.setDoorState(S::Locked);
     door.Refresh();
     EXPECT_LT((leafCentre(door) - shut).magnitude(), 1e-3f);
     EXPECT_EQ(door.leafRenderer->sharedMaterial(), engine::Materials::Load("Level/DoorLocked"));
-    cell.myDoorState = S::Broken;
+    cell.setDoorState(S::Broken);
     door.Refresh();
     EXPECT_FALSE(door.leafRenderer->enabled());
 }
@@ -195,7 +195,7 @@ TEST_F(LevelViewTest, ADoorObjectsShownStateLeadsNotTheSimulationsCopy) {
     const engine::Vector3 shut = leafCentre(door);
 
     // The simulation opens the door: nothing shows until playback shows it.
-    grid->at(2, 3).myDoorState = S::Open;
+    grid->at(2, 3).setDoorState(S::Open);
     worldDoor->SetState(S::Open, false);
     door.Refresh();
     EXPECT_LT((leafCentre(door) - shut).magnitude(), 1e-3f);

@@ -1,7 +1,6 @@
 #include "ai/behaviours/PlaceFinderScratch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -63,9 +62,10 @@ struct Scratch {
     // The grid's cells as the open search found them, once it has compared the ground; null before.
     GridCell* const* grid = nullptr;
     int32_t wide = 0, rows = 0;
-    // Kept from search to search: the ground the cells toward others were worked out on (the grid's width,
-    // then one entry per cell), and those cells.
-    std::vector<uint64_t> ground;
+    // Kept from search to search: the ground the cells toward others were worked out on (the grid's width and
+    // number of cells, and the count of cell changes then), and those cells.
+    int32_t groundWide = -1;
+    size_t groundCount = 0;
     uint64_t groundFlagChanges = 0;
     // Per cell of that ground, 1 where the cell blocks sight: the lines toward others read it.
     std::vector<uint8_t> blocking;
@@ -115,16 +115,9 @@ Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float 
     return k;
 }
 
-// What sight, cover and leaning read of a cell besides the flags GridCell::flagChanges() follows (presence,
-// walls, door flag, suppression): its height and door state.
-uint64_t groundOf(const GridCell* c) {
-    if (!c) return 0;
-    return uint64_t(std::bit_cast<uint32_t>(c->height)) << 32 | uint64_t(uint32_t(c->myDoorState)) << 1 | 1u;
-}
-
 // The registered grid's cells while a search is open, null otherwise. The first call in a search compares
-// the ground the kept cells toward others were worked out on with the grid's (the count of flag changes and
-// every cell's height and door state), and forgets them if any changed.
+// the ground the kept cells toward others were worked out on with the grid's (its size and the count of cell
+// changes, which every change of what sight, cover and leaning read moves on), and forgets them if it moved.
 GridCell* const* groundGrid(Scratch& s) {
     if (s.grid || s.openSearches == 0) return s.grid;
     GridManager* manager = GridManager::gridManager.get();
@@ -133,19 +126,12 @@ GridCell* const* groundGrid(Scratch& s) {
     const size_t count = size_t(grid.cellsWide) * size_t(grid.cellsLong);
     GridCell* const* cells = grid.cells->data();
     const uint64_t flagChanges = GridCell::flagChanges();
-    bool same = s.ground.size() == count + 1 && s.ground[0] == uint64_t(uint32_t(grid.cellsWide)) &&
-                s.groundFlagChanges == flagChanges;
-    if (same) {
-        const uint64_t* kept = s.ground.data() + 1;
-        uint64_t differs = 0;  // summed without a branch per cell: the ground seldom changes
-        for (size_t i = 0; i < count; ++i) differs |= kept[i] ^ groundOf(cells[i]);
-        same = differs == 0;
-    }
+    const bool same =
+        s.groundWide == grid.cellsWide && s.groundCount == count && s.groundFlagChanges == flagChanges;
     if (!same) {
-        s.ground.resize(count + 1);
-        s.ground[0] = uint64_t(uint32_t(grid.cellsWide));
+        s.groundWide = grid.cellsWide;
+        s.groundCount = count;
         s.groundFlagChanges = flagChanges;
-        for (size_t i = 0; i < count; ++i) s.ground[i + 1] = groundOf(cells[i]);
         s.blocking.resize(count);
         for (size_t i = 0; i < count; ++i) s.blocking[i] = cells[i] && cells[i]->isSightBlockingCell();
         s.towards.clear();
@@ -178,7 +164,7 @@ std::optional<size_t> indexOnGrid(const Scratch& s, const GridCell& cell) {
     if (!at) return nullptr;
     // Soldiers and sounds stand on few cells in a turn; a long battle starts afresh now and then.
     if (s.towards.size() >= 32) s.towards.clear();
-    const size_t count = s.ground.size() - 1;
+    const size_t count = s.groundCount;
     s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint8_t>(count, 0),
                                std::vector<uint32_t>(count, 0)});
     return s.lastToward = &s.towards.back();
@@ -217,7 +203,7 @@ bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float dire
     }
     // The sight lists only the grid's own cells.
     const std::optional<size_t> at = indexOnGrid(s, cell);
-    return at && remembered(s, from, angle, direction, distance, s.ground.size() - 1).seen[*at];
+    return at && remembered(s, from, angle, direction, distance, s.groundCount).seen[*at];
 }
 
 bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {

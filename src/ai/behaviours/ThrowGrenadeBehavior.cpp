@@ -27,7 +27,7 @@ public:
         for (GridCell* c : around)
             if (c->isDoor() && c->isDoorClosed()) {
                 doors_.push_back({c, c->myDoorState});
-                c->myDoorState = GridCell::doorState::Open;
+                c->setDoorState(GridCell::doorState::Open);
             }
     }
     ~DoorsHeldOpen() { putAllBack(); }
@@ -35,10 +35,10 @@ public:
     DoorsHeldOpen& operator=(const DoorsHeldOpen&) = delete;
 
     void putAllBack() {
-        for (const Held& d : doors_) d.cell->myDoorState = d.state;
+        for (const Held& d : doors_) d.cell->setDoorState(d.state);
     }
     void openAll() {
-        for (const Held& d : doors_) d.cell->myDoorState = GridCell::doorState::Open;
+        for (const Held& d : doors_) d.cell->setDoorState(GridCell::doorState::Open);
     }
     // Puts the doors back one by one, in order; the first after whose return `visible` fails is the door
     // the throw must open. None when the target stays in view. All stay open afterwards.
@@ -46,7 +46,7 @@ public:
     GridCell* doorNeeded(Visible visible) {
         GridCell* needed = nullptr;
         for (const Held& d : doors_) {
-            d.cell->myDoorState = d.state;
+            d.cell->setDoorState(d.state);
             if (!visible()) {
                 needed = d.cell;
                 break;

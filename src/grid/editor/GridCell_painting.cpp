@@ -20,12 +20,12 @@ void GridCell::SetPassable(bool isPassable) {
     if (isPassable) {
         paint(*this, "Material/gridCell", -1, {1, 1, 1});
         setPassableFlag(true);
-        height = 0;
+        setHeightValue(0);
         soundAbsorption = 1;
     } else {
         paint(*this, "Material/gridCellRed", 0, {1, 2, 1});
         setPassableFlag(false);
-        height = 2;
+        setHeightValue(2);
         soundAbsorption = 6;
     }
 }
@@ -44,5 +44,5 @@ void GridCell::SetHeight(float newHeight) {
         setPassableFlag(false);
         soundAbsorption = 6;
     }
-    height = newHeight;
+    setHeightValue(newHeight);
 }

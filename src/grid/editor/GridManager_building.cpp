@@ -122,10 +122,10 @@ void GridManager::GenerateGridFromTexture2D(const std::vector<engine::Color>& co
         GridCellWorld* world = makeCellObject(blueprint, gridObject, x, z, height);
         if (type == 6) world->colliderEnabled = false;
         cell->gridCellWorld = world;
-        cell->height = height;
+        cell->setHeightValue(height);
         cell->setPassableFlag(false);
         cell->setDoorFlag(type == 3 || type == 6);
-        if (type == 6) cell->myDoorState = GridCell::doorState::Open;
+        if (type == 6) cell->setDoorState(GridCell::doorState::Open);
         engine::Object& object = *world->gameObject();
         if (height == 1.5f) {
             object.transform().setLocalScale({1, 4, 1});

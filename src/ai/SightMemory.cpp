@@ -1,0 +1,64 @@
+#include "ai/SightMemory.h"
+
+#include <bit>
+
+#include "engine/core/ResetRegistry.h"
+#include "grid/GridCell.h"
+
+namespace {
+
+SightMemory theMemory;
+const engine::ResetRegistration kReset{"Sight memory", engine::ResetScope::Process,
+                                       [] { theMemory = SightMemory{}; }};
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+}  // namespace
+
+SightMemory& SightMemory::Get() {
+    return theMemory;
+}
+
+size_t SightMemory::slotOf(const Key& key) {
+    uint64_t h = 0;
+    h = mix(h, reinterpret_cast<uintptr_t>(key.grid));
+    h = mix(h, reinterpret_cast<uintptr_t>(key.from));
+    h = mix(h, reinterpret_cast<uintptr_t>(key.lean));
+    h = mix(h, uint64_t(uint32_t(key.angle)));
+    h = mix(h, std::bit_cast<uint32_t>(key.direction));
+    h = mix(h, std::bit_cast<uint32_t>(key.distance));
+    h = mix(h, key.bombs);
+    // The change count is left out: a list made before a change then takes the slot its successor needs.
+    return size_t(h * 0xff51afd7ed558ccdull >> 56) % kSlots;
+}
+
+const SightMemory::Entry* SightMemory::find(const Key& key) const {
+    const Entry& e = entries_[slotOf(key)];
+    return e.used && e.key == key ? &e : nullptr;
+}
+
+SightMemory::Entry& SightMemory::slotFor(const Key& key) {
+    Entry& e = entries_[slotOf(key)];
+    e.key = key;
+    e.used = false;
+    e.cells.clear();
+    e.indices.clear();
+    return e;
+}
+
+const SightMemory::Entry& SightMemory::seal(Entry& slot, int32_t cellsWide) {
+    slot.indices.clear();
+    for (const GridCell* cell : slot.cells)
+        slot.indices.push_back(cell->xCoordinate + cell->zCoordinate * cellsWide);
+    slot.used = true;
+    return slot;
+}
+
+void SightMemory::forget(Entry& slot) {
+    slot.used = false;
+    slot.cells.clear();
+    slot.indices.clear();
+}
