@@ -127,6 +127,7 @@ void GameManager::turnOffInfoMode() {
 void GameManager::turnOffInfoModeRestartCurrentTactic() {
     turnOffInfoMode();
     if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) FocusOnSoldier(*pc);
+    BattleView::Get().UpdateManBarTactics();
 }
 
 bool GameManager::ConfirmCurrentTactic(bool confirmAudio) {
@@ -156,6 +157,7 @@ Tactic& GameManager::openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> buil
 
 void GameManager::unassignCurrentGuyTactic() {
     if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) pc->tacticVariation = Kind::Unassigned;
+    BattleView::Get().UpdateManBarTactics();
 }
 
 namespace {

@@ -131,8 +131,12 @@ void GameManager::setUpMission() {
         for (auto& ec : enemyCharacters) ec->health = ec->maxHealth = 6000;
     }
     for (auto& ec : enemyCharacters) ec->hideMe();
+    view.spawnPlanningIcons();
     view.setBattle(*this);
+    view.loadSoldierPortraits();
+    view.UpdateSoldierHealthOverlays();
     enterFirstState();
+    view.hideAppropriateBombStuff();
     setUpExtractionMode();
 }
 
@@ -455,6 +459,7 @@ void GameManager::SetupTutorial() {
         pc.recalculateVisibleCells();
         if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);
     }
+    BattleView::Get().UpdateSoldierHealthOverlays();
     BattleView::Get().setCutsceneDoor(int(&door - levelManager->insertionPoints.data()));
 }
 

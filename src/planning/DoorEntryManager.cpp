@@ -367,6 +367,7 @@ int32_t DoorEntryManager::AssignSpawnPoints() {
     int32_t best = -1;
     for (size_t d = 0; d < counter.size(); ++d)
         if (counter[d] > 0 && (best < 0 || counter[d] > counter[size_t(best)])) best = int32_t(d);
+    BattleView::Get().UpdateSoldierHealthOverlays();
     return best;
 }
 

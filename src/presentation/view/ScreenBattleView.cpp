@@ -17,12 +17,15 @@
 #include "presentation/cutscenes/ZedezuCutscene.h"
 #include "presentation/figures/FigurePresenter.h"
 #include "presentation/figures/GridMeshView.h"
+#include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
+#include "presentation/markers/PlanningMarks.h"
 #include "presentation/markers/TimeTextObject.h"
+#include "presentation/markers/UIGridParticles.h"
 #include "presentation/playback/BattlePresentation.h"
 #include "shell/PoolManager.h"
 
@@ -173,9 +176,46 @@ void ScreenBattleView::setQuitButtonText(const std::string& text) {
     if (Hud_TacOverlay* h = hud()) h->quitButtonText = text;
 }
 
+void ScreenBattleView::slideInChoices() {
+    ChoicePanel* panel = hud() ? hud()->gameObject()->GetComponent<ChoicePanel>() : nullptr;
+    if (panel) panel->slideInChoices();
+}
+
 void ScreenBattleView::makePopUp(const std::string& title, const std::string& text,
                                  const std::string& yesButtonId, const std::string& noButtonId) {
     if (Hud_TacOverlay* h = hud()) h->makePopUp(title, text, yesButtonId, noButtonId);
+}
+
+// --- The portrait bar
+
+namespace {
+SoldierPortraitBar* portraitBar() {
+    return hud() ? hud()->gameObject()->GetComponent<SoldierPortraitBar>() : nullptr;
+}
+}  // namespace
+
+void ScreenBattleView::loadSoldierPortraits() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->loadSoldierPortraits();
+}
+
+void ScreenBattleView::UpdateSoldierHealthOverlays() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->UpdateSoldierHealthOverlays();
+}
+
+void ScreenBattleView::UpdateManBarTactics() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->UpdateManBarTactics();
+}
+
+void ScreenBattleView::repositionSoldierBoxes() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->repositionSoldierBoxes();
+}
+
+void ScreenBattleView::hideAppropriateBombStuff() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->hideAppropriateBombStuff();
+}
+
+void ScreenBattleView::UpdateBombHealthOverlays() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->UpdateBombHealthOverlays();
 }
 
 // --- The tutorial's marks
@@ -392,4 +432,26 @@ void ScreenBattleView::followMesh(engine::Object& object, const GridMeshData& da
 
 void ScreenBattleView::showMesh(engine::Object& object, const GridMeshData& data) {
     meshViewOn(object).Show(data);
+}
+
+void ScreenBattleView::spawnPlanningIcons() {
+    if (PlanningMarks* marks = PlanningMarks::Instance()) marks->spawnIcons();
+}
+
+void ScreenBattleView::showPlanningMark(PlanningMark mark, std::optional<engine::Vector3> at, int index,
+                                        float size) {
+    if (PlanningMarks* marks = PlanningMarks::Instance()) marks->show(mark, at, index, size);
+}
+
+void ScreenBattleView::showWedgeOffers(const std::vector<engine::Vector3>& doors, int chosen) {
+    if (PlanningMarks* marks = PlanningMarks::Instance()) marks->showWedgeOffers(doors, chosen);
+}
+
+int32_t ScreenBattleView::setCellMarker(int32_t type, engine::Vector3 at) {
+    return UIGridParticles::Instance()->Set(UIGridParticles::UICellType(type), at);
+}
+
+void ScreenBattleView::hideCellMarker(int32_t index) {
+    // A marker of a scene already gone has nothing left to hide.
+    if (UIGridParticles* markers = UIGridParticles::mInstance.get()) markers->Hide(index);
 }
