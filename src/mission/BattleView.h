@@ -12,6 +12,7 @@ class Camera;
 class Component;
 class Object;
 }  // namespace engine
+class Bomb;
 class Character;
 class DoorEntryManager;
 class GameManager;
@@ -123,6 +124,14 @@ public:
         float zoom = 0;
     };
     virtual std::optional<CameraPose> tacticalCameraPose() const { return std::nullopt; }
+    // The door view: the camera looks at the door from outside and holds still (on), or the tactical
+    // camera comes back (off, `door` none).
+    virtual void toggleOutsideDoor(GridCell*, bool) {}
+    // Door selection is over: the tactical camera moves and turns again, the overlay camera draws, the
+    // squad's tabs show and the door buttons go.
+    virtual void endDoorSelection() {}
+    // The information view opened (up) or closed: the camera button makes room on a narrow screen.
+    virtual void slideCameraButton(bool) {}
 
     // --- Cutscenes: the first turn's door entry (false: none plays, the battle goes on)
     virtual bool startDoorEntry(GameManager&) { return false; }
@@ -147,6 +156,12 @@ public:
     virtual void showWedgeOffers(const std::vector<engine::Vector3>&, int) {}
 
     // --- Markers and figures
+    // The bomb's numbered pin, made switched off (none without a view).
+    virtual engine::Object* spawnBombPin(Bomb&) { return nullptr; }
+    // A suppression preview's tracer from `from` toward `to`.
+    virtual void spawnFakeTracer(engine::Vector3, engine::Vector3) {}
+    // Makes the cells' marker set at set-up, so that it is ready when the first planning tool opens.
+    virtual void makeCellMarkers() {}
     // A planning tool's cell marker of `type` (0 a cell a waypoint may take, 4 a cell a view preview sees)
     // at `at`: its index for hideCellMarker, -1 when none is drawn (always without a view).
     virtual int32_t setCellMarker(int32_t, engine::Vector3) { return -1; }

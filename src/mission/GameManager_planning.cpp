@@ -118,10 +118,12 @@ void GameManager::closeOpenOrder(bool confirmAudio) {
 void GameManager::turnOnInfoMode() {
     closeOpenOrder(false);
     state = GameState::ViewingInfo;
+    BattleView::Get().slideCameraButton(true);
 }
 
 void GameManager::turnOffInfoMode() {
     state = GameState::ChoosingForTactic;
+    BattleView::Get().slideCameraButton(false);
 }
 
 void GameManager::turnOffInfoModeRestartCurrentTactic() {

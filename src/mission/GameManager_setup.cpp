@@ -136,6 +136,7 @@ void GameManager::setUpMission() {
     view.loadSoldierPortraits();
     view.UpdateSoldierHealthOverlays();
     enterFirstState();
+    view.makeCellMarkers();
     view.hideAppropriateBombStuff();
     setUpExtractionMode();
 }
@@ -460,6 +461,7 @@ void GameManager::SetupTutorial() {
         if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);
     }
     BattleView::Get().UpdateSoldierHealthOverlays();
+    BattleView::Get().toggleOutsideDoor(nullptr, false);
     BattleView::Get().setCutsceneDoor(int(&door - levelManager->insertionPoints.data()));
 }
 

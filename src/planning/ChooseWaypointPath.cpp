@@ -12,6 +12,8 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Assert.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
 #include "grid/DrawnPath.h"
@@ -188,6 +190,7 @@ void ChooseWaypointPath::holdModeFrame() {
     }
     if (VykInput::GetMouseButton() && rotatingCharacter && PlanningPointer::claimed()) {
         updateRotation();
+        if (isSuppressing) spawnFakeTracers();
     } else if (VykInput::GetMouseButtonUp() && PlanningPointer::claimed()) {
         PlanningPointer::claim(false);
         endRotation();
@@ -369,6 +372,17 @@ void ChooseWaypointPath::updateRotation() {
         wp.setSelectedRotation(facing);
     const bool fingerMoved = VykInput::fingerOneDelta.x != 0 || VykInput::fingerOneDelta.y != 0;
     if (fingerMoved && std::fabs(facing - lastRotation) > rotChangeThreshold) DisplayViewableCells();
+}
+
+void ChooseWaypointPath::spawnFakeTracers() {
+    const float now = engine::Time::unscaledTime();
+    if (lastTracerTime >= 0 && now - lastTracerTime < 0.2f) return;
+    lastTracerTime = now;
+    const WaypointPath::WaypointRef& pivot = waypointPath->firstWaypoint();
+    if (!pivot || !pivot->placement->cell) return;
+    const float facing = pivot->placement->rot * engine::Mathf::Deg2Rad;
+    BattleView::Get().spawnFakeTracer(pivot->placement->cell->position() + engine::Vector3{0, 1.4f, 0},
+                                      {std::sin(facing), 0, std::cos(facing)});
 }
 
 void ChooseWaypointPath::DisplayViewableCells() {

@@ -60,6 +60,8 @@ public:
     EndCellIcons icons;
     std::vector<GridCell*> viewableCells;
     float lastRotation = 0;
+    // The unscaled time of the last suppression preview tracer (one every 0.2 s at most).
+    float lastTracerTime = -1;
     float timeToMove = 5;
     float speedMult = 1;
 
@@ -76,6 +78,8 @@ public:
     virtual void makeWaypointPathLegal();
     void updatePathLengthLimit();
     virtual void DisplayViewableCells();
+    // The suppression preview: a tracer along the chosen facing from the soldier's gun height.
+    void spawnFakeTracers();
     void stopShowingVisibleCells();
     void clearClaimedFromAllowedCells();
     virtual void resetAllowedCells();

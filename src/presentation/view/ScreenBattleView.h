@@ -71,6 +71,9 @@ public:
     bool cameraMovementClaimed() const override;
     void allowCameraMovement(bool allowed) override;
     std::optional<CameraPose> tacticalCameraPose() const override;
+    void toggleOutsideDoor(GridCell* door, bool enable) override;
+    void endDoorSelection() override;
+    void slideCameraButton(bool up) override;
 
     bool startDoorEntry(GameManager& battle) override;
     void doorEntryEnded(GameManager& battle) override;
@@ -78,6 +81,9 @@ public:
     void spawnPlanningIcons() override;
     void showPlanningMark(PlanningMark mark, std::optional<engine::Vector3> at, int index, float size) override;
     void showWedgeOffers(const std::vector<engine::Vector3>& doors, int chosen) override;
+    engine::Object* spawnBombPin(Bomb& bomb) override;
+    void spawnFakeTracer(engine::Vector3 from, engine::Vector3 direction) override;
+    void makeCellMarkers() override;
     int32_t setCellMarker(int32_t type, engine::Vector3 at) override;
     void hideCellMarker(int32_t index) override;
     void setNameMarkerShown(Character& c, bool shown) override;
