@@ -16,6 +16,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridTypes.h"
+#include "grid/editor/LevelEditorScene.h"
 #include "menus/desktop/PCMainMenuScene.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "menus/touch/RurozMenuScene.h"
@@ -24,10 +25,13 @@
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "mission/BattleScene.h"
+#include "mission/CustomLevelOption.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
 #include "shell/FrontEnd.h"
+#include "shell/SceneOption.h"
+#include "shell/debug/DevScenes.h"
 #include "presentation/view/ScreenBattleView.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
@@ -58,7 +62,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), FrontEnd::Usage());
         return 2;
     }
-    if (!BattleScene::ExtractOptions(args, battle, error)) {
+    SceneOption::Choice scene;
+    if (!SceneOption::Extract(args, scene, error)) {
+        std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), SceneOption::Usage());
+        return 2;
+    }
+    if (!CustomLevelOption::Extract(args, battle, error) || !LevelEditorScene::ExtractOption(args, error) ||
+        !BattleScene::ExtractOptions(args, battle, error)) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), kBattleUsage);
         return 2;
     }
@@ -75,11 +85,14 @@ int main(int argc, char** argv) {
     if (options.showHelp) {
         std::fputs(engine::PlayerOptions::Usage(), stdout);
         std::fputs(kBattleUsage, stdout);
+        std::fputs(CustomLevelOption::Usage(), stdout);
         std::fputs(FrontEnd::Usage(), stdout);
+        std::fputs(SceneOption::Usage(), stdout);
         return 0;
     }
     // Orders without a level are kept for the battles the menus launch.
-    if ((!battle.level.empty() || !battle.ordersPath.empty()) && !BattleScene::Open(battle, error)) {
+    const bool battleNamed = !battle.level.empty() || !battle.customLevel.empty();
+    if ((battleNamed || !battle.ordersPath.empty()) && !BattleScene::Open(battle, error)) {
         std::fprintf(stderr, "stackup: %s\n", error.c_str());
         return 2;
     }
@@ -107,6 +120,21 @@ int main(int argc, char** argv) {
     RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
     PCMainMenuScene::Register();    // the desktop front-end "PCMainMenu" (--front-end desktop)
     LegacyMenuScene::Register();    // the legacy touch menu "MainMenuVorn" and its splash
+    LevelEditorScene::Register();   // the level editor "LevelEditor" (--editor)
+    DevScenes::Register();          // the test and demo scenes of --scene
+    if (scene.given && scene.scene.empty()) {
+        std::fputs(SceneOption::ListText().c_str(), stdout);
+        return 0;
+    }
+    if (scene.given && (battleNamed || LevelEditorScene::Requested())) {
+        std::fprintf(stderr, "stackup: --scene, --level, --custom-level and --editor each name the first "
+                             "scene; give one\n");
+        return 2;
+    }
+    if (scene.given && !SceneOption::Apply(scene, error)) {
+        std::fprintf(stderr, "stackup: %s", error.c_str());
+        return 2;
+    }
     if (!FrontEnd::CheckScenes(error)) {
         std::fprintf(stderr, "stackup: %s\n", error.c_str());
         return 2;
@@ -129,6 +157,9 @@ int main(int argc, char** argv) {
         return nullptr;
 #endif
     };
-    return engine::Player::Run(options, makeBackend,
-                               battle.level.empty() ? ShellScenes::kStartUp : BattleScene::kSceneName);
+    const std::string first = scene.given                   ? scene.scene
+                              : LevelEditorScene::Requested() ? LevelEditorScene::kSceneName
+                              : battleNamed                   ? BattleScene::kSceneName
+                                                              : ShellScenes::kStartUp;
+    return engine::Player::Run(options, makeBackend, first);
 }

@@ -22,7 +22,10 @@ GridManager* GridManager::current() {
 
 void GridManager::Awake() {
     gridManager = this;
-    if (!hasGrid() && !gridResource.empty()) loadGridResource();
+    if (!hasGrid() && !gridText.empty())
+        loadGridText(gridText, "the level's own grid");
+    else if (!hasGrid() && !gridResource.empty())
+        loadGridResource();
     GridGround::Fit(*this);
 }
 
@@ -36,10 +39,14 @@ void GridManager::loadGridResource() {
         engine::Log::Error("level grid missing: " + gridResource);
         return;
     }
+    loadGridText(*text, gridResource);
+}
+
+void GridManager::loadGridText(const std::string& text, const std::string& source) {
     std::string error;
-    std::optional<Grid> grid = GridText::Parse(*text, error);
+    std::optional<Grid> grid = GridText::Parse(text, error);
     if (!grid) {
-        engine::Log::Error("level grid " + gridResource + " unreadable: " + error);
+        engine::Log::Error("level grid " + source + " unreadable: " + error);
         return;
     }
     grids = {std::move(*grid)};

@@ -70,10 +70,14 @@ public:
     std::vector<Grid> grids;
     // Resource path of the level's stored grid text, loaded into grid 0 on creation when no grid is set.
     std::string gridResource;
+    // The stored grid text itself, for a level whose grid is no resource (a player-made level); read in
+    // place of gridResource when set.
+    std::string gridText;
 
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
         visit("gridResource", s.gridResource);
+        visit("gridText", s.gridText);
     }
 
     // The registered manager, else the one found in the scene (before registration).
@@ -125,6 +129,7 @@ protected:
 
 private:
     void loadGridResource();
+    void loadGridText(const std::string& text, const std::string& source);
     GridCellWorld* makeCellObject(const GridCellWorld* blueprint, engine::Object* parent, int32_t x,
                                   int32_t z, float height);
 

@@ -21,6 +21,7 @@
 #include "engine/platform/Paths.h"
 #include "mission/BattleScript.h"
 #include "mission/BattleView.h"
+#include "mission/CustomLevelDocument.h"
 #include "mission/GameManager.h"
 #include "mission/LevelDocumentCheck.h"
 #include "mission/OrdersFile.h"
@@ -85,10 +86,19 @@ bool Refuse(const std::string& line) {
 // Builds the level document and what shows it for a battle in `mode`; false (the run ends) for a level that
 // has no document or one the battle cannot run.
 bool BuildLevelScene(const std::string& name, int32_t mode) {
-    const std::string document = "Levels/" + name + "/level";
-    std::optional<nlohmann::json> level = engine::Resources::LoadJson(document);
-    if (!level) return Refuse("unknown level " + name + " (no content/" + document + ".json)");
-    const std::string file = "content/" + document + ".json";
+    std::optional<nlohmann::json> level;
+    std::string file;
+    if (!opened.customLevel.empty() && name == opened.customLevel) {
+        std::string why;
+        level = CustomLevelDocument::Load(name, mode, why);
+        if (!level) return Refuse(why);
+        file = "custom level \"" + name + "\"";
+    } else {
+        const std::string document = "Levels/" + name + "/level";
+        level = engine::Resources::LoadJson(document);
+        if (!level) return Refuse("unknown level " + name + " (no content/" + document + ".json)");
+        file = "content/" + document + ".json";
+    }
     if (std::string why = LevelDocumentCheck::CheckDocument(*level, file); !why.empty()) return Refuse(why);
     engine::ObjectDocument::BuildScene(*level);
     if (std::string why = LevelDocumentCheck::CheckScene(file, mode); !why.empty()) return Refuse(why);
@@ -126,7 +136,8 @@ void Build() {
         mode = EnterMission(*mission, category, opened.difficulty, progression);
     GameManager::difficulty = opened.difficulty;
     GameManager::currGameMode = opened.mode.value_or(mode);
-    if (!BuildLevelScene(opened.level, GameManager::currGameMode)) return;
+    if (!BuildLevelScene(opened.customLevel.empty() ? opened.level : opened.customLevel, GameManager::currGameMode))
+        return;
     AddBattle();
     // In the window the end of a battle played by its orders goes on to the report, as from the menus;
     // headless the run ends at that line.
@@ -135,7 +146,7 @@ void Build() {
         script->leaveWhenOver = true;
         // The loading scene then leads on to the report, not to the menu a fresh start opens with.
         LoadScreen::firstLoaded = true;
-        LoadScreen::levelToLoad = opened.level;
+        LoadScreen::levelToLoad = opened.customLevel.empty() ? opened.level : opened.customLevel;
     }
 }
 
@@ -229,7 +240,7 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
             out.turns = turns;
         }
     }
-    if (out.level.empty() && (out.mode || (out.turns && out.ordersPath.empty()))) {
+    if (out.level.empty() && out.customLevel.empty() && (out.mode || (out.turns && out.ordersPath.empty()))) {
         error = "--mode and --turns play a battle: give its level with --level NAME";
         return false;
     }
@@ -241,6 +252,13 @@ void Register() {
     engine::SceneManager::Register(kSceneName, Build);
     for (const std::string& level : LevelNames())
         engine::SceneManager::Register(level, [level] { BuildLaunched(level); });
+    // The custom level of the command line, loaded again by name when the report replays it.
+    if (!opened.customLevel.empty())
+        engine::SceneManager::Register(opened.customLevel, [] { BuildLaunched(opened.customLevel); });
+}
+
+void RegisterCopy(const std::string& scene, const std::string& level) {
+    engine::SceneManager::Register(scene, [level] { BuildLaunched(level); });
 }
 
 void LeaveBattle() {

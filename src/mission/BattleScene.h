@@ -16,6 +16,7 @@ inline constexpr const char* kReportScene = "AfterActionReportUI";
 
 struct Options {
     std::string level;  // a folder of content/Levels
+    std::string customLevel;  // or a saved player-made level (--custom-level)
     int32_t difficulty = 2;
     // A GameManager::GameMode: hunt, bomb defusal or extraction. Without one a level of the catalogue
     // plays its mission's mode, any other level a hunt.
@@ -38,6 +39,8 @@ RurozListDataMission* CatalogueMission(const std::string& level, std::string& ca
 // Also registers one scene per level of content/Levels, named by the level: the scene the loading scene
 // loads after a launch from the menus, at the difficulty and in the mode the launch set.
 void Register();
+// Registers `scene` as one more scene playing the level of content/Levels/`level`, as a launched one does.
+void RegisterCopy(const std::string& scene, const std::string& level);
 // The continue at a battle's end: on to the after-action report through the loading scene, or from the
 // training level back to the menu. The level just played is kept for a replay.
 void LeaveBattle();

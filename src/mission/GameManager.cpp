@@ -29,6 +29,7 @@
 #include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
 #include "platform_sdk/Hublane.h"
+#include "shell/debug/BattleConsole.h"
 #include "shell/SaveGame.h"
 #include "shell/VykTimer.h"
 
@@ -295,6 +296,7 @@ void GameManager::clearStaticVariables() {
     Room::setAllRooms(std::nullopt);
     BattleView::Get().clearStaticVariables();
     TutorialManager::i.reset();
+    BattleConsole::c.reset();
 }
 
 namespace {

@@ -131,6 +131,8 @@ void GameManager::setUpMission() {
         for (auto& ec : enemyCharacters) ec->health = ec->maxHealth = 6000;
     }
     for (auto& ec : enemyCharacters) ec->hideMe();
+    for (Room* room : Room::roomsInOrder())
+        if (room->revealedAtStart) revealRoom(*room);
     view.spawnPlanningIcons();
     view.setBattle(*this);
     view.loadSoldierPortraits();

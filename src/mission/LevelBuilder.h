@@ -55,6 +55,8 @@ public:
         std::string gun;
         std::vector<Placement> patrol;
         bool patrolLoops = false;
+        // Spawns at its difficulty whatever the draw, as a marksman does.
+        bool alwaysSpawns = false;
     };
     struct Difficulty {
         std::vector<Enemy> enemies;

@@ -191,7 +191,7 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
         json candidates = json::array(), guaranteed = json::array();
         for (const Enemy& e : diff.enemies) {
             enemies.push_back(enemyMarker(e));
-            (e.marksman ? guaranteed : candidates).push_back("Enemies/" + e.name);
+            (e.marksman || e.alwaysSpawns ? guaranteed : candidates).push_back("Enemies/" + e.name);
             for (size_t k = 0; k < e.patrol.size(); ++k)
                 patrols.push_back(marker(e.name + " P" + std::to_string(k), e.patrol[k],
                                          {{"type", "PatrolPoint"}, {"directionToFace", e.patrol[k].facing}}));

@@ -36,6 +36,8 @@ public:
     float roomOverheadHeight = 2;
     std::vector<engine::Ref<engine::Object>> roomCams;
     bool overheadGlowEnabled = false;
+    // Seen from the battle's start, before any door opens (a player-made level's one room).
+    bool revealedAtStart = false;
     engine::Color colorFrom = engine::Color::white();
     engine::Color colorTo = engine::Color::clear();
     float firstCameraRotation = 0;
@@ -45,6 +47,7 @@ public:
         Zone::VisitFields(s, visit);
         visit("doorVecs", s.doorVecs);
         visit("roomOverheadHeight", s.roomOverheadHeight);
+        visit("revealedAtStart", s.revealedAtStart);
     }
     std::vector<RoomOverheadOffset> roomOverheadOffsets;
     // The tint every overhead quad carries now; the renderer draws the quads with it.

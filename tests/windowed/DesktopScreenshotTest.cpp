@@ -6,7 +6,9 @@
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquad.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/ObjectDocument.h"
@@ -125,6 +127,43 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
     EXPECT_GT(Drawn(missions, "MissionPanel1"), 0.3f) << "the chosen card is orange";
     EXPECT_GT(Drawn(missions, "MissionImage"), 0.3f) << "the map picture shows";
     EXPECT_GT(Drawn(missions, "LaunchButton"), 0.3f) << "the launch button is orange";
+
+    // The marketplace's guns with one selected: the cards, the item panel's rows and price.
+    ASSERT_NO_FATAL_FAILURE(Press("MARKETPLACE"));
+    Frames(60);  // the header's fade ends before its entry is chosen
+    ASSERT_NO_FATAL_FAILURE(Press("BUY"));
+    ASSERT_EQ(ActivePage(), "MarketplaceMenu");
+    ASSERT_NO_FATAL_FAILURE(Press("GunsButton"));
+    ASSERT_NO_FATAL_FAILURE(Press("PCMarketplaceItemCard"));
+    Frames(10);
+    Png market = Shot("marketplace");
+    EXPECT_GT(Drawn(market, "Highlight"), 0.08f) << "the frame round the selected first card";
+    EXPECT_GT(Drawn(market, "Icon"), 0.05f) << "the first card shows its gun";
+    EXPECT_GT(Drawn(market, "StatName"), 0.05f) << "the selected gun's first row shows";
+    EXPECT_GT(Drawn(market, "ItemSilverLabel"), 0.05f) << "its price shows";
+
+    // The loadout of the squad's first soldier: his model, his gun's slots and name.
+    // His gun with a grip and a red dot fitted.
+    RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(RurozData::Instance()->GetSquaddie(1, 1)->gunId);
+    ASSERT_NE(gun, nullptr);
+    gun->gripId = "gripVertical";
+    gun->sightsId = "opticRedDot";
+    ASSERT_NO_FATAL_FAILURE(Press("SQUADS"));
+    ASSERT_NO_FATAL_FAILURE(Press("SoldierLoadout1"));
+    ASSERT_EQ(ActivePage(), "LoadoutMenu");
+    Frames(40);  // the side menu slides away, the soldier slides in
+    Png loadout = Shot("loadout");
+    auto* man = dynamic_cast<RurozPreviewPainter*>(UiDriver::FindWidget("TheManZone"));
+    ASSERT_NE(man, nullptr);
+    EXPECT_GT(man->triangleCount(), 20u) << "the soldier stands in his zone";
+    EXPECT_GT(Drawn(loadout, "LoadoutManLabel"), 0.05f) << "his name shows";
+    EXPECT_GT(Drawn(loadout, "GunNameField"), 0.05f) << "his gun's name shows";
+    EXPECT_GT(Drawn(loadout, "OpticsSlot"), 0.05f) << "the gun's slots show";
+    for (const char* piece : {"GunParentView", "GripParentView", "OpticsParentView"}) {
+        auto* view = dynamic_cast<RurozPreviewPainter*>(UiDriver::FindWidget(piece));
+        ASSERT_NE(view, nullptr) << piece;
+        EXPECT_GT(view->triangleCount(), 4u) << piece << " shows its piece";
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using namespace engine;
 
 namespace {
 
-// The test body runs in a child under xvfb-run; the parent only starts it and reports.
+// The test body runs in a child on the binary's virtual display; the parent only starts it and reports.
 class WindowedRenderTest : public EngineTest {
 protected:
     void TearDown() override {

@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,36 @@ int Animator::GetInteger(const std::string& name) const {
 
 float Animator::GetFloat(const std::string& name) const {
     return Read(floats_, name);
+}
+
+void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
+    if (dampTime <= 0) {
+        floats_[name] = value;
+        return;
+    }
+    const float current = GetFloat(name);
+    floats_[name] = value + (current - value) * std::exp(-3 * deltaTime / dampTime);
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer < 0 || layer >= kLayerCount) return;
+    layerWeights_[layer] = weight < 0 ? 0 : weight > 1 ? 1 : weight;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    auto it = layerWeights_.find(layer);
+    return it != layerWeights_.end() ? it->second : layer == 0 ? 1.0f : 0.0f;
+}
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight) {
+    lookAtWeight_ = weight;
+    lookAtBodyWeight_ = bodyWeight;
+    lookAtHeadWeight_ = headWeight;
+}
+
+void Animator::LateUpdate() {
+    if (!onAnimatorIK) return;
+    for (int layer = 0; layer < kLayerCount; ++layer) onAnimatorIK(layer);
 }
 
 }  // namespace engine

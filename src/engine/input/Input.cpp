@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ResetRegistry.h"
+#include "engine/input/InputDevices.h"
 
 namespace engine {
 
@@ -148,7 +149,15 @@ float Input::GetAxisRaw(const std::string& name) {
     if (name == "Mouse X") return mouseDelta_.x * 0.1f;
     if (name == "Mouse Y") return mouseDelta_.y * 0.1f;
     if (name == "Mouse ScrollWheel") return wheel_ * 0.1f;
-    return 0;  // "RStickX", "RStickY" and unknown axes: no gamepad input
+    // The right stick of the active gamepad (else the first); 0 without one.
+    if (name == "RStickX" || name == "RStickY") {
+        InputDevices::DeviceId device = InputDevices::activeDevice();
+        if (!device && !InputDevices::devices().empty()) device = InputDevices::devices().front();
+        GamepadReading reading;
+        if (!device || !InputDevices::Read(device, reading) || !reading.attached) return 0;
+        return name == "RStickX" ? reading.rightStick.x : reading.rightStick.y;
+    }
+    return 0;  // unknown axes
 }
 
 float Input::GetAxis(const std::string& name) {

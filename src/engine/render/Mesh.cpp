@@ -27,6 +27,8 @@ uint64_t Mesh::NextId() {
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name),
+      bindposes(other.bindposes),
+      vertexBones(other.vertexBones),
       vertices_(other.vertices_),
       normals_(other.normals_),
       tangents_(other.tangents_),

@@ -32,6 +32,10 @@ struct CombineInstance {
 class Mesh {
 public:
     std::string name;
+    // Skinning, for a skinned renderer: one bind pose per bone slot (the inverse of the bone's rest
+    // matrix, in the mesh's space), and the bone slot each vertex follows (rigid parts: one bone each).
+    std::vector<Matrix4x4> bindposes;
+    std::vector<int32_t> vertexBones;
 
     Mesh() = default;
     explicit Mesh(std::string name_) : name(std::move(name_)) {}

@@ -1,5 +1,6 @@
 #include "engine/ui/ImmediateGui.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@ namespace {
 constexpr int kCaptionPixels = 20;
 constexpr float kBorder = 2;
 
+enum class ControlKind { Button, Label, Slider };
+
 struct Control {
     UiRect rect;  // screen pixels, origin bottom left
     std::string caption;
+    ControlKind kind = ControlKind::Button;
+    float fraction = 0;  // a slider's thumb along its track
 };
 
 struct GuiState {
@@ -27,6 +32,7 @@ struct GuiState {
     int frame = -1;
     bool pressArmed = false;
     Vector2 pressAt;
+    bool sliderHeld = false;
 };
 
 GuiState& G() {
@@ -41,17 +47,23 @@ void BeginFrameIfNew() {
     g.lastFrame = g.frame == Time::frameCount() - 1 ? std::move(g.controls) : std::vector<Control>{};
     g.controls.clear();
     g.frame = Time::frameCount();
+    if (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) g.pressArmed = false;
 }
 
 const ResetRegistration kReset{"Immediate GUI", ResetScope::Process, [] { G() = GuiState{}; }};
 
+UiRect ScreenRect(float x, float y, float width, float height) {
+    const float top = float(Screen::height()) - y;
+    return UiRect(x, top - height, x + width, top);
+}
+
 }  // namespace
+
 
 bool ImmediateGui::Button(float x, float y, float width, float height, std::string_view caption) {
     BeginFrameIfNew();
     GuiState& g = G();
-    const float top = float(Screen::height()) - y;
-    const UiRect rect(x, top - height, x + width, top);
+    const UiRect rect = ScreenRect(x, y, width, height);
     g.controls.push_back({rect, std::string(caption)});
 
     const Vector3 mouse = Input::mousePosition();
@@ -60,10 +72,51 @@ bool ImmediateGui::Button(float x, float y, float width, float height, std::stri
         g.pressArmed = true;
         g.pressAt = pointer;
     }
+    // Every button of the frame sees the release; the press is forgotten in the frame after it.
     if (!Input::GetMouseButtonUp(0)) return false;
-    const bool clicked = g.pressArmed && rect.Contains(g.pressAt) && rect.Contains(pointer);
-    g.pressArmed = false;
-    return clicked;
+    return g.pressArmed && rect.Contains(g.pressAt) && rect.Contains(pointer);
+}
+
+void ImmediateGui::Label(float x, float y, float width, float height, std::string_view text) {
+    BeginFrameIfNew();
+    G().controls.push_back({ScreenRect(x, y, width, height), std::string(text), ControlKind::Label});
+}
+
+float ImmediateGui::HorizontalSlider(float x, float y, float width, float height, float value, float min,
+                                     float max) {
+    BeginFrameIfNew();
+    GuiState& g = G();
+    const UiRect rect = ScreenRect(x, y, width, height);
+    const Vector3 mouse = Input::mousePosition();
+    const Vector2 pointer{mouse.x, mouse.y};
+    if (Input::GetMouseButtonDown(0) && rect.Contains(pointer)) g.sliderHeld = true;
+    if (!Input::GetMouseButton(0)) g.sliderHeld = false;
+    float result = std::clamp(value, std::min(min, max), std::max(min, max));
+    if (g.sliderHeld && rect.Contains(pointer) && width > 0)
+        result = min + std::clamp((pointer.x - rect.xMin) / width, 0.0f, 1.0f) * (max - min);
+    const float fraction = max != min ? (result - min) / (max - min) : 0;
+    g.controls.push_back({rect, {}, ControlKind::Slider, fraction});
+    return result;
+}
+
+std::optional<Vector2> ImmediateGui::Find(std::string_view caption) {
+    GuiState& g = G();
+    const int now = Time::frameCount();
+    if (g.frame != now && g.frame != now - 1) return std::nullopt;
+    for (const auto* list : {&g.controls, &g.lastFrame})
+        for (const Control& c : *list)
+            if (c.kind == ControlKind::Button && c.caption == caption) return c.rect.center();
+    return std::nullopt;
+}
+
+std::vector<std::string> ImmediateGui::Labels() {
+    GuiState& g = G();
+    const int now = Time::frameCount();
+    std::vector<std::string> texts;
+    if (g.frame != now && g.frame != now - 1) return texts;
+    for (const Control& c : g.frame == now && !g.controls.empty() ? g.controls : g.lastFrame)
+        if (c.kind == ControlKind::Label) texts.push_back(c.caption);
+    return texts;
 }
 
 bool ImmediateGui::Covers(Vector2 screen) {
@@ -72,7 +125,7 @@ bool ImmediateGui::Covers(Vector2 screen) {
     if (g.frame != now && g.frame != now - 1) return false;
     for (const auto* list : {&g.controls, &g.lastFrame})
         for (const Control& c : *list)
-            if (c.rect.Contains(screen)) return true;
+            if (c.kind != ControlKind::Label && c.rect.Contains(screen)) return true;
     return false;
 }
 
@@ -88,20 +141,30 @@ void ImmediateGui::Fill(UiDrawList& list) {
     out.BeginWidget(UiAffine{}, nullptr, 1);
     const UiRect uv(0, 0, 1, 1);
     for (const Control& c : g.controls) {
-        out.Quad(nullptr, c.rect, uv, Color(0.85f, 0.85f, 0.85f, 1));
-        const UiRect inner(c.rect.xMin + kBorder, c.rect.yMin + kBorder, c.rect.xMax - kBorder,
+        UiRect inner = c.rect;
+        if (c.kind != ControlKind::Label) {
+            out.Quad(nullptr, c.rect, uv, Color(0.85f, 0.85f, 0.85f, 1));
+            inner = UiRect(c.rect.xMin + kBorder, c.rect.yMin + kBorder, c.rect.xMax - kBorder,
                            c.rect.yMax - kBorder);
-        out.Quad(nullptr, inner, uv, Color(0.18f, 0.18f, 0.2f, 0.96f));
+            out.Quad(nullptr, inner, uv, Color(0.18f, 0.18f, 0.2f, 0.96f));
+        }
+        if (c.kind == ControlKind::Slider) {
+            const float thumb = inner.xMin + c.fraction * std::max(inner.width() - 10, 0.0f);
+            const UiRect knob(thumb, inner.yMin, thumb + 10, inner.yMax);
+            out.Quad(nullptr, knob, uv, Color(0.85f, 0.6f, 0.2f, 1));
+            continue;
+        }
 
         UiTextSettings settings;
         settings.regular = &UiFont::Get(UiFont::kDefaultName).Face(kCaptionPixels);
         settings.wrapWidth = std::max(inner.width(), 1.0f);
-        settings.alignment = UiTextAlignment::Center;
+        settings.alignment = c.kind == ControlKind::Label ? UiTextAlignment::Left : UiTextAlignment::Center;
         settings.markup = false;
         UiTextLayoutResult layout;
         UiTextLayout::Layout(c.caption, settings, layout);
-        // The block hangs from its top-left corner, centred in the button.
-        const Vector2 origin{inner.xMin, inner.center().y + layout.size.y * 0.5f};
+        // A button's block is centred in it; a label's hangs from the rectangle's top left.
+        const float top = c.kind == ControlKind::Label ? inner.yMax : inner.center().y + layout.size.y * 0.5f;
+        const Vector2 origin{inner.xMin, top};
         for (const UiGlyphQuad& q : layout.glyphs) {
             std::array<Vector2, 4> corners;
             for (size_t i = 0; i < 4; ++i) corners[i] = q.corners[i] + origin;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioController.h"
 #include "engine/ui/UiMessages.h"
+#include "menus/desktop/PCMarketplacePage.h"
 #include "menus/desktop/PCSoldierStatsPage.h"
 
 void PCCycleSquadMember::Register() {
@@ -9,6 +10,7 @@ void PCCycleSquadMember::Register() {
 }
 
 void PCCycleSquadMember::OnClick() {
+    if (PCMarketplacePage* page = marketplace.get()) page->cycleSquadMembers(forward);
     if (PCSoldierStatsPage* page = statsPage.get()) page->cycleSquadMembers(forward);
     engine::AudioController::Play("UI_Swoosh");
 }

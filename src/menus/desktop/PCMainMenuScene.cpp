@@ -19,7 +19,14 @@
 #include "menus/desktop/PCBackgroundyLabel.h"
 #include "menus/desktop/PCCycleSquadMember.h"
 #include "menus/desktop/PCGenericButton.h"
+#include "menus/desktop/PCColorPicker.h"
+#include "menus/desktop/PCGoToLoadout.h"
 #include "menus/desktop/PCGoToStats.h"
+#include "menus/desktop/PCGunCamera.h"
+#include "menus/desktop/PCHoverButton.h"
+#include "menus/desktop/PCMarketplaceItemCard.h"
+#include "menus/desktop/PCMarketplacePage.h"
+#include "menus/desktop/PCSwatchesPanel.h"
 #include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCMenuListManager.h"
 #include "menus/desktop/PCMenuManager.h"
@@ -80,6 +87,13 @@ void PCMainMenuScene::Register() {
     PCCycleSquadMember::Register();
     GunStatsBox::Register();
     PCSquadSelectGuy::Register();
+    PCMarketplacePage::Register();
+    PCMarketplaceItemCard::Register();
+    PCSwatchButton::Register();
+    PCColorPicker::Register();
+    PCGunCamera::Register();
+    PCGoToLoadout::Register();
+    PCHoverButton::Register();
     engine::Messages::Register<PCSquadSelect>("activateCurrentSquad", &PCSquadSelect::activateCurrentSquad);
 }
 
@@ -130,7 +144,7 @@ void PCMainMenuScene::Build() {
     list->menuElements = {tree.root};
     list->HeaderLabel = header;
     list->sideMenu = side;
-    list->loadoutScreen = pages->PageNamed("MarketplaceMenu");
+    list->loadoutScreen = pages->PageNamed(PCMenuManager::kLoadoutPage);
     list->statsScreen = pages->PageNamed("SoldierStatsMenu");
     if (auto* replacement =
             dynamic_cast<SquadReplacementPage*>(pages->PageNamed(PCMenuManager::kReplacementPage)))
@@ -206,6 +220,7 @@ void PCMainMenuScene::BuildPopup(Object* ui) {
     popup->nonPurchaseStuff = message;
     popup->purchaseStuff = purchase;
     popup->sellStuff = sell;
+    BuildPurchasePanels(body, popup);
     body->SetActive(false);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
 }
+class PCMenu;
+class PCPopupWindow;
 struct PCMenuTree;
 
 // The desktop menu scene "PCMainMenu", built in code: the side menu beside the page area, the pages (in
@@ -25,4 +28,9 @@ private:
     static void BuildPages(engine::Object* ui, engine::Object* area, const PCMenuTree& tree);
     static void BuildPopup(engine::Object* ui);
     static void BuildTooltip(engine::Object* ui);
+    // PCMainMenuScene_market.cpp
+    static PCMenu* BuildItemPage(engine::Object* area, const std::string& name, const std::string& title,
+                                 bool marketplace, bool sellback);
+    static void BuildGunPreview(engine::Object* ui, const std::vector<PCMenu*>& itemPages);
+    static void BuildPurchasePanels(engine::Object* body, PCPopupWindow* popup);
 };

@@ -18,6 +18,7 @@
 #include "menus/desktop/PCFirstNameSoldierButton.h"
 #include "menus/desktop/PCGameplaySettings.h"
 #include "menus/desktop/PCGenericButton.h"
+#include "menus/desktop/PCGoToLoadout.h"
 #include "menus/desktop/PCGoToStats.h"
 #include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCLastNameSoldierButton.h"
@@ -345,7 +346,10 @@ PCMenu* BuildSquadPage(Object* area) {
         info->alignment = engine::UiTextAlignment::Center;
         page->soldierLabels2[size_t(i)] = info;
         AddTo<PCGoToStats>(
-            Button(o, "SoldierStats" + std::to_string(i + 1), "STATS", {x, -210, 0}, 110, 36, 16))
+            Button(o, "SoldierStats" + std::to_string(i + 1), "STATS", {x - 43, -210, 0}, 82, 36, 15))
+            ->soldierIndex = i + 1;
+        AddTo<PCGoToLoadout>(
+            Button(o, "SoldierLoadout" + std::to_string(i + 1), "LOADOUT", {x + 43, -210, 0}, 82, 36, 15))
             ->soldierIndex = i + 1;
     }
     engine::Button* active = Button(o, "MakeActiveSquadButton", "MAKE ACTIVE", {-150, 240, 0}, 240, 48);
@@ -356,13 +360,6 @@ PCMenu* BuildSquadPage(Object* area) {
     page->deleteSquadButton = del->gameObject();
     page->modelZone = ModelZone(o);
     return page;
-}
-
-// A page still to come: its title and a line that says so.
-PCMenu* BuildStandIn(Object* area, const std::string& name, const std::string& title) {
-    Object* o = Page(area, name, title);
-    Text(o, "StandInText", "This page opens in a later version.", 22, {0, 0, 0});
-    return o->AddComponent<PCMenu>();
 }
 
 PCMenu* BuildStatsPage(Object* area) {
@@ -640,7 +637,7 @@ void PCMainMenuScene::BuildPages(Object* ui, Object* area, const PCMenuTree& tre
         BuildCreationPage(area, tree),
         BuildSquadPage(area),
         BuildReplacementPage(area, tree),
-        BuildStandIn(area, "MarketplaceMenu", "MARKETPLACE"),
+        BuildItemPage(area, "MarketplaceMenu", "MARKETPLACE", true, false),
         BuildStatsPage(area),
         BuildGameplay(area),
         BuildGraphics(area),
@@ -651,7 +648,10 @@ void PCMainMenuScene::BuildPages(Object* ui, Object* area, const PCMenuTree& tre
         BuildTutorialVideos(area),
         BuildSplash(ui),
         BuildSquadSelect(area),
+        BuildItemPage(area, "SellbackMenu", "SELL BACK", true, true),
+        BuildItemPage(area, PCMenuManager::kLoadoutPage, "LOADOUT", false, false),
     };
     for (PCMenu* page : list) pages->pcMenus.emplace_back(page);
+    BuildGunPreview(ui, {list[4], list[15], list[16]});
     pages->vykLogo = ui->FindChild("TitleMenu")->FindChild("VykLogo");
 }

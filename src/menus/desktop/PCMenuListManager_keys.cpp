@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/desktop/PCGunCamera.h"
 #include "menus/desktop/PCMenuListManager.h"
 #include "menus/desktop/PCPopupWindow.h"
 
@@ -13,7 +14,7 @@ using Node = PCMenuListManager::MenuNode;
 
 void PCMenuListManager::Update() {
     SlideSideMenu();
-    if (!sideMenuBlocked && keyboardControlsAvailable) HandleKeys();
+    if (!sideMenuBlocked && keyboardControlsAvailable && !PCGunCamera::OwnsKeys()) HandleKeys();
 }
 
 void PCMenuListManager::SlideSideMenu() {

@@ -21,6 +21,7 @@ public:
     static constexpr int kSplashPage = 13;
     static constexpr int kSquadPage = 2;
     static constexpr const char* kReplacementPage = "SquadReplacementMenu";
+    static constexpr const char* kLoadoutPage = "LoadoutMenu";
 
     std::vector<engine::Ref<PCMenu>> pcMenus;
     engine::Ref<engine::Object> vykLogo;

@@ -1,11 +1,15 @@
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/PlayerCharacter.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/PlayerValues.h"
@@ -28,7 +32,9 @@ PCMenuSoldierMeshes* PCMenuSoldierMeshes::Instance() {
 
 void PCMenuSoldierMeshes::Awake() {
     Holder() = this;
-    if (!gameObject()->GetComponent<RurozSoldierMeshes>()) gameObject()->AddComponent<RurozSoldierMeshes>();
+    // The shared models with their eight squad-type templates and the patch models.
+    models_ = gameObject()->GetComponentInChildren<RurozSoldierMeshes>(true);
+    if (!models_) models_ = RurozSoldierMeshes::Create(gameObject());
 }
 
 void PCMenuSoldierMeshes::OnDestroy() {
@@ -43,7 +49,7 @@ void PCMenuSoldierMeshes::OnEnable() {
 }
 
 RurozSoldierMeshes* PCMenuSoldierMeshes::models() const {
-    return gameObject()->GetComponent<RurozSoldierMeshes>();
+    return models_.get();
 }
 
 PlayerCharacter* PCMenuSoldierMeshes::GetSoldier(int index) const {
@@ -66,6 +72,7 @@ void PCMenuSoldierMeshes::ChangeSquad(int squad, bool creationMode) {
     RurozSoldierMeshes* m = models();
     if (!m) return;
     m->ChangeSquad(squad, creationMode, true);
+    if (!creationMode) DropUnknownPatches(squad);
     for (int i = 0; i < 4; ++i) {
         PlayerCharacter* model = GetSoldier(i + 1);
         if (!model) continue;
@@ -78,6 +85,20 @@ void PCMenuSoldierMeshes::ChangeSquad(int squad, bool creationMode) {
 
 void PCMenuSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
     if (RurozSoldierMeshes* m = models()) m->RefreshGuns(squad, updateAttachments);
+    DropUnknownPatches(squad);
+}
+
+void PCMenuSoldierMeshes::DropUnknownPatches(int squad) {
+    for (int k = 1; k <= 4; ++k) {
+        PlayerCharacter* model = GetSoldier(k);
+        const RurozSaveDataSquaddie* s = RurozData::Instance()->GetSquaddie(squad, k);
+        if (!model || !s) continue;
+        for (auto [id, worn] : {std::pair{s->patchID, &model->myPatch}, std::pair{s->patchID2, &model->myPatch2}})
+            if ((id < 0 || id > kLastPatch) && *worn) {
+                engine::Object::Destroy(worn->get());
+                *worn = {};
+            }
+    }
 }
 
 void PCMenuSoldierMeshes::RefreshGear(int squad) {
@@ -141,4 +162,32 @@ void PCMenuSoldierMeshes::hideDude(int i) {
 
 void PCMenuSoldierMeshes::hideDudes() {
     for (int i = 0; i < 4; ++i) hideDude(i);
+}
+
+namespace {
+engine::Animator* AnimatorOf(PlayerCharacter* model) {
+    return model ? dynamic_cast<engine::Animator*>(model->bodyAnimator.get()) : nullptr;
+}
+const char* const kCheckouts[] = {"CheckedOutRifle", "CheckedOutShotgun", "CheckedOutGear"};
+}  // namespace
+
+void PCMenuSoldierMeshes::Checkout(int checkoutType, int index) {
+    engine::Log::Info("!!! " + std::to_string(checkoutType) + " " + std::to_string(index));
+    if (checkoutType < 1 || checkoutType > 3 || index < 0 || index > 3) return;
+    if (engine::Animator* animator = AnimatorOf(GetSoldier(index + 1)))
+        animator->SetBool(kCheckouts[checkoutType - 1], true);
+    checkoutCountdowns[size_t(index)] = checkoutType == 1 ? 2.25f : 3.f;
+}
+
+void PCMenuSoldierMeshes::Update() {
+    for (int i = 0; i < 4; ++i) {
+        PlayerCharacter* model = GetSoldier(i + 1);
+        float& left = checkoutCountdowns[size_t(i)];
+        if (!model || left == -666) continue;
+        left -= engine::Time::deltaTime();
+        if (left > 0) continue;
+        if (engine::Animator* animator = AnimatorOf(model))
+            for (const char* flag : kCheckouts) animator->SetBool(flag, false);
+        left = -666;
+    }
 }

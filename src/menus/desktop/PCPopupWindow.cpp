@@ -19,6 +19,13 @@ engine::Ref<PCPopupWindow>& Instance() {
 const engine::ResetRegistration kReset{"PCPopupWindow", engine::ResetScope::Scene, [] {
                                            Instance() = {};
                                            PCPopupWindow::justShowed = false;
+                                           PCPopupWindow::currData = {};
+                                           PCPopupWindow::selectedGun = 0;
+                                           PCPopupWindow::sellingAttachments = false;
+                                           PCPopupWindow::currQuantity = 1;
+                                           PCPopupWindow::isSelling = false;
+                                           PCPopupWindow::isSellingGun = false;
+                                           PCPopupWindow::numOwned = 0;
                                        }};
 
 void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
@@ -29,6 +36,12 @@ void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
 void PCPopupWindow::Register() {
     engine::Messages::Register<PCPopupWindow>("ClickOK", &PCPopupWindow::ClickOK);
     engine::Messages::Register<PCPopupWindow>("ClickCancel", &PCPopupWindow::ClickCancel);
+    engine::Messages::Register<PCPopupWindow>("QuantityUp", &PCPopupWindow::QuantityUp);
+    engine::Messages::Register<PCPopupWindow>("QuantityDown", &PCPopupWindow::QuantityDown);
+    engine::Messages::Register<PCPopupWindow>("Purchase", &PCPopupWindow::Purchase);
+    engine::Messages::Register<PCPopupWindow>("CancelPurchase", &PCPopupWindow::CancelPurchase);
+    engine::Messages::Register<PCPopupWindow>("SellGun", &PCPopupWindow::SellGun);
+    engine::Messages::Register<PCPopupWindow>("ButtonPressed", &PCPopupWindow::ButtonPressed);
 }
 
 PCPopupWindow* PCPopupWindow::instance() {
@@ -75,6 +88,10 @@ void PCPopupWindow::Show(const std::string& aHeaderText, const std::string& aBod
     SetShown(w->cancelButton, style == PCPopupStyle::OKCancel || style == PCPopupStyle::CancelOnly);
     SetShown(w->okButton, style != PCPopupStyle::CancelOnly);
     if (engine::Object* body = w->windowBody()) body->SetActive(true);
+}
+
+void PCPopupWindow::ShowGenericPopup(const std::string& header, const std::string& body) {
+    Show(header, body, PCPopupStyle::OKOnly, {}, "OK", {}, "", false, true);
 }
 
 void PCPopupWindow::ClickOK() {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiMessages.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/desktop/PCGunCamera.h"
 #include "menus/desktop/PCScrollBarBackground.h"
 
 void PCScrollBar::Register() {
@@ -51,6 +52,8 @@ void PCScrollBar::ResetToTop() {
 
 void PCScrollBar::becomeGrabbed() {
     grabbed = true;
+    // A drag must not also turn the gun on show.
+    if (PCGunCamera* camera = PCGunCamera::instance()) camera->setEnabled(false);
 }
 
 void PCScrollBar::OnPress(bool pressed) {
@@ -69,6 +72,7 @@ void PCScrollBar::Update() {
     if (grabbed) {
         if (engine::Input::GetMouseButtonUp(0)) {
             grabbed = false;
+            if (PCGunCamera* camera = PCGunCamera::instance()) camera->setEnabled(true);
             return;
         }
         // The pointer in the handle's parent's units: canvas units less the parents' offsets.

@@ -5,9 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Numbers.h"
-#include "engine/ui/Label.h"
 #include "presentation/markers/HealthBlock.h"
 #include "shell/VykTimer.h"
+#include "shell/components/CurvedTextRenderer.h"
 
 bool HealthBlocks::Lit(float value, float max, size_t i, size_t n) {
     if (n == 0) return false;
@@ -106,9 +106,9 @@ void HealthBlocks::toggleZadovCircle(bool enable, Character& c) {
     if (!enable) return;
     const std::string cls = c.myInfo ? engine::Numbers::ToUpperInvariant(c.myInfo->mySpecializationString()) : "";
     const std::string surname = c.myInfo ? engine::Numbers::ToUpperInvariant(c.myInfo->lastName) : "";
-    for (auto* label : {className.get(), classNameT.get()})
+    for (CurvedTextRenderer* label : {className.get(), classNameT.get()})
         if (label) label->text = cls;
-    for (auto* label : {manName.get(), manNameT.get()})
+    for (CurvedTextRenderer* label : {manName.get(), manNameT.get()})
         if (label) label->text = surname;
 }
 

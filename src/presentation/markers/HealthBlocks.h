@@ -7,10 +7,10 @@
 #include "engine/math/Color.h"
 
 namespace engine {
-class Label;
 class Object;
 }  // namespace engine
 class Character;
+class CurvedTextRenderer;
 class HealthBlock;
 
 // The ring under a character: health blocks and armour blocks that light for his shown health and armour
@@ -32,7 +32,8 @@ public:
     engine::Ref<engine::Object> shownParts;
     engine::Ref<engine::Object> zadovCircle;
     engine::Ref<engine::Object> redRing;
-    engine::Ref<engine::Label> className, classNameT, manName, manNameT;
+    // The disc's curved captions: the class name and the surname, each with its shadow.
+    engine::Ref<CurvedTextRenderer> className, classNameT, manName, manNameT;
     bool selectedMan = false;
     engine::Color unselectedColor;
     bool isUnselectedColor = false;

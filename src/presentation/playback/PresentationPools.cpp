@@ -20,6 +20,7 @@
 #include "presentation/markers/HealthBar.h"
 #include "presentation/markers/HealthBlock.h"
 #include "presentation/markers/HealthBlocks.h"
+#include "shell/components/CurvedTextRenderer.h"
 #include "presentation/markers/EkgLine.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
@@ -112,6 +113,37 @@ void SightLine(engine::Object& root) {
     line->setPositionCount(2);
 }
 
+// The disc's captions, flat on the ground inside the blocks: the class name along the near arc, the
+// surname along the far one, each over a dark shadow.
+void Captions(HealthBlocks& ring, engine::Object& parts) {
+    engine::Object* flat = engine::Object::Create("Captions", &parts);
+    flat->transform().setLocalPosition(engine::Vector3(0, 0.02f, 0));
+    flat->transform().setLocalEulerAngles(engine::Vector3(90, 0, 0));
+    auto caption = [&](engine::Object* arc, const char* name, bool shadow) {
+        engine::Object* o = engine::Object::Create(name, arc);
+        const engine::Vector3 offset = shadow ? engine::Vector3(0.006f, -0.006f, 0.002f) : engine::Vector3();
+        o->transform().setLocalPosition(offset);
+        auto* renderer = o->AddComponent<engine::MeshRenderer>();
+        auto* text = o->AddComponent<CurvedTextRenderer>();
+        text->renderer = renderer;
+        text->fontPixels = 32;
+        text->characterHeight = 2.2f;
+        text->innerCircleRadius = 0.3f;
+        text->minStepOffset = 6;
+        text->offsetStepMultiplier = 200;
+        text->alphaColor = shadow ? 150 : 255;
+        if (shadow) text->tint = engine::Color(0, 0, 0, 1);
+        return text;
+    };
+    engine::Object* nearArc = engine::Object::Create("ClassArc", flat);
+    ring.classNameT = caption(nearArc, "ClassNameT", true);
+    ring.className = caption(nearArc, "ClassName", false);
+    engine::Object* farArc = engine::Object::Create("NameArc", flat);
+    farArc->transform().setLocalEulerAngles(engine::Vector3(0, 0, 180));
+    ring.manNameT = caption(farArc, "ManNameT", true);
+    ring.manName = caption(farArc, "ManName", false);
+}
+
 // A ring of blocks about the feet: health blocks inside, armour blocks outside.
 void Ring(engine::Object& root, bool enemy, bool spinning) {
     auto* ring = root.AddComponent<HealthBlocks>();
@@ -148,6 +180,7 @@ void Ring(engine::Object& root, bool enemy, bool spinning) {
         if (auto* renderer = disc->GetComponent<engine::MeshRenderer>())
             renderer->material()->setColor(engine::Color(0.9f, 0.9f, 0.9f, 0.35f));
         ring->zadovCircle = engine::Ref<engine::Object>(disc);
+        Captions(*ring, *parts);
     }
 }
 
@@ -221,6 +254,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<OverlayManager>("OverlayManager");
     ComponentRegistry::Register<HealthBlock>("HealthBlock");
     ComponentRegistry::Register<HealthBlocks>("HealthBlocks");
+    ComponentRegistry::Register<CurvedTextRenderer>("CurvedTextRenderer");
     ComponentRegistry::Register<TracerBullet>("TracerBullet");
     ComponentRegistry::Register<EkgLine>("EkgLine");
     ComponentRegistry::Register<HealParticle>("HealParticle");

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/StateMachine.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "shell/LoadScreen.h"
+#include "shell/ShellTest.h"
+#include "shell/debug/DevScenes.h"
+#include "shell/debug/DuvMenu.h"
+#include "shell/debug/QuickTapToStart2.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+// The demo scenes by widget name, with a stand-in loading scene that notes its entry.
+class DemoMenusTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        engine::SceneManager::Register("LoadingLand", [] { engine::Object::Create("LoadingStandIn"); });
+        engine::SceneManager::Register("DemoMap", DevScenes::BuildDemoMap);
+        engine::SceneManager::Register("DemoQuickStart2", DevScenes::BuildDemoQuickStart2);
+        engine::SceneManager::Register("DemoQuickStart", DevScenes::BuildDemoQuickStart);
+    }
+    static std::string Text(const std::string& name) {
+        engine::Object* o = engine::Object::Find(name);
+        engine::Label* l = o ? o->GetComponent<engine::Label>() : nullptr;
+        return l ? l->text : "<none>";
+    }
+    static bool Shown(const std::string& name) { return engine::Object::Find(name) != nullptr; }
+    static void Tap(const std::string& name) { ASSERT_TRUE(UiDriver::TapWidget(name)) << name; }
+    static void TapScreen() {
+        UiDriver::TapAt({640, 650});
+        RunFrames(1);
+    }
+};
+
+TEST_F(DemoMenusTest, TheMapMenuGoesFromTheTapThroughALocationAndAFactionToItsLevel) {
+    MainMenu_Controller::currDebugMans = true;
+    engine::SceneManager::LoadScene("DemoMap");
+    RunFrames(30);
+    TapScreen();  // before 1.5 s: nothing
+    EXPECT_TRUE(Shown("TapToStartGroup"));
+    RunFrames(90);
+    TapScreen();
+    EXPECT_FALSE(Shown("TapToStartGroup"));
+    ASSERT_TRUE(Shown("TurkeyMap"));
+
+    // Without a location the mission does not start.
+    auto* menu = engine::Object::Find("DuvMenu")->GetComponent<DuvMenu>();
+    menu->ButtonPressed("StartMission");
+    EXPECT_TRUE(menu->enabled());
+    EXPECT_TRUE(engine::Log::CaptureContains("choose a location"));
+    // A short location id is ignored.
+    for (const char* id :
+         {"LvlButton,", "LvlButton,Kabul_Hunt_01", "LvlButton,,Kabul", "LvlButton,Kabul_Hunt_01,"}) {
+        menu->ButtonPressed(id);
+        EXPECT_FALSE(menu->transitioning) << id;
+    }
+
+    Tap("LvlButton,Turkey_Hunt_01,Sivas");
+    RunFrames(1);
+    EXPECT_FALSE(Shown("TurkeyMap"));
+    EXPECT_EQ(Text("Location"), "Sivas");
+    EXPECT_EQ(Text("SelectedUnit"), "NAVY SEALS");
+    EXPECT_EQ(Text("OperationFlavor"), menu->flavTurkeyFront);
+    EXPECT_NE(menu->flavTurkeyFront.find("Don't"), std::string::npos);
+    Tap("ArrowRight");
+    EXPECT_EQ(Text("OperationFlavor"), menu->flavTurkeyBack);
+    Tap("ArrowRight");
+    EXPECT_EQ(Text("OperationFlavor"), menu->flavTurkeyFront);
+    EXPECT_GT(engine::Object::Find("SingleArrow")->transform().localScale().x, 0);
+
+    // Back to the map, then Kabul shows its own briefing.
+    Tap("BackToMap");
+    EXPECT_TRUE(Shown("KabulMap"));
+    Tap("LvlButton,Kabul_Hunt_01,Kabul");
+    RunFrames(1);
+    EXPECT_EQ(Text("OperationFlavor"), menu->flavKabulFront);
+    EXPECT_NE(menu->flavKabulFront.find("Committee's"), std::string::npos);
+
+    Tap("CanadaButton");
+    EXPECT_EQ(Text("SelectedUnit"), "JTF2");
+    Tap("StartMission");
+    EXPECT_FALSE(menu->enabled());
+    EXPECT_FALSE(MainMenu_Controller::currDebugMans);
+    EXPECT_EQ(MainMenu_Controller::currDebugStats, 100);
+    EXPECT_EQ(LoadScreen::levelToLoad, "Kabul_Hunt_01");
+    EXPECT_EQ(LoadScreen::missionLocation, "<color=#d4641d>Kabul</color>");
+    EXPECT_EQ(menu->gameObject()->GetComponent<engine::StateMachine>()->state(), "Fading");
+    RunFrames(40);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");
+}
+
+TEST_F(DemoMenusTest, TheGuardedQuickStartsOpeningTapChoosesNothingALaterOneStartsTheDemoLevel) {
+    engine::SceneManager::LoadScene("DemoQuickStart2");
+    RunFrames(90);
+    auto* menu = engine::Object::Find("QuickTapToStart")->GetComponent<QuickTapToStart2>();
+    // The opening tap lands where a faction button will be.
+    const auto seals = engine::Vector2{640 - 200 * 720.0f / 768, 360};
+    UiDriver::PointerDown(seals);
+    RunFrames(1);
+    EXPECT_TRUE(Shown("SquadsPanel"));
+    EXPECT_EQ(Text("TapToStart"), "SELECT DIVISION");
+    menu->ButtonPressed("sealsButton");  // in the frame of the opening tap
+    UiDriver::PointerUp(seals);
+    RunFrames(2);
+    EXPECT_TRUE(menu->enabled());
+    EXPECT_NE(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
+
+    MainMenu_Controller::currDebugStats = 7;
+    Tap("jtf2Button");
+    EXPECT_FALSE(menu->enabled());
+    EXPECT_EQ(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
+    EXPECT_EQ(MainMenu_Controller::currDebugStats, 100);
+    EXPECT_FALSE(MainMenu_Controller::currDebugMans);
+}
+
+TEST_F(DemoMenusTest, TheQuickStartWaitsOutItsFirstSecondsAndAnyButtonStartsTheDemoLevel) {
+    engine::SceneManager::LoadScene("DemoQuickStart");
+    RunFrames(30);
+    TapScreen();  // before 1.25 s
+    EXPECT_FALSE(Shown("SquadsPanel"));
+    RunFrames(60);
+    TapScreen();
+    EXPECT_TRUE(Shown("SquadsPanel"));
+    MainMenu_Controller::currDebugMans = true;
+    MainMenu_Controller::currDebugStats = 7;
+    engine::Object::Find("QuickTapToStart")
+        ->GetComponent<QuickTapToStart>()
+        ->ButtonPressed("someOtherButton");
+    EXPECT_EQ(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
+    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    EXPECT_EQ(MainMenu_Controller::currDebugStats, 7);
+    RunFrames(40);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");
+}
+
+}  // namespace
