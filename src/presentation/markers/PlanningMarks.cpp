@@ -61,14 +61,6 @@ OverlayElement* PlanningMarks::icon(Mark mark, int index) const {
     }
 }
 
-engine::Object* PlanningMarks::grenade(int index) const {
-    return index >= 0 && index < kGrenades ? grenades_[size_t(index)].body.get() : nullptr;
-}
-
-OverlayElement* PlanningMarks::fuseLabel(int index) const {
-    return index >= 0 && index < kGrenades ? grenades_[size_t(index)].fuse.get() : nullptr;
-}
-
 void PlanningMarks::show(Mark mark, std::optional<engine::Vector3> at, int index, float size) {
     if (mark == Mark::Grenade) return showGrenade(index, at, size);
     if (mark == Mark::BlastRing) return showRing(at, size);

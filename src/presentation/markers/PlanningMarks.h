@@ -33,14 +33,8 @@ public:
     // once; the director moves them.
     static void dressTutorialMarks(engine::Object* ghost, engine::Object* ring);
 
-    // What shows (the tests read it): the icon of a mark, the grenade and ring objects.
-    OverlayElement* icon(Mark mark, int index = 0) const;
-    engine::Object* grenade(int index) const;
-    OverlayElement* fuseLabel(int index) const;
-    engine::Object* blastRing() const { return ring_.get(); }
-    const std::vector<engine::Ref<OverlayElement>>& wedgeIcons() const { return wedgeIcons_; }
-
 private:
+    OverlayElement* icon(Mark mark, int index) const;
     void showIcon(OverlayElement* icon, std::optional<engine::Vector3> at);
     void showGrenade(int index, std::optional<engine::Vector3> at, float fuseSeconds);
     void showRing(std::optional<engine::Vector3> at, float across);
