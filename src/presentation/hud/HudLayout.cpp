@@ -253,7 +253,7 @@ void HudLayout::buildPopups(engine::Object& root) {
     genericYesText = genericYesButton->GetComponent<Hud_TacOverlayButton>()->label;
     genericNoText = genericNoButton->GetComponent<Hud_TacOverlayButton>()->label;
 
-    tutorialMessageBox = anchored(panel(&root, kTutorialMessageBox, 620, 96, 20), {0, 1}, {0, -110});
+    tutorialMessageBox = anchored(panel(&root, kTutorialMessageBox, 620, 96, 20), {0, 1}, {0, -170});
     tutorialMessageText = label(tutorialMessageBox.get(), "TutorialMessageText", "", 18, {}, 21);
     tutorialMessageText->overflow = engine::Label::Overflow::ResizeHeight;
     tutorialMessageText->width = 590;
