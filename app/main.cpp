@@ -9,6 +9,7 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
@@ -29,6 +30,7 @@
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
 #include "mission/MissionTypes.h"
+#include "planning/PlanningPointer.h"
 #include "shell/FrontEnd.h"
 #include "shell/SceneOption.h"
 #include "shell/debug/DevScenes.h"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     BattleScene::Register();
     MissionTypes::Register();
     ScreenBattleView::Register();  // the battle's HUD, markers, cameras and figures
+    engine::InputScript::SetCellToScreen(&PlanningPointer::cellToScreen);  // a script's tapcell lines
     ReportScene::Register();
     MissionScreens::Register();
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus

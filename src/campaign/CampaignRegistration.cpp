@@ -23,7 +23,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/UiMessages.h"
-#include "menus/touch/squad/RurozSquadCreationData.h"
 
 using engine::ComponentRegistry;
 
@@ -33,7 +32,6 @@ void RegisterCampaign() {
         if (RurozSaveDataSquaddie* soldier = RurozData::Instance()->GetSquaddie(squadID, soldierID))
             soldier->Load();
     };
-    RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
     RecordLinks::levelUp = [](const CharacterInfo& record) { AchievementManager::levelUp(record); };
     ComponentRegistry::Register<AfterActionReport>("AfterActionReport");
     ComponentRegistry::Register<AARFunBar>("AARFunBar");

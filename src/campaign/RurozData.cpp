@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "campaign/NamedChild.h"
 #include "campaign/RurozDataResource.h"
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataAttachment.h"
@@ -11,7 +12,6 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/store/IntegrityStore.h"
-#include "menus/touch/RurozHelper.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
@@ -103,7 +103,7 @@ void RurozData::Silver(int value) {
 }
 
 Object* RurozData::FindCategory(const std::string& category) const {
-    Object* found = RurozHelper::GetChild(dataRoot.get(), category);
+    Object* found = NamedChild::Find(dataRoot.get(), category);
     if (!found) Log::Info("Couldn't find data category: " + category);
     return found;
 }
@@ -146,12 +146,12 @@ Object* RurozData::EnsureSaveRoot() {
 }
 
 Object* RurozData::saveTransform() const {
-    return RurozHelper::GetChild(dataRoot.get(), "Save");
+    return NamedChild::Find(dataRoot.get(), "Save");
 }
 
 RurozSaveDataItem* RurozData::GetSave(const std::string& name) {
     EnsureSaveRoot();
-    Object* save = RurozHelper::GetChild(dataRoot.get(), "Save");
+    Object* save = NamedChild::Find(dataRoot.get(), "Save");
     if (!save) return nullptr;
     for (size_t i = 0; i < save->childCount(); ++i) {
         Object* child = save->GetChild(i);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "campaign/MenuLinks.h"
+#include "campaign/NamedChild.h"
 #include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataItem.h"
 #include "campaign/RurozListDataSquad.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
-#include "menus/touch/RurozHelper.h"
-#include "menus/touch/RurozItemListTab.h"
 #include "shell/LocStrings.h"
 
 using engine::Numbers;
@@ -32,7 +32,7 @@ int CompareTitles(const std::string& a, const std::string& b) {
 void RurozListData::Awake() {
     engine::Object* root = gameObject()->parent();
     for (const std::string& name : compoundNames_) {
-        auto* other = root ? RurozHelper::GetComponent<RurozListData>(root, name) : nullptr;
+        auto* other = root ? NamedChild::Component<RurozListData>(root, name) : nullptr;
         if (!other || other == this) {
             engine::Log::Warning("category " + gameObject()->name() + ": compound category " + name +
                                  " not found");
@@ -66,7 +66,7 @@ void RurozListData::CheckData() {
         });
     }
     // After the sort, so that the tab lists the entries in the category's own order.
-    if (compoundDataList.empty() && compoundNames_.empty() && forceStartTab) forceStartTab->SetData(this);
+    if (compoundDataList.empty() && compoundNames_.empty()) MenuLinks::FillTab(forceStartTab, *this);
 }
 
 int RurozListData::Compare(const std::string& category, const RurozListDataItem& a,

@@ -1,6 +1,7 @@
 #include "campaign/RurozListDataItem.h"
 
 #include "campaign/EnumField.h"
+#include "campaign/MenuLinks.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataWeapon.h"
 #include "campaign/RurozSaveDataGuns.h"
@@ -10,9 +11,6 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
-#include "menus/desktop/PCSquadPage.h"
-#include "menus/touch/RurozHeaderBar.h"
-#include "menus/touch/RurozUISlider.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -75,7 +73,7 @@ bool RurozListDataItem::OnPurchase(int aColor, bool) {
         ZiruvOrava::SetInt(key, ZiruvOrava::GetInt(key, 0) + settingsStoreQty);
         hub->Silver(hub->Silver() - price);
     }
-    if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->UpdateBar();
+    MenuLinks::HeaderBarChanged();
     RefreshLinks();
     hub->SaveAll();
     return true;
@@ -85,7 +83,7 @@ void RurozListDataItem::OnEquip(int aSoldier, int aConsumableSlot, bool useCurre
                                 const std::optional<std::string>& variant) {
     Log::Info(name + " !!!!");
     RurozData* hub = RurozData::Instance();
-    int squad = useCurrentlyViewingSquad ? PCSquadPage::squadViewingIndex
+    int squad = useCurrentlyViewingSquad ? MenuLinks::ViewingSquad()
                                          : PlayerValues::CurrentlySelectedSquadIndex();
     RurozSaveDataSquaddie* s = hub->GetSquaddie(squad, aSoldier);
     std::string v = variant.value_or(name);
@@ -135,22 +133,7 @@ void RurozListDataItem::OnEquip(int aSoldier, int aConsumableSlot, bool useCurre
 }
 
 engine::UiAtlas* RurozListDataItem::getIconAtlas() const {
-    RurozUISlider* slider = RurozUISlider::Instance();
-    if (!slider) return nullptr;
-    switch (myAtlas) {
-        case gun:
-            return slider->gunAtlas;
-        case consumables:
-            return slider->consumablesAtlas;
-        case gear:
-            return slider->gearAtlas;
-        case gear2:
-            return slider->gearAtlas2;
-        case patches:
-            return slider->patchesAtlas;
-        default:
-            return nullptr;
-    }
+    return MenuLinks::IconAtlas(myAtlas);
 }
 
 void RurozListDataItem::addGun(int paletteColor) {

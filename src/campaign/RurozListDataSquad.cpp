@@ -1,13 +1,11 @@
 #include "campaign/RurozListDataSquad.h"
 
+#include "campaign/MenuLinks.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "campaign/StatText.h"
 #include "engine/log/Log.h"
-#include "menus/touch/RurozUISlider.h"
-#include "menus/touch/squad/RurozSquadCreationData.h"
-#include "menus/touch/squad/RurozSquadSelect.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 
@@ -102,7 +100,7 @@ void RurozListDataSquad::OnSelect() {
         PlayerValues::CurrentlySelectedSquadIndex(squadIndex);
         selected->RefreshLinks();
         if (previous) previous->RefreshLinks();
-        if (RurozUISlider* slider = RurozUISlider::Instance()) slider->ScrollTo("SquadPanel");
+        MenuLinks::SlideTo("SquadPanel");
     } else {
         if (!selected)
             engine::Log::Warning("no record SelectedSquad; squad " + std::to_string(squadIndex) +
@@ -119,10 +117,7 @@ bool RurozListDataSquad::OnPurchase(int aColor, bool) {
 }
 
 void RurozListDataSquad::startSquadCreation() {
-    if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
-    if (RurozUISlider* slider = RurozUISlider::Instance()) slider->ScrollTo("PortraitPanel1");
-    RurozSquadCreationData::startCreation(squadIndex);
-    RurozSquadCreationData::ShowFirstPanel();
+    MenuLinks::StartSquadCreation(squadIndex);
 }
 
 void RurozListDataSquad::ReadFields(RurozListDataSquad& s, const engine::FieldReader& f) {

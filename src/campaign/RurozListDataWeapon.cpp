@@ -1,6 +1,7 @@
 #include "campaign/RurozListDataWeapon.h"
 
 #include "campaign/EnumField.h"
+#include "campaign/MenuLinks.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListData.h"
 #include "campaign/RurozSaveDataSquaddie.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "menus/desktop/PCSquadPage.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 
@@ -104,7 +104,7 @@ float RurozListDataWeapon::GetStatValue(int aIndex, bool) const {
 void RurozListDataWeapon::OnEquip(int aSoldier, int, bool useCurrentlyViewingSquad,
                                   const std::optional<std::string>&) {
     if (aSoldier < 1) return;
-    int squad = useCurrentlyViewingSquad ? PCSquadPage::squadViewingIndex
+    int squad = useCurrentlyViewingSquad ? MenuLinks::ViewingSquad()
                                          : PlayerValues::CurrentlySelectedSquadIndex();
     auto* s = dynamic_cast<RurozSaveDataSquaddie*>(
         RurozData::Instance()->GetSave("Sq" + std::to_string(squad) + "Squaddie" + std::to_string(aSoldier)));

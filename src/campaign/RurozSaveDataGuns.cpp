@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "campaign/PackedText.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataSquad.h"
+#include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
-#include "menus/touch/RurozOwnedWeaponList.h"
 #include "shell/LocStrings.h"
+#include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
 using engine::Log;
@@ -101,7 +104,26 @@ void RurozSaveDataGuns::Remove(const RurozGunSaveInfo& gun) {
 bool RurozSaveDataGuns::HaveGuns() const {
     for (const auto& [key, gun] : GunSave()) {
         int gunOwner = 0, squadOwner = 0;
-        if (!RurozOwnedWeaponList::GunIdInUse(gun.gunIndex, gunOwner, squadOwner)) return true;
+        if (!GunIdInUse(gun.gunIndex, gunOwner, squadOwner)) return true;
+    }
+    return false;
+}
+
+bool RurozSaveDataGuns::GunIdInUse(int gunId, int& gunOwner, int& squadOwner) {
+    gunOwner = 0;
+    squadOwner = 0;
+    RurozData* hub = RurozData::Instance();
+    for (int s = 1; s <= PlayerValues::numTotalTeams; ++s) {
+        auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad" + std::to_string(s)));
+        if (!squad || !squad->isCreated) continue;
+        for (int k = 1; k <= 4; ++k) {
+            RurozSaveDataSquaddie* soldier = hub->GetSquaddie(s, k);
+            if (soldier && soldier->gunId == gunId) {
+                gunOwner = k;
+                squadOwner = s;
+                return true;
+            }
+        }
     }
     return false;
 }

@@ -37,6 +37,10 @@ public:
     void Remove(const RurozGunSaveInfo& gun);
     // True when at least one gun is carried by no soldier.
     bool HaveGuns() const;
+    // Whether a soldier of a created squad carries the custom gun; the first match (squads 1..8, soldiers
+    // 1..4) sets `gunOwner` and `squadOwner`, which are 0 otherwise. The menus ask it as
+    // RurozOwnedWeaponList::GunIdInUse.
+    static bool GunIdInUse(int gunId, int& gunOwner, int& squadOwner);
 
     void Save() override;
     void Load() override;

@@ -235,13 +235,6 @@ public:
     TacticVariation tacticVariation = TacticVariation::Unassigned;
     // The controller acting for the character this turn, else none.
     engine::Ref<CharacterAI> myAI;
-    // The character owns his orders and controllers; personalTactic, myAI and the remembered orders are
-    // Refs into these. A controller replaced or dropped stays alive until the next planning phase starts
-    // (dropOrdersAndControllers), so one that clears myAI from inside its own tick is never freed under it.
-    Tactic& adoptOrder(std::unique_ptr<Tactic> order);
-    // Stores the controller and makes it myAI.
-    CharacterAI& assignController(std::unique_ptr<CharacterAI> controller);
-    void dropOrdersAndControllers();
     engine::Ref<Squad> mySquad;
     int32_t indexInSquad = 0;
 
@@ -257,11 +250,6 @@ public:
     std::string defaultUniform, defaultVest, defaultHelmet;
     engine::Ref<TorsoWear> myUniform, myVest;
     engine::Ref<Helmet> myHelmet, myFacegear;
-    // Puts on the loadout's vest and helmet (an alternate helmet first, the defaults for empty ids) with
-    // their catalogue armour and speed, keeping maxHealth and maxArmor in step; in a battle the soldier then
-    // has his move distance and full health. The battle's set-up calls it; the figure's dressing only
-    // shows what is worn.
-    void loadMyGear();
     // The pieces whose stat bonuses count; none until the dressing builds the list.
     std::optional<std::vector<engine::Ref<EquipmentPiece>>> allEquipment;
 
@@ -324,6 +312,20 @@ public:
     // The move-distance bonus of vest and helmet: round(vest + helmet speed impact), 2.5 and 1.25 when
     // not worn.
     int32_t TotalSpeedMod() const;
+
+    // --- Orders, controllers and gear.
+    // The character owns his orders and controllers; personalTactic, myAI and the remembered orders are
+    // Refs into these. A controller replaced or dropped stays alive until the next planning phase starts
+    // (dropOrdersAndControllers), so one that clears myAI from inside its own tick is never freed under it.
+    Tactic& adoptOrder(std::unique_ptr<Tactic> order);
+    // Stores the controller and makes it myAI.
+    CharacterAI& assignController(std::unique_ptr<CharacterAI> controller);
+    void dropOrdersAndControllers();
+    // Puts on the loadout's vest and helmet (an alternate helmet first, the defaults for empty ids) with
+    // their catalogue armour and speed, keeping maxHealth and maxArmor in step; in a battle the soldier then
+    // has his move distance and full health. The battle's set-up calls it; the figure's dressing only
+    // shows what is worn.
+    void loadMyGear();
 
     // --- Grid placement (through the virtual body; occupancy follows gridX, gridZ).
     void setupGridCoordinates();

@@ -6,7 +6,6 @@
 #include "combat/Character.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "engine/time/Time.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
@@ -195,8 +194,8 @@ GridCell* CurvedPath::cellWouldMoveTo(float speed) const {
     return cellAfter(speed, GameRecording::recordingDeltaTime);
 }
 
-GridCell* CurvedPath::cellWouldMoveToPreFirstTurn(float speed) const {
-    return cellAfter(speed, engine::Time::deltaTime());
+GridCell* CurvedPath::cellWouldMoveToPreFirstTurn(float speed, float dt) const {
+    return cellAfter(speed, dt);
 }
 
 engine::Vector3 CurvedPath::positionAtTime(float time, float speed, bool& successful,

@@ -71,7 +71,8 @@ public:
     bool TickPreFirstTurn(float speed, Character& charMan, float dt);
     bool TickPreFirstTurn(float speed, Character& charMan, float rotation, float dt);
     GridCell* cellWouldMoveTo(float speed) const;
-    GridCell* cellWouldMoveToPreFirstTurn(float speed) const;
+    // The cell ahead by the pre-first-turn walk's step `dt` (its controller takes no cell-ahead test).
+    GridCell* cellWouldMoveToPreFirstTurn(float speed, float dt) const;
     engine::Vector3 positionAtTime(float time, float speed, bool& successful, float& yRotation) const;
     float lengthAlongPath() const;
     std::shared_ptr<CharacterPlacementPath> toCharacterPlacementPath(bool showActive) const;

@@ -57,6 +57,12 @@ public:
     virtual DoorEntryManager* doorEntryManager() const;
     virtual void registerDoorEntryManager(DoorEntryManager&) {}
     virtual void unregisterDoorEntryManager(DoorEntryManager&) {}
+    // The order menu's item choice for the soldier being planned (0 slot one, 1 slot two, -1 none);
+    // without a HUD the slot his `currItemSlot` selects (as Character::SelectedItem reads it).
+    virtual int soldierCurrInv(const Character& planned) const;
+    // An order laid without the menu chose the soldier's item slot (0 slot one, 1 slot two): the menu's
+    // choice follows it.
+    virtual void setSoldierCurrInv(int, int) {}
 
     // --- HUD: what it shows
     virtual void setBattle(GameManager&) {}

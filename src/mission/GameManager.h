@@ -108,57 +108,144 @@ public:
         }
     };
 
+    // An analytics tag raised by the simulation, waiting for the end of the turn's playback.
+    struct LoggedEvent {
+        std::string tag;
+        float value = 1;
+    };
+
     static engine::Ref<GameManager> m;
-    // Process-wide settings of the next battle, which the menus write before the level loads.
+
+    // --- Fields: the next battle's settings, which the menus write before the level loads, and the rules'
+    // constants
     // The game mode of the next battle (a GameMode value).
     static inline int currGameMode = 0;
     // 1 very easy .. 5 very hard.
     static inline int difficulty = 2;
     static inline bool useUav = false;
     static inline bool dbnoMode = true;
-    // Enemies killed by soldiers in the turn being simulated; the turn's start zeroes it.
-    static inline int32_t enemiesKilledInTurn = 0;
+    static inline int32_t xpGain = 150, silverGain = 75, xpPerKill = 25, xpPerAssist = 5, xpPerSpecial = 10;
+    // The share of a bomb's defusal time after which its second wave comes; set-up takes the level's.
+    static inline float percDefusalFor2ndWave = 0.7f;
+    static constexpr float timeForMovement = 5.0f;
+    static constexpr float timeTurningOffCamEffectsTakes = 1.0f;
+    static constexpr float totalTimeForFade = 1.0f;
+    // The turn clock and the tick being simulated are GameRecording::currRoundTime and
+    // GameRecording::currentFrame, which every rule reads.
+    static constexpr float timePerRound = 5.0f;
+    static constexpr size_t maxNumEnemiesDead = 8;
+    // The voice prefix of each squad slot.
+    static constexpr const char* kVoicePrefixes[4] = {"PC_Granite_", "PC_Flint_", "PC_Onyx_", "PC_Basalt_"};
 
-    // The turn being planned or played, 1 for the first.
-    int32_t currentTurn = 1;
-    // The soldiers whose order could not be carried out when their turn came (a throw with nothing to
-    // throw: they hold instead), from the start of a turn's action until the next one; the HUD names them.
-    std::vector<engine::Ref<PlayerCharacter>> ordersNotCarriedOut;
-    // Notes a soldier's order that could not be carried out; an enemy's is not the player's to know.
-    static void NoteOrderNotCarriedOut(Character& character);
-    // The generator of shot outcomes, which the mission set-up seeds; nothing else draws from it.
-    engine::MersenneTwister rand;
-    GameState state = GameState::SelectingDoors;
+    // --- Fields: the level, its rooms and entries, and the squad's templates
+    engine::Ref<LevelManager> levelManager;
+    std::vector<engine::Ref<Room>> rooms;
+    std::vector<engine::Ref<Room>> revealedRooms;
+    engine::Ref<Zone> extractionZone;
+    // The entry door whose slots the soldiers take first.
+    int32_t selectedInsertionPoint = 0;
+    // The door entry has shown who stands behind the entry door (revealBehindEntryDoor).
+    bool entryRevealed = false;
+    // The scripted events of the mission's difficulty, ticked in order after everybody moved and shot.
+    std::vector<engine::Ref<MissionEvent>> missionEvents;
+    // The soldier templates of the squad kinds; a soldier without one is a bare figure.
+    engine::Ref<PlayerCharacter> sealPrefab, jtf2Prefab, sfPrefab, rangersPrefab, sasPrefab, kskPrefab,
+        spetsnazPrefab, nightvanePrefab;
+
+    // --- Fields: the battle's cast
     // The battle's scene objects, held by checked reference: a character, bomb or room stays listed for the
     // whole battle (the dead are pooled, not destroyed), so a listed one that reads as none is a fault.
     std::vector<engine::Ref<PlayerCharacter>> playerCharacters;
     std::vector<engine::Ref<EnemyCharacter>> enemyCharacters;
     std::vector<engine::Ref<Bomb>> bombs;
+    // Reserve enemies of a bomb mission, not yet placed (they stay listed in enemyCharacters).
+    std::vector<engine::Ref<EnemyCharacter>> enemySpawnPool;
+    // The dead enemies, oldest death first.
+    std::vector<engine::Ref<EnemyCharacter>> deadEnemies;
+    // The battle's soldiers as one squad, built at mission set-up and dropped with the scene.
+    std::shared_ptr<Squad> playerSquad;
+    // The soldiers' last names in upper case, in squad order.
+    std::array<std::string, 4> soldierNames;
+    // Debug: nobody takes damage.
+    bool invincibleMans = false;
+
+    // --- Fields: the turn, its planning and its simulation
+    GameState state = GameState::SelectingDoors;
+    // The turn being planned or played, 1 for the first.
+    int32_t currentTurn = 1;
+    bool isFirstTurn = true;
+    engine::Ref<PlayerCharacter> currentlyFocusedOnSoldier;
+    // The order being planned for the focused soldier; the action phase confirms it.
+    engine::Ref<Tactic> currentTactic;
     std::vector<GridCell*> knownWedges;
+    // The generator of shot outcomes, which the mission set-up seeds; nothing else draws from it.
+    engine::MersenneTwister rand;
+    // The recording on the controller's own object (recording() finds or adds it).
+    engine::Ref<GameRecording> gameRecording;
+    // The engine frame on which the pending simulation runs; -1 when none is pending.
+    int32_t frameToStartRecording = -1;
+    bool initialTimeScaleSet = false;
+    float timeToSetTimeScale = 0.01f;
+    // Enemies killed by soldiers in the turn being simulated; the turn's start zeroes it.
+    static inline int32_t enemiesKilledInTurn = 0;
+    // A death decided the turn: the simulation records the final state and stops.
+    bool allActionOver = false;
+    // A down soldier died for good in the turn simulated last.
+    bool permadeathLastTurn = false;
+    // The soldiers whose order could not be carried out when their turn came (a throw with nothing to
+    // throw: they hold instead), from the start of a turn's action until the next one; the HUD names them.
+    std::vector<engine::Ref<PlayerCharacter>> ordersNotCarriedOut;
+    static inline std::vector<LoggedEvent> logEvents;
+
+    // --- Fields: playback, its slow-down and the instant replay
+    bool turnSlowdownStarted = false;
+    float betweenTurnCountdown = 0;
+    float timeToFadeWhite = 1.0f;
+    float timeToFadeBlack = 1.0f;
+    // The slow-down over the playback's last 0.3 s: running, its length and its real time so far.
+    bool slowingDown = false;
+    float slowdownDuration = 0;
+    float slowdownElapsed = 0;
+    bool doingInstantReplay = false;
+    bool playedFirstReplay = false;
+
+    // --- Fields: the UAV sweep, the reveal and the mode's markers
+    bool usedUAV = false;
+    // Engine time of the UAV sweep's last camera jump.
+    float lastEnemyRevealTime = -2.0f;
+    // The sweep marker's x; the sweep ends past the grid's far side.
+    float uavBlobX = -5.0f;
+    bool uavBlobAlive = false;
     // Set while every enemy is being shown (a reveal then shows unconditionally).
     bool revealingDudes = false;
-    std::vector<engine::Ref<Room>> revealedRooms;
-    engine::Ref<Zone> extractionZone;
+    // The cells the bomb and extraction markers stand on while shown.
+    std::vector<GridCell*> bombCellVisuals, extractionCellVisuals;
+
+    // --- Fields: bombs, breaching and the mission's end
+    float timeForBombsToGoOff = 8.0f;
+    float visualTimeForBombsToGoOff = 10.0f;
+    int32_t numZedezuingChargesUsed = 0;
+    int32_t numLockpicksUsed = 0;
+    bool missionOver = false;
+    bool evaluated = false;
+    bool wonByExtraction = false;
+    // The text the HUD shows once the mission is decided.
+    std::string missionCompleteText;
+
+    // --- Fields: the cameras
     engine::Ref<GameCamera> gameCamera;
     // The close-up of the chosen extraction zone, switched on for the extraction win's ending.
     engine::Ref<engine::Camera> extractionCam;
-    // The battle's soldiers as one squad, built at mission set-up and dropped with the scene.
-    std::shared_ptr<Squad> playerSquad;
-    // Debug: nobody takes damage.
-    bool invincibleMans = false;
-    // A down soldier died for good in the turn simulated last.
-    bool permadeathLastTurn = false;
-    // A death decided the turn: the simulation records the final state and stops.
-    bool allActionOver = false;
-    // The dead enemies, oldest death first.
-    std::vector<engine::Ref<EnemyCharacter>> deadEnemies;
 
+    // --- Battle facts the grid, sight and path code read
     bool isPlanningPhase() const;
     static bool doingBombDefusal() { return currGameMode == int(GameMode::BombDefusal); }
     static bool doingExtraction() { return currGameMode == int(GameMode::Extraction); }
     bool knownToBeWedged(const GridCell* door) const;
     void revealRoom(Room& r);
     bool propogateSound(GridCell& source, float intensity, bool canShareWithEnemies = false);
+    // Notes a soldier's order that could not be carried out; an enemy's is not the player's to know.
+    static void NoteOrderNotCarriedOut(Character& character);
     // Queues an analytics tag with its value; DispatchEvents sends the queue when the turn's playback ends.
     static void ScheduleLogEvent(std::string evt, float val = 1);
     // The filled item slots (first and second) over the battle's soldiers.
@@ -171,54 +258,16 @@ public:
     // otherwise the living enemies react.
     void enemyDied(const DeathAction& death);
 
-    // One line for each reference above that was set and whose object is gone; empty when all are alive.
+    // One line for each battle reference that was set and whose object is gone; empty when all are alive.
     std::vector<std::string> Validate() const;
 
     // Resets the references that a scene leaves behind, before another scene loads.
     static void clearStaticVariables();
 
-    // --- Set-up and frame dispatch
-    // An analytics tag raised by the simulation, waiting for the end of the turn's playback.
-    struct LoggedEvent {
-        std::string tag;
-        float value = 1;
-    };
-    static inline std::vector<LoggedEvent> logEvents;
-    static inline int32_t xpGain = 150, silverGain = 75, xpPerKill = 25, xpPerAssist = 5, xpPerSpecial = 10;
-    // The share of a bomb's defusal time after which its second wave comes; set-up takes the level's.
-    static inline float percDefusalFor2ndWave = 0.7f;
-    static constexpr float timeForMovement = 5.0f;
-    static constexpr float timeTurningOffCamEffectsTakes = 1.0f;
-    static constexpr float totalTimeForFade = 1.0f;
-    // The voice prefix of each squad slot.
-    static constexpr const char* kVoicePrefixes[4] = {"PC_Granite_", "PC_Flint_", "PC_Onyx_", "PC_Basalt_"};
-
-    engine::Ref<LevelManager> levelManager;
-    // Reserve enemies of a bomb mission, not yet placed (they stay listed in enemyCharacters).
-    std::vector<engine::Ref<EnemyCharacter>> enemySpawnPool;
-    std::vector<engine::Ref<Room>> rooms;
-    engine::Ref<PlayerCharacter> currentlyFocusedOnSoldier;
-    bool usedUAV = false;
-    bool initialTimeScaleSet = false;
-    float timeToSetTimeScale = 0.01f;
-    // Engine time of the UAV sweep's last camera jump.
-    float lastEnemyRevealTime = -2.0f;
-    // The sweep marker's x; the sweep ends past the grid's far side.
-    float uavBlobX = -5.0f;
-    bool uavBlobAlive = false;
-    // The entry door whose slots the soldiers take first.
-    int32_t selectedInsertionPoint = 0;
-    // The cells the bomb and extraction markers stand on while shown.
-    std::vector<GridCell*> bombCellVisuals, extractionCellVisuals;
-    // The soldiers' last names in upper case, in squad order.
-    std::array<std::string, 4> soldierNames;
-    // The soldier templates of the squad kinds; a soldier without one is a bare figure.
-    engine::Ref<PlayerCharacter> sealPrefab, jtf2Prefab, sfPrefab, rangersPrefab, sasPrefab, kskPrefab,
-        spetsnazPrefab, nightvanePrefab;
-
     template <class S, class V>
     static void VisitFields(S& s, V& visit);
 
+    // --- Set-up and frame dispatch
     // The mission set-up, run when the scene starts: layouts, enemies, soldiers, squad and the first state.
     void setUpMission();
     std::string squadSetupString() const;
@@ -252,35 +301,6 @@ public:
     static GridCell* nearestFreeCell(const GridCell& from);
 
     // --- Turn simulation, recording and playback
-    // The turn clock and the tick being simulated are GameRecording::currRoundTime and
-    // GameRecording::currentFrame, which every rule reads.
-    static constexpr float timePerRound = 5.0f;
-    static constexpr size_t maxNumEnemiesDead = 8;
-    // The recording on the controller's own object (recording() finds or adds it).
-    engine::Ref<GameRecording> gameRecording;
-    // The order being planned for the focused soldier; the action phase confirms it.
-    engine::Ref<Tactic> currentTactic;
-    // The engine frame on which the pending simulation runs; -1 when none is pending.
-    int32_t frameToStartRecording = -1;
-    bool isFirstTurn = true;
-    float timeForBombsToGoOff = 8.0f;
-    float visualTimeForBombsToGoOff = 10.0f;
-    int32_t numZedezuingChargesUsed = 0;
-    int32_t numLockpicksUsed = 0;
-    bool playedFirstReplay = false;
-    bool missionOver = false;
-    bool evaluated = false;
-    bool wonByExtraction = false;
-    bool doingInstantReplay = false;
-    bool turnSlowdownStarted = false;
-    float betweenTurnCountdown = 0;
-    float timeToFadeWhite = 1.0f;
-    float timeToFadeBlack = 1.0f;
-    // The slow-down over the playback's last 0.3 s: running, its length and its real time so far.
-    bool slowingDown = false;
-    float slowdownDuration = 0;
-    float slowdownElapsed = 0;
-
     GameRecording& recording();
     // The breach button: confirms the open order and prepares the simulation for the next frame.
     void startActionPhase();
@@ -320,7 +340,6 @@ public:
     // once a battle, at the moment the cutscene shows it, else (nothing shown, or the cutscene skipped) when
     // the intro ends, so the next turn starts from the same state either way.
     void revealBehindEntryDoor(InsertionPoint& door, bool enemiesOnly);
-    bool entryRevealed = false;
 
     // --- Mission end, bombs and replay
     // The two ends of a mission, each run once by the turn evaluation: results, rewards, records, save.
@@ -337,10 +356,6 @@ public:
     void instantReplay();
     // The end of a replay's playback: back to planning, unless the mission is over.
     void instantReplayDone();
-    // The scripted events of the mission's difficulty, ticked in order after everybody moved and shot.
-    std::vector<engine::Ref<MissionEvent>> missionEvents;
-    // The text the HUD shows once the mission is decided.
-    std::string missionCompleteText;
 
     // --- Planning phase
     // Focus on a soldier: the open order is confirmed (or, when its tool refuses, cancelled and the soldier

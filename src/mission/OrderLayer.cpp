@@ -28,6 +28,7 @@
 #include "grid/PathHelper.h"
 #include "grid/WaypointPath.h"
 #include "grid/CurvedPath.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/ChooseThrownLocation.h"
 #include "planning/ChooseWaypointPath.h"
@@ -114,15 +115,22 @@ std::shared_ptr<CharacterPlacementPath> StayPut(PlayerCharacter& soldier, float 
     return route;
 }
 
+// The soldier's item slot (0 the first, 1 the second) as the order menu would choose it, which then shows
+// the same choice.
+void ChooseSlot(PlayerCharacter& soldier, int slot) {
+    soldier.currItemSlot = slot == 0 ? 0 : 2;
+    BattleView::Get().setSoldierCurrInv(soldier.recordingId, slot);
+}
+
 // Selects the item slot holding what the order uses; false when the soldier carries none. The first item
-// is slot 0, the second is read from slot 2 (slots 0 and 1 both read the first item).
+// is read from currItemSlot 0, the second from 2 (0 and 1 both read the first item).
 bool SelectItem(PlayerCharacter& soldier, bool (*fits)(const EquipmentPiece&)) {
     if (soldier.itemOne && fits(*soldier.itemOne)) {
-        soldier.currItemSlot = 0;
+        ChooseSlot(soldier, 0);
         return true;
     }
     if (soldier.itemTwo && fits(*soldier.itemTwo)) {
-        soldier.currItemSlot = 2;
+        ChooseSlot(soldier, 1);
         return true;
     }
     return false;
@@ -237,7 +245,7 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
                 why = "the soldier's item slot " + std::to_string(*order.itemSlot) + " is empty";
                 return nullptr;
             }
-            soldier.currItemSlot = *order.itemSlot == 0 ? 0 : 2;
+            ChooseSlot(soldier, *order.itemSlot == 0 ? 0 : 1);
             auto use = std::make_unique<UseItem>(soldier);
             if (order.targetSoldier) {
                 use->targetCharacters.emplace_back(SoldierOf(battle, *order.targetSoldier));

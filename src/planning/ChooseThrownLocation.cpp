@@ -169,8 +169,8 @@ ThrowSolution ChooseThrownLocation::fromLeanCell(GridCell& own, GridCell& lean, 
 }
 
 Grenade* ChooseThrownLocation::chosenGrenade(const PlayerCharacter& thrower) {
-    if (auto* selected = dynamic_cast<Grenade*>(thrower.SelectedItem())) return selected;
-    if (auto* first = dynamic_cast<Grenade*>(thrower.itemOne.get())) return first;
+    auto* first = dynamic_cast<Grenade*>(thrower.itemOne.get());
+    if (first && BattleView::Get().soldierCurrInv(thrower) != 1) return first;
     return dynamic_cast<Grenade*>(thrower.itemTwo.get());
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 
@@ -16,6 +17,10 @@ std::optional<engine::Vector3> groundHit();
 std::optional<engine::RaycastHit> hit(int32_t layerMask);
 // The pointer's last position projected from a world point; none without a camera.
 std::optional<engine::Vector3> toScreen(engine::Vector3 world);
+// Where the tactical camera shows a point of the grid on the floor (x and z in cells; fractions lie between
+// cells), in pixels from the bottom left; none without a grid or a camera, or off the screen. A replayed
+// script's cell taps land there (InputScript::SetCellToScreen).
+std::optional<engine::Vector2> cellToScreen(engine::Vector2 cell);
 // The camera's yaw in degrees.
 float cameraYaw();
 bool cameraMoving();

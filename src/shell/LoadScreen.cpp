@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "campaign/MenuLinks.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "engine/audio/AudioController.h"
@@ -14,7 +15,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
 
@@ -96,7 +96,7 @@ engine::Coroutine LoadScreen::Enter() {
 
     // The tutorial keeps the tutorial flag and instead drops the legacy menu's debug soldiers.
     if (levelToLoad == kTutorialScene) {
-        MainMenu_Controller::currDebugMans = false;
+        MenuLinks::SetDebugMans(false);
     } else {
         PlayerValues::tutorialMode = false;
     }

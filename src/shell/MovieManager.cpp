@@ -1,5 +1,6 @@
 #include "shell/MovieManager.h"
 
+#include "campaign/MenuLinks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
-#include "menus/touch/RurozUISlider.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/MovieClip.h"
 #include "shell/MoviePlayer.h"
@@ -148,7 +148,7 @@ void MovieManager::OnCloned(const engine::CloneMap& map) {
 }
 
 void MovieManager::SetMenuForMovie(bool moviePlaying) {
-    if (RurozUISlider* slider = RurozUISlider::Instance()) slider->enableSliding = !moviePlaying;
+    MenuLinks::SlidingEnabled(!moviePlaying);
     Hublane::SetIconSize(moviePlaying ? Hublane::IconSize::Small : Hublane::IconSize::Large);
 }
 

@@ -13,20 +13,23 @@
 #include "engine/math/Culture.h"
 #include "engine/store/IntegrityStore.h"
 #include "engine/store/SettingsStore.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 #include "support/EngineFixture.h"
 
-// A clean campaign per test: an empty in-memory store, the campaign's types registered and no hub yet. The
-// data tree is the real content unless a test supplies its own documents.
+// A clean campaign per test: an empty in-memory store, the campaign's types registered with the menus' links
+// (as in the game) and no hub yet. The data tree is the real content unless a test supplies its own
+// documents.
 class CampaignTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::IntegrityStore::SetSecret("campaign tests");
         RegisterCampaign();
+        MenuLinksInstall::Install();
         engine::ObjectDocument::SetSource(
             [](const std::string& path) { return engine::Resources::LoadJson(path); });
         engine::Log::StartCapture();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "campaign/MenuLinks.h"
 #include "campaign/RurozListDataItem.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataSquaddie.h"
@@ -197,6 +198,27 @@ TEST_F(CataloguePurchaseEquipTest, IconAtlasOfTheMenuRoot) {
     EXPECT_EQ(patch->getIconAtlas(), &atlas);
     patch->myAtlas = RurozListDataItem::none;
     EXPECT_EQ(patch->getIconAtlas(), nullptr);
+}
+
+TEST_F(CataloguePurchaseEquipTest, WithoutTheMenusLinkedTheRecordsStillChangeAndNoScreenIsTouched) {
+    // As in the headless battle and the tools: menu objects may exist, but nothing installed the links.
+    MenuLinks::ResetForTests();
+    RurozHeaderBar* bar = engine::Object::Create("HeaderBar")->AddComponent<RurozHeaderBar>();
+    auto* root = engine::Object::Create("Root")->AddComponent<RurozUISlider>();
+    engine::UiAtlas atlas("Patches", nlohmann::json::object());
+    root->patchesAtlas = &atlas;
+    PCSquadPage::squadViewingIndex = 2;
+
+    EXPECT_TRUE(Entry("Consumables", "conGenericMedpack")->OnPurchase(false));
+    EXPECT_EQ(Hub()->Silver(), 420);
+    EXPECT_EQ(bar->Silver(), 500) << "the header bar is the menus' to refresh";
+    RurozListDataItem* patch = Entry("Patches", "EvasionPatchIAP");
+    patch->myAtlas = RurozListDataItem::patches;
+    EXPECT_EQ(patch->getIconAtlas(), nullptr);
+    // No squad page is showing, so "the viewed squad" is none and nobody is dressed.
+    Entry("GearHelmets", "helmetCap")->OnEquip(1, 0, true, std::nullopt);
+    EXPECT_EQ(Hub()->GetSquaddie(2, 1)->helmet, "");
+    EXPECT_NE(engine::Log::TakeCapture().find("no soldier record 1 in squad 0"), std::string::npos);
 }
 
 TEST_F(CataloguePurchaseEquipTest, PatchesAndUnknownCategories) {

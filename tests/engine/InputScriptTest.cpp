@@ -54,6 +54,8 @@ TEST_F(InputScriptTest, ErrorsNameTheLine) {
         {"5 tap 1 2\n4 tap 1 2", "line 2: frame 4 comes before the frame 5"},
         {"5 tap 1 2\nwait 0.05\n1 tap 1 2", "line 3: frame 4 comes before the frame 5"},
         {std::string("3 tap 1\0 2", 10), "line 1: holds a NUL byte"},
+        {"3 tapcell 4", "line 1: tapcell needs the cell's x z"},
+        {"3 downcell 4 2 1", "'1' follows the downcell event"},  // a cell event takes no button
     };
     for (const auto& [text, expected] : cases) {
         std::string error;
@@ -248,6 +250,41 @@ TEST_F(InputScriptTest, AReplayingRunDrawsTheFramesItLooksAtAndEveryThirtieth) {
         EXPECT_EQ(presented, c.drawn) << c.run;
         EXPECT_EQ(virtualClock, c.virtualClock) << c.run;
     }
+}
+
+// A cell event is placed when it is sent, by the game's answer for that frame; a cell tap is let go where it
+// was pressed even if the view moved in between; a cell the game cannot place is dropped and reported.
+TEST_F(InputScriptTest, CellEventsLandWhereTheGameShowsTheCellWhenSent) {
+    float pan = 0;
+    InputScript::SetCellToScreen([&](engine::Vector2 cell) -> std::optional<engine::Vector2> {
+        if (cell.x > 10) return std::nullopt;
+        return engine::Vector2{100 * cell.x + pan, 100 * cell.y};
+    });
+    std::string error;
+    auto script = InputScript::Parse("1 tapcell 2 3\n3 downcell 0.5 1\n4 upcell 0.5 1\n5 tapcell 20 1", 1.0f / 60,
+                                     error);
+    ASSERT_TRUE(script) << error;
+    struct Seen {
+        bool placed, down, up;
+        engine::Vector2 at;
+    };
+    std::vector<Seen> frames;
+    for (int frame = 1; frame <= 6; ++frame) {
+        const bool placed = script->InjectFrame(frame);
+        engine::World::RunFrame();
+        const engine::Vector3 at = Input::mousePosition();
+        frames.push_back({placed, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), {at.x, at.y}});
+        pan += 10;  // the view moves every frame
+    }
+    EXPECT_TRUE(frames[0].down && frames[0].at == (engine::Vector2{200, 300}));
+    EXPECT_TRUE(frames[1].up && frames[1].at == (engine::Vector2{200, 300})) << "let go where it was pressed";
+    EXPECT_TRUE(frames[2].down && frames[2].at == (engine::Vector2{70, 100}));
+    EXPECT_TRUE(frames[3].up && frames[3].at == (engine::Vector2{80, 100})) << "a lone up is placed anew";
+    EXPECT_FALSE(frames[4].placed || frames[4].down) << "a cell the game cannot show";
+    EXPECT_TRUE(frames[5].placed && !frames[5].up) << "its release goes with it, unreported";
+    InputScript::SetCellToScreen(nullptr);
+    auto again = InputScript::Parse("1 tapcell 2 3", 1.0f / 60, error);
+    EXPECT_FALSE(again->InjectFrame(1)) << "no game to ask";
 }
 
 TEST_F(InputScriptTest, TouchesAndAxes) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "MenuFixture.h"
+#include "campaign/RurozData.h"
+#include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataItem.h"
+#include "campaign/RurozListDataWeapon.h"
 #include "combat/CombatRegistration.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/UiAtlas.h"
@@ -41,6 +46,33 @@ TEST_F(ItemIconsTest, TheCheckedInIconsAreTheModelsOwn) {
     // The shop's guns, and its parts of every kind, draw from their models.
     for (const char* icon : {"icon_Prefab_M9", "icon_opticRedDot", "icon_suppTactical", "icon_gripStubby"})
         EXPECT_EQ(distinct.count(icon), 1u) << icon;
+}
+
+// Two parts of one kind share their colour, two guns of one type their body and two pieces of clothing of one
+// kind their cut; their shapes tell them apart on the cards. (A gun's blueprint is drawn as the gun it makes.)
+TEST_F(ItemIconsTest, ItemsOfOneKindHaveIconsOfTheirOwn) {
+    const nlohmann::json drawn = RurozItemIcons::AllRecipes();
+    std::map<std::string, std::vector<std::string>> byKind;
+    for (RurozListDataItem* item : *RurozData::Instance()->GetCategory("Attachments"))
+        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item))
+            byKind["part " + std::to_string(part->attachmentType)].push_back(part->icon);
+    for (const char* category : {"Guns", "Premium"})
+        for (RurozListDataItem* item : *RurozData::Instance()->GetCategory(category))
+            if (auto* gun = dynamic_cast<RurozListDataWeapon*>(item);
+                gun && gun->icon.rfind("icon_Blueprint_", 0) != 0)
+                byKind["gun " + std::to_string(gun->myType)].push_back(gun->icon);
+    for (const char* category : {"GearHelmets", "GearVests", "GearUniforms", "GearFacegear"})
+        for (RurozListDataItem* item : *RurozData::Instance()->GetCategory(category))
+            if (item && !item->icon.empty() && drawn["ItemGear"].contains(item->icon))
+                byKind[category].push_back(item->icon);
+    auto recipe = [&](const std::string& icon) {
+        return drawn["ItemGuns"].contains(icon) ? drawn["ItemGuns"][icon] : drawn["ItemGear"][icon];
+    };
+    for (const auto& [kind, icons] : byKind)
+        for (size_t a = 0; a < icons.size(); ++a)
+            for (size_t b = a + 1; b < icons.size(); ++b)
+                EXPECT_NE(recipe(icons[a])["layers"], recipe(icons[b])["layers"])
+                    << icons[a] << " and " << icons[b] << " look alike";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ai/orders/UseGrenade.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/core/ResetRegistry.h"
+#include "mission/BattleView.h"
 #include "planning/ChooseThrownLocation.h"
 
 namespace {
@@ -146,6 +147,50 @@ TEST_F(ThrowToolTest, AnUnaskedConfirmWithoutATargetBuildsNothingAndShutsTheHeld
     EXPECT_FALSE(thrower_->myAI);
     EXPECT_FALSE(at(2, 2).isClaimed());
     EXPECT_EQ(at(3, 2).myDoorState, State::Wedged);
+}
+
+}  // namespace
+
+namespace {
+
+// A HUD whose order menu holds one item choice for the soldier being planned.
+struct ItemChoiceView : BattleView {
+    explicit ItemChoiceView(int choice) : choice(choice) {}
+    int soldierCurrInv(const Character&) const override { return choice; }
+    int choice;
+};
+
+// The blast ring's grenade is the menu's item choice; with no HUD it is the slot the soldier's own
+// currItemSlot selects, so a battle shown and one not shown size it alike.
+TEST_F(ThrowToolTest, TheChosenGrenadeFollowsTheMenusItemChoiceOrWithoutAHudTheSoldiersSlot) {
+    level('W');
+    auto* flash = make<Grenade>("Flash");
+    flash->behavior = Grenade::GrenadeBehavior::Flashbang;
+    auto* frag = dynamic_cast<Grenade*>(thrower_->itemOne.get());
+    auto* medpack = make<EquipmentPiece>("Medpack");
+    constexpr int kNoHud = -2;
+    const struct {
+        EquipmentPiece* one;
+        int slot;
+        int hudChoice;
+        Grenade* expected;
+    } cases[] = {
+        {frag, 0, kNoHud, frag},       {frag, 1, kNoHud, frag},  {frag, 2, kNoHud, flash},
+        {frag, 2, 0, frag},            {frag, 0, 1, flash},      {frag, 0, -1, frag},
+        {medpack, 0, kNoHud, flash},   {medpack, 0, 0, flash},
+    };
+    thrower_->itemTwo = flash;
+    for (const auto& c : cases) {
+        thrower_->itemOne = c.one;
+        thrower_->currItemSlot = c.slot;
+        if (c.hudChoice == kNoHud)
+            BattleView::Install(nullptr);
+        else
+            BattleView::Install(std::make_unique<ItemChoiceView>(c.hudChoice));
+        EXPECT_EQ(ChooseThrownLocation::chosenGrenade(*thrower_), c.expected)
+            << "slot " << c.slot << ", HUD choice " << c.hudChoice;
+    }
+    BattleView::Install(nullptr);
 }
 
 }  // namespace

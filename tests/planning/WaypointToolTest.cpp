@@ -3,8 +3,11 @@
 #include "PlanningFixture.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
 #include "ai/orders/MoveIndividual.h"
+#include "engine/input/InputScript.h"
+#include "engine/time/Time.h"
 #include "grid/CharacterPlacementPath.h"
 #include "planning/ChooseWaypointPath.h"
+#include "planning/PlanningPointer.h"
 
 namespace {
 
@@ -63,6 +66,30 @@ TEST_F(WaypointToolTest, ATapAddsAWaypointWhoseFacingTheNextHeldTouchTurnsAndCon
     beginTurn();
     EXPECT_GT(tickUntilDone(s), 0);
     EXPECT_EQ(s.MyGridCell(), &at(4, 2));
+}
+
+// A replayed script names cells, not pixels: its taps land where the tactical camera shows each cell (here
+// after a pan), and a point the camera does not show is refused rather than tapped somewhere else.
+TEST_F(WaypointToolTest, AScriptsCellTapLandsOnTheCellWhereverTheCameraLooks) {
+    ChooseWaypointPath& tool = *plannedMove().cwp;
+    camera_->gameObject()->transform().setPosition(camera_->gameObject()->transform().position() +
+                                                   engine::Vector3{1.5f, 0, 0});
+    engine::InputScript::SetCellToScreen(&PlanningPointer::cellToScreen);
+    const int next = engine::Time::frameCount() + 1;
+    std::string error;
+    std::optional<engine::InputScript> script =
+        engine::InputScript::Parse(std::to_string(next) + " tapcell 4 2\n" + std::to_string(next + 4) +
+                                       " tapcell 400 2",
+                                   1.0f / 60, error);
+    ASSERT_TRUE(script) << error;
+    bool placed = true;
+    for (int frame = next; frame <= next + 6; ++frame) {
+        placed = script->InjectFrame(frame) && placed;
+        RunFrames(1);
+    }
+    EXPECT_EQ(waypointCells(tool), (Cells{{1, 2}, {4, 2}}));
+    EXPECT_FALSE(placed) << "the cell off the screen";
+    EXPECT_FALSE(PlanningPointer::cellToScreen({400, 2}));
 }
 
 TEST_F(WaypointToolTest, TapsSnapToAnAllowedCellWithinOneAndAHalfUnitsAndFartherOnesAreRefused) {

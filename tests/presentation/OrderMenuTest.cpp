@@ -3,6 +3,9 @@
 #include "ai/orders/Tactic.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/ui/Sprite.h"
+#include "mission/OrderLayer.h"
+#include "mission/OrdersFile.h"
+#include "planning/ChooseThrownLocation.h"
 #include "PlanningHudFixture.h"
 #include "presentation/hud/HudWidgetKit.h"
 
@@ -135,6 +138,34 @@ TEST_F(PlanningHudTest, ABreacherWithAFragAndAFlashbangPicksTheGrenadeFirst) {
     dispatch->ButtonPressed("ChoiceButtonInv2");
     EXPECT_EQ(pc.currItemSlot, 2);
     EXPECT_EQ(pc.tacticVariation, Kind::ThrowAndGo);
+}
+
+// The throw tools read the menu's item choice through the battle's view; an order laid from the orders file
+// chooses the slot the menu would, so the shown battle sizes the blast ring from the grenade thrown.
+TEST_F(PlanningHudTest, AnOrderLaidWithoutTheMenuMovesItsItemChoiceWhichTheThrowToolsRead) {
+    open();
+    PlayerCharacter& pc = soldier(1);
+    auto* frag = pc.gameObject()->AddComponent<Grenade>();
+    auto* flash = pc.gameObject()->AddComponent<Grenade>();
+    flash->behavior = Grenade::GrenadeBehavior::Flashbang;
+    pc.itemOne = frag;
+    pc.itemTwo = flash;
+    menu->resetCurrChoices();
+    focus(1);
+    EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), frag);
+
+    std::vector<TurnOrders> turns;
+    std::string error;
+    ASSERT_TRUE(OrdersFile::Parse("turn\n1 flash 5,11\n", turns, error)) << error;
+    ASSERT_TRUE(OrderLayer::Lay(turns[0].orders[0], battle(), error)) << error;
+    EXPECT_EQ(pc.currItemSlot, 2);
+    EXPECT_EQ(menu->soldierCurrInv[1], 1);
+    EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), flash);
+
+    // The menu's own pick wins over the slot the soldier last used.
+    dispatch->ButtonPressed("ChoiceButtonInv1");
+    EXPECT_EQ(menu->soldierCurrInv[1], 0);
+    EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), frag);
 }
 
 TEST_F(PlanningHudTest, AnEmptyFirstSlotHidesItsButtonAndAnEmptySecondDisablesIt) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenText.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "mission/GameManager.h"
 #include "shell/PlayerValues.h"
@@ -23,6 +24,10 @@ namespace {
 
 class DebugToolsTest : public ShellTest {
 protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        MenuLinksInstall::Install();  // the currency readout shows the legacy menu's fuel
+    }
     static engine::Label* Widget(const std::string& name) {
         engine::Object* o = engine::Object::Find(name);
         return o ? o->GetComponent<engine::Label>() : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/StateMachine.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/LoadScreen.h"
 #include "shell/ShellTest.h"
@@ -19,6 +20,7 @@ class DemoMenusTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        MenuLinksInstall::Install();  // the demo menus hand their faction to the legacy menu's statics
         engine::SceneManager::Register("LoadingLand", [] { engine::Object::Create("LoadingStandIn"); });
         engine::SceneManager::Register("DemoMap", DevScenes::BuildDemoMap);
         engine::SceneManager::Register("DemoQuickStart2", DevScenes::BuildDemoQuickStart2);

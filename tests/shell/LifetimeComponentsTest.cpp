@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/time/Time.h"
+#include "menus/MenuLinksInstall.h"
 #include "shell/components/DeadBehaviour.h"
 #include "shell/components/DeleteMeIf.h"
 #include "shell/components/EnableRendererOnPC.h"
@@ -85,6 +86,7 @@ TEST_F(LifetimeComponentsTest, GarbageDayRunsAtTheEndOfTheWrittenFrameOnly) {
 }
 
 TEST_F(LifetimeComponentsTest, DeleteMeIfKeepsTheDressingOfTheFlaggedFaction) {
+    MenuLinksInstall::Install();
     for (bool flag : {false, true}) {
         MainMenu_Controller::currDebugMans = flag;
         Object* jtf2 = Object::Create("Jtf2Patch");

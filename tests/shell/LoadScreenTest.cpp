@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/PoolManager.h"
 #include "support/HublaneBridge.h"
@@ -14,6 +15,7 @@ class LoadScreenTest : public StartUpTest {
 protected:
     void SetUp() override {
         StartUpTest::SetUp();
+        MenuLinksInstall::Install();
         for (const char* scene : {"TutorialLand2", "AfterActionReportUI", "KillHouse01"})
             engine::SceneManager::Register(scene, [] {});
     }

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/touch/RurozUISlider.h"
 #include "shell/MovieClip.h"
 #include "shell/MovieManager.h"
@@ -28,6 +29,7 @@ class MovieManagerTest : public EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
+        MenuLinksInstall::Install();
         engine::Resources::SetOverride("Video/intro", R"({"caption": "Operation Dawn", "length": 2})");
         slider = Object::Create("RurozUI")->AddComponent<RurozUISlider>();
     }

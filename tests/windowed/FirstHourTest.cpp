@@ -1,5 +1,6 @@
 // A new player's first hour played by the game itself in a window, from a script of mouse taps: the
-// recruitment, the map, the shop, the loadout, the workbench, the settings and a battle left for the menu.
+// recruitment, the training mission won by taps on its cells, the map, the shop, the loadout, the workbench,
+// the settings and a battle left for the menu.
 // Every step's screenshot is checked by its pixels and every step's layout by the game's own check.
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@ using engine::Color32;
 constexpr Color32 kOrange{242, 111, 33, 255}, kLaunch{217, 130, 43, 255}, kPlate{41, 54, 71, 255},
     kTab{63, 127, 79, 255},
     kCardPlate{154, 166, 178, 255}, kNamePlate{232, 227, 214, 255}, kFlagRed{216, 49, 43, 255},
-    kFlagBlue{31, 58, 138, 255}, kHudGrey{70, 70, 70, 255}, kPopup{20, 23, 26, 255};
+    kFlagBlue{31, 58, 138, 255}, kHudGrey{70, 70, 70, 255}, kPopup{20, 23, 26, 255},
+    kBreachDue{251, 173, 9, 255}, kEndButton{46, 50, 55, 255}, kPanel{22, 31, 43, 255},
+    kCoinRim{125, 135, 145, 255}, kSwatchRim{92, 102, 112, 255};
 
 struct Rect {
     float x0, y0, x1, y1;  // pixels from the bottom left
@@ -56,12 +59,12 @@ protected:
     static constexpr const char* kKey = "first hour";
 };
 
-TEST_F(FirstHourTest, RecruitMapShopLoadoutWorkbenchSettingsAndABattleLeftForTheShop) {
+TEST_F(FirstHourTest, RecruitTrainingWonMapShopLoadoutWorkbenchSettingsAndABattleLeftForTheShop) {
     if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
     const std::string data = (dir / "data").string();
     const xvfb::Result run = xvfb::Run(std::string("env STACKUP_INTEGRITY_KEY='") + kKey + "' '" +
-                                       STACKUP_TEST_BINARY_DIR + "/stackup' --seed 1 --frames 11110 --script '" +
+                                       STACKUP_TEST_BINARY_DIR + "/stackup' --seed 1 --frames 15610 --script '" +
                                        STACKUP_SOURCE_DIR + "/tests/windowed/scripts/first_hour.script' --data-dir '" +
                                        data + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -70,7 +73,7 @@ TEST_F(FirstHourTest, RecruitMapShopLoadoutWorkbenchSettingsAndABattleLeftForThe
     int clean = 0;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);) clean += line.find(": clean") != std::string::npos;
-    EXPECT_EQ(clean, 18) << run.output;
+    EXPECT_EQ(clean, 23) << run.output;
 
     auto shot = [&](const std::string& name) { return Png::Load(data + "/" + name + ".png"); };
     struct Step {
@@ -83,11 +86,18 @@ TEST_F(FirstHourTest, RecruitMapShopLoadoutWorkbenchSettingsAndABattleLeftForThe
         {"recruit", {500, 550, 780, 585}, kOrange, 0.08f, "the RECRUITMENT title"},
         {"recruit", {420, 484, 520, 498}, kNamePlate, 0.5f, "the recruit's name plate"},
         {"main", {450, 445, 520, 470}, kPlate, 0.6f, "the main panel's CAMPAIGN button"},
+        {"main", {1020, 670, 1046, 696}, kCoinRim, 0.08f, "the header's silver coin, not a plain square"},
         {"training", {300, 553, 980, 556}, kOrange, 0.8f, "the training question's border"},
+        {"tutorial", {1100, 25, 1250, 60}, kHudGrey, 0.5f, "the training's BREACH, not yet due"},
+        {"tutorial_plan", {1100, 25, 1250, 60}, kBreachDue, 0.6f, "the last turn's moves laid: BREACH due"},
+        {"training_won", {450, 485, 830, 520}, kBreachDue, 0.05f, "MISSION COMPLETE"},
+        {"training_won", {530, 300, 750, 345}, kEndButton, 0.8f, "its CONTINUE"},
+        {"after_training", {450, 445, 520, 470}, kPlate, 0.6f, "back on the main panel: its CAMPAIGN"},
         {"map", {290, 500, 340, 530}, kTab, 0.6f, "the map's hunt tab"},
         {"mission", {1020, 165, 1050, 215}, kLaunch, 0.8f, "the mission's LAUNCH"},
         {"guns", {295, 505, 330, 560}, kPlate, 0.5f, "the gun grid's first card"},
         {"gun", {775, 178, 800, 204}, kOrange, 0.8f, "the gun's PURCHASE"},
+        {"gun", {526, 232, 530, 262}, kSwatchRim, 0.3f, "a white palette swatch framed as a colour chip"},
         {"roster", {80, 530, 170, 600}, kFlagRed, 0.1f, "the squad's flag, red"},
         {"roster", {80, 530, 170, 600}, kFlagBlue, 0.1f, "the squad's flag, blue"},
         {"loadout", {750, 300, 800, 400}, kCardPlate, 0.8f, "the soldier card's plate"},
@@ -109,9 +119,12 @@ TEST_F(FirstHourTest, RecruitMapShopLoadoutWorkbenchSettingsAndABattleLeftForThe
     const Png workbench = shot("workbench"), fitted = shot("fitted");
     const Color32 slot = workbench.At(225, 430);
     EXPECT_LT(windowed::DrawnShare(workbench, 80, 425, 128, 470, slot, 60), 0.15f) << "the optics slot is open";
-    EXPECT_GT(windowed::DrawnShare(fitted, 80, 425, 128, 470, slot, 60), 0.4f) << "the sight in the optics slot";
+    // The red dot is about as tall as it is long: its icon fills the slot's height, not its width.
+    EXPECT_GT(windowed::DrawnShare(fitted, 80, 425, 128, 470, slot, 60), 0.25f) << "the sight in the optics slot";
     EXPECT_LT(Share(shot("music"), {870, 462, 890, 474}, kOrange), 0.2f) << "the music bar a step shorter";
     EXPECT_LT(Share(shot("battle"), {560, 670, 610, 695}, kPlate), 0.2f) << "the menu's header left behind";
+    EXPECT_GT(windowed::DrawnShare(shot("squad"), 89, 223, 169, 236, kPanel), 0.15f) << "the accuracy average's name";
+    EXPECT_LT(Share(shot("guns"), {300, 599, 440, 606}, kPlate), 0.05f) << "no card above the top of the shop's panel";
 
     // The records the hour left: two purchases paid, the M9 carried by the first soldier with the sight on.
     engine::IntegrityStore::SetSecret(kKey);

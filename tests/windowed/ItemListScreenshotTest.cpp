@@ -90,7 +90,8 @@ TEST_F(ItemListScreenshotTest, TheGunGridShowsACardForEachGunOnSale) {
         ASSERT_TRUE(card->activeInHierarchy());
         auto centre = plate->ScreenCenter();
         ASSERT_TRUE(centre);
-        Color32 plateColor = shot.At(centre->x, std::max(0.f, centre->y - 60));
+        // Above the icon, inside the plate.
+        Color32 plateColor = shot.At(centre->x, centre->y + 45);
         EXPECT_GT(Distance(plateColor, backdrop), 15) << "the card's plate";
         // The gun's icon, drawn from its model: a pistol's is short, a rifle's long and thin.
         EXPECT_GT(DrawnShare(shot, Part<Sprite>(card, "Icon"), plateColor), 0.03f) << "the gun's icon";

@@ -83,12 +83,13 @@ TEST_F(ShopRoundTest, AMouseRoundBuysSellsEquipsAndFitsAndRestartsFindItAll) {
     Png workbench = Png::Load(benchShot);
     ASSERT_EQ(workbench.width, 1280) << bench.output;
     // The slot cards stand in a column at the left, 160 x 60 pixels with the icon at their left end: the
-    // optics card shows the sight's icon, its model's box (most of the square searched); the suppressors
-    // card below it only the thin grey "+" of an open slot (under a tenth of it).
+    // optics card shows the sight's icon (the red dot is about as tall as it is long, so it fills the
+    // square's height, not its width); the suppressors card below it only the thin grey "+" of an open slot
+    // (under a tenth of it).
     const engine::Color32 plate = workbench.At(225, 430);
     const float optics = windowed::DrawnShare(workbench, 80, 425, 128, 470, plate, 60);
     const float open = windowed::DrawnShare(workbench, 80, 358, 128, 403, plate, 60);
-    EXPECT_GT(optics, 0.4f) << "no part in the optics slot; shot at " << benchShot;
+    EXPECT_GT(optics, 0.25f) << "no part in the optics slot; shot at " << benchShot;
     EXPECT_LT(open, 0.15f) << "the open slot is not plain; shot at " << benchShot;
 
     OpenRecords(data);

@@ -1,6 +1,8 @@
 #include "combat/equipment/EquipmentModels.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "campaign/RurozData.h"
@@ -17,6 +19,8 @@
 #include "combat/equipment/Vest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/data/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
@@ -31,6 +35,7 @@ namespace {
 const std::string kGuns = "Equipment/Guns/";
 const std::string kParts = "Equipment/Attachments/";
 const std::string kGear = "Equipment/Gear/";
+const std::string kShapes = "Equipment/Shapes";
 
 // The catalogue entries of a category, without the lookup's logging (a missing model is asked about
 // before it is loaded).
@@ -66,12 +71,49 @@ Object* Point(Object& parent, const char* name, Vector3 at) {
     return point;
 }
 
+// Three numbers of a shape's field, or `fallback` when the field is not three numbers.
+Vector3 Triple(const nlohmann::json& shape, const char* field, Vector3 fallback) {
+    const auto it = shape.find(field);
+    if (it == shape.end() || !it->is_array() || it->size() != 3) return fallback;
+    for (const nlohmann::json& v : *it)
+        if (!v.is_number()) return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+// The boxes of a model's look from its recipe in "Equipment/Shapes", under the catalogue id (size, place and
+// turn about the model's origin, z toward the muzzle), so that two items of one kind are told apart; the
+// first is the model's "Body" unless it has one already. False when the recipe has no shape for the id.
+bool BuildShapes(Object& root, const std::string& id, bool firstIsBody) {
+    const std::optional<nlohmann::json> recipes = engine::Resources::LoadJson(kShapes);
+    if (!recipes || !recipes->is_object() || !recipes->contains(id) || !(*recipes)[id].is_array()) return false;
+    int made = 0;
+    for (const nlohmann::json& shape : (*recipes)[id]) {
+        const Vector3 size = shape.is_object() ? Triple(shape, "size", {}) : Vector3{};
+        if (!(size.x > 0 && size.y > 0 && size.z > 0)) {
+            engine::Log::Warning("a shape of \"" + id + "\" in " + kShapes +
+                                 " has no size of three positive numbers; it is left out");
+            continue;
+        }
+        const auto name = shape.find("name");
+        const std::string named = name != shape.end() && name->is_string() ? name->get<std::string>()
+                                  : made || !firstIsBody                  ? "Piece"
+                                                                          : "Body";
+        Object* box = Box(root, named.c_str(), size, Triple(shape, "at", {}));
+        box->transform().setLocalEulerAngles(Triple(shape, "turn", {}));
+        ++made;
+    }
+    return made > 0;
+}
+
 void BuildGun(Object& root, const RurozListDataWeapon& entry) {
     const float length = entry.myType == Gun::pistol ? 0.25f : (entry.myType == Gun::sniper ? 1.0f : 0.7f);
-    Object* body = Box(root, "Body", {0.06f, 0.12f, length}, {0.f, 0.f, 0.f});
+    Box(root, "Body", {0.06f, 0.12f, length}, {0.f, 0.f, 0.f});
+    // Its stock, magazine, barrel and rails over the body, so that two guns of one kind are told apart.
+    if (entry.gameObject()) BuildShapes(root, entry.gameObject()->name(), false);
     // Gunmetal until a tint is applied; the default white read as a stray box in the soldier's hands.
-    if (auto* renderer = body->GetComponent<engine::Renderer>())
-        renderer->material()->setColor(engine::Color(0.18f, 0.18f, 0.2f, 1));
+    for (size_t i = 0; i < root.childCount(); ++i)
+        if (auto* renderer = root.GetChild(i)->GetComponent<engine::Renderer>())
+            renderer->material()->setColor(engine::Color(0.18f, 0.18f, 0.2f, 1));
     Gun* gun = root.AddComponent<Gun>();
     gun->equipmentId = root.name();
     gun->equipmentType = Type::Gun;
@@ -117,8 +159,15 @@ Type SlotTypeOf(RurozListDataAttachment::AttachmentType type) {
     return Type::Grip;
 }
 
-void BuildPart(Object& root, const RurozListDataAttachment& entry) {
+// A part's look: its shapes, else one plain box (logged).
+void BuildPartLook(Object& root, const std::string& id) {
+    if (BuildShapes(root, id, true)) return;
+    engine::Log::Warning("no shapes for the part \"" + id + "\" in " + kShapes + "; it shows as a plain box");
     Box(root, "Body", {0.04f, 0.04f, 0.1f}, {0.f, 0.f, 0.f});
+}
+
+void BuildPart(Object& root, const RurozListDataAttachment& entry) {
+    BuildPartLook(root, entry.internalAttachmentId);
     auto* part = root.AddComponent<GunAttachment>();
     part->equipmentId = entry.internalAttachmentId;
     part->equipmentType = SlotTypeOf(entry.attachmentType);
@@ -159,9 +208,11 @@ Gear* AddGear(Object& root, RurozListDataGear::GearType type) {
 }
 
 // The look of a worn piece, sized for the battle's figures: clothing sits on the body from the feet up,
-// headwear and face gear about the head's centre.
+// headwear and face gear about the head's centre. Its entry's shapes (every colour variant alike; a
+// uniform's sleeves are the box named "Arms"), else one box of its kind.
 void BuildGearLook(Object& root, const RurozListDataGear& entry) {
     const std::string& id = root.name();
+    if (entry.gameObject() && BuildShapes(root, entry.gameObject()->name(), true)) return;
     switch (entry.gearType) {
         case RurozListDataGear::Uniform:
             Box(root, "Body", {0.42f, 1.2f, 0.27f}, {0.f, 0.78f, 0.f});

@@ -229,7 +229,8 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
     while (!quitRequested_ && !QuitSignals::received()) {
         if (!backend->PumpEvents()) break;
         int frame = Time::frameCount() + 1;
-        if (script) script->InjectFrame(frame);
+        // A cell event the game cannot place on the screen is logged and fails the run at its end.
+        if (script && !script->InjectFrame(frame)) exitCode = 1;
         World::RunFrame();
         // A replaying run draws the frames something looks at and a few more (DrawnFrames).
         const bool lookedAt =

@@ -6,7 +6,24 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/ResetRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/math/Numbers.h"
+
 namespace engine {
+namespace {
+
+InputScript::CellToScreen& cellToScreen() {
+    static InputScript::CellToScreen resolver;
+    return resolver;
+}
+const ResetRegistration kReset{"Input script cells", ResetScope::Process, [] { cellToScreen() = nullptr; }};
+
+}  // namespace
+
+void InputScript::SetCellToScreen(CellToScreen resolver) {
+    cellToScreen() = std::move(resolver);
+}
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, float frameStep, std::string& error) {
     InputScript script;
@@ -83,22 +100,31 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
         }
         InputEvent e;
         auto readXY = [&]() { return bool(words >> e.position.x >> e.position.y); };
-        if (verb == "down" || verb == "up" || verb == "move" || verb == "tap") {
-            if (!readXY()) return fail(verb + " needs x y");
+        // "tapcell" and its kin are the pointer verbs with a point of the map in place of a pixel.
+        const bool onCell = verb.size() > 4 && verb.compare(verb.size() - 4, 4, "cell") == 0;
+        const std::string pointer = onCell ? verb.substr(0, verb.size() - 4) : verb;
+        if (pointer == "down" || pointer == "up" || pointer == "move" || pointer == "tap") {
+            if (!readXY()) return fail(verb + (onCell ? " needs the cell's x z" : " needs x y"));
             int button;
-            if (words >> button) e.button = std::clamp(button, 0, 2);
+            if (!onCell && words >> button) e.button = std::clamp(button, 0, 2);
             if (std::string extra; words.clear(), words >> extra)
                 return fail("'" + extra + "' follows the " + verb + " event");
-            if (verb == "tap") {
-                e.type = InputEvent::Type::PointerDown;
-                script.entries_.push_back({frame, e});
-                e.type = InputEvent::Type::PointerUp;
-                script.entries_.push_back({frame + 1, e});
+            Entry entry{frame, e, std::nullopt, false, lineNo};
+            if (onCell) entry.cell = e.position;
+            if (pointer == "tap") {
+                entry.event.type = InputEvent::Type::PointerDown;
+                script.entries_.push_back(entry);
+                entry.event.type = InputEvent::Type::PointerUp;
+                entry.frame = frame + 1;
+                entry.releasesCellTap = onCell;
+                script.entries_.push_back(entry);
                 continue;
             }
-            e.type = verb == "down" ? InputEvent::Type::PointerDown
-                     : verb == "up" ? InputEvent::Type::PointerUp
-                                    : InputEvent::Type::PointerMove;
+            entry.event.type = pointer == "down" ? InputEvent::Type::PointerDown
+                               : pointer == "up" ? InputEvent::Type::PointerUp
+                                                 : InputEvent::Type::PointerMove;
+            script.entries_.push_back(entry);
+            continue;
         } else if (verb == "touch_down" || verb == "touch_up" || verb == "touch_move") {
             if (!(words >> e.touchId) || !readXY()) return fail(verb + " needs id x y");
             e.type = verb == "touch_down" ? InputEvent::Type::TouchDown
@@ -118,7 +144,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
             return fail("unknown event '" + verb + "'");
         }
         if (std::string extra; words >> extra) return fail("'" + extra + "' follows the " + verb + " event");
-        script.entries_.push_back({frame, e});
+        script.entries_.push_back({frame, e, std::nullopt, false, lineNo});
     }
     std::stable_sort(script.entries_.begin(), script.entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
@@ -156,8 +182,29 @@ bool InputScript::ActsAt(int frame) const {
            (check != layoutChecks_.end() && check->frame == frame);
 }
 
-void InputScript::InjectFrame(int frame) {
-    while (next_ < entries_.size() && entries_[next_].frame <= frame) Input::Inject(entries_[next_++].event);
+bool InputScript::InjectFrame(int frame) {
+    bool placed = true;
+    while (next_ < entries_.size() && entries_[next_].frame <= frame) {
+        const Entry& entry = entries_[next_++];
+        InputEvent e = entry.event;
+        if (entry.releasesCellTap) {
+            if (!lastCellPress_) continue;  // the press found no place: said already
+            e.position = *lastCellPress_;
+        } else if (entry.cell) {
+            std::optional<Vector2> at = cellToScreen() ? cellToScreen()(*entry.cell) : std::nullopt;
+            if (e.type == InputEvent::Type::PointerDown) lastCellPress_ = at;
+            if (!at) {
+                Log::Error("input script line " + std::to_string(entry.line) + ": the cell (" +
+                           Numbers::Format(entry.cell->x) + ", " + Numbers::Format(entry.cell->y) +
+                           ") is not on the screen at frame " + std::to_string(frame) + "; the event is dropped");
+                placed = false;
+                continue;
+            }
+            e.position = *at;
+        }
+        Input::Inject(e);
+    }
+    return placed;
 }
 
 }  // namespace engine

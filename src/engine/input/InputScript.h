@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ namespace engine {
 //   32 up 640 360
 //   40 move 100 200
 //   41 tap 640 360         down this frame, up the next
+//   42 tapcell 23 10       a tap on the map's cell (23, 10) where the game shows it this frame (CellToScreen);
+//                          also downcell, movecell and upcell; fractions name points between cells
 //   50 key_down Escape     KeyCode names: Escape, Return, Alpha1, Q, ...
 //   51 key_up Escape
 //   60 touch_down 1 10 20  finger 1; also touch_move and touch_up
@@ -34,7 +37,16 @@ public:
     struct Entry {
         int frame = 0;
         InputEvent event;
+        // A pointer event given as a point of the map: its screen position is found when it is sent.
+        std::optional<Vector2> cell;
+        // The release of a cell tap: it lands where the press did, even if the view moved in between.
+        bool releasesCellTap = false;
+        int line = 0;
     };
+    // Where the game shows a point of its map now (x and z of its grid, in cells), in pixels from the
+    // bottom left; none while no map is shown or the point is off the screen.
+    using CellToScreen = std::function<std::optional<Vector2>(Vector2 cell)>;
+    static void SetCellToScreen(CellToScreen cellToScreen);
     struct Screenshot {
         int frame = 0;
         std::string name;  // a bare file name: no folder, no ".."
@@ -48,8 +60,9 @@ public:
     // Parses the text; on an error returns none and describes it (line number and reason) in `error`.
     static std::optional<InputScript> Parse(const std::string& text, float frameStep, std::string& error);
 
-    // Injects every event stamped for this frame.
-    void InjectFrame(int frame);
+    // Injects every event stamped for this frame. False when a cell event could not be placed on the
+    // screen (logged with its line); the event is dropped.
+    bool InjectFrame(int frame);
     // The names of the screenshots stamped for this frame, in the script's order.
     std::vector<std::string> ScreenshotsAt(int frame) const;
     // The names of the layout checks stamped for this frame, in the script's order.
@@ -70,6 +83,7 @@ private:
     std::vector<Screenshot> screenshots_;
     std::vector<LayoutCheck> layoutChecks_;
     size_t next_ = 0;
+    std::optional<Vector2> lastCellPress_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/desktop/DeleteSquadButton.h"
 #include "menus/desktop/GunStatsBox.h"
 #include "menus/desktop/ListClickHandler.h"
@@ -65,6 +66,7 @@ Object* Layer(Object* parent, const std::string& name, int depth) {
 }  // namespace
 
 void PCMainMenuScene::Register() {
+    MenuLinksInstall::Install();
     engine::SceneManager::Register(kSceneName, Build);
     ListClickHandler::Register();
     PCPopupWindow::Register();

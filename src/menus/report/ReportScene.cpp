@@ -101,7 +101,7 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
     r.tNoGunsUnlocked = AddText(screen, "NoGunsUnlockedText", {0, 150, 0}, 20);
     r.sXPIcon = AddSprite(screen, "XpIcon", "White", 22, 22, kLime, {-200, 60, 0});
     r.tXpGained = AddText(screen, kXpGainedText, {-180, 60, 0}, 30, kLime);
-    r.sSilverIcon = AddSprite(screen, "SilverIcon", "White", 22, 22, Hex("#c8d0d8"), {90, 60, 0});
+    r.sSilverIcon = AddSprite(screen, "SilverIcon", "IconSilver", 26, 26, engine::Color::white(), {90, 60, 0});
     r.tSilvEarned = AddText(screen, kSilverEarnedText, {110, 60, 0}, 30, Hex("#e4e9ee"));
 
     for (size_t k = 0; k < AfterActionReport::kSlots; ++k) {

@@ -1,13 +1,10 @@
 #include "menus/touch/RurozHelper.h"
 
+#include "campaign/NamedChild.h"
 #include "engine/render/Renderer.h"
 
 engine::Object* RurozHelper::GetChild(const engine::Object* aParent, const std::string& aName) {
-    if (!aParent) return nullptr;
-    if (engine::Object* direct = aParent->FindChild(aName)) return direct;
-    for (size_t i = 0; i < aParent->childCount(); ++i)
-        if (engine::Object* found = GetChild(aParent->GetChild(i), aName)) return found;
-    return nullptr;
+    return NamedChild::Find(aParent, aName);
 }
 
 engine::Bounds RurozHelper::GetChildBounds(const engine::Object* aRoot) {

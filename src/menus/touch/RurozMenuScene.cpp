@@ -14,6 +14,7 @@
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/touch/RurozBackEvent.h"
 #include "menus/touch/RurozColorIfPanel.h"
 #include "menus/touch/RurozHeaderBar.h"
@@ -65,6 +66,7 @@ void RurozMenuScene::AddExtension(Extension extension) {
 }
 
 void RurozMenuScene::Register() {
+    MenuLinksInstall::Install();
     engine::SceneManager::Register(kSceneName, Build);
 }
 
@@ -104,7 +106,7 @@ void RurozMenuScene::BuildHeader(RurozMenuLayout& layout) {
     header->transform().setLocalPosition({0, 344, 0});
     AddSprite(header, "HeaderPlate", "White", 4000, 80, ShellSceneKit::Hex("#1c2733"))->depth = -1;
     AddSprite(header, "HeaderEdge", "White", 4000, 4, RurozMenuLayout::kAccent, {0, -40, 0});
-    AddSprite(header, "SilverIcon", "White", 28, 28, ShellSceneKit::Hex("#c9d1d9"), {420, 0, 0});
+    AddSprite(header, "SilverIcon", "IconSilver", 36, 36, Color::white(), {420, 0, 0});
     RurozMenuLayout::AddText(header, "SilverLabel", "0", 32, {485, 0, 0});
     AddSprite(header, "StarsIcon", "IconStar", 40, 40, Color::white(), {575, 0, 0});
     RurozMenuLayout::AddText(header, "StarsLabel", "0", 32, {630, 0, 0});

@@ -5,8 +5,6 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataWeapon.h"
 #include "campaign/RurozSaveDataGuns.h"
-#include "campaign/RurozSaveDataSquad.h"
-#include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Label.h"
@@ -19,22 +17,7 @@
 #include "shell/PlayerValues.h"
 
 bool RurozOwnedWeaponList::GunIdInUse(int gunId, int& gunOwner, int& squadOwner) {
-    gunOwner = 0;
-    squadOwner = 0;
-    RurozData* hub = RurozData::Instance();
-    for (int s = 1; s <= PlayerValues::numTotalTeams; ++s) {
-        auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad" + std::to_string(s)));
-        if (!squad || !squad->isCreated) continue;
-        for (int k = 1; k <= 4; ++k) {
-            RurozSaveDataSquaddie* soldier = hub->GetSquaddie(s, k);
-            if (soldier && soldier->gunId == gunId) {
-                gunOwner = k;
-                squadOwner = s;
-                return true;
-            }
-        }
-    }
-    return false;
+    return RurozSaveDataGuns::GunIdInUse(gunId, gunOwner, squadOwner);
 }
 
 namespace {

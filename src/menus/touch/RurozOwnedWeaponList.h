@@ -29,7 +29,8 @@ public:
     RurozOwnedWeaponList() { numColumns = numRows = 4; rowStep = 175; }
 
     // Whether a soldier of a created squad carries the custom gun; the first match (squads 1..8, soldiers
-    // 1..4) sets `gunOwner` and `squadOwner`, which are 0 otherwise.
+    // 1..4) sets `gunOwner` and `squadOwner`, which are 0 otherwise. The gun record's own test, which it
+    // answers without the menus (RurozSaveDataGuns::GunIdInUse).
     static bool GunIdInUse(int gunId, int& gunOwner, int& squadOwner);
 
     void Refresh() override;

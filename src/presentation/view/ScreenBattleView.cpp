@@ -24,6 +24,7 @@
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/markers/OverlayElement.h"
@@ -39,6 +40,10 @@
 namespace {
 Hud_TacOverlay* hud() {
     return Hud_TacOverlay::tacOverlay.get();
+}
+
+OrderMenu* orderMenu() {
+    return hud() ? hud()->gameObject()->GetComponent<OrderMenu>() : nullptr;
 }
 
 GameCamera* tacticalCamera() {
@@ -127,6 +132,17 @@ void ScreenBattleView::registerDoorEntryManager(DoorEntryManager& screen) {
 void ScreenBattleView::unregisterDoorEntryManager(DoorEntryManager& screen) {
     Hud_TacOverlay* h = hud();
     if (h && h->doorEntryManager.get() == &screen) h->doorEntryManager.reset();
+}
+
+int ScreenBattleView::soldierCurrInv(const Character& planned) const {
+    const OrderMenu* menu = orderMenu();
+    if (!menu || menu->currentMan < 0 || menu->currentMan > 3) return BattleView::soldierCurrInv(planned);
+    return menu->soldierCurrInv[size_t(menu->currentMan)];
+}
+
+void ScreenBattleView::setSoldierCurrInv(int soldierIndex, int choice) {
+    OrderMenu* menu = orderMenu();
+    if (menu && soldierIndex >= 0 && soldierIndex <= 3) menu->soldierCurrInv[size_t(soldierIndex)] = choice;
 }
 
 // --- HUD commands

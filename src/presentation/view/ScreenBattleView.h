@@ -23,6 +23,8 @@ public:
     DoorEntryManager* doorEntryManager() const override;
     void registerDoorEntryManager(DoorEntryManager& screen) override;
     void unregisterDoorEntryManager(DoorEntryManager& screen) override;
+    int soldierCurrInv(const Character& planned) const override;
+    void setSoldierCurrInv(int soldierIndex, int choice) override;
 
     void setBattle(GameManager& battle) override;
     void showIndicator(const std::string& text) override;

@@ -1,8 +1,8 @@
 #include "shell/components/DeleteMeIf.h"
 
 #include "engine/core/Object.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "campaign/MenuLinks.h"
 
 void DeleteMeIf::Awake() {
-    if (isJtf2 == MainMenu_Controller::currDebugMans) engine::Object::Destroy(gameObject());
+    if (isJtf2 == MenuLinks::DebugMans()) engine::Object::Destroy(gameObject());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "campaign/MenuLinks.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StateMachine.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/LoadScreen.h"
 #include "shell/debug/DemoMenuStart.h"
 
@@ -119,8 +119,8 @@ void DuvMenu::ButtonPressed(const std::string& buttonId) {
             return;
         }
         setEnabled(false);
-        MainMenu_Controller::currDebugMans = selectedUS;
-        MainMenu_Controller::currDebugStats = selectedUS ? 50 : 100;
+        MenuLinks::SetDebugMans(selectedUS);
+        MenuLinks::SetDebugStats(selectedUS ? 50 : 100);
         engine::Log::Info(std::string("missionOne ") + (missionOne ? "true" : "false"));
         LoadScreen::levelToLoad = lvlId;
         LoadScreen::missionLocation = "<color=#d4641d>" + lvlName + "</color>";

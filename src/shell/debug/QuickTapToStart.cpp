@@ -1,11 +1,11 @@
 #include "shell/debug/QuickTapToStart.h"
 
+#include "campaign/MenuLinks.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/StateMachine.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/LoadScreen.h"
 #include "shell/debug/DemoMenuStart.h"
 
@@ -30,11 +30,11 @@ void QuickTapToStart::ButtonPressed(const std::string& buttonId) {
 
 void QuickTapToStart::StartLevel(const std::string& buttonId) {
     if (buttonId == "sealsButton") {
-        MainMenu_Controller::currDebugMans = true;
-        MainMenu_Controller::currDebugStats = 50;
+        MenuLinks::SetDebugMans(true);
+        MenuLinks::SetDebugStats(50);
     } else if (buttonId == "jtf2Button") {
-        MainMenu_Controller::currDebugMans = false;
-        MainMenu_Controller::currDebugStats = 100;
+        MenuLinks::SetDebugMans(false);
+        MenuLinks::SetDebugStats(100);
     }
     setEnabled(false);
     LoadScreen::levelToLoad = kDemoLevel;

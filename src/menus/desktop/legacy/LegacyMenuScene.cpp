@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/Hud_GenericButton.h"
 #include "menus/desktop/legacy/Hud_GenericCheckbox.h"
@@ -100,6 +101,7 @@ void LegacyMenuScene::LoadMap(MainMenu_MapGroup& map, const std::string& path) {
 }
 
 void LegacyMenuScene::Register() {
+    MenuLinksInstall::Install();
     engine::ComponentRegistry::Register<MainMenu_Splash>("MainMenu_Splash");
     engine::ComponentRegistry::Register<MainMenu_Controller>("MainMenu_Controller");
     engine::ComponentRegistry::Register<CampaignProgression>("CampaignProgression");

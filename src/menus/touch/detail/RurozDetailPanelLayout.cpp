@@ -136,7 +136,7 @@ Object* RurozDetailPanelLayout::Build() {
     description->overflow = engine::Label::Overflow::ResizeHeight;
     description->width = 480;
     description->pivot = {0, 1};
-    AddSprite(frame, "SilverIcon", "White", 26, 26, Color(0.79f, 0.82f, 0.85f, 1), {714, -100, 0});
+    AddSprite(frame, "SilverIcon", "IconSilver", 30, 30, Color::white(), {714, -100, 0});
     Text(frame, "Cost", "", 32, {819, -100, 0});
     AddSprite(frame, "StarIcon", "IconStar", 30, 30, Color::white(), {712, -131, 0});
     Text(frame, "StarText", "", 28, {820, -131, 0});

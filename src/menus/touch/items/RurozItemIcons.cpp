@@ -162,14 +162,23 @@ nlohmann::json RurozItemIcons::AllRecipes() {
     const std::vector<std::vector<std::string>> lists = {{"Guns", "Premium"}, {"Attachments"}, {"GearHelmets"},
                                                          {"GearVests"}, {"GearUniforms"}, {"GearFacegear"}};
     nlohmann::json atlases = nlohmann::json::object();
+    auto draw = [&](const std::vector<RurozListDataItem*>& entries) {
+        const nlohmann::json recipes = Recipes(entries);
+        for (const RurozListDataItem* entry : entries)
+            if (entry && recipes.contains(entry->icon)) atlases[AtlasOf(*entry)][entry->icon] = recipes[entry->icon];
+    };
     for (const std::vector<std::string>& list : lists) {
         std::vector<RurozListDataItem*> entries;
         for (const std::string& category : list)
             if (std::vector<RurozListDataItem*>* in = RurozData::Instance()->GetCategory(category))
                 entries.insert(entries.end(), in->begin(), in->end());
-        const nlohmann::json recipes = Recipes(entries);
-        for (const RurozListDataItem* entry : entries)
-            if (entry && recipes.contains(entry->icon)) atlases[AtlasOf(*entry)][entry->icon] = recipes[entry->icon];
+        // A part fills its own tile: at the scale of the longest scope a sight or a trigger would be a speck
+        // on its card and in the workbench's slot.
+        if (list.front() == "Attachments") {
+            for (RurozListDataItem* entry : entries) draw({entry});
+            continue;
+        }
+        draw(entries);
     }
     return atlases;
 }

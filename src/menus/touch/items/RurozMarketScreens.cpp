@@ -28,9 +28,10 @@ using ShellSceneKit::AddChild;
 using ShellSceneKit::AddSprite;
 
 namespace {
-// The grids sit left of centre on their panels, scaled so that four rows fit under the header bar.
-constexpr engine::Vector3 kGridPosition{-300, -40, 0};
-constexpr float kGridScale = 0.8f;
+// The grids sit left of centre on their panels, scaled so that four rows fit inside the panel's plate while
+// the top row stays high enough (past half the view's upper half) for the up arrow to page back.
+constexpr engine::Vector3 kGridPosition{-300, -26, 0};
+constexpr float kGridScale = 0.72f;
 constexpr float kCardWidth = 220;
 
 engine::UiAtlas* GunIcons() { return &engine::UiAtlas::Get("ItemGuns"); }
@@ -114,7 +115,7 @@ RurozCardPager::CardMaker RurozMarketScreens::CustomCardMaker() {
         CardText(card, "Count", 22, {80, 58, 0});
         CardText(card, "Description", 16, {0, -62, 0});
         CardText(card, "SilverCost", 18, {-20, 58, 0});
-        CardSprite(card, "SilverIcon", "White", 14, 14, {-92, 58, 0}, engine::Color(0.79f, 0.82f, 0.85f, 1));
+        CardSprite(card, "SilverIcon", "IconSilver", 16, 16, {-92, 58, 0}, engine::Color::white());
         Wrench(card, 160);
         engine::Sprite* dark = CardSprite(card, "Darkness", "White", kCardWidth, 160, {}, engine::Color(0, 0, 0, 0.6f));
         dark->depth = 9;

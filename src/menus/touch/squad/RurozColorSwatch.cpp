@@ -66,8 +66,10 @@ void RurozColorSwatch::OnClick() {
 RurozColorSwatch* RurozColorSwatch::Create(engine::Object* parent, const std::string& name) {
     engine::Object* o = ShellSceneKit::AddChild(parent, name);
     ShellSceneKit::AddSprite(o, "Outline", "White", 64, 64, engine::Color::white(), {})->depth = 6;
-    ShellSceneKit::AddSprite(o, "Background", "White", 54, 54, engine::Color::white(), {})->depth = 7;
-    RurozMenuLayout::AddText(o, "ColorCount", "", 20, {0, 0, 0})->depth = 8;
+    // A grey rim keeps a light palette colour (the last four are white) from reading as a blank plate.
+    ShellSceneKit::AddSprite(o, "Rim", "White", 58, 58, engine::Color(0.36f, 0.4f, 0.44f, 1), {})->depth = 7;
+    ShellSceneKit::AddSprite(o, "Background", "White", 50, 50, engine::Color::white(), {})->depth = 8;
+    RurozMenuLayout::AddText(o, "ColorCount", "", 20, {0, 0, 0})->depth = 9;
     auto* touch = o->AddComponent<engine::Widget>();
     touch->width = touch->height = 64;
     auto* swatch = o->AddComponent<RurozColorSwatch>();

@@ -192,9 +192,12 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     RurozMenuLayout::AddText(panel, "SquadSelectName", "", 30, {0, 18, 0});
     RurozMenuLayout::AddText(panel, "SquadSelectDesc", "", 22, {0, -95, 0});
     const char* const rows[] = {"accuracy", "reaction", "health", "speed", "evasion", "special"};
+    const char* const captions[] = {"ACCURACY", "REACTION", "HEALTH", "SPEED", "EVASION", "SPECIAL"};
     for (int i = 0; i < 6; ++i) {
         float x = -500.f + 200.f * float(i);
-        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {x, -135, 0});
+        // Each average named above its bar, its number beside the name.
+        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "Caption", captions[i], 18, {x - 45, -135, 0});
+        RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {x + 45, -135, 0});
         RurozStatBlocks::Create(ShellSceneKit::AddChild(panel, std::string(rows[i]) + "Blocks", {x - 80, -165, 0}),
                                 10, 160, 14);
     }

@@ -1,0 +1,69 @@
+#include "menus/MenuLinksInstall.h"
+
+#include "campaign/MenuLinks.h"
+#include "campaign/RurozListDataItem.h"
+#include "combat/RecordLinks.h"
+#include "menus/desktop/PCSquadPage.h"
+#include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/touch/RurozHeaderBar.h"
+#include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/RurozUISlider.h"
+#include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadSelect.h"
+
+namespace MenuLinksInstall {
+namespace {
+
+engine::UiAtlas* IconAtlas(int atlas) {
+    RurozUISlider* slider = RurozUISlider::Instance();
+    if (!slider) return nullptr;
+    switch (RurozListDataItem::ItemAtlas(atlas)) {
+        case RurozListDataItem::gun:
+            return slider->gunAtlas;
+        case RurozListDataItem::consumables:
+            return slider->consumablesAtlas;
+        case RurozListDataItem::gear:
+            return slider->gearAtlas;
+        case RurozListDataItem::gear2:
+            return slider->gearAtlas2;
+        case RurozListDataItem::patches:
+            return slider->patchesAtlas;
+        default:
+            return nullptr;
+    }
+}
+
+void StartSquadCreation(int squadIndex) {
+    if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
+    if (RurozUISlider* slider = RurozUISlider::Instance()) slider->ScrollTo("PortraitPanel1");
+    RurozSquadCreationData::startCreation(squadIndex);
+    RurozSquadCreationData::ShowFirstPanel();
+}
+
+}  // namespace
+
+void Install() {
+    MenuLinks::headerBarChanged = [] {
+        if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->UpdateBar();
+    };
+    MenuLinks::viewingSquad = [] { return PCSquadPage::squadViewingIndex; };
+    MenuLinks::iconAtlas = IconAtlas;
+    MenuLinks::slideTo = [](const std::string& panel) {
+        if (RurozUISlider* slider = RurozUISlider::Instance()) slider->ScrollTo(panel);
+    };
+    MenuLinks::slidingEnabled = [](bool enabled) {
+        if (RurozUISlider* slider = RurozUISlider::Instance()) slider->enableSliding = enabled;
+    };
+    MenuLinks::startSquadCreation = StartSquadCreation;
+    MenuLinks::fillTab = [](const engine::Ref<RurozItemListTab>& tab, RurozListData& category) {
+        if (RurozItemListTab* shown = tab.get()) shown->SetData(&category);
+    };
+    MenuLinks::debugMans = [] { return MainMenu_Controller::currDebugMans; };
+    MenuLinks::setDebugMans = [](bool on) { MainMenu_Controller::currDebugMans = on; };
+    MenuLinks::setDebugStats = [](int32_t stats) { MainMenu_Controller::currDebugStats = stats; };
+    MenuLinks::fuel = [] { return CampaignProgression::fuel; };
+    RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
+}
+
+}  // namespace MenuLinksInstall
