@@ -14,6 +14,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
@@ -179,6 +180,10 @@ void Character::instantRevive(float healthAmount) {
     tacticVariation = TacticVariation::Unassigned;
     personalTactic = nullptr;
     myAI = nullptr;
+    if (GameManager* battle = GameManager::m.get()) {
+        BattleView::Get().UpdateSoldierHealthOverlays();
+        if (battle->isPlanningPhase()) BattleView::Get().UpdateManBarTactics();
+    }
     if (GridCell* cell = MyGridCell()) {
         // Off his own cell first, so that the free-cell search counts only the others on it.
         leaveCell();
@@ -198,5 +203,5 @@ void Character::reviveAfterReplay() {
         placeOnCell(*cell);
         placeActualOnCell(*cell);
     }
-    ++PlaybackShow::healthOverlayRefreshes;
+    BattleView::Get().UpdateSoldierHealthOverlays();
 }

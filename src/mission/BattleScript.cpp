@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "grid/GridCell.h"
 #include "mission/BattleScene.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/OrderLayer.h"
@@ -175,6 +176,8 @@ void BattleScript::layTurn(GameManager& battle) {
                                  std::to_string(i) + " holds");
         OrderLayer::Hold(*soldier);
     }
+    // Orders laid from a file pass no order menu, whose refill would show them: the bar is told here.
+    BattleView::Get().UpdateManBarTactics();
     killedAtTurnStart_ = CountEnemies(battle, Killed);
     ++turnsLaid_;
     battle.startActionPhase();

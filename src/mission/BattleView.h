@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 
@@ -10,6 +12,7 @@ class Camera;
 class Component;
 class Object;
 }  // namespace engine
+class Bomb;
 class Character;
 class DoorEntryManager;
 class GameManager;
@@ -76,8 +79,19 @@ public:
     virtual bool undoButtonShown() const { return false; }
     virtual void setQuitButtonText(const std::string&) {}
     // A tip popup; with button ids it asks yes or no.
+    // Folds the order panel away (a planning tool lays its choice on the cells the panel may cover).
+    virtual void slideInChoices() {}
     virtual void makePopUp(const std::string&, const std::string&, const std::string& = {},
                            const std::string& = {}) {}
+
+    // --- HUD: the soldier portrait bar (its faces, health bars, order icons, breach-order rows, bomb bars)
+    virtual void loadSoldierPortraits() {}
+    virtual void UpdateSoldierHealthOverlays() {}
+    virtual void UpdateManBarTactics() {}
+    virtual void repositionSoldierBoxes() {}
+    // Shows the bomb bars in a bomb mission only; the bars then follow UpdateBombHealthOverlays.
+    virtual void hideAppropriateBombStuff() {}
+    virtual void UpdateBombHealthOverlays() {}
 
     // --- HUD: the tutorial's portraits, pointing hand and goal arrow
     virtual void setActiveSoldierMug(int) {}
@@ -116,12 +130,48 @@ public:
         float zoom = 0;
     };
     virtual std::optional<CameraPose> tacticalCameraPose() const { return std::nullopt; }
+    // The door view: the camera looks at the door from outside and holds still (on), or the tactical
+    // camera comes back (off, `door` none).
+    virtual void toggleOutsideDoor(GridCell*, bool) {}
+    // Door selection is over: the tactical camera moves and turns again, the overlay camera draws, the
+    // squad's tabs show and the door buttons go.
+    virtual void endDoorSelection() {}
+    // The information view opened (up) or closed: the camera button makes room on a narrow screen.
+    virtual void slideCameraButton(bool) {}
 
     // --- Cutscenes: the first turn's door entry (false: none plays, the battle goes on)
     virtual bool startDoorEntry(GameManager&) { return false; }
     virtual void doorEntryEnded(GameManager&) {}
 
+    // --- Planning marks: the icons and markers of the open planning tool, made hidden at set-up.
+    enum class PlanningMark : int32_t {
+        FullCover,   // the end cell's cover and mode icons
+        HalfCover,
+        Bomb,
+        Extraction,
+        Target,      // the target icon over an enemy (sniper shot, surprise)
+        Health,      // the heal and revive icons over soldiers: four, by index
+        Grenade,     // a grenade over its picked cell with its fuse label (`size` seconds): two, by index
+        BlastRing,   // the blast ring over the picked cell, `size` across
+    };
+    virtual void spawnPlanningIcons() {}
+    // Shows the mark over `at`, or hides it (none).
+    virtual void showPlanningMark(PlanningMark, std::optional<engine::Vector3>, int = 0, float = 0) {}
+
+    // The wedge tool's icons over the doors it offers (none: all hidden), white over `chosen`'s.
+    virtual void showWedgeOffers(const std::vector<engine::Vector3>&, int) {}
+
     // --- Markers and figures
+    // The bomb's numbered pin, made switched off (none without a view).
+    virtual engine::Object* spawnBombPin(Bomb&) { return nullptr; }
+    // A suppression preview's tracer from `from` toward `to`.
+    virtual void spawnFakeTracer(engine::Vector3, engine::Vector3) {}
+    // Makes the cells' marker set at set-up, so that it is ready when the first planning tool opens.
+    virtual void makeCellMarkers() {}
+    // A planning tool's cell marker of `type` (0 a cell a waypoint may take, 4 a cell a view preview sees)
+    // at `at`: its index for hideCellMarker, -1 when none is drawn (always without a view).
+    virtual int32_t setCellMarker(int32_t, engine::Vector3) { return -1; }
+    virtual void hideCellMarker(int32_t) {}
     virtual void setNameMarkerShown(Character&, bool) {}
     // The wedged door's marker, once however often the state is shown again.
     virtual void showWedgeIcon(WorldDoor&) {}

@@ -14,6 +14,7 @@
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
@@ -122,6 +123,7 @@ void Bomb::hideMe() {
 
 void Bomb::spawnMyPin(int32_t number) {
     myPinNumber = std::to_string(number + 1);
+    if (!myPin) myPin = BattleView::Get().spawnBombPin(*this);
 }
 
 void Bomb::hideMyPin() {

@@ -118,15 +118,18 @@ void GameManager::closeOpenOrder(bool confirmAudio) {
 void GameManager::turnOnInfoMode() {
     closeOpenOrder(false);
     state = GameState::ViewingInfo;
+    BattleView::Get().slideCameraButton(true);
 }
 
 void GameManager::turnOffInfoMode() {
     state = GameState::ChoosingForTactic;
+    BattleView::Get().slideCameraButton(false);
 }
 
 void GameManager::turnOffInfoModeRestartCurrentTactic() {
     turnOffInfoMode();
     if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) FocusOnSoldier(*pc);
+    BattleView::Get().UpdateManBarTactics();
 }
 
 bool GameManager::ConfirmCurrentTactic(bool confirmAudio) {
@@ -156,6 +159,7 @@ Tactic& GameManager::openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> buil
 
 void GameManager::unassignCurrentGuyTactic() {
     if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) pc->tacticVariation = Kind::Unassigned;
+    BattleView::Get().UpdateManBarTactics();
 }
 
 namespace {

@@ -46,9 +46,11 @@ void GameManager::turnPlayback() {
         restoreTurnStart(*turn);
         return;
     }
-    if (doingBombDefusal())
+    if (doingBombDefusal()) {
         visualTimeForBombsToGoOff =
             std::max(visualTimeForBombsToGoOff - engine::Time::deltaTime(), timeForBombsToGoOff);
+        BattleView::Get().UpdateBombHealthOverlays();
+    }
     auto place = [&](Character& c, int32_t i) {
         if (std::optional<RecWaypoint> s = turn->TweenWaypoint(c.myAlignment, i, rec.currentPlaybackTime))
             applySample(c, *s);
@@ -126,6 +128,7 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
             PlaybackShow::showDown(*pc);
         if (pc->isExtracted && !r.isExtracted) pc->showMe();
     }
+    BattleView::Get().UpdateSoldierHealthOverlays();
     for (size_t i = 0; i < enemyCharacters.size() && i < turn.enemyCharactersStartState.size(); ++i) {
         EnemyCharacter* e = enemyCharacters[i].get();
         if (!e) continue;
@@ -170,6 +173,7 @@ void GameManager::playbackFinalFrame() {
     RecTurn* turn = rec.CurrentTurn();
     if (doingBombDefusal()) {
         visualTimeForBombsToGoOff = timeForBombsToGoOff;
+        BattleView::Get().UpdateBombHealthOverlays();
         if (allActionOver && timeForBombsToGoOff <= 0.005f) {
             state = GameState::BombFailure;
             timeToFadeWhite = 1;
@@ -256,6 +260,7 @@ void GameManager::evaluateWinLose() {
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
         if (pc) pc->tacticVariation = Character::TacticVariation::Unassigned;
     openPlanningPhase();
+    if (!TutorialRunning()) BattleView::Get().UpdateManBarTactics();
     // In the tutorial the director opens the next guided turn instead of a free planning phase.
     if (TutorialManager* director = TutorialManager::i.get()) director->NextTurn();
 }

@@ -73,4 +73,5 @@ void GameManager::instantReplayDone() {
     }
     // Planning goes on where it was: the focused soldier's order is open again.
     if (PlayerCharacter* focused = currentlyFocusedOnSoldier.get()) FocusOnSoldierNoCameraMove(*focused);
+    view.UpdateManBarTactics();
 }

@@ -133,8 +133,13 @@ void GameManager::setUpMission() {
     for (auto& ec : enemyCharacters) ec->hideMe();
     for (Room* room : Room::roomsInOrder())
         if (room->revealedAtStart) revealRoom(*room);
+    view.spawnPlanningIcons();
     view.setBattle(*this);
+    view.loadSoldierPortraits();
+    view.UpdateSoldierHealthOverlays();
     enterFirstState();
+    view.makeCellMarkers();
+    view.hideAppropriateBombStuff();
     setUpExtractionMode();
 }
 
@@ -458,6 +463,8 @@ void GameManager::SetupTutorial() {
         pc.recalculateVisibleCells();
         if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);
     }
+    BattleView::Get().UpdateSoldierHealthOverlays();
+    BattleView::Get().toggleOutsideDoor(nullptr, false);
     BattleView::Get().setCutsceneDoor(int(&door - levelManager->insertionPoints.data()));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
@@ -234,6 +235,7 @@ void GameManager::actionsDone(bool /*endActionsEarly*/) {
         e->statusEffectsEndTurn();
         e->knowledge.forgetSounds();
     }
+    BattleView::Get().UpdateSoldierHealthOverlays();
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc) continue;

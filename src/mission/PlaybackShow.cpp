@@ -14,7 +14,6 @@ std::vector<PlaybackShow::Look> PlaybackShow::looks;
 int32_t PlaybackShow::replaysStarted = 0;
 size_t PlaybackShow::keptAtReplay = 0;
 std::array<bool, 4> PlaybackShow::statusIcons{};
-int32_t PlaybackShow::healthOverlayRefreshes = 0;
 std::optional<PlaybackShow::Killcam> PlaybackShow::killcam;
 std::vector<engine::Ref<Bomb>> PlaybackShow::shownBombs;
 
@@ -79,7 +78,6 @@ void PlaybackShow::clear() {
     keptAtReplay = 0;
     looks.clear();
     statusIcons.fill(false);
-    healthOverlayRefreshes = 0;
     killcam.reset();
     shownBombs.clear();
 }

@@ -93,8 +93,6 @@ public:
     static std::vector<Look> looks;
     // The HUD's morale-boost status icon of each soldier index.
     static std::array<bool, 4> statusIcons;
-    // How often the HUD's soldier health overlays were asked to refresh.
-    static int32_t healthOverlayRefreshes;
     static std::optional<Killcam> killcam;
     // The bombs playback has revealed.
     static std::vector<engine::Ref<Bomb>> shownBombs;

@@ -8,6 +8,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/random/Random.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
@@ -42,7 +43,7 @@ void RecEventDbno::execute() {
     Character* c = victim.get();
     if (!c) return;
     PlaybackShow::lookOf(*c).down = true;
-    ++PlaybackShow::healthOverlayRefreshes;
+    BattleView::Get().UpdateSoldierHealthOverlays();
 }
 
 RecEventGunshot::RecEventGunshot(Character& s, Character& t, int32_t d, std::string outcome)

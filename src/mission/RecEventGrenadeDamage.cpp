@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/Character.h"
+#include "mission/BattleView.h"
 #include "mission/PlaybackShow.h"
 #include "mission/ShownPoints.h"
 
@@ -13,6 +14,7 @@ void RecEventGrenadeDamage::execute() {
     Character* c = victim.get();
     if (!c) return;
     c->visualHealth = std::max(0, c->visualHealth - damage);
+    if (c->isPlayer()) BattleView::Get().UpdateSoldierHealthOverlays();
     // Blast damage always shows its number, whatever the gunshot setting.
     PlaybackShow::add(PlaybackShow::Cue::Ticker, isCrit ? "crit" : "hit", ShownPoints::tickerPoint(*c))
         .amount = damage;

@@ -1,6 +1,7 @@
 #include "mission/RecEventHideCharacter.h"
 
 #include "combat/Character.h"
+#include "mission/BattleView.h"
 #include "mission/PlaybackShow.h"
 
 RecEventHideCharacter::RecEventHideCharacter(Character& guyToHide) : guyToHide(&guyToHide) {}
@@ -10,5 +11,5 @@ void RecEventHideCharacter::execute() {
     if (!c) return;
     c->hideMe();
     PlaybackShow::lookOf(*c).extracted = true;
-    ++PlaybackShow::healthOverlayRefreshes;
+    BattleView::Get().UpdateSoldierHealthOverlays();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/Character.h"
+#include "mission/BattleView.h"
 #include "mission/PlaybackShow.h"
 #include "mission/ShownPoints.h"
 
@@ -18,5 +19,5 @@ void RecEventMedpackUsed::execute() {
     c->visualHealth = std::clamp(c->visualHealth + healAmount, 0, std::max(0, c->maxHealth));
     PlaybackShow::add(PlaybackShow::Cue::Particle, "guyHealed", at);
     PlaybackShow::add(PlaybackShow::Cue::Sound, "MedkitUse", at);
-    ++PlaybackShow::healthOverlayRefreshes;
+    BattleView::Get().UpdateSoldierHealthOverlays();
 }

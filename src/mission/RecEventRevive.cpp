@@ -16,7 +16,7 @@ void RecEventRevive::execute() {
     engine::Vector3 at = ShownPoints::position(*c);
     PlaybackShow::add(PlaybackShow::Cue::Ticker, "heal", at + engine::Vector3{0, 2.25f, 0}).amount =
         healthOnRevive;
-    ++PlaybackShow::healthOverlayRefreshes;
+    BattleView::Get().UpdateSoldierHealthOverlays();
     PlaybackShow::add(PlaybackShow::Cue::Particle, "guyHealed", at).destroyOnReplay = true;
     if (c->isPlayer()) BattleView::Get().setNameMarkerShown(*c, true);
     PlaybackShow::Look& look = PlaybackShow::lookOf(*c);

@@ -5,6 +5,7 @@
 #include "combat/Character.h"
 #include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
+#include "mission/BattleView.h"
 #include "mission/PlaybackShow.h"
 #include "mission/ShownPoints.h"
 
@@ -21,6 +22,7 @@ void ticker(Character& victim, int32_t damage, const std::string& tag) {
 
 void bulletHit(Character& victim, int32_t damage, bool crossoverBlood) {
     victim.visualHealth = std::max(0, victim.visualHealth - damage);
+    if (victim.isPlayer()) BattleView::Get().UpdateSoldierHealthOverlays();
     engine::Vector3 head = ShownPoints::headPoint(victim);
     bool crossover = crossoverBlood && victim.isNightvane;
     PlaybackShow::add(PlaybackShow::Cue::Particle, crossover ? "nightvaneBloodSquirt" : "person", head)

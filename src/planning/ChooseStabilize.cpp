@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
 #include "shell/VykInput.h"
@@ -105,6 +106,16 @@ void ChooseStabilize::selectTarget(Character& target) {
     targetCharacter = engine::Ref<Character>(&target);
     cellToTarget = target.MyGridCell();
     reviveIconShown = cellToTarget != nullptr;
+    showReviveIcon();
+}
+
+void ChooseStabilize::showReviveIcon() const {
+    // The revive icon is the first heal icon, over the soldier to be stabilized.
+    BattleView::Get().showPlanningMark(
+        BattleView::PlanningMark::Health,
+        reviveIconShown && cellToTarget
+            ? std::optional<engine::Vector3>(cellToTarget->position() + engine::Vector3{0, 2, 0})
+            : std::nullopt);
 }
 
 void ChooseStabilize::selectTarget(GridCell& cell) {
@@ -114,6 +125,7 @@ void ChooseStabilize::selectTarget(GridCell& cell) {
 
 void ChooseStabilize::cleanUp() {
     reviveIconShown = false;
+    showReviveIcon();
     allowedMoveIndicators.clear();
     allowedCells.clear();
 }

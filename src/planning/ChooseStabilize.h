@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "planning/CellMarkers.h"
 #include "planning/Choice.h"
 
 class Character;
@@ -24,7 +25,7 @@ public:
     GridCell* cellToTarget = nullptr;
     engine::Ref<Character> targetCharacter;
     // The cells whose "AllowedCell" markers show, and whether the revive icon shows over the target.
-    std::vector<GridCell*> allowedMoveIndicators;
+    CellMarkers allowedMoveIndicators{CellMarkers::AllowedMove};
     bool reviveIconShown = false;
 
     void checkChoice() override;
@@ -34,6 +35,7 @@ public:
 
     void selectTarget(Character& target);
     void selectTarget(GridCell& cell);
+    void showReviveIcon() const;
 
 private:
     void findAllowedReviveCells();

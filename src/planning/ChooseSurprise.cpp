@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
 #include "shell/VykInput.h"
@@ -40,6 +41,13 @@ void ChooseSurprise::selectTarget(Character& target) {
     const engine::Vector3 p = target.gameObject()->transform().position();
     targetIconPosition = {p.x, 1, p.z};
     targetIconShown = true;
+    showTargetIcon();
+}
+
+void ChooseSurprise::showTargetIcon() const {
+    BattleView::Get().showPlanningMark(BattleView::PlanningMark::Target,
+                                       targetIconShown ? std::optional<engine::Vector3>(targetIconPosition)
+                                                       : std::nullopt);
 }
 
 void ChooseSurprise::selectTarget(GridCell& cell) {
@@ -98,6 +106,7 @@ void ChooseSurprise::choiceConfirmed(bool confirmAudio) {
     PlayerCharacter* shooter = character.get();
     if (confirmAudio && shooter) engine::AudioController::Play(shooter->voiceType + "Confirm", 0.7f, 0.1f);
     targetIconShown = false;
+    showTargetIcon();
     if (!legalToConfirm() || !shooter) return;
     if (GridCell* own = shooter->MyGridCell()) {
         own->claim();
@@ -117,6 +126,7 @@ void ChooseSurprise::releaseClaim() {
 
 void ChooseSurprise::choiceCanceled() {
     targetIconShown = false;
+    showTargetIcon();
     // A cancel after a confirm gives the shooter's cell back: he no longer spends the turn there.
     releaseClaim();
 }

@@ -29,6 +29,7 @@ public:
     void findDefaultGuyToSnipe();
     void selectTarget(Character& target);
     void selectTarget(GridCell& cell);
+    void showTargetIcon() const;
     // Gives back the claim this tool's confirm made (a copy of the order re-plans the soldier).
     void releaseClaim();
 

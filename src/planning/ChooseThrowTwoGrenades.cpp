@@ -50,6 +50,7 @@ void ChooseThrowTwoGrenades::initialize() {
         marker->hide();
     }
     grenadeModel2.fuseSeconds = 4;
+    grenadeModel2.slot = 1;
     if (cellToThrowTo) {
         grenadeModel.showAt(*cellToThrowTo);
         showBlastRingAt(*cellToThrowTo);
@@ -74,7 +75,7 @@ void ChooseThrowTwoGrenades::checkChoice() {
         if (VykInput::GetMouseButtonUp()) {
             mouseUp();
         } else if (VykInput::GetMouseButton()) {
-            blastRing.shown = false;
+            blastRing.hide();
             if (std::optional<engine::Vector3> hit = PlanningPointer::groundHit())
                 settingCell(DrawnPath::Vec3ToGridCell(*hit), *hit);
         }
@@ -82,7 +83,7 @@ void ChooseThrowTwoGrenades::checkChoice() {
     if (VykInput::GetMouseButtonUp() && !VykInput::FingerMovedSinceFirstDown() &&
         !PlanningPointer::pointerOverUi()) {
         if (std::optional<engine::Vector3> hit = PlanningPointer::groundHit()) {
-            blastRing.shown = false;
+            blastRing.hide();
             settingCell(DrawnPath::Vec3ToGridCell(*hit), *hit);
             mouseUp();
         }
@@ -98,6 +99,7 @@ void ChooseThrowTwoGrenades::settingCell(GridCell* hitCell, engine::Vector3 hitP
     if (!cellToThrowTo) placingFirst = true;
     PlanningPointer::claim(true);
     grenadeModel.shown = grenadeModel.timerShown = true;
+    grenadeModel.publish();
     if (placingFirst) {
         cellToThrowTo = hitCell;
         grenadeModel.showAt(*hitCell);
@@ -105,6 +107,8 @@ void ChooseThrowTwoGrenades::settingCell(GridCell* hitCell, engine::Vector3 hitP
         cellToThrowTo2 = hitCell;
         grenadeModel2.showAt(*hitCell);
     }
+    // The throws are laid on cells the order panel may cover: it folds away.
+    BattleView::Get().slideInChoices();
 }
 
 void ChooseThrowTwoGrenades::mouseUp() {
@@ -117,13 +121,13 @@ void ChooseThrowTwoGrenades::mouseUp() {
 void ChooseThrowTwoGrenades::unselectLocation() {
     cellToThrowTo = nullptr;
     if (grenadeModel.exists) grenadeModel.hide();
-    blastRing.shown = false;
+    blastRing.hide();
 }
 
 void ChooseThrowTwoGrenades::unselectLocation2() {
     cellToThrowTo2 = nullptr;
     if (grenadeModel2.exists) grenadeModel2.hide();
-    if (cellToThrowTo) blastRing.position = cellToThrowTo->position() + engine::Vector3{0, 0.2f, 0};
+    if (cellToThrowTo) blastRing.moveTo(*cellToThrowTo);
 }
 
 void ChooseThrowTwoGrenades::undo() {
@@ -190,9 +194,9 @@ void ChooseThrowTwoGrenades::choiceConfirmed(bool confirmAudio) {
     resolveThrows();
     for (GridCell* door : doorsOpened) Tool::putBack(*door);
     allowedMoveIndicators.clear();
-    grenadeModel = GrenadeMarker{};
-    grenadeModel2 = GrenadeMarker{};
-    blastRing.shown = false;
+    grenadeModel.reset();
+    grenadeModel2.reset();
+    blastRing.hide();
     Tactic* order = parentTactic.get();
     if (order) order->hasGraphics = true;
     choiceMade = true;
@@ -227,9 +231,9 @@ void ChooseThrowTwoGrenades::choiceCanceled() {
     showUndoButton(false);
     for (GridCell* door : doorsOpened) Tool::putBack(*door);
     clearOutAllowedCells();
-    grenadeModel = GrenadeMarker{};
-    grenadeModel2 = GrenadeMarker{};
-    blastRing.shown = false;
+    grenadeModel.reset();
+    grenadeModel2.reset();
+    blastRing.hide();
 }
 
 void ChooseThrowTwoGrenades::clearOutAllowedCells() {

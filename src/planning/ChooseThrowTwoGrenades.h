@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "planning/CellMarkers.h"
 #include "planning/ChooseThrownLocation.h"
 #include "planning/Choice.h"
 
@@ -23,7 +24,7 @@ public:
     float maxThrowDistance = 10;
     std::vector<GridCell*> allowedCells;
     std::vector<GridCell*> doorsOpened;
-    std::vector<GridCell*> allowedMoveIndicators;
+    CellMarkers allowedMoveIndicators{CellMarkers::AllowedMove};
     // The first grenade's fuse reads 2 s, the second's 4 s.
     GrenadeMarker grenadeModel, grenadeModel2;
     BlastRing blastRing;

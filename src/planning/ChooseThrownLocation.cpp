@@ -24,6 +24,25 @@ void GrenadeMarker::showAt(const GridCell& cell) {
     const engine::Vector3 p = cell.position();
     position = {p.x, 1, p.z};
     shown = timerShown = true;
+    publish();
+}
+
+void GrenadeMarker::hide() {
+    shown = timerShown = false;
+    publish();
+}
+
+void GrenadeMarker::reset() {
+    const int keptSlot = slot;
+    *this = GrenadeMarker{};
+    slot = keptSlot;
+    publish();
+}
+
+void GrenadeMarker::publish() const {
+    BattleView::Get().showPlanningMark(BattleView::PlanningMark::Grenade,
+                                       shown ? std::optional<engine::Vector3>(position) : std::nullopt, slot,
+                                       fuseSeconds);
 }
 
 void GrenadeMarker::spin(float degrees) {
@@ -33,8 +52,24 @@ void GrenadeMarker::spin(float degrees) {
 void BlastRing::showAt(const GridCell& cell, const Grenade* grenade) {
     const int radius = grenade ? grenade->outerEffectRadius : 0;
     startSize = float(std::clamp(2 * radius, 2, 12));
-    position = cell.position() + engine::Vector3{0, 0.2f, 0};
     shown = true;
+    moveTo(cell);
+}
+
+void BlastRing::moveTo(const GridCell& cell) {
+    position = cell.position() + engine::Vector3{0, 0.2f, 0};
+    publish();
+}
+
+void BlastRing::hide() {
+    shown = false;
+    publish();
+}
+
+void BlastRing::publish() const {
+    BattleView::Get().showPlanningMark(BattleView::PlanningMark::BlastRing,
+                                       shown ? std::optional<engine::Vector3>(position) : std::nullopt, 0,
+                                       startSize);
 }
 
 bool ChooseThrownLocation::contains(const std::vector<GridCell*>& cells, const GridCell* cell) {
@@ -172,6 +207,8 @@ void ChooseThrownLocation::showBlastRing() {
 void ChooseThrownLocation::setTarget(GridCell& cell) {
     cellToThrowTo = &cell;
     grenadeModel.showAt(cell);
+    // The throw is laid on cells the order panel may cover: it folds away.
+    BattleView::Get().slideInChoices();
 }
 
 void ChooseThrownLocation::checkChoice() {
@@ -186,7 +223,7 @@ void ChooseThrownLocation::checkChoice() {
             if (cellToThrowTo) showBlastRing();
         } else if (VykInput::GetMouseButton()) {
             // A held press drags the grenade over the allowed cells; the camera stays put meanwhile.
-            blastRing.shown = false;
+            blastRing.hide();
             if (GridCell* cell = pointedCell(allowedCells); contains(allowedCells, cell)) {
                 PlanningPointer::claim(true);
                 setTarget(*cell);
@@ -242,8 +279,8 @@ void ChooseThrownLocation::choiceConfirmed(bool confirmAudio) {
     resolveThrow();
     for (GridCell* door : doorsOpened) putBack(*door);
     allowedMoveIndicators.clear();
-    grenadeModel = GrenadeMarker{};
-    blastRing.shown = false;
+    grenadeModel.reset();
+    blastRing.hide();
     choiceMade = true;
     Tactic* order = parentTactic.get();
     if (order) order->hasGraphics = true;
@@ -282,14 +319,14 @@ void ChooseThrownLocation::choiceCanceled() {
     releaseClaim();
     for (GridCell* door : doorsOpened) putBack(*door);
     clearOutAllowedCells();
-    grenadeModel = GrenadeMarker{};
-    blastRing.shown = false;
+    grenadeModel.reset();
+    blastRing.hide();
 }
 
 void ChooseThrownLocation::unselectLocation() {
     cellToThrowTo = nullptr;
     if (grenadeModel.exists) grenadeModel.hide();
-    blastRing.shown = false;
+    blastRing.hide();
 }
 
 void ChooseThrownLocation::clearOutAllowedCells() {

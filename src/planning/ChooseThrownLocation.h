@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "planning/CellMarkers.h"
 #include "planning/Choice.h"
 
 class Grenade;
@@ -30,9 +31,15 @@ struct GrenadeMarker {
     bool timerShown = false;
     // What the fuse label reads, in seconds.
     float fuseSeconds = 2;
+    // Which of the view's grenade marks shows it (the two-grenade tool has two).
+    int slot = 0;
     void showAt(const GridCell& cell);
-    void hide() { shown = timerShown = false; }
+    void hide();
     void spin(float degrees);
+    // Back to none, the view's mark hidden.
+    void reset();
+    // Tells the view what shows.
+    void publish() const;
 };
 struct BlastRing {
     bool shown = false;
@@ -40,6 +47,9 @@ struct BlastRing {
     engine::Vector3 position;
     // Sized by the grenade's outer radius (twice it, held to 2..12) and placed over the cell.
     void showAt(const GridCell& cell, const Grenade* grenade);
+    void moveTo(const GridCell& cell);
+    void hide();
+    void publish() const;
 };
 
 // The tool of the grenade order: the cell the soldier throws a frag or flashbang at, among the cells in his
@@ -59,7 +69,7 @@ public:
     std::vector<GridCell*> allowedCells;
     std::vector<GridCell*> doorsOpened;
     // The cells whose "AllowedGrenadeCell" markers show.
-    std::vector<GridCell*> allowedMoveIndicators;
+    CellMarkers allowedMoveIndicators{CellMarkers::AllowedMove};
     GrenadeMarker grenadeModel;
     BlastRing blastRing;
     GridCell* cellToThrowTo = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
 #include "shell/VykInput.h"
@@ -53,7 +54,7 @@ bool ChooseUseItem::legalToConfirm() {
 void ChooseUseItem::selectTarget(Character& target) {
     cellToTarget = target.MyGridCell();
     targetCharacters = {engine::Ref<Character>(&target)};
-    if (!hasMedpackPlus && cellToTarget) iconCells = {cellToTarget};
+    if (!hasMedpackPlus && cellToTarget) setIconCells({cellToTarget});
 }
 
 void ChooseUseItem::selectTarget(GridCell& cell) {
@@ -98,7 +99,7 @@ void ChooseUseItem::medpackChoice() {
         }
     }
     if (hasMedpackPlus) {
-        iconCells = allowedCells;  // a heal icon over everyone in range; nothing to pick
+        setIconCells(allowedCells);  // a heal icon over everyone in range; nothing to pick
         return;
     }
     auto candidate = [&]() -> GridCell* {
@@ -160,8 +161,22 @@ void ChooseUseItem::sniperChoice() {
     }
 }
 
+void ChooseUseItem::setIconCells(std::vector<GridCell*> cells) {
+    using Mark = BattleView::PlanningMark;
+    iconCells = std::move(cells);
+    auto over = [&](size_t i) {
+        return i < iconCells.size() && iconCells[i]
+                   ? std::optional<engine::Vector3>(iconCells[i]->position() + engine::Vector3{0, 2, 0})
+                   : std::nullopt;
+    };
+    // A sniper's shot marks its enemy with the target icon; a medpack its team-mates with the heal icons.
+    BattleView& view = BattleView::Get();
+    view.showPlanningMark(Mark::Target, isSniper() ? over(0) : std::nullopt);
+    for (int i = 0; i < 4; ++i) view.showPlanningMark(Mark::Health, isSniper() ? std::nullopt : over(size_t(i)), i);
+}
+
 void ChooseUseItem::cleanUp() {
-    iconCells.clear();
+    setIconCells({});
     allowedMoveIndicators.clear();
     allowedCells.clear();
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "planning/CellMarkers.h"
 #include "planning/Choice.h"
 
 class Character;
@@ -26,7 +27,7 @@ public:
     bool cellsFound = false;
     GridCell* cellToTarget = nullptr;
     // The cells whose "AllowedCell" markers show; the cells the target or heal icons stand over.
-    std::vector<GridCell*> allowedMoveIndicators;
+    CellMarkers allowedMoveIndicators{CellMarkers::AllowedMove};
     std::vector<GridCell*> iconCells;
     bool hasMedpackPlus = false;
     std::vector<engine::Ref<Character>> targetCharacters;
@@ -45,6 +46,7 @@ private:
     void medpackChoice();
     void sniperChoice();
     void cleanUp();
+    void setIconCells(std::vector<GridCell*> cells);
     // The user's cell when this tool's confirm claimed it, so that a cancel can give it back.
     GridCell* claimedOwnCell_ = nullptr;
 };

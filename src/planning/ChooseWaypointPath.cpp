@@ -12,6 +12,8 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Assert.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
 #include "grid/CharacterPlacementPath.h"
 #include "grid/CurvedPath.h"
 #include "grid/DrawnPath.h"
@@ -38,6 +40,11 @@ void showUndoButton(bool shown) {
     BattleView::Get().setUndoButtonShown(shown);
 }
 
+// The path is laid on cells the order panel may cover: the panel folds away while it is laid.
+void closeChoicePanel() {
+    BattleView::Get().slideInChoices();
+}
+
 bool contains(const std::vector<GridCell*>& cells, const GridCell* c) {
     return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
@@ -52,10 +59,27 @@ float ChooseWaypointPath::tickSpeed() const {
     return soldier().moveSpeed() * speedMult;
 }
 
+void EndCellIcons::hide() {
+    fullCover = halfCover = bomb = extraction = false;
+    publish();
+}
+
+void EndCellIcons::publish() const {
+    using Mark = BattleView::PlanningMark;
+    const std::optional<engine::Vector3> over =
+        cell ? std::optional<engine::Vector3>(cell->position() + engine::Vector3{0, 2, 0}) : std::nullopt;
+    const std::pair<Mark, bool> shown[] = {
+        {Mark::FullCover, fullCover}, {Mark::HalfCover, halfCover}, {Mark::Bomb, bomb}, {Mark::Extraction, extraction}};
+    for (const auto& [mark, on] : shown) BattleView::Get().showPlanningMark(mark, on ? over : std::nullopt);
+}
+
 void EndCellIcons::update(GridCell* endCell) {
-    hide();
+    fullCover = halfCover = bomb = extraction = false;
     cell = endCell;
-    if (!endCell) return;
+    if (!endCell) {
+        publish();
+        return;
+    }
     fullCover = endCell->hasFullCover();
     halfCover = endCell->hasHalfCover();
     GameManager* battle = GameManager::m.get();
@@ -63,6 +87,7 @@ void EndCellIcons::update(GridCell* endCell) {
     if (GameManager::doingExtraction() && battle && battle->extractionZone)
         extraction = battle->extractionZone->IsCellWithinZone(*endCell);
     if (bomb || extraction) fullCover = halfCover = false;
+    publish();
 }
 
 ChooseWaypointPath::ChooseWaypointPath(PlayerCharacter& pc, float mult)
@@ -160,13 +185,16 @@ void ChooseWaypointPath::holdModeFrame() {
     if (VykInput::GetMouseButtonDown() && !VykInput::wasHoveredObject && !cameraDrag) {
         PlanningPointer::claim(true);
         startRotation();
+        closeChoicePanel();
         return;
     }
     if (VykInput::GetMouseButton() && rotatingCharacter && PlanningPointer::claimed()) {
         updateRotation();
+        if (isSuppressing) spawnFakeTracers();
     } else if (VykInput::GetMouseButtonUp() && PlanningPointer::claimed()) {
         PlanningPointer::claim(false);
         endRotation();
+        closeChoicePanel();
         allowedMoveIndicators.clear();
     }
 }
@@ -209,11 +237,15 @@ void ChooseWaypointPath::moveModeFrame() {
                 PlanningPointer::claim(true);
                 resetAllowedCells();
                 redrawTickMarks();
+                closeChoicePanel();
             }
         } else if (contains(allowedCells, cell)) {
             PlanningPointer::claim(true);
             if (wp.isLastWaypointSelected() && (cell->isClaimed() || unplannedSoldierOn(*cell))) return;
-            if (wp.setSelectedCell(cell)) redrawTickMarks();
+            if (wp.setSelectedCell(cell)) {
+                redrawTickMarks();
+                closeChoicePanel();
+            }
         }
         return;
     }
@@ -225,6 +257,7 @@ void ChooseWaypointPath::moveModeFrame() {
                 endRotation();
             else
                 waypointSettled(false);
+            closeChoicePanel();
         }
         return;
     }
@@ -237,6 +270,7 @@ void ChooseWaypointPath::moveModeFrame() {
         undoManager->affectedWaypoint.reset();
         redrawTickMarks();
         waypointSettled(true);
+        closeChoicePanel();
         return;
     }
     wp.selectedWaypoint.reset();
@@ -244,6 +278,7 @@ void ChooseWaypointPath::moveModeFrame() {
     if (!wp.isWaypointSelected) return;
     undoManager->affectedWaypoint.reset();
     waypointSettled(false);
+    closeChoicePanel();
 }
 
 void ChooseWaypointPath::waypointSettled(bool /*tapped*/) {
@@ -270,6 +305,7 @@ void ChooseWaypointPath::addWaypoint(GridCell* cell) {
     resetAllowedCells();
     redrawTickMarks();
     PlanningPointer::claim(true);
+    closeChoicePanel();
 }
 
 GridCell* ChooseWaypointPath::beginFacingChoice() {
@@ -336,6 +372,17 @@ void ChooseWaypointPath::updateRotation() {
         wp.setSelectedRotation(facing);
     const bool fingerMoved = VykInput::fingerOneDelta.x != 0 || VykInput::fingerOneDelta.y != 0;
     if (fingerMoved && std::fabs(facing - lastRotation) > rotChangeThreshold) DisplayViewableCells();
+}
+
+void ChooseWaypointPath::spawnFakeTracers() {
+    const float now = engine::Time::unscaledTime();
+    if (lastTracerTime >= 0 && now - lastTracerTime < 0.2f) return;
+    lastTracerTime = now;
+    const WaypointPath::WaypointRef& pivot = waypointPath->firstWaypoint();
+    if (!pivot || !pivot->placement->cell) return;
+    const float facing = pivot->placement->rot * engine::Mathf::Deg2Rad;
+    BattleView::Get().spawnFakeTracer(pivot->placement->cell->position() + engine::Vector3{0, 1.4f, 0},
+                                      {std::sin(facing), 0, std::cos(facing)});
 }
 
 void ChooseWaypointPath::DisplayViewableCells() {

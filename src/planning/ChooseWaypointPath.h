@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "grid/WaypointPath.h"
+#include "planning/CellMarkers.h"
 #include "planning/Choice.h"
 #include "planning/WaypointUndo.h"
 
@@ -15,7 +16,9 @@ class PlayerCharacter;
 struct EndCellIcons {
     GridCell* cell = nullptr;
     bool fullCover = false, halfCover = false, bomb = false, extraction = false;
-    void hide() { fullCover = halfCover = bomb = extraction = false; }
+    void hide();
+    // Tells the view what shows: the icons stand 2 above the cell's point.
+    void publish() const;
     // Full and half cover by the cell's height; in bomb defusal the bomb icon, in extraction the
     // extraction icon, either of which hides the cover icons.
     void update(GridCell* endCell);
@@ -52,11 +55,13 @@ public:
     std::vector<GridCell*> allowedCells;
     bool rotatingCharacter = false;
     // The cells whose allowed-move and viewed-cell markers show.
-    std::vector<GridCell*> allowedMoveIndicators;
-    std::vector<GridCell*> allowedViewIndicators;
+    CellMarkers allowedMoveIndicators{CellMarkers::AllowedMove};
+    CellMarkers allowedViewIndicators{CellMarkers::AllowedView};
     EndCellIcons icons;
     std::vector<GridCell*> viewableCells;
     float lastRotation = 0;
+    // The unscaled time of the last suppression preview tracer (one every 0.2 s at most).
+    float lastTracerTime = -1;
     float timeToMove = 5;
     float speedMult = 1;
 
@@ -73,6 +78,8 @@ public:
     virtual void makeWaypointPathLegal();
     void updatePathLengthLimit();
     virtual void DisplayViewableCells();
+    // The suppression preview: a tracer along the chosen facing from the soldier's gun height.
+    void spawnFakeTracers();
     void stopShowingVisibleCells();
     void clearClaimedFromAllowedCells();
     virtual void resetAllowedCells();

@@ -10,6 +10,7 @@
 #include "grid/DrawnPath.h"
 #include "grid/GridCell.h"
 #include "grid/GridCellWorld.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/PlanningPointer.h"
 #include "shell/ScDebug.h"
@@ -49,6 +50,7 @@ void ChooseWedgeDoor::initialize() {
 
 void ChooseWedgeDoor::resetAllowedCells() {
     wedgeIcons.clear();
+    publishWedgeIcons();
     allowedMoveIndicators.clear();
     PlayerCharacter* pc = activeCharacter.get();
     GridCell* from = pc ? pc->MyGridCell() : nullptr;
@@ -66,6 +68,18 @@ void ChooseWedgeDoor::updateWedgeIcons() {
     wedgeIcons.clear();
     GridCell* chosen = chosenDoor();
     for (GridCell* c : allowedCells) wedgeIcons.push_back({c, c == chosen});
+    publishWedgeIcons();
+}
+
+void ChooseWedgeDoor::publishWedgeIcons() const {
+    std::vector<engine::Vector3> doors;
+    int chosen = -1;
+    for (const WedgeIcon& icon : wedgeIcons) {
+        if (!icon.cell) continue;
+        if (icon.chosen) chosen = int(doors.size());
+        doors.push_back(icon.cell->position());
+    }
+    BattleView::Get().showWedgeOffers(doors, chosen);
 }
 
 void ChooseWedgeDoor::clearClaimedFromAllowedCells() {
@@ -133,6 +147,7 @@ void ChooseWedgeDoor::choiceConfirmed(bool confirmAudio) {
         return;
     }
     wedgeIcons.clear();
+    publishWedgeIcons();
     PlayerCharacter* pc = activeCharacter.get();
     if (confirmAudio && pc) engine::AudioController::Play(pc->voiceType + "Confirm", 0.7f, 0.1f);
     backupPath = waypointPath->backupWaypoints();
@@ -161,6 +176,7 @@ void ChooseWedgeDoor::choiceConfirmed(bool confirmAudio) {
 
 void ChooseWedgeDoor::choiceCanceled() {
     wedgeIcons.clear();
+    publishWedgeIcons();
     backupPath = waypointPath->backupWaypoints();
     if (waypointPath->path) {
         if (GridCell* claimed = waypointPath->path->claimedCell) claimed->unclaim();

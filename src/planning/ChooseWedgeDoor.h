@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "grid/WaypointPath.h"
+#include "planning/CellMarkers.h"
 #include "planning/Choice.h"
 
 class GridCell;
@@ -34,7 +35,7 @@ public:
     float pathLengthLimit = 0;
     std::vector<GridCell*> allowedCells;
     // The cells whose allowed-move markers show.
-    std::vector<GridCell*> allowedMoveIndicators;
+    CellMarkers allowedMoveIndicators{CellMarkers::AllowedMove};
     std::vector<WedgeIcon> wedgeIcons;
     float timeToMove = 5;
 
@@ -46,6 +47,7 @@ public:
 
     void resetAllowedCells();
     void updateWedgeIcons();
+    void publishWedgeIcons() const;
     void clearClaimedFromAllowedCells();
     // The door chosen so far; none before a tap.
     GridCell* chosenDoor() const;

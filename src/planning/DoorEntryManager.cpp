@@ -288,13 +288,13 @@ void DoorEntryManager::ButtonPressed(const std::string& id) {
         const int32_t d = indexAfterComma(id);
         if (!doorAt(d)) return;
         ZiruvOrava::SetInt("PressedDoorButton", 1);
-        BattleView::Get().centerOver(doorAt(d)->DoorGridCell());
+        BattleView::Get().toggleOutsideDoor(doorAt(d)->DoorGridCell(), true);
         DisplayDoor(d);
         BattleView::Get().setQuitButtonText(upper(loc("back")));
     } else if (id == "NextDoorButton") {
         if (doorCount() == 0) return;
         const int32_t d = currentDoorId + 1 < doorCount() ? currentDoorId + 1 : 0;
-        BattleView::Get().centerOver(doorAt(d)->DoorGridCell());
+        BattleView::Get().toggleOutsideDoor(doorAt(d)->DoorGridCell(), true);
         DisplayDoor(d);
     } else if (id == "ZedezuOpenButton" || id == "RegularOpenButton" || id == "PickOpenButton" ||
                id == "ShotgunOpenButton") {
@@ -367,6 +367,7 @@ int32_t DoorEntryManager::AssignSpawnPoints() {
     int32_t best = -1;
     for (size_t d = 0; d < counter.size(); ++d)
         if (counter[d] > 0 && (best < 0 || counter[d] > counter[size_t(best)])) best = int32_t(d);
+    BattleView::Get().UpdateSoldierHealthOverlays();
     return best;
 }
 
@@ -380,6 +381,7 @@ bool DoorEntryManager::endDoorSelection() {
         BattleView::Get().setCutsceneDoor(door);
     }
     selecting = false;
+    BattleView::Get().endDoorSelection();
     if (reorderer) reorderer->saveZedezuingLocations();
     battle->betweenTurnCountdown = 2;
     battle->state = GameManager::GameState::SelectingSoldier;

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
+#include "mission/BattleView.h"
 #include "planning/DoorEntryManager.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
@@ -87,6 +88,7 @@ std::vector<int32_t> ZedezuingReorderer::breachOrder(const ZedezuingReorderer* s
 void ZedezuingReorderer::Init() {
     makePortraits();
     loadZedezuingLocations();
+    BattleView::Get().repositionSoldierBoxes();
     positionPortraits();
 }
 
@@ -142,6 +144,8 @@ void ZedezuingReorderer::ButtonUp(engine::Object& button) {
 
 void ZedezuingReorderer::LateUpdate() {
     if (portraitLocations.size() != size_t(kSlots)) return;
+    // The HUD's soldier boxes follow the order as the drag changes it.
+    BattleView::Get().repositionSoldierBoxes();
     if (currentlySelectedPortrait >= 0 && !movementConfirmed) {
         if (std::fabs(engine::Input::mousePosition().x - initMouseX) > dragThreshold) movementConfirmed = true;
         return;

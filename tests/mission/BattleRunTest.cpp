@@ -34,6 +34,7 @@
 #include "mission/RecTurn.h"
 #include "mission/RecWaypointPath.h"
 #include "mission/RecordingFingerprint.h"
+#include "support/RecordingBattleView.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -66,6 +67,7 @@ enum class Shown {
     Everything,         // the front's view: HUD, markers, cameras, cutscenes, figures
     Nothing,            // no view installed from before set-up, and the level's models stripped after it
     OtherCosmeticSeed,  // everything, with the cosmetic stream on a seed of its own
+    Recorded,           // a view that only writes down what the battle tells it (RecordingBattleView)
 };
 
 class BattleRunTest : public HeadlessBattleTest {
@@ -109,8 +111,9 @@ protected:
         engine::ResetRegistry::ResetAll();
         registerTypes();
         if (shown == Shown::Nothing) BattleView::Install(nullptr);
+        if (shown == Shown::Recorded) BattleView::Install(std::make_unique<RecordingBattleView>());
         BattleScript& script = open(SmokeOrders(battle.orders), battle.turns, battle);
-        EXPECT_EQ(engine::Object::Find("HUD") != nullptr, shown != Shown::Nothing);
+        EXPECT_EQ(engine::Object::Find("HUD") != nullptr, shown != Shown::Nothing && shown != Shown::Recorded);
         if (shown == Shown::Nothing) stripWhatOnlyShows();
         if (shown == Shown::OtherCosmeticSeed) engine::Random::Cosmetic().InitState(battle.seed * 7919 + 1);
         runToEnd(script);
@@ -130,6 +133,8 @@ protected:
         const Run shown = play(Shown::Everything, battle);
         const Run bare = play(Shown::Nothing, battle);
         const Run reseeded = play(Shown::OtherCosmeticSeed, battle);
+        const Run recorded = play(Shown::Recorded, battle);
+        EXPECT_EQ(recorded.recording, shown.recording) << "telling a recording view changed what happened";
         EXPECT_EQ(bare.lines, shown.lines);
         EXPECT_EQ(bare.recording, shown.recording) << "the battle with nothing shown recorded another turn";
         EXPECT_EQ(reseeded.lines, shown.lines);
@@ -303,3 +308,41 @@ TEST(BattleSceneOptionsTest, TakesItsOwnOptionsAndRefusesBadValues) {
 }
 
 }  // namespace
+
+// What the battle tells its view, each at the moment the rules name: how often (at least) and in which
+// state of the battle. The bomb battle has door selection, planning, playback with hits and bomb progress.
+TEST_F(BattleRunTest, TheBattleTellsItsViewWhatShowsAtTheMomentsItNames) {
+    using S = GameManager::GameState;
+    play(Shown::Recorded, kBomb);
+    ASSERT_TRUE(RecordingBattleView::calls);
+    const std::vector<RecordingBattleView::Call>& calls = *RecordingBattleView::calls;
+    struct Case {
+        const char* name;
+        S state;
+        size_t atLeast, atMost;
+        const char* moment;
+    };
+    const size_t any = 1u << 30;
+    const Case cases[] = {
+        {"loadSoldierPortraits", S::SelectingDoors, 1, 1, "once, at set-up"},
+        {"hideAppropriateBombStuff", S::SelectingDoors, 1, 1, "once, at set-up"},
+        {"UpdateSoldierHealthOverlays", S::SelectingDoors, 1, 1, "at set-up, with the portraits"},
+        {"UpdateSoldierHealthOverlays", S::PreCalculating, 4, 5, "at the end of each simulated turn"},
+        {"UpdateSoldierHealthOverlays", S::TurnPlayback, 4 + 4, any, "each turn start restored, and the hits"},
+        {"UpdateBombHealthOverlays", S::TurnPlayback, 4 * 100, any, "every playback frame of a bomb mission"},
+        {"UpdateManBarTactics", S::ChoosingForTactic, 4 + 3, any, "orders laid, and each turn evaluated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.moment);
+        const size_t n = size_t(std::count_if(calls.begin(), calls.end(), [&](const RecordingBattleView::Call& k) {
+            return k.name == c.name && k.state == c.state;
+        }));
+        EXPECT_GE(n, c.atLeast);
+        EXPECT_LE(n, c.atMost);
+    }
+    // The portraits are loaded before the bar first shows the soldiers' health.
+    const auto first = [&](const std::string& name) {
+        return std::find_if(calls.begin(), calls.end(), [&](const auto& k) { return k.name == name; });
+    };
+    EXPECT_LT(first("loadSoldierPortraits"), first("UpdateSoldierHealthOverlays"));
+}

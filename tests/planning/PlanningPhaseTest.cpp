@@ -74,14 +74,20 @@ TEST_F(PlanningPhaseTest, EachTipIsShownOncePerInstallationAndThePermadeathNotic
     squad_[1]->myCondition = Character::condition::dbno;
     gm.startMakingChoicesForRound();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the first phase keeps the time scale";
-    EXPECT_EQ(popUpTitles(), (std::vector<std::string>{"WELCOME TO VEVARO ZEZA", "DOWN BUT NOT OUT (PERMADEATH)",
-                                                       "DOWN BUT NOT OUT (PERMADEATH)"}));
-    EXPECT_EQ(hud_->popUps[1].yesButtonId, "PermadeathYesButton");
-    EXPECT_EQ(hud_->popUps[1].noButtonId, "PermadeathNoButton");
+    // The revive question replaced the welcome; the down-but-not-out tip that followed it waits behind it.
+    EXPECT_EQ(popUpTitles(), (std::vector<std::string>{"DOWN BUT NOT OUT (PERMADEATH)", "DOWN BUT NOT OUT (PERMADEATH)"}));
+    EXPECT_EQ(hud_->popUps[0].yesButtonId, "PermadeathYesButton");
+    EXPECT_EQ(hud_->popUps[0].noButtonId, "PermadeathNoButton");
+    EXPECT_TRUE(hud_->popUps[1].yesButtonId.empty());
     EXPECT_TRUE(hud_->isGenericPopupUp);
     EXPECT_FALSE(gm.permadeathLastTurn);
-    for (int i = 0; i < 3; ++i) hud_->closePopUp();
+    for (int i = 0; i < 2; ++i) hud_->closePopUp();
     EXPECT_FALSE(hud_->isGenericPopupUp);
+    // A tip over a tip replaces it.
+    hud_->makePopUp("ONE", "first");
+    hud_->makePopUp("TWO", "second");
+    EXPECT_EQ(popUpTitles(), std::vector<std::string>{"TWO"});
+    hud_->closePopUp();
 
     gm.permadeathLastTurn = true;
     gm.startMakingChoicesForRound();

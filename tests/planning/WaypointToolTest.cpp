@@ -58,6 +58,11 @@ TEST_F(WaypointToolTest, ATapAddsAWaypointWhoseFacingTheNextHeldTouchTurnsAndCon
     PlayerCharacter& s = *move.person();
     ASSERT_TRUE(dynamic_cast<MoveAlongCurvedPathAI*>(s.myAI.get())) << "confirming built the mover";
 
+    EXPECT_FALSE(tool.waypointPath->tickMarks.empty());
+    move.execute();
+    // Executed: the planning path is cleared, its legs and tick marks handed back.
+    EXPECT_TRUE(tool.waypointPath->waypoints->empty());
+    EXPECT_TRUE(tool.waypointPath->tickMarks.empty());
     beginTurn();
     EXPECT_GT(tickUntilDone(s), 0);
     EXPECT_EQ(s.MyGridCell(), &at(4, 2));

@@ -166,7 +166,7 @@ TEST_F(PresentationTest, CellMarkersAreParticlesOfOneSetAndAFullSetDrawsNoMore) 
     ASSERT_GE(move, 0);
     ParticlePlacer* placer = cells->placer.get();
     const engine::Particle& v = placer->mParticles[size_t(view)];
-    EXPECT_FLOAT_EQ(v.startSize, 1.3f);
+    EXPECT_FLOAT_EQ(v.startSize, UIGridParticles::kMarkerSize);
     EXPECT_EQ(v.startColor.r, 255);
     EXPECT_EQ(ParticlePlacer::DecodeAtlasIndex(v.startColor.a, placer->mAtlasTextureCount), 4);
     EXPECT_EQ(placer->mParticles[size_t(move)].startColor.r, 128) << "move cells are grey";

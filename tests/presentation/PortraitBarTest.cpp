@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "ai/orders/MoveIndividual.h"
 #include "ai/orders/UseStabilize.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "PlanningHudFixture.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "mission/BattleView.h"
 #include "presentation/HudFixture.h"
 #include "presentation/hud/HudWidgetKit.h"

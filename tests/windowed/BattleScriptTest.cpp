@@ -143,6 +143,12 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
             << "soldier " << i << " is not drawn";
     const engine::Color32 frame = planning.At(30, 600);
     EXPECT_GT(std::min({frame.r, frame.g, frame.b}), 200) << "the first portrait's frame is not drawn";
+    // Each soldier's health bar, in full health, takes the band's green.
+    for (float barY : {47.f, 212.f, 378.f, 543.f}) {  // counted from the bottom, as the frame above
+        const engine::Color32 bar = planning.At(70, barY);
+        EXPECT_TRUE(bar.g > 190 && bar.r > 100 && bar.r < 185 && bar.b < 60)
+            << "the health bar at y " << barY << " is " << int(bar.r) << "," << int(bar.g) << "," << int(bar.b);
+    }
 
     // The shot: the frame changes along the line from the shooter to his target (tracer, hit).
     EXPECT_GT(ChangedAlongSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 300)

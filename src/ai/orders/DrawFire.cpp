@@ -1,6 +1,7 @@
 #include "ai/orders/DrawFire.h"
 
 #include "campaign/AchievementManager.h"
+#include "grid/WaypointPath.h"
 #include "planning/ChooseWaypointPath.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -27,7 +28,7 @@ void DrawFire::assignAI() {
 void DrawFire::execute() {
     AchievementManager::useTactic();
     specialAction();
-    clearVisuals();
+    clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
 DrawFire::DrawFire(PlayerCharacter& person, PlanningTool) : DrawFire(person) {

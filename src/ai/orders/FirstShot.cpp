@@ -1,5 +1,6 @@
 #include "ai/orders/FirstShot.h"
 
+#include "grid/WaypointPath.h"
 #include "planning/ChooseWaypointPath.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -24,7 +25,7 @@ void FirstShot::assignAI() {
 
 void FirstShot::execute() {
     specialAction();
-    clearVisuals();
+    clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
 FirstShot::FirstShot(PlayerCharacter& person, PlanningTool) : FirstShot(person) {

@@ -1,5 +1,6 @@
 #include "ai/orders/GhostMove.h"
 
+#include "grid/WaypointPath.h"
 #include "planning/ChooseSprintPath.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -28,7 +29,7 @@ void GhostMove::assignAI() {
 
 void GhostMove::execute() {
     specialAction();
-    clearVisuals();
+    clearExecutedVisuals(csp ? csp->waypointPath.get() : nullptr);
 }
 
 GhostMove::GhostMove(PlayerCharacter& person, PlanningTool) : GhostMove(person) {

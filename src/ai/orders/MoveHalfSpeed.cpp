@@ -1,5 +1,6 @@
 #include "ai/orders/MoveHalfSpeed.h"
 
+#include "grid/WaypointPath.h"
 #include "planning/ChooseWaypointPath.h"
 
 #include "combat/PlayerCharacter.h"
@@ -18,7 +19,7 @@ void MoveHalfSpeed::assignAI() {
 }
 
 void MoveHalfSpeed::execute() {
-    clearVisuals();
+    clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
 MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, PlanningTool) : MoveHalfSpeed(person) {

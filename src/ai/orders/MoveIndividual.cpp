@@ -1,6 +1,7 @@
 #include "ai/orders/MoveIndividual.h"
 
 #include "campaign/AchievementManager.h"
+#include "grid/WaypointPath.h"
 #include "planning/ChooseWaypointPath.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void MoveIndividual::computeSuppressedCells() {
 void MoveIndividual::execute() {
     // Only suppressing counts as a tactic; a plain move or hold does not.
     if (isSuppressing) AchievementManager::useTactic();
-    clearVisuals();
+    clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
 MoveIndividual::MoveIndividual(PlayerCharacter& person, PlanningTool) : MoveIndividual(person) {

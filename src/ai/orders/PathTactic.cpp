@@ -10,6 +10,7 @@
 #include "grid/CurvedPath.h"
 #include "grid/PathMarkers.h"
 #include "grid/PathNodeGraphic.h"
+#include "grid/WaypointPath.h"
 #include "mission/GameManager.h"
 
 namespace {}  // namespace
@@ -45,6 +46,11 @@ void PathTactic::clearVisuals() {
             PathMarkers::Return(m);
         }
     }
+}
+
+void PathTactic::clearExecutedVisuals(WaypointPath* planningPath) {
+    if (planningPath) planningPath->clear();
+    clearVisuals();
 }
 
 void PathTactic::disableVisuals() {

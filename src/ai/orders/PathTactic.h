@@ -4,6 +4,7 @@
 #include "ai/orders/Tactic.h"
 
 class GridCell;
+class WaypointPath;
 class MoveAlongCurvedPathAI;
 
 // The orders whose plan is a route the soldier walks (the move family, half speed, sprint, ghost, first
@@ -26,6 +27,9 @@ public:
 protected:
     // Removes the route's drawing and hands its markers back to their pool.
     void clearVisuals();
+    // The same as the order executes: the tool's planning path (when there is one) is cleared too, so its
+    // pooled legs and tick marks go back to their pools.
+    void clearExecutedVisuals(WaypointPath* planningPath);
     // Queues the analytics tag of a class-specific move.
     void specialAction();
     // The laid route's controller for the soldier, made his controller for the turn; none, with a warning,

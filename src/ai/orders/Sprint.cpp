@@ -1,6 +1,7 @@
 #include "ai/orders/Sprint.h"
 
 #include "campaign/AchievementManager.h"
+#include "grid/WaypointPath.h"
 #include "planning/ChooseSprintPath.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -26,7 +27,7 @@ void Sprint::assignAI() {
 void Sprint::execute() {
     AchievementManager::useTactic();
     specialAction();
-    clearVisuals();
+    clearExecutedVisuals(csp ? csp->waypointPath.get() : nullptr);
 }
 
 Sprint::Sprint(PlayerCharacter& person, PlanningTool) : Sprint(person) {

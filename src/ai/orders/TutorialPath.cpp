@@ -1,6 +1,8 @@
 #include "ai/orders/TutorialPath.h"
 
 #include "combat/PlayerCharacter.h"
+#include "grid/WaypointPath.h"
+#include "planning/ChooseTutorialPath.h"
 
 TutorialPath::TutorialPath(PlayerCharacter& person) : PathTactic(person) {}
 
@@ -12,7 +14,7 @@ void TutorialPath::assignAI() {
 }
 
 void TutorialPath::execute() {
-    clearVisuals();
+    clearExecutedVisuals(ctp ? ctp->waypointPath.get() : nullptr);
 }
 
 TutorialPath::TutorialPath(PlayerCharacter& person, ChooseTutorialPath::TutorialPathSettings tps, PlanningTool)

@@ -1,6 +1,7 @@
 #include "ai/orders/WedgeDoor.h"
 
 #include "campaign/AchievementManager.h"
+#include "grid/WaypointPath.h"
 #include "planning/ChooseWedgeDoor.h"
 
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -39,5 +40,5 @@ void WedgeDoor::assignAI() {
 void WedgeDoor::execute() {
     AchievementManager::useTactic();
     if (cwd) cwd->waypointPath->clear();
-    clearVisuals();
+    clearExecutedVisuals(cwd ? cwd->waypointPath.get() : nullptr);
 }

@@ -197,8 +197,9 @@ void GameCamera::ToggleOutsideDoor(engine::Object* doorPos, bool enable) {
             follow->gameObject()->transform().setPosition(doorPos->transform().position());
             follow->gameObject()->transform().setRotation(doorPos->transform().rotation());
         }
+        // Without a door camera the tactical one keeps drawing (held still), or nothing would show.
         if (follow) follow->setEnabled(true);
-        if (own) own->setEnabled(false);
+        if (own && follow) own->setEnabled(false);
         if (gm) gm->showOverShoulderObjects();
         return;
     }

@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
+#include "presentation/cameras/OutlineFix.h"
 #include "presentation/enemies/EnemyLook.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureParts.h"
@@ -172,7 +173,10 @@ void DeathVisuals::Show(Character& c) {
     }
     if (c.isPlayer())
         if (OverlayElement* name = c.myName.get()) name->gameObject()->SetActive(false);
-    if (engine::Component* outline = c.overlayOutline.get()) outline->setEnabled(false);
+    if (auto* outline = dynamic_cast<OutlineFix*>(c.overlayOutline.get()))
+        outline->DisableOverlay();
+    else if (engine::Component* other = c.overlayOutline.get())
+        other->setEnabled(false);
     // The body's pose layer takes over from the walking and aiming ones; the gun stops firing.
     c.layer3Weight = 1;
     if (auto* enemy = dynamic_cast<EnemyCharacter*>(&c)) {

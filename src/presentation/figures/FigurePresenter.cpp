@@ -5,9 +5,11 @@
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "mission/GameManager.h"
 #include "mission/PlaybackShow.h"
+#include "presentation/cameras/OutlineFix.h"
 #include "presentation/figures/DeathVisuals.h"
 #include "presentation/figures/FigureAim.h"
 #include "presentation/figures/FigureBuilder.h"
@@ -48,6 +50,11 @@ void FigurePresenter::Present(Character& c, bool soldier) {
     if (!FigureBuilder::Find(c) && (soldier || !HasOwnModel(*o))) {
         FigureBuilder::Build(c);
         FigureAim::HoldGun(c);
+        // The outline's depth fix rides on the figure's first renderer; the death switches it off.
+        if (!c.overlayOutline)
+            if (engine::Object* figure = FigureBuilder::Find(c))
+                if (auto* body = figure->GetComponentInChildren<engine::MeshRenderer>())
+                    c.overlayOutline = body->gameObject()->AddComponent<OutlineFix>();
         if (soldier) {
             FigureDressing::loadMyGear(c);
         } else {

@@ -253,6 +253,13 @@ void HudLayout::buildPopups(engine::Object& root) {
     genericYesText = genericYesButton->GetComponent<Hud_TacOverlayButton>()->label;
     genericNoText = genericNoButton->GetComponent<Hud_TacOverlayButton>()->label;
 
+    tutorialMessageBox = anchored(panel(&root, kTutorialMessageBox, 620, 96, 20), {0, 1}, {0, -170});
+    tutorialMessageText = label(tutorialMessageBox.get(), "TutorialMessageText", "", 18, {}, 21);
+    tutorialMessageText->overflow = engine::Label::Overflow::ResizeHeight;
+    tutorialMessageText->width = 590;
+    tutorialMessageText->height = 84;
+    tutorialMessageBox->SetActive(false);
+
     missionCompleteHolder = child(&root, "MissionCompleteTextHolder", {0, 150});
     missionCompleteText = label(missionCompleteHolder.get(), "MissionCompleteText", "", 48, {}, kPopupDepth - 2);
     missionCompleteText->color = kOrange;

@@ -58,6 +58,11 @@ public:
     engine::Ref<engine::Label> questionText, yesDescription, noDescription, genericTitle, genericDescription,
         genericYesText, genericNoText, missionCompleteText;
     engine::Ref<engine::Object> genericOkButton, genericYesButton, genericNoButton;
+    // The tutorial's message box (the training level names it; its director shows and hides it) and the
+    // lesson's text in it.
+    static constexpr const char* kTutorialMessageBox = "TutorialMessageBox";
+    engine::Ref<engine::Object> tutorialMessageBox;
+    engine::Ref<engine::Label> tutorialMessageText;
 
     // Places every group at its corner for a canvas `width` units wide.
     void Arrange(float width);

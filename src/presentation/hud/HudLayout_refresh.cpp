@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
+#include "planning/TutorialManager.h"
 #include "presentation/hud/HudLayout.h"
 #include "presentation/hud/HudText.h"
 #include "presentation/hud/Hud_TacOverlay.h"
@@ -134,6 +135,9 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
             write(genericNoText, p.noText);
         }
     }
+
+    // The director shows and hides its box; the box shows the lesson's text.
+    if (const TutorialManager* director = TutorialManager::i.get()) write(tutorialMessageText, director->tutorialText);
 
     show(prePostActionPopup, hud.postActionPopupShown);
     show(missionCompleteHolder, hud.missionCompleteShown);

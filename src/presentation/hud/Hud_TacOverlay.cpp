@@ -20,6 +20,7 @@
 #include "presentation/hud/HudText.h"
 #include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
+#include "presentation/markers/PlanningMarks.h"
 #include "shell/LoadScreen.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -102,9 +103,9 @@ void Hud_TacOverlay::LateUpdate() {
     SoldierPortraitBar* bar = gameObject()->GetComponent<SoldierPortraitBar>();
     if (battle && bar && battle->isPlanningPhase() && !isQuitPopupUp && !isGenericPopupUp && !isOptionsMenuUp)
         bar->updateDefibIcons();
-    // The badges show each soldier's order as it stands: a new turn starts every soldier without one.
-    if (battle && bar && battle->isPlanningPhase() && !TutorialManager::i) bar->UpdateManBarTactics();
     if (bar && TutorialManager::i) bar->flashActiveSoldierMug();
+    if (TutorialManager* director = TutorialManager::i.get())
+        PlanningMarks::dressTutorialMarks(director->ghostRotation.get(), director->cellRadius.get());
     followBattle();
     followTransitions();
     // The view icons show the camera's view, which the R key flips too.
@@ -164,8 +165,6 @@ void Hud_TacOverlay::followTransitions() {
                                     before == S::FocusedOnSoldier || before == S::ViewingInfo;
         // A new planning phase starts from fresh menu choices.
         if (planningNow && !planningBefore && menu) menu->resetCurrChoices();
-        // The bar's order icons follow the orders the new phase starts with (after a turn or a replay).
-        if (planningNow && !planningBefore && bar) bar->UpdateManBarTactics();
         if (now == S::PreCalculating) {
             if (bar) {
                 bar->stopShowingDefibIcons();

@@ -64,14 +64,25 @@ public:
     engine::Ref<DoorEntryManager> doorEntryManager;
     // The quit button's caption ("BACK" while a door's panel is open).
     std::string quitButtonText;
-    // The battle's tip popups, oldest first; the first one shows. A yes/no popup names its buttons' ids.
+    // The battle's generic popup: the first one shows. A yes/no popup names its buttons' ids. A new popup
+    // replaces the one shown, except a question (the permadeath revive offer): a tip that follows it waits
+    // behind it and shows once it is answered, so the offer is never lost to the tip.
     struct PopUp {
         std::string title, text, yesButtonId, noButtonId;
         std::string yesText = "YES", noText = "NO";
+        bool asks() const { return !yesButtonId.empty() || !noButtonId.empty(); }
     };
     std::vector<PopUp> popUps;
     void makePopUp(std::string title, std::string text, std::string yesButtonId = {}, std::string noButtonId = {}) {
-        popUps.push_back({std::move(title), std::move(text), std::move(yesButtonId), std::move(noButtonId)});
+        showPopUp({std::move(title), std::move(text), std::move(yesButtonId), std::move(noButtonId)});
+    }
+    void showPopUp(PopUp popUp) {
+        if (popUps.empty() || !popUps.front().asks()) {
+            popUps.assign(1, std::move(popUp));
+        } else {
+            popUps.resize(1);  // the question stays up; the newest popup waits behind it
+            popUps.push_back(std::move(popUp));
+        }
         isGenericPopupUp = true;
     }
     void makePopUp(std::string title, std::string text, const PopupChoiceInfo& choice);

@@ -263,6 +263,7 @@ void Hud_TacOverlay::portraitPressed(int i) {
 
 void Hud_TacOverlay::backFromDoorView() {
     playButtonSound();
+    if (GameCamera* gc = tacticalCamera()) gc->ToggleOutsideDoor(nullptr, false);
     if (doorEntryManager) doorEntryManager->Hide();
     updateDoorLetters();
     quitButtonText = HudText::Caps("quit");

@@ -246,6 +246,5 @@ void Hud_TacOverlay::makePopUp(std::string title, std::string text, const PopupC
     PopUp popUp{std::move(title), std::move(text), choice.yesMethodName, choice.noMethodName};
     popUp.yesText = choice.yesText;
     popUp.noText = choice.noText;
-    popUps.push_back(std::move(popUp));
-    isGenericPopupUp = true;
+    showPopUp(std::move(popUp));
 }

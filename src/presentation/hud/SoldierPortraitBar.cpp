@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "mission/Bomb.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
 #include "planning/ZedezuingReorderer.h"
@@ -143,8 +144,10 @@ void SoldierPortraitBar::loadSoldierPortraits() {
         const PlayerCharacter* pc = soldierAt(i);
         engine::Sprite* portrait = boxes[size_t(i)].portrait.get();
         if (!portrait) continue;
+        // The face pictures painted from the head models, so the bar shows the faces the figures wear.
         const int number = pc && pc->myInfo ? pc->myInfo->portrait : 0;
-        portrait->spriteName = "MugShot_0" + std::to_string(number);
+        portrait->atlas = &RurozPortraitAtlas::Atlas();
+        portrait->spriteName = RurozPortraitAtlas::SpriteName(number);
     }
 }
 

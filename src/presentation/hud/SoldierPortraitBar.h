@@ -38,8 +38,9 @@ public:
     // The question's texts, written by defibPopup for the frame's quit popup to show.
     std::string defibQuestionText, defibYesText, defibNoText;
 
-    // The selection marker's row heights (rows 0 to 3 and 4 for the tutorial) and its current target.
-    std::array<float, 5> squadTabYs{-279.8f, -103.2f, 73.4f, 250.f, -410.f};
+    // The selection marker's row heights (rows 0 to 3 and 4 for the tutorial) and its current target. Row r
+    // is the boxes' row r (y 250 - 176.6 r), so the marker stands beside the soldier it marks.
+    std::array<float, 5> squadTabYs{250.f, 73.4f, -103.2f, -279.8f, -410.f};
     float targetSquadTabY = -410;
 
     // The widgets, made by build(), per soldier.

@@ -16,6 +16,9 @@ UIGridParticles* UIGridParticles::Instance() {
     system->maxParticles = kMarkers;
     auto* renderer = o->AddComponent<engine::ParticleSystemRenderer>();
     renderer->material()->SetInt("_Count", kPictures);
+    // The marker's picture index rides in its colour's alpha, which the screen's particles would draw as
+    // its opacity: the markers are drawn opaque in their shade instead.
+    renderer->material()->setShader("Unlit");
     auto* placer = o->AddComponent<ParticlePlacer>();
     placer->MaxParticles = kMarkers;
     auto* markers = o->AddComponent<UIGridParticles>();
@@ -34,7 +37,7 @@ int32_t UIGridParticles::Set(UICellType aType, engine::Vector3 aPosition) {
     ParticlePlacer* p = placer.get();
     if (!p) return -1;
     const uint8_t shade = aType == AllowedMoveCell ? 128 : 255;
-    return p->ShowParticle(aPosition, int32_t(aType), 1.3f, shade, shade, shade);
+    return p->ShowParticle(aPosition, int32_t(aType), kMarkerSize, shade, shade, shade);
 }
 
 void UIGridParticles::Hide(int32_t aIndex) {

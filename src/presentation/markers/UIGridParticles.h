@@ -16,6 +16,8 @@ public:
     enum UICellType : int32_t { AllowedMoveCell = 0, ContainsEnemyCell = 1, AllowedViewCell = 4 };
     static constexpr int kPictures = 8;
     static constexpr int kMarkers = 600;
+    // A marker's width in world units: a dot on its cell that leaves the floor around it seen.
+    static constexpr float kMarkerSize = 0.45f;
 
     static inline engine::Ref<UIGridParticles> mInstance;
     engine::Ref<ParticlePlacer> placer;

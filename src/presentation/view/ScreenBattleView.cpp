@@ -5,8 +5,12 @@
 #include "combat/Character.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "grid/GridCell.h"
 #include "grid/PathMarkers.h"
+#include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
 #include "planning/WorldDoor.h"
@@ -17,15 +21,21 @@
 #include "presentation/cutscenes/ZedezuCutscene.h"
 #include "presentation/figures/FigurePresenter.h"
 #include "presentation/figures/GridMeshView.h"
+#include "presentation/hud/CharacterInfoBar.h"
+#include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
+#include "presentation/markers/PlanningMarks.h"
 #include "presentation/markers/TimeTextObject.h"
+#include "presentation/markers/UIGridParticles.h"
 #include "presentation/playback/BattlePresentation.h"
+#include "presentation/playback/TracerBullet.h"
 #include "shell/PoolManager.h"
+#include "shell/PooledObject.h"
 
 namespace {
 Hud_TacOverlay* hud() {
@@ -189,9 +199,46 @@ void ScreenBattleView::setQuitButtonText(const std::string& text) {
     if (Hud_TacOverlay* h = hud()) h->quitButtonText = text;
 }
 
+void ScreenBattleView::slideInChoices() {
+    ChoicePanel* panel = hud() ? hud()->gameObject()->GetComponent<ChoicePanel>() : nullptr;
+    if (panel) panel->slideInChoices();
+}
+
 void ScreenBattleView::makePopUp(const std::string& title, const std::string& text,
                                  const std::string& yesButtonId, const std::string& noButtonId) {
     if (Hud_TacOverlay* h = hud()) h->makePopUp(title, text, yesButtonId, noButtonId);
+}
+
+// --- The portrait bar
+
+namespace {
+SoldierPortraitBar* portraitBar() {
+    return hud() ? hud()->gameObject()->GetComponent<SoldierPortraitBar>() : nullptr;
+}
+}  // namespace
+
+void ScreenBattleView::loadSoldierPortraits() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->loadSoldierPortraits();
+}
+
+void ScreenBattleView::UpdateSoldierHealthOverlays() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->UpdateSoldierHealthOverlays();
+}
+
+void ScreenBattleView::UpdateManBarTactics() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->UpdateManBarTactics();
+}
+
+void ScreenBattleView::repositionSoldierBoxes() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->repositionSoldierBoxes();
+}
+
+void ScreenBattleView::hideAppropriateBombStuff() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->hideAppropriateBombStuff();
+}
+
+void ScreenBattleView::UpdateBombHealthOverlays() {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->UpdateBombHealthOverlays();
 }
 
 // --- The tutorial's marks
@@ -408,4 +455,85 @@ void ScreenBattleView::followMesh(engine::Object& object, const GridMeshData& da
 
 void ScreenBattleView::showMesh(engine::Object& object, const GridMeshData& data) {
     meshViewOn(object).Show(data);
+}
+
+void ScreenBattleView::spawnPlanningIcons() {
+    if (PlanningMarks* marks = PlanningMarks::Instance()) marks->spawnIcons();
+}
+
+void ScreenBattleView::showPlanningMark(PlanningMark mark, std::optional<engine::Vector3> at, int index,
+                                        float size) {
+    if (PlanningMarks* marks = PlanningMarks::Instance()) marks->show(mark, at, index, size);
+}
+
+void ScreenBattleView::showWedgeOffers(const std::vector<engine::Vector3>& doors, int chosen) {
+    if (PlanningMarks* marks = PlanningMarks::Instance()) marks->showWedgeOffers(doors, chosen);
+}
+
+void ScreenBattleView::makeCellMarkers() {
+    UIGridParticles::Instance();
+}
+
+int32_t ScreenBattleView::setCellMarker(int32_t type, engine::Vector3 at) {
+    return UIGridParticles::Instance()->Set(UIGridParticles::UICellType(type), at);
+}
+
+void ScreenBattleView::hideCellMarker(int32_t index) {
+    // A marker of a scene already gone has nothing left to hide.
+    if (UIGridParticles* markers = UIGridParticles::mInstance.get()) markers->Hide(index);
+}
+
+// --- The door view and door selection's end
+
+void ScreenBattleView::toggleOutsideDoor(GridCell* door, bool enable) {
+    GameCamera* gc = tacticalCamera();
+    if (!gc) return;
+    if (!enable || !door) return gc->ToggleOutsideDoor(nullptr, false);
+    // The door is seen from outside the building, above and behind the square in front of it, looking down.
+    engine::Object* point = engine::Object::Find("DoorCameraPoint");
+    if (!point) point = engine::Object::Create("DoorCameraPoint");
+    const engine::Vector3 at = door->position();
+    point->transform().setPosition(at + engine::Vector3{0, 7, -5});
+    point->transform().setEulerAngles({55, 0, 0});
+    gc->ToggleOutsideDoor(point, true);
+}
+
+void ScreenBattleView::endDoorSelection() {
+    toggleOutsideDoor(nullptr, false);
+    if (GameCamera* gc = tacticalCamera()) gc->allowCameraMovement = gc->allowRotation = true;
+}
+
+void ScreenBattleView::slideCameraButton(bool up) {
+    // A narrow screen has no room for the camera button beside the information bar.
+    const engine::Camera* camera = pointerCamera();
+    if (!camera || camera->aspect() >= 1.35f) return;
+    CharacterInfoBar* info = hud() ? hud()->gameObject()->GetComponent<CharacterInfoBar>() : nullptr;
+    if (!info) return;
+    if (up)
+        info->slideCameraButtonUp();
+    else
+        info->slideCameraButtonDown();
+}
+
+// --- Markers
+
+engine::Object* ScreenBattleView::spawnBombPin(Bomb& bomb) {
+    OverlayManager* overlay = OverlayManager::m.get();
+    OverlayElement* pin = overlay ? overlay->SpawnBombNumberPin(bomb) : nullptr;
+    if (!pin) return nullptr;
+    if (auto* number = pin->gameObject()->GetComponentInChildren<engine::Label>(true)) number->text = bomb.myPinNumber;
+    // The pins stay hidden in this game.
+    pin->gameObject()->SetActive(false);
+    return pin->gameObject();
+}
+
+void ScreenBattleView::spawnFakeTracer(engine::Vector3 from, engine::Vector3 direction) {
+    PoolManager* pools = PoolManager::p.get();
+    PooledObject* pooled = pools ? pools->SpawnPooledObject("tracerBullet") : nullptr;
+    auto* tracer = pooled ? pooled->GetComponent<TracerBullet>() : nullptr;
+    if (!tracer) return;
+    // A little scatter about the facing, drawn from the cosmetic stream: the preview only shows.
+    engine::Random& cosmetic = engine::Random::Cosmetic();
+    const engine::Vector3 scatter{cosmetic.Range(-1.f, 1.f), cosmetic.Range(-1.f, 1.f), cosmetic.Range(-1.f, 1.f)};
+    tracer->InitializeBullet(from, (direction + scatter * 0.2f).normalized(), 2, false);
 }

@@ -38,8 +38,16 @@ public:
     void setUndoButtonShown(bool shown) override;
     bool undoButtonShown() const override;
     void setQuitButtonText(const std::string& text) override;
+    void slideInChoices() override;
     void makePopUp(const std::string& title, const std::string& text, const std::string& yesButtonId,
                    const std::string& noButtonId) override;
+
+    void loadSoldierPortraits() override;
+    void UpdateSoldierHealthOverlays() override;
+    void UpdateManBarTactics() override;
+    void repositionSoldierBoxes() override;
+    void hideAppropriateBombStuff() override;
+    void UpdateBombHealthOverlays() override;
 
     void setActiveSoldierMug(int index) override;
     void setFunFingerShown(bool shown) override;
@@ -65,10 +73,21 @@ public:
     bool cameraMovementClaimed() const override;
     void allowCameraMovement(bool allowed) override;
     std::optional<CameraPose> tacticalCameraPose() const override;
+    void toggleOutsideDoor(GridCell* door, bool enable) override;
+    void endDoorSelection() override;
+    void slideCameraButton(bool up) override;
 
     bool startDoorEntry(GameManager& battle) override;
     void doorEntryEnded(GameManager& battle) override;
 
+    void spawnPlanningIcons() override;
+    void showPlanningMark(PlanningMark mark, std::optional<engine::Vector3> at, int index, float size) override;
+    void showWedgeOffers(const std::vector<engine::Vector3>& doors, int chosen) override;
+    engine::Object* spawnBombPin(Bomb& bomb) override;
+    void spawnFakeTracer(engine::Vector3 from, engine::Vector3 direction) override;
+    void makeCellMarkers() override;
+    int32_t setCellMarker(int32_t type, engine::Vector3 at) override;
+    void hideCellMarker(int32_t index) override;
     void setNameMarkerShown(Character& c, bool shown) override;
     void showWedgeIcon(WorldDoor& door) override;
     void releaseWedgeIcon(WorldDoor& door) override;

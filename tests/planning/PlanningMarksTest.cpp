@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ThrowFixture.h"
+#include "ai/orders/MoveIndividual.h"
+#include "mission/BattleView.h"
+#include "planning/ChooseThrownLocation.h"
+#include "planning/ChooseWaypointPath.h"
+#include "presentation/view/ScreenBattleView.h"
+#include "support/RecordingBattleView.h"
+
+namespace {
+
+// The planning tools show their cells, icons and grenades, and fold the order panel, through the battle's
+// view: each step of the pointer below and what the view was told in it.
+class PlanningMarksTest : public ThrowTest {
+protected:
+    void SetUp() override {
+        ThrowTest::SetUp();
+        // The screen's view behind the recording: the pointer's rays go through its camera.
+        BattleView::Install(std::make_unique<RecordingView<ScreenBattleView>>());
+    }
+    void TearDown() override {
+        ScreenBattleView::Register();
+        ThrowTest::TearDown();
+    }
+
+    // The calls made since the last look, and the count of each kind among them.
+    size_t sinceLast(const std::string& name) {
+        const auto& calls = *RecordingBattleView::calls;
+        return size_t(std::count_if(calls.begin() + long(seen_), calls.end(),
+                                    [&](const RecordedViewCalls::Call& c) { return c.name == name; }));
+    }
+    void look() { seen_ = RecordingBattleView::calls->size(); }
+
+    size_t seen_ = 0;
+};
+
+TEST_F(PlanningMarksTest, EachStepOfTheMoveAndThrowToolsTellsTheViewWhatShows) {
+    level('D');
+    const std::string full = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::FullCover));
+    const std::string grenade = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::Grenade));
+    const std::string ring = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::BlastRing));
+    struct Expect {
+        std::string call;
+        bool made;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Expect> expected;
+    };
+    ChooseWaypointPath* move = nullptr;
+    const Step steps[] = {
+        {"focusing opens the move tool: its allowed cells",
+         [&] {
+             battle().FocusOnSoldier(*thrower_);
+             auto* order = dynamic_cast<MoveIndividual*>(battle().currentTactic.get());
+             ASSERT_TRUE(order && order->cwp);
+             move = order->cwp.get();
+             RunFrames(1);
+         },
+         {{"setCellMarker 0", true}, {"slideInChoices", false}}},
+        {"a tap adds a waypoint: new allowed cells, its view previewed, the end icons, the panel folded",
+         [&] { tap(at(1, 1)); },
+         {{"hideCellMarker", true}, {"setCellMarker 0", true}, {"setCellMarker 4", true}, {full + " hidden", true},
+          {"slideInChoices", true}}},
+        {"the facing chosen: the view markers go", [&] { turnToward(at(1, 4)); }, {{"hideCellMarker", true}}},
+        {"the grenade tool: the move's markers go, the throw's cells show",
+         [&] { openGrenade(); },
+         {{"hideCellMarker", true}, {"setCellMarker 0", true}, {grenade + " shown", false}}},
+        {"a target tapped: the grenade with its fuse, the blast ring, the panel folded",
+         [&] { tap(at(6, 2)); },
+         {{grenade + " shown", true}, {ring + " shown", true}, {"slideInChoices", true}}},
+        {"confirmed: the grenade, ring and cells go",
+         [&] { ASSERT_TRUE(battle().ConfirmCurrentTactic(false)); },
+         {{grenade + " hidden", true}, {ring + " hidden", true}, {"hideCellMarker", true}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        look();
+        step.act();
+        for (const Expect& e : step.expected) EXPECT_EQ(sinceLast(e.call) > 0, e.made) << e.call;
+    }
+    EXPECT_TRUE(move);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "mission/BattleView.h"
+#include "mission/GameManager.h"
+
+// The calls a recording view wrote down: each command the battle sent to what shows it, with the
+// battle's state and turn at that moment. The calls of the view installed last.
+struct RecordedViewCalls {
+    struct Call {
+        std::string name;
+        GameManager::GameState state{};
+        int turn = 0;
+    };
+    static inline std::vector<Call>* calls = nullptr;
+};
+
+// The battle's view as a test double: it writes down the commands and passes them on to `Base`, the null
+// view (RecordingBattleView: every query answered as without a view) or the screen's.
+template <class Base>
+class RecordingView : public Base, public RecordedViewCalls {
+public:
+    using Call = RecordedViewCalls::Call;
+    RecordingView() { calls = &own_; }
+    ~RecordingView() override {
+        if (calls == &own_) calls = nullptr;
+    }
+
+    static size_t count(const std::string& name) {
+        size_t n = 0;
+        if (calls)
+            for (const Call& c : *calls) n += c.name == name;
+        return n;
+    }
+
+#define STACKUP_RECORDED(name)          \
+    void name() override {              \
+        note(#name);                    \
+        Base::name();                   \
+    }
+    STACKUP_RECORDED(loadSoldierPortraits)
+    STACKUP_RECORDED(UpdateSoldierHealthOverlays)
+    STACKUP_RECORDED(UpdateManBarTactics)
+    STACKUP_RECORDED(repositionSoldierBoxes)
+    STACKUP_RECORDED(hideAppropriateBombStuff)
+    STACKUP_RECORDED(UpdateBombHealthOverlays)
+    STACKUP_RECORDED(spawnPlanningIcons)
+    STACKUP_RECORDED(slideInChoices)
+#undef STACKUP_RECORDED
+    int32_t setCellMarker(int32_t type, engine::Vector3 at) override {
+        note("setCellMarker " + std::to_string(type));
+        return Base::setCellMarker(type, at);
+    }
+    void hideCellMarker(int32_t index) override {
+        note("hideCellMarker");
+        Base::hideCellMarker(index);
+    }
+    void showPlanningMark(BattleView::PlanningMark mark, std::optional<engine::Vector3> at, int index,
+                          float size) override {
+        note("showPlanningMark " + std::to_string(int(mark)) + (at ? " shown" : " hidden"));
+        Base::showPlanningMark(mark, at, index, size);
+    }
+
+protected:
+    void note(const std::string& name) {
+        Call c{name};
+        if (const GameManager* battle = GameManager::m.get()) {
+            c.state = battle->state;
+            c.turn = battle->currentTurn;
+        }
+        own_.push_back(std::move(c));
+    }
+
+private:
+    std::vector<Call> own_;
+};
+
+using RecordingBattleView = RecordingView<BattleView>;
