@@ -9,6 +9,7 @@
 #include "combat/equipment/UnstoredPartSwaps.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/SceneManager.h"
+#include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiComponents.h"
@@ -25,6 +26,7 @@
 #include "shell/SaveGame.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellServices.h"
+#include "support/BuildDirs.h"
 #include "support/UiDriver.h"
 
 // The legacy menu as `--front-end legacy` enters it, on the real catalogue and a store in memory holding a
@@ -57,6 +59,15 @@ public:
         }
         PlayerValues::CurrentlySelectedSquadIndex(1);
         SaveGame::SaveToSettingsStore();
+    }
+    // The next battle opened is Killhouse, won by the smoke run's orders, with squad 1 made for it.
+    static void HaveSquadAndKillhouseOrders() {
+        engine::Random::SeedBoth(5);
+        HaveSquad();
+        BattleScene::Options orders;
+        orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+        std::string error;
+        ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
     }
     // A restart, as far as the player's records go: what only this process held is gone and the store is
     // read again.

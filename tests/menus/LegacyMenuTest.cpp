@@ -585,12 +585,7 @@ TEST_F(LegacyMenuTest, TheWeaponScreenAndThePartListEquipAPartWhoseCountsSurvive
 // A part equipped on the part list reaches the battle deployed next: the battle reads the player's records
 // afresh, and its soldier carries the part on his gun. A restart forgets the swap.
 TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNext) {
-    engine::Random::SeedBoth(5);
-    HaveSquad();
-    BattleScene::Options orders;
-    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
-    std::string error;
-    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(HaveSquadAndKillhouseOrders());
     MainMenu_Controller* menu = OpenMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(Tap("Squad_Button"));
@@ -799,12 +794,7 @@ TEST_F(LegacyMenuTest, BackLeavesForThisRunsMenuThroughTheLoadingScene) {
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited
 // to the room's mission, and the report's menu button back to the map.
 TEST_F(LegacyMenuTest, ABattleDeployedFromTheMapIsCreditedAndLeadsBackToTheMap) {
-    engine::Random::SeedBoth(5);
-    HaveSquad();
-    BattleScene::Options orders;
-    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
-    std::string error;
-    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(HaveSquadAndKillhouseOrders());
     ASSERT_TRUE(OpenMenu());
     ASSERT_TRUE(Tap("Button_Deploy"));
     EXPECT_EQ(Controller()->curMenuState, State::load);
