@@ -4,19 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "campaign/CampaignRegistration.h"
-#include "combat/CombatRegistration.h"
-#include "engine/audio/AudioController.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHooks.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
-#include "grid/GridTypes.h"
 #include "grid/editor/LevelEditorScene.h"
 #include "menus/desktop/PCMainMenuScene.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
@@ -25,19 +18,17 @@
 #include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
+#include "mission/BattleRegistration.h"
 #include "mission/BattleScene.h"
 #include "mission/CustomLevelOption.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/missions/MissionScreens.h"
-#include "mission/MissionTypes.h"
 #include "planning/PlanningPointer.h"
 #include "shell/FrontEnd.h"
 #include "shell/SceneOption.h"
 #include "shell/debug/DevScenes.h"
 #include "presentation/view/ScreenBattleView.h"
-#include "shell/ShellEffects.h"
 #include "shell/ShellScenes.h"
-#include "shell/ShellServices.h"
 
 #ifdef STACKUP_WINDOWED
 #include "engine/sdl/SdlBackend.h"
@@ -99,22 +90,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine::AudioController::RegisterTypes();
     engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
-    engine::UiComponents::Register();
-    engine::RenderComponents::Register();
-    engine::BoxCollider::Register();
+    RegisterBattleTypes();
     ShellScenes::Register();
     RurozMenuScene::Register();  // the touch menus over the shell's stand-in "RurozUI"
     RurozMarketScreens::Register();  // the shop: item grids, custom guns, selling back
     RurozDetailScreens::Register();  // the item detail panels and the equip tab
-    RegisterShellServices();
-    RegisterShellEffects();
-    RegisterRecords();
-    RegisterCampaign();
-    GridTypes::Register();
-    BattleScene::Register();
-    MissionTypes::Register();
     ScreenBattleView::Register();  // the battle's HUD, markers, cameras and figures
     engine::InputScript::SetCellToScreen(&PlanningPointer::cellToScreen);  // a script's tapcell lines
     ReportScene::Register();

@@ -11,33 +11,24 @@
 #include <vector>
 
 #include "ai/EnemyCharacter.h"
-#include "campaign/CampaignRegistration.h"
-#include "combat/CombatRegistration.h"
 #include "combat/PlayerCharacter.h"
-#include "engine/audio/AudioController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
-#include "grid/GridTypes.h"
+#include "mission/BattleRegistration.h"
 #include "mission/BattleScene.h"
 #include "mission/GameManager.h"
-#include "mission/MissionTypes.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/view/ScreenBattleView.h"
-#include "shell/ShellEffects.h"
-#include "shell/ShellServices.h"
 
 using namespace engine;
 
@@ -112,18 +103,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Screen::setVSyncCount(0);
-    AudioController::RegisterTypes();
     RenderHooks::SetUiSource(&UiSystem::FrameDrawList);
-    UiComponents::Register();
-    RenderComponents::Register();
-    BoxCollider::Register();
-    RegisterShellServices();
-    RegisterShellEffects();
-    RegisterRecords();
-    RegisterCampaign();
-    GridTypes::Register();
-    BattleScene::Register();
-    MissionTypes::Register();
+    RegisterBattleTypes();
     ScreenBattleView::Register();
 
     Random::SeedBoth(7);

@@ -6,19 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "campaign/CampaignRegistration.h"
-#include "combat/CombatRegistration.h"
-#include "engine/audio/AudioController.h"
 #include "engine/core/Backend.h"
 #include "engine/core/Player.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/UiComponents.h"
-#include "grid/GridTypes.h"
+#include "mission/BattleRegistration.h"
 #include "mission/BattleScene.h"
-#include "mission/MissionTypes.h"
-#include "shell/ShellEffects.h"
-#include "shell/ShellServices.h"
 
 namespace {
 const char* kUsage =
@@ -49,17 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine::AudioController::RegisterTypes();
-    engine::UiComponents::Register();
-    engine::RenderComponents::Register();
-    engine::BoxCollider::Register();
-    RegisterShellServices();
-    RegisterShellEffects();
-    RegisterRecords();
-    RegisterCampaign();
-    GridTypes::Register();
-    BattleScene::Register();
-    MissionTypes::Register();
+    RegisterBattleTypes();
 
     auto makeBackend = [](std::string&) -> std::unique_ptr<engine::Backend> {
         return std::make_unique<engine::HeadlessBackend>();
