@@ -151,7 +151,7 @@ Object* RurozData::saveTransform() const {
 
 RurozSaveDataItem* RurozData::GetSave(const std::string& name) {
     EnsureSaveRoot();
-    Object* save = NamedChild::Find(dataRoot.get(), "Save");
+    Object* save = saveTransform();
     if (!save) return nullptr;
     for (size_t i = 0; i < save->childCount(); ++i) {
         Object* child = save->GetChild(i);

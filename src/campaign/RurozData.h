@@ -77,7 +77,7 @@ private:
 
 template <class T>
 T* RurozData::CreateSaveItem(const std::string& name) {
-    engine::Object* root = EnsureSaveRoot();
+    EnsureSaveRoot();
     if (RurozSaveDataItem* existing = GetSave(name)) {
         if (T* same = dynamic_cast<T*>(existing)) return same;
         engine::Log::Error("save record " + name + " exists with another kind");
@@ -86,6 +86,6 @@ T* RurozData::CreateSaveItem(const std::string& name) {
     // The record loads as soon as its component exists, before it is placed under "Save".
     engine::Object* holder = engine::Object::Create(name);
     T* record = holder->AddComponent<T>();
-    holder->SetParent(root, false);
+    holder->SetParent(saveTransform(), false);
     return record;
 }

@@ -435,6 +435,10 @@ public:
     // The leg animation's heading band (0 forward, 90 and -90 strafing, 180 backward) for a view `angle`
     // degrees off the move direction, eased from the last one by `frameStep` and kept in [0, 360).
     float FindBestMoveAngle(float angle, float frameStep);
+    // One frame of the leg animation (Character_legs.cpp): the heading band, the visible body turned toward
+    // the walk's band (moving) or the view (standing), the body animator's walk values, and for an enemy
+    // whether his upper-body layer is on. Called by the figures' animation while the battle is shown.
+    void handleLegAnimation(float frameStep);
 
     // --- Firing in the simulation tick (Character_firing.cpp).
     // Counts the gun's cooldown down one tick and advances the controller; true while it still acts.

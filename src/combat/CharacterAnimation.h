@@ -45,4 +45,9 @@ public:
         visit("animState", s.animState);
         visit("characterState", s.characterState);
     }
+
+protected:
+    // Each frame: the object's clip player switches to the clip to play, when there is one (our clip player
+    // switches at once where the model's cross-fades).
+    void Update() override;
 };

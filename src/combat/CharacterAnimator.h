@@ -16,4 +16,9 @@ public:
         visit("speed", s.speed);
         visit("direction", s.direction);
     }
+
+protected:
+    // Each frame: the clamped values, damped, into the object's animator (speed over 0.1 s, direction over
+    // 0.3 s).
+    void Update() override;
 };

@@ -96,14 +96,3 @@ bool Character::checkHasFudgedHalfCover(const GridCell& shooterCell) const {
     GridCell* own = MyGridCell();
     return own && own->checkHasFudgedHalfCover(shooterCell);
 }
-
-float Character::FindBestMoveAngle(float angle, float frameStep) {
-    float a = std::fabs(angle);
-    float s = strafeAngle;
-    float best = a >= s + 270 || a <= s + 45 ? 0.0f : a <= s + 90 ? 90.0f : a <= s + 225 ? 180.0f : -90.0f;
-    if (targetAngle != 666) best = engine::Mathf::LerpAngle(targetAngle, best, frameStep * 4);
-    if (best < 0) best += 360;
-    if (best >= 360) best -= 360;
-    targetAngle = best;
-    return best;
-}

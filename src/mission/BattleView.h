@@ -123,6 +123,8 @@ public:
     virtual void claimCameraMovement(bool) {}
     virtual bool cameraMovementClaimed() const { return false; }
     virtual void allowCameraMovement(bool) {}
+    // The action phase is prepared: the tactical camera's movement claim goes and it may move again.
+    virtual void releaseCameraForAction() {}
     // Where the tactical camera's pivot stands, its heading and its zoom (none without a camera).
     struct CameraPose {
         engine::Vector3 position;

@@ -1,5 +1,6 @@
 #include "mission/EnvironmentObject.h"
 
+#include "campaign/AchievementManager.h"
 #include "engine/core/Object.h"
 
 std::string EnvironmentObject::myImpactEffect() const {
@@ -8,7 +9,12 @@ std::string EnvironmentObject::myImpactEffect() const {
                                             "food",  "mud",   "paper",  "electronics", "brick"};
     int type = int(objectType);
     if (type >= 0 && type < int(std::size(kOwnNames))) return kOwnNames[type];
-    if (objectType == enviroType::zorp) return "wood";
+    if (objectType == enviroType::zorp) {
+        // The odd prop that counts its hits: every one reports the achievement (our scenery has no physics
+        // bodies to knock over).
+        AchievementManager::hitZorp();
+        return "wood";
+    }
     if (objectType == enviroType::nightvane) return "nightvaneWallImpact";
     return "default";
 }

@@ -37,7 +37,8 @@ public:
                                                  "electronics", "brick", "zorp", "nightvane"}});
     }
 
-    // The particle effect to play where a bullet hits this object.
+    // The particle effect to play where a bullet hits this object; a hit on the "zorp" prop also reports
+    // its achievement.
     std::string myImpactEffect() const;
     // The same for whatever a bullet hit: "default" for scenery without a material tag.
     static std::string ImpactEffectOf(const engine::Object* hit);

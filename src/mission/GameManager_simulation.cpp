@@ -63,6 +63,7 @@ void GameManager::preparePreCalculate() {
     GameRecording& rec = recording();
     rec.currentPlaybackTime = -1;
     rec.currentEventIndex = 0;
+    BattleView::Get().releaseCameraForAction();
     frameToStartRecording = engine::Time::frameCount() + 1;
     GameRecording::currRoundTime = 0;
     state = GameState::PreCalculating;

@@ -140,15 +140,12 @@ void GameRecording::restartPlayback() {
     }
 }
 
-void GameRecording::addObjectToDestroyOnReplay(engine::Object& g) {
-    objectsToDestroyOnReplay.emplace_back(&g);
+void GameRecording::destroyOnReplay() {
+    PlaybackShow::clearForReplay();
 }
 
-void GameRecording::destroyOnReplay() {
-    for (const engine::Ref<engine::Object>& g : objectsToDestroyOnReplay)
-        if (engine::Object* o = g.get()) engine::Object::Destroy(o);
-    objectsToDestroyOnReplay.clear();
-    PlaybackShow::clearForReplay();
+void GameRecording::clearObjectsToDestroyOnReplay() {
+    PlaybackShow::keepShownEffects();
 }
 
 void GameRecording::OnDestroy() {

@@ -61,8 +61,6 @@ public:
     int32_t currentEventIndex = -1;
     // The first timer event not yet started by this playback.
     int32_t currentTimerEventIndex = -1;
-    // Effects that playback spawned and that a replay removes.
-    std::vector<engine::Ref<engine::Object>> objectsToDestroyOnReplay;
 
     RecTurn* CurrentTurn() const;
     // The playback clock on the scale of VirtualTotalTime.
@@ -83,9 +81,11 @@ public:
     // Sets the playback of the latest turn back to its start, for a replay: turn-start restore on the next
     // frame, every event and timer event to run again.
     void restartPlayback();
-    void addObjectToDestroyOnReplay(engine::Object& g);
+    // What playback showed of the latest turn and a replay shows again (the effects marked
+    // `PlaybackShow::Effect::destroyOnReplay`: blood, impacts, markers) goes when a replay starts.
     void destroyOnReplay();
-    void clearObjectsToDestroyOnReplay() { objectsToDestroyOnReplay.clear(); }
+    // When an action phase starts: what was shown so far stays for good.
+    void clearObjectsToDestroyOnReplay();
 
 protected:
     void OnDestroy() override;

@@ -13,6 +13,7 @@ std::vector<PlaybackShow::Effect> PlaybackShow::effects;
 std::vector<PlaybackShow::Look> PlaybackShow::looks;
 int32_t PlaybackShow::replaysStarted = 0;
 size_t PlaybackShow::keptAtReplay = 0;
+int32_t PlaybackShow::actionPhasesStarted = 0;
 std::array<bool, 4> PlaybackShow::statusIcons{};
 std::optional<PlaybackShow::Killcam> PlaybackShow::killcam;
 std::vector<engine::Ref<Bomb>> PlaybackShow::shownBombs;
@@ -70,12 +71,18 @@ void PlaybackShow::clearForReplay() {
     keptAtReplay = effects.size();
 }
 
+void PlaybackShow::keepShownEffects() {
+    for (Effect& e : effects) e.destroyOnReplay = false;
+    ++actionPhasesStarted;
+}
+
 void PlaybackShow::clear() {
     playbackSeconds = 0;
     instantReplay = false;
     effects.clear();
     replaysStarted = 0;
     keptAtReplay = 0;
+    actionPhasesStarted = 0;
     looks.clear();
     statusIcons.fill(false);
     killcam.reset();

@@ -90,6 +90,8 @@ public:
     // side compares them to know which effects it has drawn already.
     static int32_t replaysStarted;
     static size_t keptAtReplay;
+    // How many action phases have made what was shown before them lasting (keepShownEffects).
+    static int32_t actionPhasesStarted;
     static std::vector<Look> looks;
     // The HUD's morale-boost status icon of each soldier index.
     static std::array<bool, 4> statusIcons;
@@ -111,5 +113,8 @@ public:
     static void showPose(Character& c);
     // The start of an instant replay: the effects a replay removes go; the rest of what was shown stays.
     static void clearForReplay();
+    // The start of an action phase: only the latest turn is played again, so what the turns before it
+    // showed stays for good and no later replay removes it.
+    static void keepShownEffects();
     static void clear();
 };

@@ -3,6 +3,9 @@
 #include "combat/CharacterAI.h"
 #include "combat/CharacterAnimation.h"
 #include "combat/CharacterAnimator.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/core/Object.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -56,6 +59,30 @@ TEST_F(CharacterAITest, AnimationRecords) {
     animator.ClampValues();
     EXPECT_EQ(animator.speed, 1);
     EXPECT_EQ(animator.direction, -180);
+}
+
+TEST_F(CharacterAITest, OldModelsAnimateEveryFrame) {
+    // The clip player follows the standing clip the state asks for; a clip the model lacks changes nothing.
+    engine::Object* model = engine::Object::Create("Model");
+    auto* player = model->AddComponent<engine::LegacyAnimation>();
+    player->clips = {"CHAR_ANIM_PLAYER_stand_idle", "walk"};
+    player->Play("walk");
+    auto* anim = model->AddComponent<CharacterAnimation>();
+    RunFrames(1);
+    EXPECT_TRUE(player->IsPlaying("CHAR_ANIM_PLAYER_stand_idle"));
+    anim->SetAnimState(CharacterAnimation::VykAnimState::Shooting);
+    RunFrames(1);
+    EXPECT_TRUE(player->IsPlaying("CHAR_ANIM_PLAYER_stand_idle"));
+
+    // The animator's values are clamped and eased toward.
+    auto* controller = model->AddComponent<engine::Animator>();
+    auto* values = model->AddComponent<CharacterAnimator>();
+    values->speed = 3;
+    values->direction = 400;
+    RunFrames(120);
+    EXPECT_EQ(values->speed, 1);
+    EXPECT_NEAR(controller->GetFloat("speed"), 1, 1e-3f);
+    EXPECT_NEAR(controller->GetFloat("direction"), 180, 0.5f);
 }
 
 }  // namespace

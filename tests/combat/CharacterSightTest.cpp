@@ -178,4 +178,34 @@ TEST_F(SightTest, LegHeadingBands) {
     EXPECT_EQ(c.targetAngle, 45);
 }
 
+TEST_F(SightTest, LegAnimationTurnsTheShownBody) {
+    auto& c = *make<EnemyCharacter>("Walker");
+    engine::Transform& body = c.gameObject()->transform();
+    auto yaw = [&] { return body.eulerAngles().y; };
+    // Walking north while looking east: the legs strafe (band 90), the body turns to the band's heading.
+    c.isMoving = true;
+    c.directionOfMove = 0;
+    c.directionOfView = 100;
+    c.targetAngle = 666;
+    c.handleLegAnimation(1);
+    EXPECT_NEAR(yaw(), 90, 0.01f);
+    EXPECT_TRUE(c.layer3On) << "the body did not move this frame and he is not leaning";
+    body.setPosition({0.5f, 0, 0});
+    c.handleLegAnimation(1);
+    EXPECT_FALSE(c.layer3On) << "an enemy on the move drops his upper-body layer";
+
+    // Standing, he turns to his view, a twentieth of the frame step at a time; not during the breach
+    // cutscene, which places the bodies itself.
+    c.isMoving = false;
+    c.directionOfView = 180;
+    battle().state = GameManager::GameState::ZedezuingCutscene;
+    c.handleLegAnimation(1);
+    EXPECT_NEAR(yaw(), 90, 0.01f);
+    battle().state = GameManager::GameState::SelectingSoldier;
+    c.handleLegAnimation(0.025f);
+    EXPECT_NEAR(yaw(), 135, 0.5f);
+    c.handleLegAnimation(1);
+    EXPECT_NEAR(yaw(), 180, 0.01f);
+}
+
 }  // namespace

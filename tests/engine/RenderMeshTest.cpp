@@ -33,9 +33,6 @@ TEST_F(RenderMeshTest, BoundsFollowTheVertices) {
     m.setVertices({{1, 2, 3}, {-1, 0, 5}, {0, 4, 3}});
     EXPECT_EQ(m.bounds().min(), Vector3(-1, 0, 3));
     EXPECT_EQ(m.bounds().max(), Vector3(1, 4, 5));
-    m.setBounds(Bounds({}, {100, 100, 100}));
-    m.RecalculateBounds();
-    EXPECT_EQ(m.bounds().max(), Vector3(1, 4, 5));
 }
 
 TEST_F(RenderMeshTest, RecalculatedNormalsPointOutOfFrontFacesWeightedByArea) {
@@ -74,7 +71,7 @@ TEST_F(RenderMeshTest, MalformedArraysAreRefusedAndLogged) {
          "triangle index 3 outside 3 vertices"},
         {"negative index",
          [&] {
-             m.SetTriangles({0, -1, 2}, 0);
+             m.setTriangles({0, -1, 2});
          },
          "triangle index -1"},
         {"not whole triangles",
@@ -82,11 +79,6 @@ TEST_F(RenderMeshTest, MalformedArraysAreRefusedAndLogged) {
              m.setTriangles({0, 1});
          },
          "not a multiple of 3"},
-        {"negative sub-mesh",
-         [&] {
-             m.SetTriangles({0, 1, 2}, -1);
-         },
-         "sub-mesh index -1"},
         {"uv too short",
          [&] {
              m.setUv({{0, 0}});
@@ -129,14 +121,14 @@ TEST_F(RenderMeshTest, ChangingTheVertexCountResizesSetArrays) {
 
 TEST_F(RenderMeshTest, SubMeshesKeepTheirOwnTriangles) {
     Mesh m("m");
-    m.setVertices(std::vector<Vector3>(6));
-    m.setTriangles({0, 1, 2});
-    m.SetTriangles({3, 4, 5}, 2);
-    EXPECT_EQ(m.subMeshCount(), 3);
-    EXPECT_TRUE(m.GetTriangles(1).empty());
+    m.CombineMeshes({{Primitives::Quad(), 0, Matrix4x4()}, {Primitives::Quad(), 0, Matrix4x4::Translate({2, 0, 0})}},
+                    false);
+    EXPECT_EQ(m.subMeshCount(), 2);
+    EXPECT_EQ(m.GetTriangles(1), (std::vector<int32_t>{4, 5, 6, 4, 6, 7}));
     EXPECT_TRUE(m.GetTriangles(7).empty());
-    EXPECT_EQ(m.triangles(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
-    m.setSubMeshCount(1);
+    EXPECT_EQ(m.triangles(), (std::vector<int32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+    m.setTriangles({0, 1, 2});
+    EXPECT_EQ(m.subMeshCount(), 1);
     EXPECT_EQ(m.triangles(), (std::vector<int32_t>{0, 1, 2}));
     m.Clear();
     EXPECT_EQ(m.vertexCount(), 0);

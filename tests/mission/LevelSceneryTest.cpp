@@ -12,6 +12,7 @@
 #include "mission/EnvironmentObject.h"
 #include "mission/GameManager.h"
 #include "mission/MissionTypes.h"
+#include "platform_sdk/GameService.h"
 #include "presentation/view/ScreenBattleView.h"
 #include "support/GridTest.h"
 
@@ -147,6 +148,10 @@ TEST_F(LevelSceneryTest, BulletsShowTheImpactOfWhatTheyHit) {
         tag->objectType = type;
         EXPECT_EQ(EnvironmentObject::ImpactEffectOf(scenery), effect);
     }
+    // The zorp prop's hit reported its achievement, and nothing else did.
+    ASSERT_EQ(GameService::reports().size(), 1u);
+    EXPECT_EQ(GameService::reports()[0].id, "grp.zorp");
+    EXPECT_EQ(GameService::reports()[0].value, 100);
 }
 
 }  // namespace

@@ -212,6 +212,15 @@ TEST_F(CameraTest, TheDoorViewSwapsCamerasAndLocksTheTacticalOne) {
     EXPECT_TRUE(camera().allowCameraMovement && camera().allowRotation);
 }
 
+TEST_F(CameraTest, PreparingTheActionFreesTheTacticalCamera) {
+    // A planning tool left the camera claimed and held.
+    camera().movementClaimed = true;
+    camera().allowCameraMovement = false;
+    battle().preparePreCalculate();
+    EXPECT_FALSE(camera().movementClaimed);
+    EXPECT_TRUE(camera().allowCameraMovement);
+}
+
 TEST_F(CameraTest, TheOverheadLayerAndTheActiveCameraFollowTheCloseUpViews) {
     camera().ToggleOverheadLayer(true);
     RunFrames(1);

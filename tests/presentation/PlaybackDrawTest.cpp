@@ -114,6 +114,25 @@ TEST_F(PlaybackDrawTest, AReplayRemovesWhatItClearsAndDrawsTheSameAgain) {
     EXPECT_EQ(Kinds(), expected);
 }
 
+TEST_F(PlaybackDrawTest, AReplayLeavesWhatEarlierTurnsShowed) {
+    // Turn one's blast, then the next action phase, then turn two's blast and its replay.
+    PlaybackShow::add(Cue::Particle, "frag", engine::Vector3(1, 0, 10)).destroyOnReplay = true;
+    draw->Draw();
+    engine::Ref<engine::Object> earlier = draw->drawn[0].object;
+    PlaybackShow::keepShownEffects();
+    PlaybackShow::add(Cue::Particle, "frag", engine::Vector3(4, 0, 10)).destroyOnReplay = true;
+    draw->Draw();
+    engine::Ref<engine::Object> latest = draw->drawn[1].object;
+    ASSERT_TRUE(earlier && latest);
+
+    PlaybackShow::clearForReplay();
+    RunFrames(1);
+    EXPECT_TRUE(earlier) << "turn one's blast stays";
+    EXPECT_FALSE(latest) << "the replayed turn's blast goes, to be shown again";
+    ASSERT_EQ(PlaybackShow::effects.size(), 1u);
+    EXPECT_EQ(PlaybackShow::effects[0].position.x, 1);
+}
+
 TEST_F(PlaybackDrawTest, TracersStopShortOfTheWallAndFrameClockOnesHangWhilePlanning) {
     Wall(1);
     auto launch = [&](engine::Vector3 from, float length, bool frameClock) {

@@ -131,11 +131,6 @@ bool Input::anyKeyDown() {
            std::any_of(down_.begin(), down_.end(), [](bool b) { return b; });
 }
 
-bool Input::anyKey() {
-    return std::any_of(keyHeld_.begin(), keyHeld_.end(), [](bool b) { return b; }) ||
-           std::any_of(held_.begin(), held_.end(), [](bool b) { return b; });
-}
-
 float Input::GetAxisRaw(const std::string& name) {
     auto pair = [](KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
         float v = 0;

@@ -59,7 +59,6 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
-    static bool anyKey();
 
     // Named axes: "Horizontal", "Vertical" (arrows and WASD), "Mouse X", "Mouse Y", "Mouse ScrollWheel",
     // "RStickX", "RStickY" (no gamepad: 0). Raw axes of keys are exactly -1, 0 or 1.

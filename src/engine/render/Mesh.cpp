@@ -128,26 +128,9 @@ void Mesh::setTriangles(std::vector<int32_t> triangles) {
     Touch();
 }
 
-void Mesh::setSubMeshCount(int count) {
-    subMeshes_.resize(size_t(count < 1 ? 1 : count));
-    Touch();
-}
-
 const std::vector<int32_t>& Mesh::GetTriangles(int subMesh) const {
     static const std::vector<int32_t> none;
     return subMesh >= 0 && subMesh < subMeshCount() ? subMeshes_[size_t(subMesh)] : none;
-}
-
-void Mesh::SetTriangles(std::vector<int32_t> triangles, int subMesh) {
-    if (subMesh < 0) {
-        Log::Error("mesh '" + name + "': sub-mesh index " + std::to_string(subMesh) +
-                   " is negative; ignored");
-        return;
-    }
-    if (!ValidTriangles(triangles)) return;
-    if (subMesh >= subMeshCount()) subMeshes_.resize(size_t(subMesh) + 1);
-    subMeshes_[size_t(subMesh)] = std::move(triangles);
-    Touch();
 }
 
 void Mesh::RecalculateBounds() {

@@ -64,14 +64,9 @@ public:
     // Replaces every sub-mesh with one list.
     void setTriangles(std::vector<int32_t> triangles);
     int subMeshCount() const { return int(subMeshes_.size()); }
-    // Adds empty sub-meshes or drops the last ones.
-    void setSubMeshCount(int count);
     const std::vector<int32_t>& GetTriangles(int subMesh) const;
-    // Grows the sub-mesh count when needed; refused (logged) for a negative index or a bad list.
-    void SetTriangles(std::vector<int32_t> triangles, int subMesh);
 
     const Bounds& bounds() const { return bounds_; }
-    void setBounds(const Bounds& bounds) { bounds_ = bounds; }
     // The box around the vertices (refreshed by setVertices as well).
     void RecalculateBounds();
     // Smooth normals: each vertex gets the area-weighted mean of its triangles' front normals.

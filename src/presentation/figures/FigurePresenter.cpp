@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 #include "mission/GameManager.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/cameras/OutlineFix.h"
@@ -64,6 +65,11 @@ void FigurePresenter::Present(Character& c, bool soldier) {
         }
     }
     FigureAim::Update(c);
+    // A soldier's legs walk while the battle runs (the enemies' own look does theirs); planning's near stop
+    // holds them, and the simulation's frame shows nothing.
+    if (soldier && c.visualHealth > 0 && engine::Time::timeScale() > kPlanningFreeze &&
+        GameManager::m->state != GameManager::GameState::PreCalculating)
+        c.handleLegAnimation(engine::Time::deltaTime());
     const PlaybackShow::Look* look = PlaybackShow::findLook(c);
     if (!look) return;
     if (look->down && !look->dead) DeathVisuals::dbnoVisual(c);

@@ -10,6 +10,8 @@ class Character;
 class FigurePresenter : public engine::Component {
 public:
     static constexpr const char* kObjectName = "Figures";
+    // Below this time scale (planning's near stop) the figures' animation holds still.
+    static constexpr float kPlanningFreeze = 0.0002f;
     // Parked characters (far outside every level) are left alone until placed.
     static bool IsPlaced(const Character& c);
     // One pass over the battle's characters: what LateUpdate does every frame.

@@ -91,6 +91,11 @@ void PlaybackDraw::ForgetReplayed() {
 }
 
 void PlaybackDraw::Draw() {
+    if (PlaybackShow::actionPhasesStarted != actionPhasesSeen_) {
+        // A new turn: what earlier turns showed is no longer a replay's to remove.
+        actionPhasesSeen_ = PlaybackShow::actionPhasesStarted;
+        for (Drawn& d : drawn) d.destroyOnReplay = false;
+    }
     if (PlaybackShow::replaysStarted != replaysSeen_) {
         replaysSeen_ = PlaybackShow::replaysStarted;
         ForgetReplayed();

@@ -61,5 +61,6 @@ private:
 
     size_t shownEffects_ = 0;
     int32_t replaysSeen_ = 0;
+    int32_t actionPhasesSeen_ = 0;
     std::vector<Pending> pending_;
 };

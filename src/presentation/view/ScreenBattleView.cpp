@@ -370,6 +370,13 @@ void ScreenBattleView::allowCameraMovement(bool allowed) {
     if (GameCamera* gc = tacticalCamera()) gc->allowCameraMovement = allowed;
 }
 
+void ScreenBattleView::releaseCameraForAction() {
+    GameCamera* gc = tacticalCamera();
+    if (!gc) return;
+    gc->movementClaimed = false;
+    gc->allowCameraMove();
+}
+
 std::optional<BattleView::CameraPose> ScreenBattleView::tacticalCameraPose() const {
     GameCamera* gc = tacticalCamera();
     if (!gc) return std::nullopt;

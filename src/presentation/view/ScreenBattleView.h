@@ -72,6 +72,7 @@ public:
     void claimCameraMovement(bool claimed) override;
     bool cameraMovementClaimed() const override;
     void allowCameraMovement(bool allowed) override;
+    void releaseCameraForAction() override;
     std::optional<CameraPose> tacticalCameraPose() const override;
     void toggleOutsideDoor(GridCell* door, bool enable) override;
     void endDoorSelection() override;
