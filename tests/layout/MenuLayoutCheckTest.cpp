@@ -8,6 +8,7 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
 #include "grid/GridTypes.h"
+#include "menus/touch/RurozHelper.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/missions/MissionScreens.h"
@@ -52,6 +53,17 @@ protected:
             RurozSaveDataGuns::GunSave().Insert(gun.gunIndex, gun);
             s->gunId = gun.gunIndex;
         }
+    }
+    // Taps the named widget of that panel (names repeat from one soldier's panel to the next).
+    static bool TapIn(const std::string& panel, const std::string& child) {
+        engine::Object* p = engine::Object::FindIncludingInactive(panel);
+        engine::Object* o = p ? RurozHelper::GetChild(p, child) : nullptr;
+        auto* w = o ? o->GetComponent<engine::Widget>() : nullptr;
+        auto center = w ? w->ScreenCenter() : std::nullopt;
+        if (!center) return false;
+        UiDriver::TapAt(*center);
+        Settle();
+        return true;
     }
     static std::string Check(const std::string& screen) {
         Settle();
@@ -114,6 +126,25 @@ TEST_P(MenuLayoutCheck, TheGunScreens) {
     report += Check("the soldier's gun list");
     ASSERT_TRUE(Tap("EquipGunsCard1"));
     report += Check("a gun compared: " + root->GetCurrPanel());
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// The loadout's colour picker, opened as the player does: COLOUR, then the helmet. It lies over the loadout as
+// a modal: nothing of the loadout reads through it, and the soldier being repainted stays in sight.
+TEST_P(MenuLayoutCheck, TheColourPicker) {
+    NamedSquad();
+    RurozUISlider* root = OpenMenu();
+    ASSERT_TRUE(root);
+    root->ScrollTo("LoadoutPanel2");
+    Settle();
+    RunFrames(2);
+    ASSERT_TRUE(TapIn("LoadoutPanel2", "ClothingColourButton"));
+    ASSERT_TRUE(Shown("Equipmentpicker"));
+    std::string report = Check("the piece picker");
+    ASSERT_TRUE(Tap("PickHelmet"));
+    RunFrames(60);  // the picker grows in
+    ASSERT_TRUE(Shown("Colorpicker"));
+    report += Check("the colour picker");
     EXPECT_TRUE(report.empty()) << report;
 }
 
