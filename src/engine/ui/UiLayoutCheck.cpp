@@ -181,7 +181,7 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
             if (!r || !r->Overlaps(screen)) return;
             if (s->spriteName.empty() && s->width > 1 && s->height > 1)
                 out.push_back("sprite without a name: " + PathOf(o) + " " + Text(*r));
-            if (o.GetComponent<Button>() && !ShowsSomething(o, *r))
+            if (o.GetComponent<Button>() && o.tag != kScrollBarPartTag && !ShowsSomething(o, *r))
                 out.push_back("button that shows only its plate: " + PathOf(o) + " " + Text(*r));
         },
         false);
