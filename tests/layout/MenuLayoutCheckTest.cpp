@@ -9,6 +9,7 @@
 #include "combat/CombatRegistration.h"
 #include "grid/GridTypes.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/missions/MissionScreens.h"
@@ -108,8 +109,8 @@ TEST_P(MenuLayoutCheck, EveryClassOnTheRecruitPanel) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-// The gun screens a player opens: a shop gun's panel, and from a soldier's loadout his gun list and a gun
-// compared with his own.
+// The gun screens a player opens: a shop gun's panel and its purchase box (and a consumable's), and from a
+// soldier's loadout his gun list and a gun compared with his own.
 TEST_P(MenuLayoutCheck, TheGunScreens) {
     NamedSquad();
     RurozUISlider* root = OpenMenu();
@@ -118,7 +119,22 @@ TEST_P(MenuLayoutCheck, TheGunScreens) {
     root->ScrollTo("ShopGunsPanel");
     Settle();
     ASSERT_TRUE(Tap("ShopGunsCard1"));
-    report += Check("a shop gun: " + root->GetCurrPanel());
+    const std::string shopGun = root->GetCurrPanel();
+    report += Check("a shop gun: " + shopGun);
+    // Its purchase box, and a consumable's, which asks how many.
+    ASSERT_TRUE(TapIn(shopGun, "PurchasableButton"));
+    ASSERT_TRUE(RurozMessageBox::IsOpen());
+    report += Check("the gun's purchase box");
+    ASSERT_TRUE(Tap("CancelButton"));
+    ASSERT_FALSE(RurozMessageBox::IsOpen());
+    root->ScrollTo("ShopConsumablesPanel");
+    Settle();
+    RunFrames(1);
+    ASSERT_TRUE(Tap("ShopConsumablesCard0"));
+    ASSERT_TRUE(TapIn(root->GetCurrPanel(), "PurchasableButton"));
+    ASSERT_TRUE(RurozMessageBox::IsOpen());
+    report += Check("a consumable's purchase box");
+    ASSERT_TRUE(Tap("CancelButton"));
     root->ScrollTo("LoadoutPanel1");
     Settle();
     ASSERT_TRUE(Tap("WeaponButton"));
