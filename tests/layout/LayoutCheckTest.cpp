@@ -63,6 +63,18 @@ TEST_P(LayoutCheck, TheBattleScreens) {
     expectClean("the mission's end, counted out");
 }
 
+// A lost mission's end: the popup says so and counts nothing out.
+TEST_P(LayoutCheck, ALostMissionsEnd) {
+    open();
+    toFirstPlanning();
+    battle().gameLost();
+    RunFrames(1);
+    ASSERT_EQ(battle().state, State::GameOver);
+    expectClean("a lost mission's end");
+    RunFrames(600);
+    expectClean("a lost mission's end, later");
+}
+
 std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
