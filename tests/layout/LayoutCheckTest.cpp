@@ -7,6 +7,7 @@
 #include "engine/ui/UiRoot.h"
 #include "presentation/HudFixture.h"
 #include "engine/ui/UiLayoutCheck.h"
+#include "planning/TutorialManager.h"
 
 namespace {
 
@@ -73,6 +74,23 @@ TEST_P(LayoutCheck, ALostMissionsEnd) {
     expectClean("a lost mission's end");
     RunFrames(600);
     expectClean("a lost mission's end, later");
+}
+
+// The training: its camera lesson's box, then its first turn with the flashing portrait and the path tool of
+// the portrait tapped.
+TEST_P(LayoutCheck, TheTraining) {
+    open("TutorialLand2");
+    RunFrames(60);
+    ASSERT_TRUE(TutorialManager::i->textShown);
+    expectClean("the training's camera lesson");
+    TutorialManager::i->EndCameraLesson();
+    ASSERT_TRUE(runUntil([] { return battle().state == State::WaitForTutAction; }));
+    settle();
+    ASSERT_TRUE(TutorialManager::i->textShown);
+    expectClean("the training, a portrait flashing");
+    tap("SoldierMugButton,3");
+    settle();
+    expectClean("the training, the portrait's move open");
 }
 
 std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
