@@ -61,6 +61,8 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     PlayerCharacter& pc = *GameManager::m->playerCharacters[0];
     pc.gameObject()->transform().setPosition({500, 0, 500});
     pc.gameObject()->transform().setEulerAngles({0, 180, 0});
+    // He looks the way he faces: the legs' animation keeps the body on his view.
+    pc.directionOfView = pc.directionOfMove = 180;
     FigureDressing::LoadGear(pc, FirstGear("GearUniforms"), FirstGear("GearVests"), FirstGear("GearHelmets"), "",
                              0x303830, 0xD01010, 0x202020);
     engine::Object* eye = engine::Object::Create("Figure Camera");

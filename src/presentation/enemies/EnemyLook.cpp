@@ -51,7 +51,6 @@ void EnemyLook::inGameAnimStuff(float dt) {
     if (e->isAlerted) isAlerted = true;
     if (e->visualHealth == 0) return;
     gunUp = e->isGunUp;
-    e->handleLegAnimation(dt);
     bodyFacesMove = false;
     if (e->isMoving && !e->isAlerted) {
         // A patrol walk: no upper-body walking layer, the body turned along the walk.

@@ -64,12 +64,12 @@ void FigurePresenter::Present(Character& c, bool soldier) {
             if (c.isHidden) c.hideMe();
         }
     }
-    FigureAim::Update(c);
-    // A soldier's legs walk while the battle runs (the enemies' own look does theirs); planning's near stop
-    // holds them, and the simulation's frame shows nothing.
-    if (soldier && c.visualHealth > 0 && engine::Time::timeScale() > kPlanningFreeze &&
+    // The legs walk, and turn the body, before the arms aim from it. Planning's near stop holds them, the
+    // simulation's frame shows nothing, and a falling body is the death's to move.
+    if (c.visualHealth > 0 && c.timeDiedVisual == -1 && engine::Time::timeScale() > kPlanningFreeze &&
         GameManager::m->state != GameManager::GameState::PreCalculating)
         c.handleLegAnimation(engine::Time::deltaTime());
+    FigureAim::Update(c);
     const PlaybackShow::Look* look = PlaybackShow::findLook(c);
     if (!look) return;
     if (look->down && !look->dead) DeathVisuals::dbnoVisual(c);
