@@ -111,7 +111,8 @@ void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatc
         b.xText->color = {0.1f, 0.12f, 0.15f, 1};
         for (engine::Object* o : {b.xOut.get(), b.defibIcon.get(), b.xText->gameObject()}) Kit::show(o, false);
     }
-    squadTab = &Kit::node("SquadTab", *root, {90, targetSquadTabY, 0});
+    squadTabHolder = &Kit::node("SquadTabs", *root);
+    squadTab = &Kit::node("SquadTab", *squadTabHolder, {90, targetSquadTabY, 0});
     Kit::sprite("SquadTabSprite", *squadTab, {}, 20, 150, "White");
     Kit::show(squadTab.get(), false);
     // The finger's positions are measured from a frame right of the column, where it points at a box.
