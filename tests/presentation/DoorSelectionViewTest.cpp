@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 // Door selection as the screen shows it: the panel's ready button, the door view, the breach order's faces
 // pressed and dragged through the widget toolkit, and what the end of door selection hands back.
 #include "engine/core/Object.h"
@@ -14,6 +19,7 @@
 #include "presentation/markers/OverlayManager.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
+#include "support/RecordingBattleView.h"
 
 namespace {
 
@@ -105,6 +111,78 @@ TEST_F(DoorSelectionViewTest, TheDoorPanelsFacesAssignByTapAndReorderByDragAndTh
     // Soldier 0 breaches first now.
     ASSERT_TRUE(runUntil(planning));
     EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), &soldier(0));
+}
+
+// Each step of door selection and what the battle told its view in it, through the recording view.
+class DoorSelectionCallsTest : public DoorSelectionViewTest {
+protected:
+    void SetUp() override {
+        DoorSelectionViewTest::SetUp();
+        BattleView::Install(std::make_unique<RecordingView<ScreenBattleView>>());
+    }
+    void TearDown() override {
+        ScreenBattleView::Register();
+        DoorSelectionViewTest::TearDown();
+    }
+    size_t sinceLast(const std::string& name) const {
+        const auto& calls = *RecordedViewCalls::calls;
+        return size_t(std::count_if(calls.begin() + long(seen_), calls.end(),
+                                    [&](const RecordedViewCalls::Call& c) { return c.name == name; }));
+    }
+    size_t seen_ = 0;
+};
+
+TEST_F(DoorSelectionCallsTest, EachStepTellsTheViewAtItsMoment) {
+    struct Expect {
+        std::string call;
+        bool made;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Expect> expected;
+    };
+    const Step steps[] = {
+        {"opened: the breach order's row is placed, nothing of the door view",
+         [] { open(); },
+         {{"repositionSoldierBoxes", true}, {"showOverlayCamera off", false}, {"endDoorSelection", false}}},
+        {"a door's button: the door view, the overlay off, the tabs covered",
+         [] { tap("DoorButton,0"); },
+         {{"toggleOutsideDoor on", true}, {"showOverlayCamera off", true}, {"showSquadTabs off", true}}},
+        {"back: the overlay and the tabs return, the camera comes back",
+         [] { tap("QuitButton"); },
+         {{"showOverlayCamera on", true}, {"showSquadTabs on", true}}},
+        {"a face dragged: the HUD's boxes follow the order",
+         [] {
+             tap("DoorButton,0");
+             dragFace(0, 600);
+         },
+         {{"repositionSoldierBoxes", true}, {"endDoorSelection", false}}},
+        {"everyone at a door and the breach: door selection ends once",
+         [] {
+             runUntil([] { return !ZedezuingReorderer::resolving; }, 600);
+             for (int i = 0; i < 4; ++i) tap("Button," + std::to_string(i));
+             tap("ZedezuButton");
+         },
+         {{"endDoorSelection", true}, {"UpdateSoldierHealthOverlays", true}}},
+        {"the information view opens and closes: the view switch is asked to make room each time",
+         [] {
+             ASSERT_TRUE(runUntil(planning));
+             settle();
+             tap("ChoiceButtonSitRep");
+             settle();
+             tap("ChoiceButtonSitRep");
+         },
+         {{"slideCameraButton on", true}, {"slideCameraButton off", true}, {"endDoorSelection", false}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        seen_ = RecordedViewCalls::calls ? RecordedViewCalls::calls->size() : 0;
+        step.act();
+        ASSERT_TRUE(RecordedViewCalls::calls);
+        for (const Expect& e : step.expected) EXPECT_EQ(sinceLast(e.call) > 0, e.made) << e.call;
+    }
+    EXPECT_EQ(RecordingView<ScreenBattleView>::count("endDoorSelection"), 1u);
 }
 
 TEST_F(DoorSelectionViewTest, TheBackButtonBringsTheOverlayBackFromTheDoorView) {
