@@ -18,7 +18,7 @@ class BreachOrderRow {
 public:
     static constexpr int kSoldiers = 4;
 
-    // The row's origin (the slots' x are measured from it) under `panel`, at `at` in the panel.
+    // The row under `panel`, its origin (the slots' x are measured from it) at (x, y) in the panel.
     void build(engine::Object& panel, float x, float y, int depth);
     // Faces, names, letters and crosses as door selection holds them.
     void refresh(const DoorEntryManager& doors);
