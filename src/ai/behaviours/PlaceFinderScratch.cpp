@@ -54,7 +54,7 @@ struct Scratch {
     std::vector<Sight> sights;
     size_t sightsUsed = 0;
     std::vector<GridCell*> enemyCells;
-    std::vector<PlaceFinderScratch::Spot> enemySpots;
+    PlaceFinderScratch::Spots enemySpots;
     bool enemyCellsKnown = false;
     std::vector<PlaceFinderScratch::KnownSoldier> known;
     const EnemyCharacter* knownOf = nullptr;
@@ -250,9 +250,9 @@ uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& to
 PlaceFinderScratch::Leans PlaceFinderScratch::standingLeans(const GridCell& cell) {
     auto work = [&cell] {
         Leans found;
-        const LeanLookup lookup(cell);
-        for (int h = 0; h < 360; h += 45) {
-            GridCell* lean = lookup.standing(float(h));
+        GridCell* atEighths[8];
+        LeanLookup(cell).standingAtEighths(atEighths);
+        for (GridCell* lean : atEighths) {
             if (lean && lean != &cell &&
                 std::find(found.cells, found.cells + found.count, lean) == found.cells + found.count)
                 found.cells[found.count++] = lean;
@@ -345,13 +345,26 @@ const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
                 ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
             if (where) s.enemyCells.push_back(where);
         }
-    s.enemySpots.clear();
-    for (const GridCell* c : s.enemyCells) s.enemySpots.push_back({c->xCoordinate, c->zCoordinate});
+    Spots& spots = s.enemySpots;
+    spots.xs.clear();
+    spots.zs.clear();
+    spots.exact = true;
+    for (const GridCell* c : s.enemyCells) {
+        spots.xs.push_back(float(c->xCoordinate));
+        spots.zs.push_back(float(c->zCoordinate));
+        spots.exact = spots.exact && exactSpot(c->xCoordinate, c->zCoordinate);
+    }
+    // A pad's squared distance (about 2e36) exceeds any between cells and stays finite.
+    constexpr float kFar = 1e18f;
+    while (spots.xs.size() % kSpotLanes) {
+        spots.xs.push_back(kFar);
+        spots.zs.push_back(kFar);
+    }
     s.enemyCellsKnown = s.openSearches > 0;
     return s.enemyCells;
 }
 
-const std::vector<PlaceFinderScratch::Spot>& PlaceFinderScratch::enemySpots() {
+const PlaceFinderScratch::Spots& PlaceFinderScratch::enemySpots() {
     enemyCells();
     return scratch().enemySpots;
 }

@@ -90,11 +90,18 @@ public:
     // The cell of every living enemy, where it will end the turn for those that have chosen a move;
     // remembered for the open search.
     static const std::vector<GridCell*>& enemyCells();
-    // Their coordinates, in the same order: the nearest-enemy rating reads them for every cell it rates.
-    struct Spot {
-        int32_t x, z;
+    // Their coordinates, in the same order: the nearest-enemy rating reads them for every cell it rates, four
+    // at a time. The lists are padded to a multiple of kSpotLanes with spots farther than any cell of a grid.
+    // `exact`: every spot is an exactSpot.
+    static constexpr size_t kSpotLanes = 4;
+    struct Spots {
+        std::vector<float> xs, zs;
+        bool exact = false;
     };
-    static const std::vector<Spot>& enemySpots();
+    static const Spots& enemySpots();
+    // Whether the coordinates lie in [0, 2048): between two such spots the squared distance is a whole number
+    // below 2^23, exact as a float.
+    static bool exactSpot(int32_t x, int32_t z) { return x >= 0 && z >= 0 && x < 2048 && z < 2048; }
 
 private:
     // Where the lines from the cell toward `toward` are kept (0 until known), or null: no open search, or a
