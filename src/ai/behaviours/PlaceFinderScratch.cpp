@@ -194,16 +194,31 @@ const std::vector<GridCell*>& PlaceFinderScratch::visible(GridCell& from, GridCe
 }
 
 bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float direction, float distance,
-                                           const GridCell& cell) {
+                                           const GridCell& cell, const uint8_t** marks) {
     Scratch& s = scratch();
     if (!groundGrid(s)) {
         const std::vector<GridCell*>& seen =
             visible(from, from.cellLeaningIntoForCover(direction), angle, direction, distance);
         return std::find(seen.begin(), seen.end(), &cell) != seen.end();
     }
+    const uint8_t* seen = remembered(s, from, angle, direction, distance, s.groundCount).seen.data();
+    if (marks) *marks = seen;
     // The sight lists only the grid's own cells.
     const std::optional<size_t> at = indexOnGrid(s, cell);
-    return at && remembered(s, from, angle, direction, distance, s.groundCount).seen[*at];
+    return at && seen[*at];
+}
+
+bool PlaceFinderScratch::lastSeenSightShows(const KnownSoldier& soldier, const GridCell& cell) {
+    const EnemyCharacter::SoldierKnowledge& entry = *soldier.entry;
+    const PlayerCharacter& guy = *entry.soldier;
+    Scratch& s = scratch();
+    // The marks stay where they are while the search is open: a sight kept is never rewritten before it
+    // closes, and growing the list of sights moves each sight's marks along with their storage.
+    if (!soldier.sightSeen || !groundGrid(s))
+        return soldierSightShows(*entry.lastKnownCell, guy.angleOfView, entry.lastKnownDirection,
+                                 guy.maxVisionDistance, cell, &soldier.sightSeen);
+    const std::optional<size_t> at = indexOnGrid(s, cell);
+    return at && soldier.sightSeen[*at];
 }
 
 bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {

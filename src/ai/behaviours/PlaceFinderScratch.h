@@ -30,9 +30,9 @@ public:
                                                  float distance);
     // Whether a soldier on `from` looking along `direction`, leaning into the cover there as he would for
     // that heading, sees `cell`. His sight is remembered for the open search (computed afresh when none is
-    // open).
+    // open); `marks`, when given, is pointed at its per-cell marks (1 where seen) when it is remembered.
     static bool soldierSightShows(GridCell& from, int angle, float direction, float distance,
-                                  const GridCell& cell);
+                                  const GridCell& cell, const uint8_t** marks = nullptr);
     // LineHelper::shotBlocked, remembered while a search is open: the cells a rating shoots from (a cell and
     // the lean cells around it) recur from one rated cell to its neighbours, and from one enemy's search to
     // the next.
@@ -47,7 +47,11 @@ public:
     struct KnownSoldier {
         const EnemyCharacter::SoldierKnowledge* entry;
         GridCell* believed;
+        // His remembered sight's per-cell marks once soldierSightShows has found them in the open search.
+        mutable const uint8_t* sightSeen = nullptr;
     };
+    // soldierSightShows from where the enemy last saw him, looking as he then did.
+    static bool lastSeenSightShows(const KnownSoldier& soldier, const GridCell& cell);
     // Those soldiers, in the memory's order; remembered for the open search (its ratings leave the memory
     // as it is), worked out afresh when none is open.
     static const std::vector<KnownSoldier>& knownSoldiers(const EnemyCharacter& enemy);
