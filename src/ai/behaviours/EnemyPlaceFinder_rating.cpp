@@ -173,7 +173,7 @@ float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, Gri
     bool canLean = false;
     for (const Known& soldier : known) {
         GridCell& ref = *soldier.believed;
-        const PlaceFinderScratch::SightLines lines = PlaceFinderScratch::linesOfSight(cell, ref, [&] {
+        const PlaceFinderScratch::SightLines lines = PlaceFinderScratch::linesOfSight(cell, soldier, [&] {
             if (!look) look.emplace(cell);
             return sightLines(cell, *look, ref);
         });
@@ -243,21 +243,8 @@ float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, Grid
     if (k.isSufferingMemoryLoss() || k.knownPlayerSoldiers.empty()) return 0;
     float nearest = 1000;
     const float size = cellSize();
-    const std::vector<Known>& known = PlaceFinderScratch::knownSoldiers(enemy);
-    if (!known.empty() && size > 0) {
-        // One root for the nearest by squared distance, as for the other enemies: the root and the scaling
-        // keep the order. The squares are those the distance itself takes.
-        float least = 0;
-        for (size_t i = 0; i < known.size(); ++i) {
-            const float dx = float(known[i].believed->xCoordinate - cell.xCoordinate);
-            const float dz = float(known[i].believed->zCoordinate - cell.zCoordinate);
-            const float d = dx * dx + dz * dz;
-            least = i == 0 ? d : std::min(least, d);
-        }
-        nearest = std::min(nearest, std::sqrt(least) * size);
-    } else {
-        for (const Known& soldier : known) nearest = std::min(nearest, worldDistance(*soldier.believed, cell, size));
-    }
+    for (const Known& soldier : PlaceFinderScratch::knownSoldiers(enemy))
+        nearest = std::min(nearest, worldDistance(*soldier.believed, cell, size));
     return nearest * enemy.personality->distanceWeights.distanceFromPlayersWeight;
 }
 

@@ -92,6 +92,13 @@ void forget(Scratch& s) {
     s.lastToward = nullptr;
 }
 
+// Lets the cells toward others go, and the known soldiers' hold on their lines with them.
+void forgetTowards(Scratch& s) {
+    s.towards.clear();
+    s.lastToward = nullptr;
+    for (const PlaceFinderScratch::KnownSoldier& k : s.known) k.lines = nullptr;
+}
+
 // The lean cell follows from the cell and the heading, so those key the sight. `count` is the grid's number
 // of cells.
 Sight& remembered(Scratch& s, GridCell& from, int angle, float direction, float distance, size_t count) {
@@ -134,7 +141,7 @@ GridCell* const* groundGrid(Scratch& s) {
         s.groundFlagChanges = flagChanges;
         s.blocking.resize(count);
         for (size_t i = 0; i < count; ++i) s.blocking[i] = cells[i] && cells[i]->isSightBlockingCell();
-        s.towards.clear();
+        forgetTowards(s);
         s.coverAround.assign(count, 0);
         s.leans.assign(count, 0);
     }
@@ -163,7 +170,7 @@ std::optional<size_t> indexOnGrid(const Scratch& s, const GridCell& cell) {
     const std::optional<size_t> at = indexOnGrid(s, to);
     if (!at) return nullptr;
     // Soldiers and sounds stand on few cells in a turn; a long battle starts afresh now and then.
-    if (s.towards.size() >= 32) s.towards.clear();
+    if (s.towards.size() >= 32) forgetTowards(s);
     const size_t count = s.groundCount;
     s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint8_t>(count, 0),
                                std::vector<uint32_t>(count, 0)});
@@ -255,11 +262,16 @@ bool PlaceFinderScratch::towardHasHalfCoverFrom(const GridCell& cell, const Grid
                            [](const GridCell& c, const GridCell& t) { return t.hasHalfCoverFromCell(c); });
 }
 
-uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& toward) {
+int64_t PlaceFinderScratch::slotOf(const GridCell& cell) {
     Scratch& s = scratch();
-    Toward* target = ::toward(s, toward);
-    const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
-    return at ? &target->lines[*at] : nullptr;
+    const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
+    return at ? int64_t(*at) : -1;
+}
+
+uint32_t* PlaceFinderScratch::findLines(const KnownSoldier& soldier) {
+    // A Toward's lists keep their storage when the list of Towards grows; letting the Towards go lets these go.
+    Toward* target = ::toward(scratch(), *soldier.believed);
+    return soldier.lines = target ? target->lines.data() : nullptr;
 }
 
 PlaceFinderScratch::Leans PlaceFinderScratch::standingLeans(const GridCell& cell) {

@@ -49,6 +49,9 @@ public:
         GridCell* believed;
         // His remembered sight's per-cell marks once soldierSightShows has found them in the open search.
         mutable const uint8_t* sightSeen = nullptr;
+        // The remembered lines toward his believed cell, per cell of the grid, once linesOfSight has found
+        // them in the open search.
+        mutable uint32_t* lines = nullptr;
     };
     // soldierSightShows from where the enemy last saw him, looking as he then did.
     static bool lastSeenSightShows(const KnownSoldier& soldier, const GridCell& cell);
@@ -62,13 +65,16 @@ public:
         uint8_t open = 0, inCover = 0, coverCount = 0;
         bool canLean = false;
     };
-    // The lines from the cell toward `toward`: remembered ones while a search is open, else compute()'s.
+    // The lines from the cell toward the soldier's believed cell: remembered ones while a search is open, else
+    // compute()'s.
     template <class Compute>
-    static SightLines linesOfSight(const GridCell& cell, const GridCell& toward, Compute compute) {
-        if (const uint32_t* slot = linesSlot(cell, toward); slot && *slot) return unpack(*slot);
+    static SightLines linesOfSight(const GridCell& cell, const KnownSoldier& soldier, Compute compute) {
+        const int64_t at = slotOf(cell);
+        if (at < 0) return compute();
+        if (const uint32_t* lines = keptLines(soldier); lines && lines[at]) return unpack(lines[at]);
         const SightLines lines = compute();
-        // Looked up again: what compute() asked of the scratch may have moved the slot.
-        if (uint32_t* slot = linesSlot(cell, toward)) *slot = pack(lines);
+        // Found again: what compute() asked of the scratch may have let the kept lines go.
+        if (uint32_t* kept = keptLines(soldier)) kept[at] = pack(lines);
         return lines;
     }
 
@@ -108,9 +114,13 @@ public:
     static bool exactSpot(int32_t x, int32_t z) { return x >= 0 && z >= 0 && x < 2048 && z < 2048; }
 
 private:
-    // Where the lines from the cell toward `toward` are kept (0 until known), or null: no open search, or a
-    // cell off the registered grid.
-    static uint32_t* linesSlot(const GridCell& cell, const GridCell& toward);
+    // The cell's index on the open search's grid; -1 with no open search or for a cell off the grid.
+    static int64_t slotOf(const GridCell& cell);
+    // soldier.lines, found when not yet; null with no open search or for a believed cell off the grid.
+    static uint32_t* keptLines(const KnownSoldier& soldier) {
+        return soldier.lines ? soldier.lines : findLines(soldier);
+    }
+    static uint32_t* findLines(const KnownSoldier& soldier);
     static uint32_t pack(SightLines lines) {
         return uint32_t(lines.open) << 24 | uint32_t(lines.inCover) << 16 | uint32_t(lines.coverCount) << 8 |
                uint32_t(lines.canLean) << 1 | 1u;
