@@ -269,7 +269,7 @@ int64_t PlaceFinderScratch::slotOf(const GridCell& cell) {
 }
 
 uint32_t* PlaceFinderScratch::findLines(const KnownSoldier& soldier) {
-    // A Toward's lists keep their storage when the list of Towards grows; letting the Towards go lets these go.
+    // A Toward's lists keep their storage when the list of Towards grows; forgetTowards lets go of them.
     Toward* target = ::toward(scratch(), *soldier.believed);
     return soldier.lines = target ? target->lines.data() : nullptr;
 }

@@ -65,8 +65,8 @@ public:
         uint8_t open = 0, inCover = 0, coverCount = 0;
         bool canLean = false;
     };
-    // The lines from the cell toward the soldier's believed cell: remembered ones while a search is open, else
-    // compute()'s.
+    // The lines from the cell toward the soldier's believed cell: remembered ones while a search is open,
+    // else compute()'s.
     template <class Compute>
     static SightLines linesOfSight(const GridCell& cell, const KnownSoldier& soldier, Compute compute) {
         const int64_t at = slotOf(cell);
