@@ -169,7 +169,8 @@ TEST_F(PresentationTest, CellMarkersAreParticlesOfOneSetAndAFullSetDrawsNoMore) 
     EXPECT_FLOAT_EQ(v.startSize, UIGridParticles::kMarkerSize);
     EXPECT_EQ(v.startColor.r, 255);
     EXPECT_EQ(ParticlePlacer::DecodeAtlasIndex(v.startColor.a, placer->mAtlasTextureCount), 4);
-    EXPECT_EQ(placer->mParticles[size_t(move)].startColor.r, 128) << "move cells are grey";
+    const engine::Color32 m = placer->mParticles[size_t(move)].startColor;
+    EXPECT_TRUE(m.b > 200 && m.r < 100) << "move cells are blue, away from the floor's greys";
     int32_t last = 0;
     for (int i = 0; i < UIGridParticles::kMarkers; ++i) last = cells->Set(UIGridParticles::AllowedMoveCell, {});
     EXPECT_EQ(last, -1);
