@@ -4,6 +4,7 @@
 // machine sees the same ones.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -64,8 +65,7 @@ int FigurePixelsAround(const Png& image, Point p, float rx, float ry) {
     return figure;
 }
 
-// The portraits' faces from the bottom box (soldier 0) up, and the strip below the bar where a bomb
-// mission's bars would start.
+// The portraits' faces, from the bottom box (soldier 0) up.
 constexpr Point kFaces[] = {{89, 116}, {89, 282}, {89, 447}, {89, 613}};
 
 // Pixels of two 80 x 80 squares, around `a` and `b`, that differ clearly.
@@ -182,12 +182,15 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
         for (size_t j = i + 1; j < std::size(kFaces); ++j)
             EXPECT_GT(FaceDifference(moveTool, kFaces[i], kFaces[j]), 150)
                 << "soldiers " << i << " and " << j << " wear the same face";
+    // Where a bomb mission's bars and ticks are drawn: under the column, or right of it below the buttons.
     int bombBar = 0;
-    for (float y = 0; y < 18; y += 1)
-        for (float x = 10; x < 160; x += 1) {
-            const engine::Color32 c = moveTool.At(x, y);
-            bombBar += std::min({c.r, c.g, c.b}) > 200;
-        }
+    using Strip = std::array<float, 4>;  // left, bottom, right, top
+    for (const auto& [x0, y0, x1, y1] : {Strip{10, 0, 160, 18}, Strip{240, 625, 390, 675}})
+        for (float y = y0; y < y1; y += 1)
+            for (float x = x0; x < x1; x += 1) {
+                const engine::Color32 c = moveTool.At(x, y);
+                bombBar += std::min({c.r, c.g, c.b}) > 200;
+            }
     EXPECT_EQ(bombBar, 0) << "a bomb bar shows in a hunt";
 
     // The shot: the frame changes along the line from the shooter to his target (tracer, hit).
