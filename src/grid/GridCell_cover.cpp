@@ -90,6 +90,27 @@ GridCell* LeanLookup::crouching(float directionOfView, bool& leansLeft) const {
     return leanInto(n_, directionOfView, leansLeft, kCrouching);
 }
 
+void LeanLookup::standingAtEighths(GridCell* (&leans)[8]) const {
+    const LeanRules& rules = kStanding;
+    GridCell *u = n_.u, *d = n_.d, *l = n_.l, *r = n_.r;
+    const bool bu = rules.blocker(u), bd = rules.blocker(d), bl = rules.blocker(l), br = rules.blocker(r);
+    const bool fu = isFree(u), fd = isFree(d), fl = isFree(l), fr = isFree(r);
+    const bool cur = rules.clear(n_.ur), cul = rules.clear(n_.ul), cdr = rules.clear(n_.dr),
+               cdl = rules.clear(n_.dl);
+    // The sectors of leanInto at each heading: the need, then the first and the second choice.
+    auto pick = [](bool need, bool firstOk, GridCell* first, bool secondOk, GridCell* second) -> GridCell* {
+        return !need ? nullptr : firstOk ? first : secondOk ? second : nullptr;
+    };
+    leans[0] = pick(bu, cur && fr, r, cul && fl, l);
+    leans[1] = pick(cur, br && fu, u, bu && fr, r);
+    leans[2] = pick(br, cur && fu, u, cdr && fd, d);
+    leans[3] = pick(cdr, br && fd, d, bd && fr, r);
+    leans[4] = pick(bd, cdr && fr, r, cdl && fl, l);
+    leans[5] = pick(cdl, bl && fd, d, bd && fl, l);
+    leans[6] = pick(bl, cdl && fd, d, cul && fu, u);
+    leans[7] = pick(cul, bl && fu, u, bu && fl, l);
+}
+
 bool GridCell::checkHasFudgedHalfCover(const GridCell& shooterCell) const {
     int32_t dx = shooterCell.xCoordinate - xCoordinate;
     GridCell* candidate = dx > 1 ? rightCell() : dx < -1 ? leftCell() : nullptr;

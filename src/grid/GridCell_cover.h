@@ -11,6 +11,8 @@ public:
     GridCell* standing(float directionOfView, bool& leansLeft) const;
     GridCell* standing(float directionOfView) const;
     GridCell* crouching(float directionOfView, bool& leansLeft) const;
+    // standing(h) for the eight headings h = 0, 45, ..., 315, in that order, each neighbour asked once.
+    void standingAtEighths(GridCell* (&leans)[8]) const;
 
     struct Around {
         GridCell *u = nullptr, *d = nullptr, *l = nullptr, *r = nullptr;

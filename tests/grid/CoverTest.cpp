@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "grid/GridCell.h"
+#include "grid/GridCell_cover.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
 
@@ -83,6 +85,29 @@ TEST_F(CoverTest, LeaningAroundCover) {
         EXPECT_EQ(lean, expected) << c.rows[1] << " " << c.rows[2] << " view " << c.view;
         EXPECT_EQ(left, c.leansLeft) << c.rows[1] << " " << c.rows[2] << " view " << c.view;
     }
+}
+
+// The eight standing leans worked out together are the ones asked for one heading at a time, on ground of
+// every kind (walls, half and three-quarter cover, suppressed floor, the grid's edge).
+TEST_F(CoverTest, TheEightStandingLeansAtOnceMatchEachHeading) {
+    std::mt19937 pick(7);
+    const std::string kinds = "..#ht";
+    std::vector<std::string> rows(9, std::string(9, '.'));
+    for (std::string& row : rows)
+        for (char& c : row) c = kinds[pick() % kinds.size()];
+    AsciiGrid grid(rows);
+    for (int z = 0; z < grid.length(); ++z)
+        for (int x = 0; x < grid.width(); ++x)
+            if (pick() % 4 == 0) grid.at(x, z).setNumSuppressing(1);
+    for (int z = 0; z < grid.length(); ++z)
+        for (int x = 0; x < grid.width(); ++x) {
+            const LeanLookup lookup(grid.at(x, z));
+            GridCell* leans[8];
+            lookup.standingAtEighths(leans);
+            for (int h = 0; h < 8; ++h)
+                EXPECT_EQ(leans[h], lookup.standing(float(45 * h)))
+                    << "cell " << x << "," << z << " heading " << 45 * h;
+        }
 }
 
 TEST_F(CoverTest, SuppressedSideCellsAreNotLeanedInto) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "ai/EnemyCharacter.h"
@@ -172,7 +173,7 @@ float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, Gri
     bool canLean = false;
     for (const Known& soldier : known) {
         GridCell& ref = *soldier.believed;
-        const PlaceFinderScratch::SightLines lines = PlaceFinderScratch::linesOfSight(cell, ref, [&] {
+        const PlaceFinderScratch::SightLines lines = PlaceFinderScratch::linesOfSight(cell, soldier, [&] {
             if (!look) look.emplace(cell);
             return sightLines(cell, *look, ref);
         });
@@ -226,13 +227,8 @@ float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCe
         const EnemyCharacter::SoldierKnowledge& entry = *soldier.entry;
         PlayerCharacter& guy = *entry.soldier;
         GridCell& ref = *soldier.believed;
-        bool sees;
-        if (entry.hasFullKnowledge) {
-            sees = guy.canSeeTargetCell(cell);
-        } else {
-            sees = PlaceFinderScratch::soldierSightShows(
-                *entry.lastKnownCell, guy.angleOfView, entry.lastKnownDirection, guy.maxVisionDistance, cell);
-        }
+        const bool sees = entry.hasFullKnowledge ? guy.canSeeTargetCell(cell)
+                                                 : PlaceFinderScratch::lastSeenSightShows(soldier, cell);
         if (!sees)
             ++hidden;
         else if (GridCell::LinearDistanceBetweenCells(ref, cell) > 2 && cell.hasHalfCoverFromCell(ref))
@@ -258,16 +254,35 @@ float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, Grid
     const float size = cellSize();
     if (!others.empty() && size > 0) {
         // The nearest by squared cell distance: the square root and the scaling keep the order, so the one
-        // root taken equals the least of the roots; the squares of grid coordinates are exact as floats.
-        // Both cells lie on one grid, far narrower than 32-bit squares allow, so the sums fit and the loop
-        // works on several enemies at once.
+        // root taken equals the least of the roots.
         const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
-        int32_t least = INT32_MAX;
-        for (const PlaceFinderScratch::Spot& at : PlaceFinderScratch::enemySpots()) {
-            const int32_t dx = at.x - x, dz = at.z - z;
-            least = std::min(least, dx * dx + dz * dz);
+        const PlaceFinderScratch::Spots& spots = PlaceFinderScratch::enemySpots();
+        float least;
+        if (spots.exact && PlaceFinderScratch::exactSpot(x, z)) {
+            // The squares are exact as floats, so four enemies are compared at a time.
+            using Lanes = float __attribute__((vector_size(16)));
+            static_assert(sizeof(Lanes) == PlaceFinderScratch::kSpotLanes * sizeof(float));
+            const Lanes cx = Lanes{} + float(x), cz = Lanes{} + float(z);
+            Lanes four = Lanes{} + 3e38f;
+            for (size_t i = 0; i < spots.xs.size(); i += PlaceFinderScratch::kSpotLanes) {
+                Lanes sx, sz;
+                std::memcpy(&sx, &spots.xs[i], sizeof sx);
+                std::memcpy(&sz, &spots.zs[i], sizeof sz);
+                const Lanes dx = sx - cx, dz = sz - cz;
+                const Lanes d = dx * dx + dz * dz;
+                four = d < four ? d : four;
+            }
+            least = std::min(std::min(four[0], four[1]), std::min(four[2], four[3]));
+        } else {
+            // Both cells lie on one grid, far narrower than 32-bit squares allow, so the sums fit.
+            int32_t whole = INT32_MAX;
+            for (const GridCell* where : others) {
+                const int32_t dx = where->xCoordinate - x, dz = where->zCoordinate - z;
+                whole = std::min(whole, dx * dx + dz * dz);
+            }
+            least = float(whole);
         }
-        nearest = std::min(nearest, std::sqrt(float(least)) * size);
+        nearest = std::min(nearest, std::sqrt(least) * size);
     } else {
         for (const GridCell* where : others) nearest = std::min(nearest, worldDistance(*where, cell, size));
     }

@@ -54,7 +54,7 @@ struct Scratch {
     std::vector<Sight> sights;
     size_t sightsUsed = 0;
     std::vector<GridCell*> enemyCells;
-    std::vector<PlaceFinderScratch::Spot> enemySpots;
+    PlaceFinderScratch::Spots enemySpots;
     bool enemyCellsKnown = false;
     std::vector<PlaceFinderScratch::KnownSoldier> known;
     const EnemyCharacter* knownOf = nullptr;
@@ -90,6 +90,13 @@ void forget(Scratch& s) {
     s.knownOf = nullptr;
     s.grid = nullptr;
     s.lastToward = nullptr;
+}
+
+// Lets the cells toward others go, and the known soldiers' hold on their lines with them.
+void forgetTowards(Scratch& s) {
+    s.towards.clear();
+    s.lastToward = nullptr;
+    for (const PlaceFinderScratch::KnownSoldier& k : s.known) k.lines = nullptr;
 }
 
 // The lean cell follows from the cell and the heading, so those key the sight. `count` is the grid's number
@@ -134,7 +141,7 @@ GridCell* const* groundGrid(Scratch& s) {
         s.groundFlagChanges = flagChanges;
         s.blocking.resize(count);
         for (size_t i = 0; i < count; ++i) s.blocking[i] = cells[i] && cells[i]->isSightBlockingCell();
-        s.towards.clear();
+        forgetTowards(s);
         s.coverAround.assign(count, 0);
         s.leans.assign(count, 0);
     }
@@ -163,7 +170,7 @@ std::optional<size_t> indexOnGrid(const Scratch& s, const GridCell& cell) {
     const std::optional<size_t> at = indexOnGrid(s, to);
     if (!at) return nullptr;
     // Soldiers and sounds stand on few cells in a turn; a long battle starts afresh now and then.
-    if (s.towards.size() >= 32) s.towards.clear();
+    if (s.towards.size() >= 32) forgetTowards(s);
     const size_t count = s.groundCount;
     s.towards.push_back(Toward{*at, &to, std::vector<uint8_t>(count, 0), std::vector<uint8_t>(count, 0),
                                std::vector<uint32_t>(count, 0)});
@@ -194,16 +201,31 @@ const std::vector<GridCell*>& PlaceFinderScratch::visible(GridCell& from, GridCe
 }
 
 bool PlaceFinderScratch::soldierSightShows(GridCell& from, int angle, float direction, float distance,
-                                           const GridCell& cell) {
+                                           const GridCell& cell, const uint8_t** marks) {
     Scratch& s = scratch();
     if (!groundGrid(s)) {
         const std::vector<GridCell*>& seen =
             visible(from, from.cellLeaningIntoForCover(direction), angle, direction, distance);
         return std::find(seen.begin(), seen.end(), &cell) != seen.end();
     }
+    const uint8_t* seen = remembered(s, from, angle, direction, distance, s.groundCount).seen.data();
+    if (marks) *marks = seen;
     // The sight lists only the grid's own cells.
     const std::optional<size_t> at = indexOnGrid(s, cell);
-    return at && remembered(s, from, angle, direction, distance, s.groundCount).seen[*at];
+    return at && seen[*at];
+}
+
+bool PlaceFinderScratch::lastSeenSightShows(const KnownSoldier& soldier, const GridCell& cell) {
+    const EnemyCharacter::SoldierKnowledge& entry = *soldier.entry;
+    const PlayerCharacter& guy = *entry.soldier;
+    Scratch& s = scratch();
+    // The marks stay where they are while the search is open: a sight kept is never rewritten before it
+    // closes, and growing the list of sights moves each sight's marks along with their storage.
+    if (!soldier.sightSeen || !groundGrid(s))
+        return soldierSightShows(*entry.lastKnownCell, guy.angleOfView, entry.lastKnownDirection,
+                                 guy.maxVisionDistance, cell, &soldier.sightSeen);
+    const std::optional<size_t> at = indexOnGrid(s, cell);
+    return at && soldier.sightSeen[*at];
 }
 
 bool PlaceFinderScratch::shotBlocked(const GridCell& from, const GridCell& to) {
@@ -240,19 +262,24 @@ bool PlaceFinderScratch::towardHasHalfCoverFrom(const GridCell& cell, const Grid
                            [](const GridCell& c, const GridCell& t) { return t.hasHalfCoverFromCell(c); });
 }
 
-uint32_t* PlaceFinderScratch::linesSlot(const GridCell& cell, const GridCell& toward) {
+int64_t PlaceFinderScratch::slotOf(const GridCell& cell) {
     Scratch& s = scratch();
-    Toward* target = ::toward(s, toward);
-    const std::optional<size_t> at = target ? indexOnGrid(s, cell) : std::nullopt;
-    return at ? &target->lines[*at] : nullptr;
+    const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
+    return at ? int64_t(*at) : -1;
+}
+
+uint32_t* PlaceFinderScratch::findLines(const KnownSoldier& soldier) {
+    // A Toward's lists keep their storage when the list of Towards grows; forgetTowards lets go of them.
+    Toward* target = ::toward(scratch(), *soldier.believed);
+    return soldier.lines = target ? target->lines.data() : nullptr;
 }
 
 PlaceFinderScratch::Leans PlaceFinderScratch::standingLeans(const GridCell& cell) {
     auto work = [&cell] {
         Leans found;
-        const LeanLookup lookup(cell);
-        for (int h = 0; h < 360; h += 45) {
-            GridCell* lean = lookup.standing(float(h));
+        GridCell* atEighths[8];
+        LeanLookup(cell).standingAtEighths(atEighths);
+        for (GridCell* lean : atEighths) {
             if (lean && lean != &cell &&
                 std::find(found.cells, found.cells + found.count, lean) == found.cells + found.count)
                 found.cells[found.count++] = lean;
@@ -345,13 +372,26 @@ const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
                 ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
             if (where) s.enemyCells.push_back(where);
         }
-    s.enemySpots.clear();
-    for (const GridCell* c : s.enemyCells) s.enemySpots.push_back({c->xCoordinate, c->zCoordinate});
+    Spots& spots = s.enemySpots;
+    spots.xs.clear();
+    spots.zs.clear();
+    spots.exact = true;
+    for (const GridCell* c : s.enemyCells) {
+        spots.xs.push_back(float(c->xCoordinate));
+        spots.zs.push_back(float(c->zCoordinate));
+        spots.exact = spots.exact && exactSpot(c->xCoordinate, c->zCoordinate);
+    }
+    // A pad's squared distance (about 2e36) exceeds any between cells and stays finite.
+    constexpr float kFar = 1e18f;
+    while (spots.xs.size() % kSpotLanes) {
+        spots.xs.push_back(kFar);
+        spots.zs.push_back(kFar);
+    }
     s.enemyCellsKnown = s.openSearches > 0;
     return s.enemyCells;
 }
 
-const std::vector<PlaceFinderScratch::Spot>& PlaceFinderScratch::enemySpots() {
+const PlaceFinderScratch::Spots& PlaceFinderScratch::enemySpots() {
     enemyCells();
     return scratch().enemySpots;
 }

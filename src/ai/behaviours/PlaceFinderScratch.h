@@ -30,9 +30,9 @@ public:
                                                  float distance);
     // Whether a soldier on `from` looking along `direction`, leaning into the cover there as he would for
     // that heading, sees `cell`. His sight is remembered for the open search (computed afresh when none is
-    // open).
+    // open); `marks`, when given, is pointed at its per-cell marks (1 where seen) when it is remembered.
     static bool soldierSightShows(GridCell& from, int angle, float direction, float distance,
-                                  const GridCell& cell);
+                                  const GridCell& cell, const uint8_t** marks = nullptr);
     // LineHelper::shotBlocked, remembered while a search is open: the cells a rating shoots from (a cell and
     // the lean cells around it) recur from one rated cell to its neighbours, and from one enemy's search to
     // the next.
@@ -47,7 +47,14 @@ public:
     struct KnownSoldier {
         const EnemyCharacter::SoldierKnowledge* entry;
         GridCell* believed;
+        // His remembered sight's per-cell marks once soldierSightShows has found them in the open search.
+        mutable const uint8_t* sightSeen = nullptr;
+        // The remembered lines toward his believed cell, per cell of the grid, once linesOfSight has found
+        // them in the open search.
+        mutable uint32_t* lines = nullptr;
     };
+    // soldierSightShows from where the enemy last saw him, looking as he then did.
+    static bool lastSeenSightShows(const KnownSoldier& soldier, const GridCell& cell);
     // Those soldiers, in the memory's order; remembered for the open search (its ratings leave the memory
     // as it is), worked out afresh when none is open.
     static const std::vector<KnownSoldier>& knownSoldiers(const EnemyCharacter& enemy);
@@ -58,13 +65,16 @@ public:
         uint8_t open = 0, inCover = 0, coverCount = 0;
         bool canLean = false;
     };
-    // The lines from the cell toward `toward`: remembered ones while a search is open, else compute()'s.
+    // The lines from the cell toward the soldier's believed cell: remembered ones while a search is open,
+    // else compute()'s.
     template <class Compute>
-    static SightLines linesOfSight(const GridCell& cell, const GridCell& toward, Compute compute) {
-        if (const uint32_t* slot = linesSlot(cell, toward); slot && *slot) return unpack(*slot);
+    static SightLines linesOfSight(const GridCell& cell, const KnownSoldier& soldier, Compute compute) {
+        const int64_t at = slotOf(cell);
+        if (at < 0) return compute();
+        if (const uint32_t* lines = keptLines(soldier); lines && lines[at]) return unpack(lines[at]);
         const SightLines lines = compute();
-        // Looked up again: what compute() asked of the scratch may have moved the slot.
-        if (uint32_t* slot = linesSlot(cell, toward)) *slot = pack(lines);
+        // Found again: what compute() asked of the scratch may have let the kept lines go.
+        if (uint32_t* kept = keptLines(soldier)) kept[at] = pack(lines);
         return lines;
     }
 
@@ -90,16 +100,27 @@ public:
     // The cell of every living enemy, where it will end the turn for those that have chosen a move;
     // remembered for the open search.
     static const std::vector<GridCell*>& enemyCells();
-    // Their coordinates, in the same order: the nearest-enemy rating reads them for every cell it rates.
-    struct Spot {
-        int32_t x, z;
+    // Their coordinates, in the same order: the nearest-enemy rating reads them for every cell it rates, four
+    // at a time. The lists are padded to a multiple of kSpotLanes with spots farther than any cell of a grid.
+    // `exact`: every spot is an exactSpot.
+    static constexpr size_t kSpotLanes = 4;
+    struct Spots {
+        std::vector<float> xs, zs;
+        bool exact = false;
     };
-    static const std::vector<Spot>& enemySpots();
+    static const Spots& enemySpots();
+    // Whether the coordinates lie in [0, 2048): between two such spots the squared distance is a whole number
+    // below 2^23, exact as a float.
+    static bool exactSpot(int32_t x, int32_t z) { return x >= 0 && z >= 0 && x < 2048 && z < 2048; }
 
 private:
-    // Where the lines from the cell toward `toward` are kept (0 until known), or null: no open search, or a
-    // cell off the registered grid.
-    static uint32_t* linesSlot(const GridCell& cell, const GridCell& toward);
+    // The cell's index on the open search's grid; -1 with no open search or for a cell off the grid.
+    static int64_t slotOf(const GridCell& cell);
+    // soldier.lines, found when not yet; null with no open search or for a believed cell off the grid.
+    static uint32_t* keptLines(const KnownSoldier& soldier) {
+        return soldier.lines ? soldier.lines : findLines(soldier);
+    }
+    static uint32_t* findLines(const KnownSoldier& soldier);
     static uint32_t pack(SightLines lines) {
         return uint32_t(lines.open) << 24 | uint32_t(lines.inCover) << 16 | uint32_t(lines.coverCount) << 8 |
                uint32_t(lines.canLean) << 1 | 1u;
