@@ -10,6 +10,7 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataMission.h"
 #include "campaign/RurozSaveDataMissions.h"
+#include "combat/TeamInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/Player.h"
@@ -107,10 +108,22 @@ bool BuildLevelScene(const std::string& name, int32_t mode) {
     return true;
 }
 
+// A save that never recruited a squad fights with its stand-in soldiers, who all wear portrait 0; for
+// this battle (the controller has just read the records again) they wear the default faces a new squad
+// starts with, 0 to 3, so that the bar tells them apart. Faces only show.
+void GiveStandInsFaces() {
+    if (PlayerValues::tutorialMode) return;
+    std::shared_ptr<TeamInfo> team = PlayerValues::currSquadInfo();
+    if (!team || team->isCreated) return;
+    for (size_t i = 0; i < team->teamMembers.size(); ++i)
+        if (team->teamMembers[i]) team->teamMembers[i]->portrait = int32_t(i);
+}
+
 // The battle controller, with the cameras and door-entry cutscenes of the installed view, which only show:
 // the battle plays the same with them.
 void AddBattle() {
     GameManager* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    GiveStandInsFaces();
     BattleView::Get().BuildBattle(*battle);
 }
 

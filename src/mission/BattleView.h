@@ -104,6 +104,9 @@ public:
     // Moves the arrow as a tutorial goal asks (an OverlayElement movement), to `at` when it hovers.
     virtual void moveTutorialArrow(int, engine::Vector3) {}
 
+    // --- Health rings: soldier `index`'s ring takes the focused look, every other loses it (-1: none).
+    virtual void markFocusedRing(int) {}
+
     // --- Cameras
     virtual void centerOver(GridCell*) {}
     // The kill camera's hold on the battle (never without one).
@@ -161,6 +164,7 @@ public:
         Health,      // the heal and revive icons over soldiers: four, by index
         Grenade,     // a grenade over its picked cell with its fuse label (`size` seconds): two, by index
         BlastRing,   // the blast ring over the picked cell, `size` across
+        FootSquare,  // the foot marker over the focused soldier's cell
     };
     virtual void spawnPlanningIcons() {}
     // Shows the mark over `at`, or hides it (none).

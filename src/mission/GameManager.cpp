@@ -44,6 +44,7 @@ void GameManager::Awake() {
     knownWedges.clear();
     PostActionPopup::roundsUsed = 0;
     dbnoMode = false;
+    hideFootSquare();
     levelManager = LevelManager::FindInScene();
     if (levelManager) {
         levelManager->resolve();

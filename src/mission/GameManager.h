@@ -399,6 +399,9 @@ public:
     Tactic& openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> built, engine::Ref<Tactic>& remembered);
     // Shows soldier k's health ring and hides the others'; -1 shows all four.
     void setActiveHealthBlocks(int32_t setActive);
+    // The focused soldier's marks: his ring takes the focused look and the foot marker stands on his cell.
+    void markFocusedSoldier(const PlayerCharacter& soldier);
+    static void hideFootSquare();
     // The first step of a soldier who still stands outside the building: the nearest free cell to his
     // entry door, facing into the room; none without an entry door. Without a soldier, the focused one's.
     std::optional<CharacterPlacement> breachingPlace() const;

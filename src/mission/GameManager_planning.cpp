@@ -54,6 +54,7 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
     for (size_t i = 0; i < playerCharacters.size(); ++i)
         if (playerCharacters[i].get() == &soldier) setActiveHealthBlocks(int32_t(i));
     closeOpenOrder(true);
+    markFocusedSoldier(soldier);
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
     switch (soldier.tacticVariation) {
         case Kind::Unassigned:
@@ -93,8 +94,21 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
 void GameManager::FocusOnSoldierDontStartTactic(PlayerCharacter& soldier) {
     const GameState entry = state;
     closeOpenOrder(false);
+    markFocusedSoldier(soldier);
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
     if (entry == GameState::ViewingInfo) turnOnInfoMode();
+}
+
+void GameManager::markFocusedSoldier(const PlayerCharacter& soldier) {
+    BattleView& view = BattleView::Get();
+    for (size_t i = 0; i < playerCharacters.size(); ++i)
+        if (playerCharacters[i].get() == &soldier) view.markFocusedRing(int32_t(i));
+    if (const GridCell* cell = soldier.MyGridCell())
+        view.showPlanningMark(BattleView::PlanningMark::FootSquare, cell->position() + engine::Vector3{0, 0.1f, 0});
+}
+
+void GameManager::hideFootSquare() {
+    BattleView::Get().showPlanningMark(BattleView::PlanningMark::FootSquare, std::nullopt);
 }
 
 void GameManager::setActiveHealthBlocks(int32_t k) {

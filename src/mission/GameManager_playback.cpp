@@ -302,7 +302,11 @@ void GameManager::playZedezuingCutscene() {
     // The door-entry cutscene of the chosen entry point plays at time scale 1 and ends the intro itself;
     // a battle without one to show (headless) goes straight on.
     engine::Time::setTimeScale(1);
-    if (!BattleView::Get().startDoorEntry(*this)) endIntroCutscene();
+    if (!BattleView::Get().startDoorEntry(*this)) {
+        endIntroCutscene();
+        return;
+    }
+    hideFootSquare();
 }
 
 void GameManager::queueRegularEntryDoor() {

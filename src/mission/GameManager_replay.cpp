@@ -36,6 +36,7 @@ void GameManager::instantReplay() {
     }
     if (Tactic* open = currentTactic.get()) open->cancel();
     currentTactic.reset();
+    hideFootSquare();
     playedFirstReplay = true;
     state = GameState::TurnPlayback;
     recording().restartPlayback();

@@ -67,6 +67,8 @@ void GameManager::preparePreCalculate() {
     frameToStartRecording = engine::Time::frameCount() + 1;
     GameRecording::currRoundTime = 0;
     state = GameState::PreCalculating;
+    hideFootSquare();
+    BattleView::Get().markFocusedRing(-1);
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;

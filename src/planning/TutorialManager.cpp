@@ -177,6 +177,7 @@ bool TutorialManager::TutorialPortraitPressed(int32_t index) {
     if (PlayerCharacter* previous = battle->currentlyFocusedOnSoldier.get())
         if (Tactic* plan = previous->personalTactic.get()) plan->confirm(true);
     PlayerCharacter& pc = *battle->playerCharacters[size_t(index)];
+    battle->markFocusedSoldier(pc);
     battle->currentlyFocusedOnSoldier = battle->playerCharacters[size_t(index)];
     view().centerOver(pc.MyGridCell());
     view().setFlashingSoldierMug(-1);

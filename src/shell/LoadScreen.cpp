@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
+#include "shell/SafeAreaAdjuster.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ bool LoadScreen::CreateAudioManager(std::string* error) {
 
 void LoadScreen::ScaleToScreen(engine::Object* panel) {
     if (!panel) return;
-    engine::Camera* camera = engine::Camera::main();
+    // The screen camera whose safe area the scene fits; the main camera in a scene without one.
+    const SafeAreaAdjuster* fitter = SafeAreaAdjuster::Instance.get();
+    engine::Camera* camera = fitter && fitter->mCamera ? fitter->mCamera.get() : engine::Camera::main();
     float aspect =
         camera ? camera->aspect() : float(engine::Screen::width()) / float(engine::Screen::height());
     float scale = aspect * 768.0f / 1024.0f;

@@ -13,6 +13,7 @@
 #include "shell/LoadScreen.h"
 #include "shell/LoadScreenTip.h"
 #include "shell/LoadingImage.h"
+#include "shell/SafeAreaAdjuster.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/SplashScreen.h"
 #include "shell/TitleCard.h"
@@ -114,7 +115,7 @@ void BuildTitleCardScene(const std::string& heading, const std::string& detail, 
 }  // namespace
 
 void BuildSplash() {
-    AddScreenCamera(Hex("#07090c"));
+    AddScreenCamera(Hex("#07090c"))->AddComponent<SafeAreaAdjuster>();
     Object* scale = AddScalePanel(AddUiRoot());
 
     // The splash component wakes once its fields are set, so its object starts inactive.
@@ -143,7 +144,7 @@ void BuildSplash() {
 }
 
 void BuildLoading() {
-    AddScreenCamera(Hex("#000000"));
+    AddScreenCamera(Hex("#000000"))->AddComponent<SafeAreaAdjuster>();
     Object* holder = Object::Create("LoadScreen");
     holder->SetActive(false);
     auto* screen = holder->AddComponent<LoadScreen>();

@@ -89,4 +89,35 @@ TEST_F(PlanningMarksTest, EachStepOfTheMoveAndThrowToolsTellsTheViewWhatShows) {
     EXPECT_TRUE(move);
 }
 
+TEST_F(PlanningMarksTest, TheFocusedSoldierHasTheFootSquareAndTheRingLookUntilTheTurnIsPlayed) {
+    level('D');
+    const std::string foot = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::FootSquare));
+    const auto& soldiers = battle().playerCharacters;
+    const auto index = std::find_if(soldiers.begin(), soldiers.end(), [&](const auto& pc) { return pc.get() == thrower_; });
+    ASSERT_NE(index, soldiers.end());
+    const std::string ring = "markFocusedRing " + std::to_string(index - soldiers.begin());
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::pair<std::string, bool>> expected;
+    };
+    const Step steps[] = {
+        {"focused with his tool: the square under him, his ring marked",
+         [&] { battle().FocusOnSoldier(*thrower_); },
+         {{foot + " shown", true}, {ring, true}, {foot + " hidden", false}}},
+        {"focused without a tool: the same marks",
+         [&] { battle().FocusOnSoldierDontStartTactic(*thrower_); },
+         {{foot + " shown", true}, {ring, true}}},
+        {"the turn prepared: the square goes, no ring keeps the look",
+         [&] { battle().preparePreCalculate(); },
+         {{foot + " hidden", true}, {"markFocusedRing -1", true}, {foot + " shown", false}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        look();
+        step.act();
+        for (const auto& [call, made] : step.expected) EXPECT_EQ(sinceLast(call) > 0, made) << call;
+    }
+}
+
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(HealthRingTest, ASwitchedOffRingHidesItsBlocks) {
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/time/Time.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "presentation/enemies/EnemyLook.h"
 #include "presentation/markers/OverlayElement.h"
@@ -147,6 +148,18 @@ TEST_F(KillhouseShowTest, EveryCharacterWearsARingOfHisShownHealthAndSoldiersThe
         }
     }
     EXPECT_TRUE(someoneHurt) << "the ambush leaves wounds to show";
+
+    // The focused soldier's ring alone takes the focused look; none keeps it once the turn is played.
+    auto focusedLooks = [&] {
+        std::vector<bool> looks;
+        for (auto& pc : battle->playerCharacters)
+            looks.push_back(static_cast<HealthBlocks*>(pc->myHealthBlocks.get())->selectedMan);
+        return looks;
+    };
+    BattleView::Get().markFocusedRing(1);
+    EXPECT_EQ(focusedLooks(), (std::vector<bool>{false, true, false, false}));
+    BattleView::Get().markFocusedRing(-1);
+    EXPECT_EQ(focusedLooks(), (std::vector<bool>{false, false, false, false}));
 }
 
 #include "engine/render/Material.h"
@@ -169,7 +182,8 @@ TEST_F(PresentationTest, CellMarkersAreParticlesOfOneSetAndAFullSetDrawsNoMore) 
     EXPECT_FLOAT_EQ(v.startSize, UIGridParticles::kMarkerSize);
     EXPECT_EQ(v.startColor.r, 255);
     EXPECT_EQ(ParticlePlacer::DecodeAtlasIndex(v.startColor.a, placer->mAtlasTextureCount), 4);
-    EXPECT_EQ(placer->mParticles[size_t(move)].startColor.r, 128) << "move cells are grey";
+    const engine::Color32 m = placer->mParticles[size_t(move)].startColor;
+    EXPECT_TRUE(m.b > 200 && m.r < 100) << "move cells are blue, away from the floor's greys";
     int32_t last = 0;
     for (int i = 0; i < UIGridParticles::kMarkers; ++i) last = cells->Set(UIGridParticles::AllowedMoveCell, {});
     EXPECT_EQ(last, -1);

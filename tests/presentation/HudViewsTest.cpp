@@ -5,8 +5,12 @@
 #include "planning/TutorialManager.h"
 #include "mission/BattleView.h"
 #include "presentation/HudFixture.h"
+#include "engine/ui/Label.h"
+#include "presentation/cameras/ActionCamera.h"
+#include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "shell/LoadScreen.h"
+#include "shell/LocStrings.h"
 
 namespace {
 
@@ -98,6 +102,16 @@ TEST_F(HudBattleTest, TheTutorialTakesOnlyTheFlashingPortraitAndItsBreach) {
     EXPECT_EQ(hud().currentMan, 3);
     EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), &soldier(3));
     ASSERT_TRUE(battle().currentTactic);
+    // The training's end writes its closing words on the end popup's report line.
+    ActionCamera* end = battle().gameCamera ? battle().gameCamera->actionCam.get() : nullptr;
+    ASSERT_NE(end, nullptr);
+    end->StartEndMission();
+    RunFrames(1);
+    engine::Object* report = hud().gameObject()->FindDescendant("AViewAARText");
+    ASSERT_TRUE(report && report->GetComponent<engine::Label>());
+    EXPECT_EQ(report->GetComponent<engine::Label>()->text, LocStrings::strings["tComplete"]);
+    EXPECT_FALSE(LocStrings::strings["tComplete"].empty());
+    EXPECT_TRUE(shown("AViewAARText"));
     // The continue button of the end's popup leaves the tutorial for the menu.
     hud().ButtonPressed("PrePoport");
     EXPECT_EQ(LoadScreen::levelToLoad, LoadScreen::menuLevel);

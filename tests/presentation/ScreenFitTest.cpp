@@ -13,7 +13,7 @@
 #include "presentation/cameras/ClampCameraAspectRatio.h"
 #include "presentation/cameras/LockCameraAspectRatio.h"
 #include "presentation/cameras/OutlineFix.h"
-#include "presentation/cameras/SafeAreaAdjuster.h"
+#include "shell/SafeAreaAdjuster.h"
 #include "presentation/cutscenes/CutsceneShaders.h"
 #include "support/EngineFixture.h"
 

@@ -216,3 +216,24 @@ TEST_F(LoadScreenTest, ClearsTheSceneStateOnEntryOnly) {
 }
 
 }  // namespace
+
+#include "engine/render/Camera.h"
+#include "shell/SafeAreaAdjuster.h"
+
+// Both the loading scene and the splash fit their panel by the camera of their safe-area fitter.
+TEST_F(LoadScreenTest, TheLoadingAndSplashScenesScaleTheirPanelByTheSafeAreaCamera) {
+    auto fitted = [](engine::Object* panel) {
+        const SafeAreaAdjuster* fitter = SafeAreaAdjuster::Instance.get();
+        ASSERT_TRUE(fitter && fitter->mCamera) << "the scene has no safe-area fitter on its camera";
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FLOAT_EQ(panel->transform().localScale().x, fitter->mCamera->aspect() * 768.0f / 1024.0f);
+    };
+    LoadScreen* loading = Enter("KillHouse01");
+    ASSERT_NE(loading, nullptr);
+    fitted(loading->scalePanel.get());
+    ASSERT_TRUE(engine::SceneManager::LoadScene(ShellScenes::kStartUp));
+    RunFrames(1);
+    SplashScreen* splash = engine::World::FindObjectOfType<SplashScreen>();
+    ASSERT_NE(splash, nullptr);
+    fitted(splash->scalePanel.get());
+}

@@ -70,6 +70,10 @@ public:
         note("hideCellMarker");
         Base::hideCellMarker(index);
     }
+    void markFocusedRing(int index) override {
+        note("markFocusedRing " + std::to_string(index));
+        Base::markFocusedRing(index);
+    }
     void showPlanningMark(BattleView::PlanningMark mark, std::optional<engine::Vector3> at, int index,
                           float size) override {
         note("showPlanningMark " + std::to_string(int(mark)) + (at ? " shown" : " hidden"));

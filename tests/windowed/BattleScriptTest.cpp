@@ -4,6 +4,7 @@
 // machine sees the same ones.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -62,6 +63,29 @@ int FigurePixelsAround(const Png& image, Point p, float rx, float ry) {
             figure += brown || std::max({c.r, c.g, c.b}) < 80;
         }
     return figure;
+}
+
+// The portraits' faces, from the bottom box (soldier 0) up.
+constexpr Point kFaces[] = {{89, 116}, {89, 282}, {89, 447}, {89, 613}};
+
+// Pixels of two 80 x 80 squares, around `a` and `b`, that differ clearly.
+int FaceDifference(const Png& image, Point a, Point b) {
+    int changed = 0;
+    for (float dy = -40; dy < 40; dy += 1)
+        for (float dx = -40; dx < 40; dx += 1)
+            changed += Distance(image.At(a.x + dx, a.y + dy), image.At(b.x + dx, b.y + dy)) > 60;
+    return changed;
+}
+
+// The reachable cells' blue, which the floor, walls, crates and figures never are.
+int ReachableCellPixels(const Png& image) {
+    int blue = 0;
+    for (float y = 0; y < 420; y += 1)
+        for (float x = 190; x < 1070; x += 1) {
+            const engine::Color32 c = image.At(x, y);
+            blue += c.b > 200 && c.r < 120 && c.g > 120 && c.g < 200;
+        }
+    return blue;
 }
 
 // Pixels within `r` of the segment from `a` to `b` that differ between the frames, on its middle part only
@@ -128,7 +152,7 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
         shots[s.name] = std::move(image);
     }
     for (const char* name :
-         {"door_entry.png", "planning.png", "before_shot.png", "shot.png", "death.png", "end.png"})
+         {"move_tool.png", "door_entry.png", "planning.png", "before_shot.png", "shot.png", "death.png", "end.png"})
         ASSERT_TRUE(shots.count(name)) << "the script takes no " << name;
 
     // The door entry is the cutscene's close view, not the tactical one with its HUD.
@@ -149,6 +173,25 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
         EXPECT_TRUE(bar.g > 190 && bar.r > 100 && bar.r < 185 && bar.b < 60)
             << "the health bar at y " << barY << " is " << int(bar.r) << "," << int(bar.g) << "," << int(bar.b);
     }
+
+    // The first soldier's move tool: the cells he may reach are marked, the four soldiers wear four faces,
+    // and a hunt shows no bomb bar under the portraits.
+    const Png& moveTool = shots["move_tool.png"];
+    EXPECT_GT(ReachableCellPixels(moveTool), 3000) << "the reachable cells are not marked";
+    for (size_t i = 0; i < std::size(kFaces); ++i)
+        for (size_t j = i + 1; j < std::size(kFaces); ++j)
+            EXPECT_GT(FaceDifference(moveTool, kFaces[i], kFaces[j]), 150)
+                << "soldiers " << i << " and " << j << " wear the same face";
+    // Where a bomb mission's bars and ticks are drawn: under the column, or right of it below the buttons.
+    int bombBar = 0;
+    using Strip = std::array<float, 4>;  // left, bottom, right, top
+    for (const auto& [x0, y0, x1, y1] : {Strip{10, 0, 160, 18}, Strip{240, 625, 390, 675}})
+        for (float y = y0; y < y1; y += 1)
+            for (float x = x0; x < x1; x += 1) {
+                const engine::Color32 c = moveTool.At(x, y);
+                bombBar += std::min({c.r, c.g, c.b}) > 200;
+            }
+    EXPECT_EQ(bombBar, 0) << "a bomb bar shows in a hunt";
 
     // The shot: the frame changes along the line from the shooter to his target (tracer, hit).
     EXPECT_GT(ChangedAlongSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 300)

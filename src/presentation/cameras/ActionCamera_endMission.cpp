@@ -14,6 +14,7 @@
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/cameras/BattleRings.h"
 #include "presentation/cameras/GameCamera.h"
+#include "presentation/hud/HudLayout.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/LocStrings.h"
 #include "shell/VykTimer.h"
@@ -37,7 +38,7 @@ void ActionCamera::StartEndMission() {
 engine::Coroutine ActionCamera::endMissionCoroutine() {
     GameManager* gm = GameManager::m.get();
     if (TutorialManager::i)
-        if (auto* text = hudObject("AViewAARText"); text && text->GetComponent<engine::Label>())
+        if (auto* text = hudObject(HudLayout::kReportText); text && text->GetComponent<engine::Label>())
             text->GetComponent<engine::Label>()->text = LocStrings::strings["tComplete"];
     Hublane::LogEvent("onboarding.complete", 0, 0, 0, "", "", "");
     if (gm) gm->evaluateWinLose();

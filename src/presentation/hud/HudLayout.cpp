@@ -281,9 +281,14 @@ void HudLayout::buildPopups(engine::Object& root) {
         star->SetActive(false);
         endStars[size_t(i)] = star;
     }
-    prePostActionPopup = panel(&root, "PrePostActionPopup", 300, 110, kPopupDepth - 10);
-    prePostActionPopup->transform().setLocalPosition({0, -40, 0});
-    button(prePostActionPopup.get(), "PrePoport", "CONTINUE", 240, 60, {}, kPopupDepth - 9);
+    prePostActionPopup = panel(&root, "PrePostActionPopup", 460, 160, kPopupDepth - 10);
+    prePostActionPopup->transform().setLocalPosition({0, -15, 0});
+    // The report's line above the button: the training's end writes its closing words there.
+    engine::Label* report = label(prePostActionPopup.get(), kReportText, "", 18, {0, 43}, kPopupDepth - 9);
+    report->overflow = engine::Label::Overflow::ResizeHeight;
+    report->width = 430;
+    report->height = 50;
+    button(prePostActionPopup.get(), "PrePoport", "CONTINUE", 240, 60, {0, -25}, kPopupDepth - 9);
 }
 
 void HudLayout::Arrange(float width) {

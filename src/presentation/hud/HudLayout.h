@@ -67,6 +67,7 @@ public:
     // The tutorial's message box (the training level names it; its director shows and hides it) and the
     // lesson's text in it.
     static constexpr const char* kTutorialMessageBox = "TutorialMessageBox";
+    static constexpr const char* kReportText = "AViewAARText";
     engine::Ref<engine::Object> tutorialMessageBox;
     engine::Ref<engine::Label> tutorialMessageText;
 

@@ -64,6 +64,7 @@ OverlayElement* PlanningMarks::icon(Mark mark, int index) const {
 void PlanningMarks::show(Mark mark, std::optional<engine::Vector3> at, int index, float size) {
     if (mark == Mark::Grenade) return showGrenade(index, at, size);
     if (mark == Mark::BlastRing) return showRing(at, size);
+    if (mark == Mark::FootSquare) return showFootSquare(at);
     showIcon(icon(mark, index), at);
 }
 
@@ -153,4 +154,21 @@ void PlanningMarks::showWedgeOffers(const std::vector<engine::Vector3>& doors, i
     for (size_t i = 0; i < doors.size(); ++i)
         if (OverlayElement* icon = overlay->SpawnDoorWedgeIcon(doors[i], int(i) == chosen ? white : grey))
             wedgeIcons_.emplace_back(icon);
+}
+
+void PlanningMarks::showFootSquare(std::optional<engine::Vector3> at) {
+    if (!at) {
+        if (engine::Object* square = footSquare_.get()) square->SetActive(false);
+        return;
+    }
+    if (!footSquare_) {
+        // A thin plate a little smaller than the cell, so the cell's edges show around it.
+        engine::Object* square = engine::Primitives::Create(engine::PrimitiveType::Cube, "FootSquare");
+        square->transform().setLocalScale({0.85f, 0.02f, 0.85f});
+        if (auto* renderer = square->GetComponent<engine::MeshRenderer>())
+            renderer->material()->setColor(engine::Color(0.3f, 0.75f, 1, 0.45f));
+        footSquare_ = square;
+    }
+    footSquare_->SetActive(true);
+    footSquare_->transform().setPosition(*at);
 }

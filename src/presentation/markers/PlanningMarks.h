@@ -38,6 +38,7 @@ private:
     void showIcon(OverlayElement* icon, std::optional<engine::Vector3> at);
     void showGrenade(int index, std::optional<engine::Vector3> at, float fuseSeconds);
     void showRing(std::optional<engine::Vector3> at, float across);
+    void showFootSquare(std::optional<engine::Vector3> at);
 
     std::array<engine::Ref<OverlayElement>, 5> icons_;  // full and half cover, bomb, extraction, target
     std::array<engine::Ref<OverlayElement>, kHealthIcons> healthIcons_;
@@ -47,7 +48,7 @@ private:
         float fuseSeconds = -1;
     };
     std::array<Grenade, kGrenades> grenades_;
-    engine::Ref<engine::Object> ring_;
+    engine::Ref<engine::Object> ring_, footSquare_;
     float ringAcross_ = 0;
     std::vector<engine::Ref<OverlayElement>> wedgeIcons_;
 };

@@ -36,8 +36,10 @@ void UIGridParticles::OnEnable() {
 int32_t UIGridParticles::Set(UICellType aType, engine::Vector3 aPosition) {
     ParticlePlacer* p = placer.get();
     if (!p) return -1;
-    const uint8_t shade = aType == AllowedMoveCell ? 128 : 255;
-    return p->ShowParticle(aPosition, int32_t(aType), kMarkerSize, shade, shade, shade);
+    // The cells a soldier may reach take a clear blue, which the floor's greys never come near; the cells
+    // he would see keep their picture's white.
+    if (aType == AllowedMoveCell) return p->ShowParticle(aPosition, int32_t(aType), kMarkerSize, 60, 160, 255);
+    return p->ShowParticle(aPosition, int32_t(aType), kMarkerSize, 255, 255, 255);
 }
 
 void UIGridParticles::Hide(int32_t aIndex) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/Character.h"
+#include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/random/Random.h"
@@ -29,6 +30,7 @@
 #include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/level/LevelView.h"
+#include "presentation/markers/HealthBlocks.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
 #include "presentation/markers/PlanningMarks.h"
@@ -291,6 +293,18 @@ void ScreenBattleView::moveTutorialArrow(int movementType, engine::Vector3 at) {
 }
 
 // --- Cameras
+
+void ScreenBattleView::markFocusedRing(int index) {
+    GameManager* battle = GameManager::m.get();
+    if (!battle) return;
+    for (size_t i = 0; i < battle->playerCharacters.size(); ++i) {
+        const PlayerCharacter* pc = battle->playerCharacters[i].get();
+        auto* ring = pc ? dynamic_cast<HealthBlocks*>(pc->myHealthBlocks.get()) : nullptr;
+        if (!ring) continue;
+        ring->selectedMan = int(i) == index;
+        ring->isUnselectedColor = false;
+    }
+}
 
 void ScreenBattleView::centerOver(GridCell* cell) {
     if (GameCamera* gc = tacticalCamera()) gc->CenterOverGuy(cell);

@@ -56,6 +56,7 @@ public:
     void showTutorialArrow(engine::Vector3 at) override;
     void removeTutorialArrow() override;
     void moveTutorialArrow(int movementType, engine::Vector3 at) override;
+    void markFocusedRing(int index) override;
 
     void centerOver(GridCell* cell) override;
     bool actionCamTweening() const override;

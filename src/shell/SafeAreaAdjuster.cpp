@@ -1,4 +1,4 @@
-#include "presentation/cameras/SafeAreaAdjuster.h"
+#include "shell/SafeAreaAdjuster.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
