@@ -1,6 +1,7 @@
 #include "combat/VisibleCellList.h"
 
 void VisibleCellList::assign(std::vector<GridCell*> cells) {
+    if (cells == cells_) return;  // the lookup stands
     cells_ = std::move(cells);
     rebuild();
 }

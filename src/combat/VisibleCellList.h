@@ -25,11 +25,14 @@ public:
 
     // Refills the list in place, keeping its storage: fill(cells) gets the emptied list and leaves in it
     // distinct cells, in order.
+    // A list that came out as it was keeps its lookup: a character looking again from where he stood, or
+    // toward where he looked, often sees what he saw.
     template <class Fill>
     void refill(Fill fill) {
+        cells_.swap(previous_);
         cells_.clear();
         fill(cells_);
-        rebuild();
+        if (cells_ != previous_) rebuild();
     }
     void push_back(GridCell* cell);
     void clear();
@@ -59,6 +62,8 @@ private:
     void insertKey(const GridCell* cell);
 
     std::vector<GridCell*> cells_;
+    // The list before the last refill, its storage kept for the next one.
+    std::vector<GridCell*> previous_;
     // Open addressing on the cell's address; the size is a power of two at least twice the entries.
     std::vector<const GridCell*> slots_;
 };
