@@ -7,6 +7,7 @@
 #include "engine/ui/UiRoot.h"
 #include "presentation/HudFixture.h"
 #include "engine/ui/UiLayoutCheck.h"
+#include "planning/TutorialManager.h"
 
 namespace {
 
@@ -61,6 +62,35 @@ TEST_P(LayoutCheck, TheBattleScreens) {
     expectClean("the mission's end");
     RunFrames(600);
     expectClean("the mission's end, counted out");
+}
+
+// A lost mission's end: the popup says so and counts nothing out.
+TEST_P(LayoutCheck, ALostMissionsEnd) {
+    open();
+    toFirstPlanning();
+    battle().gameLost();
+    RunFrames(1);
+    ASSERT_EQ(battle().state, State::GameOver);
+    expectClean("a lost mission's end");
+    RunFrames(600);
+    expectClean("a lost mission's end, later");
+}
+
+// The training: its camera lesson's box, then its first turn with the flashing portrait and the path tool of
+// the portrait tapped.
+TEST_P(LayoutCheck, TheTraining) {
+    open("TutorialLand2");
+    RunFrames(60);
+    ASSERT_TRUE(TutorialManager::i->textShown);
+    expectClean("the training's camera lesson");
+    TutorialManager::i->EndCameraLesson();
+    ASSERT_TRUE(runUntil([] { return battle().state == State::WaitForTutAction; }));
+    settle();
+    ASSERT_TRUE(TutorialManager::i->textShown);
+    expectClean("the training, a portrait flashing");
+    tap("SoldierMugButton,3");
+    settle();
+    expectClean("the training, the portrait's move open");
 }
 
 std::string SizeName(const ::testing::TestParamInfo<Size>& info) {

@@ -8,6 +8,8 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
 #include "grid/GridTypes.h"
+#include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
 #include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/missions/MissionScreens.h"
@@ -53,6 +55,17 @@ protected:
             s->gunId = gun.gunIndex;
         }
     }
+    // Taps the named widget of that panel (names repeat from one soldier's panel to the next).
+    static bool TapIn(const std::string& panel, const std::string& child) {
+        engine::Object* p = engine::Object::FindIncludingInactive(panel);
+        engine::Object* o = p ? RurozHelper::GetChild(p, child) : nullptr;
+        auto* w = o ? o->GetComponent<engine::Widget>() : nullptr;
+        auto center = w ? w->ScreenCenter() : std::nullopt;
+        if (!center) return false;
+        UiDriver::TapAt(*center);
+        Settle();
+        return true;
+    }
     static std::string Check(const std::string& screen) {
         Settle();
         RunFrames(2);
@@ -96,8 +109,8 @@ TEST_P(MenuLayoutCheck, EveryClassOnTheRecruitPanel) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-// The gun screens a player opens: a shop gun's panel, and from a soldier's loadout his gun list and a gun
-// compared with his own.
+// The gun screens a player opens: a shop gun's panel and its purchase box (and a consumable's), and from a
+// soldier's loadout his gun list and a gun compared with his own.
 TEST_P(MenuLayoutCheck, TheGunScreens) {
     NamedSquad();
     RurozUISlider* root = OpenMenu();
@@ -106,7 +119,22 @@ TEST_P(MenuLayoutCheck, TheGunScreens) {
     root->ScrollTo("ShopGunsPanel");
     Settle();
     ASSERT_TRUE(Tap("ShopGunsCard1"));
-    report += Check("a shop gun: " + root->GetCurrPanel());
+    const std::string shopGun = root->GetCurrPanel();
+    report += Check("a shop gun: " + shopGun);
+    // Its purchase box, and a consumable's, which asks how many.
+    ASSERT_TRUE(TapIn(shopGun, "PurchasableButton"));
+    ASSERT_TRUE(RurozMessageBox::IsOpen());
+    report += Check("the gun's purchase box");
+    ASSERT_TRUE(Tap("CancelButton"));
+    ASSERT_FALSE(RurozMessageBox::IsOpen());
+    root->ScrollTo("ShopConsumablesPanel");
+    Settle();
+    RunFrames(1);
+    ASSERT_TRUE(Tap("ShopConsumablesCard0"));
+    ASSERT_TRUE(TapIn(root->GetCurrPanel(), "PurchasableButton"));
+    ASSERT_TRUE(RurozMessageBox::IsOpen());
+    report += Check("a consumable's purchase box");
+    ASSERT_TRUE(Tap("CancelButton"));
     root->ScrollTo("LoadoutPanel1");
     Settle();
     ASSERT_TRUE(Tap("WeaponButton"));
@@ -114,6 +142,25 @@ TEST_P(MenuLayoutCheck, TheGunScreens) {
     report += Check("the soldier's gun list");
     ASSERT_TRUE(Tap("EquipGunsCard1"));
     report += Check("a gun compared: " + root->GetCurrPanel());
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// The loadout's colour picker, opened as the player does: COLOUR, then the helmet. It lies over the loadout as
+// a modal: nothing of the loadout reads through it, and the soldier being repainted stays in sight.
+TEST_P(MenuLayoutCheck, TheColourPicker) {
+    NamedSquad();
+    RurozUISlider* root = OpenMenu();
+    ASSERT_TRUE(root);
+    root->ScrollTo("LoadoutPanel2");
+    Settle();
+    RunFrames(2);
+    ASSERT_TRUE(TapIn("LoadoutPanel2", "ClothingColourButton"));
+    ASSERT_TRUE(Shown("Equipmentpicker"));
+    std::string report = Check("the piece picker");
+    ASSERT_TRUE(Tap("PickHelmet"));
+    RunFrames(60);  // the picker grows in
+    ASSERT_TRUE(Shown("Colorpicker"));
+    report += Check("the colour picker");
     EXPECT_TRUE(report.empty()) << report;
 }
 

@@ -64,7 +64,7 @@ TEST_F(FirstHourTest, RecruitTrainingWonMapShopLoadoutWorkbenchSettingsAndABattl
     TempDir dir;
     const std::string data = (dir / "data").string();
     const xvfb::Result run = xvfb::Run(std::string("env STACKUP_INTEGRITY_KEY='") + kKey + "' '" +
-                                       STACKUP_TEST_BINARY_DIR + "/stackup' --seed 1 --frames 15610 --script '" +
+                                       STACKUP_TEST_BINARY_DIR + "/stackup' --seed 1 --frames 16110 --script '" +
                                        STACKUP_SOURCE_DIR + "/tests/windowed/scripts/first_hour.script' --data-dir '" +
                                        data + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -73,7 +73,7 @@ TEST_F(FirstHourTest, RecruitTrainingWonMapShopLoadoutWorkbenchSettingsAndABattl
     int clean = 0;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);) clean += line.find(": clean") != std::string::npos;
-    EXPECT_EQ(clean, 23) << run.output;
+    EXPECT_EQ(clean, 24) << run.output;
 
     auto shot = [&](const std::string& name) { return Png::Load(data + "/" + name + ".png"); };
     struct Step {
@@ -116,6 +116,9 @@ TEST_F(FirstHourTest, RecruitTrainingWonMapShopLoadoutWorkbenchSettingsAndABattl
     }
     // What the steps changed: the loadout's gun picture, the optics slot's picture, the music bar.
     EXPECT_GT(Changed(shot("loadout"), shot("equipped"), {110, 440, 320, 550}), 0.05f) << "the M9 on the loadout";
+    // The colour box: the loadout dimmed behind it, the soldier's figure above it as bright as before.
+    EXPECT_LT(Share(shot("colours"), {750, 300, 800, 400}, kCardPlate), 0.05f) << "the card dimmed";
+    EXPECT_LT(Changed(shot("loadout"), shot("colours"), {945, 280, 980, 360}), 0.1f) << "the figure in sight";
     const Png workbench = shot("workbench"), fitted = shot("fitted");
     const Color32 slot = workbench.At(225, 430);
     EXPECT_LT(windowed::DrawnShare(workbench, 80, 425, 128, 470, slot, 60), 0.15f) << "the optics slot is open";

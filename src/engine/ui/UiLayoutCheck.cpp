@@ -101,6 +101,33 @@ bool ShowsSomething(Object& button, const UiRect& plate) {
     return found;
 }
 
+// The texts a modal box's dimming lies over: a sprite over more than a quarter of the screen, mostly
+// opaque, drawn after the text and over all of it. The player does not read them while the box is up, so
+// they are not counted against the box's own texts.
+std::vector<const Widget*> TextsUnderAModal(const UiRect& screen) {
+    std::vector<const Widget*> out;
+    const std::vector<UiWidgetEntry>& entries = UiSystem::CollectWidgets();
+    const float screenArea = screen.width() * screen.height();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* label = dynamic_cast<Label*>(entries[i].widget);
+        if (!label || !Visible(*label)) continue;
+        std::optional<UiRect> text = ScreenRect(*label);
+        if (!text) continue;
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            auto* sprite = dynamic_cast<Sprite*>(entries[j].widget);
+            if (!sprite || !Visible(*sprite) || sprite->color.a * entries[j].alpha < 0.5f) continue;
+            std::optional<UiRect> r = ScreenRect(*sprite);
+            if (!r || r->width() * r->height() <= 0.25f * screenArea) continue;
+            const UiRect both = UiRect::Intersect(*r, *text);
+            if (both.width() >= text->width() - 1 && both.height() >= text->height() - 1) {
+                out.push_back(label);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 // A text a sprite drawn after it hides in part: a tile over a title, a button over a figure. A text under
 // the screen's dimming behind a modal box (a sprite over more than a quarter of the screen) is meant to be
 // hidden and is left out, as are the sprites a text lies on, which are drawn before it.
@@ -154,10 +181,12 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
             if (!r || !r->Overlaps(screen)) return;
             if (s->spriteName.empty() && s->width > 1 && s->height > 1)
                 out.push_back("sprite without a name: " + PathOf(o) + " " + Text(*r));
-            if (o.GetComponent<Button>() && !ShowsSomething(o, *r))
+            if (o.GetComponent<Button>() && o.tag != kScrollBarPartTag && !ShowsSomething(o, *r))
                 out.push_back("button that shows only its plate: " + PathOf(o) + " " + Text(*r));
         },
         false);
+    const std::vector<const Widget*> hidden = TextsUnderAModal(screen);
+    std::erase_if(texts, [&](const Shown& t) { return std::find(hidden.begin(), hidden.end(), t.widget) != hidden.end(); });
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const UiRect a = texts[i].rect, b = texts[j].rect;

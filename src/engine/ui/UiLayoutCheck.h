@@ -11,6 +11,11 @@ namespace engine {
 // game's own frames.
 class UiLayoutCheck {
 public:
+    // The tag of the objects a scroll bar is made of where it is built from buttons (its track and its
+    // handle): plain plates by design, whose place along the track is what they show, so they are not held
+    // to carrying a label or an icon.
+    static constexpr const char* kScrollBarPartTag = "ScrollBarPart";
+
     // The breaches of the frame last laid out, each a line "<what>: <path> <rect> [<path> <rect>]".
     static std::vector<std::string> Breaches();
     // The same, joined one a line after `screen`, for a test's message.

@@ -10,6 +10,7 @@
 #include "engine/ui/HoverScale.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiAtlas.h"
 #include "menus/desktop/PCColorPicker.h"
@@ -211,6 +212,7 @@ void BuildCardGrid(Object* o, PCMarketplacePage* page) {
     track->AddComponent<engine::Button>();
     engine::Sprite* handle = Plate(track, "CardScrollHandle", 18, 60, kOrange, {0, 190, 0}, 2);
     handle->gameObject()->AddComponent<engine::Button>();
+    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
     auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
     bar->upperRange = 190;
     bar->lowerRange = -190;

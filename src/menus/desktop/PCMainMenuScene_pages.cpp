@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTexture.h"
 #include "engine/ui/Widget.h"
@@ -233,6 +234,7 @@ PCMenu* BuildMissionPage(Object* area) {
     page->scrollBackground = track;
     engine::Sprite* handle = Plate(track, "ScrollHandle", 18, 50, kOrange, {0, 145, 0}, 2);
     handle->gameObject()->AddComponent<engine::Button>();
+    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
     auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
     bar->upperRange = 145;
     bar->lowerRange = -145;
@@ -408,11 +410,11 @@ PCMenu* BuildStatsPage(Object* area) {
     const char* lifetime[] = {"KILLS", "ASSISTS", "DAMAGE TAKEN", "SPECIAL ACTIONS"};
     engine::Ref<engine::Label>* counters[] = {&page->lifetimeKills, &page->lifetimeAssists,
                                               &page->lifetimeDmgTaken, &page->lifetimeSpecialActions};
+    // The row keeps clear of the screen's right edge on a 4:3 screen too.
     for (int i = 0; i < 4; ++i) {
-        const float x = -330.f + 130.f * float(i);
-        Text(o, std::string("LifetimeCaption") + std::to_string(i), lifetime[i], 14, {x + 330, -150, 0});
-        *counters[i] =
-            Text(o, std::string("Lifetime") + std::to_string(i), "0", 20, {x + 330, -175, 0}, kOrange);
+        const float x = -65.f + 130.f * float(i);
+        Text(o, std::string("LifetimeCaption") + std::to_string(i), lifetime[i], 14, {x, -150, 0});
+        *counters[i] = Text(o, std::string("Lifetime") + std::to_string(i), "0", 20, {x, -175, 0}, kOrange);
     }
     // The class's perks and special moves with the levels that unlock them.
     const char* levels[] = {"LV 5", "LV 10", "LV 15", "LV 25"};
@@ -472,6 +474,7 @@ PCMenu* BuildTutorialVideos(Object* area) {
     track->AddComponent<engine::Button>();
     engine::Sprite* handle = Plate(track, "VideoScrollHandle", 18, 60, kOrange, {0, 220, 0}, 2);
     handle->gameObject()->AddComponent<engine::Button>();
+    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
     auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
     bar->upperRange = 220;
     bar->lowerRange = -220;
@@ -524,6 +527,7 @@ PCMenu* BuildMemorial(Object* area) {
     track->AddComponent<engine::Button>();
     engine::Sprite* handle = Plate(track, "MemorialScrollHandle", 18, 60, kOrange, {0, 220, 0}, 2);
     handle->gameObject()->AddComponent<engine::Button>();
+    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
     auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
     bar->upperRange = 220;
     bar->lowerRange = -220;

@@ -221,8 +221,10 @@ void BuildPerks(Object* scale, AfterActionReport& r) {
 }
 
 void BuildPopups(Object* scale, AfterActionReport& r) {
+    // Each box dims the report behind it, which reads as waiting for the box.
     Object* popup = AddPanel(scale, "FunPopup", 10, false);
     r.funPopup = popup;
+    AddSprite(popup, "PopupDim", "White", 4000, 4000, Hex("#05080c", 0.75f));
     AddSprite(popup, "PopupBack", "White", 520, 300, Hex("#0b1017", 0.95f));
     AddText(popup, "PopupTitle", {0, 100, 0}, 40, kWhite, engine::UiTextAlignment::Center, "PAUSED");
     AddButton(popup, kResumeGameButton, "RESUME", {0, 20, 0}, 300, &r);
@@ -230,6 +232,7 @@ void BuildPopups(Object* scale, AfterActionReport& r) {
 
     Object* box = AddPanel(scale, "ShareMessageBox", 11, false);
     r.messageBox = box;
+    AddSprite(box, "ShareDim", "White", 4000, 4000, Hex("#05080c", 0.75f));
     AddSprite(box, "ShareBack", "White", 620, 300, Hex("#0b1017", 0.95f));
     r.facebookMessage = AddText(box, "ShareMessage", {0, 60, 0}, 24, kWhite, engine::UiTextAlignment::Center);
     r.facebookMessage->overflow = engine::Label::Overflow::ResizeHeight;

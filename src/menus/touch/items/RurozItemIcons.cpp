@@ -21,6 +21,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+// A gun's tile in pixels: the soldier's main panel shows it 400 units wide, so a smaller tile would blur
+// there.
+constexpr float kGunWidth = 256, kGunHeight = 128;
 
 // One face seen from the eye, which looks along +z: its corners on the picture plane, its depth and colour.
 struct Face {
@@ -121,14 +124,14 @@ nlohmann::json RurozItemIcons::Recipes(const std::vector<RurozListDataItem*>& en
     float scale = 1e9f;
     for (const Drawn& d : drawn) {
         const bool gear = AtlasOf(*d.entry) == "ItemGear";
-        const float width = gear ? 96.f : 128.f, height = gear ? 96.f : 64.f;
+        const float width = gear ? 96.f : kGunWidth, height = gear ? 96.f : kGunHeight;
         scale = std::min({scale, width * (1 - 2 * margin) / std::max(d.x1 - d.x0, 1e-4f),
                           height * (1 - 2 * margin) / std::max(d.y1 - d.y0, 1e-4f)});
     }
     nlohmann::json recipes = nlohmann::json::object();
     for (const Drawn& d : drawn) {
         const bool gear = AtlasOf(*d.entry) == "ItemGear";
-        const int width = gear ? 96 : 128, height = gear ? 96 : 64;
+        const int width = gear ? 96 : int(kGunWidth), height = gear ? 96 : int(kGunHeight);
         const Vector2 mid{(d.x0 + d.x1) / 2, (d.y0 + d.y1) / 2};
         auto toTile = [&](Vector2 p) {
             return Vector2{0.5f + (p.x - mid.x) * scale / float(width),

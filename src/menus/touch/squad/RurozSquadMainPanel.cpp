@@ -90,7 +90,7 @@ void RurozSquadMainPanel::Refresh() {
     if (auto* icon = RurozHelper::GetComponent<engine::Sprite>(gameObject(), "WeaponIcon"); icon && entry) {
         icon->atlas = entry->getIconAtlas();
         icon->spriteName = entry->icon;
-        icon->gameObject()->transform().setLocalScale({400, 228, 0});
+        icon->gameObject()->transform().setLocalScale({400, 200, 0});  // the tile's 2:1
     }
     if (RurozSoldierPreview* card = Card(gameObject())) {
         card->soldierID = soldierIndex;

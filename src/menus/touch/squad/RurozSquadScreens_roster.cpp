@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozHelper.h"
@@ -24,6 +25,7 @@
 #include "menus/touch/squad/RurozSquadMemberPanel.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/workbench/RurozEquipmentpicker.h"
+#include "menus/touch/workbench/RurozPickerDim.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -156,9 +158,13 @@ void GearLists(RurozMenuLayout& layout) {
 
 // The clothing buttons of soldier `soldier`'s loadout, in a column between his item slots and his card,
 // the button that recolours his uniform, vest and helmet below them, and his figure on his card, which
-// shows what he wears as it changes.
+// shows what he wears as it changes. He stands on the card's middle, clear of its summary lines and above
+// the colour picker's boxes, and is drawn over the picker's dimming: the player watches him being
+// repainted.
 void GearButtons(Object* loadout, int soldier) {
-    auto* figure = AddChild(loadout, "LoadoutFigure", {330, -250, 0})->AddComponent<RurozPreviewPainter>();
+    Object* stand = AddChild(loadout, "LoadoutFigure", {330, -118, 0});
+    stand->AddComponent<engine::Panel>()->depth = RurozPickerDim::kFigureDepth;
+    auto* figure = stand->AddComponent<RurozPreviewPainter>();
     figure->depth = 3;
     auto* mount = figure->gameObject()->AddComponent<RurozSquadFigureMount>();
     mount->soldierIndex = soldier;

@@ -9,6 +9,7 @@
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/workbench/RurozEquipmentpicker.h"
 #include "menus/touch/workbench/RurozFullscreenView.h"
+#include "menus/touch/workbench/RurozPickerDim.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "menus/touch/workbench/RurozWorkbenchPartList.h"
 #include "shell/ShellSceneKit.h"
@@ -34,6 +35,7 @@ void RurozWorkbenchScreens::Build(RurozMenuLayout& layout) {
 
     // The pickers float over every screen; the squad screens share them.
     if (!RurozEquipmentpicker::Instance() || !RurozColorpicker::Instance()) {
+        RurozPickerDim::Create(layout.uiRoot);
         engine::Object* layer = ShellSceneKit::AddChild(layout.uiRoot, "PickerLayer");
         layer->AddComponent<engine::Panel>()->depth = 90;
         if (!RurozEquipmentpicker::Instance()) RurozEquipmentpicker::Create(layer);
