@@ -136,6 +136,12 @@ public:
     // Door selection is over: the tactical camera moves and turns again, the overlay camera draws, the
     // squad's tabs show and the door buttons go.
     virtual void endDoorSelection() {}
+    // The door view hides the markers' overlay and the view-switch button (off), and brings them back (on).
+    virtual void showOverlayCamera(bool) {}
+    // The HUD's selection tabs beside the portraits; a door's panel covers them.
+    virtual void showSquadTabs(bool) {}
+    // The widget of soldier `soldier`'s portrait in the breach order's row (none without a screen).
+    virtual engine::Object* breachPortrait(int) { return nullptr; }
     // The information view opened (up) or closed: the camera button makes room on a narrow screen.
     virtual void slideCameraButton(bool) {}
 

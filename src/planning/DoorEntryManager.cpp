@@ -239,6 +239,7 @@ void DoorEntryManager::DisplayDoor(int32_t d) {
     }
     doorButtonsShown = false;
     for (std::string& name : doorIconNames) name.clear();
+    BattleView::Get().showSquadTabs(false);
     refreshPanel();
 }
 
@@ -248,6 +249,7 @@ void DoorEntryManager::Hide() {
     doorButtonsShown = true;
     for (int32_t d = 0; d < int32_t(doorIconNames.size()); ++d)
         doorIconNames[size_t(d)] = "<color=black>" + letter(d) + "</color>";
+    BattleView::Get().showSquadTabs(true);
 }
 
 void DoorEntryManager::refreshPanel() {
@@ -288,6 +290,7 @@ void DoorEntryManager::ButtonPressed(const std::string& id) {
         const int32_t d = indexAfterComma(id);
         if (!doorAt(d)) return;
         ZiruvOrava::SetInt("PressedDoorButton", 1);
+        BattleView::Get().showOverlayCamera(false);
         BattleView::Get().toggleOutsideDoor(doorAt(d)->DoorGridCell(), true);
         DisplayDoor(d);
         BattleView::Get().setQuitButtonText(upper(loc("back")));

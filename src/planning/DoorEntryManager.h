@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 
 class PlayerCharacter;
 class ZedezuingReorderer;
@@ -37,6 +38,9 @@ public:
     bool nextDoorButtonShown = true;
     // The not-allowed marks of the four entry types at the shown door.
     bool normalXOut = false, explosiveXOut = false, shotgunXOut = false, lockpickXOut = false;
+    // The panel's own breach button ("team is ready"): the HUD colours it as its breach button each frame.
+    engine::Color altZedezuBg{0.2734375f, 0.2734375f, 0.2734375f, 1};
+    std::string altZedezuText;
     int32_t zedezuChargeQuantity = 0, lockPickQuantity = 0;
     std::string zedezuChargeQtyText, lockPickQtyText;
     // The panel for one door is shown.

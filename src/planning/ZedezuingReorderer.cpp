@@ -26,6 +26,19 @@ float canvasX(float pointerX) {
     return (pointerX - float(w / 2)) * (canvasWidth / float(w));
 }
 
+// The pointer: the mouse, or the first finger while no mouse button is held.
+float pointerX() {
+    if (!engine::Input::GetMouseButton(0) && engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).position.x;
+    return engine::Input::mousePosition().x;
+}
+
+bool pointerHeld() {
+    if (engine::Input::GetMouseButton(0)) return true;
+    if (engine::Input::touchCount() == 0) return false;
+    const engine::Touch::Phase phase = engine::Input::GetTouch(0).phase;
+    return phase != engine::Touch::Phase::Ended && phase != engine::Touch::Phase::Canceled;
+}
+
 // One frame of an eased move toward a target that takes about `time` seconds of real time.
 engine::Vector3 stepToward(engine::Vector3 from, engine::Vector3 to, float time) {
     const float t = std::clamp(VykTimer::deltaTime() / time * 4.0f, 0.0f, 1.0f);
@@ -95,7 +108,9 @@ void ZedezuingReorderer::Init() {
 void ZedezuingReorderer::makePortraits() {
     for (int32_t i = 0; i < kSlots; ++i) {
         if (portraits[size_t(i)]) continue;
-        portraits[size_t(i)] = engine::Object::Create("Button," + std::to_string(i), gameObject());
+        // The screen's portrait widgets where it shows them; bare slots in a battle nothing shows.
+        engine::Object* shown = BattleView::Get().breachPortrait(i);
+        portraits[size_t(i)] = shown ? shown : engine::Object::Create("Button," + std::to_string(i), gameObject());
     }
 }
 
@@ -128,7 +143,7 @@ void ZedezuingReorderer::ButtonDown(engine::Object& button) {
     const int32_t soldier = name[comma + 1] - '0';
     if (soldier < 0 || soldier >= kSlots) return;
     currentlySelectedPortrait = soldier;
-    initMouseX = engine::Input::mousePosition().x;
+    initMouseX = pointerX();
     movementConfirmed = false;
 }
 
@@ -147,13 +162,16 @@ void ZedezuingReorderer::LateUpdate() {
     // The HUD's soldier boxes follow the order as the drag changes it.
     BattleView::Get().repositionSoldierBoxes();
     if (currentlySelectedPortrait >= 0 && !movementConfirmed) {
-        if (std::fabs(engine::Input::mousePosition().x - initMouseX) > dragThreshold) movementConfirmed = true;
+        if (std::fabs(pointerX() - initMouseX) > dragThreshold) movementConfirmed = true;
         return;
     }
-    if (currentlySelectedPortrait >= 0 && engine::Input::GetMouseButton(0)) {
+    if (currentlySelectedPortrait >= 0 && pointerHeld()) {
         engine::Object* dragged = portraits[size_t(currentlySelectedPortrait)].get();
         if (!dragged) return;
-        const float x = std::clamp(canvasX(engine::Input::mousePosition().x), -395.0f, -30.0f);
+        // The slots are laid out from the row's own origin, which the screen may place off the canvas centre.
+        const engine::Object* row = dragged->parent();
+        const float origin = row ? row->transform().position().x : 0.0f;
+        const float x = std::clamp(canvasX(pointerX()) - origin, -395.0f, -30.0f);
         dragged->transform().setLocalPosition({x, -100.0f, 10.0f});
         std::vector<engine::Object*> byX;
         for (const engine::Ref<engine::Object>& p : portraits)

@@ -23,7 +23,8 @@ public:
     static constexpr float dragThreshold = 20;
 
     engine::Ref<DoorEntryManager> doorEntryManager;
-    // The soldiers' portrait widgets by soldier index, named "Button," and the index; made by Init when missing.
+    // The soldiers' portrait widgets by soldier index, named "Button," and the index: the screen's faces
+    // (BattleView::breachPortrait), else bare objects Init makes.
     std::array<engine::Ref<engine::Object>, kSlots> portraits;
     int32_t currentlySelectedPortrait = -1;
     // Slot of each soldier, and soldier in each slot: inverse arrangements of 0 to 3 once Init ran.

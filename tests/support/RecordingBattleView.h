@@ -47,7 +47,21 @@ public:
     STACKUP_RECORDED(UpdateBombHealthOverlays)
     STACKUP_RECORDED(spawnPlanningIcons)
     STACKUP_RECORDED(slideInChoices)
+    STACKUP_RECORDED(endDoorSelection)
 #undef STACKUP_RECORDED
+#define STACKUP_RECORDED_SWITCH(name)                          \
+    void name(bool on) override {                              \
+        note(std::string(#name) + (on ? " on" : " off"));      \
+        Base::name(on);                                        \
+    }
+    STACKUP_RECORDED_SWITCH(showOverlayCamera)
+    STACKUP_RECORDED_SWITCH(showSquadTabs)
+    STACKUP_RECORDED_SWITCH(slideCameraButton)
+#undef STACKUP_RECORDED_SWITCH
+    void toggleOutsideDoor(GridCell* door, bool enable) override {
+        note(std::string("toggleOutsideDoor") + (enable ? " on" : " off"));
+        Base::toggleOutsideDoor(door, enable);
+    }
     int32_t setCellMarker(int32_t type, engine::Vector3 at) override {
         note("setCellMarker " + std::to_string(type));
         return Base::setCellMarker(type, at);

@@ -1,6 +1,7 @@
 #include "presentation/hud/CharacterInfoBar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/Widget.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "mission/GameManager.h"
@@ -102,12 +104,18 @@ void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchT
     infoButton = sitRepInfoButton;
     sitRepXButton = Kit::button("InfoXButton", bar, {180, 80, 0}, 40, 40, Kit::kWhiteButton, dispatchTarget)
                         .gameObject();
-    detailsStuff = &Kit::node("EnemyDetails", bar, {0, 230, 0});
+    // Below the bar: above it the picture would leave the top of the screen.
+    detailsStuff = &Kit::node("EnemyDetails", bar, {0, -205, 0});
     Kit::sprite("EnemyDetailsBackground", *detailsStuff, {}, 420, 240, "White").color = {0, 0, 0, 0.6f};
     detailClassName = &Kit::label("DetailClassName", *detailsStuff, {0, 100, 0}, 18);
     detailDesc = &Kit::label("DetailDesc", *detailsStuff, {0, -80, 0}, 12);
+    // The picture's corners: empty widgets, so the toolkit answers where they stand on the screen.
     camBottomLeft = &Kit::node("EnemyCamBottomLeft", *detailsStuff, {-100, -60, 0});
     camUpperRight = &Kit::node("EnemyCamUpperRight", *detailsStuff, {100, 90, 0});
+    for (engine::Object* corner : {camBottomLeft.get(), camUpperRight.get()}) {
+        auto* w = corner->AddComponent<engine::Widget>();
+        w->width = w->height = 0;
+    }
     sitRepDetailXButton = Kit::button("InfoDetailXButton", *detailsStuff, {180, 100, 0}, 40, 40,
                                       Kit::kWhiteButton, dispatchTarget)
                               .gameObject();
@@ -430,6 +438,16 @@ bool CharacterInfoBar::ButtonPressed(const std::string& id) {
 
 // --- The tap selection.
 
+void CharacterInfoBar::fitEnemyCamera() {
+    engine::Camera* cam = enemyCamera.get();
+    auto* bl = camBottomLeft ? camBottomLeft->GetComponent<engine::Widget>() : nullptr;
+    auto* ur = camUpperRight ? camUpperRight->GetComponent<engine::Widget>() : nullptr;
+    if (!cam || !bl || !ur) return;
+    const std::optional<engine::Vector2> corner = bl->ScreenCenter(), far = ur->ScreenCenter();
+    if (!corner || !far) return;
+    cam->setPixelRect({corner->x, corner->y, far->x - corner->x, far->y - corner->y});
+}
+
 void CharacterInfoBar::Update() {
     GameManager* gm = battle();
     if (!gm || gm->state != GameManager::GameState::ViewingInfo) return;
@@ -438,6 +456,7 @@ void CharacterInfoBar::Update() {
     engine::Camera* cam = gameCam ? gameCam->gameObject()->GetComponent<engine::Camera>() : nullptr;
     const bool overWidget = engine::UiInput::hovered() != nullptr;
     if ((!cam || !cam->enabled()) && !overWidget) return;
+    fitEnemyCamera();
     if (VykInput::multipleFingersDown || !VykInput::GetMouseButtonUp() || VykInput::FingerMovedSinceFirstDown() ||
         overWidget || !cam)
         return;

@@ -85,6 +85,9 @@ public:
     void slideCameraButtonUp();
     void slideCameraButtonDown();
     void cameraButtonDoneMoving();
+    // The enemy camera draws into the detail panel's picture: its screen rectangle runs from the screen
+    // point of camBottomLeft to that of camUpperRight.
+    void fitEnemyCamera();
 
     // The bar's button ids: handles "InfoRightButton", "InfoLeftButton", "InfoDetailButton" and
     // "InfoDetailXButton" (the click is the caller's); false for any other id. "InfoXButton" and

@@ -204,6 +204,11 @@ void HudLayout::buildDoorPanel(engine::Object& root) {
         entryXOuts[i] = label(entryButtons[i].get(), std::string(ids[i]) + " XOut", "X", 34, {}, 24)->gameObject();
         entryXOuts[i]->GetComponent<engine::Label>()->color = engine::Color{0.9f, 0.2f, 0.15f, 1};
     }
+    altZedezuButton = button(doorPanel.get(), "ZedezuButtonPC", "", 150, 36, {170, 62}, 21);
+    altZedezuBackground = altZedezuButton->GetComponent<engine::Sprite>();
+    altZedezuText = label(altZedezuButton.get(), "AltZedezuText", "", 14, {}, 23);
+    // The faces stand above the panel, centred over it (the breach order's slots run from x -385 to -40).
+    breachRow.build(*doorPanel, 212.5f, 261, 21);
 }
 
 void HudLayout::buildPortraitSide(engine::Object& root) {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiRect.h"
+#include "presentation/hud/BreachOrderRow.h"
 
 namespace engine {
 class Label;
@@ -51,6 +52,11 @@ public:
     engine::Ref<engine::Object> doorPanel;
     engine::Ref<engine::Label> doorTitle, doorMethodHeader, doorMethodDesc;
     std::array<engine::Ref<engine::Object>, 4> entryButtons, entryXOuts;
+    // The panel's own breach button ("team is ready") and the breach order's row above the panel.
+    engine::Ref<engine::Object> altZedezuButton;
+    engine::Ref<engine::Sprite> altZedezuBackground;
+    engine::Ref<engine::Label> altZedezuText;
+    BreachOrderRow breachRow;
     engine::Ref<engine::Object> quitPopup, optionsPopup, genericPopup, prePostActionPopup, missionCompleteHolder;
     // The end of the mission's stars and their bursts, hidden until the end sequence pops them in (it finds
     // them by name and shows them itself).

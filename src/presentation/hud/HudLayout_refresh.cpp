@@ -95,6 +95,9 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
             charge->SetLabel("CHARGE " + doors->zedezuChargeQtyText);
         if (auto* pick = entryButtons[1] ? entryButtons[1]->GetComponent<Hud_TacOverlayButton>() : nullptr)
             pick->SetLabel("PICK " + doors->lockPickQtyText);
+        if (altZedezuBackground) altZedezuBackground->color = doors->altZedezuBg;
+        write(altZedezuText, doors->altZedezuText);
+        breachRow.refresh(*doors);
     }
     for (const engine::Ref<engine::Object>& b : doorButtons)
         if (b && b != nextDoorButton) show(b, doors && doors->doorButtonsShown);

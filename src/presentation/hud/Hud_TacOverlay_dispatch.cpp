@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
 #include "planning/TutorialManager.h"
@@ -262,6 +263,7 @@ void Hud_TacOverlay::portraitPressed(int i) {
 }
 
 void Hud_TacOverlay::backFromDoorView() {
+    BattleView::Get().showOverlayCamera(true);
     playButtonSound();
     if (GameCamera* gc = tacticalCamera()) gc->ToggleOutsideDoor(nullptr, false);
     if (doorEntryManager) doorEntryManager->Hide();

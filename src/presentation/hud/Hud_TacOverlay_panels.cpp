@@ -153,7 +153,13 @@ void Hud_TacOverlay::checkZedezuButtonActive() {
     if (TutorialManager::i && TutorialManager::i->state == TutorialManager::TutorialState::WaitingToZedezu)
         ready = true;
     zedezuReady = ready;
-    zedezuButtonText = HudText::Tagged(ready ? "ffffffff" : "272727ff", HudText::Caps("zedezu"));
+    const char* labelGrey = ready ? "ffffffff" : "272727ff";
+    zedezuButtonText = HudText::Tagged(labelGrey, HudText::Caps("zedezu"));
+    if (DoorEntryManager* doors = doorEntryManager.get()) {
+        doors->altZedezuBg = ready ? engine::Color{0.984375f, 0.6796875f, 0.03515625f, 1}
+                                   : engine::Color{0.2734375f, 0.2734375f, 0.2734375f, 1};
+        doors->altZedezuText = HudText::Tagged(labelGrey, HudText::Caps("teamIsReady"));
+    }
 }
 
 void Hud_TacOverlay::undoButtonPressed() {

@@ -111,7 +111,8 @@ void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatc
         b.xText->color = {0.1f, 0.12f, 0.15f, 1};
         for (engine::Object* o : {b.xOut.get(), b.defibIcon.get(), b.xText->gameObject()}) Kit::show(o, false);
     }
-    squadTab = &Kit::node("SquadTab", *root, {90, targetSquadTabY, 0});
+    squadTabHolder = &Kit::node("SquadTabs", *root);
+    squadTab = &Kit::node("SquadTab", *squadTabHolder, {90, targetSquadTabY, 0});
     Kit::sprite("SquadTabSprite", *squadTab, {}, 20, 150, "White");
     Kit::show(squadTab.get(), false);
     // The finger's positions are measured from a frame right of the column, where it points at a box.
@@ -120,11 +121,16 @@ void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatc
     Kit::sprite("FunFingerSprite", *funFinger, {}, 60, 40, "QV_Icons_finger");
     Kit::show(funFinger.get(), false);
 
-    bombHealthStuff = &Kit::node("BombHealthStuff", *root, {0, -380, 0});
+    // Right of the column, below the corner buttons: under the boxes the bars would leave the screen.
+    bombHealthStuff = &Kit::node("BombHealthStuff", *root, {190, 312, 0});
     for (int i = 0; i < kBombSlots; ++i) {
         BombSlot& s = bombSlots[size_t(i)];
         const std::string n = std::to_string(i);
         s.slot = &Kit::node("BombSlot" + n, *bombHealthStuff, {0, -22.f * float(i), 0});
+        // A dark track under the bar, so that an undefused bomb's empty bar reads over a light floor.
+        Kit::sprite("BombSlotTrack" + n, *s.slot, {(bombTickLocalXMin + bombTickLocalXMax) * 0.5f, 0, 0},
+                    bombTickLocalXMax - bombTickLocalXMin + 8, 16, "White")
+            .color = {0.08f, 0.09f, 0.1f, 0.85f};
         s.bar = &Kit::sprite("BombHealthBar" + n, *s.slot, {}, 1, 10, "White");
         s.tick = &Kit::node("BombHealthTick" + n, *s.slot, {bombTickLocalXMin, 0, 0});
         Kit::sprite("BombHealthTickSprite" + n, *s.tick, {}, 3, 14, "White");

@@ -57,6 +57,7 @@ public:
     };
     std::array<Box, kSoldiers> boxes;
     engine::Ref<engine::Object> squadTab;  // the selection marker, "SquadTab"
+    engine::Ref<engine::Object> squadTabHolder;  // its holder, "SquadTabs": a door's panel hides it
     engine::Ref<engine::Object> funFinger;  // the tutorial's pointing hand
     engine::Ref<engine::Sprite> zedezuButtonBackground;  // the breach button's background (the frame's)
     struct BombSlot {

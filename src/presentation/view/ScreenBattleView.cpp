@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
 #include "grid/GridCell.h"
 #include "grid/PathMarkers.h"
 #include "mission/Bomb.h"
@@ -23,6 +24,7 @@
 #include "presentation/figures/GridMeshView.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
+#include "presentation/hud/HudLayout.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
@@ -501,6 +503,29 @@ void ScreenBattleView::toggleOutsideDoor(GridCell* door, bool enable) {
 void ScreenBattleView::endDoorSelection() {
     toggleOutsideDoor(nullptr, false);
     if (GameCamera* gc = tacticalCamera()) gc->allowCameraMovement = gc->allowRotation = true;
+    showOverlayCamera(true);
+    showSquadTabs(true);
+    // The door buttons over the level go with door selection (an extraction never showed them).
+    if (HudLayout* widgets = hud() ? hud()->layout() : nullptr; widgets && !GameManager::doingExtraction())
+        if (engine::Object* bar = widgets->doorBar.get()) bar->SetActive(false);
+}
+
+void ScreenBattleView::showOverlayCamera(bool on) {
+    // The overlay's canvas stops drawing; its markers keep following the battle meanwhile.
+    if (OverlayManager* overlay = OverlayManager::m.get())
+        if (auto* canvas = overlay->gameObject()->GetComponent<engine::UiRoot>()) canvas->setEnabled(on);
+    if (HudLayout* widgets = hud() ? hud()->layout() : nullptr)
+        if (engine::Object* button = widgets->cameraButton.get()) button->SetActive(on);
+}
+
+void ScreenBattleView::showSquadTabs(bool shown) {
+    SoldierPortraitBar* bar = hud() ? hud()->gameObject()->GetComponent<SoldierPortraitBar>() : nullptr;
+    if (engine::Object* tabs = bar ? bar->squadTabHolder.get() : nullptr) tabs->SetActive(shown);
+}
+
+engine::Object* ScreenBattleView::breachPortrait(int soldier) {
+    HudLayout* widgets = hud() ? hud()->layout() : nullptr;
+    return widgets ? widgets->breachRow.portrait(soldier) : nullptr;
 }
 
 void ScreenBattleView::slideCameraButton(bool up) {

@@ -75,6 +75,9 @@ public:
     std::optional<CameraPose> tacticalCameraPose() const override;
     void toggleOutsideDoor(GridCell* door, bool enable) override;
     void endDoorSelection() override;
+    void showOverlayCamera(bool on) override;
+    void showSquadTabs(bool shown) override;
+    engine::Object* breachPortrait(int soldier) override;
     void slideCameraButton(bool up) override;
 
     bool startDoorEntry(GameManager& battle) override;
