@@ -86,7 +86,20 @@ public:
           out_(out),
           slopes_(slopeTable()),
           closed_(PathHelper::closedStatus),
-          finiteRange_(std::isfinite(maxDistance)) {}
+          finiteRange_(std::isfinite(maxDistance)) {
+        // Along an octant's rows one of x and z stays the origin's, so how far the main axis runs before it
+        // leaves the grid and how many columns a row has on the grid are the same for every row.
+        const int w = grid.cellsWide, l = grid.cellsLong;
+        const int ox = origin.xCoordinate, oz = origin.zCoordinate;
+        lastRowOnGrid_ = steps_.rx > 0   ? w - 1 - ox
+                         : steps_.rx < 0 ? ox
+                         : steps_.rz > 0 ? l - 1 - oz
+                                         : oz;
+        lastOnGrid_ = steps_.cx > 0   ? w - 1 - ox
+                      : steps_.cx < 0 ? ox
+                      : steps_.cz > 0 ? l - 1 - oz
+                                      : oz;
+    }
 
     // Rows from depth + 1 outwards between the slopes low and high (column over row, measured from the
     // centre of the origin cell). The square of the cell at row r, column c spans the slopes
@@ -94,20 +107,15 @@ public:
     // viewer's centre to the centre of a cell reported seen runs through the inside of a wall. A line that
     // only touches a wall's corner is clear.
     void scan(float high, float low, int depth) {
-        const int w = grid_.cellsWide, l = grid_.cellsLong;
+        const int w = grid_.cellsWide;
         const int ox = origin_.xCoordinate, oz = origin_.zCoordinate;
         const int stride = steps_.cx + steps_.cz * w;
-        for (int r = depth + 1; float(r - 1) < maxDistance_; ++r) {
-            // Once the main axis leaves the grid every later row lies outside it too.
+        // Once the main axis leaves the grid every later row lies outside it too.
+        for (int r = depth + 1; r <= lastRowOnGrid_ && float(r - 1) < maxDistance_; ++r) {
             const int mainX = ox + r * steps_.rx, mainZ = oz + r * steps_.rz;
-            if (mainX < 0 || mainZ < 0 || mainX >= w || mainZ >= l) return;
             // Columns beyond the grid's edge are passed over.
-            const int lastOnGrid = steps_.cx > 0   ? w - 1 - mainX
-                                   : steps_.cx < 0 ? mainX
-                                   : steps_.cz > 0 ? l - 1 - mainZ
-                                                   : mainZ;
             const int cStart =
-                std::min({r, lastOnGrid, int(std::floor((high * float(2 * r + 1) + 1) / 2))});
+                std::min({r, lastOnGrid_, int(std::floor((high * float(2 * r + 1) + 1) / 2))});
             const int cEnd = std::max(0, int(std::ceil((low * float(2 * r - 1) - 1) / 2)));
             const SlopeCell* tabled = slopes_.row(r);
             const int base = mainX + mainZ * w;
@@ -152,6 +160,8 @@ private:
     const SlopeTable& slopes_;
     int32_t closed_;
     bool finiteRange_;
+    int lastRowOnGrid_ = 0;
+    int lastOnGrid_ = 0;
 };
 
 const GridManager::Grid* registeredGrid() {

@@ -383,6 +383,12 @@ public:
 
     // --- Sight and facing.
     bool canSeeTargetCell(GridCell& target);
+    // The cell sight is checked from: the character's own, or while leaning the cell leaned into (found
+    // first when not known yet, the lean ending when there is none). Null off the grid.
+    GridCell* sightOrigin();
+    // canSeeTargetCell from the origin sightOrigin() gave: a caller looking at many cells in a row asks for
+    // the origin once.
+    bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target);
     bool canSeeTargetGuy(Character& guy);
     bool couldSeeTargetCellByTurning(GridCell& target);
     bool couldSeeTargetCellByTurningChangeLean(GridCell& target);
@@ -403,6 +409,8 @@ public:
     // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
     // is about to face the target's cell.
     bool seesOrIsFacingTarget(Character& target);
+    // The same from a sight origin (see sightOrigin) and the target's cell, both already looked up.
+    bool seesOrIsFacingTargetFrom(const GridCell& origin, Character& target, GridCell* theirs);
     void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
     float distanceFromCell(const GridCell& cell) const;
     float distanceFromCharacter(const Character& guy) const;

@@ -49,6 +49,8 @@ RatingModifiers::Motion motionOf(const Character& c) {
 std::optional<RatingModifiers::Soldier> soldierOf(const Character& c,
                                                   std::vector<RatingModifiers::Mate>& mates) {
     if (!c.isPlayer()) return std::nullopt;
+    // One allocation for the squad rather than one per growth: this runs for every chance to hit weighed.
+    if (GameManager::m) mates.reserve(GameManager::m->playerCharacters.size());
     forEachActiveMate(c, [&](PlayerCharacter& mate, float d) {
         // The leader's raw special rating, not his effective one.
         mates.push_back({d, mate.isFireTeamLeader(), rating(mate, &CharacterInfo::special)});

@@ -21,28 +21,33 @@ bool withinOneStep(const GridCell& a, const GridCell& b) {
 }
 }  // namespace
 
-bool Character::canSeeTargetCell(GridCell& target) {
+GridCell* Character::sightOrigin() {
     GridCell* origin = MyGridCell();
-    if (!origin) return false;
-    if (isLeaning) {
-        if (!cellLeaningInto) {
-            cellLeaningInto = origin->cellLeaningIntoForCover(directionOfView, isLeaningLeft);
-            if (!cellLeaningInto && isCrouching)
-                cellLeaningInto = origin->cellLeaningIntoForCoverCrouching(directionOfView, isLeaningLeft);
-        }
-        if (cellLeaningInto)
-            origin = cellLeaningInto;
-        else
-            stopLeaning();
+    if (!origin || !isLeaning) return origin;
+    if (!cellLeaningInto) {
+        cellLeaningInto = origin->cellLeaningIntoForCover(directionOfView, isLeaningLeft);
+        if (!cellLeaningInto && isCrouching)
+            cellLeaningInto = origin->cellLeaningIntoForCoverCrouching(directionOfView, isLeaningLeft);
     }
+    if (cellLeaningInto) return cellLeaningInto;
+    stopLeaning();
+    return origin;
+}
+
+bool Character::canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
     // Close by, or the cell a soldier is turning to, is seen, except by a marksman. The type test runs only
     // then: this is asked for every cell looked at, every tick.
-    if (withinOneStep(*origin, target) ||
+    if (withinOneStep(origin, target) ||
         (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target)) {
         auto* enemy = dynamic_cast<EnemyCharacter*>(this);
         if (!(enemy && enemy->isMarksman)) return true;
     }
     return visibleCells.contains(&target);
+}
+
+bool Character::canSeeTargetCell(GridCell& target) {
+    GridCell* origin = sightOrigin();
+    return origin && canSeeTargetCellFrom(*origin, target);
 }
 
 bool Character::canSeeTargetGuy(Character& guy) {
@@ -127,6 +132,14 @@ bool Character::seesOrIsFacingTarget(Character& target) {
     GridCell* theirs = target.MyGridCell();
     if (theirs && canSeeTargetCell(*theirs)) return true;
     if (target.isLeaning && target.cellLeaningInto && canSeeTargetCell(*target.cellLeaningInto)) return true;
+    if (rotatingToFaceGuy) return false;
+    return theirs && cellRotatingToFace == theirs;
+}
+
+bool Character::seesOrIsFacingTargetFrom(const GridCell& origin, Character& target, GridCell* theirs) {
+    if (theirs && canSeeTargetCellFrom(origin, *theirs)) return true;
+    if (target.isLeaning && target.cellLeaningInto && canSeeTargetCellFrom(origin, *target.cellLeaningInto))
+        return true;
     if (rotatingToFaceGuy) return false;
     return theirs && cellRotatingToFace == theirs;
 }

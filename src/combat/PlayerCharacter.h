@@ -59,7 +59,7 @@ public:
     void deathTick() override;
     void onNewCell(GridCell& cell) override;
     void recalculateVisibleCells() override;
-    bool checkIfCanShootAtPerson(Character& target) override;
+    bool checkIfCanShootAtPerson(Character& target) final;
     // Chooses whom to shoot among the enemies in sight (acquiring a new target) and starts turns toward
     // unseen enemies who shoot; true when there is someone to shoot.
     bool findSomeoneToShoot() override;

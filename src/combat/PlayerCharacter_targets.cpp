@@ -17,12 +17,16 @@ bool PlayerCharacter::findSomeoneToShoot() {
     // The soldier's class holds through the look round.
     const bool intelligence = isIntelligence();
 
+    // Where sight is checked from is settled at the first enemy looked at, as each check would settle it.
+    GridCell* origin = nullptr;
     for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
         GridCell* theirs = enemy ? enemy->MyGridCell() : nullptr;
         if (!enemy || enemy->isDead() || !theirs) continue;
         float d = GridCell::LinearDistanceBetweenCells(*theirs, *own);
-        if (checkIfCanShootAtPerson(*enemy)) {
+        if (!origin) origin = sightOrigin();
+        // checkIfCanShootAtPerson for a living enemy.
+        if (seesOrIsFacingTargetFrom(*origin, *enemy, theirs)) {
             ++numOpponentsCanSee;
             targets.push_back(enemy);
         } else if (d < 1.5f) {

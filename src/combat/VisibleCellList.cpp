@@ -1,17 +1,7 @@
 #include "combat/VisibleCellList.h"
 
-#include <cstdint>
-
-namespace {
-
-size_t slotOf(const GridCell* cell, size_t mask) {
-    uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(cell)) * 0x9E3779B97F4A7C15ull;
-    return size_t(h >> 32) & mask;
-}
-
-}  // namespace
-
 void VisibleCellList::assign(std::vector<GridCell*> cells) {
+    if (cells == cells_) return;  // the lookup stands
     cells_ = std::move(cells);
     rebuild();
 }
@@ -27,15 +17,6 @@ void VisibleCellList::push_back(GridCell* cell) {
 void VisibleCellList::clear() {
     cells_.clear();
     slots_.assign(slots_.size(), nullptr);
-}
-
-bool VisibleCellList::contains(const GridCell* cell) const {
-    if (!cell || slots_.empty()) return false;
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = slotOf(cell, mask);; i = (i + 1) & mask) {
-        if (slots_[i] == cell) return true;
-        if (!slots_[i]) return false;
-    }
 }
 
 void VisibleCellList::rebuild() {

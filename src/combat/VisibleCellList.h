@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -24,15 +25,26 @@ public:
 
     // Refills the list in place, keeping its storage: fill(cells) gets the emptied list and leaves in it
     // distinct cells, in order.
+    // A list that came out as it was keeps its lookup: a character looking again from where he stood, or
+    // toward where he looked, often sees what he saw.
     template <class Fill>
     void refill(Fill fill) {
+        cells_.swap(previous_);
         cells_.clear();
         fill(cells_);
-        rebuild();
+        if (cells_ != previous_) rebuild();
     }
     void push_back(GridCell* cell);
     void clear();
-    bool contains(const GridCell* cell) const;
+    // Inline: asked for every character looked at, every tick.
+    bool contains(const GridCell* cell) const {
+        if (!cell || slots_.empty()) return false;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = slotOf(cell, mask);; i = (i + 1) & mask) {
+            if (slots_[i] == cell) return true;
+            if (!slots_[i]) return false;
+        }
+    }
 
     const std::vector<GridCell*>& cells() const { return cells_; }
     std::vector<GridCell*>::const_iterator begin() const { return cells_.begin(); }
@@ -41,11 +53,17 @@ public:
     bool empty() const { return cells_.empty(); }
 
 private:
+    static size_t slotOf(const GridCell* cell, size_t mask) {
+        const uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(cell)) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 32) & mask;
+    }
     void assign(std::vector<GridCell*> cells);
     void rebuild();
     void insertKey(const GridCell* cell);
 
     std::vector<GridCell*> cells_;
+    // The list before the last refill, its storage kept for the next one.
+    std::vector<GridCell*> previous_;
     // Open addressing on the cell's address; the size is a power of two at least twice the entries.
     std::vector<const GridCell*> slots_;
 };

@@ -209,3 +209,36 @@ TEST_F(SightTest, LegAnimationTurnsTheShownBody) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SightTest, ARefilledViewListAnswersForItsNewCells) {
+    AsciiGrid grid({".....", ".....", "....."});
+    VisibleCellList list;
+    auto refillWith = [&](std::vector<GridCell*> cells) {
+        list.refill([&](std::vector<GridCell*>& out) { out = cells; });
+    };
+    // The same cells again, other cells, an empty list and back: the lookup follows every refill, and a
+    // list assigned what it holds keeps answering for it.
+    GridCell* a = &grid.at(0, 0);
+    GridCell* b = &grid.at(1, 1);
+    GridCell* c = &grid.at(2, 2);
+    refillWith({a, b});
+    refillWith({a, b});
+    EXPECT_TRUE(list.contains(a) && list.contains(b));
+    EXPECT_FALSE(list.contains(c));
+    refillWith({c});
+    EXPECT_TRUE(list.contains(c));
+    EXPECT_FALSE(list.contains(a) || list.contains(b));
+    refillWith({});
+    EXPECT_FALSE(list.contains(c));
+    refillWith({a, b});
+    EXPECT_TRUE(list.contains(a) && list.contains(b));
+    list = std::vector<GridCell*>{a, b};
+    EXPECT_TRUE(list.contains(b));
+    list = std::vector<GridCell*>{c};
+    EXPECT_TRUE(list.contains(c));
+    EXPECT_FALSE(list.contains(a));
+}
+
+}  // namespace
