@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/BuildDirs.h"
 #include "support/TempDir.h"
@@ -88,8 +89,6 @@ pid_t StartGame(const std::filesystem::path& script, const std::filesystem::path
     return pid;
 }
 
-class KillDuringPlayTest : public ::testing::TestWithParam<int> {};
-
 const Moment& MomentOf(int i) {
     static const Moment moments[] = {
         {"after recruiting", kRecruit, SquadSaved},
@@ -99,17 +98,30 @@ const Moment& MomentOf(int i) {
     return moments[i];
 }
 
-constexpr int kKills = 50;
+// Fifty kills for each moment, in five batches of ten that ctest runs side by side: each round is a whole
+// game start, so one long batch of fifty would be the slowest test of the suite by far.
+constexpr int kBatches = 5;
+constexpr int kKillsPerBatch = 10;
+
+struct Batch {
+    int moment;
+    int index;
+};
+void PrintTo(const Batch& batch, std::ostream* os) { *os << "moment " << batch.moment << ", batch " << batch.index; }
+
+class KillDuringPlayTest : public ::testing::TestWithParam<Batch> {};
 
 // Each round waits until the change is on disk (the game left running in the menu), kills the game at a
 // random instant up to 30 ms later, and reads the save as the next start would: whole, with the change.
 TEST_P(KillDuringPlayTest, AKillRightAfterTheChangeKeepsIt) {
-    const Moment& moment = MomentOf(GetParam());
+    const Batch batch = GetParam();
+    const Moment& moment = MomentOf(batch.moment);
     SCOPED_TRACE(moment.name);
     TempDir dir;
     const std::filesystem::path script = dir.Write("play.script", moment.script);
-    std::mt19937 random(unsigned(GetParam()) * 7919u + 1u);
-    for (int round = 0; round < kKills; ++round) {
+    std::mt19937 random(unsigned(batch.moment * kBatches + batch.index) * 7919u + 1u);
+    for (int i = 0; i < kKillsPerBatch; ++i) {
+        const int round = batch.index * kKillsPerBatch + i;
         const std::filesystem::path data = dir / ("data" + std::to_string(round));
         const std::filesystem::path db = data / "settings.db";
         const pid_t game = StartGame(script, data);
@@ -140,11 +152,20 @@ TEST_P(KillDuringPlayTest, AKillRightAfterTheChangeKeepsIt) {
     }
 }
 
-std::string MomentName(const ::testing::TestParamInfo<int>& info) {
+std::string BatchName(const ::testing::TestParamInfo<Batch>& info) {
     static const char* const names[] = {"AfterRecruiting", "AfterAPurchase", "AfterALaunch"};
-    return names[info.param];
+    const int first = info.param.index * kKillsPerBatch + 1;
+    return std::string(names[info.param.moment]) + "_Kills" + std::to_string(first) + "To" +
+           std::to_string(first + kKillsPerBatch - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, KillDuringPlayTest, ::testing::Values(0, 1, 2), MomentName);
+std::vector<Batch> AllBatches() {
+    std::vector<Batch> out;
+    for (int moment = 0; moment < 3; ++moment)
+        for (int index = 0; index < kBatches; ++index) out.push_back({moment, index});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KillDuringPlayTest, ::testing::ValuesIn(AllBatches()), BatchName);
 
 }  // namespace
