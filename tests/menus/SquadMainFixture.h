@@ -51,11 +51,7 @@ protected:
     }
     // Taps the named widget of that panel (names repeat from one soldier's panel to the next).
     static bool TapIn(const std::string& panel, const std::string& child) {
-        engine::Object* o = ChildOf(panel, child);
-        auto* w = o ? o->GetComponent<engine::Widget>() : nullptr;
-        auto center = w ? w->ScreenCenter() : std::nullopt;
-        if (!center) return false;
-        UiDriver::TapAt(*center);
+        if (!UiDriver::TapWidgetOn(ChildOf(panel, child))) return false;
         Settle();
         return true;
     }

@@ -145,11 +145,7 @@ class SoldierLayersTest : public SquadMainTest {
 protected:
     // Taps the named widget within `holder` (the soldier panels and their layers repeat names).
     static bool TapWithin(engine::Object* holder, const std::string& child) {
-        engine::Object* o = holder ? RurozHelper::GetChild(holder, child) : nullptr;
-        auto* w = o ? o->GetComponent<engine::Widget>() : nullptr;
-        auto center = w ? w->ScreenCenter() : std::nullopt;
-        if (!center) return false;
-        UiDriver::TapAt(*center);
+        if (!UiDriver::TapWidgetOn(holder ? RurozHelper::GetChild(holder, child) : nullptr)) return false;
         Settle();
         return true;
     }

@@ -28,16 +28,6 @@ protected:
         ScreenBattleView::Register();
         ThrowTest::TearDown();
     }
-
-    // The calls made since the last look, and the count of each kind among them.
-    size_t sinceLast(const std::string& name) {
-        const auto& calls = *RecordingBattleView::calls;
-        return size_t(std::count_if(calls.begin() + long(seen_), calls.end(),
-                                    [&](const RecordedViewCalls::Call& c) { return c.name == name; }));
-    }
-    void look() { seen_ = RecordingBattleView::calls->size(); }
-
-    size_t seen_ = 0;
 };
 
 TEST_F(PlanningMarksTest, EachStepOfTheMoveAndThrowToolsTellsTheViewWhatShows) {
@@ -45,17 +35,8 @@ TEST_F(PlanningMarksTest, EachStepOfTheMoveAndThrowToolsTellsTheViewWhatShows) {
     const std::string full = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::FullCover));
     const std::string grenade = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::Grenade));
     const std::string ring = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::BlastRing));
-    struct Expect {
-        std::string call;
-        bool made;
-    };
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        std::vector<Expect> expected;
-    };
     ChooseWaypointPath* move = nullptr;
-    const Step steps[] = {
+    const std::vector<ViewCallStep> steps = {
         {"focusing opens the move tool: its allowed cells",
          [&] {
              battle().FocusOnSoldier(*thrower_);
@@ -80,12 +61,7 @@ TEST_F(PlanningMarksTest, EachStepOfTheMoveAndThrowToolsTellsTheViewWhatShows) {
          [&] { ASSERT_TRUE(battle().ConfirmCurrentTactic(false)); },
          {{grenade + " hidden", true}, {ring + " hidden", true}, {"hideCellMarker", true}}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        look();
-        step.act();
-        for (const Expect& e : step.expected) EXPECT_EQ(sinceLast(e.call) > 0, e.made) << e.call;
-    }
+    CheckViewCallSteps(steps);
     EXPECT_TRUE(move);
 }
 
@@ -96,12 +72,7 @@ TEST_F(PlanningMarksTest, TheFocusedSoldierHasTheFootSquareAndTheRingLookUntilTh
     const auto index = std::find_if(soldiers.begin(), soldiers.end(), [&](const auto& pc) { return pc.get() == thrower_; });
     ASSERT_NE(index, soldiers.end());
     const std::string ring = "markFocusedRing " + std::to_string(index - soldiers.begin());
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        std::vector<std::pair<std::string, bool>> expected;
-    };
-    const Step steps[] = {
+    const std::vector<ViewCallStep> steps = {
         {"focused with his tool: the square under him, his ring marked",
          [&] { battle().FocusOnSoldier(*thrower_); },
          {{foot + " shown", true}, {ring, true}, {foot + " hidden", false}}},
@@ -112,12 +83,7 @@ TEST_F(PlanningMarksTest, TheFocusedSoldierHasTheFootSquareAndTheRingLookUntilTh
          [&] { battle().preparePreCalculate(); },
          {{foot + " hidden", true}, {"markFocusedRing -1", true}, {foot + " shown", false}}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        look();
-        step.act();
-        for (const auto& [call, made] : step.expected) EXPECT_EQ(sinceLast(call) > 0, made) << call;
-    }
+    CheckViewCallSteps(steps);
 }
 
 }  // namespace

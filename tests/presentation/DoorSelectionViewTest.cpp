@@ -124,25 +124,10 @@ protected:
         ScreenBattleView::Register();
         DoorSelectionViewTest::TearDown();
     }
-    size_t sinceLast(const std::string& name) const {
-        const auto& calls = *RecordedViewCalls::calls;
-        return size_t(std::count_if(calls.begin() + long(seen_), calls.end(),
-                                    [&](const RecordedViewCalls::Call& c) { return c.name == name; }));
-    }
-    size_t seen_ = 0;
 };
 
 TEST_F(DoorSelectionCallsTest, EachStepTellsTheViewAtItsMoment) {
-    struct Expect {
-        std::string call;
-        bool made;
-    };
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        std::vector<Expect> expected;
-    };
-    const Step steps[] = {
+    const std::vector<ViewCallStep> steps = {
         {"opened: the breach order's row is placed, nothing of the door view",
          [] { open(); },
          {{"repositionSoldierBoxes", true}, {"showOverlayCamera off", false}, {"endDoorSelection", false}}},
@@ -175,13 +160,7 @@ TEST_F(DoorSelectionCallsTest, EachStepTellsTheViewAtItsMoment) {
          },
          {{"slideCameraButton on", true}, {"slideCameraButton off", true}, {"endDoorSelection", false}}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        seen_ = RecordedViewCalls::calls ? RecordedViewCalls::calls->size() : 0;
-        step.act();
-        ASSERT_TRUE(RecordedViewCalls::calls);
-        for (const Expect& e : step.expected) EXPECT_EQ(sinceLast(e.call) > 0, e.made) << e.call;
-    }
+    CheckViewCallSteps(steps);
     EXPECT_EQ(RecordingView<ScreenBattleView>::count("endDoorSelection"), 1u);
 }
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,33 @@ struct RecordedViewCalls {
     };
     static inline std::vector<Call>* calls = nullptr;
 };
+
+// One step of a table: what the test does, and each call the view must (or must not) be told meanwhile.
+struct ViewCallStep {
+    struct Expect {
+        std::string call;
+        bool made;
+    };
+    const char* what;
+    std::function<void()> act;
+    std::vector<Expect> expected;
+};
+
+// Runs the steps in order, each checked against the calls recorded while it ran.
+inline void CheckViewCallSteps(const std::vector<ViewCallStep>& steps) {
+    for (const ViewCallStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        const size_t before = RecordedViewCalls::calls ? RecordedViewCalls::calls->size() : 0;
+        step.act();
+        ASSERT_TRUE(RecordedViewCalls::calls);
+        const auto& calls = *RecordedViewCalls::calls;
+        for (const ViewCallStep::Expect& e : step.expected) {
+            const bool made = std::any_of(calls.begin() + long(before), calls.end(),
+                                          [&](const RecordedViewCalls::Call& c) { return c.name == e.call; });
+            EXPECT_EQ(made, e.made) << e.call;
+        }
+    }
+}
 
 // The battle's view as a test double: it writes down the commands and passes them on to `Base`, the null
 // view (RecordingBattleView: every query answered as without a view) or the screen's.

@@ -37,6 +37,14 @@ void UiDriver::TapAt(engine::Vector2 screen) {
     engine::World::RunFrame();
 }
 
+bool UiDriver::TapWidgetOn(engine::Object* object) {
+    auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+    auto centre = widget ? widget->ScreenCenter() : std::nullopt;
+    if (!centre) return false;
+    TapAt(*centre);
+    return true;
+}
+
 bool UiDriver::TapWidget(const std::string& name) {
     auto centre = WidgetCenter(name);
     if (!centre) return false;

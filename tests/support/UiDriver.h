@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
+class Object;
 class Widget;
 }
 
@@ -24,5 +25,7 @@ public:
     // Moves the pointer to the widget's centre and presses, runs a frame, releases, runs a frame.
     // False (and nothing injected) when the widget is not found or under no UI root.
     static bool TapWidget(const std::string& name);
+    // The same for the widget on this object (names repeat across panels, so callers find it within one).
+    static bool TapWidgetOn(engine::Object* object);
     static void TapAt(engine::Vector2 screen);
 };
