@@ -158,6 +158,14 @@ bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out,
     return true;
 }
 
+bool Player::quitRequested_ = false;
+int Player::quitExitCode_ = 0;
+// A quit asked for in one run (or test) must not end the next before its first frame.
+const ResetRegistration Player::quitReset_{"Player quit", ResetScope::Process, [] {
+    quitRequested_ = false;
+    quitExitCode_ = 0;
+}};
+
 int Player::Run(const PlayerOptions& options, const BackendFactory& makeBackend,
                 const std::string& firstScene) {
     options_ = options;

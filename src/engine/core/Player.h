@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct ResetRegistration;
+
 // Command-line options of the game.
 struct PlayerOptions {
     bool headless = false;
@@ -58,8 +60,10 @@ private:
     static int RunFrames(const PlayerOptions& options, const BackendFactory& makeBackend,
                          const std::string& firstScene);
 
-    static inline bool quitRequested_ = false;
-    static inline int quitExitCode_ = 0;
+    // Defined beside their reset in Player.cpp, so every program that reads them also links the reset.
+    static bool quitRequested_;
+    static int quitExitCode_;
+    static const ResetRegistration quitReset_;
     static inline PlayerOptions options_;
 };
 
