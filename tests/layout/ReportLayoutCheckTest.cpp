@@ -29,11 +29,7 @@ protected:
 };
 
 TEST_P(ReportLayoutCheck, AWonMissionsScreens) {
-    CharacterInfo& medic = Soldier(2);
-    medic.setSpecialization(CharacterInfo::EnumeratedSpec::Medic);
-    medic.level = 15;
-    medic.skillPoints = 5;
-    AAR::eLeveledUp = {false, false, true, false};
+    MedicLevelledUpToAPerk();
     AfterActionReport* report = OpenReport();
     ASSERT_NE(report, nullptr);
     std::string text = Check("the team report, won");

@@ -62,6 +62,16 @@ protected:
 
     static CharacterInfo& Soldier(int slot) { return *PlayerValues::currSquadInfo()->teamMembers[size_t(slot)]; }
 
+    // Soldier 2 as a medic who levelled up to a perk level this mission, with skill points to spend.
+    static CharacterInfo& MedicLevelledUpToAPerk() {
+        CharacterInfo& medic = Soldier(2);
+        medic.setSpecialization(CharacterInfo::EnumeratedSpec::Medic);
+        medic.level = 15;
+        medic.skillPoints = 5;
+        AfterActionReport::eLeveledUp = {false, false, true, false};
+        return medic;
+    }
+
     // Opens the report and lets its animation run to its end (Escape hurries it).
     static AfterActionReport* OpenReport(bool hurry = true) {
         engine::SceneManager::LoadScene(ReportScene::kSceneName);

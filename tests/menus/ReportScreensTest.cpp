@@ -9,11 +9,7 @@
 using AAR = AfterActionReport;
 
 TEST_F(ReportTest, ALevelUpToAPerkLevelShowsThePerkAfterTheSkillPoints) {
-    CharacterInfo& medic = Soldier(2);
-    medic.setSpecialization(CharacterInfo::EnumeratedSpec::Medic);
-    medic.level = 15;
-    medic.skillPoints = 5;
-    AAR::eLeveledUp = {false, false, true, false};
+    CharacterInfo& medic = MedicLevelledUpToAPerk();
     AfterActionReport* report = OpenReport();
     ASSERT_TRUE(Tap(ReportScene::kContinueButton));
     ASSERT_EQ(report->state, AAR::AarState::ViewingStatUpgrades);
