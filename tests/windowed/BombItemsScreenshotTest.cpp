@@ -189,11 +189,14 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) health.push_back(pc->visualHealth);
     Png before = shoot("turn_before");
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
-    ASSERT_NE(battle().state, State::ChoosingForTactic) << "the breach did not start the turn";
+    ASSERT_EQ(battle().state, State::PreCalculating) << "the breach did not start the turn";
+    engine::Object* working = engine::Object::Find("PreCalculating");
+    EXPECT_TRUE(working && working->activeInHierarchy()) << "the turn is worked out without its indicator";
     for (int f = 0; f < 6000 && battle().state != State::ChoosingForTactic; ++f) engine::World::RunFrame();
     ASSERT_EQ(battle().state, State::ChoosingForTactic);
     frames(30);
     Png after = shoot("turn_after");
+    EXPECT_FALSE(working && working->activeInHierarchy()) << "the indicator outlives the turn's working out";
     int hit = 0;
     for (size_t i = 0; i < health.size(); ++i) {
         if (battle().playerCharacters[i]->visualHealth >= health[i]) continue;
