@@ -2,8 +2,8 @@
 // squad and equips a medpack and a frag grenade by mouse taps (tests/windowed/scripts/bomb_items.script), then
 // the level is opened as `--level` opens it on that data directory. In the window the grenade tool lays a
 // throw (its grenade and blast ring drawn), the medpack tool shows its heal icon over the soldier it heals,
-// and a turn in which a soldier is hit shortens his health bar. Each shot is checked by its pixels and kept
-// in the build folder.
+// and in the turn that follows, the throw's blast catches soldiers of the stack: each one hit shows a fallen
+// bar. Each shot is checked by its pixels and kept in the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,7 +186,7 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     ASSERT_NO_FATAL_FAILURE(hold(0));
     ASSERT_NO_FATAL_FAILURE(hold(3));
     std::vector<int32_t> health;
-    for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) health.push_back(pc->visualHealth);
+    for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) health.push_back(pc->health);
     Png before = shoot("turn_before");
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
     ASSERT_EQ(battle().state, State::PreCalculating) << "the breach did not start the turn";
@@ -197,14 +197,19 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     frames(30);
     Png after = shoot("turn_after");
     EXPECT_FALSE(working && working->activeInHierarchy()) << "the indicator outlives the turn's working out";
-    int hit = 0;
-    for (size_t i = 0; i < health.size(); ++i) {
-        if (battle().playerCharacters[i]->visualHealth >= health[i]) continue;
-        ++hit;
+    // Before the first turn the bars show the health the soldiers were dressed with, their armour included;
+    // a soldier the blast missed is the measure of an unhurt bar after it.
+    std::vector<size_t> hurt, unhurt;
+    for (size_t i = 0; i < health.size(); ++i)
+        (battle().playerCharacters[i]->health < health[i] ? hurt : unhurt).push_back(i);
+    for (size_t i : hurt) {
         const float from = tickX(before, int(i)), to = tickX(after, int(i));
         EXPECT_GT(from, 0) << "soldier " << i << "'s tick is not drawn before the turn";
-        EXPECT_LT(to, from - 5) << "soldier " << i << " was hit (" << health[i] << " to "
-                                << battle().playerCharacters[i]->visualHealth << ") but his bar shows no fall";
+        EXPECT_LT(to, from - 5) << "soldier " << i << " was hit but his bar shows no fall";
+        for (size_t j : unhurt)
+            EXPECT_LT(to, tickX(after, int(j)) - 2) << "soldier " << i << " was hit, soldier " << j
+                                                    << " was not, and their bars stand alike";
     }
-    EXPECT_GT(hit, 0) << "no soldier was hit";
+    EXPECT_FALSE(hurt.empty()) << "no soldier was hit";
+    EXPECT_FALSE(unhurt.empty()) << "every soldier was hit: no bar to measure the fall against";
 }

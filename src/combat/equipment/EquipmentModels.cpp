@@ -293,6 +293,8 @@ void BuildConsumable(Object& root, const ConsumableModel& model) {
     } else {
         piece = root.AddComponent<EquipmentPiece>();
         piece->medpackStrength = model.medpackStrength;
+        // The drink is a burst of speed for the turn it is drunk in.
+        if (model.type == Kind::EnergyDrink) piece->energyDrinkEffects.speedBonus = 20;
     }
     piece->equipmentId = model.id;
     piece->equipmentType = Type::Consumable;
