@@ -72,7 +72,6 @@ public:
         return index < children_.size() ? children_[index].get() : nullptr;
     }
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
     Object* root();
     bool IsChildOf(const Object* ancestor) const;
 
