@@ -78,6 +78,8 @@ public:
     virtual void setUndoButtonShown(bool) {}
     virtual bool undoButtonShown() const { return false; }
     virtual void setQuitButtonText(const std::string&) {}
+    // The HUD's click, which ends every handled press of its buttons.
+    virtual void playButtonSound() {}
     // A tip popup; with button ids it asks yes or no.
     // Folds the order panel away (a planning tool lays its choice on the cells the panel may cover).
     virtual void slideInChoices() {}

@@ -311,6 +311,7 @@ void DoorEntryManager::ButtonPressed(const std::string& id) {
         assignAt(soldier, doorAssignments[size_t(soldier)] == currentDoorId ? -1 : currentDoorId);
         DisplayDoor(currentDoorId);
     }
+    BattleView::Get().playButtonSound();
 }
 
 void DoorEntryManager::cycleSoldierDoor(int32_t soldier) {

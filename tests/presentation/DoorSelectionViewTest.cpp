@@ -131,9 +131,21 @@ TEST_F(DoorSelectionCallsTest, EachStepTellsTheViewAtItsMoment) {
         {"opened: the breach order's row is placed, nothing of the door view",
          [] { open(); },
          {{"repositionSoldierBoxes", true}, {"showOverlayCamera off", false}, {"endDoorSelection", false}}},
-        {"a door's button: the door view, the overlay off, the tabs covered",
+        {"a door's button: the door view, the overlay off, the tabs covered, a click",
          [] { tap("DoorButton,0"); },
-         {{"toggleOutsideDoor on", true}, {"showOverlayCamera off", true}, {"showSquadTabs off", true}}},
+         {{"toggleOutsideDoor on", true},
+          {"showOverlayCamera off", true},
+          {"showSquadTabs off", true},
+          {"playButtonSound", true}}},
+        {"a face on the panel tapped twice: assigned and taken back, each with a click",
+         [] {
+             tap("Button,0");
+             tap("Button,0");
+         },
+         {{"playButtonSound", true}}},
+        {"a door the level does not have: nothing, no click",
+         [] { doors().ButtonPressed("DoorButton,9"); },
+         {{"playButtonSound", false}, {"toggleOutsideDoor on", false}}},
         {"back: the overlay and the tabs return, the camera comes back",
          [] { tap("QuitButton"); },
          {{"showOverlayCamera on", true}, {"showSquadTabs on", true}}},
@@ -143,6 +155,12 @@ TEST_F(DoorSelectionCallsTest, EachStepTellsTheViewAtItsMoment) {
              dragFace(0, 600);
          },
          {{"repositionSoldierBoxes", true}, {"endDoorSelection", false}}},
+        {"a panel press while the order settles: dropped, no click",
+         [] {
+             ASSERT_TRUE(ZedezuingReorderer::resolving);
+             doors().ButtonPressed("NextDoorButton");
+         },
+         {{"playButtonSound", false}}},
         {"everyone at a door and the breach: door selection ends once",
          [] {
              runUntil([] { return !ZedezuingReorderer::resolving; }, 600);

@@ -203,6 +203,10 @@ void ScreenBattleView::setQuitButtonText(const std::string& text) {
     if (Hud_TacOverlay* h = hud()) h->quitButtonText = text;
 }
 
+void ScreenBattleView::playButtonSound() {
+    Hud_TacOverlay::playButtonSound();
+}
+
 void ScreenBattleView::slideInChoices() {
     ChoicePanel* panel = hud() ? hud()->gameObject()->GetComponent<ChoicePanel>() : nullptr;
     if (panel) panel->slideInChoices();

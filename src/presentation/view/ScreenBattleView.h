@@ -38,6 +38,7 @@ public:
     void setUndoButtonShown(bool shown) override;
     bool undoButtonShown() const override;
     void setQuitButtonText(const std::string& text) override;
+    void playButtonSound() override;
     void slideInChoices() override;
     void makePopUp(const std::string& title, const std::string& text, const std::string& yesButtonId,
                    const std::string& noButtonId) override;
