@@ -93,6 +93,8 @@ public:
     virtual void repositionSoldierBoxes() {}
     // Shows the bomb bars in a bomb mission only; the bars then follow UpdateBombHealthOverlays.
     virtual void hideAppropriateBombStuff() {}
+    // A door's panel covers the bomb bars; hideAppropriateBombStuff brings them back.
+    virtual void hideBombBars() {}
     virtual void UpdateBombHealthOverlays() {}
 
     // --- HUD: the tutorial's portraits, pointing hand and goal arrow

@@ -245,6 +245,11 @@ void ScreenBattleView::hideAppropriateBombStuff() {
     if (SoldierPortraitBar* bar = portraitBar()) bar->hideAppropriateBombStuff();
 }
 
+void ScreenBattleView::hideBombBars() {
+    SoldierPortraitBar* bar = portraitBar();
+    if (engine::Object* bars = bar ? bar->bombHealthStuff.get() : nullptr) bars->SetActive(false);
+}
+
 void ScreenBattleView::UpdateBombHealthOverlays() {
     if (SoldierPortraitBar* bar = portraitBar()) bar->UpdateBombHealthOverlays();
 }

@@ -48,6 +48,7 @@ public:
     void UpdateManBarTactics() override;
     void repositionSoldierBoxes() override;
     void hideAppropriateBombStuff() override;
+    void hideBombBars() override;
     void UpdateBombHealthOverlays() override;
 
     void setActiveSoldierMug(int index) override;
