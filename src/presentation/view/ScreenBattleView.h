@@ -29,6 +29,7 @@ public:
     void setBattle(GameManager& battle) override;
     void showIndicator(const std::string& text) override;
     void hideIndicator() override;
+    void setPreCalculatingShown(bool shown) override;
     void showReplayButton() override;
     void hideReplayButtons() override;
     void showTimeRemaining(float secs) override;
@@ -47,6 +48,7 @@ public:
     void UpdateSoldierHealthOverlays() override;
     void UpdateManBarTactics() override;
     void repositionSoldierBoxes() override;
+    void ToggleActiveSoldierMug(int index) override;
     void hideAppropriateBombStuff() override;
     void hideBombBars() override;
     void UpdateBombHealthOverlays() override;
