@@ -70,18 +70,33 @@ const SlopeTable& slopeTable() {
     return theSlopeTable;
 }
 
+// floor and ceil of a row's column bounds as whole numbers; the values lie well inside the int range.
+int floorToInt(float v) {
+    const int t = int(v);
+    return float(t) > v ? t - 1 : t;
+}
+int ceilToInt(float v) {
+    const int t = int(v);
+    return float(t) < v ? t + 1 : t;
+}
+
+// The last row r a scan reaches: the row within the grid, and r - 1 < maxDistance (exact: r - 1 is a whole
+// number far below 2^24).
+int lastRowWithin(int lastRowOnGrid, float maxDistance) {
+    if (float(lastRowOnGrid - 1) < maxDistance) return lastRowOnGrid;
+    if (!(0.0f < maxDistance)) return 0;
+    return int(std::ceil(maxDistance));
+}
+
 // One octant scan. The visited marks are the current generation's closed marks, read and written through the
 // grid's lanes (a grid cell's slot there is its index), and what blocks sight is read from the traits there.
 class OctantScan {
 public:
     OctantScan(const GridManager::Grid& grid, const GridCell& origin, int octant, float maxDistance,
                std::vector<GridCell*>& out)
-        : grid_(grid),
-          cells_(grid.cells->data()),
+        : cells_(grid.cells->data()),
           status_(grid.cells->lanes().status.data()),
           traits_(grid.cells->lanes().traits.data()),
-          origin_(origin),
-          steps_(kOctants[octant]),
           maxDistance_(maxDistance),
           out_(out),
           slopes_(slopeTable()),
@@ -89,16 +104,21 @@ public:
           finiteRange_(std::isfinite(maxDistance)) {
         // Along an octant's rows one of x and z stays the origin's, so how far the main axis runs before it
         // leaves the grid and how many columns a row has on the grid are the same for every row.
+        const OctantSteps steps = kOctants[octant];
         const int w = grid.cellsWide, l = grid.cellsLong;
         const int ox = origin.xCoordinate, oz = origin.zCoordinate;
-        lastRowOnGrid_ = steps_.rx > 0   ? w - 1 - ox
-                         : steps_.rx < 0 ? ox
-                         : steps_.rz > 0 ? l - 1 - oz
-                                         : oz;
-        lastOnGrid_ = steps_.cx > 0   ? w - 1 - ox
-                      : steps_.cx < 0 ? ox
-                      : steps_.cz > 0 ? l - 1 - oz
-                                      : oz;
+        const int lastRowOnGrid = steps.rx > 0   ? w - 1 - ox
+                                  : steps.rx < 0 ? ox
+                                  : steps.rz > 0 ? l - 1 - oz
+                                                 : oz;
+        lastOnGrid_ = steps.cx > 0   ? w - 1 - ox
+                      : steps.cx < 0 ? ox
+                      : steps.cz > 0 ? l - 1 - oz
+                                     : oz;
+        lastRow_ = lastRowWithin(lastRowOnGrid, maxDistance);
+        originIndex_ = ox + oz * w;
+        rowStride_ = steps.rx + steps.rz * w;
+        columnStride_ = steps.cx + steps.cz * w;
     }
 
     // Rows from depth + 1 outwards between the slopes low and high (column over row, measured from the
@@ -107,22 +127,16 @@ public:
     // viewer's centre to the centre of a cell reported seen runs through the inside of a wall. A line that
     // only touches a wall's corner is clear.
     void scan(float high, float low, int depth) {
-        const int w = grid_.cellsWide;
-        const int ox = origin_.xCoordinate, oz = origin_.zCoordinate;
-        const int stride = steps_.cx + steps_.cz * w;
-        // Once the main axis leaves the grid every later row lies outside it too.
-        for (int r = depth + 1; r <= lastRowOnGrid_ && float(r - 1) < maxDistance_; ++r) {
-            const int mainX = ox + r * steps_.rx, mainZ = oz + r * steps_.rz;
+        // Once the main axis leaves the grid, or the rows the reach, every later row lies beyond too.
+        for (int r = depth + 1; r <= lastRow_; ++r) {
             // Columns beyond the grid's edge are passed over.
-            const int cStart =
-                std::min({r, lastOnGrid_, int(std::floor((high * float(2 * r + 1) + 1) / 2))});
-            const int cEnd = std::max(0, int(std::ceil((low * float(2 * r - 1) - 1) / 2)));
+            const int cStart = std::min({r, lastOnGrid_, floorToInt((high * float(2 * r + 1) + 1) / 2)});
+            const int cEnd = std::max(0, ceilToInt((low * float(2 * r - 1) - 1) / 2));
             const SlopeCell* tabled = slopes_.row(r);
-            const int base = mainX + mainZ * w;
+            int index = originIndex_ + r * rowStride_ + cStart * columnStride_;
             bool blocked = false;
             float belowWall = high;
-            for (int c = cStart; c >= cEnd; --c) {
-                const int index = base + c * stride;
+            for (int c = cStart; c >= cEnd; --c, index -= columnStride_) {
                 GridCell* cell = cells_[index];
                 if (!cell) continue;
                 const SlopeCell slope = tabled ? tabled[c] : slopeCell(r, c);
@@ -149,19 +163,19 @@ public:
     }
 
 private:
-    const GridManager::Grid& grid_;
     GridCell* const* cells_;
     int32_t* status_;
     const uint8_t* traits_;
-    const GridCell& origin_;
-    OctantSteps steps_;
     float maxDistance_;
     std::vector<GridCell*>& out_;
     const SlopeTable& slopes_;
     int32_t closed_;
     bool finiteRange_;
-    int lastRowOnGrid_ = 0;
+    int lastRow_ = 0;
     int lastOnGrid_ = 0;
+    int originIndex_ = 0;
+    int rowStride_ = 0;
+    int columnStride_ = 0;
 };
 
 const GridManager::Grid* registeredGrid() {
