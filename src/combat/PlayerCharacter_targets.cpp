@@ -23,18 +23,20 @@ bool PlayerCharacter::findSomeoneToShoot() {
         EnemyCharacter* enemy = ref.get();
         GridCell* theirs = enemy ? enemy->MyGridCell() : nullptr;
         if (!enemy || enemy->isDead() || !theirs) continue;
-        float d = GridCell::LinearDistanceBetweenCells(*theirs, *own);
         if (!origin) origin = sightOrigin();
         // checkIfCanShootAtPerson for a living enemy.
         if (seesOrIsFacingTargetFrom(*origin, *enemy, theirs)) {
             ++numOpponentsCanSee;
             targets.push_back(enemy);
-        } else if (d < 1.5f) {
+            continue;
+        }
+        if (withinOneStep(*theirs, *own)) {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
         } else if ((intelligence || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
             // The line of sight is looked for only when seeing him would make a difference.
-            if (intelligence && d < Statistics::IntelDistance(float(ModifiedSpecial()))) {
+            if (intelligence && GridCell::LinearDistanceBetweenCells(*theirs, *own) <
+                                    Statistics::IntelDistance(float(ModifiedSpecial()))) {
                 ++numOpponentsCanSee;
                 targets.push_back(enemy);
             } else if (enemy->isShooting) {
