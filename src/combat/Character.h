@@ -288,9 +288,14 @@ public:
 
     // --- Virtual operations.
     // Inline, read from the registered manager: this runs many times a simulation tick.
-    GridCell* MyGridCell() const {
+    GridCell* MyGridCell() const { return MyGridCellOn(CellManager()); }
+    // The manager MyGridCell reads, and MyGridCell read from it: a caller reading many characters' cells in
+    // a row looks the manager up once.
+    static GridManager* CellManager() {
         GridManager* manager = GridManager::gridManager.get();
-        if (!manager) manager = GridManager::current();
+        return manager ? manager : GridManager::current();
+    }
+    GridCell* MyGridCellOn(const GridManager* manager) const {
         return manager ? manager->getCell(gridX, gridZ) : nullptr;
     }
     virtual void deathTick() {}
@@ -393,8 +398,10 @@ public:
     }
     // The cell sight is checked from: the character's own, or while leaning the cell leaned into (found
     // first when not known yet, the lean ending when there is none). Null off the grid.
-    GridCell* sightOrigin() {
-        GridCell* origin = MyGridCell();
+    GridCell* sightOrigin() { return sightOriginOn(CellManager()); }
+    // sightOrigin with the cells read from `manager` (see MyGridCellOn).
+    GridCell* sightOriginOn(const GridManager* manager) {
+        GridCell* origin = MyGridCellOn(manager);
         return origin && isLeaning ? leanSightOrigin(*origin) : origin;
     }
     // canSeeTargetCell from the origin sightOrigin() gave: a caller looking at many cells in a row asks for

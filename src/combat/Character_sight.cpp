@@ -24,16 +24,22 @@ GridCell* Character::leanSightOrigin(GridCell& own) {
 
 bool Character::canSeeTargetGuy(Character& guy) {
     if (guy.isGhost) return false;
-    GridCell* own = guy.MyGridCell();
+    // canSeeTargetCell with the manager looked up once (each look settles the origin again: a lean may end).
+    const GridManager* cells = CellManager();
+    auto sees = [&](GridCell& cell) {
+        GridCell* origin = sightOriginOn(cells);
+        return origin && canSeeTargetCellFrom(*origin, cell);
+    };
+    GridCell* own = guy.MyGridCellOn(cells);
     if (!guy.isLeaning) {
         isTargetInCover = false;
-        return own && canSeeTargetCell(*own);
+        return own && sees(*own);
     }
-    if (own && canSeeTargetCell(*own)) {
+    if (own && sees(*own)) {
         isTargetInCover = false;
         return true;
     }
-    if (guy.cellLeaningInto && canSeeTargetCell(*guy.cellLeaningInto)) {
+    if (guy.cellLeaningInto && sees(*guy.cellLeaningInto)) {
         isTargetInCover = true;
         return true;
     }

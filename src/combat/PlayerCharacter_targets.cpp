@@ -19,9 +19,10 @@ bool PlayerCharacter::findSomeoneToShoot() {
 
     // Where sight is checked from is settled at the first enemy looked at, as each check would settle it.
     GridCell* origin = nullptr;
+    const GridManager* cells = CellManager();
     for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
-        GridCell* theirs = enemy ? enemy->MyGridCell() : nullptr;
+        GridCell* theirs = enemy ? enemy->MyGridCellOn(cells) : nullptr;
         if (!enemy || enemy->isDead() || !theirs) continue;
         if (!origin) origin = sightOrigin();
         // checkIfCanShootAtPerson for a living enemy.
