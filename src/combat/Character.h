@@ -300,9 +300,29 @@ public:
     virtual void noLongerShotBy(Character& /*shooter*/) {}
     virtual void toggleGhostMode(bool /*enable*/) {}
     virtual bool checkIfCanShootAtPerson(Character& /*target*/) { return false; }
+    // An enemy marksman (EnemyCharacter::isMarksman) aims long and takes one shot at a time.
+    virtual bool isEnemyMarksman() const { return false; }
 
     // --- Animation flags as one record (the battle records it every tick; playback sets it back).
-    CharAnimState MyAnimState() const;
+    CharAnimState MyAnimState() const { return animStateOn(MyGridCell()); }
+    // The same for the character standing on `cell` (his own cell, for a caller that has it at hand).
+    // Inline: every character's flags are recorded every tick.
+    CharAnimState animStateOn(const GridCell* cell) const {
+        CharAnimState s;
+        s._isMoving = isMoving;
+        s._isSprinting = isSprinting;
+        s._isHalfSpeed = isHalfSpeed;
+        s._isShooting = isShooting;
+        s._isCrouching = isCrouching && !isStandingOverride;
+        s._isLeaning = isLeaning;
+        s._isLeaningLeft = isLeaningLeft;
+        s._isCrouchLeaning = isCrouchLeaning;
+        s._isSuppressedAnim = cell && cell->isSuppressed();
+        s._isFiddling = isFiddling;
+        s._isDefusing = isDefusing;
+        s._isGunUp = isStandingOverride;
+        return s;
+    }
     void setMyAnimState(const CharAnimState& state);
 
     // The item of the chosen slot: slots 0 and 1 are the first item, 2 the second. Setting keeps the
