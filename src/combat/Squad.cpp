@@ -46,9 +46,14 @@ Squad::Squad(std::vector<engine::Ref<PlayerCharacter>> pcs, std::shared_ptr<Team
 
 std::vector<PlayerCharacter*> Squad::ActiveCharacters() const {
     std::vector<PlayerCharacter*> active;
-    for (const engine::Ref<PlayerCharacter>& ref : characters)
-        if (PlayerCharacter* pc = ref.get(); pc && !pc->isOutOfTheGame()) active.push_back(pc);
+    collectActiveCharacters(active);
     return active;
+}
+
+void Squad::collectActiveCharacters(std::vector<PlayerCharacter*>& into) const {
+    into.clear();
+    for (const engine::Ref<PlayerCharacter>& ref : characters)
+        if (PlayerCharacter* pc = ref.get(); pc && !pc->isOutOfTheGame()) into.push_back(pc);
 }
 
 bool Squad::hasActiveCharacters() const {
