@@ -68,6 +68,8 @@ public:
     virtual void setBattle(GameManager&) {}
     virtual void showIndicator(const std::string&) {}
     virtual void hideIndicator() {}
+    // The pre-calculating indicator: shown while a turn is prepared, hidden once it has been simulated.
+    virtual void setPreCalculatingShown(bool) {}
     virtual void showReplayButton() {}
     virtual void hideReplayButtons() {}
     virtual void showTimeRemaining(float) {}
@@ -89,6 +91,8 @@ public:
     virtual void UpdateSoldierHealthOverlays() {}
     virtual void UpdateManBarTactics() {}
     virtual void repositionSoldierBoxes() {}
+    // Marks soldier `index`'s portrait as the one being planned; -1 marks none.
+    virtual void ToggleActiveSoldierMug(int) {}
     // Shows the bomb bars in a bomb mission only; the bars then follow UpdateBombHealthOverlays.
     virtual void hideAppropriateBombStuff() {}
     virtual void UpdateBombHealthOverlays() {}

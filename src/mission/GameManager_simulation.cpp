@@ -63,12 +63,16 @@ void GameManager::preparePreCalculate() {
     GameRecording& rec = recording();
     rec.currentPlaybackTime = -1;
     rec.currentEventIndex = 0;
-    BattleView::Get().releaseCameraForAction();
+    BattleView& view = BattleView::Get();
+    view.releaseCameraForAction();
+    // Drawn this frame; the turn is simulated on the next.
+    view.setPreCalculatingShown(true);
     frameToStartRecording = engine::Time::frameCount() + 1;
+    hideFootSquare();
+    view.ToggleActiveSoldierMug(-1);
     GameRecording::currRoundTime = 0;
     state = GameState::PreCalculating;
-    hideFootSquare();
-    BattleView::Get().markFocusedRing(-1);
+    view.markFocusedRing(-1);
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
@@ -113,6 +117,7 @@ void GameManager::preCalculateTurn() {
     }
     rec.FinishedRecordingTurn();
     actionsDone(false);
+    BattleView::Get().setPreCalculatingShown(false);
     state = GameState::TurnPlayback;
     playedFirstReplay = false;
 }

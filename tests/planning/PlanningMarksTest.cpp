@@ -79,9 +79,17 @@ TEST_F(PlanningMarksTest, TheFocusedSoldierHasTheFootSquareAndTheRingLookUntilTh
         {"focused without a tool: the same marks",
          [&] { battle().FocusOnSoldierDontStartTactic(*thrower_); },
          {{foot + " shown", true}, {ring, true}}},
-        {"the turn prepared: the square goes, no ring keeps the look",
+        {"the turn prepared: the square goes, no ring keeps the look, no portrait is marked, the indicator shows",
          [&] { battle().preparePreCalculate(); },
-         {{foot + " hidden", true}, {"markFocusedRing -1", true}, {foot + " shown", false}}},
+         {{foot + " hidden", true},
+          {"markFocusedRing -1", true},
+          {foot + " shown", false},
+          {"ToggleActiveSoldierMug -1", true},
+          {"setPreCalculatingShown on", true},
+          {"setPreCalculatingShown off", false}}},
+        {"the turn simulated: the indicator goes",
+         [&] { battle().preCalculateTurn(); },
+         {{"setPreCalculatingShown off", true}, {"setPreCalculatingShown on", false}}},
     };
     CheckViewCallSteps(steps);
 }

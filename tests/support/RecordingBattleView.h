@@ -88,6 +88,7 @@ public:
     STACKUP_RECORDED_SWITCH(showOverlayCamera)
     STACKUP_RECORDED_SWITCH(showSquadTabs)
     STACKUP_RECORDED_SWITCH(slideCameraButton)
+    STACKUP_RECORDED_SWITCH(setPreCalculatingShown)
 #undef STACKUP_RECORDED_SWITCH
     void toggleOutsideDoor(GridCell* door, bool enable) override {
         note(std::string("toggleOutsideDoor") + (enable ? " on" : " off"));
@@ -100,6 +101,10 @@ public:
     void hideCellMarker(int32_t index) override {
         note("hideCellMarker");
         Base::hideCellMarker(index);
+    }
+    void ToggleActiveSoldierMug(int index) override {
+        note("ToggleActiveSoldierMug " + std::to_string(index));
+        Base::ToggleActiveSoldierMug(index);
     }
     void markFocusedRing(int index) override {
         note("markFocusedRing " + std::to_string(index));

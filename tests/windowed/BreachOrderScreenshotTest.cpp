@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
@@ -54,6 +55,45 @@ protected:
         auto corners = w ? w->ScreenCorners() : std::nullopt;
         return corners ? image.At((*corners)[0].x + 4, (*corners)[0].y + 4) : engine::Color32{};
     }
+    // The screen rectangle of a widget: its lower left corner and its size.
+    struct Rect {
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    static Rect rectOf(const std::string& widget) {
+        engine::Widget* w = UiDriver::FindWidget(widget);
+        auto corners = w ? w->ScreenCorners() : std::nullopt;
+        if (!corners) return {};
+        return {(*corners)[0].x, (*corners)[0].y, (*corners)[2].x - (*corners)[0].x, (*corners)[2].y - (*corners)[0].y};
+    }
+    // The share of points, sampled over the middle of two equal rectangles, at which `a` in `inA` and `b` in
+    // `inB` differ: near 0 when both show the same picture.
+    static float differingShare(const Png& a, Rect inA, const Png& b, Rect inB) {
+        int differing = 0, total = 0;
+        for (float v = 0.2f; v <= 0.8f; v += 0.05f)
+            for (float u = 0.2f; u <= 0.8f; u += 0.05f) {
+                ++total;
+                differing += windowed::Distance(a.At(inA.x + u * inA.w, inA.y + v * inA.h),
+                                                b.At(inB.x + u * inB.w, inB.y + v * inB.h)) > 60;
+            }
+        return total ? float(differing) / float(total) : 1;
+    }
+    // Whether every widget of face `front` is drawn after every widget of the other faces.
+    static bool drawnInFront(int front) {
+        auto faceOf = [](engine::Widget* w) {
+            for (engine::Object* o = w->gameObject(); o; o = o->parent())
+                if (o->name().rfind("Button,", 0) == 0 && o->parent() && o->parent()->name() == "BreachOrderRow")
+                    return o->name()[7] - '0';
+            return -1;
+        };
+        size_t lastOther = 0, firstFront = SIZE_MAX;
+        const std::vector<engine::UiWidgetEntry>& entries = engine::UiSystem::CollectWidgets();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const int face = faceOf(entries[i].widget);
+            if (face == front) firstFront = std::min(firstFront, i);
+            else if (face >= 0) lastOther = std::max(lastOther, i);
+        }
+        return firstFront != SIZE_MAX && firstFront > lastOther;
+    }
     static engine::Widget* faceInSlot(int slot) {
         const ZedezuingReorderer& order = *DoorEntryManager::current->reorderer;
         return order.portraits[size_t(order.reversePortraitLocations[size_t(slot)])]->GetComponent<engine::Widget>();
@@ -84,14 +124,25 @@ TEST_F(BreachOrderScreenshotTest, TheBreachOrderIsDraggedByMouseAndKeptAndTheBom
     const engine::Color32 grey = plateColor(before);
     EXPECT_LT(windowed::Distance(grey, {70, 70, 70, 255}), 60) << int(grey.r) << "," << int(grey.g) << "," << int(grey.b);
 
-    // His face dragged by mouse to the right end of the row: he takes slot 3 and the row settles.
+    // His face dragged by mouse to the right end of the row: he takes slot 3 and the row settles. While
+    // it is dragged it is drawn in front of the faces it passes over: over soldier 1's face, it shows his own.
     const std::optional<engine::Vector2> from = UiDriver::WidgetCenter("Button,0");
     ASSERT_TRUE(from);
+    const Rect ownFace = rectOf("BreachFace0"), passedFace = rectOf("BreachFace1");
     UiDriver::PointerDown(*from);
     Frame();
     for (int step = 1; step <= 12; ++step) {
         UiDriver::PointerMove({from->x + 50.f * float(step), from->y});
         Frame();
+        if (step != 2) continue;
+        Png dragged = shoot("breach_dragged");
+        const Rect draggedFace = rectOf("BreachFace0");
+        EXPECT_GT(draggedFace.x, passedFace.x - 0.25f * passedFace.w) << "the face is not over soldier 1's";
+        EXPECT_TRUE(drawnInFront(0)) << "the dragged face is drawn behind another";
+        EXPECT_LT(differingShare(dragged, draggedFace, before, ownFace), 0.2f)
+            << "the dragged face does not show soldier 0's face";
+        EXPECT_GT(differingShare(before, passedFace, before, ownFace), 0.3f)
+            << "soldier 0's and soldier 1's faces look alike: the check cannot tell them apart";
     }
     UiDriver::PointerUp({from->x + 600, from->y});
     Frame();  // the release is seen by the frame after it

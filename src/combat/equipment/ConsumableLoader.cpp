@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "combat/equipment/EquipmentModels.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Inventory.h"
 #include "engine/core/Object.h"
-#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
@@ -16,7 +16,7 @@ EquipmentPiece* ConsumableLoader::Load(const std::string& id, const std::string&
     float r = float(engine::Random::Game().Range(29429, 48503));
     engine::Vector3 parked{r, r, r};
     const std::string path = "Equipment/Consumables/" + id;
-    if (engine::Templates::Exists(path)) {
+    if (EquipmentModels::Exists(path) && EquipmentModels::Load(path)) {
         engine::Object* made = engine::Object::Instantiate(path, parked, engine::Quaternion::identity());
         if (EquipmentPiece* piece = made ? made->GetComponentInChildren<EquipmentPiece>(true) : nullptr)
             return piece;

@@ -11,6 +11,7 @@
 #include "campaign/RurozListDataGear.h"
 #include "campaign/RurozListDataWeapon.h"
 #include "combat/equipment/EquipmentIds.h"
+#include "combat/equipment/Grenade.h"
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/GunAttachment.h"
 #include "combat/equipment/Helmet.h"
@@ -35,6 +36,7 @@ namespace {
 const std::string kGuns = "Equipment/Guns/";
 const std::string kParts = "Equipment/Attachments/";
 const std::string kGear = "Equipment/Gear/";
+const std::string kConsumables = "Equipment/Consumables/";
 const std::string kShapes = "Equipment/Shapes";
 
 // The catalogue entries of a category, without the lookup's logging (a missing model is asked about
@@ -249,6 +251,56 @@ void BuildGear(Object& root, const RurozListDataGear& entry) {
     }
 }
 
+// The consumables a soldier carries in his item slots, by id: what each is and its look. The mission
+// consumables (lock picks, breach charges, the UAV) are counted in the inventory, never carried.
+struct ConsumableModel {
+    const char* id;
+    EquipmentPiece::ConsumableType type;
+    std::optional<Grenade::GrenadeBehavior> grenade;
+    bool nightvane;
+    float medpackStrength;
+    Vector3 size;
+    engine::Color color;
+};
+using Kind = EquipmentPiece::ConsumableType;
+constexpr float kMedpack = 0.25f;
+const ConsumableModel kCarried[] = {
+    {"conGenericFragGrenade", Kind::Grenade, Grenade::GrenadeBehavior::Frag, false, kMedpack, {0.07f, 0.09f, 0.07f},
+     {0.3f, 0.38f, 0.2f, 1}},
+    {"conGenericFragGrenadeQZ", Kind::Grenade, Grenade::GrenadeBehavior::Frag, true, kMedpack, {0.07f, 0.09f, 0.07f},
+     {0.25f, 0.2f, 0.35f, 1}},
+    {"conGenericFlashGrenade", Kind::Grenade, Grenade::GrenadeBehavior::Flashbang, false, kMedpack,
+     {0.06f, 0.12f, 0.06f}, {0.55f, 0.55f, 0.6f, 1}},
+    {"conGenericMedpack", Kind::Medpack, std::nullopt, false, kMedpack, {0.14f, 0.08f, 0.05f}, {0.85f, 0.85f, 0.85f, 1}},
+    // A large one heals twice as much.
+    {"conLargeMedpack", Kind::LargeMedpack, std::nullopt, false, 2 * kMedpack, {0.2f, 0.1f, 0.07f},
+     {0.85f, 0.2f, 0.2f, 1}},
+    {"conEnergyDrink", Kind::EnergyDrink, std::nullopt, false, kMedpack, {0.05f, 0.12f, 0.05f}, {0.2f, 0.6f, 0.9f, 1}},
+    {"conSniperSupport", Kind::Sniper, std::nullopt, false, kMedpack, {0.1f, 0.05f, 0.05f}, {0.2f, 0.2f, 0.2f, 1}},
+    {"conDefibrillator", Kind::Defibrillator, std::nullopt, false, kMedpack, {0.16f, 0.1f, 0.08f},
+     {0.9f, 0.75f, 0.1f, 1}},
+};
+
+void BuildConsumable(Object& root, const ConsumableModel& model) {
+    Object* body = Box(root, "Body", model.size, {0.f, 0.f, 0.f});
+    if (auto* renderer = body->GetComponent<engine::Renderer>()) renderer->material()->setColor(model.color);
+    EquipmentPiece* piece = nullptr;
+    if (model.grenade) {
+        auto* grenade = root.AddComponent<Grenade>();
+        grenade->behavior = *model.grenade;
+        grenade->isNightvane = model.nightvane;
+        piece = grenade;
+    } else {
+        piece = root.AddComponent<EquipmentPiece>();
+        piece->medpackStrength = model.medpackStrength;
+        // The drink is a burst of speed for the turn it is drunk in.
+        if (model.type == Kind::EnergyDrink) piece->energyDrinkEffects.speedBonus = 20;
+    }
+    piece->equipmentId = model.id;
+    piece->equipmentType = Type::Consumable;
+    piece->consumableType = model.type;
+}
+
 // A gear entry by name, or by the model name of one of its colour variants.
 RurozListDataGear* FindGear(const std::string& id) {
     for (const char* category : {"GearHelmets", "GearVests", "GearUniforms", "GearFacegear"}) {
@@ -291,6 +343,10 @@ engine::Templates::Builder BuilderFor(const std::string& path) {
             return [gear = engine::Ref<RurozListDataGear>(gear)](Object& root) {
                 if (gear) BuildGear(root, *gear);
             };
+    } else if (path.rfind(kConsumables, 0) == 0) {
+        const std::string id = path.substr(kConsumables.size());
+        for (const ConsumableModel& model : kCarried)
+            if (id == model.id) return [&model](Object& root) { BuildConsumable(root, model); };
     }
     return {};
 }

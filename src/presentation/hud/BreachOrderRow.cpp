@@ -26,6 +26,7 @@ ZedezuingReorderer* breachOrder() {
 
 void BreachOrderRow::build(engine::Object& panel, float x, float y, int depth) {
     row = &Kit::node("BreachOrderRow", panel, {x, y, 0});
+    depth_ = depth;
     for (int i = 0; i < kSoldiers; ++i) {
         Face& f = faces_[size_t(i)];
         const std::string n = std::to_string(i);
@@ -33,7 +34,7 @@ void BreachOrderRow::build(engine::Object& panel, float x, float y, int depth) {
         // The plate takes the press; its object's name is the id the breach order reads.
         engine::Sprite& plate = Kit::sprite("Button," + n, *row, ZedezuingReorderer::slotPosition(i), 104, 132, "White");
         plate.color = {0.16f, 0.18f, 0.2f, 1};
-        plate.depth = depth;
+        f.plate = &plate;
         f.button = plate.gameObject();
         auto* button = f.button->AddComponent<engine::Button>();
         button->onPress.push_back([](engine::Button& b) {
@@ -43,16 +44,21 @@ void BreachOrderRow::build(engine::Object& panel, float x, float y, int depth) {
             if (ZedezuingReorderer* order = breachOrder()) order->ButtonUp(*b.gameObject());
         });
         f.face = &Kit::sprite("BreachFace" + n, *f.button, {0, 14, 0}, 90, 90, "MugShot_00");
-        f.face->depth = depth + 1;
         f.name = &Kit::label("BreachName" + n, *f.button, {0, -50, 0}, 14);
-        f.name->depth = depth + 2;
         f.door = &Kit::label("BreachDoor" + n, *f.button, {34, 46, 0}, 22);
-        f.door->depth = depth + 3;
         f.door->color = {0.984375f, 0.6796875f, 0.03515625f, 1};
         f.cross = &Kit::node("BreachCross" + n, *f.button, {0, 14, 0});
-        engine::Sprite& cross = Kit::sprite("BreachCrossSprite" + n, *f.cross, {}, 80, 80, "Cross");
-        cross.depth = depth + 2;
+        f.crossSprite = &Kit::sprite("BreachCrossSprite" + n, *f.cross, {}, 80, 80, "Cross");
+        setDepths(f, depth);
     }
+}
+
+void BreachOrderRow::setDepths(Face& f, int depth) {
+    if (f.plate) f.plate->depth = depth;
+    if (f.face) f.face->depth = depth + 1;
+    if (f.name) f.name->depth = depth + 2;
+    if (f.crossSprite) f.crossSprite->depth = depth + 2;
+    if (f.door) f.door->depth = depth + 3;
 }
 
 void BreachOrderRow::refresh(const DoorEntryManager& doors) {
@@ -67,6 +73,10 @@ void BreachOrderRow::refresh(const DoorEntryManager& doors) {
         if (f.name && f.name->text != doors.lastNames[size_t(i)]) f.name->text = doors.lastNames[size_t(i)];
         if (f.door && f.door->text != doors.currentDoor[size_t(i)]) f.door->text = doors.currentDoor[size_t(i)];
         Kit::show(f.cross.get(), doors.crossShown[size_t(i)]);
+        // The breach order lifts the face it holds in front off the row (a local z above it); the toolkit
+        // draws by depth, so that face takes the depths above the others'.
+        const bool inFront = f.button && f.button->transform().localPosition().z > 0;
+        setDepths(f, depth_ + (inFront ? kFaceDepths : 0));
     }
 }
 

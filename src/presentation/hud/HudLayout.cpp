@@ -150,6 +150,9 @@ void HudLayout::buildTopLeft(engine::Object& root) {
     orderFailedText->height = 26;
     orderFailedText->color = kOrange;
     nextTurnIndicator = label(child(&root, "NextTurnIndicatorHolder", {0, 120}), "NextTurnIndicator", "", 34);
+    // Under the turn's caption, for the frame in which the turn is worked out.
+    preCalculating = label(child(&root, "PreCalculatingHolder", {0, 70}), "PreCalculating", "CALCULATING", 26);
+    preCalculating->color = kOrange;
 }
 
 void HudLayout::buildTopRight(engine::Object& root) {

@@ -36,7 +36,8 @@ public:
     // The canvas (the UI root's object); other HUD panels build under it.
     engine::Ref<engine::Object> canvas;
 
-    engine::Ref<engine::Label> commandPanel, orderFailedText, nextTurnIndicator, quitButtonText, amountSilverText, amountStarsText;
+    engine::Ref<engine::Label> commandPanel, orderFailedText, nextTurnIndicator, preCalculating, quitButtonText,
+        amountSilverText, amountStarsText;
     engine::Ref<engine::Object> quitButton, optionsButton, cameraButton, isoBox, topDownBox, xpGoldSilver;
     engine::Ref<engine::Object> timeRemainingStuff;
     std::array<engine::Ref<engine::Label>, 5> timeTexts;  // minutes, colon, seconds, colon, centiseconds

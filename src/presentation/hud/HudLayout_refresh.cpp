@@ -62,6 +62,8 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     write(nextTurnIndicator, hud.nextTurnIndicatorText);
     show(nextTurnIndicator ? engine::Ref<engine::Object>(nextTurnIndicator->gameObject()) : engine::Ref<engine::Object>(),
          hud.nextTurnIndicatorShown);
+    show(preCalculating ? engine::Ref<engine::Object>(preCalculating->gameObject()) : engine::Ref<engine::Object>(),
+         hud.preCalculatingShown);
 
     show(timeRemainingStuff, hud.timeRemainingShown);
     const std::string* digits[5] = {&hud.timeMinutes, &hud.colon1, &hud.timeSeconds, &hud.colon2, &hud.timeCentisecs};

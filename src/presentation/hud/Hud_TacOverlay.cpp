@@ -166,10 +166,7 @@ void Hud_TacOverlay::followTransitions() {
         // A new planning phase starts from fresh menu choices.
         if (planningNow && !planningBefore && menu) menu->resetCurrChoices();
         if (now == S::PreCalculating) {
-            if (bar) {
-                bar->stopShowingDefibIcons();
-                bar->ToggleActiveSoldierMug(-1);
-            }
+            if (bar) bar->stopShowingDefibIcons();
             lastFocused_.reset();
         }
         // Playback (a turn's or a replay's) folds the order panel; the camera icons come up dimmed.

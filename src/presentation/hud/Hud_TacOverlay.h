@@ -37,6 +37,8 @@ public:
     // The banner over the battle and whether it shows.
     std::string nextTurnIndicatorText;
     bool nextTurnIndicatorShown = false;
+    // The pre-calculating indicator, up from a turn's preparation until its simulation has run.
+    bool preCalculatingShown = false;
     bool replayButtonShown = false, replayButtonRecShown = false, replayUploadShown = false;
     // The popup after a turn's action and the holder of the mission's end text.
     bool postActionPopupShown = false, missionCompleteShown = false;

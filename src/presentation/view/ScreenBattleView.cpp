@@ -163,6 +163,10 @@ void ScreenBattleView::hideIndicator() {
     if (Hud_TacOverlay* h = hud()) h->hideIndicator();
 }
 
+void ScreenBattleView::setPreCalculatingShown(bool shown) {
+    if (Hud_TacOverlay* h = hud()) h->preCalculatingShown = shown;
+}
+
 void ScreenBattleView::showReplayButton() {
     if (Hud_TacOverlay* h = hud()) h->replayButtonShown = true;
 }
@@ -235,6 +239,10 @@ void ScreenBattleView::UpdateManBarTactics() {
 
 void ScreenBattleView::repositionSoldierBoxes() {
     if (SoldierPortraitBar* bar = portraitBar()) bar->repositionSoldierBoxes();
+}
+
+void ScreenBattleView::ToggleActiveSoldierMug(int index) {
+    if (SoldierPortraitBar* bar = portraitBar()) bar->ToggleActiveSoldierMug(index);
 }
 
 void ScreenBattleView::hideAppropriateBombStuff() {

@@ -29,6 +29,7 @@ public:
     void setBattle(GameManager& battle) override;
     void showIndicator(const std::string& text) override;
     void hideIndicator() override;
+    void setPreCalculatingShown(bool shown) override;
     void showReplayButton() override;
     void hideReplayButtons() override;
     void showTimeRemaining(float secs) override;
@@ -46,6 +47,7 @@ public:
     void UpdateSoldierHealthOverlays() override;
     void UpdateManBarTactics() override;
     void repositionSoldierBoxes() override;
+    void ToggleActiveSoldierMug(int index) override;
     void hideAppropriateBombStuff() override;
     void UpdateBombHealthOverlays() override;
 
