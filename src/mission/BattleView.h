@@ -80,6 +80,8 @@ public:
     virtual void setUndoButtonShown(bool) {}
     virtual bool undoButtonShown() const { return false; }
     virtual void setQuitButtonText(const std::string&) {}
+    // The HUD's click, which ends every handled press of its buttons.
+    virtual void playButtonSound() {}
     // A tip popup; with button ids it asks yes or no.
     // Folds the order panel away (a planning tool lays its choice on the cells the panel may cover).
     virtual void slideInChoices() {}
@@ -95,6 +97,8 @@ public:
     virtual void ToggleActiveSoldierMug(int) {}
     // Shows the bomb bars in a bomb mission only; the bars then follow UpdateBombHealthOverlays.
     virtual void hideAppropriateBombStuff() {}
+    // A door's panel covers the bomb bars; hideAppropriateBombStuff brings them back.
+    virtual void hideBombBars() {}
     virtual void UpdateBombHealthOverlays() {}
 
     // --- HUD: the tutorial's portraits, pointing hand and goal arrow

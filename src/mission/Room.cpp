@@ -126,6 +126,10 @@ void Room::OnDestroy() {
     if (!allRooms_) return;
     // Keep the indices of the other rooms: the destroyed room's slot reads as none.
     std::replace(allRooms_->begin(), allRooms_->end(), this, static_cast<Room*>(nullptr));
+    // The last room of the list gone, the list goes with its scene: the next scene's rooms make their own,
+    // however that scene is loaded.
+    if (std::all_of(allRooms_->begin(), allRooms_->end(), [](const Room* r) { return r == nullptr; }))
+        allRooms_.reset();
     layoutChanged();
 }
 

@@ -240,6 +240,7 @@ void DoorEntryManager::DisplayDoor(int32_t d) {
     doorButtonsShown = false;
     for (std::string& name : doorIconNames) name.clear();
     BattleView::Get().showSquadTabs(false);
+    BattleView::Get().hideBombBars();
     refreshPanel();
 }
 
@@ -250,6 +251,7 @@ void DoorEntryManager::Hide() {
     for (int32_t d = 0; d < int32_t(doorIconNames.size()); ++d)
         doorIconNames[size_t(d)] = "<color=black>" + letter(d) + "</color>";
     BattleView::Get().showSquadTabs(true);
+    BattleView::Get().hideAppropriateBombStuff();
 }
 
 void DoorEntryManager::refreshPanel() {
@@ -311,6 +313,7 @@ void DoorEntryManager::ButtonPressed(const std::string& id) {
         assignAt(soldier, doorAssignments[size_t(soldier)] == currentDoorId ? -1 : currentDoorId);
         DisplayDoor(currentDoorId);
     }
+    BattleView::Get().playButtonSound();
 }
 
 void DoorEntryManager::cycleSoldierDoor(int32_t soldier) {

@@ -131,18 +131,37 @@ TEST_F(DoorSelectionCallsTest, EachStepTellsTheViewAtItsMoment) {
         {"opened: the breach order's row is placed, nothing of the door view",
          [] { open(); },
          {{"repositionSoldierBoxes", true}, {"showOverlayCamera off", false}, {"endDoorSelection", false}}},
-        {"a door's button: the door view, the overlay off, the tabs covered",
+        {"a door's button: the door view, the overlay off, the tabs and the bomb bars covered, a click",
          [] { tap("DoorButton,0"); },
-         {{"toggleOutsideDoor on", true}, {"showOverlayCamera off", true}, {"showSquadTabs off", true}}},
-        {"back: the overlay and the tabs return, the camera comes back",
+         {{"toggleOutsideDoor on", true},
+          {"showOverlayCamera off", true},
+          {"showSquadTabs off", true},
+          {"hideBombBars", true},
+          {"playButtonSound", true}}},
+        {"a face on the panel tapped twice: assigned and taken back, each with a click",
+         [] {
+             tap("Button,0");
+             tap("Button,0");
+         },
+         {{"playButtonSound", true}, {"hideAppropriateBombStuff", false}}},
+        {"a door the level does not have: nothing, no click",
+         [] { doors().ButtonPressed("DoorButton,9"); },
+         {{"playButtonSound", false}, {"toggleOutsideDoor on", false}}},
+        {"back: the overlay, the tabs and the bomb bars (in a bomb mission) return, the camera comes back",
          [] { tap("QuitButton"); },
-         {{"showOverlayCamera on", true}, {"showSquadTabs on", true}}},
+         {{"showOverlayCamera on", true}, {"showSquadTabs on", true}, {"hideAppropriateBombStuff", true}}},
         {"a face dragged: the HUD's boxes follow the order",
          [] {
              tap("DoorButton,0");
              dragFace(0, 600);
          },
          {{"repositionSoldierBoxes", true}, {"endDoorSelection", false}}},
+        {"a panel press while the order settles: dropped, no click",
+         [] {
+             ASSERT_TRUE(ZedezuingReorderer::resolving);
+             doors().ButtonPressed("NextDoorButton");
+         },
+         {{"playButtonSound", false}}},
         {"everyone at a door and the breach: door selection ends once",
          [] {
              runUntil([] { return !ZedezuingReorderer::resolving; }, 600);
@@ -172,6 +191,19 @@ TEST_F(DoorSelectionViewTest, TheBackButtonBringsTheOverlayBackFromTheDoorView) 
     EXPECT_TRUE(overlayDraws());
     EXPECT_TRUE(shown("CameraButtonHolder"));
     EXPECT_TRUE(shown("SquadTabs"));
+}
+
+TEST_F(DoorSelectionViewTest, TheDoorViewCoversTheBombBarsUntilItEnds) {
+    ZiruvOrava::SetInt("BombWelcome", 1);
+    open("Killhouse_Bomb_01");
+    ASSERT_TRUE(GameManager::doingBombDefusal());
+    ASSERT_TRUE(shown("BombHealthStuff"));
+    tap("DoorButton,0");
+    EXPECT_FALSE(shown("BombHealthStuff"));
+    tap("NextDoorButton");
+    EXPECT_FALSE(shown("BombHealthStuff")) << "another door keeps the view";
+    tap("QuitButton");
+    EXPECT_TRUE(shown("BombHealthStuff"));
 }
 
 // The information view on a narrow screen lifts the view-switch button out of the bar's way (and puts it

@@ -75,6 +75,8 @@ public:
     STACKUP_RECORDED(UpdateManBarTactics)
     STACKUP_RECORDED(repositionSoldierBoxes)
     STACKUP_RECORDED(hideAppropriateBombStuff)
+    STACKUP_RECORDED(hideBombBars)
+    STACKUP_RECORDED(playButtonSound)
     STACKUP_RECORDED(UpdateBombHealthOverlays)
     STACKUP_RECORDED(spawnPlanningIcons)
     STACKUP_RECORDED(slideInChoices)

@@ -186,7 +186,7 @@ AudioObject* AudioController::Start(const std::string& item, const std::string& 
     AudioCategory* cat = FindCategory(category);
     if (!cat) cat = &AddCategory(category);
     objects_.push_back(std::unique_ptr<AudioObject>(
-        new AudioObject(item, AudioClips::Get(item, music), *cat, music, loop, volume, delay)));
+        new AudioObject(item, AudioClips::Get(item, music), *cat, loop, volume, delay)));
     return objects_.back().get();
 }
 

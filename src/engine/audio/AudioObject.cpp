@@ -14,11 +14,10 @@
 namespace engine {
 
 AudioObject::AudioObject(std::string item, std::shared_ptr<const AudioClip> clip, AudioCategory& category,
-                         bool music, bool loop, float volume, float delay)
+                         bool loop, float volume, float delay)
     : item_(std::move(item)),
       clip_(std::move(clip)),
       category_(&category),
-      music_(music),
       loop_(loop),
       volume_(std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f)),
       delayLeft_(delay > 0 ? delay : 0.0),

@@ -21,7 +21,6 @@ public:
 
     const std::string& itemName() const { return item_; }
     const AudioCategory& category() const { return *category_; }
-    bool isMusic() const { return music_; }
     bool loops() const { return loop_; }
 
     // The object's own volume (the call's volume); the category, mixer and listener scale it further.
@@ -35,7 +34,6 @@ public:
     // Heard now: the delay is over and the sound has not ended.
     bool isPlaying() const;
     bool isDelayed() const { return delayLeft_ > 0; }
-    bool isFadingOut() const { return fadeTotal_ > 0; }
     // Seconds of the clip played so far, and its length at pitch 1.
     float playTime() const { return playTime_; }
     float clipLength() const;
@@ -49,8 +47,8 @@ public:
 
 private:
     friend class AudioController;
-    AudioObject(std::string item, std::shared_ptr<const AudioClip> clip, AudioCategory& category, bool music,
-                bool loop, float volume, float delay);
+    AudioObject(std::string item, std::shared_ptr<const AudioClip> clip, AudioCategory& category, bool loop,
+                float volume, float delay);
 
     // Advances by one frame of real time; false once the sound has ended.
     bool Tick(float dt);
@@ -62,7 +60,6 @@ private:
     std::shared_ptr<const AudioClip> clip_;
     std::shared_ptr<AudioVoice> voice_;
     AudioCategory* category_;
-    bool music_;
     bool loop_;
     float volume_;
     double delayLeft_;

@@ -61,11 +61,7 @@ void Component::StopAllCoroutines() {
 }
 
 void Component::Invoke(const std::string& method, float delaySeconds) {
-    CoroutineScheduler::AddInvoke(this, method, Time::timeAsDouble() + delaySeconds, 0.0f);
-}
-
-void Component::InvokeRepeating(const std::string& method, float delaySeconds, float repeatSeconds) {
-    CoroutineScheduler::AddInvoke(this, method, Time::timeAsDouble() + delaySeconds, repeatSeconds);
+    CoroutineScheduler::AddInvoke(this, method, Time::timeAsDouble() + delaySeconds);
 }
 
 void Component::CancelInvoke() {

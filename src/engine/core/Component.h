@@ -41,9 +41,8 @@ public:
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
 
-    // Calls the named operation (see Messages) after `delaySeconds` of scaled time, once or repeating.
+    // Calls the named operation (see Messages) after `delaySeconds` of scaled time, once.
     void Invoke(const std::string& method, float delaySeconds);
-    void InvokeRepeating(const std::string& method, float delaySeconds, float repeatSeconds);
     void CancelInvoke();
     void CancelInvoke(const std::string& method);
     bool IsInvoking(const std::string& method) const;

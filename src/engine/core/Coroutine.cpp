@@ -45,8 +45,5 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return MakeWait(CoroutineWait::Kind::Until, 0, std::move(condition));
 }
-detail::WaitAwaiter WaitForEndOfFrame() {
-    return MakeWait(CoroutineWait::Kind::EndOfFrame);
-}
 
 }  // namespace engine

@@ -11,10 +11,10 @@ namespace engine {
 
 using CoroutineId = uint64_t;
 
-// What a suspended coroutine waits for. The scheduler checks it once per frame (end-of-frame waits at the
-// end of the frame) and resumes the coroutine when it is met.
+// What a suspended coroutine waits for. The scheduler checks it once per frame and resumes the coroutine
+// when it is met.
 struct CoroutineWait {
-    enum class Kind { None, NextFrame, ScaledSeconds, RealSeconds, While, Until, EndOfFrame, Child };
+    enum class Kind { None, NextFrame, ScaledSeconds, RealSeconds, While, Until, Child };
     Kind kind = Kind::None;
     double until = 0;  // game time (scaled) or real time at which the wait ends
     std::function<bool()> condition;
@@ -89,6 +89,5 @@ detail::WaitAwaiter WaitForSeconds(float seconds);          // scaled game time
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds);  // unscaled real time
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
-detail::WaitAwaiter WaitForEndOfFrame();
 
 }  // namespace engine

@@ -26,7 +26,6 @@ struct Invocation {
     Ref<Component> owner;
     std::string method;
     double at = 0;
-    float repeat = 0;
     bool cancelled = false;
 };
 
@@ -137,7 +136,6 @@ bool WaitMet(const Entry& e) {
             return frame > e.waitSetFrame && !(w.condition && w.condition());
         case CoroutineWait::Kind::Until:
             return frame > e.waitSetFrame && (!w.condition || w.condition());
-        case CoroutineWait::Kind::EndOfFrame:
         case CoroutineWait::Kind::Child:
             return false;
     }
@@ -236,13 +234,8 @@ void CoroutineScheduler::RunFrameWaits() {
     ResumeWhere([](const Entry& e) { return WaitMet(e); });
 }
 
-void CoroutineScheduler::RunEndOfFrameWaits() {
-    ResumeWhere(
-        [](const Entry& e) { return e.handle.promise().wait.kind == CoroutineWait::Kind::EndOfFrame; });
-}
-
-void CoroutineScheduler::AddInvoke(Component* owner, const std::string& method, double atTime, float repeat) {
-    S().invokes.push_back(Invocation{Ref<Component>(owner), method, atTime, repeat, false});
+void CoroutineScheduler::AddInvoke(Component* owner, const std::string& method, double atTime) {
+    S().invokes.push_back(Invocation{Ref<Component>(owner), method, atTime, false});
 }
 
 void CoroutineScheduler::CancelInvokes(const Component* owner, const std::string* method) {
@@ -270,11 +263,7 @@ void CoroutineScheduler::RunInvokes() {
             continue;
         }
         std::string method = inv.method;
-        if (inv.repeat > 0) {
-            inv.at += inv.repeat;
-        } else {
-            inv.cancelled = true;
-        }
+        inv.cancelled = true;
         try {
             if (!Messages::Call(*c, method, nullptr))
                 Log::Warning("Invoke: " + method + " is not a named operation of this component");

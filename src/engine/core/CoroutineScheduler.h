@@ -21,10 +21,8 @@ public:
 
     // Resumes the coroutines whose frame, time or condition waits are met (after the Update pass).
     static void RunFrameWaits();
-    // Resumes the coroutines waiting for the end of the frame.
-    static void RunEndOfFrameWaits();
 
-    static void AddInvoke(Component* owner, const std::string& method, double atTime, float repeat);
+    static void AddInvoke(Component* owner, const std::string& method, double atTime);
     static void CancelInvokes(const Component* owner, const std::string* method);
     static bool HasInvoke(const Component* owner, const std::string& method);
     // Fires the delayed calls that are due (by scaled game time).

@@ -137,24 +137,6 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     RefreshComponentStates();
 }
 
-int Object::GetSiblingIndex() const {
-    const auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
-    if (!list) return 0;
-    for (size_t i = 0; i < list->size(); ++i)
-        if ((*list)[i].get() == this) return int(i);
-    return 0;
-}
-
-void Object::SetSiblingIndex(int index) {
-    auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
-    if (!list) return;
-    int current = GetSiblingIndex();
-    std::unique_ptr<Object> self = std::move((*list)[current]);
-    list->erase(list->begin() + current);
-    index = std::clamp(index, 0, int(list->size()));
-    list->insert(list->begin() + index, std::move(self));
-}
-
 Object* Object::FindChild(const std::string& name) const {
     for (auto& child : children_)
         if (child->name_ == name) return child.get();

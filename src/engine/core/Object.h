@@ -71,8 +71,6 @@ public:
     Object* GetChild(size_t index) const {
         return index < children_.size() ? children_[index].get() : nullptr;
     }
-    int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
     Object* root();
     bool IsChildOf(const Object* ancestor) const;
 

@@ -15,7 +15,6 @@ namespace {
 
 struct SceneState {
     std::map<std::string, SceneManager::Builder> builders;
-    std::vector<std::function<void(const std::string&)>> listeners;
     std::string pending;
     bool hasPending = false;
     std::string activeName;
@@ -38,8 +37,6 @@ void LoadNow(const std::string& name) {
     if (auto it = s.builders.find(name); it != s.builders.end()) it->second();
     Time::MarkLevelLoaded();
     Log::Info("scene loaded: " + name);
-    auto listeners = s.listeners;
-    for (auto& l : listeners) l(name);
 }
 
 }  // namespace
@@ -69,13 +66,6 @@ bool SceneManager::LoadScene(const std::string& name) {
 const std::string& SceneManager::ActiveSceneName() {
     return S().activeName;
 }
-bool SceneManager::isLoadPending() {
-    return S().hasPending;
-}
-
-void SceneManager::AddLoadedListener(std::function<void(const std::string&)> listener) {
-    S().listeners.push_back(std::move(listener));
-}
 
 void SceneManager::ProcessPendingLoad() {
     SceneState& s = S();
@@ -87,7 +77,6 @@ void SceneManager::ProcessPendingLoad() {
 void SceneManager::ClearRegistry() {
     SceneState& s = S();
     s.builders.clear();
-    s.listeners.clear();
     s.hasPending = false;
     s.activeName.clear();
 }

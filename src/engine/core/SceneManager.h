@@ -16,9 +16,6 @@ public:
     // Returns false (logged) for an unknown scene; the current scene stays.
     static bool LoadScene(const std::string& name);
     static const std::string& ActiveSceneName();
-    static bool isLoadPending();
-    // Called after every load, with the scene's name.
-    static void AddLoadedListener(std::function<void(const std::string&)> listener);
 
     // Runs a load asked for during the frame (called by the frame loop).
     static void ProcessPendingLoad();

@@ -119,7 +119,6 @@ void World::RunFrame() {
     EachLive([](Component& c) {
         if (c.started()) c.OnGUI();
     });
-    CoroutineScheduler::RunEndOfFrameWaits();
     ProcessDestroys();
     w.inFrame = false;
     SceneManager::ProcessPendingLoad();

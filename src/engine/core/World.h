@@ -8,8 +8,8 @@
 namespace engine {
 
 // The running game world: its scenes and the frame loop. One frame runs input, fixed steps, Start,
-// Update, coroutines and delayed calls, LateUpdate, the GUI pass, end-of-frame waits, end-of-frame
-// destroys and a pending scene load, in that order.
+// Update, coroutines and delayed calls, LateUpdate, the GUI pass, end-of-frame destroys and a pending
+// scene load, in that order.
 class World {
 public:
     static Scene& Active();

@@ -63,7 +63,6 @@ public:
     static constexpr int Max(int a, int b) { return a > b ? a : b; }
 
     static float Floor(float f) { return std::floor(f); }
-    static float Ceil(float f) { return std::ceil(f); }
     static float Round(float f) { return static_cast<float>(RoundHalfToEven(f)); }
     // The integer conversions saturate at the int range and give 0 for NaN instead of undefined behaviour.
     static int FloorToInt(float f) { return SaturateToInt(std::floor(static_cast<double>(f))); }
@@ -72,10 +71,8 @@ public:
     // The project's one rounding rule: nearest integer, halves to the even neighbour.
     static double RoundHalfToEven(double value);
 
-    static float Atan2(float y, float x) { return std::atan2(y, x); }
     // atan2 in degrees, in (-180, 180].
     static float Atan2Deg(float y, float x) { return std::atan2(y, x) * Rad2Deg; }
-    static float Sqrt(float f) { return std::sqrt(f); }
     static float Pow(float f, float p) { return std::pow(f, p); }
     static float Sin(float radians) { return std::sin(radians); }
     static float Cos(float radians) { return std::cos(radians); }

@@ -9,9 +9,6 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-    static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
-        return {xMin, yMin, xMax - xMin, yMax - yMin};
-    }
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }

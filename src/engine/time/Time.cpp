@@ -12,7 +12,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point g_lastFrame;
 bool g_haveLastFrame = false;
-std::function<DateTime()> g_nowSource;
+// Upper bound of one frame's scaled step, as engines clamp long stalls.
+constexpr double kMaximumDeltaTime = 0.3333333f;
 
 DateTime SystemNow() {
     auto now = std::chrono::system_clock::now();
@@ -59,18 +60,14 @@ void Time::BeginFrame() {
     realtime_ += step;
     unscaledTime_ += step;
     unscaledDeltaTime_ = float(step);
-    float scaled = float(std::min(step, double(maximumDeltaTime_))) * timeScale_;
+    float scaled = float(std::min(step, kMaximumDeltaTime)) * timeScale_;
     deltaTime_ = scaled;
     time_ += scaled;
     ++frameCount_;
 }
 
 DateTime Time::Now() {
-    return g_nowSource ? g_nowSource() : SystemNow();
-}
-
-void Time::SetNowSource(std::function<DateTime()> source) {
-    g_nowSource = std::move(source);
+    return SystemNow();
 }
 
 void Time::Reset() {
@@ -79,11 +76,9 @@ void Time::Reset() {
     time_ = unscaledTime_ = realtime_ = levelLoadTime_ = 0.0;
     frameCount_ = 0;
     fixedDeltaTime_ = 0.02f;
-    maximumDeltaTime_ = 0.3333333f;
     virtual_ = true;
     virtualStep_ = 1.0f / 60.0f;
     g_haveLastFrame = false;
-    g_nowSource = nullptr;
 }
 
 namespace {

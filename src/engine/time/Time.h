@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 namespace engine {
 
@@ -27,25 +26,20 @@ public:
     static int frameCount() { return frameCount_; }
     static float timeSinceLevelLoad() { return float(time_ - levelLoadTime_); }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
-    static void setFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
-    // Upper bound of one frame's scaled step, as engines clamp long stalls.
-    static float maximumDeltaTime() { return maximumDeltaTime_; }
 
     // Virtual clock: every frame advances real time by `step` seconds.
     static void UseVirtualClock(float step);
     // Real clock: every frame advances by the measured wall-clock time.
     static void UseRealClock();
     static bool isVirtual() { return virtual_; }
-    static float virtualStep() { return virtualStep_; }
 
     // Called by the frame loop at the start of every frame.
     static void BeginFrame();
     // Called when a scene finishes loading.
     static void MarkLevelLoaded() { levelLoadTime_ = time_; }
 
-    // The system calendar clock; a test can fix it.
+    // The system calendar clock.
     static DateTime Now();
-    static void SetNowSource(std::function<DateTime()> source);
 
     // Back to time zero, scale 1, virtual clock at 1/60 s (tests).
     static void Reset();
@@ -60,7 +54,6 @@ private:
     static inline double levelLoadTime_ = 0.0;
     static inline int frameCount_ = 0;
     static inline float fixedDeltaTime_ = 0.02f;
-    static inline float maximumDeltaTime_ = 0.3333333f;
     static inline bool virtual_ = true;
     static inline float virtualStep_ = 1.0f / 60.0f;
 };

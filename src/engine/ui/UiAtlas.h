@@ -42,7 +42,6 @@ public:
     const UiSpriteData& GetSprite(const std::string& spriteName);
     // Whether a recipe draws this name (a placeholder does not count).
     bool HasSprite(const std::string& spriteName) const;
-    size_t spriteCount() const { return sprites_.size(); }
 
 private:
     const nlohmann::json* FindRecipe(const std::string& spriteName) const;

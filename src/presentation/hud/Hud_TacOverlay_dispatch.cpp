@@ -122,9 +122,8 @@ void Hud_TacOverlay::ButtonPressed(const std::string& id) {
         portraitPressed(indexAfterComma(id));
     } else if (id.rfind("DoorButton,", 0) == 0 || id == "NextDoorButton" || id == "ZedezuOpenButton" ||
                id == "RegularOpenButton" || id == "PickOpenButton" || id == "ShotgunOpenButton") {
-        // The door bar of door selection is the door-selection screen's own.
+        // The door bar of door selection is the door-selection screen's own; it clicks when it acts.
         if (state != State::SelectingDoors || !doorEntryManager) return;
-        playButtonSound();
         doorEntryManager->ButtonPressed(id);
     }
 }

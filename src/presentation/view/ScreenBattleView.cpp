@@ -207,6 +207,10 @@ void ScreenBattleView::setQuitButtonText(const std::string& text) {
     if (Hud_TacOverlay* h = hud()) h->quitButtonText = text;
 }
 
+void ScreenBattleView::playButtonSound() {
+    Hud_TacOverlay::playButtonSound();
+}
+
 void ScreenBattleView::slideInChoices() {
     ChoicePanel* panel = hud() ? hud()->gameObject()->GetComponent<ChoicePanel>() : nullptr;
     if (panel) panel->slideInChoices();
@@ -247,6 +251,11 @@ void ScreenBattleView::ToggleActiveSoldierMug(int index) {
 
 void ScreenBattleView::hideAppropriateBombStuff() {
     if (SoldierPortraitBar* bar = portraitBar()) bar->hideAppropriateBombStuff();
+}
+
+void ScreenBattleView::hideBombBars() {
+    SoldierPortraitBar* bar = portraitBar();
+    if (engine::Object* bars = bar ? bar->bombHealthStuff.get() : nullptr) bars->SetActive(false);
 }
 
 void ScreenBattleView::UpdateBombHealthOverlays() {

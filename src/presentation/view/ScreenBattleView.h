@@ -39,6 +39,7 @@ public:
     void setUndoButtonShown(bool shown) override;
     bool undoButtonShown() const override;
     void setQuitButtonText(const std::string& text) override;
+    void playButtonSound() override;
     void slideInChoices() override;
     void makePopUp(const std::string& title, const std::string& text, const std::string& yesButtonId,
                    const std::string& noButtonId) override;
@@ -49,6 +50,7 @@ public:
     void repositionSoldierBoxes() override;
     void ToggleActiveSoldierMug(int index) override;
     void hideAppropriateBombStuff() override;
+    void hideBombBars() override;
     void UpdateBombHealthOverlays() override;
 
     void setActiveSoldierMug(int index) override;
