@@ -48,6 +48,7 @@ public:
     };
 
     EnemyCharacter() { myAlignment = alignment::enemy; }
+    bool isMarksmanSight() const override { return isMarksman; }
 
     bool doesntRevealWithRoom = false;
     bool isAlerted = false;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "ai/EnemyCharacter.h"
 #include "ai/SightMemory.h"
 #include "combat/Character.h"
 #include "engine/math/Mathf.h"
@@ -70,66 +69,95 @@ const SlopeTable& slopeTable() {
     return theSlopeTable;
 }
 
+// floor and ceil of a row's column bounds as whole numbers; the values lie well inside the int range.
+int floorToInt(float v) {
+    const int t = int(v);
+    return float(t) > v ? t - 1 : t;
+}
+int ceilToInt(float v) {
+    const int t = int(v);
+    return float(t) < v ? t + 1 : t;
+}
+
+// The last row r a scan reaches: the row within the grid, and r - 1 < maxDistance (exact: r - 1 is a whole
+// number far below 2^24).
+int lastRowWithin(int lastRowOnGrid, float maxDistance) {
+    if (float(lastRowOnGrid - 1) < maxDistance) return lastRowOnGrid;
+    if (!(0.0f < maxDistance)) return 0;
+    return int(std::ceil(maxDistance));
+}
+
 // One octant scan. The visited marks are the current generation's closed marks, read and written through the
 // grid's lanes (a grid cell's slot there is its index), and what blocks sight is read from the traits there.
+// A recording scan also lists into `record` every cell it finds seen, listed in `out` before or not, with its
+// index: the octant's own list, as a scan on fresh marks would make it.
 class OctantScan {
 public:
     OctantScan(const GridManager::Grid& grid, const GridCell& origin, int octant, float maxDistance,
-               std::vector<GridCell*>& out)
-        : grid_(grid),
-          cells_(grid.cells->data()),
+               std::vector<GridCell*>& out, SightMemory::Entry* record = nullptr)
+        : cells_(grid.cells->data()),
           status_(grid.cells->lanes().status.data()),
           traits_(grid.cells->lanes().traits.data()),
-          origin_(origin),
-          steps_(kOctants[octant]),
           maxDistance_(maxDistance),
           out_(out),
+          record_(record),
           slopes_(slopeTable()),
           closed_(PathHelper::closedStatus),
+          recorded_(PathHelper::openStatus),
           finiteRange_(std::isfinite(maxDistance)) {
         // Along an octant's rows one of x and z stays the origin's, so how far the main axis runs before it
         // leaves the grid and how many columns a row has on the grid are the same for every row.
+        const OctantSteps steps = kOctants[octant];
         const int w = grid.cellsWide, l = grid.cellsLong;
         const int ox = origin.xCoordinate, oz = origin.zCoordinate;
-        lastRowOnGrid_ = steps_.rx > 0   ? w - 1 - ox
-                         : steps_.rx < 0 ? ox
-                         : steps_.rz > 0 ? l - 1 - oz
-                                         : oz;
-        lastOnGrid_ = steps_.cx > 0   ? w - 1 - ox
-                      : steps_.cx < 0 ? ox
-                      : steps_.cz > 0 ? l - 1 - oz
-                                      : oz;
+        const int lastRowOnGrid = steps.rx > 0   ? w - 1 - ox
+                                  : steps.rx < 0 ? ox
+                                  : steps.rz > 0 ? l - 1 - oz
+                                                 : oz;
+        lastOnGrid_ = steps.cx > 0   ? w - 1 - ox
+                      : steps.cx < 0 ? ox
+                      : steps.cz > 0 ? l - 1 - oz
+                                     : oz;
+        lastRow_ = lastRowWithin(lastRowOnGrid, maxDistance);
+        originIndex_ = ox + oz * w;
+        rowStride_ = steps.rx + steps.rz * w;
+        columnStride_ = steps.cx + steps.cz * w;
     }
 
+    // The scan from row depth + 1 (see below); a recording one leaves its cells closed, as they are listed.
+    void scan(float high, float low, int depth) {
+        if (!record_) return scan<false>(high, low, depth);
+        scan<true>(high, low, depth);
+        for (const int32_t index : record_->indices) status_[index] = closed_;
+    }
+
+private:
     // Rows from depth + 1 outwards between the slopes low and high (column over row, measured from the
     // centre of the origin cell). The square of the cell at row r, column c spans the slopes
     // (c - 1/2) / (r + 1/2) to (c + 1/2) / (r - 1/2): a wall shadows all of that band, so no line from the
     // viewer's centre to the centre of a cell reported seen runs through the inside of a wall. A line that
     // only touches a wall's corner is clear.
+    // While recording, a cell found is marked with the generation's open mark, which no sight query uses
+    // otherwise, so a cell listed before is recorded once too; scan(high, low) closes them all at the end.
+    template <bool kRecording>
     void scan(float high, float low, int depth) {
-        const int w = grid_.cellsWide;
-        const int ox = origin_.xCoordinate, oz = origin_.zCoordinate;
-        const int stride = steps_.cx + steps_.cz * w;
-        // Once the main axis leaves the grid every later row lies outside it too.
-        for (int r = depth + 1; r <= lastRowOnGrid_ && float(r - 1) < maxDistance_; ++r) {
-            const int mainX = ox + r * steps_.rx, mainZ = oz + r * steps_.rz;
+        // Once the main axis leaves the grid, or the rows the reach, every later row lies beyond too.
+        for (int r = depth + 1; r <= lastRow_; ++r) {
             // Columns beyond the grid's edge are passed over.
-            const int cStart =
-                std::min({r, lastOnGrid_, int(std::floor((high * float(2 * r + 1) + 1) / 2))});
-            const int cEnd = std::max(0, int(std::ceil((low * float(2 * r - 1) - 1) / 2)));
+            const int cStart = std::min({r, lastOnGrid_, floorToInt((high * float(2 * r + 1) + 1) / 2)});
+            const int cEnd = std::max(0, ceilToInt((low * float(2 * r - 1) - 1) / 2));
             const SlopeCell* tabled = slopes_.row(r);
-            const int base = mainX + mainZ * w;
+            int index = originIndex_ + r * rowStride_ + cStart * columnStride_;
             bool blocked = false;
             float belowWall = high;
-            for (int c = cStart; c >= cEnd; --c) {
-                const int index = base + c * stride;
+            for (int c = cStart; c >= cEnd; --c, index -= columnStride_) {
                 GridCell* cell = cells_[index];
                 if (!cell) continue;
                 const SlopeCell slope = tabled ? tabled[c] : slopeCell(r, c);
                 if (slope.lower > high || slope.upper < low) continue;
                 const uint8_t traits = traits_[index];
                 if (traits & GridCellLanes::kBlocksSight) {
-                    if (!blocked && slope.upper < high) scan(high, slope.upper, r);
+                    if (!blocked && slope.upper < high) scan<kRecording>(high, slope.upper, r);
                     if (slope.lower <= low) return;
                     blocked = true;
                     belowWall = slope.lower;
@@ -139,8 +167,17 @@ public:
                     high = std::min(high, belowWall);
                     blocked = false;
                 }
-                if (slope.centre <= high && slope.centre >= low && status_[index] != closed_ &&
-                    (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
+                if constexpr (kRecording) {
+                    const int32_t mark = status_[index];
+                    if (slope.centre <= high && slope.centre >= low && mark != recorded_ &&
+                        (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
+                        status_[index] = recorded_;
+                        if (mark != closed_) out_.push_back(cell);
+                        record_->cells.push_back(cell);
+                        record_->indices.push_back(index);
+                    }
+                } else if (slope.centre <= high && slope.centre >= low && status_[index] != closed_ &&
+                           (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
                     status_[index] = closed_;
                     out_.push_back(cell);
                 }
@@ -148,20 +185,21 @@ public:
         }
     }
 
-private:
-    const GridManager::Grid& grid_;
     GridCell* const* cells_;
     int32_t* status_;
     const uint8_t* traits_;
-    const GridCell& origin_;
-    OctantSteps steps_;
     float maxDistance_;
     std::vector<GridCell*>& out_;
+    SightMemory::Entry* record_;
     const SlopeTable& slopes_;
     int32_t closed_;
+    int32_t recorded_;
     bool finiteRange_;
-    int lastRowOnGrid_ = 0;
+    int lastRow_ = 0;
     int lastOnGrid_ = 0;
+    int originIndex_ = 0;
+    int rowStride_ = 0;
+    int columnStride_ = 0;
 };
 
 const GridManager::Grid* registeredGrid() {
@@ -280,6 +318,38 @@ SightMemory::Key sightKey(const GridManager::Grid& grid, const GridCell& from, c
     return key;
 }
 
+// The cells of a kept list not listed yet appended to `seen` in its order, each then marked listed: what a scan
+// on the query's marks appends.
+void appendKept(const GridManager::Grid& grid, const SightMemory::Entry& kept, std::vector<GridCell*>& seen) {
+    int32_t* const status = grid.cells->lanes().status.data();
+    const int32_t closed = PathHelper::closedStatus;
+    for (size_t k = 0; k < kept.cells.size(); ++k) {
+        const int32_t i = kept.indices[k];
+        if (status[i] == closed) continue;
+        status[i] = closed;
+        seen.push_back(kept.cells[k]);
+    }
+}
+
+// The scan of a whole octant into `seen`: a scan decides what it finds by the grid alone and lists each cell
+// found that is not listed yet, so the octant's own list, kept, serves every later scan of it while the
+// ground stays as it was.
+void scanWholeOctant(const GridManager::Grid& grid, const GridCell& origin, int octant, float maxDistance,
+                     std::vector<GridCell*>& seen) {
+    SightMemory::Key key;
+    key.grid = &grid;
+    key.from = &origin;
+    key.distance = maxDistance;
+    key.sightChanges = GridCell::sightChanges();
+    key.bombs = hiddenBombs();
+    key.octant = octant;
+    SightMemory& memory = SightMemory::Octants();
+    if (const SightMemory::Entry* kept = memory.find(key)) return appendKept(grid, *kept, seen);
+    SightMemory::Entry& slot = memory.slotFor(key);
+    OctantScan(grid, origin, octant, maxDistance, seen, &slot).scan(1, 0, 0);
+    memory.keep(slot);
+}
+
 // Appends a cell unless this query has listed it already: every listed cell carries the query's mark.
 void appendOnce(std::vector<GridCell*>& list, GridCell* cell) {
     if (cell->pathfindingStatus() == PathHelper::closedStatus) return;
@@ -308,7 +378,10 @@ void scanInto(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cell
     // Both scan origins are checked against the grid once for all their octants.
     const bool scanCellOnGrid = onGrid(*grid, *scanCell);
     auto scan = [&](const GridCell& origin, bool originOnGrid, int octant, float high, float low) {
-        if (originOnGrid && octant >= 0 && octant <= 7)
+        if (!originOnGrid || octant < 0 || octant > 7) return;
+        if (high == 1 && low == 0)
+            scanWholeOctant(*grid, origin, octant, maxVisionDistance, seen);
+        else
             OctantScan(*grid, origin, octant, maxVisionDistance, seen).scan(high, low, 0);
     };
 
@@ -438,22 +511,14 @@ void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCel
         }
         kept = &memory.seal(slot, grid->cellsWide);
     }
-    int32_t* const status = grid->cells->lanes().status.data();
-    const int32_t closed = PathHelper::closedStatus;
-    for (size_t k = 0; k < kept->cells.size(); ++k) {
-        const int32_t i = kept->indices[k];
-        if (status[i] == closed) continue;
-        status[i] = closed;
-        seen.push_back(kept->cells[k]);
-    }
+    appendKept(*grid, *kept, seen);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return {};
     GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    auto* enemy = dynamic_cast<EnemyCharacter*>(&viewer);
-    float facing = enemy && enemy->isMarksman ? viewer.desiredDirectionOfView : viewer.directionOfView;
+    const float facing = viewer.isMarksmanSight() ? viewer.desiredDirectionOfView : viewer.directionOfView;
     return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView, facing,
                         viewer.maxVisionDistance);
 }
@@ -463,8 +528,7 @@ void FieldOfViewHelper::sightOf(std::vector<GridCell*>& seen, Character& viewer,
     GridCell* own = viewer.MyGridCell();
     if (!own) return;
     GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    auto* enemy = dynamic_cast<EnemyCharacter*>(&viewer);
-    const float facing = enemy && enemy->isMarksman ? viewer.desiredDirectionOfView : viewer.directionOfView;
+    const float facing = viewer.isMarksmanSight() ? viewer.desiredDirectionOfView : viewer.directionOfView;
     visibleCells(seen, *own, lean, viewer.angleOfView, facing, viewer.maxVisionDistance);
     if (withFacingTurnedTo) cellsShouldSee(viewer, seen);
 }

@@ -2,14 +2,18 @@
 
 #include <bit>
 
+#include "engine/core/Assert.h"
 #include "engine/core/ResetRegistry.h"
 #include "grid/GridCell.h"
 
 namespace {
 
 SightMemory theMemory;
-const engine::ResetRegistration kReset{"Sight memory", engine::ResetScope::Process,
-                                       [] { theMemory = SightMemory{}; }};
+SightMemory theOctants;
+const engine::ResetRegistration kReset{"Sight memory", engine::ResetScope::Process, [] {
+    theMemory = SightMemory{};
+    theOctants = SightMemory{};
+}};
 
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -22,6 +26,10 @@ SightMemory& SightMemory::Get() {
     return theMemory;
 }
 
+SightMemory& SightMemory::Octants() {
+    return theOctants;
+}
+
 size_t SightMemory::slotOf(const Key& key) {
     uint64_t h = 0;
     h = mix(h, reinterpret_cast<uintptr_t>(key.grid));
@@ -31,6 +39,7 @@ size_t SightMemory::slotOf(const Key& key) {
     h = mix(h, std::bit_cast<uint32_t>(key.direction));
     h = mix(h, std::bit_cast<uint32_t>(key.distance));
     h = mix(h, key.bombs);
+    h = mix(h, uint64_t(uint32_t(key.octant)));
     // The change count is left out: a list made before a change then takes the slot its successor needs.
     return size_t(h * 0xff51afd7ed558ccdull >> 56) % kSlots;
 }
@@ -53,6 +62,12 @@ const SightMemory::Entry& SightMemory::seal(Entry& slot, int32_t cellsWide) {
     slot.indices.clear();
     for (const GridCell* cell : slot.cells)
         slot.indices.push_back(cell->xCoordinate + cell->zCoordinate * cellsWide);
+    slot.used = true;
+    return slot;
+}
+
+const SightMemory::Entry& SightMemory::keep(Entry& slot) {
+    STACKUP_ASSERT(slot.indices.size() == slot.cells.size(), "a kept sight list lacks some of its cells' indices");
     slot.used = true;
     return slot;
 }

@@ -10,7 +10,9 @@ class GridCell;
 // (GridCell::sightChanges) and, in a bomb mission, which bombs are still hidden (a hidden bomb's cover cells
 // are listed). A character standing still looks again whenever something asks him to, and many of a turn's
 // looks repeat one made earlier in it. Each list is kept in the slot its key hashes to; a newer one takes
-// the slot of an older.
+// the slot of an older. Two memories are kept: the cones of whole queries (Get) and the scans of whole
+// octants (Octants): a character turning on his cell scans his cone's edges afresh, while the octants between
+// them stay as they were.
 class SightMemory {
 public:
     struct Key {
@@ -22,6 +24,8 @@ public:
         float distance = 0;
         uint64_t sightChanges = 0;
         uint64_t bombs = 0;
+        // The octant of a whole octant's scan (angle and direction then 0), -1 for a cone.
+        int32_t octant = -1;
         bool operator==(const Key&) const = default;
     };
     // A kept list: the cells in their listed order and each one's index in the grid.
@@ -38,10 +42,13 @@ public:
     Entry& slotFor(const Key& key);
     // Keeps the list filled into the slot, all of it cells of the key's grid, which is `cellsWide` wide.
     const Entry& seal(Entry& slot, int32_t cellsWide);
+    // Keeps the list filled into the slot with each cell's index.
+    const Entry& keep(Entry& slot);
     // Leaves the slot empty.
     void forget(Entry& slot);
 
     static SightMemory& Get();
+    static SightMemory& Octants();
 
 private:
     static constexpr size_t kSlots = 256;

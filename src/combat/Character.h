@@ -288,9 +288,14 @@ public:
 
     // --- Virtual operations.
     // Inline, read from the registered manager: this runs many times a simulation tick.
-    GridCell* MyGridCell() const {
+    GridCell* MyGridCell() const { return MyGridCellOn(CellManager()); }
+    // The manager MyGridCell reads, and MyGridCell read from it: a caller reading many characters' cells in
+    // a row looks the manager up once.
+    static GridManager* CellManager() {
         GridManager* manager = GridManager::gridManager.get();
-        if (!manager) manager = GridManager::current();
+        return manager ? manager : GridManager::current();
+    }
+    GridCell* MyGridCellOn(const GridManager* manager) const {
         return manager ? manager->getCell(gridX, gridZ) : nullptr;
     }
     virtual void deathTick() {}
@@ -300,6 +305,9 @@ public:
     virtual void noLongerShotBy(Character& /*shooter*/) {}
     virtual void toggleGhostMode(bool /*enable*/) {}
     virtual bool checkIfCanShootAtPerson(Character& /*target*/) { return false; }
+    // A marksman enemy sees only the cells his sight lists (none for standing next to it or turning to it),
+    // and looks along the facing he turns to.
+    virtual bool isMarksmanSight() const { return false; }
 
     // --- Animation flags as one record (the battle records it every tick; playback sets it back).
     CharAnimState MyAnimState() const;
@@ -382,13 +390,29 @@ public:
     void moveDone();
 
     // --- Sight and facing.
-    bool canSeeTargetCell(GridCell& target);
+    // Inline, with sightOrigin, canSeeTargetCellFrom and seesOrIsFacingTargetFrom: asked for every character
+    // looked at, every tick.
+    bool canSeeTargetCell(GridCell& target) {
+        GridCell* origin = sightOrigin();
+        return origin && canSeeTargetCellFrom(*origin, target);
+    }
     // The cell sight is checked from: the character's own, or while leaning the cell leaned into (found
     // first when not known yet, the lean ending when there is none). Null off the grid.
-    GridCell* sightOrigin();
+    GridCell* sightOrigin() { return sightOriginOn(CellManager()); }
+    // sightOrigin with the cells read from `manager` (see MyGridCellOn).
+    GridCell* sightOriginOn(const GridManager* manager) {
+        GridCell* origin = MyGridCellOn(manager);
+        return origin && isLeaning ? leanSightOrigin(*origin) : origin;
+    }
     // canSeeTargetCell from the origin sightOrigin() gave: a caller looking at many cells in a row asks for
-    // the origin once.
-    bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target);
+    // the origin once. Close by, or the cell a soldier is turning to, is seen, except by a marksman.
+    bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
+        if ((withinOneStep(origin, target) ||
+             (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target)) &&
+            !isMarksmanSight())
+            return true;
+        return visibleCells.contains(&target);
+    }
     bool canSeeTargetGuy(Character& guy);
     bool couldSeeTargetCellByTurning(GridCell& target);
     bool couldSeeTargetCellByTurningChangeLean(GridCell& target);
@@ -410,7 +434,13 @@ public:
     // is about to face the target's cell.
     bool seesOrIsFacingTarget(Character& target);
     // The same from a sight origin (see sightOrigin) and the target's cell, both already looked up.
-    bool seesOrIsFacingTargetFrom(const GridCell& origin, Character& target, GridCell* theirs);
+    bool seesOrIsFacingTargetFrom(const GridCell& origin, Character& target, GridCell* theirs) {
+        if (theirs && canSeeTargetCellFrom(origin, *theirs)) return true;
+        if (target.isLeaning && target.cellLeaningInto && canSeeTargetCellFrom(origin, *target.cellLeaningInto))
+            return true;
+        if (rotatingToFaceGuy) return false;
+        return theirs && cellRotatingToFace == theirs;
+    }
     void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
     float distanceFromCell(const GridCell& cell) const;
     float distanceFromCharacter(const Character& guy) const;
@@ -543,7 +573,18 @@ protected:
     void leaveCell();
     void moveOccupancyTo(GridCell& cell);
 
+    // Whether two cells are at most one step apart, diagonals included: their centres are less than 1.5 apart
+    // exactly when the squared distance in whole cells is 2 or less.
+    static bool withinOneStep(const GridCell& a, const GridCell& b) {
+        const int64_t dx = int64_t(a.xCoordinate) - b.xCoordinate, dz = int64_t(a.zCoordinate) - b.zCoordinate;
+        return dx * dx + dz * dz <= 2;
+    }
+
 private:
+    // sightOrigin while leaning: the cell leaned into, found first when not known yet; without one the lean
+    // ends and the own cell is the origin.
+    GridCell* leanSightOrigin(GridCell& own);
+
     // What the character owns for the turn. A clone of the character starts with nothing of it.
     struct TurnObjects {
         TurnObjects();

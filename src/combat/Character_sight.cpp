@@ -5,63 +5,41 @@
 #include <cstdint>
 #include <limits>
 
-#include "ai/EnemyCharacter.h"
 #include "combat/Character.h"
 #include "combat/CharacterAI.h"
 #include "engine/math/Mathf.h"
 #include "grid/GridCell.h"
 #include "grid/LineHelper.h"
 
-namespace {
-// Whether two cells are at most one step apart, diagonals included: their centres are less than 1.5 apart
-// exactly when the squared distance in whole cells is 2 or less.
-bool withinOneStep(const GridCell& a, const GridCell& b) {
-    const int64_t dx = int64_t(a.xCoordinate) - b.xCoordinate, dz = int64_t(a.zCoordinate) - b.zCoordinate;
-    return dx * dx + dz * dz <= 2;
-}
-}  // namespace
-
-GridCell* Character::sightOrigin() {
-    GridCell* origin = MyGridCell();
-    if (!origin || !isLeaning) return origin;
+GridCell* Character::leanSightOrigin(GridCell& own) {
     if (!cellLeaningInto) {
-        cellLeaningInto = origin->cellLeaningIntoForCover(directionOfView, isLeaningLeft);
+        cellLeaningInto = own.cellLeaningIntoForCover(directionOfView, isLeaningLeft);
         if (!cellLeaningInto && isCrouching)
-            cellLeaningInto = origin->cellLeaningIntoForCoverCrouching(directionOfView, isLeaningLeft);
+            cellLeaningInto = own.cellLeaningIntoForCoverCrouching(directionOfView, isLeaningLeft);
     }
     if (cellLeaningInto) return cellLeaningInto;
     stopLeaning();
-    return origin;
-}
-
-bool Character::canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
-    // Close by, or the cell a soldier is turning to, is seen, except by a marksman. The type test runs only
-    // then: this is asked for every cell looked at, every tick.
-    if (withinOneStep(origin, target) ||
-        (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target)) {
-        auto* enemy = dynamic_cast<EnemyCharacter*>(this);
-        if (!(enemy && enemy->isMarksman)) return true;
-    }
-    return visibleCells.contains(&target);
-}
-
-bool Character::canSeeTargetCell(GridCell& target) {
-    GridCell* origin = sightOrigin();
-    return origin && canSeeTargetCellFrom(*origin, target);
+    return &own;
 }
 
 bool Character::canSeeTargetGuy(Character& guy) {
     if (guy.isGhost) return false;
-    GridCell* own = guy.MyGridCell();
+    // canSeeTargetCell with the manager looked up once (each look settles the origin again: a lean may end).
+    const GridManager* cells = CellManager();
+    auto sees = [&](GridCell& cell) {
+        GridCell* origin = sightOriginOn(cells);
+        return origin && canSeeTargetCellFrom(*origin, cell);
+    };
+    GridCell* own = guy.MyGridCellOn(cells);
     if (!guy.isLeaning) {
         isTargetInCover = false;
-        return own && canSeeTargetCell(*own);
+        return own && sees(*own);
     }
-    if (own && canSeeTargetCell(*own)) {
+    if (own && sees(*own)) {
         isTargetInCover = false;
         return true;
     }
-    if (guy.cellLeaningInto && canSeeTargetCell(*guy.cellLeaningInto)) {
+    if (guy.cellLeaningInto && sees(*guy.cellLeaningInto)) {
         isTargetInCover = true;
         return true;
     }
@@ -132,14 +110,6 @@ bool Character::seesOrIsFacingTarget(Character& target) {
     GridCell* theirs = target.MyGridCell();
     if (theirs && canSeeTargetCell(*theirs)) return true;
     if (target.isLeaning && target.cellLeaningInto && canSeeTargetCell(*target.cellLeaningInto)) return true;
-    if (rotatingToFaceGuy) return false;
-    return theirs && cellRotatingToFace == theirs;
-}
-
-bool Character::seesOrIsFacingTargetFrom(const GridCell& origin, Character& target, GridCell* theirs) {
-    if (theirs && canSeeTargetCellFrom(origin, *theirs)) return true;
-    if (target.isLeaning && target.cellLeaningInto && canSeeTargetCellFrom(origin, *target.cellLeaningInto))
-        return true;
     if (rotatingToFaceGuy) return false;
     return theirs && cellRotatingToFace == theirs;
 }

@@ -19,22 +19,25 @@ bool PlayerCharacter::findSomeoneToShoot() {
 
     // Where sight is checked from is settled at the first enemy looked at, as each check would settle it.
     GridCell* origin = nullptr;
+    const GridManager* cells = CellManager();
     for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
-        GridCell* theirs = enemy ? enemy->MyGridCell() : nullptr;
+        GridCell* theirs = enemy ? enemy->MyGridCellOn(cells) : nullptr;
         if (!enemy || enemy->isDead() || !theirs) continue;
-        float d = GridCell::LinearDistanceBetweenCells(*theirs, *own);
         if (!origin) origin = sightOrigin();
         // checkIfCanShootAtPerson for a living enemy.
         if (seesOrIsFacingTargetFrom(*origin, *enemy, theirs)) {
             ++numOpponentsCanSee;
             targets.push_back(enemy);
-        } else if (d < 1.5f) {
+            continue;
+        }
+        if (withinOneStep(*theirs, *own)) {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
         } else if ((intelligence || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
             // The line of sight is looked for only when seeing him would make a difference.
-            if (intelligence && d < Statistics::IntelDistance(float(ModifiedSpecial()))) {
+            if (intelligence && GridCell::LinearDistanceBetweenCells(*theirs, *own) <
+                                    Statistics::IntelDistance(float(ModifiedSpecial()))) {
                 ++numOpponentsCanSee;
                 targets.push_back(enemy);
             } else if (enemy->isShooting) {

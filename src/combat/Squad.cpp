@@ -35,6 +35,8 @@ Squad::Squad(std::vector<engine::Ref<PlayerCharacter>> pcs, std::shared_ptr<Team
             pc->myInfo = teamInfo->teamMembers[i]->Copy();
             pc->maxHealth = Statistics::HealthByRating(pc->myInfo->health.rating);
             pc->health = pc->maxHealth;
+            // He was dressed before: what his bar shows is the health he has now.
+            pc->visualHealth = pc->health;
             pc->gameObject()->setName("PC" + std::to_string(i) + " " + pc->myInfo->firstName + " " +
                                       pc->myInfo->lastName);
         }

@@ -200,12 +200,49 @@ const GridManager::Grid* registeredGrid() {
     return manager && manager->hasGrid() ? &manager->grid() : nullptr;
 }
 
+// Whether any cell the segment from `from` toward `to` touches (from excluded, to included) passes `test`.
+// With `nearOnly` the walk ends at the first cell more than 1.5 from `from` (a pair of corner cells ends it
+// when either is): only the cover right by `from` counts. A cell the grid lacks is passed over.
 template <class Test>
-bool anyNearTarget(const GridCell& target, const GridCell& origin, const WalkOptions& opt, Test test) {
+bool anyMetFrom(const GridCell& from, const GridCell& to, bool nearOnly, Test test) {
     const GridManager::Grid* grid = registeredGrid();
-    if (!grid || &origin == &target) return false;
-    bool found = false, blocked = false;
-    walk(*grid, target, origin, opt, blocked, [&](GridCell* c) { found = found || test(*c); });
+    if (!grid || &from == &to) return false;
+    const int32_t fx = from.xCoordinate, fz = from.zCoordinate;
+    if (!nearOnly && grid->contains(fx, fz) && grid->contains(to.xCoordinate, to.zCoordinate)) {
+        size_t count = 0;
+        // With both ends on the grid, every cell met is on it too.
+        if (const LineTable::Offset* cells = lineTable().cells(to.xCoordinate - fx, to.zCoordinate - fz, count)) {
+            for (size_t i = 0; i < count; ++i) {
+                const GridCell* c = grid->get(fx + cells[i].x, fz + cells[i].z);
+                if (c && test(*c)) return true;
+            }
+            return false;
+        }
+    }
+    auto cellAt = [&](int32_t x, int32_t z) -> GridCell* {
+        return grid->contains(x, z) ? grid->get(x, z) : nullptr;
+    };
+    // More than 1.5 from `from` exactly when the squared distance in whole cells is above 2.
+    auto beyond = [&](const GridCell* c) {
+        const int64_t dx = int64_t(c->xCoordinate) - fx, dz = int64_t(c->zCoordinate) - fz;
+        return nearOnly && dx * dx + dz * dz > 2;
+    };
+    bool found = false;
+    auto visit = [&](int32_t x, int32_t z) {
+        const GridCell* c = cellAt(x, z);
+        if (!c) return true;
+        if (beyond(c)) return false;
+        found = test(*c);
+        return !found;
+    };
+    auto visitPair = [&](int32_t ax, int32_t az, int32_t bx, int32_t bz) {
+        const GridCell* a = cellAt(ax, az);
+        const GridCell* b = cellAt(bx, bz);
+        if ((a && beyond(a)) || (b && beyond(b))) return false;
+        found = (a && test(*a)) || (b && test(*b));
+        return !found;
+    };
+    stepLine(fx, fz, to.xCoordinate, to.zCoordinate, visit, visitPair);
     return found;
 }
 
@@ -286,19 +323,18 @@ bool LineHelper::directPath(const GridCell& origin, const GridCell& target) {
 }
 
 bool LineHelper::shotThroughCover(const GridCell& origin, const GridCell& target) {
-    return anyNearTarget(target, origin, WalkOptions{false, true, 1.5f, false}, [](const GridCell& c) {
+    return anyMetFrom(target, origin, true, [](const GridCell& c) {
         return c.isHalfCover() || c.isFullCover() || c.isThreeQuartersCover();
     });
 }
 
 bool LineHelper::shotThroughCoverMoving(const GridCell& origin, const GridCell& target) {
-    return anyNearTarget(target, origin, WalkOptions{false, true, 1.5f, false},
-                         [](const GridCell& c) { return c.isFullCover() || c.isThreeQuartersCover(); });
+    return anyMetFrom(target, origin, true,
+                      [](const GridCell& c) { return c.isFullCover() || c.isThreeQuartersCover(); });
 }
 
 bool LineHelper::shotThroughThreeQuartersCover(const GridCell& origin, const GridCell& target) {
-    return anyNearTarget(target, origin, WalkOptions{},
-                         [](const GridCell& c) { return c.isThreeQuartersCover(); });
+    return anyMetFrom(target, origin, false, [](const GridCell& c) { return c.isThreeQuartersCover(); });
 }
 
 bool LineHelper::isSecondaryDoorDirection(float angle) {

@@ -303,4 +303,55 @@ TEST_F(FieldOfViewTest, ATurnAskedAgainAfterTheGroundChangedSeesTheNewGround) {
         }
 }
 
+TEST_F(FieldOfViewTest, ALookListsTheSameWhateverWasAskedBeforeIt) {
+    // What was worked out for earlier looks (from this cell and others, turned, leaning, appended) may be
+    // kept, but a look must list, in order, what the same look lists on a grid nobody has looked at yet.
+    struct Look {
+        int x, z, lean, angle;
+        float facing, reach;
+    };
+    std::mt19937 random(17);
+    auto randomLooks = [&](int count) {
+        std::vector<Look> looks;
+        for (int i = 0; i < count; ++i)
+            looks.push_back({int(random() % 15), int(random() % 15), int(random() % 3), int(random() % 181),
+                             float(random() % 720) / 2, i % 3 ? kUnlimited : 5.5f});
+        return looks;
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::string> rows = openFloor(15);
+        for (std::string& row : rows)
+            for (char& c : row) {
+                const unsigned roll = random() % 100;
+                c = roll < 15 ? '#' : roll < 22 ? 'h' : roll < 25 ? 't' : '.';
+            }
+        const std::vector<Look> before = randomLooks(12);
+        const Look asked = before[random() % before.size()];
+        auto look = [](AsciiGrid& grid, const Look& l) {
+            GridCell& own = grid.at(l.x, l.z);
+            GridCell* lean = l.lean && l.x + 1 < grid.width() ? &grid.at(l.x + 1, l.z) : nullptr;
+            std::vector<GridCell*> seen = FieldOfViewHelper::visibleCells(own, lean, l.angle, l.facing, l.reach);
+            FieldOfViewHelper::appendVisibleCells(seen, own, lean, l.angle, l.facing + 20, l.reach);
+            std::vector<std::pair<int, int>> out;
+            for (GridCell* c : seen) out.push_back({c->xCoordinate, c->zCoordinate});
+            return out;
+        };
+        GridTest::TearDown();
+        GridTest::SetUp();
+        std::vector<std::pair<int, int>> fresh;
+        {
+            AsciiGrid grid(rows);
+            fresh = look(grid, asked);
+        }
+        GridTest::TearDown();
+        GridTest::SetUp();
+        AsciiGrid grid(rows);
+        for (const Look& l : before) {
+            look(grid, l);
+            look(grid, {l.x, l.z, l.lean, l.angle, l.facing + 3, l.reach});
+        }
+        EXPECT_EQ(look(grid, asked), fresh) << "round " << round;
+    }
+}
+
 }  // namespace
