@@ -97,24 +97,24 @@ CellRating::CellRating(EnemyCharacter& enemy)
       avoidance_(zoneInUse(enemy.usesAreaOfAvoidance, enemy.areaOfAvoidance)) {}
 
 float CellRating::evaluate(GridCell& cell) const {
-    const int64_t at = slot(cell);
     float rating = 100;
-    rating += lineOfSightToKnownPlayers(cell, at);
-    rating += lineOfSightToKnownSounds(cell);
-    rating += hiddenFromKnownPlayers(cell, at);
-    rating += distanceFromKnownPlayers(cell);
-    rating += distanceFromOtherEnemies(cell);
-    rating += coverProvided(cell);
-    rating += areaOfOperations(cell);
-    rating += distanceFromCurrentSpot(cell);
-    rating += avoidingDeathSpots(cell);
+    rating += rateLineOfSightToKnownPlayers(cell);
+    rating += rateLineOfSightToKnownSounds(cell);
+    rating += rateHiddenFromKnownPlayers(cell);
+    rating += rateDistanceFromKnownPlayers(cell);
+    rating += rateDistanceFromOtherEnemies(cell);
+    rating += rateCoverProvided(cell);
+    rating += rateAreaOfOperations(cell);
+    rating += rateDistanceFromCurrentSpot(cell);
+    rating += rateAvoidingDeathSpots(cell);
     rating += EnemyPlaceFinder::rateFuzziness(enemy_);
     return rating;
 }
 
-float CellRating::lineOfSightToKnownPlayers(GridCell& cell, int64_t at) const {
+float CellRating::rateLineOfSightToKnownPlayers(GridCell& cell) const {
     // Without anyone to watch, a spot to lean from is worth nothing.
     if (memoryLoss_ || known_.empty()) return 0;
+    const int64_t at = slot(cell);
     std::optional<LookOuts> look;  // only needed for lines not yet known
     int open = 0, inCover = 0, coverCount = 0;
     bool canLean = false;
@@ -141,7 +141,7 @@ float CellRating::lineOfSightToKnownPlayers(GridCell& cell, int64_t at) const {
     return term;
 }
 
-float CellRating::lineOfSightToKnownSounds(GridCell& cell) const {
+float CellRating::rateLineOfSightToKnownSounds(GridCell& cell) const {
     if (memoryLoss_ || memory_.soundsHeard.empty()) return 0;
     const LookOuts look(cell, kDiagonals);
     int seen = 0, cover = 0;
@@ -164,8 +164,9 @@ float CellRating::lineOfSightToKnownSounds(GridCell& cell) const {
     return term;
 }
 
-float CellRating::hiddenFromKnownPlayers(GridCell& cell, int64_t at) const {
+float CellRating::rateHiddenFromKnownPlayers(GridCell& cell) const {
     if (memoryLoss_) return 0;
+    const int64_t at = slot(cell);
     int hidden = 0, inCover = 0;
     for (const Known& soldier : known_) {
         const EnemyCharacter::SoldierKnowledge& entry = *soldier.entry;
@@ -181,14 +182,14 @@ float CellRating::hiddenFromKnownPlayers(GridCell& cell, int64_t at) const {
     return float(hidden) * w.hiddenFromPlayersWeight + float(inCover) * w.inCoverFromPlayersWeight;
 }
 
-float CellRating::distanceFromKnownPlayers(GridCell& cell) const {
+float CellRating::rateDistanceFromKnownPlayers(GridCell& cell) const {
     if (memoryLoss_ || memory_.knownPlayerSoldiers.empty()) return 0;
     float nearest = 1000;
     for (const Known& soldier : known_) nearest = std::min(nearest, worldDistance(*soldier.believed, cell, cellSize_));
     return nearest * p_.distanceWeights.distanceFromPlayersWeight;
 }
 
-float CellRating::distanceFromOtherEnemies(GridCell& cell) const {
+float CellRating::rateDistanceFromOtherEnemies(GridCell& cell) const {
     float nearest = 1000;
     const float size = cellSize_;
     if (!enemyCells_.empty() && size > 0) {
@@ -228,7 +229,7 @@ float CellRating::distanceFromOtherEnemies(GridCell& cell) const {
     return nearest * p_.distanceWeights.distanceFromOtherEnemiesWeight;
 }
 
-float CellRating::coverProvided(GridCell& cell) const {
+float CellRating::rateCoverProvided(GridCell& cell) const {
     const auto& w = p_.hiddenAndCoverWeights;
     float term = 0;
     // The slots with cover in their order: a slot without adds nothing, and most cells have none at all.
@@ -244,18 +245,18 @@ float CellRating::coverProvided(GridCell& cell) const {
     return term;
 }
 
-float CellRating::areaOfOperations(GridCell& cell) const {
+float CellRating::rateAreaOfOperations(GridCell& cell) const {
     if (operations_ && operations_->IsCellWithinZone(cell)) return p_.areaOfOperationsWeight;
     if (avoidance_ && avoidance_->IsCellWithinZone(cell)) return p_.areaOfAvoidanceWeight;
     return 0;
 }
 
-float CellRating::distanceFromCurrentSpot(GridCell& cell) const {
+float CellRating::rateDistanceFromCurrentSpot(GridCell& cell) const {
     if (!own_) return 0;
     return GridCell::LinearDistanceBetweenCells(*own_, cell) * p_.distanceWeights.distanceFromCurrentSpotWeight;
 }
 
-float CellRating::avoidingDeathSpots(GridCell& cell) const {
+float CellRating::rateAvoidingDeathSpots(GridCell& cell) const {
     const auto& w = p_.deathCellWeights;
     float term = 0;
     for (const EnemyCharacter::Knowledge::DeathKnowledge& death : memory_.deathsAwareOf)

@@ -21,22 +21,20 @@ public:
     // a new random fuzziness each time.
     float evaluate(GridCell& cell) const;
 
-    float lineOfSightToKnownPlayers(GridCell& cell) const { return lineOfSightToKnownPlayers(cell, slot(cell)); }
-    float lineOfSightToKnownSounds(GridCell& cell) const;
-    float hiddenFromKnownPlayers(GridCell& cell) const { return hiddenFromKnownPlayers(cell, slot(cell)); }
-    float distanceFromKnownPlayers(GridCell& cell) const;
-    float distanceFromOtherEnemies(GridCell& cell) const;
-    float coverProvided(GridCell& cell) const;
-    float areaOfOperations(GridCell& cell) const;
-    float distanceFromCurrentSpot(GridCell& cell) const;
-    float avoidingDeathSpots(GridCell& cell) const;
+    float rateLineOfSightToKnownPlayers(GridCell& cell) const;
+    float rateLineOfSightToKnownSounds(GridCell& cell) const;
+    float rateHiddenFromKnownPlayers(GridCell& cell) const;
+    float rateDistanceFromKnownPlayers(GridCell& cell) const;
+    float rateDistanceFromOtherEnemies(GridCell& cell) const;
+    float rateCoverProvided(GridCell& cell) const;
+    float rateAreaOfOperations(GridCell& cell) const;
+    float rateDistanceFromCurrentSpot(GridCell& cell) const;
+    float rateAvoidingDeathSpots(GridCell& cell) const;
 
 private:
     using Known = PlaceFinderScratch::KnownSoldier;
     // The cell's slot on the search's ground, -1 off it.
     int64_t slot(const GridCell& cell) const { return ground_.slotOf(cell); }
-    float lineOfSightToKnownPlayers(GridCell& cell, int64_t at) const;
-    float hiddenFromKnownPlayers(GridCell& cell, int64_t at) const;
 
     PlaceFinderScratch::Search search_;
     EnemyCharacter& enemy_;

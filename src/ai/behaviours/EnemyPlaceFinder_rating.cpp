@@ -82,42 +82,6 @@ float EnemyPlaceFinder::evaluateCell(EnemyCharacter& enemy, GridCell& cell) {
     return CellRating(enemy).evaluate(cell);
 }
 
-float EnemyPlaceFinder::rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).lineOfSightToKnownPlayers(cell);
-}
-
-float EnemyPlaceFinder::rateLineOfSightToKnownSounds(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).lineOfSightToKnownSounds(cell);
-}
-
-float EnemyPlaceFinder::rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).hiddenFromKnownPlayers(cell);
-}
-
-float EnemyPlaceFinder::rateDistanceFromKnownPlayers(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).distanceFromKnownPlayers(cell);
-}
-
-float EnemyPlaceFinder::rateDistanceFromOtherEnemies(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).distanceFromOtherEnemies(cell);
-}
-
-float EnemyPlaceFinder::rateCoverProvided(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).coverProvided(cell);
-}
-
-float EnemyPlaceFinder::rateAreaOfOperations(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).areaOfOperations(cell);
-}
-
-float EnemyPlaceFinder::rateDistanceFromCurrentSpot(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).distanceFromCurrentSpot(cell);
-}
-
-float EnemyPlaceFinder::rateAvoidingDeathSpots(EnemyCharacter& enemy, GridCell& cell) {
-    return CellRating(enemy).avoidingDeathSpots(cell);
-}
-
 float EnemyPlaceFinder::rateFuzziness(EnemyCharacter& enemy) {
     const float w = enemy.personality->cellFuzzinessWeight;
     return w != 0 ? engine::Random::Game().Range(0.0f, w) : 0;
