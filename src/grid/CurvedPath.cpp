@@ -39,6 +39,8 @@ void setHeight(engine::Object& body, float y) {
 CurvedPath::CurvedPath(const std::vector<std::shared_ptr<CharacterPlacement>>& cps, bool generateMesh,
                        bool useRotations)
     : usingRotations(useRotations) {
+    noControlPointNodes.reserve(cps.size());
+    if (usingRotations) placements.reserve(cps.size());
     for (const auto& cp : cps) {
         engine::Vector3 p = cp->cell->position();
         p.y = -0.5f;
@@ -57,6 +59,8 @@ CurvedPath::CurvedPath(std::vector<engine::Vector3> points) : noControlPointNode
 
 void CurvedPath::buildCurve() {
     nodes.clear();
+    // A node per point and at most two control points between each pair.
+    nodes.reserve(noControlPointNodes.size() * 3);
     if (!noControlPointNodes.empty()) {
         engine::Vector3 first = noControlPointNodes.front();
         nodes.push_back({first.x, 0.01f, first.z});
@@ -83,6 +87,7 @@ void CurvedPath::buildCurve() {
     normalizedPathLength = n >= 2 ? pathLength / float(n - 1) : 0;
     pathSegments.clear();
     pathSegmentsArray.clear();
+    pathSegmentsArray.reserve(n > 0 ? n - 1 : 0);
     for (size_t i = 0; i + 1 < n; ++i) {
         SplineSegment span;
         span.length = engine::Spline::Length(nodes[i], nodes[i + 1]);

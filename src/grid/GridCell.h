@@ -170,6 +170,9 @@ public:
     // Flood fills over the walkable cells (they share the path search's generation marks).
     std::vector<GridCell*> reachableCells(float travelDistance, bool onlyClosedDoors = false,
                                           bool allowHiddenBombs = false);
+    // The same into `reached` (emptied first), so that a caller flooding again and again keeps its storage.
+    void reachableCells(std::vector<GridCell*>& reached, float travelDistance, bool onlyClosedDoors = false,
+                        bool allowHiddenBombs = false);
     std::vector<GridCell*> reachableGuysToRevive(float travelDistance);
     GridCell* nearestUnclaimedCell();
     GridCell* nearestUnoccupiedCell();

@@ -66,6 +66,21 @@ LeanLookup::LeanLookup(const GridCell& cell) {
     if (!manager || !manager->hasGrid()) return;
     const GridManager::Grid& g = manager->grid();
     const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
+    if (g.contains(x, z)) {
+        // On the grid the neighbours are steps from the cell's slot, each side checked once.
+        const int32_t w = g.cellsWide;
+        GridCell* const* here = g.cells->data() + (x + z * w);
+        const bool l = x > 0, r = x + 1 < w, d = z > 0, u = z + 1 < g.cellsLong;
+        n_.u = u ? here[w] : nullptr;
+        n_.d = d ? here[-w] : nullptr;
+        n_.l = l ? here[-1] : nullptr;
+        n_.r = r ? here[1] : nullptr;
+        n_.ul = u && l ? here[w - 1] : nullptr;
+        n_.ur = u && r ? here[w + 1] : nullptr;
+        n_.dl = d && l ? here[-w - 1] : nullptr;
+        n_.dr = d && r ? here[-w + 1] : nullptr;
+        return;
+    }
     auto at = [&](int32_t cx, int32_t cz) { return g.contains(cx, cz) ? g.get(cx, cz) : nullptr; };
     n_.u = at(x, z + 1);
     n_.d = at(x, z - 1);

@@ -117,8 +117,15 @@ Room* GridCell::MyRoom() const {
 std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyClosedDoors,
                                                 bool allowHiddenBombs) {
     std::vector<GridCell*> reached;
+    reachableCells(reached, travelDistance, onlyClosedDoors, allowHiddenBombs);
+    return reached;
+}
+
+void GridCell::reachableCells(std::vector<GridCell*>& reached, float travelDistance, bool onlyClosedDoors,
+                              bool allowHiddenBombs) {
+    reached.clear();
     const GridManager::Grid* grid = registeredGrid();
-    if (!grid || !onGrid(*grid, *this)) return reached;
+    if (!grid || !onGrid(*grid, *this)) return;
     GridManager& manager = *GridManager::gridManager;
     const std::vector<Room*>* roomTable = manager.roomTable();
     GridCell* const* cells = grid->cells->data();
@@ -188,7 +195,6 @@ std::vector<GridCell*> GridCell::reachableCells(float travelDistance, bool onlyC
         }
         frontier.swap(next);
     }
-    return reached;
 }
 
 std::vector<GridCell*> GridCell::reachableGuysToRevive(float travelDistance) {

@@ -159,10 +159,11 @@ void PathHelper::forEachAdjacentSlot(const GridManager::Grid& grid, int32_t x, i
     // The admitted moves as bits, handed over lowest first: one loop, so fn is inlined once.
     uint32_t moves = uint32_t(u) | uint32_t(d) << 1 | uint32_t(l) << 2 | uint32_t(r) << 3 |
                      uint32_t(ul) << 4 | uint32_t(dl) << 5 | uint32_t(ur) << 6 | uint32_t(dr) << 7;
+    const int32_t offsets[8] = {w, -w, -1, 1, w - 1, -w - 1, w + 1, -w + 1};
     while (moves) {
         const int32_t k = std::countr_zero(moves);
         moves &= moves - 1;
-        const int32_t offset = dx[k] + dz[k] * w;
+        const int32_t offset = offsets[k];
         fn(Step{index + offset, x + dx[k], z + dz[k], length[k], traits[offset]});
     }
 }

@@ -8,6 +8,7 @@
 #include "ai/EnemyCharacter.h"
 #include "ai/TacticalPosition.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
+#include "ai/behaviours/CellRating.h"
 #include "ai/behaviours/EnemyPlaceFinder.h"
 #include "ai/behaviours/PlaceFinderScratch.h"
 #include "engine/random/Random.h"
@@ -57,8 +58,8 @@ TEST_F(PlaceFinderTest, WithoutMemoryACellIsRatedByCoverDistancesAndDeaths) {
     avoid->bottomLeftCellVec = {{3, 1}};
     avoid->upperRightCellVec = {{3, 1}};
     e.areaOfAvoidance = avoid;
-    EXPECT_FLOAT_EQ(PF::rateAreaOfOperations(e, at(3, 1)), -100);
-    EXPECT_FLOAT_EQ(PF::rateAreaOfOperations(e, at(4, 1)), 0);
+    EXPECT_FLOAT_EQ(CellRating(e).rateAreaOfOperations(at(3, 1)), -100);
+    EXPECT_FLOAT_EQ(CellRating(e).rateAreaOfOperations(at(4, 1)), 0);
 }
 
 TEST_F(PlaceFinderTest, TwoLeanCellsGiveTheLeanBonusOnce) {
@@ -69,8 +70,8 @@ TEST_F(PlaceFinderTest, TwoLeanCellsGiveTheLeanBonusOnce) {
     // The wall above lets the enemy lean right (heading 0) and left (heading 315); the soldier is out of
     // every line, so only the bonus is left.
     ASSERT_NE(cell('1').cellLeaningIntoForCover(0), cell('1').cellLeaningIntoForCover(315));
-    EXPECT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 8);
-    EXPECT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, at(0, 0)), 0);
+    EXPECT_FLOAT_EQ(CellRating(e).rateLineOfSightToKnownPlayers(cell('1')), 8);
+    EXPECT_FLOAT_EQ(CellRating(e).rateLineOfSightToKnownPlayers(at(0, 0)), 0);
 }
 
 TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
@@ -79,18 +80,18 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowADoorThatCloses) {
     PlayerCharacter& s = fighter('2');
     e.knowledge.seeSoldier(s);
     GridCell& door = at(3, 1);
-    const float throughOpenDoor = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+    const float throughOpenDoor = CellRating(e).rateLineOfSightToKnownPlayers(cell('1'));
     float kept = 0;
     {
         PlaceFinderScratch::Search search;
-        EXPECT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), throughOpenDoor);
+        EXPECT_EQ(CellRating(e).rateLineOfSightToKnownPlayers(cell('1')), throughOpenDoor);
     }
     door.setDoorState(GridCell::doorState::Closed);
-    const float throughClosedDoor = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+    const float throughClosedDoor = CellRating(e).rateLineOfSightToKnownPlayers(cell('1'));
     ASSERT_NE(throughClosedDoor, throughOpenDoor);
     {
         PlaceFinderScratch::Search search;
-        kept = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+        kept = CellRating(e).rateLineOfSightToKnownPlayers(cell('1'));
     }
     EXPECT_EQ(kept, throughClosedDoor) << "the next search sees the door closed";
 }
@@ -121,14 +122,14 @@ TEST_F(PlaceFinderTest, LinesKeptFromSearchToSearchFollowEveryKindOfGroundChange
         float before = 0, after = 0;
         {
             PlaceFinderScratch::Search search;
-            before = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+            before = CellRating(e).rateLineOfSightToKnownPlayers(cell('1'));
         }
         c.change(between);
-        const float fresh = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+        const float fresh = CellRating(e).rateLineOfSightToKnownPlayers(cell('1'));
         ASSERT_NE(fresh, before) << c.what;
         {
             PlaceFinderScratch::Search search;
-            after = PF::rateLineOfSightToKnownPlayers(e, cell('1'));
+            after = CellRating(e).rateLineOfSightToKnownPlayers(cell('1'));
         }
         EXPECT_EQ(after, fresh) << c.what;
     }
@@ -140,13 +141,13 @@ TEST_F(PlaceFinderTest, LeansKeptFromSearchToSearchFollowSuppression) {
     e.knowledge.seeSoldier(fighter('2'));
     {
         PlaceFinderScratch::Search search;
-        ASSERT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 8) << "leans both ways";
+        ASSERT_FLOAT_EQ(CellRating(e).rateLineOfSightToKnownPlayers(cell('1')), 8) << "leans both ways";
     }
     // A suppressed cell is no place to lean into.
     at(1, 0).setNumSuppressing(1);
     at(3, 0).setNumSuppressing(1);
     PlaceFinderScratch::Search search;
-    EXPECT_FLOAT_EQ(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 0);
+    EXPECT_FLOAT_EQ(CellRating(e).rateLineOfSightToKnownPlayers(cell('1')), 0);
 }
 
 TEST_F(PlaceFinderTest, MemoryLossLeavesOnlyTheViewAndTheFixedHeadings) {
@@ -155,14 +156,14 @@ TEST_F(PlaceFinderTest, MemoryLossLeavesOnlyTheViewAndTheFixedHeadings) {
     PlayerCharacter& s = fighter('2');
     e.knowledge.seeSoldier(s);
     e.knowledge.hearSound(at(1, 2));
-    EXPECT_NE(PF::rateLineOfSightToKnownPlayers(e, cell('1')), 0);
+    EXPECT_NE(CellRating(e).rateLineOfSightToKnownPlayers(cell('1')), 0);
     EXPECT_FLOAT_EQ(PF::bestWayToLookFromCell(e, cell('1'), true), 90) << "the soldier in view wins";
     e.knowledge.sufferMemoryLoss();
     GridCell& c = cell('1');
-    EXPECT_EQ(PF::rateLineOfSightToKnownPlayers(e, c), 0);
-    EXPECT_EQ(PF::rateLineOfSightToKnownSounds(e, c), 0);
-    EXPECT_EQ(PF::rateHiddenFromKnownPlayers(e, c), 0);
-    EXPECT_EQ(PF::rateDistanceFromKnownPlayers(e, c), 0);
+    EXPECT_EQ(CellRating(e).rateLineOfSightToKnownPlayers(c), 0);
+    EXPECT_EQ(CellRating(e).rateLineOfSightToKnownSounds(c), 0);
+    EXPECT_EQ(CellRating(e).rateHiddenFromKnownPlayers(c), 0);
+    EXPECT_EQ(CellRating(e).rateDistanceFromKnownPlayers(c), 0);
     float best = 0, bestRating = -1000;
     for (int h = 0; h < 360; h += 30)
         if (float r = PF::rateAngleFromCell(e, c, float(h)); r > bestRating) {

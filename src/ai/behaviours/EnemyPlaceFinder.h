@@ -21,17 +21,9 @@ public:
     // --- Ratings (higher is better).
     // The heading in degrees from one cell to another: 0 toward +z, 90 toward +x; 90 from a cell to itself.
     static float angleToFaceCell(const GridCell& cellFrom, const GridCell& cellTo);
-    // 100 plus the ten weighted terms below; the last draws a new random fuzziness each time.
+    // 100 plus the nine weighted terms of CellRating (rateLineOfSightToKnownPlayers and on) and the fuzziness
+    // below, which draws a new random value each time.
     static float evaluateCell(EnemyCharacter& enemy, GridCell& cell);
-    static float rateLineOfSightToKnownPlayers(EnemyCharacter& enemy, GridCell& cell);
-    static float rateLineOfSightToKnownSounds(EnemyCharacter& enemy, GridCell& cell);
-    static float rateHiddenFromKnownPlayers(EnemyCharacter& enemy, GridCell& cell);
-    static float rateDistanceFromKnownPlayers(EnemyCharacter& enemy, GridCell& cell);
-    static float rateDistanceFromOtherEnemies(EnemyCharacter& enemy, GridCell& cell);
-    static float rateCoverProvided(EnemyCharacter& enemy, GridCell& cell);
-    static float rateAreaOfOperations(EnemyCharacter& enemy, GridCell& cell);
-    static float rateDistanceFromCurrentSpot(EnemyCharacter& enemy, GridCell& cell);
-    static float rateAvoidingDeathSpots(EnemyCharacter& enemy, GridCell& cell);
     static float rateFuzziness(EnemyCharacter& enemy);
     // How good looking along `angleLooking` from the cell is: what the cone sees, leaning into cover, and
     // how far it turns from the nearest known soldier or sound.

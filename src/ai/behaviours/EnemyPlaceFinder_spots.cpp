@@ -2,6 +2,7 @@
 
 #include "ai/EnemyCharacter.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
+#include "ai/behaviours/CellRating.h"
 #include "ai/behaviours/EnemyPlaceFinder.h"
 #include "ai/behaviours/PlaceFinderScratch.h"
 #include "combat/PlayerCharacter.h"
@@ -11,16 +12,19 @@
 CharacterPlacement EnemyPlaceFinder::idealSpotWithinRange(EnemyCharacter& enemy, float moveDistance) {
     GridCell* own = enemy.MyGridCell();
     if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
-    PlaceFinderScratch::Search search;
+    const CellRating rate(enemy);
     GridCell* best = own;
-    float bestRating = evaluateCell(enemy, *own);
+    float bestRating = rate.evaluate(*own);
+    // Rating claims nothing, so whether the best is claimed changes only with the best.
+    bool bestClaimed = own->isClaimed();
     for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
         if (!enemy.allowedToGoToCell(*c)) continue;
-        const float rating = evaluateCell(enemy, *c);
+        const float rating = rate.evaluate(*c);
         // A claimed best is given up for the next allowed cell, whatever it rates.
-        if (rating > bestRating || best->isClaimed()) {
+        if (rating > bestRating || bestClaimed) {
             best = c;
             bestRating = rating;
+            bestClaimed = c->isClaimed();
         }
     }
     const float facing = bestWayToLookFromCell(enemy, *best, true);
@@ -73,7 +77,7 @@ CharacterPlacement EnemyPlaceFinder::spotWithinRangeClosestToPlayer(EnemyCharact
     GridCell* own = enemy.MyGridCell();
     GridCell* his = player.MyGridCell();
     if (!own || !his) return CharacterPlacement(own, enemy.directionOfView);
-    PlaceFinderScratch::Search search;
+    const CellRating rate(enemy);
     GridCell* from = !own->MyRoom() && enemy.entryDoor ? enemy.entryDoor : own;
     GridCell* best = own;
     float bestDist = GridCell::LinearDistanceBetweenCells(*own, *his);
@@ -85,9 +89,9 @@ CharacterPlacement EnemyPlaceFinder::spotWithinRangeClosestToPlayer(EnemyCharact
         bool take = d < bestDist || best->isClaimed();
         if (!take && d == bestDist) {
             // Equally near: the better-rated cell wins (the best's rating is worked out once, on demand).
-            if (!rated) bestRating = evaluateCell(enemy, *best);
+            if (!rated) bestRating = rate.evaluate(*best);
             rated = true;
-            const float r = evaluateCell(enemy, *c);
+            const float r = rate.evaluate(*c);
             if (r > bestRating) {
                 take = true;
                 bestRating = r;

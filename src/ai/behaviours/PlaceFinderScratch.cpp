@@ -262,10 +262,10 @@ bool PlaceFinderScratch::towardHasHalfCoverFrom(const GridCell& cell, const Grid
                            [](const GridCell& c, const GridCell& t) { return t.hasHalfCoverFromCell(c); });
 }
 
-int64_t PlaceFinderScratch::slotOf(const GridCell& cell) {
+PlaceFinderScratch::Ground PlaceFinderScratch::ground() {
     Scratch& s = scratch();
-    const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
-    return at ? int64_t(*at) : -1;
+    if (!groundGrid(s)) return {};
+    return {s.grid, s.wide, s.rows};
 }
 
 uint32_t* PlaceFinderScratch::findLines(const KnownSoldier& soldier) {
@@ -316,36 +316,50 @@ PlaceFinderScratch::Leans PlaceFinderScratch::standingLeans(const GridCell& cell
     return found;
 }
 
+namespace {
+// The pattern coverAround keeps, with the cells around found by cellAt(x, z) (null off the grid).
+template <class CellAt>
+uint32_t coverPattern(const GridCell& cell, CellAt cellAt) {
+    uint32_t pattern = 0;
+    int slot = 0;
+    for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dz = -1; dz <= 1; ++dz) {
+            if (!(dx || dz)) continue;
+            const GridCell* n = cellAt(cell.xCoordinate + dx, cell.zCoordinate + dz);
+            if (n && n->isFullCover())
+                pattern |= PlaceFinderScratch::kFullCover << (2 * slot);
+            else if (n && (n->isHalfCover() || n->isThreeQuartersCover()))
+                pattern |= PlaceFinderScratch::kLowCover << (2 * slot);
+            ++slot;
+        }
+    return pattern;
+}
+}  // namespace
+
 uint32_t PlaceFinderScratch::coverAround(const GridCell& cell) {
-    auto work = [&cell] {
-        uint32_t pattern = 0;
-        int slot = 0;
-        GridManager* manager = GridManager::current();
-        for (int32_t dx = -1; dx <= 1; ++dx)
-            for (int32_t dz = -1; dz <= 1; ++dz) {
-                if (!(dx || dz)) continue;
-                const GridCell* n =
-                    manager ? manager->getCell(cell.xCoordinate + dx, cell.zCoordinate + dz) : nullptr;
-                if (n && n->isFullCover())
-                    pattern |= kFullCover << (2 * slot);
-                else if (n && (n->isHalfCover() || n->isThreeQuartersCover()))
-                    pattern |= kLowCover << (2 * slot);
-                ++slot;
-            }
-        return pattern;
-    };
     Scratch& s = scratch();
     const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
-    if (!at) return work();
+    if (!at) {
+        GridManager* manager = GridManager::current();
+        return coverPattern(cell, [manager](int32_t x, int32_t z) {
+            return manager ? manager->getCell(x, z) : nullptr;
+        });
+    }
     uint32_t& known = s.coverAround[*at];
-    if (known == 0) known = work() | 1u << 16;
+    if (known == 0) {
+        // The search's ground is the registered grid's.
+        known = coverPattern(cell, [&s](int32_t x, int32_t z) {
+            return x >= 0 && z >= 0 && x < s.wide && z < s.rows ? s.grid[size_t(x) + size_t(z) * size_t(s.wide)]
+                                                                : nullptr;
+        }) | 1u << 16;
+    }
     return known & 0xffffu;
 }
 
 const std::vector<GridCell*>& PlaceFinderScratch::reachable(GridCell& from, float distance) {
     Scratch& s = scratch();
     if (s.openSearches == 0) {
-        s.unkept.cells = from.reachableCells(distance);
+        from.reachableCells(s.unkept.cells, distance);
         return s.unkept.cells;
     }
     for (size_t i = 0; i < s.floodsUsed; ++i)
@@ -354,7 +368,7 @@ const std::vector<GridCell*>& PlaceFinderScratch::reachable(GridCell& from, floa
     Flood& f = s.floods[s.floodsUsed++];
     f.from = &from;
     f.distance = distance;
-    f.cells = from.reachableCells(distance);
+    from.reachableCells(f.cells, distance);
     return f.cells;
 }
 

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "ai/EnemyCharacter.h"
-
-class GridCell;
+#include "grid/GridCell.h"
 
 // Storage the place finder reuses from one field-of-view query to the next, so that rating a cell or a
 // facing allocates nothing once the lists have grown. While a Search is open, what stays the same for every
@@ -55,6 +54,12 @@ public:
     };
     // soldierSightShows from where the enemy last saw him, looking as he then did.
     static bool lastSeenSightShows(const KnownSoldier& soldier, const GridCell& cell);
+    // The same for the cell at slot `at` of the open search's ground (Ground::slotOf), answered inline once
+    // his sight's marks are known.
+    static bool lastSeenSightShows(const KnownSoldier& soldier, const GridCell& cell, int64_t at) {
+        if (soldier.sightSeen && at >= 0) return soldier.sightSeen[at];
+        return lastSeenSightShows(soldier, cell);
+    }
     // Those soldiers, in the memory's order; remembered for the open search (its ratings leave the memory
     // as it is), worked out afresh when none is open.
     static const std::vector<KnownSoldier>& knownSoldiers(const EnemyCharacter& enemy);
@@ -65,11 +70,10 @@ public:
         uint8_t open = 0, inCover = 0, coverCount = 0;
         bool canLean = false;
     };
-    // The lines from the cell toward the soldier's believed cell: remembered ones while a search is open,
-    // else compute()'s.
+    // The lines from the cell at slot `at` of the open search's ground (Ground::slotOf) toward the soldier's
+    // believed cell: remembered ones while a search is open, else compute()'s.
     template <class Compute>
-    static SightLines linesOfSight(const GridCell& cell, const KnownSoldier& soldier, Compute compute) {
-        const int64_t at = slotOf(cell);
+    static SightLines linesOfSight(int64_t at, const KnownSoldier& soldier, Compute compute) {
         if (at < 0) return compute();
         if (const uint32_t* lines = keptLines(soldier); lines && lines[at]) return unpack(lines[at]);
         const SightLines lines = compute();
@@ -113,9 +117,22 @@ public:
     // below 2^23, exact as a float.
     static bool exactSpot(int32_t x, int32_t z) { return x >= 0 && z >= 0 && x < 2048 && z < 2048; }
 
+    // The grid's cells as the open search sees them: a cell's index there keys what the search remembers
+    // per cell. No cells with no open search or no registered grid.
+    struct Ground {
+        GridCell* const* cells = nullptr;
+        int32_t wide = 0, rows = 0;
+        // The cell's index on the ground; -1 for a cell off it (or with no cells).
+        int64_t slotOf(const GridCell& cell) const {
+            const int32_t x = cell.xCoordinate, z = cell.zCoordinate;
+            if (x < 0 || z < 0 || x >= wide || z >= rows) return -1;
+            const int64_t i = int64_t(x) + int64_t(z) * int64_t(wide);
+            return cells[i] == &cell ? i : -1;
+        }
+    };
+    static Ground ground();
+
 private:
-    // The cell's index on the open search's grid; -1 with no open search or for a cell off the grid.
-    static int64_t slotOf(const GridCell& cell);
     // soldier.lines, found when not yet; null with no open search or for a believed cell off the grid.
     static uint32_t* keptLines(const KnownSoldier& soldier) {
         return soldier.lines ? soldier.lines : findLines(soldier);
