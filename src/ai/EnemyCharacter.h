@@ -48,7 +48,6 @@ public:
     };
 
     EnemyCharacter() { myAlignment = alignment::enemy; }
-    bool isMarksmanSight() const override { return isMarksman; }
 
     bool doesntRevealWithRoom = false;
     bool isAlerted = false;
@@ -397,6 +396,7 @@ public:
     // a turn toward a soldier firing from outside the view; true when there is a target this tick.
     bool findSomeoneToShoot() override;
     bool checkIfCanShootAtPerson(Character& target) override;
+    bool isEnemyMarksman() const override { return isMarksman; }
     // An Intelligence soldier above level 24, whom an enemy notices only after a while in view.
     static bool isPcSneaky(const PlayerCharacter& pC);
     // Seconds such a soldier must stay in view: none at 2 cells or nearer, 1.25 s from 10 cells on.

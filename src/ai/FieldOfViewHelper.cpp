@@ -518,7 +518,7 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool i
     GridCell* own = viewer.MyGridCell();
     if (!own) return {};
     GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    const float facing = viewer.isMarksmanSight() ? viewer.desiredDirectionOfView : viewer.directionOfView;
+    const float facing = viewer.isEnemyMarksman() ? viewer.desiredDirectionOfView : viewer.directionOfView;
     return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView, facing,
                         viewer.maxVisionDistance);
 }
@@ -528,7 +528,7 @@ void FieldOfViewHelper::sightOf(std::vector<GridCell*>& seen, Character& viewer,
     GridCell* own = viewer.MyGridCell();
     if (!own) return;
     GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    const float facing = viewer.isMarksmanSight() ? viewer.desiredDirectionOfView : viewer.directionOfView;
+    const float facing = viewer.isEnemyMarksman() ? viewer.desiredDirectionOfView : viewer.directionOfView;
     visibleCells(seen, *own, lean, viewer.angleOfView, facing, viewer.maxVisionDistance);
     if (withFacingTurnedTo) cellsShouldSee(viewer, seen);
 }

@@ -54,24 +54,6 @@ void Character::onNewCell(GridCell& cell) {
         cell.openDoor(LineHelper::isSecondaryDoorDirection(directionOfMove), 5, this);
 }
 
-Character::CharAnimState Character::MyAnimState() const {
-    GridCell* cell = MyGridCell();
-    CharAnimState s;
-    s._isMoving = isMoving;
-    s._isSprinting = isSprinting;
-    s._isHalfSpeed = isHalfSpeed;
-    s._isShooting = isShooting;
-    s._isCrouching = isCrouching && !isStandingOverride;
-    s._isLeaning = isLeaning;
-    s._isLeaningLeft = isLeaningLeft;
-    s._isCrouchLeaning = isCrouchLeaning;
-    s._isSuppressedAnim = cell && cell->isSuppressed();
-    s._isFiddling = isFiddling;
-    s._isDefusing = isDefusing;
-    s._isGunUp = isStandingOverride;
-    return s;
-}
-
 void Character::setMyAnimState(const CharAnimState& s) {
     isMoving = s._isMoving;
     isSprinting = s._isSprinting;

@@ -305,12 +305,31 @@ public:
     virtual void noLongerShotBy(Character& /*shooter*/) {}
     virtual void toggleGhostMode(bool /*enable*/) {}
     virtual bool checkIfCanShootAtPerson(Character& /*target*/) { return false; }
-    // A marksman enemy sees only the cells his sight lists (none for standing next to it or turning to it),
-    // and looks along the facing he turns to.
-    virtual bool isMarksmanSight() const { return false; }
+    // An enemy marksman (EnemyCharacter::isMarksman) aims long, takes one shot at a time and sees only the
+    // cells his sight lists (none for standing next to it or turning to it), looking along the facing he
+    // turns to.
+    virtual bool isEnemyMarksman() const { return false; }
 
     // --- Animation flags as one record (the battle records it every tick; playback sets it back).
-    CharAnimState MyAnimState() const;
+    CharAnimState MyAnimState() const { return MyAnimState(MyGridCell()); }
+    // The same for the character standing on `cell` (his own cell, for a caller that has it at hand).
+    // Inline: every character's flags are recorded every tick.
+    CharAnimState MyAnimState(const GridCell* cell) const {
+        CharAnimState s;
+        s._isMoving = isMoving;
+        s._isSprinting = isSprinting;
+        s._isHalfSpeed = isHalfSpeed;
+        s._isShooting = isShooting;
+        s._isCrouching = isCrouching && !isStandingOverride;
+        s._isLeaning = isLeaning;
+        s._isLeaningLeft = isLeaningLeft;
+        s._isCrouchLeaning = isCrouchLeaning;
+        s._isSuppressedAnim = cell && cell->isSuppressed();
+        s._isFiddling = isFiddling;
+        s._isDefusing = isDefusing;
+        s._isGunUp = isStandingOverride;
+        return s;
+    }
     void setMyAnimState(const CharAnimState& state);
 
     // The item of the chosen slot: slots 0 and 1 are the first item, 2 the second. Setting keeps the
@@ -409,7 +428,7 @@ public:
     bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
         if ((withinOneStep(origin, target) ||
              (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target)) &&
-            !isMarksmanSight())
+            !isEnemyMarksman())
             return true;
         return visibleCells.contains(&target);
     }

@@ -17,7 +17,7 @@ float blendHeading(float fromDegrees, float toDegrees, float t) {
     const engine::Vector3 up = engine::Vector3::up();
     const engine::Quaternion from = engine::Quaternion::AngleAxis(fromDegrees, up);
     const engine::Quaternion to = engine::Quaternion::AngleAxis(toDegrees, up);
-    return engine::Quaternion::Lerp(from, to, t).eulerAngles().y;
+    return engine::Quaternion::Lerp(from, to, t).eulerAngleY();
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ bool Character::shootGun() {
     isShooting = true;
     timeSinceAcquired += dt;
     if (!rotateOverride) directionOfView = own->angleToFaceCell(*targetCell);
-    auto* marksman = dynamic_cast<EnemyCharacter*>(this);
-    if (marksman && marksman->isMarksman) {
+    if (isEnemyMarksman()) {
+        auto* marksman = static_cast<EnemyCharacter*>(this);
         isShooting = false;
         if (timeSinceAcquired >= marksman->timeToTakeMarksmanShot) {
             if (myGun) myGun->fireAtTarget(*target);

@@ -1,6 +1,9 @@
 // Effective ratings (record rating adjusted for movement, class, kills, team-mates, patches and equipment),
 // the aiming delay of a new target and the move distance they give.
+#include <array>
+#include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "combat/Character.h"
@@ -30,30 +33,61 @@ int32_t level(const Character& c) {
     return c.myInfo ? c.myInfo->level : 1;
 }
 
-// Calls `visit(mate, distance)` for every other soldier of the battle who is still in the game.
+// Calls `visit(mate)` for every other soldier of the battle who is still in the game.
 template <class Visit>
 void forEachActiveMate(const Character& self, Visit visit) {
     if (!GameManager::m) return;
     for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
         PlayerCharacter* mate = ref.get();
         if (!mate || mate == &self || mate->isOutOfTheGame()) continue;
-        visit(*mate, self.distanceFromCharacter(*mate));
+        visit(*mate);
     }
 }
+
+// The same with the mate's distance (distanceFromCharacter: infinite when either stands off the grid).
+template <class Visit>
+void forEachActiveMateAt(const Character& self, Visit visit) {
+    GridCell* own = self.MyGridCell();
+    forEachActiveMate(self, [&](PlayerCharacter& mate) {
+        GridCell* theirs = mate.MyGridCell();
+        visit(mate, own && theirs ? GridCell::LinearDistanceBetweenCells(*own, *theirs)
+                                  : std::numeric_limits<float>::infinity());
+    });
+}
+
+// The mates one rating reads: on the stack for a squad of the usual size, so that weighing a chance to hit
+// (many times a tick) allocates nothing.
+class MateList {
+public:
+    void add(const RatingModifiers::Mate& mate) {
+        if (spilled_.empty() && count_ < local_.size()) {
+            local_[count_++] = mate;
+            return;
+        }
+        if (spilled_.empty()) spilled_.assign(local_.begin(), local_.end());
+        spilled_.push_back(mate);
+    }
+    std::span<const RatingModifiers::Mate> view() const {
+        if (!spilled_.empty()) return spilled_;
+        return {local_.data(), count_};
+    }
+
+private:
+    std::array<RatingModifiers::Mate, 8> local_;
+    size_t count_ = 0;
+    std::vector<RatingModifiers::Mate> spilled_;
+};
 
 RatingModifiers::Motion motionOf(const Character& c) {
     return {c.isMoving, c.isSprinting, c.isHalfSpeed};
 }
 
 // What the soldier-only steps of the rating table read; the mates outlive the call through `mates`.
-std::optional<RatingModifiers::Soldier> soldierOf(const Character& c,
-                                                  std::vector<RatingModifiers::Mate>& mates) {
+std::optional<RatingModifiers::Soldier> soldierOf(const Character& c, MateList& mates) {
     if (!c.isPlayer()) return std::nullopt;
-    // One allocation for the squad rather than one per growth: this runs for every chance to hit weighed.
-    if (GameManager::m) mates.reserve(GameManager::m->playerCharacters.size());
-    forEachActiveMate(c, [&](PlayerCharacter& mate, float d) {
+    forEachActiveMateAt(c, [&](PlayerCharacter& mate, float d) {
         // The leader's raw special rating, not his effective one.
-        mates.push_back({d, mate.isFireTeamLeader(), rating(mate, &CharacterInfo::special)});
+        mates.add({d, mate.isFireTeamLeader(), rating(mate, &CharacterInfo::special)});
     });
     RatingModifiers::Soldier s;
     s.effectiveClass = c.myInfo ? std::optional(c.myInfo->myOverridenClass()) : std::nullopt;
@@ -64,23 +98,23 @@ std::optional<RatingModifiers::Soldier> soldierOf(const Character& c,
     s.maxHealth = float(c.maxHealth);
     s.patchID = c.myInfo ? c.myInfo->patchID : -1;
     s.patchID2 = c.myInfo ? c.myInfo->patchID2 : -1;
-    s.mates = mates;
+    s.mates = mates.view();
     return s;
 }
 
 // Runs one rating of the table for `c` with his motion and, for a soldier, his class, record and mates.
 template <class Rule>
 int32_t tableRating(const Character& c, int32_t base, Rule rule) {
-    std::vector<RatingModifiers::Mate> mates;
+    MateList mates;
     std::optional<RatingModifiers::Soldier> soldier = soldierOf(c, mates);
     return rule(base, motionOf(c), soldier ? &*soldier : nullptr);
 }
 }  // namespace
 
 bool Character::isAloneInSquad() const {
-    std::vector<RatingModifiers::Mate> mates;
-    forEachActiveMate(*this, [&](PlayerCharacter&, float d) { mates.push_back({d, false, 0}); });
-    return RatingModifiers::isAlone(mates);
+    MateList mates;
+    forEachActiveMateAt(*this, [&](PlayerCharacter&, float d) { mates.add({d, false, 0}); });
+    return RatingModifiers::isAlone(mates.view());
 }
 
 int32_t Character::ModifiedReaction() {
@@ -109,7 +143,7 @@ int32_t Character::AssistedAccuracy() {
     shooter.isFireTeamLeader = isFireTeamLeader();
     shooter.level = level(*this);
     if (personShootingAt)
-        forEachActiveMate(*this, [&](PlayerCharacter& mate, float) {
+        forEachActiveMate(*this, [&](PlayerCharacter& mate) {
             if (mate.personShootingAt == personShootingAt) shooter.mateSharesTarget = true;
         });
     return Statistics::assistingFire(shooter, ModifiedAccuracy());
@@ -120,7 +154,7 @@ int32_t Character::ModifiedSpecial() {
     if (isDirectAction() && level(*this) >= 10) r += numKills;
     if (isPlayer()) {
         if (isDirectAction() && level(*this) >= 25 && isAloneInSquad()) r += 10;
-        forEachActiveMate(*this, [&](PlayerCharacter& mate, float d) {
+        forEachActiveMateAt(*this, [&](PlayerCharacter& mate, float d) {
             if (mate.isFireTeamLeader())
                 r += R(Statistics::leadershipBonus(float(rating(mate, &CharacterInfo::special)), d));
         });

@@ -293,8 +293,7 @@ void Shot::shotCriticalHits() {
     const float t = EquipmentBonuses::ModifiedGunTypeDamage(*shooter);
     float d = roundedPower() * distanceFactor() * (EquipmentBonuses::ModifiedCritHitDamage(*shooter) * t) *
               CRIT_MULTIPLIER;
-    const auto* marksman = dynamic_cast<const EnemyCharacter*>(shooter);
-    if (marksman && marksman->isMarksman) {
+    if (shooter->isEnemyMarksman()) {
         if (GameManager::difficulty == 1) d *= 0.4f;
         if (GameManager::difficulty == 2) d *= 0.7f;
     }

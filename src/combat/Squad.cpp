@@ -35,6 +35,8 @@ Squad::Squad(std::vector<engine::Ref<PlayerCharacter>> pcs, std::shared_ptr<Team
             pc->myInfo = teamInfo->teamMembers[i]->Copy();
             pc->maxHealth = Statistics::HealthByRating(pc->myInfo->health.rating);
             pc->health = pc->maxHealth;
+            // He was dressed before: what his bar shows is the health he has now.
+            pc->visualHealth = pc->health;
             pc->gameObject()->setName("PC" + std::to_string(i) + " " + pc->myInfo->firstName + " " +
                                       pc->myInfo->lastName);
         }
@@ -44,9 +46,14 @@ Squad::Squad(std::vector<engine::Ref<PlayerCharacter>> pcs, std::shared_ptr<Team
 
 std::vector<PlayerCharacter*> Squad::ActiveCharacters() const {
     std::vector<PlayerCharacter*> active;
-    for (const engine::Ref<PlayerCharacter>& ref : characters)
-        if (PlayerCharacter* pc = ref.get(); pc && !pc->isOutOfTheGame()) active.push_back(pc);
+    collectActiveCharacters(active);
     return active;
+}
+
+void Squad::collectActiveCharacters(std::vector<PlayerCharacter*>& into) const {
+    into.clear();
+    for (const engine::Ref<PlayerCharacter>& ref : characters)
+        if (PlayerCharacter* pc = ref.get(); pc && !pc->isOutOfTheGame()) into.push_back(pc);
 }
 
 bool Squad::hasActiveCharacters() const {

@@ -25,6 +25,8 @@ public:
 
     // The soldiers still in the game, in squad order.
     std::vector<PlayerCharacter*> ActiveCharacters() const;
+    // The same into `into` (emptied first), which keeps its room for the next call.
+    void collectActiveCharacters(std::vector<PlayerCharacter*>& into) const;
     bool hasActiveCharacters() const;
     // Death ticks, lookout and the soldiers' ticks; true while some soldier's controller still acts.
     bool runFrameTick();

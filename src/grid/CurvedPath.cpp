@@ -116,6 +116,23 @@ void CurvedPath::stepAlongHead(float speed, float dt) {
     pathSegments.pop_front();
 }
 
+size_t CurvedPath::nearestPlacementAhead(engine::Vector3 at) {
+    if (placementSpots_.size() != placements.size()) {
+        placementSpots_.clear();
+        for (const auto& placement : placements) placementSpots_.push_back(placement->cell->position());
+    }
+    size_t best = size_t(indexVisited);
+    float bestDistance = 0;
+    for (size_t i = size_t(indexVisited); i < placements.size(); ++i) {
+        const float d = engine::Vector3::Distance(placementSpots_[i], at);
+        if (i == size_t(indexVisited) || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 bool CurvedPath::advance(float speed, Character& charMan, float dt, engine::Object& body, bool followView) {
     if (pointOnPath >= 1 || nodes.size() < 2 || pathSegments.empty()) return false;
     if (dropPassedSpan()) stepAlongHead(speed, dt);
@@ -126,15 +143,7 @@ bool CurvedPath::advance(float speed, Character& charMan, float dt, engine::Obje
             float motion = headingAlongCurve(at, pointAt(pointOnPath + 0.01f));
             charMan.directionOfMove = motion;
             if (usingRotations && !placements.empty()) {
-                size_t best = size_t(indexVisited);
-                float bestDistance = 0;
-                for (size_t i = size_t(indexVisited); i < placements.size(); ++i) {
-                    float d = engine::Vector3::Distance(placements[i]->cell->position(), at);
-                    if (i == size_t(indexVisited) || d < bestDistance) {
-                        best = i;
-                        bestDistance = d;
-                    }
-                }
+                const size_t best = nearestPlacementAhead(at);
                 if (best < placements.size()) {
                     indexVisited = std::max(indexVisited, int32_t(best));
                     turnView(charMan, placements[best]->rot);

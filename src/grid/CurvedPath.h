@@ -96,6 +96,10 @@ private:
     // Progress for one step on the head span; a span of no length is crossed at once.
     void stepAlongHead(float speed, float dt);
     float headingAlongCurve(engine::Vector3 from, engine::Vector3 to) const;
+    // The index of the placement from indexVisited on whose cell lies nearest `at` (the first of equals).
+    size_t nearestPlacementAhead(engine::Vector3 at);
 
     engine::Spline spline_{{}};
+    // The placements' cell positions, taken at the first step: the mover looks for the nearest every tick.
+    std::vector<engine::Vector3> placementSpots_;
 };

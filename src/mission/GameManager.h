@@ -446,6 +446,10 @@ private:
     void enterFirstState();
     // Places soldier i on slot i of the door, or, with no slot left, on the nearest free cell.
     void stackAtDoor(PlayerCharacter& pc, InsertionPoint& door, size_t slot);
+
+    // The soldiers who fire in the tick being simulated; kept from tick to tick so that it is not allocated
+    // again every tick.
+    std::vector<PlayerCharacter*> tickShooters_;
 };
 
 template <class S, class V>

@@ -147,7 +147,7 @@ void GameManager::runFrameTick() {
         const engine::Vector3 at = simulatedPosition(c);
         GridCell* cell = c.MyGridCell();
         rec.UpdateCharacterState(c.myAlignment, c.recordingId, cell, at.x, at.z, c.directionOfMove,
-                                 c.directionOfView, c.MyAnimState());
+                                 c.directionOfView, c.MyAnimState(cell));
         if (c.markForCellRollback) {
             if (RecTurn* turn = rec.CurrentTurn())
                 if (RecWaypointPath* path = turn->path(c.myAlignment, c.recordingId))
@@ -161,7 +161,8 @@ void GameManager::runFrameTick() {
         if (e) sample(*e);
 
     if (playerSquad) {
-        for (PlayerCharacter* pc : playerSquad->ActiveCharacters()) {
+        playerSquad->collectActiveCharacters(tickShooters_);
+        for (PlayerCharacter* pc : tickShooters_) {
             if (!pc->isGhost) pc->shootGun();
             pc->runStatusEffects();
         }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "mission/GameManager.h"
@@ -45,11 +44,6 @@ RecTimerEvent* GameRecording::AddTimerEvent(std::unique_ptr<RecTimerEvent> event
     return currentTurnTimerEvents->back().get();
 }
 
-RecTurn* GameRecording::CurrentTurn() const {
-    if (currentTurn < 0 || size_t(currentTurn) >= turns.size()) return nullptr;
-    return turns[size_t(currentTurn)].get();
-}
-
 float GameRecording::VirtualPlaybackTime() const {
     return float(currentTurn) * 5.0f + currentPlaybackTime * recordingDeltaTime;
 }
@@ -72,18 +66,6 @@ void GameRecording::StartNewTurn() {
 void GameRecording::FinishedRecordingTurn() {
     currentEventIndex = 0;
     currentTimerEventIndex = 0;
-}
-
-void GameRecording::UpdateCharacterState(Character::alignment alignment, int32_t recId, GridCell* cell,
-                                         float locX, float locZ, float moveDir, float viewDir,
-                                         Character::CharAnimState animState) {
-    RecTurn* turn = CurrentTurn();
-    RecWaypointPath* path = turn ? turn->path(alignment, recId) : nullptr;
-    STACKUP_ASSERT(path, "a sample for a character without a recorded path");
-    if (!path) return;
-    // A turn records one sample a tick and a closing one: room for them all at the first.
-    if (path->waypoints.empty()) path->waypoints.reserve(size_t(ticksPerSecond) * 5 + 2);
-    path->waypoints.push_back(RecWaypoint{cell, locX, locZ, moveDir, viewDir, animState});
 }
 
 void GameRecording::AddEndGameCharacterState(Character::alignment alignment, int32_t recId) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/Character.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "mission/RecEvent.h"
@@ -62,14 +63,27 @@ public:
     // The first timer event not yet started by this playback.
     int32_t currentTimerEventIndex = -1;
 
-    RecTurn* CurrentTurn() const;
+    RecTurn* CurrentTurn() const {
+        const size_t i = size_t(currentTurn);
+        return currentTurn < 0 || i >= turns.size() ? nullptr : turns[i].get();
+    }
     // The playback clock on the scale of VirtualTotalTime.
     float VirtualPlaybackTime() const;
     // Opens the next turn, capturing the battle's turn-start state; the rules record into it from now on.
     void StartNewTurn();
     void FinishedRecordingTurn();
+    // Appends the tick's sample to the character's path in the turn being recorded. Inline: it runs for
+    // every character every tick.
     void UpdateCharacterState(Character::alignment alignment, int32_t recId, GridCell* cell, float locX,
-                              float locZ, float moveDir, float viewDir, Character::CharAnimState animState);
+                              float locZ, float moveDir, float viewDir, Character::CharAnimState animState) {
+        RecTurn* turn = CurrentTurn();
+        RecWaypointPath* path = turn ? turn->path(alignment, recId) : nullptr;
+        STACKUP_ASSERT(path, "a sample for a character without a recorded path");
+        if (!path) return;
+        // A turn records one sample a tick and a closing one: room for them all at the first.
+        if (path->waypoints.empty()) path->waypoints.reserve(size_t(ticksPerSecond) * 5 + 2);
+        path->waypoints.push_back(RecWaypoint{cell, locX, locZ, moveDir, viewDir, animState});
+    }
     // Closes a character's path when the mission was decided mid-turn: the last sample stops moving (and a
     // soldier stops sprinting) and is repeated once.
     void AddEndGameCharacterState(Character::alignment alignment, int32_t recId);

@@ -40,16 +40,6 @@ void RecTurn::captureStartState(const GameManager& gm) {
             if (const WorldDoor* d = door.get()) doorsStartState.emplace_back(d->myDoorState, d->secondary);
 }
 
-RecWaypointPath* RecTurn::path(Character::alignment alignment, int32_t recId) {
-    auto& paths = alignment == Character::alignment::player ? playerPaths : enemyPaths;
-    if (recId < 0 || size_t(recId) >= paths.size()) return nullptr;
-    return &paths[size_t(recId)];
-}
-
-const RecWaypointPath* RecTurn::path(Character::alignment alignment, int32_t recId) const {
-    return const_cast<RecTurn*>(this)->path(alignment, recId);
-}
-
 std::optional<RecWaypoint> RecTurn::TweenWaypoint(Character::alignment myAlignment, int32_t charIndex,
                                                   float playbackTime) const {
     const RecWaypointPath* p = path(myAlignment, charIndex);

@@ -39,9 +39,14 @@ public:
     // Takes the turn-start records and one empty path per character from the battle.
     void captureStartState(const GameManager& gm);
     // The path of a character (soldiers' paths for `player`, enemies' for any other alignment), or none for
-    // an id outside the turn's lists.
-    RecWaypointPath* path(Character::alignment alignment, int32_t recId);
-    const RecWaypointPath* path(Character::alignment alignment, int32_t recId) const;
+    // an id outside the turn's lists. Inline: every character's sample of every tick looks it up.
+    RecWaypointPath* path(Character::alignment alignment, int32_t recId) {
+        auto& paths = alignment == Character::alignment::player ? playerPaths : enemyPaths;
+        return recId < 0 || size_t(recId) >= paths.size() ? nullptr : &paths[size_t(recId)];
+    }
+    const RecWaypointPath* path(Character::alignment alignment, int32_t recId) const {
+        return const_cast<RecTurn*>(this)->path(alignment, recId);
+    }
     // The sample at a fractional playback time: interpolated between the two ticks around it (directions the
     // short way round), the last sample at or past the turn's last tick. None for a character without
     // samples.

@@ -9,6 +9,7 @@
 #include "ai/EnemySpawnPoint.h"
 #include "ai/PatrolPoint.h"
 #include "ai/behaviours/BehaviorFactory.h"
+#include "combat/equipment/Grenade.h"
 #include "engine/core/FieldTable.h"
 #include "engine/random/Random.h"
 #include "mission/MissionTypes.h"
@@ -128,6 +129,12 @@ TEST_F(EnemySpawnTest, TheSpawnedEnemyGetsTheListsTheFactoryCanBuild) {
     EXPECT_EQ(e.combatBehavior, Type::Defensive);
     EXPECT_EQ(e.alertedBehavior, Type::Cowardly);
     EXPECT_TRUE(e.hasGrenade);
+    // What the grenade behaviour throws: a frag grenade in the first slot, parked outside the level.
+    auto* grenade = dynamic_cast<Grenade*>(e.itemOne.get());
+    ASSERT_TRUE(grenade);
+    EXPECT_EQ(grenade->behavior, Grenade::GrenadeBehavior::Frag);
+    EXPECT_FALSE(grenade->isNightvane);
+    EXPECT_GT(grenade->gameObject()->transform().position().x, 29000.f);
     EXPECT_EQ(types(e.behaviorSelectorForCombat),
               built(EnemySpawnPoint::combatBehaviorKinds(Type::Defensive, true), e));
     EXPECT_EQ(types(e.behaviorSelectorForAlerted),

@@ -92,6 +92,26 @@ TEST_F(RatingsTest, LeaderBonusesAndTheLeadersOwnBonusForMatesNear) {
     EXPECT_EQ(ratingsOf(leader), (Ratings{50, 70, 50}));
 }
 
+// A squad larger than usual: the mates listed after the eighth count like the first ones, for the leader's
+// bonus and for being alone.
+TEST_F(RatingsTest, EveryMateOfALargeSquadCounts) {
+    auto& medic = soldier(at(5, 5), Spec::Medic, 1);
+    rate(medic, 50);
+    for (int i = 0; i < 8; ++i) rate(soldier(at(16 + i, 11), Spec::Medic, 1), 50);
+    EXPECT_EQ(ratingsOf(medic), (Ratings{50, 70, 50})) << "eight mates, none a leader";
+    auto& leader = soldier(at(7, 6), Spec::FireteamLeader, 1);  // the ninth mate, 2.24 cells away
+    rate(leader, 50);
+    EXPECT_EQ(ratingsOf(medic), (Ratings{54, 74, 54}));
+
+    // Only the ninth of his mates, at (23, 11), stands within 10 cells of him.
+    auto& da = soldier(at(23, 3), Spec::DirectAction, 25);
+    rate(da, 50);
+    const int withAMateNear = da.ModifiedSpecial();
+    for (const auto& ref : battle().playerCharacters)
+        if (ref.get() != &da && ref->gridZ == 11) ref->isExtracted = true;
+    EXPECT_EQ(da.ModifiedSpecial(), withAMateNear + 10) << "alone once the row of mates has left";
+}
+
 TEST_F(RatingsTest, DirectActionKillsSightAndBeingAlone) {
     auto& da = soldier(at(0, 0), Spec::DirectAction, 10);
     rate(da, 50);

@@ -39,11 +39,14 @@ TEST_F(SquadTest, BindingCopiesTheMemberRecordsWithFullHealth) {
         member->health.rating = 40;
         team->addTeamMember(member);
     }
+    // Dressed before the squad binds him: his health counted his vest.
+    b.maxHealth = b.health = b.visualHealth = 255;
     Squad squad(refs({&a, &b}), team, true);
     EXPECT_EQ(b.indexInSquad, 1);
     EXPECT_EQ(b.mySquad.get(), &squad);
     EXPECT_EQ(b.maxHealth, 170);
     EXPECT_EQ(b.health, 170);
+    EXPECT_EQ(b.visualHealth, 170) << "his bar shows the health he has, not above full";
     EXPECT_EQ(b.gameObject()->name(), "PC1 Jo Baker");
     b.myInfo->health.rating = 1;
     EXPECT_EQ(team->teamMembers[1]->health.rating, 40) << "the soldier holds a copy";

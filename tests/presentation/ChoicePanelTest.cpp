@@ -42,6 +42,27 @@ TEST_F(PlanningHudTest, OpeningAnOpenRowAndQuickHiding) {
     EXPECT_FALSE(panel->choicesSlidOut);
 }
 
+// Another soldier's portrait pressed while a row still folds (an order chosen a moment before) closes the
+// row at once; opening it again then stays open: no step of the cut fold runs later to fold it shut.
+TEST_F(PlanningHudTest, ARowClosedAtOnceMidFoldOpensAgainAndStaysOpen) {
+    open();
+    showPanel();
+    panel->slideOutMoveOptions();
+    settle();
+    panel->slideInChoices();
+    RunFrames(10);  // the fold runs three tenths of a second
+    ASSERT_TRUE(HudWidgetKit::shown(ChoicePanel::holderOf(panel->moveButton1))) << "the fold is over already";
+    panel->quickHideOpenRows();
+    settle();
+    ASSERT_TRUE(panel->choicesSlidOut) << "the panel stays for the soldier now chosen";
+    panel->slideOutMoveOptions();
+    settle();
+    EXPECT_TRUE(panel->moveOptionsOut);
+    for (const auto* button : {&panel->moveButton1, &panel->moveButton2, &panel->moveButton3})
+        EXPECT_TRUE(HudWidgetKit::shown(button->get())) << (*button)->name();
+    EXPECT_TRUE(panel->choicesSlidOut);
+}
+
 TEST_F(PlanningHudTest, SlidersWithNothingToOfferStayHiddenOnArrival) {
     open();
     soldier(0).itemOne.reset();

@@ -50,12 +50,18 @@ protected:
         return at ? engine::Vector2{at->x, at->y} : engine::Vector2{-1, -1};
     }
     static bool orange(engine::Color32 c) { return c.r > 170 && c.g > 50 && c.g < 150 && c.b < 90; }
-    // Soldier `i` holds: his portrait focuses him, and the hold order is given as the move options give it.
+    // Soldier `i` holds, by taps: his portrait focuses him (his move tool opens), the move slider unfolds the
+    // move options and the first of them is the hold. The next portrait may follow a moment later, while the
+    // panel still folds.
     static void hold(int i) {
         ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton," + std::to_string(i)));
+        frames(40);
+        ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMoveSlider"));
+        frames(40);
+        ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMove1")) << "no hold button for soldier " << i;
         frames(10);
-        battle().startChoosingForHoldPosition();
-        frames(10);
+        EXPECT_EQ(battle().playerCharacters[size_t(i)]->tacticVariation, Character::TacticVariation::HoldPosition)
+            << "soldier " << i;
     }
     // Where soldier i's health tick is drawn: the mean x of the white pixels on his bar's middle row.
     static float tickX(const Png& image, int i) {
@@ -186,7 +192,10 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     ASSERT_NO_FATAL_FAILURE(hold(0));
     ASSERT_NO_FATAL_FAILURE(hold(3));
     std::vector<int32_t> health;
-    for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) health.push_back(pc->health);
+    for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) {
+        health.push_back(pc->health);
+        EXPECT_EQ(pc->visualHealth, pc->health) << pc->gameObject()->name() << "'s bar shows other health than his";
+    }
     Png before = shoot("turn_before");
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
     ASSERT_EQ(battle().state, State::PreCalculating) << "the breach did not start the turn";
@@ -197,8 +206,7 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     frames(30);
     Png after = shoot("turn_after");
     EXPECT_FALSE(working && working->activeInHierarchy()) << "the indicator outlives the turn's working out";
-    // Before the first turn the bars show the health the soldiers were dressed with, their armour included;
-    // a soldier the blast missed is the measure of an unhurt bar after it.
+    // A soldier the blast missed is the measure of an unhurt bar after it.
     std::vector<size_t> hurt, unhurt;
     for (size_t i = 0; i < health.size(); ++i)
         (battle().playerCharacters[i]->health < health[i] ? hurt : unhurt).push_back(i);

@@ -269,6 +269,9 @@ const ConsumableModel kCarried[] = {
      {0.3f, 0.38f, 0.2f, 1}},
     {"conGenericFragGrenadeQZ", Kind::Grenade, Grenade::GrenadeBehavior::Frag, true, kMedpack, {0.07f, 0.09f, 0.07f},
      {0.25f, 0.2f, 0.35f, 1}},
+    // The one an enemy grenadier carries (his level gives him no catalogue item).
+    {"GenericFragGrenade", Kind::Grenade, Grenade::GrenadeBehavior::Frag, false, kMedpack, {0.07f, 0.09f, 0.07f},
+     {0.3f, 0.38f, 0.2f, 1}},
     {"conGenericFlashGrenade", Kind::Grenade, Grenade::GrenadeBehavior::Flashbang, false, kMedpack,
      {0.06f, 0.12f, 0.06f}, {0.55f, 0.55f, 0.6f, 1}},
     {"conGenericMedpack", Kind::Medpack, std::nullopt, false, kMedpack, {0.14f, 0.08f, 0.05f}, {0.85f, 0.85f, 0.85f, 1}},

@@ -10,7 +10,8 @@ class Object;
 // at the path wins; otherwise the model is built from the catalogue entry of that battle id (see
 // EquipmentIds): boxes for the look, and the entry's statistics and bonuses on its equipment component.
 // The consumables a soldier carries ("Equipment/Consumables/" + id: the grenades, medpacks, energy drink,
-// sniper support and defibrillator) are built by their id: a box, and a grenade or an item of that kind.
+// sniper support and defibrillator, and the enemy grenadier's frag grenade) are built by their id: a box,
+// and a grenade or an item of that kind.
 class RurozListDataGear;
 
 class EquipmentModels {

@@ -1,6 +1,5 @@
 #include "engine/math/Mathf.h"
 
-#include <climits>
 
 namespace engine {
 
@@ -19,11 +18,6 @@ float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = DeltaAngle(current, target);
     if (-maxDelta < delta && delta < maxDelta) return target;
     return MoveTowards(current, current + delta, maxDelta);
-}
-
-float Mathf::Repeat(float t, float length) {
-    if (length == 0.0f) return 0.0f;
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
 float Mathf::PingPong(float t, float length) {
@@ -62,21 +56,6 @@ float Mathf::SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
-}
-
-double Mathf::RoundHalfToEven(double value) {
-    double down = std::floor(value);
-    double frac = value - down;  // exact for every finite double
-    if (frac < 0.5) return down;
-    if (frac > 0.5) return down + 1.0;
-    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
-}
-
-int Mathf::SaturateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(value);
 }
 
 }  // namespace engine

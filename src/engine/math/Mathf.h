@@ -42,8 +42,12 @@ public:
     static float MoveTowardsAngle(float current, float target, float maxDelta);
     // Triangle wave between 0 and length; 0 when length is 0.
     static float PingPong(float t, float length);
-    // t wrapped into [0, length); 0 when length is 0.
-    static float Repeat(float t, float length);
+    // t wrapped into [0, length); 0 when length is 0. Inline, like the roundings below: the simulation
+    // wraps and rounds many times a tick.
+    static float Repeat(float t, float length) {
+        if (length == 0.0f) return 0.0f;
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static bool Approximately(float a, float b);
     // Critically damped move of `current` towards `target` for one frame of `deltaTime` seconds, reaching it
     // in about `smoothTime` seconds and never faster than `maxSpeed`. `currentVelocity` carries over between
@@ -69,7 +73,13 @@ public:
     static int CeilToInt(float f) { return SaturateToInt(std::ceil(static_cast<double>(f))); }
     static int RoundToInt(float f) { return SaturateToInt(RoundHalfToEven(f)); }
     // The project's one rounding rule: nearest integer, halves to the even neighbour.
-    static double RoundHalfToEven(double value);
+    static double RoundHalfToEven(double value) {
+        const double down = std::floor(value);
+        const double frac = value - down;  // exact for every finite double
+        if (frac < 0.5) return down;
+        if (frac > 0.5) return down + 1.0;
+        return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+    }
 
     // atan2 in degrees, in (-180, 180].
     static float Atan2Deg(float y, float x) { return std::atan2(y, x) * Rad2Deg; }
@@ -78,7 +88,12 @@ public:
     static float Cos(float radians) { return std::cos(radians); }
 
 private:
-    static int SaturateToInt(double value);
+    static int SaturateToInt(double value) {
+        if (std::isnan(value)) return 0;
+        if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+        if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+        return static_cast<int>(value);
+    }
 };
 
 }  // namespace engine

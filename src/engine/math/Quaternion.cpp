@@ -44,21 +44,33 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(u, t);
 }
 
+// Inverse of Euler(): rotation matrix entries of yaw * pitch * roll. Near a pitch of +-90 degrees the yaw
+// takes the whole turn about the vertical and the roll is 0.
+namespace {
+float SinPitch(const Quaternion& q) {
+    return std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+}
+bool PitchLocked(float sinPitch) {
+    return std::fabs(sinPitch) > 0.9999f;
+}
+float YawRadians(const Quaternion& q, bool locked) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    return locked ? std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z))
+                  : std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+}
+}  // namespace
+
 Vector3 Quaternion::eulerAngles() const {
-    // Inverse of Euler(): rotation matrix entries of yaw * pitch * roll.
-    float sinPitch = 2.0f * (w * x - y * z);
-    sinPitch = std::clamp(sinPitch, -1.0f, 1.0f);
-    float pitch, yaw, roll;
-    if (std::fabs(sinPitch) > 0.9999f) {
-        pitch = std::asin(sinPitch);
-        yaw = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
-        roll = 0.0f;
-    } else {
-        pitch = std::asin(sinPitch);
-        yaw = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        roll = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
-    }
+    const float sinPitch = SinPitch(*this);
+    const bool locked = PitchLocked(sinPitch);
+    const float pitch = std::asin(sinPitch);
+    const float yaw = YawRadians(*this, locked);
+    const float roll = locked ? 0.0f : std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
     return {Wrap360(pitch * kRad2Deg), Wrap360(yaw * kRad2Deg), Wrap360(roll * kRad2Deg)};
+}
+
+float Quaternion::eulerAngleY() const {
+    return Wrap360(YawRadians(*this, PitchLocked(SinPitch(*this))) * kRad2Deg);
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {

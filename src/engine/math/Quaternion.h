@@ -27,6 +27,8 @@ struct Quaternion {
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
+    // eulerAngles().y alone, for the many turns about the vertical that need only the heading.
+    float eulerAngleY() const;
     Quaternion normalized() const;
 
     Quaternion operator*(Quaternion o) const {

@@ -1,6 +1,7 @@
 #include "presentation/hud/ChoicePanel.h"
 
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/desktop/PCTooltipObject.h"
@@ -344,29 +345,32 @@ void ChoicePanel::invOption1In() {
 
 // --- Closing a row at once.
 
+namespace {
+// Hides an option and its holder, ending the holder's slide: a hidden holder's tween only waits, and would
+// run its step (fold or unfold) once the row opens again, folding the row it finds open.
+void closeAtOnce(const engine::Ref<engine::Object>& button) {
+    Kit::show(button.get(), false);
+    engine::Object* holder = ChoicePanel::holderOf(button);
+    if (!holder) return;
+    engine::Tween::Stop(*holder);
+    Kit::show(holder, false);
+}
+}  // namespace
+
 void ChoicePanel::quickHideMoveOptions() {
     Kit::show(moveSlideOutTabs.get(), true);
     moveOptionsOut = false;
-    for (const auto* b : {&moveButton1, &moveButton2, &moveButton3}) {
-        Kit::show(b->get(), false);
-        Kit::show(holderOf(*b), false);
-    }
+    for (const auto* b : {&moveButton1, &moveButton2, &moveButton3}) closeAtOnce(*b);
 }
 void ChoicePanel::quickHideTacOptions() {
     Kit::show(tacSlideOutTabs.get(), true);
     tacticOptionsOut = false;
-    for (const auto* b : {&tacButton1, &tacButton2}) {
-        Kit::show(b->get(), false);
-        Kit::show(holderOf(*b), false);
-    }
+    for (const auto* b : {&tacButton1, &tacButton2}) closeAtOnce(*b);
 }
 void ChoicePanel::quickHideInvOptions() {
     Kit::show(invSlideOutTabs.get(), true);
     invOptionsOut = false;
-    for (const auto* b : {&invButton1, &invButton2}) {
-        Kit::show(b->get(), false);
-        Kit::show(holderOf(*b), false);
-    }
+    for (const auto* b : {&invButton1, &invButton2}) closeAtOnce(*b);
 }
 
 void ChoicePanel::quickHideOpenRows() {
