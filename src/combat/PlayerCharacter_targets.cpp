@@ -11,7 +11,11 @@ bool PlayerCharacter::findSomeoneToShoot() {
     if (!own || !GameManager::m) return false;
     GridCell& firing = isLeaning && cellLeaningInto ? *cellLeaningInto : *own;
     numOpponentsCanSee = 0;
-    std::vector<Character*> targets, turnTo;
+    // Scratch lists emptied at each choice, their storage kept from one to the next (the choice is made
+    // every tick); nothing in them is read after the call, so they need no reset between battles.
+    static std::vector<Character*> targets, turnTo;
+    targets.clear();
+    turnTo.clear();
     Character* close = nullptr;
     recalculateVisibleCells();
     // The soldier's class holds through the look round.
