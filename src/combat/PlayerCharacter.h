@@ -88,4 +88,7 @@ protected:
 private:
     // The virtual body made by Init, destroyed with the soldier.
     engine::Ref<engine::Object> ownVirtualBody_;
+    // The target choice's lists of those in sight and of shooters to turn to: emptied at each choice (made
+    // every tick), their storage kept from one to the next.
+    std::vector<Character*> targetsInSight_, shootersToTurnTo_;
 };

@@ -11,9 +11,8 @@ bool PlayerCharacter::findSomeoneToShoot() {
     if (!own || !GameManager::m) return false;
     GridCell& firing = isLeaning && cellLeaningInto ? *cellLeaningInto : *own;
     numOpponentsCanSee = 0;
-    // Scratch lists emptied at each choice, their storage kept from one to the next (the choice is made
-    // every tick); nothing in them is read after the call, so they need no reset between battles.
-    static std::vector<Character*> targets, turnTo;
+    std::vector<Character*>& targets = targetsInSight_;
+    std::vector<Character*>& turnTo = shootersToTurnTo_;
     targets.clear();
     turnTo.clear();
     Character* close = nullptr;
