@@ -78,6 +78,44 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndStartsOnce) {
                                         "r:OnDisable", "r:OnEnable", "r:Update", "r:LateUpdate"}));
 }
 
+// The frame keeps the components it runs between changes; each change below must show in the next pass.
+TEST_F(LifecycleTest, FramesRunWhatIsLiveNowInHierarchyOrder) {
+    auto updates = [] {
+        std::vector<std::string> seen;
+        for (const std::string& call : g_calls)
+            if (call.size() > 7 && call.compare(call.size() - 7, 7, ":Update") == 0)
+                seen.push_back(call.substr(0, call.size() - 7));
+        g_calls.clear();
+        return seen;
+    };
+    using Names = std::vector<std::string>;
+    Object* a = Object::Create("a");
+    Object* b = Object::Create("b");
+    a->AddComponent<Recorder>()->tagName = "a";
+    auto* rb = b->AddComponent<Recorder>();
+    rb->tagName = "b";
+    RunFrames(2);
+    EXPECT_EQ(updates(), (Names{"a", "b", "a", "b"}));
+    b->SetParent(nullptr);  // no change: same place
+    a->SetParent(b);        // a now follows b
+    RunFrames(1);
+    EXPECT_EQ(updates(), (Names{"b", "a"}));
+    rb->setEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(updates(), (Names{"a"}));
+    rb->setEnabled(true);
+    Object* c = Object::Create("c", a);
+    c->AddComponent<Recorder>()->tagName = "c";
+    RunFrames(1);
+    EXPECT_EQ(updates(), (Names{"b", "a", "c"}));
+    a->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(updates(), (Names{"b"}));
+    Object::DestroyImmediate(b);
+    RunFrames(1);
+    EXPECT_EQ(updates(), (Names{}));
+}
+
 TEST_F(LifecycleTest, ParentDeactivationDisablesChildren) {
     Object* parent = Object::Create("p");
     Object* child = Object::Create("c", parent);

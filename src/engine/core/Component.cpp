@@ -34,9 +34,11 @@ void Component::RefreshState() {
     bool shouldLive = active && enabled_ && !destroyPending_;
     if (shouldLive && !live_) {
         live_ = true;
+        World::NoteLiveChange();
         OnEnable();
     } else if (!shouldLive && live_) {
         live_ = false;
+        World::NoteLiveChange();
         OnDisable();
     }
     // An inactive object's coroutines end; a merely disabled component keeps them.

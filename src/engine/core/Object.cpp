@@ -27,6 +27,7 @@ Object* Object::Attach(std::unique_ptr<Object> object, Object* parent, Scene* sc
         if (!scene) scene = &World::Active();
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
+        World::NoteLiveChange();
     }
     return raw;
 }
@@ -54,6 +55,7 @@ Scene* Object::scene() const {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    World::NoteLiveChange();
     RefreshComponentStates();
 }
 
@@ -94,6 +96,7 @@ std::unique_ptr<Object> Object::DetachFromOwner() {
     list->erase(it);
     parent_ = nullptr;
     scene_ = nullptr;
+    World::NoteLiveChange();
     return self;
 }
 
@@ -105,6 +108,7 @@ void Object::AdoptChild(std::unique_ptr<Object> child, int index) {
     } else {
         children_.insert(children_.begin() + index, std::move(child));
     }
+    World::NoteLiveChange();
 }
 
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
@@ -125,6 +129,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
         Scene* s = targetScene ? targetScene : &World::Active();
         scene_ = s;
         s->roots_.push_back(std::move(self));
+        World::NoteLiveChange();
     }
     if (worldPositionStays) {
         transform_.setPosition(worldPos);
@@ -279,6 +284,7 @@ void Object::NotifyDestroy() {
         c.destroyPending_ = true;
         if (c.live_) {
             c.live_ = false;
+            World::NoteLiveChange();
             c.OnDisable();
         }
     }
@@ -316,6 +322,7 @@ void Object::DestroyImmediate(Component* component) {
     component->destroyPending_ = true;
     if (component->live_) {
         component->live_ = false;
+        World::NoteLiveChange();
         component->OnDisable();
     }
     if (component->awoken_) {
@@ -337,6 +344,7 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (!self) return;
     r->scene_ = &World::Persistent();
     World::Persistent().roots_.push_back(std::move(self));
+    World::NoteLiveChange();
 }
 
 bool Object::SendMessageImpl(const std::string& name, const std::string* argument) {

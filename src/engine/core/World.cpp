@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/CoroutineScheduler.h"
@@ -18,6 +19,9 @@ struct WorldState {
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::Persistent);
     std::unique_ptr<Scene> templates = std::make_unique<Scene>("Templates", Scene::Kind::Templates);
     std::vector<Ref<Component>> live;  // reused every pass: no allocation per frame once warm
+    // Bumped by NoteLiveChange; `live` holds what the walk gave at `collectedAt`.
+    uint64_t liveGeneration = 1;
+    uint64_t collectedAt = 0;
     std::vector<Ref<Object>> destroyObjects;
     std::vector<std::pair<Ref<Object>, double>> delayedDestroys;
     std::vector<Ref<Component>> destroyComponents;
@@ -78,8 +82,15 @@ bool World::inFrame() {
     return W().inFrame;
 }
 
+void World::NoteLiveChange() {
+    ++W().liveGeneration;
+}
+
 void World::CollectLiveComponents() {
     WorldState& w = W();
+    // A walk gives the same list until something it reads changes: most frames change nothing.
+    if (w.collectedAt == w.liveGeneration) return;
+    w.collectedAt = w.liveGeneration;
     w.live.clear();
     for (Scene* scene : {w.active.get(), w.persistent.get()})
         for (size_t i = 0; i < scene->roots().size(); ++i) Collect(*scene->roots()[i], w.live);
@@ -180,6 +191,7 @@ void World::ResetActiveScene(const std::string& name) {
     WorldState& w = W();
     w.active->DestroyAll();
     w.active = std::make_unique<Scene>(name, Scene::Kind::Loaded);
+    NoteLiveChange();
 }
 
 void World::Shutdown() {
@@ -189,6 +201,7 @@ void World::Shutdown() {
     w.templates->DestroyAll();
     w.active = std::make_unique<Scene>("", Scene::Kind::Loaded);
     w.live.clear();
+    NoteLiveChange();
     w.destroyObjects.clear();
     w.delayedDestroys.clear();
     w.destroyComponents.clear();

@@ -50,6 +50,11 @@ public:
     // Destroys every scene's objects and all scheduled work (end of run, tests).
     static void Shutdown();
 
+    // Something that decides which components a frame runs, or in what order, changed: a component went
+    // live or stopped, an object was attached, detached or activated, a scene was swapped. The frame's
+    // passes collect their components again only after such a change.
+    static void NoteLiveChange();
+
 private:
     static void CollectLiveComponents();
     static void ProcessDestroys();
