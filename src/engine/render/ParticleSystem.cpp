@@ -124,12 +124,15 @@ void ParticleSystem::Step(float dt) {
     if (dt <= 0.0f) return;
     // Age and move in place, keeping the survivors in order.
     size_t kept = 0;
-    for (Particle& p : particles_) {
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.remainingLifetime -= dt;
         if (p.remainingLifetime <= 0.0f) continue;
         p.velocity.y -= kGravity * gravityModifier * dt;
         p.position += p.velocity * dt;
-        particles_[kept++] = p;
+        // Until the first particle dies every survivor is already in place.
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
     particles_.resize(kept);
 
