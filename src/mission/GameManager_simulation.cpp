@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
+#include "grid/GridManager.h"
 #include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
@@ -140,18 +141,19 @@ void GameManager::runFrameTick() {
         if (e->isAlive() || (e->isDead() && actsDead)) e->runFrameTick();
     }
 
-    // Samples, after everybody has acted this tick.
-    GameRecording& rec = recording();
-    auto sample = [&rec](Character& c) {
+    // Samples, after everybody has acted this tick. The turn and the grid stay the same for all of them.
+    RecTurn* turn = recording().CurrentTurn();
+    const GridManager* cells = Character::CellManager();
+    auto sample = [turn, cells](Character& c) {
         if (!c.isMoving) c.directionOfMove = c.directionOfView;
-        const engine::Vector3 at = simulatedPosition(c);
-        GridCell* cell = c.MyGridCell();
-        rec.UpdateCharacterState(c.myAlignment, c.recordingId, cell, at.x, at.z, c.directionOfMove,
-                                 c.directionOfView, c.MyAnimState(cell));
-        if (c.markForCellRollback) {
-            if (RecTurn* turn = rec.CurrentTurn())
-                if (RecWaypointPath* path = turn->path(c.myAlignment, c.recordingId))
-                    path->RollBackToCell(cell);
+        GridCell* cell = c.MyGridCellOn(cells);
+        RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
+        STACKUP_ASSERT(path, "a sample for a character without a recorded path");
+        if (path) {
+            const engine::Vector3 at = simulatedPosition(c);
+            GameRecording::AddSample(*path, RecWaypoint{cell, at.x, at.z, c.directionOfMove, c.directionOfView,
+                                                        c.MyAnimState(cell)});
+            if (c.markForCellRollback) path->RollBackToCell(cell);
         }
         c.markForCellRollback = false;
     };
