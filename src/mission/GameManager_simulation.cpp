@@ -144,7 +144,7 @@ void GameManager::runFrameTick() {
     // Samples, after everybody has acted this tick. The turn and the grid stay the same for all of them.
     RecTurn* turn = recording().CurrentTurn();
     const GridManager* cells = Character::CellManager();
-    auto sample = [turn, cells](Character& c) {
+    auto sample = [turn, cells](Character& c) __attribute__((always_inline)) {
         if (!c.isMoving) c.directionOfMove = c.directionOfView;
         GridCell* cell = c.MyGridCellOn(cells);
         RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
