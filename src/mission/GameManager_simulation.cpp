@@ -28,8 +28,10 @@ constexpr int32_t kTicksPerTurn = GameRecording::ticksPerSecond * 5;
 constexpr float kBombsGoOff = 0.005f;
 
 engine::Vector3 simulatedPosition(const Character& c) {
-    if (engine::Object* body = c.virtuaMan.get()) return body->transform().position();
-    return c.gameObject()->transform().position();
+    const engine::Object* body = c.virtuaMan.get();
+    if (!body) body = c.gameObject();
+    // A body at the root, as bodies are, stands at its local position: no call for every sample.
+    return body->parent() ? body->transform().position() : body->transform().localPosition();
 }
 
 }  // namespace
