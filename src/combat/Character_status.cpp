@@ -9,7 +9,6 @@ void Character::addStatusEffect(std::shared_ptr<StatusEffect> se) {
 }
 
 void Character::runStatusEffects() {
-    if (statusEffects.empty()) return;
     // A tick's effect may complete and change ratings, never the list, so one pass then one removal.
     for (const std::shared_ptr<StatusEffect>& se : statusEffects)
         if (se->turnDuration == 0) se->runFrameTick();
