@@ -95,7 +95,6 @@ void MoveAlongCurvedPathAI::nextFrameTick() {
     }
     const float rememberedView = c->directionOfView;
     GridCell* ahead = curvedPath->cellWouldMoveTo(curvedPathMoveSpeed);
-    const float d = distanceToCentre(*c, *current);
 
     if (GameManager::doingBombDefusal() && stopAtBomb(*current)) {
         waitHere();
@@ -104,6 +103,7 @@ void MoveAlongCurvedPathAI::nextFrameTick() {
     }
     Way way;
     if (isWedgeMan && current == cellToWedgeFrom) {
+        const float d = distanceToCentre(*c, *current);
         if ((ahead == current && (d < 0.01f || d > distFromCurrCell)) || ahead == doorToWedge) {
             startWedging();
             return;
