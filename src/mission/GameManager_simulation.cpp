@@ -30,7 +30,8 @@ constexpr float kBombsGoOff = 0.005f;
 engine::Vector3 simulatedPosition(const Character& c) {
     const engine::Object* body = c.virtuaMan.get();
     if (!body) body = c.gameObject();
-    // A body at the root, as bodies are, stands at its local position: no call for every sample.
+    // A body at the root stands at its local position, read without a call: every character is sampled every
+    // tick.
     return body->parent() ? body->transform().position() : body->transform().localPosition();
 }
 
@@ -143,7 +144,8 @@ void GameManager::runFrameTick() {
         if (e->isAlive() || (e->isDead() && actsDead)) e->runFrameTick();
     }
 
-    // Samples, after everybody has acted this tick. The turn and the grid stay the same for all of them.
+    // Samples, after everybody has acted this tick. The turn and the grid stay the same for all of them; the
+    // sample is inlined into both loops.
     RecTurn* turn = recording().CurrentTurn();
     const GridManager* cells = Character::CellManager();
     auto sample = [turn, cells](Character& c) __attribute__((always_inline)) {
