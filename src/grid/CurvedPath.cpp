@@ -1,5 +1,6 @@
 #include "grid/CurvedPath.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -82,6 +83,7 @@ void CurvedPath::buildCurve() {
         nodes.push_back({q.x, 0.01f, q.z});
     }
     spline_ = engine::Spline(nodes);
+    aheadFraction_.reset();
     const size_t n = nodes.size();
     pathLength = n >= 2 ? spline_.Length() : 0;
     normalizedPathLength = n >= 2 ? pathLength / float(n - 1) : 0;
@@ -142,7 +144,7 @@ bool CurvedPath::advance(float speed, Character& charMan, float dt, engine::Obje
     if (pointOnPath >= 1 || nodes.size() < 2 || pathSegments.empty()) return false;
     if (dropPassedSpan()) stepAlongHead(speed, dt);
     if (speed > 0) {
-        body.transform().setPosition(pointAt(pointOnPath));
+        body.transform().setPosition(pointAtStep(pointOnPath));
         if (pointOnPath < 0.99f) {
             engine::Vector3 at = body.transform().position();
             float motion = headingAlongCurve(at, pointAt(pointOnPath + 0.01f));
@@ -170,7 +172,7 @@ bool CurvedPath::advanceToward(float speed, Character& charMan, float rotation, 
         engine::Vector3 before = body.transform().position();
         stepAlongHead(speed, dt);
         if (speed > 0) {
-            body.transform().setPosition(pointAt(pointOnPath));
+            body.transform().setPosition(pointAtStep(pointOnPath));
             setHeight(body, -0.5f);
             charMan.directionOfMove = headingAlongCurve(before, body.transform().position());
         }
@@ -201,7 +203,14 @@ GridCell* CurvedPath::cellAfter(float speed, float dt) const {
     float fraction = head.length > 0 ? std::min(pointOnPath + dt * speed * head.distortion, 1.0f)
                                      : std::min(std::max(pointOnPath, head.endPercentage), 1.0f);
     GridManager* manager = GridManager::gridManager.get();
-    return manager ? manager->closestCell(pointAt(fraction)) : nullptr;
+    if (!manager) return nullptr;
+    aheadPoint_ = pointAt(fraction);
+    aheadFraction_ = std::bit_cast<uint32_t>(fraction);
+    return manager->closestCell(aheadPoint_);
+}
+
+engine::Vector3 CurvedPath::pointAtStep(float t) const {
+    return aheadFraction_ == std::bit_cast<uint32_t>(t) ? aheadPoint_ : pointAt(t);
 }
 
 GridCell* CurvedPath::cellWouldMoveTo(float speed) const {

@@ -99,7 +99,14 @@ private:
     // The index of the placement from indexVisited on whose cell lies nearest `at` (the first of equals).
     size_t nearestPlacementAhead(engine::Vector3 at);
 
+    // The point at fraction t, taken from the cell-ahead test when it looked at the same fraction: a mover's
+    // step usually reaches just the point that test looked at.
+    engine::Vector3 pointAtStep(float t) const;
+
     engine::Spline spline_{{}};
+    // The last point the cell-ahead test took, and the fraction's bits (none while the curve is new).
+    mutable engine::Vector3 aheadPoint_;
+    mutable std::optional<uint32_t> aheadFraction_;
     // The placements' cell positions, taken at the first step: the mover looks for the nearest every tick.
     std::vector<engine::Vector3> placementSpots_;
 };

@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
+#include "grid/GridManager.h"
 #include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
@@ -27,8 +28,11 @@ constexpr int32_t kTicksPerTurn = GameRecording::ticksPerSecond * 5;
 constexpr float kBombsGoOff = 0.005f;
 
 engine::Vector3 simulatedPosition(const Character& c) {
-    if (engine::Object* body = c.virtuaMan.get()) return body->transform().position();
-    return c.gameObject()->transform().position();
+    const engine::Object* body = c.virtuaMan.get();
+    if (!body) body = c.gameObject();
+    // A body at the root stands at its local position, read without a call: every character is sampled every
+    // tick.
+    return body->parent() ? body->transform().position() : body->transform().localPosition();
 }
 
 }  // namespace
@@ -140,18 +144,20 @@ void GameManager::runFrameTick() {
         if (e->isAlive() || (e->isDead() && actsDead)) e->runFrameTick();
     }
 
-    // Samples, after everybody has acted this tick.
-    GameRecording& rec = recording();
-    auto sample = [&rec](Character& c) {
+    // Samples, after everybody has acted this tick. The turn and the grid stay the same for all of them; the
+    // sample is inlined into both loops.
+    RecTurn* turn = recording().CurrentTurn();
+    const GridManager* cells = Character::CellManager();
+    auto sample = [turn, cells](Character& c) __attribute__((always_inline)) {
         if (!c.isMoving) c.directionOfMove = c.directionOfView;
-        const engine::Vector3 at = simulatedPosition(c);
-        GridCell* cell = c.MyGridCell();
-        rec.UpdateCharacterState(c.myAlignment, c.recordingId, cell, at.x, at.z, c.directionOfMove,
-                                 c.directionOfView, c.MyAnimState(cell));
-        if (c.markForCellRollback) {
-            if (RecTurn* turn = rec.CurrentTurn())
-                if (RecWaypointPath* path = turn->path(c.myAlignment, c.recordingId))
-                    path->RollBackToCell(cell);
+        GridCell* cell = c.MyGridCellOn(cells);
+        RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
+        STACKUP_ASSERT(path, "a sample for a character without a recorded path");
+        if (path) {
+            const engine::Vector3 at = simulatedPosition(c);
+            GameRecording::AddSample(*path, RecWaypoint{cell, at.x, at.z, c.directionOfMove, c.directionOfView,
+                                                        c.MyAnimState(cell)});
+            if (c.markForCellRollback) path->RollBackToCell(cell);
         }
         c.markForCellRollback = false;
     };

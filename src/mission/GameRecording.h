@@ -79,10 +79,13 @@ public:
         RecTurn* turn = CurrentTurn();
         RecWaypointPath* path = turn ? turn->path(alignment, recId) : nullptr;
         STACKUP_ASSERT(path, "a sample for a character without a recorded path");
-        if (!path) return;
+        if (path) AddSample(*path, RecWaypoint{cell, locX, locZ, moveDir, viewDir, animState});
+    }
+    // The same into a path of the turn being recorded, for a caller that looked it up.
+    static void AddSample(RecWaypointPath& path, const RecWaypoint& sample) {
         // A turn records one sample a tick and a closing one: room for them all at the first.
-        if (path->waypoints.empty()) path->waypoints.reserve(size_t(ticksPerSecond) * 5 + 2);
-        path->waypoints.push_back(RecWaypoint{cell, locX, locZ, moveDir, viewDir, animState});
+        if (path.waypoints.empty()) path.waypoints.reserve(size_t(ticksPerSecond) * 5 + 2);
+        path.waypoints.push_back(sample);
     }
     // Closes a character's path when the mission was decided mid-turn: the last sample stops moving (and a
     // soldier stops sprinting) and is repeated once.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -131,6 +133,35 @@ TEST_F(CurvedPathTest, TicksAdvanceOneSpanAtMostAndFollowTheFacings) {
     }
     EXPECT_EQ(walk.indexVisited, 3);
     EXPECT_EQ(w.desiredDirectionOfView, 0.0f);
+}
+
+// The step reuses the point the cell-ahead test took; asking ahead (at the walking speed, at another, or not
+// at all) must leave every step where the curve puts it, across span changes and both tick forms.
+TEST_F(CurvedPathTest, AskingTheCellAheadNeverMovesAStep) {
+    const auto cells = std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}};
+    const struct {
+        const char* name;
+        float askFactor;  // of the walking speed
+        bool turning;
+    } cases[] = {{"same speed", 1, false}, {"other speed", 1.5f, false}, {"same speed, fixed facing", 1, true}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        CurvedPath plain(route(cells), false, true), asked(route(cells), false, true);
+        PlayerCharacter& a = mover();
+        PlayerCharacter& b = mover();
+        const float speed = 1.5f / plain.lengthAlongPath();
+        bool going = true;
+        for (int tick = 0; tick < 300 && going; ++tick) {
+            asked.cellWouldMoveTo(speed * tc.askFactor);
+            going = tc.turning ? plain.Tick(speed, a, 90) : plain.Tick(speed, a);
+            EXPECT_EQ(tc.turning ? asked.Tick(speed, b, 90) : asked.Tick(speed, b), going);
+            const engine::Vector3 p = a.virtuaMan->transform().position(), q = b.virtuaMan->transform().position();
+            ASSERT_EQ(std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(q.x)) << "tick " << tick;
+            ASSERT_EQ(std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(q.z)) << "tick " << tick;
+            EXPECT_EQ(a.directionOfMove, b.directionOfMove);
+        }
+        EXPECT_FALSE(going);
+    }
 }
 
 TEST_F(CurvedPathTest, FixedFacingTicksTurnEvenAtTheEnd) {

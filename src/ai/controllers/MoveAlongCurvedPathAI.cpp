@@ -95,7 +95,6 @@ void MoveAlongCurvedPathAI::nextFrameTick() {
     }
     const float rememberedView = c->directionOfView;
     GridCell* ahead = curvedPath->cellWouldMoveTo(curvedPathMoveSpeed);
-    const float d = distanceToCentre(*c, *current);
 
     if (GameManager::doingBombDefusal() && stopAtBomb(*current)) {
         waitHere();
@@ -104,6 +103,7 @@ void MoveAlongCurvedPathAI::nextFrameTick() {
     }
     Way way;
     if (isWedgeMan && current == cellToWedgeFrom) {
+        const float d = distanceToCentre(*c, *current);
         if ((ahead == current && (d < 0.01f || d > distFromCurrCell)) || ahead == doorToWedge) {
             startWedging();
             return;
@@ -116,7 +116,7 @@ void MoveAlongCurvedPathAI::nextFrameTick() {
     if (way == Way::Advance && ahead && ahead->isSuppressed() && !current->isSuppressed() && !isGhost)
         way = Way::Wait;
     if (way == Way::Advance) {
-        if (advance(rememberedView)) return;
+        if (advance(*current, rememberedView)) return;
     } else {
         waitHere();
     }
@@ -152,7 +152,7 @@ bool MoveAlongCurvedPathAI::blockedBy(Character& occupant, GridCell& ahead) cons
     return ai->isHeldWaitingToMove();
 }
 
-bool MoveAlongCurvedPathAI::advance(float rememberedView) {
+bool MoveAlongCurvedPathAI::advance(GridCell& current, float rememberedView) {
     Character& c = *character;
     if (isSprinting) {
         c.isSprinting = true;
@@ -161,8 +161,7 @@ bool MoveAlongCurvedPathAI::advance(float rememberedView) {
     c.isHalfSpeed = isHalfSpeed;
     c.isMoving = true;
     waitingToMove = false;
-    GridCell* current = c.MyGridCell();
-    const bool onLastCell = pathToFollow->Length() == 0 || current == pathToFollow->lastCell();
+    const bool onLastCell = pathToFollow->Length() == 0 || &current == pathToFollow->lastCell();
     const bool going = onLastCell ? curvedPath->Tick(curvedPathMoveSpeed, c, curvedPath->lastRotation)
                                   : curvedPath->Tick(curvedPathMoveSpeed, c);
     // Aiming at someone, he keeps his aim while he walks.

@@ -91,8 +91,8 @@ private:
     enum class Way { Advance, Wait };
     Way wayAhead(GridCell& current, GridCell* ahead);
     bool blockedBy(Character& occupant, GridCell& ahead) const;
-    // Returns true when the action ended on this tick.
-    bool advance(float rememberedView);
+    // A step from `current`, the cell he stands on. Returns true when the action ended on this tick.
+    bool advance(GridCell& current, float rememberedView);
     void waitHere();
     void changeCell(GridCell* current);
     void rotateOnTheSpot();
