@@ -2,6 +2,7 @@
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Statistics.h"
+#include "combat/equipment/Gun.h"
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 
@@ -80,12 +81,15 @@ bool PlayerCharacter::findSomeoneToShoot() {
     // A lone target is taken whatever the chance of hitting him; the chance is weighed only against a
     // soldier to turn to.
     const bool weighChances = targets.size() > 1 || !turnTo.empty();
+    // The soldier's accuracy does not depend on the candidate: it is found once for all of them.
+    Gun* gun = myGun.get();
+    const int32_t accuracy = weighChances && gun ? AssistedAccuracy() : 0;
     for (Character* candidate : targets) {
         if (!weighChances) {
             best = candidate;
             break;
         }
-        float chance = chanceToHit(*candidate);
+        float chance = gun ? gun->chanceToHit(*this, *candidate, accuracy) : 0.0f;
         bool replace = chance > bestChance;
         if (!replace && chance == bestChance && best) {
             GridCell& bestCell = *best->MyGridCell();
