@@ -23,19 +23,34 @@ bool PlayerCharacter::findSomeoneToShoot() {
 
     // Where sight is checked from is settled at the first enemy looked at, as each check would settle it.
     GridCell* origin = nullptr;
+    // What canSeeTargetCellFrom and seesOrIsFacingTargetFrom read of the soldier holds through the look
+    // round: it is read once, and the cells are read straight off the grid.
     const GridManager* cells = CellManager();
+    const GridManager::Grid* grid = cells && cells->hasGrid() ? &cells->grid() : nullptr;
+    const bool nearIsSeen = !isEnemyMarksman();
+    const GridCell* turningTo = isPlayer() && !rotatingToFaceGuy ? cellRotatingToFace : nullptr;
+    const GridCell* facing = rotatingToFaceGuy ? nullptr : cellRotatingToFace;
+    auto seenFrom = [&](const GridCell& from, GridCell& cell) {
+        return ((withinOneStep(from, cell) || &cell == turningTo) && nearIsSeen) || visibleCells.contains(&cell);
+    };
     for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
-        GridCell* theirs = enemy ? enemy->MyGridCellOn(cells) : nullptr;
-        if (!enemy || enemy->isDead() || !theirs) continue;
+        if (!enemy || enemy->isDead() || !grid || !grid->contains(enemy->gridX, enemy->gridZ)) continue;
+        GridCell* theirs = grid->get(enemy->gridX, enemy->gridZ);
+        if (!theirs) continue;
         if (!origin) origin = sightOrigin();
+        // Standing next to him is asked from the own cell, and from the origin when the soldier leans.
+        const bool near = withinOneStep(*theirs, *own);
         // checkIfCanShootAtPerson for a living enemy.
-        if (seesOrIsFacingTargetFrom(*origin, *enemy, theirs)) {
+        if ((((origin == own ? near : withinOneStep(*origin, *theirs)) || theirs == turningTo) && nearIsSeen) ||
+            visibleCells.contains(theirs) ||
+            (enemy->isLeaning && enemy->cellLeaningInto && seenFrom(*origin, *enemy->cellLeaningInto)) ||
+            theirs == facing) {
             ++numOpponentsCanSee;
             targets.push_back(enemy);
             continue;
         }
-        if (withinOneStep(*theirs, *own)) {
+        if (near) {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
         } else if ((intelligence || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
