@@ -432,7 +432,18 @@ public:
             return true;
         return visibleCells.contains(&target);
     }
-    bool canSeeTargetGuy(Character& guy);
+    // Inline: every enemy asks it of every soldier, every tick. A leaning target is looked for at both his
+    // cells (canSeeLeaningGuy).
+    bool canSeeTargetGuy(Character& guy) {
+        if (guy.isGhost) return false;
+        if (guy.isLeaning) return canSeeLeaningGuy(guy);
+        isTargetInCover = false;
+        const GridManager* cells = CellManager();
+        GridCell* theirs = guy.MyGridCellOn(cells);
+        if (!theirs) return false;
+        GridCell* origin = sightOriginOn(cells);
+        return origin && canSeeTargetCellFrom(*origin, *theirs);
+    }
     bool couldSeeTargetCellByTurning(GridCell& target);
     bool couldSeeTargetCellByTurningChangeLean(GridCell& target);
     // Any angle, as a stored facing in [0, 360). Turns and placement facings may run past the circle;
@@ -603,6 +614,9 @@ private:
     // sightOrigin while leaning: the cell leaned into, found first when not known yet; without one the lean
     // ends and the own cell is the origin.
     GridCell* leanSightOrigin(GridCell& own);
+    // canSeeTargetGuy for a target who leans: seen at his own cell, or else (in cover) at the cell he leans
+    // into.
+    bool canSeeLeaningGuy(Character& guy);
 
     // What the character owns for the turn. A clone of the character starts with nothing of it.
     struct TurnObjects {

@@ -22,8 +22,7 @@ GridCell* Character::leanSightOrigin(GridCell& own) {
     return &own;
 }
 
-bool Character::canSeeTargetGuy(Character& guy) {
-    if (guy.isGhost) return false;
+bool Character::canSeeLeaningGuy(Character& guy) {
     // canSeeTargetCell with the manager looked up once (each look settles the origin again: a lean may end).
     const GridManager* cells = CellManager();
     auto sees = [&](GridCell& cell) {
@@ -31,10 +30,6 @@ bool Character::canSeeTargetGuy(Character& guy) {
         return origin && canSeeTargetCellFrom(*origin, cell);
     };
     GridCell* own = guy.MyGridCellOn(cells);
-    if (!guy.isLeaning) {
-        isTargetInCover = false;
-        return own && sees(*own);
-    }
     if (own && sees(*own)) {
         isTargetInCover = false;
         return true;
