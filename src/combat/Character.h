@@ -409,8 +409,7 @@ public:
     void moveDone();
 
     // --- Sight and facing.
-    // Inline, with sightOrigin, canSeeTargetCellFrom and seesOrIsFacingTargetFrom: asked for every character
-    // looked at, every tick.
+    // Inline, with sightOrigin and canSeeTargetCellFrom: asked for every character looked at, every tick.
     bool canSeeTargetCell(GridCell& target) {
         GridCell* origin = sightOrigin();
         return origin && canSeeTargetCellFrom(*origin, target);
@@ -463,14 +462,6 @@ public:
     // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
     // is about to face the target's cell.
     bool seesOrIsFacingTarget(Character& target);
-    // The same from a sight origin (see sightOrigin) and the target's cell, both already looked up.
-    bool seesOrIsFacingTargetFrom(const GridCell& origin, Character& target, GridCell* theirs) {
-        if (theirs && canSeeTargetCellFrom(origin, *theirs)) return true;
-        if (target.isLeaning && target.cellLeaningInto && canSeeTargetCellFrom(origin, *target.cellLeaningInto))
-            return true;
-        if (rotatingToFaceGuy) return false;
-        return theirs && cellRotatingToFace == theirs;
-    }
     void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
     float distanceFromCell(const GridCell& cell) const;
     float distanceFromCharacter(const Character& guy) const;

@@ -23,8 +23,8 @@ bool PlayerCharacter::findSomeoneToShoot() {
 
     // Where sight is checked from is settled at the first enemy looked at, as each check would settle it.
     GridCell* origin = nullptr;
-    // What canSeeTargetCellFrom and seesOrIsFacingTargetFrom read of the soldier holds through the look
-    // round: it is read once, and the cells are read straight off the grid.
+    // seesOrIsFacingTarget for each enemy, with what it reads of the soldier read once (it holds through the
+    // look round) and the cells read straight off the grid.
     const GridManager* cells = CellManager();
     const GridManager::Grid* grid = cells && cells->hasGrid() ? &cells->grid() : nullptr;
     const bool nearIsSeen = !isEnemyMarksman();
@@ -39,7 +39,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
         GridCell* theirs = grid->get(enemy->gridX, enemy->gridZ);
         if (!theirs) continue;
         if (!origin) origin = sightOrigin();
-        // Standing next to him is asked from the own cell, and from the origin when the soldier leans.
+        // Closeness counts from the own cell below; from the origin when the soldier leans.
         const bool near = withinOneStep(*theirs, *own);
         // checkIfCanShootAtPerson for a living enemy.
         if ((((origin == own ? near : withinOneStep(*origin, *theirs)) || theirs == turningTo) && nearIsSeen) ||

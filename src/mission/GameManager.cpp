@@ -204,7 +204,7 @@ void GameManager::revealRoom(Room& r) {
 
 bool GameManager::propogateSound(GridCell& source, float intensity, bool canShareWithEnemies) {
     bool heard = false;
-    // Every shot is heard: the manager is looked up once for all the enemies' cells.
+    // Asked for every shot: the grid's manager is looked up once for all the enemies' cells.
     const GridManager* cells = Character::CellManager();
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
