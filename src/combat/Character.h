@@ -409,8 +409,7 @@ public:
     void moveDone();
 
     // --- Sight and facing.
-    // Inline, with sightOrigin, canSeeTargetCellFrom and seesOrIsFacingTargetFrom: asked for every character
-    // looked at, every tick.
+    // Inline, with sightOrigin and canSeeTargetCellFrom: asked for every character looked at, every tick.
     bool canSeeTargetCell(GridCell& target) {
         GridCell* origin = sightOrigin();
         return origin && canSeeTargetCellFrom(*origin, target);
@@ -432,7 +431,18 @@ public:
             return true;
         return visibleCells.contains(&target);
     }
-    bool canSeeTargetGuy(Character& guy);
+    // Inline: every enemy asks it of every soldier, every tick. A leaning target is looked for at both his
+    // cells (canSeeLeaningGuy).
+    bool canSeeTargetGuy(Character& guy) {
+        if (guy.isGhost) return false;
+        if (guy.isLeaning) return canSeeLeaningGuy(guy);
+        isTargetInCover = false;
+        const GridManager* cells = CellManager();
+        GridCell* theirs = guy.MyGridCellOn(cells);
+        if (!theirs) return false;
+        GridCell* origin = sightOriginOn(cells);
+        return origin && canSeeTargetCellFrom(*origin, *theirs);
+    }
     bool couldSeeTargetCellByTurning(GridCell& target);
     bool couldSeeTargetCellByTurningChangeLean(GridCell& target);
     // Any angle, as a stored facing in [0, 360). Turns and placement facings may run past the circle;
@@ -452,14 +462,6 @@ public:
     // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
     // is about to face the target's cell.
     bool seesOrIsFacingTarget(Character& target);
-    // The same from a sight origin (see sightOrigin) and the target's cell, both already looked up.
-    bool seesOrIsFacingTargetFrom(const GridCell& origin, Character& target, GridCell* theirs) {
-        if (theirs && canSeeTargetCellFrom(origin, *theirs)) return true;
-        if (target.isLeaning && target.cellLeaningInto && canSeeTargetCellFrom(origin, *target.cellLeaningInto))
-            return true;
-        if (rotatingToFaceGuy) return false;
-        return theirs && cellRotatingToFace == theirs;
-    }
     void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
     float distanceFromCell(const GridCell& cell) const;
     float distanceFromCharacter(const Character& guy) const;
@@ -603,6 +605,9 @@ private:
     // sightOrigin while leaning: the cell leaned into, found first when not known yet; without one the lean
     // ends and the own cell is the origin.
     GridCell* leanSightOrigin(GridCell& own);
+    // canSeeTargetGuy for a target who leans: seen at his own cell, or else (in cover) at the cell he leans
+    // into.
+    bool canSeeLeaningGuy(Character& guy);
 
     // What the character owns for the turn. A clone of the character starts with nothing of it.
     struct TurnObjects {

@@ -22,8 +22,7 @@ GridCell* Character::leanSightOrigin(GridCell& own) {
     return &own;
 }
 
-bool Character::canSeeTargetGuy(Character& guy) {
-    if (guy.isGhost) return false;
+bool Character::canSeeLeaningGuy(Character& guy) {
     // canSeeTargetCell with the manager looked up once (each look settles the origin again: a lean may end).
     const GridManager* cells = CellManager();
     auto sees = [&](GridCell& cell) {
@@ -31,10 +30,6 @@ bool Character::canSeeTargetGuy(Character& guy) {
         return origin && canSeeTargetCellFrom(*origin, cell);
     };
     GridCell* own = guy.MyGridCellOn(cells);
-    if (!guy.isLeaning) {
-        isTargetInCover = false;
-        return own && sees(*own);
-    }
     if (own && sees(*own)) {
         isTargetInCover = false;
         return true;
@@ -63,6 +58,9 @@ bool Character::couldSeeTargetCellByTurningChangeLean(GridCell& target) {
 }
 
 float Character::WrapFacing(float degrees) {
+    // Most angles are on the circle already, and Repeat gives them back unchanged (zero, whose sign Repeat
+    // may change, takes the long way).
+    if (degrees > 0.0f && degrees < 360.0f) return degrees;
     const float wrapped = engine::Mathf::Repeat(degrees, 360.0f);
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
@@ -72,7 +70,8 @@ bool Character::isAngleOutOfView(float testedAngle, float directOfView, float cu
     // that has turned several times round.
     directOfView = WrapFacing(directOfView);
     testedAngle = WrapFacing(testedAngle);
-    float high = std::fmod(directOfView + customAngleOfView, 360.0f);
+    float high = directOfView + customAngleOfView;
+    if (!(high >= 0.0f && high < 360.0f)) high = std::fmod(high, 360.0f);  // fmod leaves those as they are
     float low = directOfView - customAngleOfView;
     if (low < 0) low += 360;
     if (low > high) return high < testedAngle && testedAngle < low;

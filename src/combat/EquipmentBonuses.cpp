@@ -6,9 +6,11 @@
 
 float EquipmentBonuses::ProductFor(const Character& c, std::string_view type, const Match& match) {
     if (!c.allEquipment) return 1;
-    std::vector<const EquipmentPiece*> pieces;
-    for (const engine::Ref<EquipmentPiece>& piece : *c.allEquipment) pieces.push_back(piece.get());
-    return EquipmentPiece::StatBonusProduct(pieces, type, match);
+    // StatBonusProduct's fold, read straight off the list: this runs for several ratings every shot.
+    float product = 1.f;
+    for (const engine::Ref<EquipmentPiece>& ref : *c.allEquipment)
+        if (const EquipmentPiece* piece = ref.get()) product = piece->MultiplyStatBonuses(product, type, match);
+    return product;
 }
 
 int32_t EquipmentBonuses::Scaled(const Character& c, int32_t value, std::string_view type,

@@ -2,6 +2,7 @@
 #include "ai/EnemyCharacter.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/Statistics.h"
+#include "combat/equipment/Gun.h"
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 
@@ -22,19 +23,34 @@ bool PlayerCharacter::findSomeoneToShoot() {
 
     // Where sight is checked from is settled at the first enemy looked at, as each check would settle it.
     GridCell* origin = nullptr;
+    // seesOrIsFacingTarget for each enemy, with what it reads of the soldier read once (it holds through the
+    // look round) and the cells read straight off the grid.
     const GridManager* cells = CellManager();
+    const GridManager::Grid* grid = cells && cells->hasGrid() ? &cells->grid() : nullptr;
+    const bool nearIsSeen = !isEnemyMarksman();
+    const GridCell* turningTo = isPlayer() && !rotatingToFaceGuy ? cellRotatingToFace : nullptr;
+    const GridCell* facing = rotatingToFaceGuy ? nullptr : cellRotatingToFace;
+    auto seenFrom = [&](const GridCell& from, GridCell& cell) {
+        return ((withinOneStep(from, cell) || &cell == turningTo) && nearIsSeen) || visibleCells.contains(&cell);
+    };
     for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
-        GridCell* theirs = enemy ? enemy->MyGridCellOn(cells) : nullptr;
-        if (!enemy || enemy->isDead() || !theirs) continue;
+        if (!enemy || enemy->isDead() || !grid || !grid->contains(enemy->gridX, enemy->gridZ)) continue;
+        GridCell* theirs = grid->get(enemy->gridX, enemy->gridZ);
+        if (!theirs) continue;
         if (!origin) origin = sightOrigin();
+        // Closeness counts from the own cell below; from the origin when the soldier leans.
+        const bool near = withinOneStep(*theirs, *own);
         // checkIfCanShootAtPerson for a living enemy.
-        if (seesOrIsFacingTargetFrom(*origin, *enemy, theirs)) {
+        if ((((origin == own ? near : withinOneStep(*origin, *theirs)) || theirs == turningTo) && nearIsSeen) ||
+            visibleCells.contains(theirs) ||
+            (enemy->isLeaning && enemy->cellLeaningInto && seenFrom(*origin, *enemy->cellLeaningInto)) ||
+            theirs == facing) {
             ++numOpponentsCanSee;
             targets.push_back(enemy);
             continue;
         }
-        if (withinOneStep(*theirs, *own)) {
+        if (near) {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
         } else if ((intelligence || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
@@ -80,12 +96,15 @@ bool PlayerCharacter::findSomeoneToShoot() {
     // A lone target is taken whatever the chance of hitting him; the chance is weighed only against a
     // soldier to turn to.
     const bool weighChances = targets.size() > 1 || !turnTo.empty();
+    // The soldier's accuracy does not depend on the candidate: it is found once for all of them.
+    Gun* gun = myGun.get();
+    const int32_t accuracy = weighChances && gun ? AssistedAccuracy() : 0;
     for (Character* candidate : targets) {
         if (!weighChances) {
             best = candidate;
             break;
         }
-        float chance = chanceToHit(*candidate);
+        float chance = gun ? gun->chanceToHit(*this, *candidate, accuracy) : 0.0f;
         bool replace = chance > bestChance;
         if (!replace && chance == bestChance && best) {
             GridCell& bestCell = *best->MyGridCell();

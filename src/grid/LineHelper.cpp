@@ -359,14 +359,17 @@ GridCell* LineHelper::cellDirectlyFacing(const GridCell& cellLooking, float dire
 }
 
 bool LineHelper::isAngleOutOfView(float testedAngle, float directOfView, float angleOfView) {
-    // Both angles are folded onto [0, 360) whatever their turns.
+    // Both angles are folded onto [0, 360) whatever their turns. Most are on it already, and Repeat gives
+    // them back unchanged (zero, whose sign Repeat may change, takes the long way).
     auto wrap = [](float a) {
+        if (a > 0.0f && a < 360.0f) return a;
         const float w = engine::Mathf::Repeat(a, 360.0f);
         return w >= 360.0f ? 0.0f : w;
     };
     directOfView = wrap(directOfView);
     testedAngle = wrap(testedAngle);
-    float hi = std::fmod(directOfView + angleOfView, 360.0f);
+    float hi = directOfView + angleOfView;
+    if (!(hi >= 0.0f && hi < 360.0f)) hi = std::fmod(hi, 360.0f);  // fmod leaves those as they are
     float lo = directOfView - angleOfView;
     if (lo < 0) lo += 360.0f;
     if (lo <= hi) return testedAngle > hi || testedAngle < lo;

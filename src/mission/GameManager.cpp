@@ -204,10 +204,13 @@ void GameManager::revealRoom(Room& r) {
 
 bool GameManager::propogateSound(GridCell& source, float intensity, bool canShareWithEnemies) {
     bool heard = false;
-    for (const engine::Ref<EnemyCharacter>& enemy : enemyCharacters) {
+    // Asked for every shot: the grid's manager is looked up once for all the enemies' cells.
+    const GridManager* cells = Character::CellManager();
+    for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
+        EnemyCharacter* enemy = ref.get();
         STACKUP_ASSERT(enemy, "a destroyed enemy is still listed in the battle");
         if (!enemy || enemy->isDead()) continue;
-        GridCell* cell = enemy->MyGridCell();
+        GridCell* cell = enemy->MyGridCellOn(cells);
         if (!cell || GridCell::LinearDistanceBetweenCells(*cell, source) > intensity) continue;
         enemy->hearSound(source, canShareWithEnemies);
         heard = true;

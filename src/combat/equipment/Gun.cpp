@@ -439,6 +439,10 @@ float Gun::GetStatValue(int aIndex) const {
 }
 
 float Gun::chanceToHit(Character& holder, Character& target) const {
+    return chanceToHit(holder, target, holder.AssistedAccuracy());
+}
+
+float Gun::chanceToHit(Character& holder, Character& target, int32_t assistedAccuracy) const {
     GridCell* targetCell = target.MyGridCell();
     GridCell* holderCell = holder.MyGridCell();
     if (!targetCell || !holderCell) return 0.f;
@@ -461,7 +465,7 @@ float Gun::chanceToHit(Character& holder, Character& target) const {
     in.weaponsSergeant25 = sergeant && holder.myInfo->level >= 25;
     const bool sergeantBonus = sergeant && holder.myInfo->level >= 10 &&
                                (holder.isLeaning || holderCell->hasHalfCoverFromCell(*targetCell));
-    const float acc = float(ShotAccuracyForScore(holder.AssistedAccuracy(), sergeantBonus, backShot));
+    const float acc = float(ShotAccuracyForScore(assistedAccuracy, sergeantBonus, backShot));
     in.kill = Statistics::ChanceOneShotKill(in.distance, acc);
     in.miss = Statistics::ChanceShotMisses(in.distance, acc);
     return HitScore(in);

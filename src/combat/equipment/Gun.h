@@ -123,6 +123,9 @@ public:
     // The hit score of `holder` firing this gun at `target` (HitScore of what the grid and both
     // characters give).
     float chanceToHit(Character& holder, Character& target) const;
+    // The same with the holder's AssistedAccuracy already found: weighing several targets in one look, the
+    // holder's accuracy is the same for each.
+    float chanceToHit(Character& holder, Character& target, int32_t assistedAccuracy) const;
     // What the hit score of a target needs from the holder, the target and the grid (see chanceToHit in
     // the .cpp for how each is found). `kill` and `miss` are the rule formulas' one-shot-kill and miss
     // chances at `distance` for the accuracy of ShotAccuracyForScore.
