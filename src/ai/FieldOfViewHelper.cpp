@@ -472,7 +472,6 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
                                                        int viewingAngle, float directionOfView,
                                                        float maxVisionDistance) {
     std::vector<GridCell*> seen;
-    seen.reserve(128);
     visibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
     return seen;
 }
@@ -481,6 +480,8 @@ void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myG
                                      GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
                                      float maxVisionDistance) {
     seen.clear();
+    // A list's first query takes at once the room most queries need, rather than growing in steps.
+    seen.reserve(128);
     PathHelper::newClosedOpenValues();
     scanInto(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
 }
