@@ -59,9 +59,9 @@ SightMemory::Entry& SightMemory::slotFor(const Key& key) {
 }
 
 const SightMemory::Entry& SightMemory::seal(Entry& slot, int32_t cellsWide) {
-    slot.indices.clear();
-    for (const GridCell* cell : slot.cells)
-        slot.indices.push_back(cell->xCoordinate + cell->zCoordinate * cellsWide);
+    slot.indices.resize(slot.cells.size());
+    for (size_t k = 0; k < slot.cells.size(); ++k)
+        slot.indices[k] = slot.cells[k]->xCoordinate + slot.cells[k]->zCoordinate * cellsWide;
     slot.used = true;
     return slot;
 }
