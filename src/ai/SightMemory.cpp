@@ -55,6 +55,9 @@ SightMemory::Entry& SightMemory::slotFor(const Key& key) {
     e.used = false;
     e.cells.clear();
     e.indices.clear();
+    // A slot first used takes at once the room most lists need, rather than growing in steps.
+    e.cells.reserve(kUsualCells);
+    e.indices.reserve(kUsualCells);
     return e;
 }
 
