@@ -54,7 +54,8 @@ public:
         GridCell* own = MyGridCell();
         if (!own || !GameManager::m) return false;
         if (own != lookedFrom_ || std::fabs(directionOfView - lookedAlong_) > 1.0f) {
-            visibleCells = FieldOfViewHelper::visibleCells(*this);
+            visibleCells.refill(
+                [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, false); });
             lookedFrom_ = own;
             lookedAlong_ = directionOfView;
         }

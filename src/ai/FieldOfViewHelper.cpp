@@ -56,6 +56,10 @@ public:
     }
     // Row r's cells by column, or null beyond the table.
     const SlopeCell* row(int r) const { return r <= kRows ? cells_.data() + start(r) : nullptr; }
+    // row(r + 1) from row(r): row r has r + 1 columns.
+    static const SlopeCell* rowAfter(const SlopeCell* row, int r) {
+        return r < kRows ? row + r + 1 : nullptr;
+    }
 
 private:
     static size_t start(int r) { return size_t(r - 1) * size_t(r) / 2 + size_t(r - 1); }
@@ -142,47 +146,64 @@ private:
     template <bool kRecording>
     void scan(float high, float low, int depth) {
         // Once the main axis leaves the grid, or the rows the reach, every later row lies beyond too.
+        // The row's first cell in the grid and its tabled slopes follow from the row before's.
+        const SlopeCell* tabled = slopes_.row(depth + 1);
+        int rowIndex = originIndex_ + (depth + 1) * rowStride_;
         for (int r = depth + 1; r <= lastRow_; ++r) {
             // Columns beyond the grid's edge are passed over.
             const int cStart = std::min({r, lastOnGrid_, floorToInt((high * float(2 * r + 1) + 1) / 2)});
             const int cEnd = std::max(0, ceilToInt((low * float(2 * r - 1) - 1) / 2));
-            const SlopeCell* tabled = slopes_.row(r);
-            int index = originIndex_ + r * rowStride_ + cStart * columnStride_;
-            bool blocked = false;
-            float belowWall = high;
-            for (int c = cStart; c >= cEnd; --c, index -= columnStride_) {
-                GridCell* cell = cells_[index];
-                if (!cell) continue;
-                const SlopeCell slope = tabled ? tabled[c] : slopeCell(r, c);
-                if (slope.lower > high || slope.upper < low) continue;
-                const uint8_t traits = traits_[index];
-                if (traits & GridCellLanes::kBlocksSight) {
-                    if (!blocked && slope.upper < high) scan<kRecording>(high, slope.upper, r);
-                    if (slope.lower <= low) return;
-                    blocked = true;
-                    belowWall = slope.lower;
-                    continue;
+            if (cStart >= cEnd) {
+                const int index = rowIndex + cStart * columnStride_;
+                const bool goesOn =
+                    tabled ? scanRow<kRecording, true>(r, cStart, cEnd, index, tabled, high, low)
+                           : scanRow<kRecording, false>(r, cStart, cEnd, index, nullptr, high, low);
+                if (!goesOn) return;
+            }
+            tabled = SlopeTable::rowAfter(tabled, r);
+            rowIndex += rowStride_;
+        }
+    }
+
+    // Row r from column cStart, the cell at `index`, down to cEnd; false once a wall shadows the rest of the
+    // scan. The row's slopes come from the table when kTabled.
+    template <bool kRecording, bool kTabled>
+    bool scanRow(int r, int cStart, int cEnd, int index, const SlopeCell* tabled, float& high, float low) {
+        bool blocked = false;
+        float belowWall = high;
+        for (int c = cStart; c >= cEnd; --c, index -= columnStride_) {
+            GridCell* cell = cells_[index];
+            if (!cell) continue;
+            const SlopeCell slope = kTabled ? tabled[c] : slopeCell(r, c);
+            if (slope.lower > high || slope.upper < low) continue;
+            const uint8_t traits = traits_[index];
+            if (traits & GridCellLanes::kBlocksSight) {
+                if (!blocked && slope.upper < high) scan<kRecording>(high, slope.upper, r);
+                if (slope.lower <= low) return false;
+                blocked = true;
+                belowWall = slope.lower;
+                continue;
+            }
+            if (blocked) {
+                high = std::min(high, belowWall);
+                blocked = false;
+            }
+            if constexpr (kRecording) {
+                const int32_t mark = status_[index];
+                if (slope.centre <= high && slope.centre >= low && mark != recorded_ &&
+                    (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
+                    status_[index] = recorded_;
+                    if (mark != closed_) out_.push_back(cell);
+                    record_->cells.push_back(cell);
+                    record_->indices.push_back(index);
                 }
-                if (blocked) {
-                    high = std::min(high, belowWall);
-                    blocked = false;
-                }
-                if constexpr (kRecording) {
-                    const int32_t mark = status_[index];
-                    if (slope.centre <= high && slope.centre >= low && mark != recorded_ &&
-                        (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
-                        status_[index] = recorded_;
-                        if (mark != closed_) out_.push_back(cell);
-                        record_->cells.push_back(cell);
-                        record_->indices.push_back(index);
-                    }
-                } else if (slope.centre <= high && slope.centre >= low && status_[index] != closed_ &&
-                           (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
-                    status_[index] = closed_;
-                    out_.push_back(cell);
-                }
+            } else if (slope.centre <= high && slope.centre >= low && status_[index] != closed_ &&
+                       (!finiteRange_ || slope.distance <= maxDistance_) && reportable(traits, *cell)) {
+                status_[index] = closed_;
+                out_.push_back(cell);
             }
         }
+        return true;
     }
 
     GridCell* const* cells_;
@@ -472,7 +493,6 @@ std::vector<GridCell*> FieldOfViewHelper::visibleCells(GridCell& myGridCell, Gri
                                                        int viewingAngle, float directionOfView,
                                                        float maxVisionDistance) {
     std::vector<GridCell*> seen;
-    seen.reserve(128);
     visibleCells(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
     return seen;
 }
@@ -481,6 +501,8 @@ void FieldOfViewHelper::visibleCells(std::vector<GridCell*>& seen, GridCell& myG
                                      GridCell* cellLeaningInto, int viewingAngle, float directionOfView,
                                      float maxVisionDistance) {
     seen.clear();
+    // A list's first query takes at once the room most queries need, rather than growing in steps.
+    seen.reserve(128);
     PathHelper::newClosedOpenValues();
     scanInto(seen, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
 }

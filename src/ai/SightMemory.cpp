@@ -15,11 +15,6 @@ const engine::ResetRegistration kReset{"Sight memory", engine::ResetScope::Proce
     theOctants = SightMemory{};
 }};
 
-uint64_t mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    return h;
-}
-
 }  // namespace
 
 SightMemory& SightMemory::Get() {
@@ -31,17 +26,17 @@ SightMemory& SightMemory::Octants() {
 }
 
 size_t SightMemory::slotOf(const Key& key) {
-    uint64_t h = 0;
-    h = mix(h, reinterpret_cast<uintptr_t>(key.grid));
-    h = mix(h, reinterpret_cast<uintptr_t>(key.from));
-    h = mix(h, reinterpret_cast<uintptr_t>(key.lean));
-    h = mix(h, uint64_t(uint32_t(key.angle)));
-    h = mix(h, std::bit_cast<uint32_t>(key.direction));
-    h = mix(h, std::bit_cast<uint32_t>(key.distance));
-    h = mix(h, key.bombs);
-    h = mix(h, uint64_t(uint32_t(key.octant)));
+    // The fields in five words, each spread by an odd multiplier of its own and summed; the sum spread once
+    // more. A slot is looked up for every octant and cone a look scans, so the hash is kept short.
+    const uint64_t cone = uint64_t(uint32_t(key.angle)) << 32 | std::bit_cast<uint32_t>(key.direction);
+    const uint64_t reach = uint64_t(uint32_t(key.octant)) << 32 | std::bit_cast<uint32_t>(key.distance);
+    uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(key.from)) * 0x9e3779b97f4a7c15ull;
+    h += uint64_t(reinterpret_cast<uintptr_t>(key.lean)) * 0xc2b2ae3d27d4eb4full;
+    h += cone * 0x165667b19e3779f9ull;
+    h += reach * 0x27d4eb2f165667c5ull;
+    h += (uint64_t(reinterpret_cast<uintptr_t>(key.grid)) ^ key.bombs) * 0x94d049bb133111ebull;
     // The change count is left out: a list made before a change then takes the slot its successor needs.
-    return size_t(h * 0xff51afd7ed558ccdull >> 56) % kSlots;
+    return size_t((h ^ (h >> 29)) * 0xff51afd7ed558ccdull >> 56) % kSlots;
 }
 
 const SightMemory::Entry* SightMemory::find(const Key& key) const {
@@ -55,13 +50,16 @@ SightMemory::Entry& SightMemory::slotFor(const Key& key) {
     e.used = false;
     e.cells.clear();
     e.indices.clear();
+    // A slot first used takes at once the room most lists need, rather than growing in steps.
+    e.cells.reserve(kUsualCells);
+    e.indices.reserve(kUsualCells);
     return e;
 }
 
 const SightMemory::Entry& SightMemory::seal(Entry& slot, int32_t cellsWide) {
-    slot.indices.clear();
-    for (const GridCell* cell : slot.cells)
-        slot.indices.push_back(cell->xCoordinate + cell->zCoordinate * cellsWide);
+    slot.indices.resize(slot.cells.size());
+    for (size_t k = 0; k < slot.cells.size(); ++k)
+        slot.indices[k] = slot.cells[k]->xCoordinate + slot.cells[k]->zCoordinate * cellsWide;
     slot.used = true;
     return slot;
 }

@@ -52,6 +52,7 @@ public:
 
 private:
     static constexpr size_t kSlots = 256;
+    static constexpr size_t kUsualCells = 64;
     static size_t slotOf(const Key& key);
 
     std::vector<Entry> entries_ = std::vector<Entry>(kSlots);

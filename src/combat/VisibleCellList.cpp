@@ -23,13 +23,13 @@ void VisibleCellList::rebuild() {
     size_t capacity = 16;
     while (capacity < cells_.size() * 2) capacity *= 2;
     slots_.assign(capacity, nullptr);
+    mask_ = capacity - 1;
     for (const GridCell* cell : cells_) insertKey(cell);
 }
 
 void VisibleCellList::insertKey(const GridCell* cell) {
     if (!cell) return;  // a null entry is never looked up
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = slotOf(cell, mask);; i = (i + 1) & mask) {
+    for (size_t i = slotOf(cell, mask_);; i = (i + 1) & mask_) {
         if (slots_[i] == cell) return;
         if (!slots_[i]) {
             slots_[i] = cell;

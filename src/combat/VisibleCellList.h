@@ -12,6 +12,9 @@ class GridCell;
 class VisibleCellList {
 public:
     VisibleCellList() = default;
+    // Copied, never moved: a moved-from table would leave its mask behind.
+    VisibleCellList(const VisibleCellList&) = default;
+    VisibleCellList& operator=(const VisibleCellList&) = default;
     VisibleCellList(std::vector<GridCell*> cells) { assign(std::move(cells)); }
     VisibleCellList(std::initializer_list<GridCell*> cells) { assign(std::vector<GridCell*>(cells)); }
     VisibleCellList& operator=(std::vector<GridCell*> cells) {
@@ -38,11 +41,11 @@ public:
     void clear();
     // Inline: asked for every character looked at, every tick.
     bool contains(const GridCell* cell) const {
-        if (!cell || slots_.empty()) return false;
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = slotOf(cell, mask);; i = (i + 1) & mask) {
-            if (slots_[i] == cell) return true;
-            if (!slots_[i]) return false;
+        if (!cell || !mask_) return false;
+        const GridCell* const* slots = slots_.data();
+        for (size_t i = slotOf(cell, mask_);; i = (i + 1) & mask_) {
+            if (slots[i] == cell) return true;
+            if (!slots[i]) return false;
         }
     }
 
@@ -66,4 +69,6 @@ private:
     std::vector<GridCell*> previous_;
     // Open addressing on the cell's address; the size is a power of two at least twice the entries.
     std::vector<const GridCell*> slots_;
+    // The table's size less one; 0 before it is first laid out.
+    size_t mask_ = 0;
 };

@@ -239,6 +239,15 @@ TEST_F(SightTest, ARefilledViewListAnswersForItsNewCells) {
     list = std::vector<GridCell*>{c};
     EXPECT_TRUE(list.contains(c));
     EXPECT_FALSE(list.contains(a));
+    // A copy, or a list moved into another, answers for its own cells whatever becomes of the first.
+    VisibleCellList copy = list;
+    VisibleCellList moved = std::move(list);
+    list = VisibleCellList{};
+    refillWith({a});
+    EXPECT_TRUE(copy.contains(c) && moved.contains(c));
+    EXPECT_FALSE(copy.contains(a) || moved.contains(a));
+    EXPECT_TRUE(list.contains(a));
+    EXPECT_FALSE(list.contains(c));
 }
 
 }  // namespace
