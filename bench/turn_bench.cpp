@@ -59,11 +59,12 @@ public:
             lookedFrom_ = own;
             lookedAlong_ = directionOfView;
         }
+        SightRound look(*this);
         if (Character* current = personShootingAt.get())
-            if (current->isAlive() && canSeeTargetGuy(*current)) return true;
+            if (current->isAlive() && look.canSee(*current)) return true;
         for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
             PlayerCharacter* s = ref.get();
-            if (!s || !s->isAlive() || !canSeeTargetGuy(*s)) continue;
+            if (!s || !s->isAlive() || !look.canSee(*s)) continue;
             acquireTarget(*s);
             return true;
         }

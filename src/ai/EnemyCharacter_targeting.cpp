@@ -51,10 +51,11 @@ bool EnemyCharacter::findSomeoneToShoot() {
 
     const std::vector<engine::Ref<PlayerCharacter>>& squad = GameManager::m->playerCharacters;
     const size_t slots = std::min(squad.size(), timeSoldiersInRange.size());
+    SightRound look(*this);
     for (size_t i = 0; i < slots; ++i) {
         PlayerCharacter* pc = squad[i].get();
         if (!pc || (pc->isOutOfTheGame() && !pc->isPostDbno())) continue;
-        timeSoldiersInRange[i] = canSeeTargetGuy(*pc) ? timeSoldiersInRange[i] + dt : 0;
+        timeSoldiersInRange[i] = look.canSee(*pc) ? timeSoldiersInRange[i] + dt : 0;
     }
 
     std::vector<Character*> candidates;

@@ -431,18 +431,10 @@ public:
             return true;
         return visibleCells.contains(&target);
     }
-    // Inline: every enemy asks it of every soldier, every tick. A leaning target is looked for at both his
-    // cells (canSeeLeaningGuy).
-    bool canSeeTargetGuy(Character& guy) {
-        if (guy.isGhost) return false;
-        if (guy.isLeaning) return canSeeLeaningGuy(guy);
-        isTargetInCover = false;
-        const GridManager* cells = CellManager();
-        GridCell* theirs = guy.MyGridCellOn(cells);
-        if (!theirs) return false;
-        GridCell* origin = sightOriginOn(cells);
-        return origin && canSeeTargetCellFrom(*origin, *theirs);
-    }
+    class SightRound;
+    // Whether the character sees `guy`: a leaning target is looked for at both his cells. Notes whether the
+    // one seen is in cover (isTargetInCover).
+    inline bool canSeeTargetGuy(Character& guy);
     bool couldSeeTargetCellByTurning(GridCell& target);
     bool couldSeeTargetCellByTurningChangeLean(GridCell& target);
     // Any angle, as a stored facing in [0, 360). Turns and placement facings may run past the circle;
@@ -605,9 +597,6 @@ private:
     // sightOrigin while leaning: the cell leaned into, found first when not known yet; without one the lean
     // ends and the own cell is the origin.
     GridCell* leanSightOrigin(GridCell& own);
-    // canSeeTargetGuy for a target who leans: seen at his own cell, or else (in cover) at the cell he leans
-    // into.
-    bool canSeeLeaningGuy(Character& guy);
 
     // What the character owns for the turn. A clone of the character starts with nothing of it.
     struct TurnObjects {
@@ -637,3 +626,49 @@ private:
     void joinOwnCell();
     bool isAloneInSquad() const;
 };
+
+// canSeeTargetGuy for several targets in a row, the way one look round asks it: what the checks read of the
+// viewer holds through the round and is read once. The sight origin is settled at the first check that
+// needs it, as that check alone would settle it (settling may end a lean); later checks would settle the
+// same cell.
+class Character::SightRound {
+public:
+    explicit SightRound(Character& viewer)
+        : viewer_(viewer),
+          cells_(CellManager()),
+          grid_(cells_ && cells_->hasGrid() ? &cells_->grid() : nullptr),
+          nearIsSeen_(!viewer.isEnemyMarksman()),
+          turningTo_(viewer.isPlayer() && !viewer.rotatingToFaceGuy ? viewer.cellRotatingToFace : nullptr) {}
+
+    // Inline: every enemy asks it of every soldier, every tick.
+    bool canSee(Character& guy) {
+        if (guy.isGhost) return false;
+        if (guy.isLeaning) return canSeeLeaning(guy);
+        viewer_.isTargetInCover = false;
+        GridCell* theirs = cellOf(guy);
+        return theirs && sees(*theirs);
+    }
+
+private:
+    // MyGridCell, read straight off the grid.
+    GridCell* cellOf(const Character& guy) const {
+        return grid_ && grid_->contains(guy.gridX, guy.gridZ) ? grid_->get(guy.gridX, guy.gridZ) : nullptr;
+    }
+    // Close by, or the cell a soldier is turning to, is seen, except by a marksman (canSeeTargetCellFrom).
+    bool sees(GridCell& cell) {
+        if (!origin_ && !(origin_ = viewer_.sightOriginOn(cells_))) return false;
+        return ((withinOneStep(*origin_, cell) || &cell == turningTo_) && nearIsSeen_) ||
+               viewer_.visibleCells.contains(&cell);
+    }
+    // A leaning target is seen at his own cell, or else (in cover) at the cell he leans into.
+    bool canSeeLeaning(Character& guy);
+
+    Character& viewer_;
+    const GridManager* cells_;
+    const GridManager::Grid* grid_;
+    GridCell* origin_ = nullptr;
+    const bool nearIsSeen_;
+    const GridCell* turningTo_;
+};
+
+bool Character::canSeeTargetGuy(Character& guy) { return SightRound(*this).canSee(guy); }

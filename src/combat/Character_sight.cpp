@@ -22,20 +22,14 @@ GridCell* Character::leanSightOrigin(GridCell& own) {
     return &own;
 }
 
-bool Character::canSeeLeaningGuy(Character& guy) {
-    // canSeeTargetCell with the manager looked up once (each look settles the origin again: a lean may end).
-    const GridManager* cells = CellManager();
-    auto sees = [&](GridCell& cell) {
-        GridCell* origin = sightOriginOn(cells);
-        return origin && canSeeTargetCellFrom(*origin, cell);
-    };
-    GridCell* own = guy.MyGridCellOn(cells);
+bool Character::SightRound::canSeeLeaning(Character& guy) {
+    GridCell* own = cellOf(guy);
     if (own && sees(*own)) {
-        isTargetInCover = false;
+        viewer_.isTargetInCover = false;
         return true;
     }
     if (guy.cellLeaningInto && sees(*guy.cellLeaningInto)) {
-        isTargetInCover = true;
+        viewer_.isTargetInCover = true;
         return true;
     }
     return false;
