@@ -51,18 +51,20 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 class StandingEnemy : public EnemyCharacter {
 public:
     bool findSomeoneToShoot() override {
-        GridCell* own = MyGridCell();
-        if (!own || !GameManager::m) return false;
+        const GridManager* cells = CellManager();
+        GridCell* own = MyGridCellOn(cells);
+        GameManager* battle = GameManager::m.get();
+        if (!own || !battle) return false;
         if (own != lookedFrom_ || std::fabs(directionOfView - lookedAlong_) > 1.0f) {
             visibleCells.refill(
-                [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, false); });
+                [&](std::vector<GridCell*>& list) { FieldOfViewHelper::sightOf(list, *this, false); });
             lookedFrom_ = own;
             lookedAlong_ = directionOfView;
         }
-        SightRound look(*this);
+        SightRound look(*this, cells, own);
         if (Character* current = personShootingAt.get())
             if (current->isAlive() && look.canSee(*current)) return true;
-        for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+        for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
             PlayerCharacter* s = ref.get();
             if (!s || !s->isAlive() || !look.canSee(*s)) continue;
             acquireTarget(*s);

@@ -39,7 +39,8 @@ void EnemyCharacter::visCellCalc() {
 bool EnemyCharacter::findSomeoneToShoot() {
     const float dt = GameRecording::recordingDeltaTime;
     if (isLeaning && cellLeaningInto && cellLeaningInto->isSuppressed()) stopLeaning();
-    GridCell* own = MyGridCell();
+    const GridManager* cells = CellManager();
+    GridCell* own = MyGridCellOn(cells);
     if (!own || !GameManager::m) return false;
     GridCell& shootingCell = isLeaning && cellLeaningInto ? *cellLeaningInto : *own;
     // The reaction delay of a fresh alert: no aim until it has run out.
@@ -51,7 +52,7 @@ bool EnemyCharacter::findSomeoneToShoot() {
 
     const std::vector<engine::Ref<PlayerCharacter>>& squad = GameManager::m->playerCharacters;
     const size_t slots = std::min(squad.size(), timeSoldiersInRange.size());
-    SightRound look(*this);
+    SightRound look(*this, cells, own);
     for (size_t i = 0; i < slots; ++i) {
         PlayerCharacter* pc = squad[i].get();
         if (!pc || (pc->isOutOfTheGame() && !pc->isPostDbno())) continue;

@@ -630,13 +630,14 @@ private:
 // canSeeTargetGuy for several targets in a row, the way one look round asks it: what the checks read of the
 // viewer holds through the round and is read once. The sight origin is settled at the first check that
 // needs it, as that check alone would settle it (settling may end a lean); later checks would settle the
-// same cell.
+// same cell. A caller that has looked up the manager, or read the viewer's cell from it, passes them on.
 class Character::SightRound {
 public:
-    explicit SightRound(Character& viewer)
+    explicit SightRound(Character& viewer, const GridManager* cells = CellManager(), GridCell* own = nullptr)
         : viewer_(viewer),
-          cells_(CellManager()),
-          grid_(cells_ && cells_->hasGrid() ? &cells_->grid() : nullptr),
+          cells_(cells),
+          grid_(cells && cells->hasGrid() ? &cells->grid() : nullptr),
+          origin_(viewer.isLeaning ? nullptr : own),
           nearIsSeen_(!viewer.isEnemyMarksman()),
           turningTo_(viewer.isPlayer() && !viewer.rotatingToFaceGuy ? viewer.cellRotatingToFace : nullptr) {}
 
@@ -666,7 +667,7 @@ private:
     Character& viewer_;
     const GridManager* cells_;
     const GridManager::Grid* grid_;
-    GridCell* origin_ = nullptr;
+    GridCell* origin_;
     const bool nearIsSeen_;
     const GridCell* turningTo_;
 };

@@ -38,7 +38,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
         if (!enemy || enemy->isDead() || !grid || !grid->contains(enemy->gridX, enemy->gridZ)) continue;
         GridCell* theirs = grid->get(enemy->gridX, enemy->gridZ);
         if (!theirs) continue;
-        if (!origin) origin = sightOrigin();
+        if (!origin) origin = sightOriginOn(cells);
         // Closeness counts from the own cell below; from the origin when the soldier leans.
         const bool near = withinOneStep(*theirs, *own);
         // checkIfCanShootAtPerson for a living enemy.

@@ -65,6 +65,29 @@ TEST_F(SightTest, ALeaningTargetSeenOnlyWhereHeLeansIsInCover) {
     EXPECT_FALSE(s.checkIfCanShootAtPerson(e));
 }
 
+TEST_F(SightTest, ALookRoundSettlesTheViewersLeanAtItsFirstCheckAndAnswersAsSingleChecks) {
+    AsciiGrid grid({".....", ".....", "....."});
+    auto& e = enemy(grid.at(2, 1));
+    e.isLeaning = true;  // with no cell to lean into
+    e.directionOfView = 90;
+    e.directionWhenStartedLeaning = 45;
+    auto& ghost = soldier(grid.at(1, 1));
+    ghost.isGhost = true;
+    auto& near = soldier(grid.at(3, 1));
+    auto& far = soldier(grid.at(0, 0));
+
+    Character::SightRound look(e);
+    EXPECT_FALSE(look.canSee(ghost));
+    EXPECT_TRUE(e.isLeaning) << "a ghost is not looked for, so the lean is not settled yet";
+    EXPECT_TRUE(look.canSee(near));
+    EXPECT_FALSE(e.isLeaning);
+    EXPECT_EQ(e.directionOfView, 45);
+    EXPECT_FALSE(look.canSee(far));
+    e.visibleCells = {&grid.at(0, 0)};
+    EXPECT_TRUE(look.canSee(far)) << "the view list is read as it stands";
+    EXPECT_EQ(look.canSee(far), e.canSeeTargetGuy(far));
+}
+
 TEST_F(SightTest, ViewConeBoundsWrapAroundZero) {
     struct Case {
         float tested, view, half;
