@@ -35,7 +35,8 @@ bool Character::runFrameTick() {
 bool Character::shootGun() {
     // Suppressive fire is the controller's business.
     if (tacticVariation == TacticVariation::Suppression) return false;
-    GridCell* own = MyGridCell();
+    const GridManager* cells = CellManager();
+    GridCell* own = MyGridCellOn(cells);
     if ((myAI && !myAI->ableToShoot) || blindness > 0 || isDefusing || (own && own->isSuppressed())) {
         personShootingAt.reset();
         isShooting = false;
@@ -63,7 +64,7 @@ bool Character::shootGun() {
         }
     }
     Character* target = personShootingAt.get();
-    GridCell* targetCell = target ? target->MyGridCell() : nullptr;
+    GridCell* targetCell = target ? target->MyGridCellOn(cells) : nullptr;
     if (!target || !own || !targetCell) {
         isStandingOverride = false;
         isShooting = false;
