@@ -608,6 +608,17 @@ private:
         std::vector<std::unique_ptr<CharacterAI>> controllers;
     };
     TurnObjects owned_;
+    // shotThroughThreeQuartersCover from the own cell to the target's, kept while both cells and what sight
+    // reads of the grid (GridCell::sightChanges) stand still: a character firing at one target asks it
+    // every tick.
+    struct CoverAnswer {
+        const GridCell* from = nullptr;
+        const GridCell* to = nullptr;
+        uint64_t sightChanges = 0;
+        bool throughCover = false;
+    };
+    CoverAnswer coverToTarget_;
+    bool shotThroughThreeQuartersCoverTo(const GridCell& own, const GridCell& target);
     bool isNatural(CharacterInfo::EnumeratedSpec spec) const {
         return myInfo && myInfo->enumeratedSpec == spec;
     }

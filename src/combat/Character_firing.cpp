@@ -72,7 +72,7 @@ bool Character::shootGun() {
     }
 
     isStandingOverride =
-        (isCrouching || isEnemy()) && LineHelper::shotThroughThreeQuartersCover(*own, *targetCell);
+        (isCrouching || isEnemy()) && shotThroughThreeQuartersCoverTo(*own, *targetCell);
 
     if (isFirstShot && hasntFirstShotted(*target)) {
         if (myGun) myGun->timeToNextShot = 0;
@@ -107,6 +107,14 @@ bool Character::shootGun() {
         if (isFirstShot && hasntFirstShotted(*target)) firstShotAt(*target);
     }
     return true;
+}
+
+bool Character::shotThroughThreeQuartersCoverTo(const GridCell& own, const GridCell& target) {
+    CoverAnswer& kept = coverToTarget_;
+    const uint64_t changes = GridCell::sightChanges();
+    if (kept.from != &own || kept.to != &target || kept.sightChanges != changes)
+        kept = {&own, &target, changes, LineHelper::shotThroughThreeQuartersCover(own, target)};
+    return kept.throughCover;
 }
 
 void Character::shotAt(Character& shooter) {

@@ -108,6 +108,25 @@ TEST_F(DuelTest, ASeededDuelRepeatsShotForShot) {
     EXPECT_LT(first.soldierHealth, 100000) << "the enemy hits the soldier behind half cover now and then";
 }
 
+TEST_F(DuelTest, AnEnemyFiringAcrossThreeQuarterCoverStandsUntilTheCoverGoes) {
+    AsciiGrid grid({"1.t.2"});
+    auto& s = soldier(grid.marker('1'));
+    auto* e = make<DuelEnemy>("Enemy");
+    e->myInfo.emplace("Test", "Enemy");
+    e->placeOnCell(grid.marker('2'));
+    battle().enemyCharacters.emplace_back(e);
+    e->foe = &s;
+    e->visibleCells = {&grid.marker('1')};
+    arm(*e);
+    e->shootGun();
+    EXPECT_TRUE(e->isStandingOverride);
+    e->shootGun();
+    EXPECT_TRUE(e->isStandingOverride);
+    grid.at(2, 0).setHeightValue(0);
+    e->shootGun();
+    EXPECT_FALSE(e->isStandingOverride) << "the stand worked out before the cover went";
+}
+
 TEST_F(DuelTest, EverySoldierShotCountsAsARoundUsedAndRaisesItsGunsTag) {
     const Outcome out = duel(Spec::WeaponsSergeant, 25, 99);
     const int soldierShots = shotsBy(out, true);
