@@ -79,8 +79,9 @@ const SlopeTable& slopeTable() {
 int firstColumn(float v) {
     return v < 0 ? -1 : int(v);
 }
-// ceil of a row's last column bound as a whole number.
-int ceilToInt(float v) {
+// A row's last column: ceil of its bound, or 0 where the bound is not above 0.
+int lastColumn(float v) {
+    if (!(v > 0)) return 0;
     const int t = int(v);
     return float(t) < v ? t + 1 : t;
 }
@@ -154,7 +155,7 @@ private:
         for (int r = depth + 1; r <= lastRow_; ++r) {
             // Columns beyond the grid's edge are passed over.
             const int cStart = std::min({r, lastOnGrid_, firstColumn((high * float(2 * r + 1) + 1) / 2)});
-            const int cEnd = std::max(0, ceilToInt((low * float(2 * r - 1) - 1) / 2));
+            const int cEnd = lastColumn((low * float(2 * r - 1) - 1) / 2);
             if (cStart >= cEnd) {
                 const int index = rowIndex + cStart * columnStride_;
                 const bool goesOn =
