@@ -73,12 +73,15 @@ const SlopeTable& slopeTable() {
     return theSlopeTable;
 }
 
-// floor and ceil of a row's column bounds as whole numbers; the values lie well inside the int range.
-int floorToInt(float v) {
-    const int t = int(v);
-    return float(t) > v ? t - 1 : t;
+// A row's first column: floor of its bound where that is not negative, else -1. A negative first column means
+// the row has none (its last is never below 0), so how far below 0 it lies does not matter, and for a value
+// not below 0 truncation is floor. The values lie well inside the int range.
+int firstColumn(float v) {
+    return v < 0 ? -1 : int(v);
 }
-int ceilToInt(float v) {
+// A row's last column: ceil of its bound, or 0 where the bound is not above 0.
+int lastColumn(float v) {
+    if (!(v > 0)) return 0;
     const int t = int(v);
     return float(t) < v ? t + 1 : t;
 }
@@ -151,8 +154,8 @@ private:
         int rowIndex = originIndex_ + (depth + 1) * rowStride_;
         for (int r = depth + 1; r <= lastRow_; ++r) {
             // Columns beyond the grid's edge are passed over.
-            const int cStart = std::min({r, lastOnGrid_, floorToInt((high * float(2 * r + 1) + 1) / 2)});
-            const int cEnd = std::max(0, ceilToInt((low * float(2 * r - 1) - 1) / 2));
+            const int cStart = std::min({r, lastOnGrid_, firstColumn((high * float(2 * r + 1) + 1) / 2)});
+            const int cEnd = lastColumn((low * float(2 * r - 1) - 1) / 2);
             if (cStart >= cEnd) {
                 const int index = rowIndex + cStart * columnStride_;
                 const bool goesOn =

@@ -17,6 +17,13 @@ const engine::ResetRegistration kReset{"Sight memory", engine::ResetScope::Proce
 
 }  // namespace
 
+SightMemory::SightMemory() {
+    for (Entry& e : entries_) {
+        e.cells.reserve(kUsualCells);
+        e.indices.reserve(kUsualCells);
+    }
+}
+
 SightMemory& SightMemory::Get() {
     return theMemory;
 }
@@ -50,9 +57,6 @@ SightMemory::Entry& SightMemory::slotFor(const Key& key) {
     e.used = false;
     e.cells.clear();
     e.indices.clear();
-    // A slot first used takes at once the room most lists need, rather than growing in steps.
-    e.cells.reserve(kUsualCells);
-    e.indices.reserve(kUsualCells);
     return e;
 }
 

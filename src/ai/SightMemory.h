@@ -36,6 +36,10 @@ public:
         std::vector<int32_t> indices;
     };
 
+    // Every slot takes at once the room most lists need: a memory fills its slots within a battle's first
+    // turns, and growing each list then cost more than its first scan.
+    SightMemory();
+
     // The list kept for `key`, or null.
     const Entry* find(const Key& key) const;
     // The slot for `key`, emptied, for its list to be filled in and then sealed.
