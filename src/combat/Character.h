@@ -660,18 +660,19 @@ public:
         GridCell* theirs = cellOf(guy);
         return theirs && sees(*theirs);
     }
-
-private:
     // MyGridCell, read straight off the grid.
     GridCell* cellOf(const Character& guy) const {
         return grid_ && grid_->contains(guy.gridX, guy.gridZ) ? grid_->get(guy.gridX, guy.gridZ) : nullptr;
     }
-    // Close by, or the cell a soldier is turning to, is seen, except by a marksman (canSeeTargetCellFrom).
+    // canSeeTargetCellFrom the round's origin: close by, or the cell a soldier is turning to, is seen, except by
+    // a marksman; else what the view list holds.
     bool sees(GridCell& cell) {
         if (!origin_ && !(origin_ = viewer_.sightOriginOn(cells_))) return false;
         return ((withinOneStep(*origin_, cell) || &cell == turningTo_) && nearIsSeen_) ||
                viewer_.visibleCells.contains(&cell);
     }
+
+private:
     // A leaning target is seen at his own cell, or else (in cover) at the cell he leans into.
     bool canSeeLeaning(Character& guy);
 

@@ -21,36 +21,23 @@ bool PlayerCharacter::findSomeoneToShoot() {
     // The soldier's class holds through the look round.
     const bool intelligence = isIntelligence();
 
-    // Where sight is checked from is settled at the first enemy looked at, as each check would settle it.
-    GridCell* origin = nullptr;
-    // seesOrIsFacingTarget for each enemy, with what it reads of the soldier read once (it holds through the
-    // look round) and the cells read straight off the grid.
-    const GridManager* cells = CellManager();
-    const GridManager::Grid* grid = cells && cells->hasGrid() ? &cells->grid() : nullptr;
-    const bool nearIsSeen = !isEnemyMarksman();
-    const GridCell* turningTo = isPlayer() && !rotatingToFaceGuy ? cellRotatingToFace : nullptr;
+    // seesOrIsFacingTarget for each enemy, through one look round: what the checks read of the soldier is
+    // read once, and the origin is settled at the first enemy looked at, as each check would settle it.
+    SightRound look(*this, CellManager(), own);
     const GridCell* facing = rotatingToFaceGuy ? nullptr : cellRotatingToFace;
-    auto seenFrom = [&](const GridCell& from, GridCell& cell) {
-        return ((withinOneStep(from, cell) || &cell == turningTo) && nearIsSeen) || visibleCells.contains(&cell);
-    };
     for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
-        if (!enemy || enemy->isDead() || !grid || !grid->contains(enemy->gridX, enemy->gridZ)) continue;
-        GridCell* theirs = grid->get(enemy->gridX, enemy->gridZ);
+        GridCell* theirs = enemy && !enemy->isDead() ? look.cellOf(*enemy) : nullptr;
         if (!theirs) continue;
-        if (!origin) origin = sightOriginOn(cells);
-        // Closeness counts from the own cell below; from the origin when the soldier leans.
-        const bool near = withinOneStep(*theirs, *own);
         // checkIfCanShootAtPerson for a living enemy.
-        if ((((origin == own ? near : withinOneStep(*origin, *theirs)) || theirs == turningTo) && nearIsSeen) ||
-            visibleCells.contains(theirs) ||
-            (enemy->isLeaning && enemy->cellLeaningInto && seenFrom(*origin, *enemy->cellLeaningInto)) ||
+        if (look.sees(*theirs) ||
+            (enemy->isLeaning && enemy->cellLeaningInto && look.sees(*enemy->cellLeaningInto)) ||
             theirs == facing) {
             ++numOpponentsCanSee;
             targets.push_back(enemy);
             continue;
         }
-        if (near) {
+        if (withinOneStep(*theirs, *own)) {
             ++numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
         } else if ((intelligence || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {

@@ -72,16 +72,8 @@ public:
     // Opens the next turn, capturing the battle's turn-start state; the rules record into it from now on.
     void StartNewTurn();
     void FinishedRecordingTurn();
-    // Appends the tick's sample to the character's path in the turn being recorded. Inline: it runs for
-    // every character every tick.
-    void UpdateCharacterState(Character::alignment alignment, int32_t recId, GridCell* cell, float locX,
-                              float locZ, float moveDir, float viewDir, Character::CharAnimState animState) {
-        RecTurn* turn = CurrentTurn();
-        RecWaypointPath* path = turn ? turn->path(alignment, recId) : nullptr;
-        STACKUP_ASSERT(path, "a sample for a character without a recorded path");
-        if (path) AddSample(*path, RecWaypoint{cell, locX, locZ, moveDir, viewDir, animState});
-    }
-    // The same into a path of the turn being recorded, for a caller that looked it up.
+    // Appends the tick's sample to a character's path in the turn being recorded (RecTurn::path). Inline: it
+    // runs for every character every tick.
     static void AddSample(RecWaypointPath& path, const RecWaypoint& sample) {
         // A turn records one sample a tick and a closing one: room for them all at the first.
         if (path.waypoints.empty()) path.waypoints.reserve(size_t(ticksPerSecond) * 5 + 2);

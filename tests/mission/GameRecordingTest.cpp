@@ -113,8 +113,11 @@ TEST_F(GameRecordingTest, ClosingAPathAtAnEarlyEndRepeatsTheLastSampleStanding) 
     rec.StartNewTurn();
     Character::CharAnimState running;
     running._isMoving = running._isSprinting = true;
-    rec.UpdateCharacterState(Character::alignment::player, 0, &grid.marker('1'), 1, 1, 0, 0, running);
-    rec.UpdateCharacterState(Character::alignment::enemy, 0, &grid.marker('2'), 3, 1, 0, 0, running);
+    RecTurn& turn = *rec.CurrentTurn();
+    GameRecording::AddSample(*turn.path(Character::alignment::player, 0),
+                             RecWaypoint{&grid.marker('1'), 1, 1, 0, 0, running});
+    GameRecording::AddSample(*turn.path(Character::alignment::enemy, 0),
+                             RecWaypoint{&grid.marker('2'), 3, 1, 0, 0, running});
     rec.AddEndGameCharacterState(Character::alignment::player, 0);
     rec.AddEndGameCharacterState(Character::alignment::enemy, 0);
     const auto& pc = rec.CurrentTurn()->playerPaths[0].waypoints;
