@@ -26,15 +26,7 @@ void PlayerCharacter::Init() {
     if (nightvaneCircle) nightvaneCircleBaseScale = nightvaneCircle->transform().localScale();
     statusEffects.clear();
 
-    maxArmor = 0;
-    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
-    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
-        if (!piece) continue;
-        maxHealth += piece->health;
-        maxArmor += piece->health;
-    }
-    applyHealthPatches();
-    health = visualHealth = maxHealth;
+    setUpBattleHealth();
 
     angleOfView = SaveGame::outerViewCone;
     rigidVisionConeAngle = SaveGame::innerViewCone;
@@ -49,6 +41,18 @@ void PlayerCharacter::Init() {
         ownVirtualBody_ = engine::Object::Create("virtua " + name);
         virtuaMan = ownVirtualBody_;
     }
+}
+
+void PlayerCharacter::setUpBattleHealth() {
+    maxArmor = 0;
+    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
+    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
+        if (!piece) continue;
+        maxHealth += piece->health;
+        maxArmor += piece->health;
+    }
+    applyHealthPatches();
+    health = visualHealth = maxHealth;
 }
 
 void PlayerCharacter::applyHealthPatches() {

@@ -40,6 +40,9 @@ public:
     // cone, move distance and the virtual body.
     void Init();
     void Init(bool /*instaDie*/) { Init(); }
+    // The battle's health from the record and what he wears: the health rating's health plus the worn
+    // vest's and helmet's armour, then the health patches; he starts at full health.
+    void setUpBattleHealth();
     // The patches' share of the set-up: scales maxHealth (and, for the breach specialist, maxArmor).
     void applyHealthPatches();
 
