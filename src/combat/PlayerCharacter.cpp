@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
 #include "combat/Statistics.h"
 #include "combat/equipment/Helmet.h"
@@ -84,13 +85,28 @@ void PlayerCharacter::deathTick() {
 
 void PlayerCharacter::onNewCell(GridCell& cell) {
     Character::onNewCell(cell);
-    if (&cell == MyGridCell()) return;
-    if (GameManager::doingExtraction() && GameManager::m && GameManager::m->extractionZone &&
-        GameManager::m->extractionZone->IsCellWithinZone(cell)) {
-        extractMe();
-        return;
+    if (&cell != MyGridCell()) {
+        if (GameManager::doingExtraction() && GameManager::m && GameManager::m->extractionZone &&
+            GameManager::m->extractionZone->IsCellWithinZone(cell)) {
+            extractMe();
+            return;
+        }
+        moveOccupancyTo(cell);
     }
-    moveOccupancyTo(cell);
+    checkIfSeen();
+}
+
+bool PlayerCharacter::checkIfSeen() {
+    if (isGhost) return false;
+    GameManager* battle = GameManager::m.get();
+    if (!battle) return false;
+    // Every enemy is asked, not only until the first sees him: each one who does is alerted.
+    bool seen = false;
+    for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters)
+        if (EnemyCharacter* enemy = ref.get();
+            enemy && !enemy->isDead() && enemy->checkIfSeeTargetPerson(*this))
+            seen = true;
+    return seen;
 }
 
 void PlayerCharacter::extractMe() {

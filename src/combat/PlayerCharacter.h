@@ -69,6 +69,9 @@ public:
     // Recomputes visibleCells: the view cone, and where the soldier is turning to unless he leans or faces
     // it.
     void visCellCalc();
+    // Asks every living enemy whether he sees this soldier now (each who does is alerted); never for a
+    // ghost. True when one did.
+    bool checkIfSeen();
     // Leaves the level: off his cell, no controller.
     void extractMe();
     // Forgets every remembered order (the orders themselves stay with the soldier until the next planning
