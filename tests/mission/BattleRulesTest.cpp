@@ -20,7 +20,6 @@
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataGear.h"
 #include "combat/PlayerCharacter.h"
-#include "combat/TeamInfo.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
 #include "engine/core/ResetRegistry.h"
@@ -34,8 +33,8 @@
 #include "mission/RecEventDoorStateChange.h"
 #include "mission/RecTurn.h"
 #include "planning/WorldDoor.h"
-#include "shell/PlayerValues.h"
 #include "support/BuildDirs.h"
+#include "support/StoredSquad.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -223,30 +222,6 @@ TEST_F(BattleRulesTest, WornVestAndHelmetGiveTheirCatalogueArmourAndSpeed) {
         EXPECT_EQ(pc.maxHealth, bare + pc.maxArmor) << id;
         EXPECT_EQ(pc.TotalSpeedMod(), engine::Mathf::RoundToInt(entry->speedImpact + 1.25f)) << id;
     }
-}
-
-// The selected squad's stored records as the menus leave them: squad 1, the soldiers' health ratings,
-// clothing and patches as given.
-struct StoredSoldier {
-    int32_t healthRating;
-    const char* vest;
-    const char* helmet;
-    int32_t patch;
-};
-void StoreSquad(const std::vector<StoredSoldier>& soldiers) {
-    std::shared_ptr<TeamInfo> team = TeamInfo::generateNewTeam();
-    for (size_t i = 0; i < soldiers.size() && i < team->teamMembers.size(); ++i) {
-        CharacterInfo& record = *team->teamMembers[i];
-        record.health.rating = soldiers[i].healthRating;
-        record.loadout.vest = soldiers[i].vest;
-        record.loadout.helmet = soldiers[i].helmet;
-        record.loadout.alternateHelmet.clear();
-        record.patchID = soldiers[i].patch;
-        record.patchID2 = -1;
-    }
-    for (const auto& record : team->teamMembers) record->saveCharacter();
-    team->saveTeam();
-    PlayerValues::CurrentlySelectedSquadIndex(team->squadIndex);
 }
 
 TEST_F(BattleRulesTest, TheSquadStartsWithItsRatingsHealthPlusWornArmourThenItsHealthPatches) {
