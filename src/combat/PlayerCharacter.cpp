@@ -10,6 +10,7 @@
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Renderer.h"
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
@@ -143,6 +144,27 @@ void PlayerCharacter::visCellCalc() {
     const bool turning = !isLeaning && directionOfView != desiredDirectionOfView;
     visibleCells.refill(
         [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
+}
+
+void PlayerCharacter::toggleGhostMode(bool enable) {
+    if (enable) {
+        allMaterials.clear();
+        for (const engine::Ref<engine::Renderer>& ref : myRenderers)
+            if (engine::Renderer* r = ref.get()) allMaterials.push_back(r->sharedMaterials());
+        GameManager* battle = GameManager::m.get();
+        if (!battle) return;
+        const std::vector<std::shared_ptr<engine::Material>> ghost(battle->ghostMats.begin(),
+                                                                   battle->ghostMats.end());
+        for (const engine::Ref<engine::Renderer>& ref : myRenderers)
+            if (engine::Renderer* r = ref.get()) r->setSharedMaterials(ghost);
+        return;
+    }
+    // Given back in the order they were stored, counting only the renderers that still exist.
+    size_t next = 0;
+    for (const engine::Ref<engine::Renderer>& ref : myRenderers)
+        if (engine::Renderer* r = ref.get(); r && next < allMaterials.size())
+            r->setSharedMaterials(allMaterials[next++]);
+    allMaterials.clear();
 }
 
 bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {

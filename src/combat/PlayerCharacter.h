@@ -63,6 +63,9 @@ public:
     void onNewCell(GridCell& cell) override;
     void recalculateVisibleCells() override;
     bool checkIfCanShootAtPerson(Character& target) final;
+    // The ghost move's look, driven by its recorded event in playback: on, every renderer's materials are
+    // stored in order and it wears the battle's ghost materials; off, each gets its own back.
+    void toggleGhostMode(bool enable) override;
     // Chooses whom to shoot among the enemies in sight (acquiring a new target) and starts turns toward
     // unseen enemies who shoot; true when there is someone to shoot.
     bool findSomeoneToShoot() override;

@@ -15,6 +15,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Materials.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
@@ -40,6 +41,8 @@ void GameManager::Awake() {
     SaveGame::Init();
     SaveGame::ReloadFromSettingsStore();
     m = this;
+    const std::shared_ptr<engine::Material> ghost = engine::Materials::Load(kGhostMaterial);
+    ghostMats = {ghost, ghost};
     revealedRooms.clear();
     knownWedges.clear();
     PostActionPopup::roundsUsed = 0;

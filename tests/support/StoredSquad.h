@@ -8,12 +8,13 @@
 #include "shell/PlayerValues.h"
 
 // The selected squad's stored records as the menus leave them: a squad recruited into the settings store
-// and selected, its soldiers' health ratings, clothing and first patch as given (the rest as recruited).
+// and selected, its soldiers' health ratings, clothing and patches as given (the rest as recruited).
 struct StoredSoldier {
     int32_t healthRating;
     const char* vest;
     const char* helmet;
     int32_t patch;
+    int32_t patch2 = -1;
 };
 
 inline void StoreSquad(const std::vector<StoredSoldier>& soldiers) {
@@ -25,7 +26,7 @@ inline void StoreSquad(const std::vector<StoredSoldier>& soldiers) {
         record.loadout.helmet = soldiers[i].helmet;
         record.loadout.alternateHelmet.clear();
         record.patchID = soldiers[i].patch;
-        record.patchID2 = -1;
+        record.patchID2 = soldiers[i].patch2;
     }
     for (const auto& record : team->teamMembers) record->saveCharacter();
     team->saveTeam();
