@@ -9,6 +9,7 @@
 #include "combat/Statistics.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Renderer.h"
 #include "grid/GridCell.h"
@@ -108,6 +109,18 @@ bool PlayerCharacter::checkIfSeen() {
             enemy && !enemy->isDead() && enemy->checkIfSeeTargetPerson(*this))
             seen = true;
     return seen;
+}
+
+void PlayerCharacter::takeStackPose(int32_t slot) {
+    if (auto* animator = dynamic_cast<engine::Animator*>(bodyAnimator.get()))
+        animator->SetInteger("zedezuMan", slot + 1);
+}
+
+void PlayerCharacter::leaveStackPose() {
+    auto* animator = dynamic_cast<engine::Animator*>(bodyAnimator.get());
+    if (!animator) return;
+    animator->SetLayerWeight(3, 1);
+    animator->SetInteger("zedezuMan", 0);
 }
 
 void PlayerCharacter::extractMe() {

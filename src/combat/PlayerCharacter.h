@@ -75,6 +75,10 @@ public:
     // Asks every living enemy whether he sees this soldier now (each who does is alerted); never for a
     // ghost. True when one did.
     bool checkIfSeen();
+    // The pose of the door stack: slot k of his door's stack takes animation pose "zedezuMan" k + 1; leaving
+    // it puts "zedezuMan" back to 0 and the upper-body layer 3 on. Looks only; nothing without an animator.
+    void takeStackPose(int32_t slot);
+    void leaveStackPose();
     // Leaves the level: off his cell, no controller.
     void extractMe();
     // Forgets every remembered order (the orders themselves stay with the soldier until the next planning

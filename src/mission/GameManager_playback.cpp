@@ -361,5 +361,7 @@ void GameManager::endIntroCutscene() {
     }
     state = GameState::TurnPlayback;
     engine::Time::setTimeScale(1);
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) pc->leaveStackPose();
     BattleView::Get().doorEntryEnded(*this);
 }
