@@ -144,9 +144,9 @@ void BuildClassDetail(engine::Object* panel, engine::Ref<RurozSquadCreationManag
     }
     AddBlock(view, "AttributeName" + k, 17, {460, -150, 0}, 300, 1);
     AddBlock(view, "AttributeDesc" + k, 15, {460, -178, 0}, 300, 2);
-    AddAction(view, "PrevClassButton" + k, "<", {360, -235, 0}, On(m, &RurozSquadCreationManager::prevClass), 80);
-    AddAction(view, "ClassesButton" + k, "CLASSES", {460, -235, 0}, On(m, &RurozSquadCreationManager::showClassMain), 110);
-    AddAction(view, "NextClassButton" + k, ">", {560, -235, 0}, On(m, &RurozSquadCreationManager::nextClass), 80);
+    AddAction(view, "PrevClassButton" + k, "<", {355, -235, 0}, On(m, &RurozSquadCreationManager::prevClass), 80);
+    AddAction(view, "ClassesButton" + k, "CLASSES", {460, -235, 0}, On(m, &RurozSquadCreationManager::showClassMain), 120);
+    AddAction(view, "NextClassButton" + k, ">", {565, -235, 0}, On(m, &RurozSquadCreationManager::nextClass), 80);
     view->SetActive(false);
 }
 
