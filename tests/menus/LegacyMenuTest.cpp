@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -632,6 +634,85 @@ TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNe
     RestartRecords();
     EXPECT_EQ(PlayerValues::teams[0]->teamMembers[1]->loadout.gripId, "");
     EXPECT_EQ(Inventory::Holding(grip)->equipped, equippedBefore);
+}
+
+// The part list equips only a free piece of its own kind, and a kind without pieces lists nothing.
+TEST_F(LegacyMenuTest, ThePartListRefusesAPieceNotListedOrNotFreeAndListsNothingForAnEmptyKind) {
+    using Type = EquipmentPiece::EquipmentType;
+    struct Case {
+        const char* what;
+        const char* list;  // the weapon screen's button; none: a kind the catalogue has no pieces of
+        bool chooseAFullRow;  // tap a row whose piece is not free before equipping
+    };
+    const Case cases[] = {
+        {"the choice left from the optics list, on a list whose slot is empty", "Button_Grips", false},
+        {"a piece none of which is free", "Button_Triggers", true},
+        {"a kind without catalogue pieces", nullptr, false},
+    };
+    auto rowsShown = [] {
+        int n = 0;
+        for (int i = 1; i <= 20; ++i) n += engine::Object::Find("Item_Button" + std::to_string(i)) != nullptr;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            engine::ResetRegistry::ResetAll();
+            SetUp();
+        }
+        HaveSquad();
+        MainMenu_Controller* menu = OpenMenu();
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(Tap("Squad_Button"));
+        ASSERT_TRUE(Tap("Button2"));
+        menu->TransitionMenu(8);
+        RunFrames(60);
+        CharacterInfo& soldier = *PlayerValues::teams[0]->teamMembers[1];
+        ASSERT_TRUE(soldier.getOptics());
+        ASSERT_TRUE(Tap("Button_Optics"));
+        RunFrames(30);
+        auto* list = engine::Object::Find("UpgradeEquip")->GetComponent<MainMenu_UpgradeEquip>();
+        EXPECT_EQ(list->curSelected, soldier.getOptics()->equipmentId);
+        ASSERT_TRUE(Tap("Button_Cancel"));
+        RunFrames(10);
+        if (c.list) {
+            ASSERT_TRUE(Tap(c.list));
+        } else {
+            MainMenu_Controller::upgradeType = Type::GasSystem;
+            ASSERT_TRUE(Inventory::AllEquipmentPiecesOfType(Type::GasSystem).empty());
+            menu->TransitionMenu(9);
+        }
+        RunFrames(30);
+        if (!c.list) {
+            EXPECT_EQ(rowsShown(), 0) << "no row of the optics list stays";
+            continue;
+        }
+        const Type kind = MainMenu_Controller::upgradeType;
+        auto slot = [&] {
+            return kind == Type::Grip ? soldier.loadout.gripId : soldier.loadout.triggerId;
+        };
+        const std::string before = slot();
+        if (c.chooseAFullRow) {
+            size_t row = 0;
+            while (row < list->pieces.size() && list->pieces[row]->equipmentId == before) ++row;
+            ASSERT_LT(row, list->pieces.size());
+            const std::string id = list->pieces[row]->equipmentId;
+            Inventory::Holding(id)->owned = Inventory::Holding(id)->equipped;
+            ASSERT_TRUE(Tap("Item_Button" + std::to_string(row + 1)));
+            ASSERT_EQ(list->curSelected, id);
+        } else {
+            ASSERT_TRUE(before.empty()) << "his grip slot is empty";
+        }
+        std::map<std::string, int32_t> equipped;
+        for (EquipmentPiece* p : Inventory::AllEquipmentPiecesOfType(kind))
+            equipped[p->equipmentId] = Inventory::Holding(p->equipmentId)->equipped;
+        ASSERT_TRUE(Tap("Button_Equip"));
+        EXPECT_EQ(slot(), before);
+        for (EquipmentPiece* p : Inventory::AllEquipmentPiecesOfType(kind)) {
+            EXPECT_EQ(Inventory::Holding(p->equipmentId)->equipped, equipped[p->equipmentId]) << p->equipmentId;
+            EXPECT_GE(Inventory::numAvailableInInventory(*p), 0) << p->equipmentId;
+        }
+    }
 }
 
 MenuInventoryItem* Thumb(const std::string& name) {
