@@ -64,6 +64,8 @@ void Install() {
     MenuLinks::setDebugStats = [](int32_t stats) { MainMenu_Controller::currDebugStats = stats; };
     MenuLinks::fuel = [] { return CampaignProgression::fuel; };
     RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
+    // The tutorial team's faces follow the legacy menu's faction flag.
+    RecordLinks::debugFaces = [] { return MainMenu_Controller::currDebugMans; };
 }
 
 }  // namespace MenuLinksInstall

@@ -39,6 +39,7 @@
 #include "menus/desktop/legacy/RepositionSlider.h"
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
+#include "combat/TeamInfo.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/LocStrings.h"
@@ -142,11 +143,20 @@ TEST_F(LegacyMenuTest, TheControllersButtonsActOnlyFromAnotherStateAndTheDebugVa
     MainMenu_Controller::currDebugStats = 60;  // a value off the cycle stays
     menu->ButtonPressed("DebugStatsButton");
     EXPECT_EQ(MainMenu_Controller::currDebugStats, 60);
+    // The tutorial team, built after the menus plugged in, takes its faces from the flag.
+    auto faces = [] {
+        std::vector<int32_t> out;
+        for (auto& member : TeamInfo::generateTutorialTeam()->teamMembers) out.push_back(member->portrait);
+        out.resize(4);
+        return out;
+    };
     ASSERT_TRUE(Tap("DebugMansButton"));
     EXPECT_TRUE(MainMenu_Controller::currDebugMans);
     EXPECT_EQ(Text("DebugMansValue"), "SEALs\nFACT.");
+    EXPECT_EQ(faces(), (std::vector<int32_t>{0, 1, 2, 3}));
     ASSERT_TRUE(Tap("DebugMansButton"));
     EXPECT_EQ(Text("DebugMansValue"), "JTF2\nFACT.");
+    EXPECT_EQ(faces(), (std::vector<int32_t>{4, 5, 6, 7}));
 
     for (State dropping : {State::faction, State::teamCreate}) {
         menu->curMenuState = dropping;
