@@ -18,7 +18,9 @@
 #include "engine/input/TouchKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/DraggablePanel.h"
 #include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/Back.h"
@@ -40,6 +42,7 @@
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
 #include "combat/TeamInfo.h"
+#include "menus/touch/UIPanelAlpha.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/LocStrings.h"
@@ -880,6 +883,43 @@ TEST_F(LegacyMenuTest, BackLeavesForThisRunsMenuThroughTheLoadingScene) {
     EXPECT_EQ(LoadScreen::levelToLoad, LegacyMenuScene::kMenuScene);
     ASSERT_TRUE(RunUntilScene(ShellScenes::kLoading, 5));
     ASSERT_TRUE(RunUntilScene(LegacyMenuScene::kMenuScene, 300));
+}
+
+// A battle left by QUIT and LEAVE leaves its time scale behind; the menu runs at 1 all the same, so the
+// map and the side bar come up in full.
+TEST_F(LegacyMenuTest, ABattleLeftByQuitReturnsToAMapShownInFull) {
+    // The first turn by the smoke run's orders; the second planning phase is left by QUIT and LEAVE.
+    engine::Random::SeedBoth(5);
+    HaveSquad();
+    BattleScene::Options orders;
+    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    orders.turns = 1;
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 600)) << engine::SceneManager::ActiveSceneName();
+    GameManager& battle = *GameManager::m;
+    for (int i = 0; i < 6000 && (battle.isFirstTurn || battle.state != GameManager::GameState::ChoosingForTactic);
+         ++i)
+        RunFrames(1);
+    RunFrames(30);
+    for (const char* press : {"QuitButton", "QuitYesButton"}) {
+        ASSERT_TRUE(UiDriver::TapWidget(press)) << press;
+        RunFrames(10);
+    }
+    ASSERT_TRUE(RunUntilScene(LegacyMenuScene::kMenuScene, 2000)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(66);  // the fades take a second from the map's start
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    MainMenu_Controller* menu = Controller();
+    ASSERT_TRUE(menu && menu->quickMenu);
+    auto* side = menu->quickMenu->GetComponent<MainMenu_Submenu>();
+    ASSERT_TRUE(side);
+    for (MainMenu_Submenu* shown : {static_cast<MainMenu_Submenu*>(Map()), side}) {
+        ASSERT_FALSE(shown->panels.empty());
+        for (auto& panel : shown->panels) EXPECT_FLOAT_EQ(panel->alpha, 1) << panel->gameObject()->name();
+        for (auto& text : shown->textToFade) EXPECT_FLOAT_EQ(text->color().a, 1);
+    }
 }
 
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited
