@@ -21,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Checkbox.h"
 #include "engine/ui/DraggablePanel.h"
 #include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/Back.h"
@@ -207,6 +208,37 @@ TEST_F(LegacyMenuTest, TheMapWrapsBothWaysResetsTheRoomAndShowsARoomsRewards) {
     map->deactivate();
     map->ButtonPressed("Button_SwitchRight");
     EXPECT_EQ(map->curMission, 1);
+}
+
+// After a switch away and back the screen shows the room DEPLOY loads: its box ticked, its name and its reward.
+TEST_F(LegacyMenuTest, AfterAMissionSwitchTheTickedRoomTheRewardAndTheDeployedLevelAgree) {
+    HaveSquad();
+    ASSERT_TRUE(OpenMenu());
+    MainMenu_MapGroup* map = Map();
+    ASSERT_TRUE(map);
+    const auto& rooms = map->missions[0].rooms;
+    ASSERT_GE(rooms.size(), 2u);
+    ASSERT_NE(rooms[0].baseDifficulty, rooms[1].baseDifficulty) << "the rewards tell the rooms apart";
+    auto ticked = [](int room) {
+        engine::Object* o = engine::Object::FindIncludingInactive("Mission1Room" + std::to_string(room));
+        return o && o->GetComponent<engine::Checkbox>()->value();
+    };
+    ASSERT_TRUE(Tap("Mission1Room2"));
+    EXPECT_TRUE(ticked(2));
+    for (const char* press : {"Button_SwitchRight", "Button_SwitchLeft"}) ASSERT_TRUE(Tap(press));
+    EXPECT_TRUE(ticked(1));
+    EXPECT_FALSE(ticked(2));
+    EXPECT_EQ(Text("RoomName"), rooms[0].roomName);
+    const size_t d = size_t(rooms[0].baseDifficulty);
+    EXPECT_EQ(Text("RewardSilver"), std::to_string(map->silverRewards[d]));
+    EXPECT_EQ(Text("RewardXP"), std::to_string(map->xpRewards[d]));
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    EXPECT_EQ(LoadScreen::levelToLoad, rooms[0].levelToLoad);
+
+    // The operation without a caller: back to the first room whatever it is asked.
+    map->ChoiceSelected(1);
+    map->setCurrentRoom(3);
+    EXPECT_EQ(map->curRoom, 0);
 }
 
 TEST_F(LegacyMenuTest, ARoomWithoutALevelDeploysNothing) {
