@@ -5,6 +5,7 @@
 #include "combat/Statistics.h"
 #include "engine/ui/Sprite.h"
 #include "menus/ReportFixture.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 
 using AAR = AfterActionReport;
 
@@ -100,4 +101,21 @@ TEST_F(ReportTest, TheBarRestartsFromTheLeftWhenItPassesALevel) {
     EXPECT_EQ(bar->percentageFilled, 0.f);
     EXPECT_EQ(bar->vertices[4].position.x, 0.f) << "the gained part starts at the left edge";
     EXPECT_FALSE(bar->SetXpBar(start + 10, next + 1));
+}
+
+// Every picture of a soldier in the report is his face from the recruitment: the team report's rows and the
+// skill points' header.
+TEST_F(ReportTest, TheReportShowsTheRecruitsFaces) {
+    for (int slot = 0; slot < 4; ++slot) Soldier(slot).portrait = 3 + 4 * slot;
+    MedicLevelledUpToAPerk();
+    OpenReport();
+    auto expectFace = [](const std::string& name, int portrait) {
+        auto* mug = dynamic_cast<engine::Sprite*>(UiDriver::FindWidget(name));
+        ASSERT_NE(mug, nullptr) << name;
+        EXPECT_EQ(mug->atlas, &RurozPortraitAtlas::Atlas()) << name;
+        EXPECT_EQ(mug->spriteName, RurozPortraitAtlas::SpriteName(portrait)) << name;
+    };
+    for (int slot = 0; slot < 4; ++slot) expectFace("Mug" + std::to_string(slot), 3 + 4 * slot);
+    ASSERT_TRUE(Tap(ReportScene::kContinueButton));
+    expectFace("SMug", 11);
 }
