@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "campaign/AfterActionReport.h"
+#include "campaign/MenuLinks.h"
 #include "combat/CharacterInfo.h"
 #include "combat/TeamInfo.h"
 #include "engine/core/Object.h"
@@ -162,7 +163,7 @@ void AfterActionReport::InitializeSkillPointScreen() {
         tooltip->headerText = Upper(getSpecialName());
         tooltip->bodyText = getSpecialDesc();
     }
-    if (engine::Sprite* mug = sMugFlat.get()) mug->spriteName = "MugShot_" + std::to_string(man->portrait);
+    MenuLinks::ShowPortrait(sMugFlat.get(), man->portrait);
     SetText(topLeftText, Upper(LocStrings::strings["upgradeSkillPoints"]));
     SetText(sManName, Upper(man->FullName()));
     SetText(sLevelUp, "");
@@ -248,7 +249,7 @@ void AfterActionReport::InitializePerkViewScreen() {
     state = AarState::ViewingPerks;
     CharacterInfo* man = OpenSoldier();
     if (!man) return;
-    if (engine::Sprite* mug = pMugFlat.get()) mug->spriteName = "MugShot_" + std::to_string(man->portrait);
+    MenuLinks::ShowPortrait(pMugFlat.get(), man->portrait);
     SetText(pManName, Upper(man->FullName()));
     SetText(pLevelUp, "");
     SetText(pClassAndLevel, ClassAndLevelText(*man, man->level));

@@ -5,6 +5,7 @@
 #include "combat/Statistics.h"
 #include "engine/ui/Sprite.h"
 #include "menus/ReportFixture.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 
 using AAR = AfterActionReport;
 
@@ -123,4 +124,21 @@ TEST_F(ReportTest, TheClassRatingsRowCarriesItsTooltip) {
     }
     EXPECT_EQ(Text("TooltipHeader"), "FIRST AID");
     EXPECT_EQ(Text("TooltipBody"), "Improves effectiveness of medpacks used.");
+}
+
+// Every picture of a soldier in the report is his face from the recruitment: the team report's rows and the
+// skill points' header.
+TEST_F(ReportTest, TheReportShowsTheRecruitsFaces) {
+    for (int slot = 0; slot < 4; ++slot) Soldier(slot).portrait = 3 + 4 * slot;
+    MedicLevelledUpToAPerk();
+    OpenReport();
+    auto expectFace = [](const std::string& name, int portrait) {
+        auto* mug = dynamic_cast<engine::Sprite*>(UiDriver::FindWidget(name));
+        ASSERT_NE(mug, nullptr) << name;
+        EXPECT_EQ(mug->atlas, &RurozPortraitAtlas::Atlas()) << name;
+        EXPECT_EQ(mug->spriteName, RurozPortraitAtlas::SpriteName(portrait)) << name;
+    };
+    for (int slot = 0; slot < 4; ++slot) expectFace("Mug" + std::to_string(slot), 3 + 4 * slot);
+    ASSERT_TRUE(Tap(ReportScene::kContinueButton));
+    expectFace("SMug", 11);
 }

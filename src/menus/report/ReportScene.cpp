@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "menus/MenuLinksInstall.h"
 #include "menus/desktop/PCTooltip.h"
 #include "menus/desktop/PCTooltipObject.h"
 #include "shell/LoadScreen.h"
@@ -287,6 +288,8 @@ void Build() {
 }
 
 void Register() {
+    // The records it shows call into the menus: the soldiers' faces among them.
+    MenuLinksInstall::Install();
     engine::SceneManager::Register(kSceneName, Build);
 }
 
