@@ -13,6 +13,7 @@
 #include "engine/data/Resources.h"
 #include "mission/GameManager.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/markers/OverlayElement.h"
 #include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(BombFailureScreenshotTest, TheScreenFlashesWhiteHoldsAndFadesToBlackBefor
     ASSERT_EQ(battle().state, State::BombFailure);
     for (const auto& pc : battle().playerCharacters) {
         EXPECT_FALSE(Shown(pc->myHealthBlocks.get())) << "no ring: " << pc->gameObject()->name();
-        EXPECT_FALSE(pc->myName && pc->myName->gameObject()->activeInHierarchy())
+        EXPECT_FALSE(pc->myName && pc->myName->isActive)
             << "no name: " << pc->gameObject()->name();
     }
     const Png start = shoot("start");
