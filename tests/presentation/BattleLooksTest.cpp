@@ -25,12 +25,15 @@
 #include "mission/PlaybackShow.h"
 #include "mission/RecTurn.h"
 #include "platform_sdk/GameService.h"
+#include "presentation/hud/HudLayout.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/markers/HealthBlocks.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 #include "support/BuildDirs.h"
 #include "support/RecordingBattleView.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -178,6 +181,48 @@ TEST_F(BattleLooksTest, TheBombsGoingOffFlashWhiteThenBlackAndEndTheBattle) {
     EXPECT_EQ(battle().state, State::GameOver);
     EXPECT_FLOAT_EQ(hud->whiteFlashColor.a, 1) << "the screen stays black under the end";
     EXPECT_EQ(PlaysEndingWith("Bomb_Defusal_FX"), 1u) << "once";
+}
+
+// An extraction won: over the last 0.3 s of its playback the rings, the camera button and the squad's tabs
+// give the close-up the screen; the camera button comes back once it ends.
+TEST_F(BattleLooksTest, TheLastMomentsOfAnExtractionWinClearTheScreenForItsCloseUp) {
+    // Killhouse as an extraction on very easy, seed 1: three walk out through the north-west yard.
+    TempDir dir;
+    const std::string orders = dir.Write("out.orders", "turn\nturn\n1 move 1,14\n2 move 2,14\n3 move 0,14\n"
+                                                       "turn\n1 move 1,15\n2 move 2,15\n3 move 0,15\n")
+                                   .string();
+    engine::Random::SeedBoth(1);
+    BattleScene::Options options;
+    options.level = "Killhouse";
+    options.mode = int32_t(GameManager::GameMode::Extraction);
+    options.difficulty = 1;
+    options.ordersPath = orders;
+    options.turns = 6;
+    std::string error;
+    BattleScript* script = openBattle(options, error);
+    ASSERT_TRUE(script) << error;
+    HudLayout* layout = Hud_TacOverlay::tacOverlay->layout();
+    auto* bar = Hud_TacOverlay::tacOverlay->gameObject()->GetComponent<SoldierPortraitBar>();
+    ASSERT_TRUE(layout && layout->cameraButton && bar && bar->squadTabHolder);
+    int endingFrames = 0;
+    bool endingOver = false;
+    for (int frame = 0; frame < 20000 && !script->finished; ++frame) {
+        RunFrames(1);
+        GameManager* gm = GameManager::m.get();
+        if (!gm || !gm->wonByExtraction) continue;
+        if (gm->state == State::TurnPlayback && gm->turnSlowdownStarted) {
+            ++endingFrames;
+            for (const auto& pc : gm->playerCharacters) EXPECT_FALSE(RingOn(*pc)) << pc->gameObject()->name();
+            EXPECT_FALSE(layout->cameraButton->activeSelf());
+            EXPECT_FALSE(bar->squadTabHolder->activeSelf());
+        } else if (endingFrames > 0 && !endingOver) {
+            endingOver = true;
+            EXPECT_TRUE(layout->cameraButton->activeSelf()) << "the camera button comes back";
+            EXPECT_FALSE(bar->squadTabHolder->activeSelf()) << "the tabs stay gone";
+        }
+    }
+    EXPECT_GT(endingFrames, 3);
+    EXPECT_TRUE(endingOver);
 }
 
 TEST_F(BattleLooksTest, AWonMissionReportsTheKillsLeaderboardOnce) {

@@ -7,6 +7,7 @@
 
 #include "Png.h"
 #include "WindowedFixture.h"
+#include "Xvfb.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -40,6 +41,7 @@ protected:
 };
 
 TEST_F(BombFailureScreenshotTest, TheScreenFlashesWhiteHoldsAndFadesToBlackBeforeTheEnd) {
+    RUN_UNDER_XVFB();
     const std::string path = "Levels/Killhouse_Bomb_01/level";
     std::optional<nlohmann::json> document = engine::Resources::LoadJson(path);
     ASSERT_TRUE(document);
