@@ -421,6 +421,10 @@ TEST_F(DesktopMenuTest, TheMissionPageLaunchesAtTheChosenDifficultyAfterAskingAb
     EXPECT_EQ(page->dataString, "ZMissionsKillhouse");
     std::vector<RurozListDataItem*>* missions = RurozData::Instance()->GetCategory("ZMissionsKillhouse");
     ASSERT_EQ(page->missionCards.size(), missions->size());
+    // The mission's name (after its operation) and its briefing under the map.
+    EXPECT_EQ(page->missionLabel->text, "THE KILLHOUSE");
+    EXPECT_EQ(page->briefingLabel->text,
+              "Hostiles have taken the Killhouse. Clear the building room by room and neutralise every hostile.");
     EXPECT_EQ(page->difficultyPopup->value, "NORMAL") << "the process starts at difficulty 2";
     // Normal needs stars a new player has not: locked; easy opens it.
     EXPECT_TRUE(page->missionsLocked);
