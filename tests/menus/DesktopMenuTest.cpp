@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiTexture.h"
 #include "menus/desktop/ListClickHandler.h"
 #include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCMenuMissionCard.h"
@@ -23,6 +24,7 @@
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/desktop/PCSquadSelect.h"
 #include "menus/desktop/PCSquadSelectGuy.h"
+#include "menus/desktop/PCTutorialPage.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SoldierMemorialHolder.h"
@@ -783,6 +785,9 @@ TEST_F(DesktopMenuTest, TheTutorialPageStartsTheTutorialAndTheMissionPageAsksNoM
     ASSERT_TRUE(Press("TRAINING"));
     RunFrames(30);
     EXPECT_EQ(ActivePage(), "TutorialMenu") << "the header shows its first child";
+    auto* tutorial = dynamic_cast<PCTutorialPage*>(PCMenuManager::activeMenu());
+    ASSERT_TRUE(tutorial && tutorial->missionImage);
+    EXPECT_TRUE(tutorial->missionImage->texture()) << "the training building's plan above the text";
     ASSERT_TRUE(Press("LaunchTutorial"));
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], LoadScreen::kTutorialScene);
