@@ -9,6 +9,9 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "combat/equipment/Gun.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -19,6 +22,7 @@
 #include "menus/desktop/PCMarketplacePage.h"
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 #include "menus/desktop/PCMenuStatDisplay.h"
+#include "menus/desktop/PCRenderCamReceiver.h"
 #include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCSwatchesPanel.h"
@@ -627,6 +631,36 @@ TEST_F(DesktopMarketTest, TheEmptyPanelShowsNoOwnedCountOrPrice) {
     EXPECT_TRUE(page->nothingSelectedGroup->activeInHierarchy());
     EXPECT_FALSE(owned->activeInHierarchy());
     EXPECT_FALSE(price->activeInHierarchy());
+}
+
+TEST_F(DesktopMarketTest, AColourButtonsWindowIsAQuadWhoseCoordinatesFollowItsCentre) {
+    OpenLoadout(1);
+    // A fitted grip shows its colour button.
+    SoldiersGun(1)->gripId = "gripVertical";
+    ASSERT_TRUE(Press("WeaponsTabButton"));
+    engine::Object* button = engine::Object::Find("GripsSlotColour");
+    ASSERT_TRUE(button);
+    auto* receiver = button->GetComponent<PCRenderCamReceiver>();
+    ASSERT_TRUE(receiver);
+    engine::Object* quad = button->FindChild("Yeah!");
+    ASSERT_TRUE(quad);
+    EXPECT_EQ(quad->transform().localPosition(), (engine::Vector3{0.5f, -0.5f, -0.5f}));
+    auto* filter = quad->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(filter && filter->sharedMesh);
+    const engine::Mesh& mesh = *filter->sharedMesh;
+    EXPECT_EQ(mesh.vertices(), (std::vector<engine::Vector3>{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, -0.5f, 0},
+                                                             {0.5f, 0.5f, 0}}));
+    EXPECT_EQ(mesh.triangles(), (std::vector<int32_t>{0, 1, 2, 1, 3, 2}));
+    std::array<engine::Vector2, 4> expected;
+    receiver->ProcessUVs(expected);
+    EXPECT_EQ(mesh.uv(), std::vector<engine::Vector2>(expected.begin(), expected.end()));
+    EXPECT_FALSE(quad->GetComponent<engine::MeshRenderer>()->enabled()) << "no material: the renderer stays off";
+
+    receiver->sourceCenter = {0.25f, 0.75f};
+    RunFrames(1);
+    receiver->ProcessUVs(expected);
+    EXPECT_FLOAT_EQ(expected[0].x + expected[3].x, 0.5f) << "centred on the new centre";
+    EXPECT_EQ(mesh.uv(), std::vector<engine::Vector2>(expected.begin(), expected.end()));
 }
 
 }  // namespace
