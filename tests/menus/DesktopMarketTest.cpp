@@ -13,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoverScale.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiAtlas.h"
@@ -661,6 +662,26 @@ TEST_F(DesktopMarketTest, AColourButtonsWindowIsAQuadWhoseCoordinatesFollowItsCe
     receiver->ProcessUVs(expected);
     EXPECT_FLOAT_EQ(expected[0].x + expected[3].x, 0.5f) << "centred on the new centre";
     EXPECT_EQ(mesh.uv(), std::vector<engine::Vector2>(expected.begin(), expected.end()));
+}
+
+TEST_F(DesktopMarketTest, TheSelectedCardKeepsItsHoveredScaleUntilAnotherIsSelected) {
+    PCMarketplacePage* page = OpenMarket("BUY");
+    ASSERT_TRUE(Press("GunsButton"));
+    ASSERT_GE(page->cardList.size(), 2u);
+    PCMarketplaceItemCard* first = page->cardList[0].get();
+    PCMarketplaceItemCard* second = page->cardList[1].get();
+    const engine::Vector3 base = first->transform().localScale();
+    const float hovered = base.x * first->scaley->hover.x;
+    ASSERT_TRUE(UiDriver::TapWidgetOn(first->gameObject()));
+    UiDriver::PointerMove({1, 1});  // the pointer leaves the card
+    RunFrames(30);
+    EXPECT_EQ(page->selectedCard.get(), first);
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, hovered);
+    ASSERT_TRUE(UiDriver::TapWidgetOn(second->gameObject()));
+    UiDriver::PointerMove({1, 1});
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, base.x) << "unselected: back to rest";
+    EXPECT_FLOAT_EQ(second->transform().localScale().x, hovered);
 }
 
 }  // namespace
