@@ -452,6 +452,45 @@ TEST_F(DesktopMarketTest, HostileStoredValuesLoadWithoutAFault) {
 
 namespace {
 
+TEST_F(DesktopMarketTest, TheModelsKeepTheirOwnPaceStandAndPlaceThePatchesByTheShirt) {
+    OpenDesktop();
+    CreateFromSideMenu(1);  // the squad page lines the four up
+    PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance();
+    auto animator = [&](int soldier) {
+        return dynamic_cast<engine::Animator*>(meshes->GetSoldier(soldier)->bodyAnimator.get());
+    };
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_TRUE(animator(k));
+        EXPECT_GE(animator(k)->speed, 0.7f) << k;
+        EXPECT_LE(animator(k)->speed, 1.3f) << k;
+    }
+    animator(1)->SetInteger("zedezuMan", 3);
+    meshes->showDude(0);
+    EXPECT_EQ(animator(1)->GetInteger("zedezuMan"), -1);
+    animator(2)->SetInteger("zedezuMan", 3);
+    meshes->showDudes();
+    EXPECT_EQ(animator(2)->GetInteger("zedezuMan"), -1);
+
+    struct Case {
+        const char* uniform;
+        bool firstMoved, secondMoved;
+    };
+    const Case cases[] = {
+        {"uniformTshirt", true, true}, {"uniformDressShirt", false, true}, {"uniformMultiCam", false, false}};
+    RurozSaveDataSquaddie* record = Hub()->GetSquaddie(1, 1);
+    record->patchID = 2;
+    record->patchID2 = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uniform);
+        record->uniform = c.uniform;
+        meshes->ChangeSquad(1, false);
+        PlayerCharacter* model = meshes->GetSoldier(1);
+        ASSERT_TRUE(model->myPatch && model->myPatch2);
+        EXPECT_NEAR(model->myPatch->transform().localPosition().x, c.firstMoved ? 0.01994456f : 0.004507295f, 1e-6);
+        EXPECT_NEAR(model->myPatch2->transform().localPosition().x, c.secondMoved ? -0.00488f : -0.03312334f, 1e-6);
+    }
+}
+
 TEST_F(DesktopMarketTest, TheModelsAreCopiesOfTheirSquadTypesTemplateWithTheirPatches) {
     OpenDesktop();
     CreateFromSideMenu(8);
