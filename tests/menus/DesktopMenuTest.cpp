@@ -15,6 +15,8 @@
 #include "engine/ui/UiTexture.h"
 #include "menus/desktop/ListClickHandler.h"
 #include "menus/desktop/PCGraphicsSettings.h"
+#include "menus/desktop/PCLastNameSoldierButton.h"
+#include "menus/desktop/PCMenuStatDisplay.h"
 #include "menus/desktop/PCMenuMissionCard.h"
 #include "menus/desktop/PCMissionPage.h"
 #include "menus/desktop/PCPopupList.h"
@@ -408,6 +410,42 @@ TEST_F(DesktopMenuTest, NameFieldsDropBarsAndKeepTheOldNameForAnEmptyEntry) {
     EXPECT_EQ(page->soldiers[0].firstName, "Jack");
     Type("Smith");
     EXPECT_EQ(page->soldiers[0].lastName, "Smith");
+
+    // A click within a second of the entry's end does nothing; after it the keyboard opens.
+    auto* field = engine::Object::Find("LastNameField")->GetComponent<PCLastNameSoldierButton>();
+    ASSERT_NE(field, nullptr);
+    const float finished = field->finishedTime;
+    for (float wait : {0.5f, 1.5f}) {
+        while (engine::Time::time() - finished < wait) RunFrames(1);
+        UiDriver::TapWidget("LastNameField");
+        RunFrames(1);
+        const bool opens = wait > 1;
+        EXPECT_EQ(engine::TouchKeyboard::Current() != nullptr, opens) << wait;
+        EXPECT_EQ(field->activated, opens) << wait;
+        EXPECT_EQ(page->typingLastName, opens) << wait;
+    }
+}
+
+TEST(DesktopStatBar, AChangeShowsTheSmallerShareWhiteAndTheRestGreenOrRed) {
+    engine::Object* row = engine::Object::Create("Row");
+    auto* display = row->AddComponent<PCMenuStatDisplay>();
+    for (const char* name : {"Standard", "Green", "Red"})
+        (name[0] == 'S' ? display->standardBar : name[0] == 'G' ? display->greenBar : display->redBar) =
+            engine::Object::Create(name, row);
+    struct Case {
+        float from, to;
+        bool green;
+    };
+    for (const Case& c : {Case{0.4f, 0.6f, true}, Case{0.6f, 0.4f, false}}) {
+        display->showPercChange(c.from, c.to);
+        engine::Object* change = c.green ? display->greenBar.get() : display->redBar.get();
+        engine::Object* other = c.green ? display->redBar.get() : display->greenBar.get();
+        EXPECT_FLOAT_EQ(display->standardBar->transform().localScale().x, 44);
+        EXPECT_FLOAT_EQ(change->transform().localScale().x, 66);
+        EXPECT_TRUE(change->activeSelf());
+        EXPECT_FALSE(other->activeSelf());
+    }
+    engine::Object::DestroyImmediate(row);
 }
 
 }  // namespace
