@@ -723,4 +723,19 @@ TEST_F(DesktopMarketTest, TheSelectedCardKeepsItsHoveredScaleUntilAnotherIsSelec
     EXPECT_FLOAT_EQ(second->transform().localScale().x, hovered);
 }
 
+// No button shows it: every catalogue gun part after the None card, under the weapons tab's label row.
+TEST_F(DesktopMarketTest, TheAttachmentsListHoldsEveryCataloguePart) {
+    PCMarketplacePage* page = OpenLoadout(1);
+    page->displayAttachments();
+    const std::vector<RurozListDataItem*>* parts = Hub()->GetCategory("Attachments");
+    ASSERT_TRUE(parts && !parts->empty());
+    ASSERT_EQ(page->cardList.size(), parts->size() + 1);
+    EXPECT_TRUE(NoneCard(page));
+    EXPECT_EQ(page->currWeaponTabString, "ATTACHMENTS");
+    EXPECT_FALSE(page->onInitialPage);
+    EXPECT_TRUE(page->weaponsTabTopOptionsHolder->activeInHierarchy());
+    EXPECT_FALSE(page->gearTabTopOptionsHolder->activeSelf());
+    EXPECT_FALSE(page->nextButton->activeSelf());
+}
+
 }  // namespace

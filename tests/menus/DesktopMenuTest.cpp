@@ -712,6 +712,7 @@ TEST_F(DesktopStatsTest, PointsArePendingUntilAppliedThenSavedAndFlushed) {
     EXPECT_EQ(Text("ManLabel"), "A. LEE");
     EXPECT_TRUE(List()->sideMenuHidden);
     EXPECT_FALSE(page->applyButtonBackground->gameObject()->GetComponent<engine::Button>()->isEnabled());
+    EXPECT_FALSE(page->applyButtonMatters());
     ASSERT_TRUE(Press("Plus1"));
     ASSERT_TRUE(Press("Plus1"));
     EXPECT_EQ(page->pending[size_t(AttributeEnum::accuracy)], 100);
@@ -727,6 +728,7 @@ TEST_F(DesktopStatsTest, PointsArePendingUntilAppliedThenSavedAndFlushed) {
     EXPECT_EQ(Text("RatingText4"), "FIRST AID 50/100");
     EXPECT_EQ(soldier->accuracy, 98) << "nothing is written before apply";
     EXPECT_TRUE(page->applyButtonBackground->gameObject()->GetComponent<engine::Button>()->isEnabled());
+    EXPECT_TRUE(page->applyButtonMatters());
 
     // The next soldier drops what was not applied.
     ASSERT_TRUE(Press("NextSoldier"));

@@ -441,6 +441,21 @@ void PCMarketplacePage::displayEquippableConsumables(bool isInvSlot0) {
     ShowLabelRow(nullptr);
 }
 
+void PCMarketplacePage::displayAttachments() {
+    Shown(previewButton, false);
+    onInitialPage = false;
+    dataList.clear();
+    if (std::vector<RurozListDataItem*>* all = RurozData::Instance()->GetCategory("Attachments")) dataList = *all;
+    setupCardsToDataList(&engine::UiAtlas::Get("ItemGear"), true, "Attachments", {});
+    currWeaponTabString = "ATTACHMENTS";
+    if (!isMarketplace) {
+        Shown(prevButton, false);
+        Shown(nextButton, false);
+    }
+    Shown(weaponsTabTopOptionsHolder, true);
+    Shown(gearTabTopOptionsHolder, false);
+}
+
 void PCMarketplacePage::refreshCurrentCategory() {
     switch (currCategory) {
         case Category::consumables:
