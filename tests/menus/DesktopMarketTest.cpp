@@ -456,6 +456,13 @@ TEST_F(DesktopMarketTest, TheModelsKeepTheirOwnPaceStandAndPlaceThePatchesByTheS
     OpenDesktop();
     CreateFromSideMenu(1);  // the squad page lines the four up
     PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance();
+    for (int k = 1; k <= 4; ++k) {
+        // The saved custom gun hangs in the figure's hand, as the battle's does.
+        Gun* gun = meshes->GetSoldier(k)->myGun.get();
+        ASSERT_TRUE(gun) << k;
+        ASSERT_TRUE(gun->gameObject()->parent()) << k;
+        EXPECT_EQ(gun->gameObject()->parent()->name(), "GunHand") << k;
+    }
     auto animator = [&](int soldier) {
         return dynamic_cast<engine::Animator*>(meshes->GetSoldier(soldier)->bodyAnimator.get());
     };

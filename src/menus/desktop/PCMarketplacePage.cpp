@@ -241,7 +241,10 @@ void PCMarketplacePage::showGearTab() {
     Shown(weaponsTabTopOptionsHolder, false);
     Shown(gearTabButtonHolder, true);
     Shown(gearTabTopOptionsHolder, false);
-    if (gearLabel) gearLabel->text = "GEAR";
+    if (gearLabel) {
+        gearLabel->text = "GEAR";
+        gearLabel->gameObject()->SetActive(true);
+    }
     hideScrollbar();
     onInitialPage = true;
     Shown(previewButton, false);
@@ -355,6 +358,8 @@ void PCMarketplacePage::ShowLabelRow(const CategoryRow* row) {
     const bool gear = row && row->gear();
     Shown(weaponsTabTopOptionsHolder, weapons);
     Shown(gearTabTopOptionsHolder, gear);
+    // The gear tab's heading stands where its label row goes.
+    if (gearLabel) gearLabel->gameObject()->SetActive(!gear);
     if (!row) return;
     struct Label {
         Category c;

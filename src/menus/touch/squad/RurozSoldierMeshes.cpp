@@ -300,6 +300,8 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         PlayerCharacter* model = characters[size_t(n - 1)].get();
         RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, n);
         if (!model || !record) continue;
+        // The figure first: its hand holds the gun, and a gun loaded before it has no hand to go to.
+        FigureBuilder::Build(*model);
         const bool tshirt = record->uniform.find("Tshirt") != std::string::npos;
         const bool shirt = record->uniform.find(secondPatchMark) != std::string::npos;
         PutPatch(model->myPatch, record->patchID, model->patchParent.get(), false, tshirt);
