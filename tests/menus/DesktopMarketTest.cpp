@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiAtlas.h"
 #include "menus/desktop/PCColorPicker.h"
 #include "menus/desktop/PCGunCamera.h"
 #include "menus/desktop/PCMarketplaceItemCard.h"
@@ -435,6 +436,7 @@ TEST_F(DesktopMarketTest, HostileStoredValuesLoadWithoutAFault) {
         PCColorPicker::instance()->overwriteSelectedSwatch();
         EXPECT_EQ(ZiruvOrava::GetInt("colorpicker_swatch_count", 10), std::max(stored, 10));
         page->ExitPreviewPressed();
+        ASSERT_TRUE(Press("WeaponsTabButton"));
         page->backToTab();
         EXPECT_EQ(ActivePage(), "SquadMenu") << "the start view's back leads to the squad";
         Fresh();
@@ -531,6 +533,100 @@ TEST_F(DesktopMarketTest, TheSwatchRowAndThePickerFollowTheirRules) {
     EXPECT_EQ(picker->selectedSwatch.get(), second);
     picker->bSlider->ScrollPoint(0);
     EXPECT_EQ(picker->Finish(), 0);
+}
+
+// The icon a slot's image shows for `entry`, or "" when the image is off.
+std::string SlotIcon(int slot) {
+    engine::Object* o = engine::Object::FindIncludingInactive("ConsumableSlot" + std::to_string(slot) + "Image");
+    auto* image = o ? o->GetComponent<engine::Sprite>() : nullptr;
+    return image && image->enabled() ? image->spriteName : "";
+}
+std::string IconOf(const std::string& consumable) {
+    if (consumable.empty() || consumable == "None") return "";
+    const std::string icon = RurozData::Instance()->Get("Consumables", consumable, false)->icon;
+    return engine::UiAtlas::Get("ItemConsumables").HasSprite(icon + "_Trans") ? icon + "_Trans" : icon;
+}
+
+TEST_F(DesktopMarketTest, TheConsumablesTabShowsTheSlotsAndAnEquipStaysOnIt) {
+    PCMarketplacePage* page = OpenLoadout(1);
+    RurozSaveDataSquaddie* first = Hub()->GetSquaddie(1, 1);
+    ASSERT_FALSE(first->invSlot0.empty()) << "a new recruit carries his class's consumables";
+    ASSERT_TRUE(Press("ConsumablesTabButton"));
+    EXPECT_EQ(SlotIcon(1), IconOf(first->invSlot0)) << "shown on a fresh loadout";
+    EXPECT_EQ(SlotIcon(2), IconOf(first->invSlot1));
+    for (auto& card : page->cardList) EXPECT_NE(card->data->name, "None") << "the tab's own list has no None card";
+
+    // The tab's own list, before any slot button, fills the first slot, and the page stays on the tab.
+    Card(page, "conGenericMedpack")->OnClick();
+    ASSERT_TRUE(Press("PurchaseButton"));
+    EXPECT_EQ(first->invSlot0, "conGenericMedpack");
+    EXPECT_EQ(ActivePage(), page->gameObject()->name());
+    EXPECT_EQ(page->currTab, PCMarketplacePage::MarketplaceTab::consumables);
+    EXPECT_EQ(page->currCategory, Cat::consumables);
+    EXPECT_EQ(SlotIcon(1), IconOf("conGenericMedpack"));
+
+    // SLOT 2 fills the second slot; its list leads with one None card; its image follows.
+    ASSERT_TRUE(Press("ConsumableSlot2"));
+    int nones = 0;
+    for (auto& card : page->cardList) nones += card->isBlank || card->data->name == "None";
+    EXPECT_EQ(nones, 1);
+    Card(page, "conGenericFragGrenade")->OnClick();
+    EXPECT_EQ(page->hasNoStatsText->text, "THROWN OVER COVER; HURTS EVERYONE INSIDE ITS RADIUS.");
+    ASSERT_TRUE(Press("PurchaseButton"));
+    EXPECT_EQ(first->invSlot1, "conGenericFragGrenade");
+    EXPECT_EQ(first->invSlot0, "conGenericMedpack");
+    EXPECT_EQ(SlotIcon(2), IconOf("conGenericFragGrenade"));
+    EXPECT_EQ(page->currCategory, Cat::consumables) << "back on the tab's own list";
+
+    // The next soldier's slots are his.
+    ASSERT_TRUE(Press("LoadoutNext"));
+    RurozSaveDataSquaddie* second = Hub()->GetSquaddie(1, 2);
+    EXPECT_EQ(SlotIcon(1), IconOf(second->invSlot0));
+    EXPECT_EQ(SlotIcon(2), IconOf(second->invSlot1));
+}
+
+TEST_F(DesktopMarketTest, TheLoadoutsBackLeadsOutOfEveryTab) {
+    struct Case {
+        std::vector<std::string> taps;  // after the loadout opens
+        bool backShown;
+        bool leavesForTheSquad;  // else the consumables tab's own list
+    };
+    const Case cases[] = {
+        {{"ConsumablesTabButton", "WeaponsTabButton"}, true, true},
+        {{"ConsumablesTabButton", "GearTabButton"}, true, true},
+        {{"ConsumablesTabButton", "ConsumableSlot1"}, true, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        PCMarketplacePage* page = OpenLoadout(1);
+        for (const std::string& tap : c.taps) ASSERT_TRUE(Press(tap)) << tap;
+        SCOPED_TRACE(c.taps.back());
+        EXPECT_EQ(page->backButton->activeInHierarchy(), c.backShown);
+        ASSERT_TRUE(Press("MarketBackButton"));
+        if (c.leavesForTheSquad) {
+            EXPECT_EQ(ActivePage(), "SquadMenu");
+            EXPECT_FALSE(List()->sideMenuHidden);
+        } else {
+            EXPECT_EQ(ActivePage(), page->gameObject()->name());
+            EXPECT_EQ(page->currCategory, Cat::consumables);
+            EXPECT_EQ(page->currTab, PCMarketplacePage::MarketplaceTab::consumables);
+        }
+    }
+}
+
+TEST_F(DesktopMarketTest, TheEmptyPanelShowsNoOwnedCountOrPrice) {
+    PCMarketplacePage* page = OpenMarket("BUY");
+    ASSERT_TRUE(Press("ConsumablesTabButton"));
+    ASSERT_FALSE(page->cardList.empty());
+    page->cardList.front()->OnClick();
+    engine::Object* owned = page->ownedLabel->gameObject()->parent();
+    engine::Object* price = page->itemSilverLabel->gameObject()->parent();
+    EXPECT_TRUE(owned->activeInHierarchy());
+    EXPECT_TRUE(price->activeInHierarchy());
+    ASSERT_TRUE(Press("WeaponsTabButton"));
+    EXPECT_TRUE(page->nothingSelectedGroup->activeInHierarchy());
+    EXPECT_FALSE(owned->activeInHierarchy());
+    EXPECT_FALSE(price->activeInHierarchy());
 }
 
 }  // namespace

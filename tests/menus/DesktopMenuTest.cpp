@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "menus/desktop/ListClickHandler.h"
 #include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCMenuMissionCard.h"
 #include "menus/desktop/PCMissionPage.h"
@@ -248,6 +249,30 @@ TEST_F(DesktopMenuTest, TheAccordionPushesTheLaterEntriesAndClosesTheOthers) {
     list->showChildren(missions);
     EXPECT_FALSE(training->isOpen) << "opening one closes its open siblings";
     EXPECT_NEAR(LabelAt("TRAINING").y, closedTrainingY - missionsPush, 0.01f);
+}
+
+TEST_F(DesktopMenuTest, ADeepEntryClickedMidFadeLeavesNoCover) {
+    HaveSquad(1);
+    PCMenuListManager* list = OpenDesktop();
+    Node* training = list->rootChild(1);
+    ASSERT_TRUE(training->isHeader);
+    auto click = [](Node* n) { n->myLabel->gameObject()->GetComponent<ListClickHandler>()->clickedStuff(); };
+    engine::Sprite* cover = PCMenuManager::instance()->thisMenuIsBlackRight.get();
+    ASSERT_NE(cover, nullptr);
+    click(training);
+    // The header's fade covers the page, then uncovers it: the location is clicked on the way out.
+    float last = -1;
+    for (int i = 0; i < 120 && !(cover->color.a < last && cover->color.a > 0.3f); ++i) {
+        last = cover->color.a;
+        RunFrames(1);
+    }
+    ASSERT_GT(cover->color.a, 0.3f);
+    ASSERT_LT(cover->color.a, last) << "mid fade-out";
+    Node* location = training->children[0].get();
+    click(location);
+    RunFrames(30);
+    EXPECT_LE(cover->color.a, 0.f);
+    EXPECT_EQ(list->selectedLabelNode, location);
 }
 
 TEST_F(DesktopMenuTest, StarLocksShowTheCountAndTakeNoClicks) {
