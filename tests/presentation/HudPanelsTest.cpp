@@ -244,6 +244,23 @@ TEST_F(HudBattleTest, OrderOptionsNameThemselvesOnTheirButtonsAndInTooltips) {
     UiDriver::PointerMove({640, 360});
     RunFrames(2);
     EXPECT_FALSE(shown("TooltipFolder"));
+
+    // The move submenu's three icons carry no caption: pointing at one names it.
+    tap("ChoiceButtonMoveSlider");
+    settle();
+    const std::pair<const char*, const char*> moves[] = {
+        {"ChoiceButtonMove1", "hold"}, {"ChoiceButtonMove2", "halfSpeed"}, {"ChoiceButtonMove3", "normalSpeed"}};
+    for (const auto& [button, key] : moves) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(shown(button));
+        UiDriver::PointerMove(*UiDriver::WidgetCenter(button));
+        RunFrames(2);
+        ASSERT_TRUE(shown("TooltipFolder"));
+        EXPECT_EQ(engine::Object::Find("TooltipHeader")->GetComponent<engine::Label>()->text,
+                  engine::Numbers::ToUpperInvariant(LocStrings::strings[key]));
+        UiDriver::PointerMove({640, 360});
+        RunFrames(2);
+    }
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
         b.gameObject()->AddComponent<PCTooltipObject>();
         if (icon) *icon = &Kit::sprite(id + "Icon", *b.gameObject(), {0, 10, 0}, 60, 60, "");
         if (text) {
-            *text = &Kit::label(id + "Text", *b.gameObject(), {0, -38, 0}, 14);
+            // Small enough that the longest names ("THROW AND GO", "LARGE MEDPACK") stay on the plate.
+            *text = &Kit::label(id + "Text", *b.gameObject(), {0, -38, 0}, 12);
             text->get()->color = kOnPlate;
         }
         if (cross) {
