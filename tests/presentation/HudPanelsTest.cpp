@@ -263,4 +263,24 @@ TEST_F(HudBattleTest, OrderOptionsNameThemselvesOnTheirButtonsAndInTooltips) {
     }
 }
 
+// A row with nothing to offer is not blank: a medic in his first turn (nobody down to stabilize, no final
+// order yet) and without items sees the class row's and the item row's crosses where their sliders were,
+// and why the class row is shut.
+TEST_F(HudBattleTest, ARowWithNothingToOfferShowsItsCrossInPlaceOfItsSlider) {
+    open();
+    RunFrames(60);
+    toFirstPlanning();
+    PlayerCharacter& pc = soldier(1);
+    pc.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Medic;
+    ASSERT_FALSE(pc.itemOne);
+    tap("SoldierMugButton,1");
+    settle();
+    EXPECT_FALSE(shown("ChoiceButtonTacticSlider"));
+    EXPECT_TRUE(shown("ChoiceButtonTacticSliderCross"));
+    EXPECT_TRUE(shown("TacSliderNotAvailableText"));
+    EXPECT_FALSE(engine::Object::Find("TacSliderNotAvailableText")->GetComponent<engine::Label>()->text.empty());
+    EXPECT_FALSE(shown("ChoiceButtonInvSlider"));
+    EXPECT_TRUE(shown("ChoiceButtonInvSliderCross"));
+}
+
 }  // namespace

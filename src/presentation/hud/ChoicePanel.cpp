@@ -55,10 +55,13 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
     engine::Ref<engine::Label> unusedText;
     slider(1, "ChoiceButtonTacticSlider", tacSlideOutButton, tacSlideOutTabs, tacSlideOutSprite, tacSliderText);
     slider(2, "ChoiceButtonInvSlider", invSlideOutButton, invSlideOutTabs, invSlideOutSprite, invSliderText);
-    tacSlideXOut = &Kit::node("ChoiceButtonTacticSliderXOut", *tacSlideOutButton, {});
+    // A row with nothing to offer hides its slider and shows the cross (and why) in its place: they hang
+    // on the slider's holder, not on the slider they stand in for.
+    tacSlideXOut = &Kit::node("ChoiceButtonTacticSliderXOut", *holderOf(tacSlideOutButton), {});
     Kit::sprite("ChoiceButtonTacticSliderCross", *tacSlideXOut, {}, 70, 70, "Cross");
-    tacSliderNotAvailableText = &Kit::label("TacSliderNotAvailableText", *tacSlideOutButton, {0, -60, 0}, 12);
-    invSlideXOut = &Kit::node("ChoiceButtonInvSliderXOut", *invSlideOutButton, {});
+    tacSliderNotAvailableText =
+        &Kit::label("TacSliderNotAvailableText", *holderOf(tacSlideOutButton), {0, -60, 0}, 12);
+    invSlideXOut = &Kit::node("ChoiceButtonInvSliderXOut", *holderOf(invSlideOutButton), {});
     Kit::sprite("ChoiceButtonInvSliderCross", *invSlideXOut, {}, 70, 70, "Cross");
     Kit::show(tacSlideXOut.get(), false);
     Kit::show(invSlideXOut.get(), false);
