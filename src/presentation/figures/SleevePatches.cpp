@@ -105,11 +105,15 @@ void SleevePatches::Put(Ref<Object>& worn, int id, Object* mount, bool second, b
     if (auto made = pool->SpawnObject(true, true)) patch = made->sceneObject.get();
     if (!patch) return;
     patch->SetParent(mount, false);
-    const PatchPlace place = PlaceOf(second, tshirt);
-    patch->transform().setLocalPosition(place.at);
-    patch->transform().setLocalEulerAngles(place.euler);
-    patch->transform().setLocalScale(place.scale);
+    Place(*patch, second, tshirt);
     worn = patch;
+}
+
+void SleevePatches::Place(Object& patch, bool second, bool tshirt) {
+    const PatchPlace place = PlaceOf(second, tshirt);
+    patch.transform().setLocalPosition(place.at);
+    patch.transform().setLocalEulerAngles(place.euler);
+    patch.transform().setLocalScale(place.scale);
 }
 
 void SleevePatches::MakeMounts(Object& body) {

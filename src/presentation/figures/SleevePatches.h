@@ -24,6 +24,8 @@ public:
     // destroying it when it came from none); an id without a pool, or no mount, leaves `worn` empty.
     static void Put(engine::Ref<engine::Object>& worn, int id, engine::Object* mount, bool second,
                     bool tshirt);
+    // Sets a worn patch in its place on its mount: the first or the second slot's, on a T-shirt or not.
+    static void Place(engine::Object& patch, bool second, bool tshirt);
     // A battle soldier's two patches from his record, on mounts made on his body when he has none: the
     // first slot shows ids 0..28, the second 0..29. The dressing places them for the uniform afterwards.
     static void WearInBattle(PlayerCharacter& soldier);
