@@ -241,7 +241,10 @@ void PCMarketplacePage::showGearTab() {
     Shown(weaponsTabTopOptionsHolder, false);
     Shown(gearTabButtonHolder, true);
     Shown(gearTabTopOptionsHolder, false);
-    if (gearLabel) gearLabel->text = "GEAR";
+    if (gearLabel) {
+        gearLabel->text = "GEAR";
+        gearLabel->gameObject()->SetActive(true);
+    }
     hideScrollbar();
     onInitialPage = true;
     Shown(previewButton, false);
@@ -355,6 +358,8 @@ void PCMarketplacePage::ShowLabelRow(const CategoryRow* row) {
     const bool gear = row && row->gear();
     Shown(weaponsTabTopOptionsHolder, weapons);
     Shown(gearTabTopOptionsHolder, gear);
+    // The gear tab's heading stands where its label row goes.
+    if (gearLabel) gearLabel->gameObject()->SetActive(!gear);
     if (!row) return;
     struct Label {
         Category c;
@@ -439,6 +444,21 @@ void PCMarketplacePage::displayEquippableConsumables(bool isInvSlot0) {
     if (!isMarketplace) Shown(backButton, true);
     setupCardsToDataList(&engine::UiAtlas::Get("ItemConsumables"), true, "Consumables", {});
     ShowLabelRow(nullptr);
+}
+
+void PCMarketplacePage::displayAttachments() {
+    Shown(previewButton, false);
+    onInitialPage = false;
+    dataList.clear();
+    if (std::vector<RurozListDataItem*>* all = RurozData::Instance()->GetCategory("Attachments")) dataList = *all;
+    setupCardsToDataList(&engine::UiAtlas::Get("ItemGear"), true, "Attachments", {});
+    currWeaponTabString = "ATTACHMENTS";
+    if (!isMarketplace) {
+        Shown(prevButton, false);
+        Shown(nextButton, false);
+    }
+    Shown(weaponsTabTopOptionsHolder, true);
+    Shown(gearTabTopOptionsHolder, false);
 }
 
 void PCMarketplacePage::refreshCurrentCategory() {
