@@ -10,6 +10,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "menus/desktop/PCTooltipObject.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -158,8 +159,10 @@ void AfterActionReport::InitializeSkillPointScreen() {
     CharacterInfo* man = OpenSoldier();
     if (!man) return;
     statsAddition = {};
-    sTooltipHeaders[4] = Upper(getSpecialName());
-    sTooltipBodies[4] = getSpecialDesc();
+    if (PCTooltipObject* tooltip = sTooltips[4].get()) {
+        tooltip->headerText = Upper(getSpecialName());
+        tooltip->bodyText = getSpecialDesc();
+    }
     MenuLinks::ShowPortrait(sMugFlat.get(), man->portrait);
     SetText(topLeftText, Upper(LocStrings::strings["upgradeSkillPoints"]));
     SetText(sManName, Upper(man->FullName()));

@@ -70,6 +70,8 @@ void Install() {
         sprite.spriteName = RurozPortraitAtlas::SpriteName(portrait);
     };
     RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
+    // The tutorial team's faces follow the legacy menu's faction flag.
+    RecordLinks::debugFaces = [] { return MainMenu_Controller::currDebugMans; };
 }
 
 }  // namespace MenuLinksInstall

@@ -103,6 +103,29 @@ TEST_F(ReportTest, TheBarRestartsFromTheLeftWhenItPassesALevel) {
     EXPECT_FALSE(bar->SetXpBar(start + 10, next + 1));
 }
 
+// Resting the pointer on the class rating's row shows its name and what it does; the other rows tell nothing.
+TEST_F(ReportTest, TheClassRatingsRowCarriesItsTooltip) {
+    MedicLevelledUpToAPerk();
+    OpenReport();
+    ASSERT_TRUE(Tap(ReportScene::kContinueButton));
+    engine::Object* folder = engine::Object::FindIncludingInactive("TooltipFolder");
+    ASSERT_NE(folder, nullptr);
+    const struct {
+        const char* row;
+        bool shown;
+    } rows[] = {{"SkillName1", false}, {"SkillName4", true}, {"SkillName5", false}, {"SkillName4", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        auto at = UiDriver::WidgetCenter(r.row);
+        ASSERT_TRUE(at);
+        UiDriver::PointerMove(*at);
+        RunFrames(2);
+        EXPECT_EQ(folder->activeSelf(), r.shown);
+    }
+    EXPECT_EQ(Text("TooltipHeader"), "FIRST AID");
+    EXPECT_EQ(Text("TooltipBody"), "Improves effectiveness of medpacks used.");
+}
+
 // Every picture of a soldier in the report is his face from the recruitment: the team report's rows and the
 // skill points' header.
 TEST_F(ReportTest, TheReportShowsTheRecruitsFaces) {

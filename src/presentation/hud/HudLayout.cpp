@@ -242,6 +242,8 @@ void HudLayout::buildPortraitSide(engine::Object& root) {
 }
 
 void HudLayout::buildPopups(engine::Object& root) {
+    whiteFlash = sprite(child(&root, "WhiteFlash"), "White", 4000, 2000, {1, 1, 1, 0}, kPopupDepth - 20);
+    whiteFlash->gameObject()->SetActive(false);
     quitPopup = modal(&root, "QuitPopup", 460, 220, kPopupDepth);
     questionText = label(quitPopup.get(), "QuestionText", "", 22, {0, 50}, kPopupDepth + 1);
     questionText->overflow = engine::Label::Overflow::ResizeHeight;
