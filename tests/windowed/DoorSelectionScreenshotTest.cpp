@@ -77,25 +77,29 @@ TEST_P(DoorSelectionScreenshotTest, TheLettersStandOverTheDoorsAndEachDoorIsSeen
         const engine::Vector2 letter = centre("DoorButton," + std::to_string(d) + " Letter");
         EXPECT_LE(std::hypot(letter.x - s.x, letter.y - s.y), 4) << "letter at " << letter.x << "," << letter.y
                                                                  << ", door at " << s.x << "," << s.y;
+        // A door the camera does not show has its letter off the screen too.
         if (s.x > 20 && s.x < float(over.width) - 20 && s.y > 20 && s.y < float(over.height) - 20) {
             EXPECT_GT(near(over, {s.x, s.y}, 12, {0, 0, 0, 255}, 120), 15) << "no letter drawn";
             EXPECT_GT(near(over, {s.x, s.y}, 18, {232, 225, 207, 255}, 40), 60) << "no plate drawn";
         }
     }
 
-    // Each door seen from its stack's side, its cell in the middle of the screen.
-    for (size_t d = doors().size(); d-- > 0;) {
+    // Each door seen from its stack's side, its cell in the middle of the screen: the first door's letter
+    // pressed, then the panel's next-door button.
+    for (size_t d = 0; d < doors().size(); ++d) {
         SCOPED_TRACE("door " + std::to_string(d));
-        ASSERT_TRUE(UiDriver::TapWidget("DoorButton," + std::to_string(d)));
+        ASSERT_TRUE(UiDriver::TapWidget(d == 0 ? "DoorButton,0" : "NextDoorButton"));
         frames(3);
         const GridCell* door = doors()[d].DoorGridCell();
         ASSERT_TRUE(door);
         const auto [nx, nz] = level.outward[d];
-        const engine::Vector3 from = eye().gameObject()->transform().position(), at = door->position();
+        engine::Camera* view = GameManager::m->gameCamera->followCam.get();
+        ASSERT_TRUE(view && view->isActiveAndEnabled()) << "no door view";
+        const engine::Vector3 from = view->gameObject()->transform().position(), at = door->position();
         EXPECT_GE(float(nx) * (from.x - at.x) + float(nz) * (from.z - at.z), 4) << "the camera is not outside";
         const engine::Vector3 slot = doors()[d].spawnPoints.front()->gameObject()->transform().position();
         EXPECT_GT(float(nx) * (slot.x - at.x) + float(nz) * (slot.z - at.z), 0) << "the stack is not that side";
-        const engine::Vector3 seen = eye().WorldToScreenPoint(at);
+        const engine::Vector3 seen = view->WorldToScreenPoint(at);
         const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
         EXPECT_TRUE(seen.z > 0 && seen.x > w / 4 && seen.x < 3 * w / 4 && seen.y > h / 4 && seen.y < 3 * h / 4)
             << "the door cell is seen at " << seen.x << "," << seen.y;
