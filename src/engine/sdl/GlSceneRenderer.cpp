@@ -254,6 +254,11 @@ void GlSceneRenderer::AddParticles(const ParticleSystemRenderer& renderer, Vecto
                                    Vector3 up) {
     const ParticleSystem& system = *renderer.system();
     size_t firstIndex = streamIndexData_.size();
+    if (renderer.renderMode == ParticleSystemRenderMode::HorizontalBillboard) {
+        // Flat on the ground, the picture's top toward +z.
+        right = Vector3{1, 0, 0};
+        up = Vector3{0, 0, 1};
+    }
     Vector3 center;
     for (const Particle& p : system.particles()) {
         Vector3 at = renderer.WorldPosition(p.position);

@@ -20,6 +20,8 @@ UIGridParticles* UIGridParticles::Instance() {
     system->emissionEnabled = false;
     system->maxParticles = kMarkers;
     auto* renderer = o->AddComponent<engine::ParticleSystemRenderer>();
+    // The markers lie on their cells, as the floor does.
+    renderer->renderMode = engine::ParticleSystemRenderMode::HorizontalBillboard;
     // The marker's picture index rides in its colour's alpha; the atlas shader picks the picture by it.
     renderer->material()->setShader("Particles/Alpha Blended");
     renderer->material()->SetInt("_Count", kPictures);
