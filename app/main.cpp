@@ -44,6 +44,19 @@ const char* kBattleUsage =
     "  --orders FILE       each turn's orders (the form is in src/mission/OrdersFile.h); without\n"
     "                      --level they play the battles launched from the menus\n"
     "  --turns N           stops after N turns (default 100)\n";
+// Options that contradict each other or do nothing: the line that says so, else empty.
+std::string Conflict(const BattleScene::Options& battle) {
+    const bool editor = LevelEditorScene::Requested();
+    if (!battle.level.empty() && !battle.customLevel.empty())
+        return "--level and --custom-level each name the battle's level; give one";
+    if (!battle.level.empty() && editor) return "--level opens a battle and --editor the level editor; give one";
+    if (!battle.customLevel.empty() && editor)
+        return "--custom-level opens a battle and --editor the level editor; give one";
+    if (battle.difficultyGiven && battle.level.empty() && battle.customLevel.empty() && battle.ordersPath.empty())
+        return "--difficulty does nothing without a battle to run (--level, --custom-level or --orders)";
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +84,10 @@ int main(int argc, char** argv) {
     if (!engine::PlayerOptions::Parse(int(rest.size()), rest.data(), options, error)) {
         std::fprintf(stderr, "stackup: %s\n%s%s", error.c_str(), engine::PlayerOptions::Usage(),
                      kBattleUsage);
+        return 2;
+    }
+    if (std::string conflict = Conflict(battle); !conflict.empty()) {
+        std::fprintf(stderr, "stackup: %s\n", conflict.c_str());
         return 2;
     }
     // A battle played by its orders file replays them as a script replays input.

@@ -4,7 +4,8 @@
 #
 #   tools/build_levels.sh [BUILD_DIR] [LEVEL_ID...]
 #
-# BUILD_DIR (default build) holds floor_gen and level_builder; naming level ids builds only those. Run it
+# BUILD_DIR (default build) holds floor_gen and level_builder; naming level ids builds only those. A level
+# whose folder holds very_easy.txt gets that hand-laid very easy layout (level_builder --very-easy). Run it
 # from anywhere: paths are taken from the repository's root. The output is checked in, so a rebuild shows
 # any change as a diff.
 set -eu
@@ -42,8 +43,10 @@ while read -r level mode seed length mission; do
     fi
     "$build/floor_gen" --seed "$seed" --chunks content/Levels/Chunks --length "$length" --name "$level" \
         --out "$floor"
+    manning=""
+    [ -f "content/Levels/$level/very_easy.txt" ] && manning="content/Levels/$level/very_easy.txt"
     "$build/level_builder" --grid "$floor" --mission-id "$mission" --mode "$mode" \
-        --out-dir "content/Levels/$level" --seed "$seed"
+        --out-dir "content/Levels/$level" --seed "$seed" ${manning:+--very-easy "$manning"}
     built=$((built + 1))
 done < content/Levels/levels.txt
 echo "build_levels: built $built levels"

@@ -4,9 +4,10 @@
 //
 //   level_builder --grid grid.txt --mission-id ID --mode hunt|bomb|extraction --out-dir
 //   content/Levels/LEVELID
-//                 [--seed N]
+//                 [--seed N] [--very-easy layout.txt]
 //
-// The level id is the output folder's name. The same grid, mode and seed give the same files. Exit code 0 on
+// --very-easy lays the very easy enemies by hand (LevelBuilder::ParseManning) in place of the drawn ones; the
+// other difficulties stay as drawn. The level id is the output folder's name. The same grid, mode and seed give the same files. Exit code 0 on
 // success, 2 on bad arguments, 1 when the grid cannot be read or holds no playable building.
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,7 @@ namespace {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "level_builder: %s\nusage: level_builder --grid grid.txt --mission-id ID --mode "
-                 "hunt|bomb|extraction --out-dir DIR [--seed N]\n",
+                 "hunt|bomb|extraction --out-dir DIR [--seed N] [--very-easy layout.txt]\n",
                  why);
     return 2;
 }
@@ -34,10 +35,19 @@ bool write(const std::filesystem::path& path, const std::string& text) {
     return bool(file);
 }
 
+bool readText(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::stringstream all;
+    all << file.rdbuf();
+    text = all.str();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string gridPath, outDir, modeName;
+    std::string gridPath, outDir, modeName, manningPath;
     LevelBuilder::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -56,6 +66,8 @@ int main(int argc, char** argv) {
             if (!engine::Numbers::TryParseInt(value, seed) || seed < 0)
                 return usage("--seed needs a whole number from 0");
             options.seed = uint32_t(seed);
+        } else if (arg == "--very-easy") {
+            manningPath = value;
         } else {
             return usage(("unknown argument " + arg).c_str());
         }
@@ -69,20 +81,32 @@ int main(int argc, char** argv) {
     options.levelId =
         out.filename().empty() ? out.parent_path().filename().string() : out.filename().string();
 
-    std::ifstream file(gridPath, std::ios::binary);
-    if (!file) {
+    std::string error;
+    LevelBuilder::Manning veryEasy;
+    if (!manningPath.empty()) {
+        std::string manning;
+        if (!readText(manningPath, manning)) {
+            std::fprintf(stderr, "level_builder: cannot read %s\n", manningPath.c_str());
+            return 1;
+        }
+        std::optional<LevelBuilder::Manning> laid = LevelBuilder::ParseManning(manning, error);
+        if (!laid) {
+            std::fprintf(stderr, "level_builder: %s: %s\n", manningPath.c_str(), error.c_str());
+            return 1;
+        }
+        veryEasy = std::move(*laid);
+    }
+    std::string text;
+    if (!readText(gridPath, text)) {
         std::fprintf(stderr, "level_builder: cannot read %s\n", gridPath.c_str());
         return 1;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    std::optional<LevelBuilderGrid> grid = LevelBuilderGrid::Parse(text.str(), error);
+    std::optional<LevelBuilderGrid> grid = LevelBuilderGrid::Parse(text, error);
     if (!grid) {
         std::fprintf(stderr, "level_builder: %s: %s\n", gridPath.c_str(), error.c_str());
         return 1;
     }
-    std::optional<LevelBuilder::Plan> plan = LevelBuilder::Build(*grid, options, error);
+    std::optional<LevelBuilder::Plan> plan = LevelBuilder::Build(*grid, options, error, veryEasy);
     if (!plan) {
         std::fprintf(stderr, "level_builder: %s: %s\n", gridPath.c_str(), error.c_str());
         return 1;
@@ -90,7 +114,7 @@ int main(int argc, char** argv) {
     std::error_code made;
     std::filesystem::create_directories(out, made);
     // Unchanged grids are copied as they are; a grid that changed is written with a note of what changed.
-    std::string gridText = text.str();
+    std::string gridText = text;
     if (plan->padded || !plan->notes.empty()) {
         std::vector<std::string> comments{options.levelId + " (mission " + options.missionId +
                                           "), by level_builder:"};
@@ -100,7 +124,7 @@ int main(int argc, char** argv) {
     const std::string document = LevelBuilder::FormatDocument(LevelBuilder::Document(*plan, options));
     const bool sameFile = std::filesystem::exists(out / "grid.txt") &&
                           std::filesystem::equivalent(gridPath, out / "grid.txt", made);
-    if ((!sameFile || gridText != text.str()) && !write(out / "grid.txt", gridText)) {
+    if ((!sameFile || gridText != text) && !write(out / "grid.txt", gridText)) {
         std::fprintf(stderr, "level_builder: cannot write %s\n", (out / "grid.txt").string().c_str());
         return 1;
     }

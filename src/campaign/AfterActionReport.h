@@ -18,6 +18,7 @@ class Sprite;
 class Widget;
 }  // namespace engine
 class AARFunBar;
+class PCTooltipObject;
 class CharacterInfo;
 class RurozListDataMission;
 
@@ -111,8 +112,8 @@ public:
     engine::Ref<engine::Object> sXpBar, sManTickMark, sManSexyLine, sManGreenBlock;
     std::array<engine::Ref<engine::Label>, kStatCount> sSkillNames, sSkillAmounts;
     std::array<engine::Ref<engine::Object>, kStatCount> sSkillBars, sSexyLines, sTickMarks, sGreenBlocks;
-    // The hover tooltip of each row: header and body.
-    std::array<std::string, kStatCount> sTooltipHeaders, sTooltipBodies;
+    // The hover tooltip of each row's name; only the class rating's row is given a text.
+    std::array<engine::Ref<PCTooltipObject>, kStatCount> sTooltips;
 
     // The perk screen.
     engine::Ref<engine::Sprite> pMugFlat, perkIcon;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "campaign/AfterActionReport.h"
+#include "campaign/MenuLinks.h"
 #include "combat/CharacterInfo.h"
 #include "combat/TeamInfo.h"
 #include "engine/core/Object.h"
@@ -9,6 +10,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "menus/desktop/PCTooltipObject.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
@@ -157,9 +159,11 @@ void AfterActionReport::InitializeSkillPointScreen() {
     CharacterInfo* man = OpenSoldier();
     if (!man) return;
     statsAddition = {};
-    sTooltipHeaders[4] = Upper(getSpecialName());
-    sTooltipBodies[4] = getSpecialDesc();
-    if (engine::Sprite* mug = sMugFlat.get()) mug->spriteName = "MugShot_" + std::to_string(man->portrait);
+    if (PCTooltipObject* tooltip = sTooltips[4].get()) {
+        tooltip->headerText = Upper(getSpecialName());
+        tooltip->bodyText = getSpecialDesc();
+    }
+    MenuLinks::ShowPortrait(sMugFlat.get(), man->portrait);
     SetText(topLeftText, Upper(LocStrings::strings["upgradeSkillPoints"]));
     SetText(sManName, Upper(man->FullName()));
     SetText(sLevelUp, "");
@@ -245,7 +249,7 @@ void AfterActionReport::InitializePerkViewScreen() {
     state = AarState::ViewingPerks;
     CharacterInfo* man = OpenSoldier();
     if (!man) return;
-    if (engine::Sprite* mug = pMugFlat.get()) mug->spriteName = "MugShot_" + std::to_string(man->portrait);
+    MenuLinks::ShowPortrait(pMugFlat.get(), man->portrait);
     SetText(pManName, Upper(man->FullName()));
     SetText(pLevelUp, "");
     SetText(pClassAndLevel, ClassAndLevelText(*man, man->level));

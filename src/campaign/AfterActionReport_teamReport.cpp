@@ -5,6 +5,7 @@
 
 #include "campaign/AARFunBar.h"
 #include "campaign/AfterActionReport.h"
+#include "campaign/MenuLinks.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataItem.h"
 #include "combat/CharacterInfo.h"
@@ -129,7 +130,7 @@ engine::Coroutine AfterActionReport::InitTeamReportCo() {
         if (!man) continue;
         const int T = lifetime[k] = Statistics::totalExperience(man->level, man->experience);
         man->funLevel = LevelOf(T - workingExpGained[k]);
-        if (engine::Sprite* mug = tMugFlats[k].get()) mug->spriteName = "MugShot_" + std::to_string(man->portrait);
+        MenuLinks::ShowPortrait(tMugFlats[k].get(), man->portrait);
         SetText(tManNames[k], engine::Numbers::ToUpperInvariant(man->FullName()));
         SetText(tClassAndLevels[k], ClassAndLevelText(*man, man->funLevel));
         SetText(tCurrLevels[k], "LVL " + std::to_string(man->funLevel));

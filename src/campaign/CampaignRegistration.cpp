@@ -23,6 +23,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/UiMessages.h"
+#include "platform_sdk/Hublane.h"
 
 using engine::ComponentRegistry;
 
@@ -33,6 +34,8 @@ void RegisterCampaign() {
             soldier->Load();
     };
     RecordLinks::levelUp = [](const CharacterInfo& record) { AchievementManager::levelUp(record); };
+    // The records' analytics tags (a soldier's earned experience) go out through the SDK with their number.
+    RecordLinks::analyticsEvent = [](const std::string& tag, int number) { Hublane::Event(tag, Hublane::Args{number}); };
     ComponentRegistry::Register<AfterActionReport>("AfterActionReport");
     ComponentRegistry::Register<AARFunBar>("AARFunBar");
     ComponentRegistry::Register<PostActionPopup>("PostActionPopup");

@@ -1,6 +1,7 @@
 #include "campaign/MenuLinks.h"
 
 #include "engine/core/ResetRegistry.h"
+#include "engine/ui/Sprite.h"
 
 std::function<void()> MenuLinks::headerBarChanged;
 std::function<int()> MenuLinks::viewingSquad;
@@ -13,6 +14,7 @@ std::function<bool()> MenuLinks::debugMans;
 std::function<void(bool)> MenuLinks::setDebugMans;
 std::function<void(int32_t)> MenuLinks::setDebugStats;
 std::function<int32_t()> MenuLinks::fuel;
+std::function<void(engine::Sprite&, int32_t)> MenuLinks::showPortrait;
 
 void MenuLinks::HeaderBarChanged() {
     if (headerBarChanged) headerBarChanged();
@@ -58,6 +60,14 @@ int32_t MenuLinks::Fuel() {
     return fuel ? fuel() : 0;
 }
 
+void MenuLinks::ShowPortrait(engine::Sprite* sprite, int32_t portrait) {
+    if (!sprite) return;
+    if (showPortrait)
+        showPortrait(*sprite, portrait);
+    else
+        sprite->spriteName = "MugShot_" + std::to_string(portrait);
+}
+
 void MenuLinks::ResetForTests() {
     headerBarChanged = nullptr;
     viewingSquad = nullptr;
@@ -70,6 +80,7 @@ void MenuLinks::ResetForTests() {
     setDebugMans = nullptr;
     setDebugStats = nullptr;
     fuel = nullptr;
+    showPortrait = nullptr;
 }
 
 namespace {

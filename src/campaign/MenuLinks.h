@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Sprite;
 class UiAtlas;
 }
 class RurozItemListTab;
@@ -40,6 +41,9 @@ public:
     static std::function<void(int32_t stats)> setDebugStats;
     // The legacy menu's fuel (CampaignProgression::fuel); 0 without the menus.
     static std::function<int32_t()> fuel;
+    // A sprite shows the face of portrait number `portrait`, as the recruitment painted it; without the
+    // menus, the atlas's stand-in picture "MugShot_" + the number.
+    static std::function<void(engine::Sprite& sprite, int32_t portrait)> showPortrait;
 
     // The calls themselves; an empty function acts as its default.
     static void HeaderBarChanged();
@@ -53,6 +57,7 @@ public:
     static void SetDebugMans(bool on);
     static void SetDebugStats(int32_t stats);
     static int32_t Fuel();
+    static void ShowPortrait(engine::Sprite* sprite, int32_t portrait);
 
     // Every function back to its default.
     static void ResetForTests();

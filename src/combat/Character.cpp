@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/orders/MoveIndividual.h"
 #include "ai/orders/Tactic.h"
 #include "combat/CharacterAI.h"
 #include "combat/equipment/Gun.h"
@@ -10,6 +11,7 @@
 #include "combat/equipment/TorsoWear.h"
 #include "engine/core/Assert.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "grid/GridCell.h"
@@ -17,6 +19,7 @@
 #include "grid/LineHelper.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
+#include "planning/ChooseWaypointPath.h"
 
 Character::~Character() = default;
 
@@ -260,4 +263,38 @@ bool Character::cannotMove() const {
 
 void Character::OnDestroy() {
     leaveCell();
+}
+
+namespace {
+
+// The path tool of a waypoint move, when the order has one.
+const ChooseWaypointPath* waypointTool(const Tactic* order) {
+    const auto* move = dynamic_cast<const MoveIndividual*>(order);
+    return move ? move->cwp.get() : nullptr;
+}
+
+}  // namespace
+
+bool Character::holdPositionMode() const {
+    const Tactic* order = personalTactic.get();
+    if (!order) return true;
+    const ChooseWaypointPath* tool = waypointTool(order);
+    return tool && tool->holdPositionMode && !tool->isSuppressing;
+}
+
+bool Character::isHoldingPosition() const {
+    const Tactic* order = personalTactic.get();
+    if (!order) return true;
+    const ChooseWaypointPath* tool = waypointTool(order);
+    return tool && (tool->holdingPosition || tool->holdPositionMode) && !tool->isSuppressing;
+}
+
+engine::Vector3 Character::onScreenPosition(const engine::Camera& camera) const {
+    return camera.WorldToScreenPoint(gameObject()->transform().position());
+}
+
+std::optional<engine::Vector3> Character::onScreenPosition() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    return onScreenPosition(*camera);
 }

@@ -19,6 +19,7 @@
 #include "mission/GameManager.h"
 
 namespace engine {
+class Camera;
 class Material;
 class ParticleSystem;
 class Renderer;
@@ -250,13 +251,31 @@ public:
     std::string defaultUniform, defaultVest, defaultHelmet;
     engine::Ref<TorsoWear> myUniform, myVest;
     engine::Ref<Helmet> myHelmet, myFacegear;
-    // The pieces whose stat bonuses count; none until the dressing builds the list.
+    // The pieces whose stat bonuses count; none until SetupEquipmentList builds the list.
     std::optional<std::vector<engine::Ref<EquipmentPiece>>> allEquipment;
+    // Builds allEquipment from what he holds and wears: the gun, its fitted parts, the vest, the uniform,
+    // the facegear and the helmet. Nothing in the battle calls it, so the equipment bonuses count nothing.
+    void SetupEquipmentList();
 
     // --- Presentation handles, which playback and the dressing drive.
     std::vector<engine::Ref<engine::Object>> headAccessories;
     engine::Ref<engine::Object> facemask;
     bool isShowingFacemask = false;
+    // Puts the face mask on show, when he has one (nothing in the game calls it).
+    void showFacemask();
+
+    // --- A grenade thrown from the hand after a delay (nothing in the game throws one this way). The toss
+    // keeps the grenade, its force and torque (and the release point of the four-argument form); 1.8 s later
+    // releaseGrenade lets it go from the hand, at that point's x and z when there is one. The engine has no
+    // rigid bodies, so the force is held as data for the physics step (TakePendingGrenadeForce), as Junk
+    // holds its push.
+    static constexpr float kGrenadeReleaseDelay = 1.8f;
+    void tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque,
+                     engine::Vector3 releaseLoc);
+    void tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque);
+    void releaseGrenade();
+    // The released grenade's force, cleared as it is taken (zero before a release).
+    engine::Vector3 TakePendingGrenadeForce();
     engine::Ref<engine::Component> myHealthBlocks;
     engine::Ref<engine::Component> fakeEkg;
     std::array<std::shared_ptr<engine::Material>, 2> goodNightvaneMat;
@@ -281,6 +300,7 @@ public:
     engine::Ref<engine::Object> bloodPosition, headCenter, torsoCenter;
     engine::Ref<OverlayElement> myName, uavRevealIcon;
     std::string voiceType;
+    // The grenade a toss holds until its release (tossGrenade).
     engine::Ref<engine::Object> myGrenade;
     engine::Vector3 myGrenadeForce, myGrenadeTorque, myGrenadeReleaseLoc;
     bool useCustomLoc = false;
@@ -404,6 +424,13 @@ public:
     bool hasFirstShotted(const Character& guy) const;
     bool hasntFirstShotted(const Character& guy) const { return !hasFirstShotted(guy); }
     void firstShotAt(Character& guy) { firstShotted.emplace_back(&guy); }
+    // No order planned, or a waypoint move whose tool holds position without suppressing.
+    bool holdPositionMode() const;
+    // The same, counting a tool that is holding position as well as one in hold mode.
+    bool isHoldingPosition() const;
+    // Where the visible body is on the screen of `camera`, or of the main camera (none without one).
+    engine::Vector3 onScreenPosition(const engine::Camera& camera) const;
+    std::optional<engine::Vector3> onScreenPosition() const;
     void startFirstShot();
     void endFirstShot();
     void moveDone();
@@ -597,6 +624,7 @@ private:
     // sightOrigin while leaning: the cell leaned into, found first when not known yet; without one the lean
     // ends and the own cell is the origin.
     GridCell* leanSightOrigin(GridCell& own);
+    engine::Vector3 pendingGrenadeForce;
 
     // What the character owns for the turn. A clone of the character starts with nothing of it.
     struct TurnObjects {

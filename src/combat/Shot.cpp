@@ -409,3 +409,46 @@ void Shot::shotgunFire() {
         first = false;
     }
 }
+
+void Shot::additionalShotgunHits() {
+    Character& s = *shooter;
+    GridCell* own = s.MyGridCell();
+    if (!own || !originCell || !GameManager::m || !s.myGun) return;
+    const bool soldier = s.isPlayer();
+    const float reach = s.myGun->range - 1.f;
+    const int32_t w = soldier && s.isWeaponsSergeant() ? s.ModifiedSpecial() : int32_t(40);
+    auto strike = [&](Character& c) {
+        if (&c == targetChar) return;
+        GridCell* cell = c.MyGridCell();
+        if (!cell) return;
+        // Half cover from the shot's origin keeps him twice as far from the pellets.
+        float d = GridCell::LinearDistanceBetweenCells(*own, *cell);
+        if (cell->hasHalfCoverFromCell(*originCell)) d *= 2;
+        if (d >= reach || !s.canSeeTargetCell(*cell)) return;
+        float c0 = roundedPower() * Statistics::damageMultiplierForDistance(w, d);
+        if (soldier) {
+            if (s.hasPatch({10, 16})) c0 *= 1.25f;
+            if (s.hasPatch({28})) c0 *= 1.25f;
+        }
+        int32_t damage = 0;
+        const char* tag = "graze";
+        if (d < 0.3f * reach && !c.immuneToCrits) {
+            damage = Mathf::CeilToInt(c0 * 5);
+            tag = "crit";
+        } else if (d < 0.7f * reach) {
+            damage = Mathf::CeilToInt(c0);
+            tag = "";
+        } else {
+            damage = Mathf::CeilToInt(c0 * 0.1f);
+        }
+        additionalHit(c, damage, false);
+        GameRecording::AddEvent(std::make_unique<RecEventTakeDamage>(s, c, damage, tag));
+    };
+    if (soldier) {
+        for (const engine::Ref<EnemyCharacter>& e : GameManager::m->enemyCharacters)
+            if (e && !e->isDead()) strike(*e);
+    } else {
+        for (const engine::Ref<PlayerCharacter>& p : GameManager::m->playerCharacters)
+            if (p && (!p->isOutOfTheGame() || p->isPostDbno())) strike(*p);
+    }
+}

@@ -41,6 +41,9 @@ public:
     void shotHits(int32_t damage, bool isCrit);
     // Applies spread damage to one character of a shotgun's spread; records nothing itself.
     void additionalHit(Character& extraTarget, int32_t damage, bool isCrit);
+    // A second spread rule, which no shot uses: every visible opponent in range but the target takes
+    // pellets by his distance (a critical share close by, a graze far off), each recorded as damage taken.
+    void additionalShotgunHits();
 
     // The pellets of a spread that strike a character `distance` cells away, out of `pellets` left, for a
     // shooter with view half-width `angleOfView` and effective accuracy `accuracy` firing a gun of `range`.

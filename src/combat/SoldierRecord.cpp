@@ -37,6 +37,9 @@ bool SoldierRecord::Decode(std::string_view text, const std::string& key) {
         *this, engine::FieldReader(*parsed, "stored record " + key, engine::FieldStyle::StoredRecord));
     // The level table ends at maxLevel; below it a soldier holds at most one step's experience, and at
     // it the step past the table (experienceToNextLevel of maxLevel + 1).
+    // Level 0 is the record of a soldier never recruited (the squads not yet made hold four): he counts as a
+    // first-level soldier, with nothing to report.
+    if (level == 0) level = 1;
     Bound(level, 1, Statistics::maxLevel, key, "Level");
     Bound(experience, 0, Statistics::experienceToNextLevel(level + 1), key, "Experience");
     return true;

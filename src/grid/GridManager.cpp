@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "combat/Character.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
@@ -15,9 +16,23 @@
 
 engine::Ref<GridManager> GridManager::gridManager;
 
+namespace {
+// True once a search for a manager found none; a new manager clears it.
+bool noManagerFound = false;
+const engine::ResetRegistration kResetSearch("GridManager.noManagerFound", engine::ResetScope::Scene,
+                                             [] { noManagerFound = false; });
+}  // namespace
+
+GridManager::GridManager() {
+    noManagerFound = false;
+}
+
 GridManager* GridManager::current() {
     if (GridManager* manager = gridManager.get()) return manager;
-    return engine::World::FindObjectOfType<GridManager>(true);
+    if (noManagerFound) return nullptr;
+    GridManager* found = engine::World::FindObjectOfType<GridManager>(true);
+    noManagerFound = !found;
+    return found;
 }
 
 void GridManager::Awake() {

@@ -80,8 +80,11 @@ public:
         visit("gridText", s.gridText);
     }
 
-    // The registered manager, else the one found in the scene (before registration).
+    // The registered manager, else the one found in the scene (before registration). A search that finds
+    // none is not repeated until a manager is made: the characters a scene unload destroys after its grid
+    // each ask once more.
     static GridManager* current();
+    GridManager();
 
     // Inline: every character's cell is read through here, many times a simulation tick.
     GridCell* getCell(int32_t x, int32_t z) const {

@@ -9,6 +9,8 @@
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozItemListTab.h"
 #include "menus/touch/RurozUISlider.h"
+#include "engine/ui/Sprite.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 
@@ -63,7 +65,13 @@ void Install() {
     MenuLinks::setDebugMans = [](bool on) { MainMenu_Controller::currDebugMans = on; };
     MenuLinks::setDebugStats = [](int32_t stats) { MainMenu_Controller::currDebugStats = stats; };
     MenuLinks::fuel = [] { return CampaignProgression::fuel; };
+    MenuLinks::showPortrait = [](engine::Sprite& sprite, int32_t portrait) {
+        sprite.atlas = &RurozPortraitAtlas::Atlas();
+        sprite.spriteName = RurozPortraitAtlas::SpriteName(portrait);
+    };
     RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
+    // The tutorial team's faces follow the legacy menu's faction flag.
+    RecordLinks::debugFaces = [] { return MainMenu_Controller::currDebugMans; };
 }
 
 }  // namespace MenuLinksInstall

@@ -76,11 +76,10 @@ int32_t EnterMission(RurozListDataMission& mission, const std::string& category,
     return mode;
 }
 
-// The run ends with exit code 2 and the line that says why.
+// The run ends with exit code 2 and the one line that says why, and saves nothing.
 bool Refuse(const std::string& line) {
-    std::fprintf(stderr, "stackup: %s\n", line.c_str());
     engine::Log::Error(line);
-    engine::Player::QuitWithError(2);
+    engine::Player::Refuse(2);
     return false;
 }
 
@@ -214,7 +213,7 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
             rest.push_back(arg);
             continue;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || !engine::PlayerOptions::IsValue(args[i + 1])) {
             error = arg + " needs a value";
             return false;
         }
@@ -230,6 +229,7 @@ bool ExtractOptions(std::vector<std::string>& args, Options& out, std::string& e
                 error = "--difficulty " + value + " is not 1 to 5";
                 return false;
             }
+            out.difficultyGiven = true;
         } else if (arg == "--mode") {
             const char* modes[] = {"hunt", "bomb", "extraction"};
             auto found = std::find(std::begin(modes), std::end(modes), value);

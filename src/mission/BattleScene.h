@@ -18,6 +18,7 @@ struct Options {
     std::string level;  // a folder of content/Levels
     std::string customLevel;  // or a saved player-made level (--custom-level)
     int32_t difficulty = 2;
+    bool difficultyGiven = false;
     // A GameManager::GameMode: hunt, bomb defusal or extraction. Without one a level of the catalogue
     // plays its mission's mode, any other level a hunt.
     std::optional<int32_t> mode;

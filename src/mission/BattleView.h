@@ -83,6 +83,8 @@ public:
     virtual void setQuitButtonText(const std::string&) {}
     // The HUD's click, which ends every handled press of its buttons.
     virtual void playButtonSound() {}
+    // A press of the HUD's button of that id, as its widget sends it.
+    virtual void pressHudButton(const std::string&) {}
     // A tip popup; with button ids it asks yes or no.
     // Folds the order panel away (a planning tool lays its choice on the cells the panel may cover).
     virtual void slideInChoices() {}
@@ -117,6 +119,13 @@ public:
 
     // --- Health rings: soldier `index`'s ring takes the focused look, every other loses it (-1: none).
     virtual void markFocusedRing(int) {}
+    // The character's ring shows no health and no armour at once.
+    virtual void emptyRing(Character&) {}
+
+    // --- The bombs going off: the HUD's full-screen flash in colour (b, b, b) at `alpha`, or hidden (off);
+    // and the tactical camera's pivot shaken by up to `amount` on its own axes for `seconds` of real time.
+    virtual void setWhiteFlash(bool, float, float) {}
+    virtual void shakeCameraPivot(float, engine::Vector3) {}
 
     // --- Cameras
     virtual void centerOver(GridCell*) {}
@@ -185,6 +194,9 @@ public:
     virtual void showWedgeOffers(const std::vector<engine::Vector3>&, int) {}
 
     // --- Markers and figures
+    // The UAV sweep's marker at `at`, scaled by `scale` (none without a view); the sweep moves it and
+    // destroys it at its end.
+    virtual engine::Object* spawnUavBlob(engine::Vector3, engine::Vector3) { return nullptr; }
     // The bomb's numbered pin, made switched off (none without a view).
     virtual engine::Object* spawnBombPin(Bomb&) { return nullptr; }
     // A suppression preview's tracer from `from` toward `to`.

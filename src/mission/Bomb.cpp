@@ -99,6 +99,8 @@ void Bomb::showMe() {
     GameManager* gm = GameManager::m.get();
     const bool inPlayback = gm && gm->state == GameManager::GameState::TurnPlayback;
     if (isHidden && !inPlayback) GameRecording::AddEvent(std::make_unique<RecEventRevealBomb>(*this));
+    // Playback shows it as its reveal event does, with the squad's call.
+    if (isHidden && inPlayback) RecEventRevealBomb(*this).execute();
     isHidden = false;
     for (GridCell* cell : myGridCells)
         if (cell) cell->seen();

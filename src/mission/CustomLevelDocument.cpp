@@ -45,7 +45,7 @@ LevelCell Cell(Coordinates c) {
 
 // A record's turn is counter-clockwise from east as the pieces turn; a facing is clockwise from +z.
 int32_t Facing(int32_t rotation) {
-    return ((-rotation) % 360 + 360) % 360;
+    return int32_t(((-int64_t(rotation)) % 360 + 360) % 360);
 }
 
 // What each enemy type brings: its gun and how its ratings differ from the difficulty's base.

@@ -1,5 +1,6 @@
 #include "mission/CustomLevelOption.h"
 
+#include "engine/core/Player.h"
 #include "grid/editor/CustomLevelRecord.h"
 
 namespace CustomLevelOption {
@@ -11,7 +12,7 @@ bool Extract(std::vector<std::string>& args, BattleScene::Options& out, std::str
             rest.push_back(args[i]);
             continue;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || !engine::PlayerOptions::IsValue(args[i + 1])) {
             error = "--custom-level needs a level name";
             return false;
         }

@@ -14,7 +14,10 @@
 #include "engine/audio/AudioController.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/RuntimePlatform.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
@@ -26,9 +29,12 @@
 #include "mission/RecEvent.h"
 #include "mission/RecEventSightLineTargeting.h"
 #include "mission/Room.h"
+#include "planning/DoorEntryManager.h"
 #include "planning/TutorialManager.h"
 #include "planning/WorldDoor.h"
+#include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
+#include "platform_sdk/HublanePlatformEditor.h"
 #include "shell/debug/BattleConsole.h"
 #include "shell/SaveGame.h"
 #include "shell/VykTimer.h"
@@ -69,6 +75,9 @@ void GameManager::Update() {
     VykTimer::Tick();
     BattleView& view = BattleView::Get();
     if (view.isOptionsMenuUp()) return;
+    if (DevelopmentBuild() && engine::RuntimePlatform::kind() == engine::PlatformKind::Desktop &&
+        !TutorialRunning())
+        pressTesterKeys(view);
     // In the extraction's first planning the marksmen's sight lines stand at their targets.
     if (doingExtraction() && isFirstTurn && state != GameState::TurnPlayback)
         for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
@@ -100,6 +109,21 @@ void GameManager::Update() {
     if (betweenTurnCountdown > 0) return;
     view.hideIndicator();
     if (state == GameState::SelectingSoldier && !TutorialRunning()) startMakingChoicesForRound();
+}
+
+void GameManager::pressTesterKeys(BattleView& view) {
+    static constexpr engine::KeyCode digits[4] = {engine::KeyCode::Alpha1, engine::KeyCode::Alpha2,
+                                                  engine::KeyCode::Alpha3, engine::KeyCode::Alpha4};
+    static constexpr engine::KeyCode keypad[4] = {engine::KeyCode::Keypad1, engine::KeyCode::Keypad2,
+                                                  engine::KeyCode::Keypad3, engine::KeyCode::Keypad4};
+    for (size_t k = 0; k < 4; ++k) {
+        if (!engine::Input::GetKeyDown(digits[k]) && !engine::Input::GetKeyDown(keypad[k])) continue;
+        // Key 1 is the soldier who stacks first (breach slot 3), key 4 the last.
+        const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
+            view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
+        const std::string button = state == GameState::TurnPlayback ? "ThirdPersonCamButton," : "PortraitHolder,";
+        view.pressHudButton(button + std::to_string(bySlot[3 - k]));
+    }
 }
 
 void GameManager::runStateWork(BattleView& view) {
@@ -188,6 +212,21 @@ bool GameManager::isPlanningPhase() const {
 
 bool GameManager::knownToBeWedged(const GridCell* door) const {
     return std::find(knownWedges.begin(), knownWedges.end(), door) != knownWedges.end();
+}
+
+void GameManager::wedgeDiscovered(GridCell& door) {
+    knownWedges.push_back(&door);
+}
+
+void GameManager::unrevealRooms() {
+    for (const engine::Ref<Room>& room : revealedRooms)
+        if (room) room->unseeAllCells();
+    revealedRooms.clear();
+}
+
+void GameManager::showAllEnemies() {
+    for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+        if (e) e->definitelyShowMe();
 }
 
 void GameManager::revealRoom(Room& r) {

@@ -223,6 +223,8 @@ public:
     // The sweep marker's x; the sweep ends past the grid's far side.
     float uavBlobX = -5.0f;
     bool uavBlobAlive = false;
+    // What shows the sweep line (none without a view), at uavBlobX.
+    engine::Ref<engine::Object> uavBlob;
     // Set while every enemy is being shown (a reveal then shows unconditionally).
     bool revealingDudes = false;
     // The cells the bomb and extraction markers stand on while shown.
@@ -249,6 +251,11 @@ public:
     static bool doingBombDefusal() { return currGameMode == int(GameMode::BombDefusal); }
     static bool doingExtraction() { return currGameMode == int(GameMode::Extraction); }
     bool knownToBeWedged(const GridCell* door) const;
+    // The enemies learn that the door is wedged (nothing in the game tells them yet).
+    void wedgeDiscovered(GridCell& door);
+    // Every revealed room is unseen again and the list emptied; every enemy shown. Nothing calls either.
+    void unrevealRooms();
+    void showAllEnemies();
     void revealRoom(Room& r);
     bool propogateSound(GridCell& source, float intensity, bool canShareWithEnemies = false);
     // Notes a soldier's order that could not be carried out; an enemy's is not the player's to know.
@@ -278,6 +285,9 @@ public:
     // The mission set-up, run when the scene starts: layouts, enemies, soldiers, squad and the first state.
     void setUpMission();
     std::string squadSetupString() const;
+    // The tester keys 1 to 4 (top row or keypad) press the portrait, in playback the behind-shoulder
+    // button, of the soldier in breach slot 3 to 0.
+    void pressTesterKeys(BattleView& view);
     void SetupUavReveal();
     void UpdateUavReveal();
     void SetupTutorial();
@@ -335,6 +345,9 @@ public:
     void DampingDone();
     void actionsDoneStartPlanning();
     void evaluateWinLose();
+    // The bombs went off: the names and rings go, the screen flashes, the camera shakes, the blast sounds;
+    // the fade then runs in state BombFailure.
+    void showBombsGoingOff();
     void handleBombFailure();
     bool hasWon() const;
     bool hasLost() const;
@@ -406,6 +419,10 @@ public:
     Tactic& openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> built, engine::Ref<Tactic>& remembered);
     // Shows soldier k's health ring and hides the others'; -1 shows all four.
     void setActiveHealthBlocks(int32_t setActive);
+    // Every soldier's ring and every shown enemy's ring on (an extracted soldier's empty once the battle is
+    // over), or off.
+    void showHealthBlocks();
+    void hideHealthBlocks();
     // The focused soldier's marks: his ring takes the focused look and the foot marker stands on his cell.
     void markFocusedSoldier(const PlayerCharacter& soldier);
     static void hideFootSquare();

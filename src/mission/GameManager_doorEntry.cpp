@@ -17,11 +17,13 @@
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
+#include "mission/PlaybackShow.h"
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/RecEventBecomeConfused.h"
 #include "mission/RecEventGrenadeDamage.h"
 #include "mission/RecEventZedezuChargeEffect.h"
 #include "mission/Room.h"
+#include "mission/ShownPoints.h"
 
 void GameManager::applyDoorEntries() {
     LevelManager* level = levelManager.get();
@@ -73,6 +75,8 @@ void GameManager::zedezuChargeEffects(GridCell& door, PlayerCharacter& breacher,
         const float d = GridCell::LinearDistanceBetweenCells(*cell, door);
         if (d <= innerEffectRadius) {
             const int32_t damage = engine::Mathf::RoundToInt(float(random.Range(300, 551)) * modifier);
+            // Shown at once, over him: the blast's inner kills show their number as a critical hit.
+            PlaybackShow::add(PlaybackShow::Cue::Ticker, "crit", ShownPoints::tickerPoint(*e)).amount = damage;
             e->takeDamage(damage, Character::damageType::zedezu, origin, &breacher);
         } else if (d <= outerEffectRadius) {
             int32_t base = engine::Mathf::RoundToInt((breacher.isZedezuer() ? 1.5f : 1.0f) * outerBaseDamage);

@@ -36,12 +36,6 @@ bool outsideTheBuilding(const PlayerCharacter& pc) {
     return cell && !cell->MyRoom();
 }
 
-// The order's own tool when it is a move of the waypoint kind; none for anything else.
-ChooseWaypointPath* moveTool(Tactic* order) {
-    if (auto* move = dynamic_cast<MoveIndividual*>(order)) return move->cwp.get();
-    return nullptr;
-}
-
 }  // namespace
 
 void GameManager::FocusOnSoldier(PlayerCharacter& soldier) {
@@ -154,8 +148,7 @@ bool GameManager::ConfirmCurrentTactic(bool confirmAudio) {
     open->confirm(confirmAudio);
     if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) {
         pc->personalTactic = engine::Ref<Tactic>(open);
-        ChooseWaypointPath* tool = moveTool(open);
-        if (tool && tool->holdPositionMode && !tool->isSuppressing) pc->tacticVariation = Kind::HoldPosition;
+        if (pc->holdPositionMode()) pc->tacticVariation = Kind::HoldPosition;
     }
     return true;
 }

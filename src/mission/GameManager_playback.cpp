@@ -67,7 +67,10 @@ void GameManager::turnPlayback() {
 
     const float endSeconds = float(turn->totalFramesRecorded) * GameRecording::recordingDeltaTime;
     if (!turnSlowdownStarted && rec.currentPlaybackTime / 30 > endSeconds - 0.3f) {
-        if (wonByExtraction) showExtractionEnding(true);
+        if (wonByExtraction) {
+            hideHealthBlocks();
+            showExtractionEnding(true);
+        }
         turnSlowdownStarted = true;
         slowdownDuration = endSeconds - rec.currentPlaybackTime / 30 - 0.05f;
         slowdownElapsed = 0;
@@ -98,10 +101,12 @@ void GameManager::turnPlayback() {
 void GameManager::restoreTurnStart(const RecTurn& turn) {
     GameRecording& rec = recording();
     rec.currentPlaybackTime = 0;
+    showHealthBlocks();
     for (const engine::Ref<MissionEvent>& event : missionEvents)
         if (event) event->restoreTurnStartState();
     hideExtractionCellVisuals();
     if (doingBombDefusal()) {
+        BattleView::Get().setWhiteFlash(false, 0, 1);
         hideBombCellVisuals();
         visualTimeForBombsToGoOff = turn.startingTimeLeftForBombsToGoOff;
         for (size_t i = 0; i < bombs.size(); ++i) {
@@ -127,6 +132,8 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
         else if (pc->isPermadead() && r.isDbno)
             PlaybackShow::showDown(*pc);
         if (pc->isExtracted && !r.isExtracted) pc->showMe();
+        // The bombs going off took the names away; a replay of the turn shows them again.
+        if (doingBombDefusal() && pc->visualHealth > 0) BattleView::Get().setNameMarkerShown(*pc, true);
     }
     BattleView::Get().UpdateSoldierHealthOverlays();
     for (size_t i = 0; i < enemyCharacters.size() && i < turn.enemyCharactersStartState.size(); ++i) {
@@ -157,6 +164,27 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
     }
 }
 
+void GameManager::showHealthBlocks() {
+    BattleView& view = BattleView::Get();
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters) {
+        engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr;
+        if (!ring) continue;
+        if (pc->isExtracted && state == GameState::GameOver) view.emptyRing(*pc);
+        ring->gameObject()->SetActive(true);
+    }
+    for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+        if (engine::Component* ring = e && !e->isHidden ? e->myHealthBlocks.get() : nullptr)
+            ring->gameObject()->SetActive(true);
+}
+
+void GameManager::hideHealthBlocks() {
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr) ring->gameObject()->SetActive(false);
+    for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
+        if (engine::Component* ring = e && !e->isHidden ? e->myHealthBlocks.get() : nullptr)
+            ring->gameObject()->SetActive(false);
+}
+
 void GameManager::showExtractionEnding(bool on) {
     BattleView::Get().showExtractionEnding(on);
     if (engine::Camera* close = extractionCam.get()) close->setEnabled(on);
@@ -172,12 +200,15 @@ void GameManager::playbackFinalFrame() {
     GameRecording& rec = recording();
     RecTurn* turn = rec.CurrentTurn();
     if (doingBombDefusal()) {
+        engine::AudioController::Stop("bomb_alarm_first");
+        engine::AudioController::Stop("bomb_alarm_second");
         visualTimeForBombsToGoOff = timeForBombsToGoOff;
         BattleView::Get().UpdateBombHealthOverlays();
-        if (allActionOver && timeForBombsToGoOff <= 0.005f) {
-            state = GameState::BombFailure;
-            timeToFadeWhite = 1;
-            timeToFadeBlack = 1;
+        if (!allActionOver) {
+            for (const engine::Ref<Bomb>& b : bombs)
+                if (b && !b->isHidden) b->showMyPin();
+        } else if (timeForBombsToGoOff <= 0.005f) {
+            showBombsGoingOff();
         }
     }
     auto placeLast = [&](Character& c, bool inTheFight) {
@@ -277,15 +308,42 @@ void GameManager::openPlanningPhase() {
     if (!TutorialRunning()) startMakingChoicesForRound();
 }
 
+void GameManager::showBombsGoingOff() {
+    BattleView& view = BattleView::Get();
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters) {
+        if (!pc) continue;
+        view.setNameMarkerShown(*pc, false);
+        if (engine::Component* ring = pc->myHealthBlocks.get()) ring->gameObject()->SetActive(false);
+    }
+    state = GameState::BombFailure;
+    view.setWhiteFlash(true, 0, 1);
+    timeToFadeWhite = 1;
+    timeToFadeBlack = 1;
+    view.shakeCameraPivot(1, {1, 1, 1});
+    engine::AudioController::Play("Bomb_Defusal_FX");
+    for (const engine::Ref<Bomb>& b : bombs)
+        if (b) b->hideMyPin();
+}
+
 void GameManager::handleBombFailure() {
+    BattleView& view = BattleView::Get();
     const float step = VykTimer::deltaTime();
     timeToFadeWhite -= step;
-    if (timeToFadeWhite > 0) return;
-    if (timeToFadeWhite >= -1) return;
-    if (timeToFadeBlack > 0) {
-        timeToFadeBlack -= step;
+    // White within a second, held a second, then faded to black in one more.
+    if (timeToFadeWhite > 0) {
+        view.setWhiteFlash(true, 1 - timeToFadeWhite, 1);
         return;
     }
+    if (timeToFadeWhite >= -1) {
+        view.setWhiteFlash(true, 1, 1);
+        return;
+    }
+    if (timeToFadeBlack > 0) {
+        timeToFadeBlack -= step;
+        view.setWhiteFlash(true, 1, std::max(timeToFadeBlack, 0.0f));
+        return;
+    }
+    view.setWhiteFlash(true, 1, 0);
     state = GameState::GameOver;
     actionsDoneStartPlanning();
     betweenTurnCountdown = 0;
@@ -362,4 +420,5 @@ void GameManager::endIntroCutscene() {
     state = GameState::TurnPlayback;
     engine::Time::setTimeScale(1);
     BattleView::Get().doorEntryEnded(*this);
+    showHealthBlocks();
 }

@@ -23,6 +23,7 @@
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelManager.h"
+#include "platform_sdk/GameService.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/PlayerValues.h"
 #include "shell/SaveGame.h"
@@ -373,7 +374,6 @@ void GameManager::gameWon() {
         missions->Save();
     }
     AAR::eTotalDamageTaken = damage;
-    AchievementManager::missionCompleted();
     AchievementManager::boss(AAR::eTimeTaken);
     int32_t kills = 0;
     for (int32_t k : AAR::eEnemiesKilled) kills += k;
@@ -414,6 +414,8 @@ void GameManager::gameWon() {
         if (id >= 1 && id <= 8) raiseTag(locationTags[id]);
     }
     takeUav(usedUAV);
+    GameService::ReportScore("grp.vykkills", ZiruvOrava::GetInt("Achievement_EnemiesKilled", 0));
+    AchievementManager::missionCompleted();
     SaveGame::SaveToSettingsStore();
 }
 

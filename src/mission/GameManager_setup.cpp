@@ -13,6 +13,7 @@
 #include "combat/TeamInfo.h"
 #include "combat/equipment/EquipmentIds.h"
 #include "combat/equipment/Gun.h"
+#include "engine/audio/AudioController.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -417,9 +418,13 @@ void GameManager::SetupUavReveal() {
     GridManager* manager = GridManager::current();
     uavBlobX = -5;
     uavBlobAlive = true;
-    if (manager && manager->hasGrid())
-        BattleView::Get().centerOver(
-            manager->getCell(0, int32_t(std::lround(0.5 * manager->grid().cellsLong))));
+    if (manager && manager->hasGrid()) {
+        const int32_t cellsLong = manager->grid().cellsLong;
+        const int32_t middle = int32_t(std::lround(0.5 * cellsLong));
+        BattleView::Get().centerOver(manager->getCell(0, middle));
+        uavBlob = engine::Ref<engine::Object>(BattleView::Get().spawnUavBlob(
+            {uavBlobX, 0, float(middle)}, {0.2f, 0.2f, float(cellsLong)}));
+    }
     BattleView::Get().showIndicator(std::string(9, '\n') + upper(LocStrings::strings["scanningForHostiles"]));
 }
 
@@ -427,24 +432,39 @@ void GameManager::UpdateUavReveal() {
     GridManager* manager = GridManager::current();
     if (!uavBlobAlive || !manager || !manager->hasGrid()) return;
     uavBlobX += 4 * (doingExtraction() ? VykTimer::deltaTime() : engine::Time::deltaTime());
+    if (engine::Object* blob = uavBlob.get()) {
+        engine::Vector3 at = blob->transform().position();
+        at.x = uavBlobX;
+        blob->transform().setPosition(at);
+    }
     const float now = engine::Time::time();
+    // Each find flashes where it is and beeps; the camera jumps to the first of those close together.
+    auto found = [&](GridCell& cell, bool always) {
+        PlaybackShow::add(PlaybackShow::Cue::Particle, "uavMan", cell.position());
+        engine::AudioController::Play("UAVDude");
+        if (always || now - lastEnemyRevealTime > 0.1f) {
+            BattleView::Get().centerOver(&cell);
+            if (now - lastEnemyRevealTime > 0.1f) lastEnemyRevealTime = now;
+        }
+    };
     for (auto& ec : enemyCharacters) {
         if (!ec || ec->isPooled || !ec->isHidden) continue;
         GridCell* cell = ec->MyGridCell();
         if (!cell || float(cell->xCoordinate) > uavBlobX) continue;
         ec->definitelyShowMe();
-        if (doingExtraction() || now - lastEnemyRevealTime > 0.1f) {
-            BattleView::Get().centerOver(cell);
-            if (!doingExtraction() || now - lastEnemyRevealTime > 0.1f) lastEnemyRevealTime = now;
-        }
+        found(*cell, doingExtraction());
     }
     if (doingBombDefusal())
-        for (auto& b : bombs)
-            if (b && b->isHidden && !b->myGridCells.empty() &&
-                float(b->myGridCells.front()->xCoordinate) <= uavBlobX)
-                b->definitelyShowMe();
+        for (auto& b : bombs) {
+            GridCell* cell = b && b->isHidden && !b->myGridCells.empty() ? b->myGridCells.front() : nullptr;
+            if (!cell || float(cell->xCoordinate) > uavBlobX) continue;
+            b->definitelyShowMe();
+            found(*cell, false);
+        }
     if (uavBlobX < float(manager->grid().cellsWide + 1)) return;
     uavBlobAlive = false;
+    if (engine::Object* blob = uavBlob.get()) engine::Object::Destroy(blob);
+    uavBlob.reset();
     Hublane::Event("{hublane:event.usesuav:soldier uses UAV}");
     betweenTurnCountdown = 2;
     state = GameState::SelectingDoors;
@@ -466,6 +486,8 @@ void GameManager::SetupTutorial() {
     }
     BattleView::Get().UpdateSoldierHealthOverlays();
     BattleView::Get().toggleOutsideDoor(nullptr, false);
+    if (!playerCharacters.empty() && playerCharacters.front())
+        engine::AudioController::Play(playerCharacters.front()->voiceType + "Stackup", 0.7f, 0.5f);
     BattleView::Get().setCutsceneDoor(int(&door - levelManager->insertionPoints.data()));
 }
 
@@ -663,6 +685,6 @@ void GameManager::startMakingChoicesForRound() {
                            "forever. Keep him safe! You can also bring a DBNO\nsoldier back by using a defib or a "
                            "medic's stabilize tactic.");
     }
-    setActiveHealthBlocks(-1);
+    showHealthBlocks();
     if (first) setActiveHealthBlocks(firstIndex);
 }

@@ -32,7 +32,7 @@ std::optional<LevelBuilder::Mode> LevelBuilder::ModeNamed(const std::string& nam
 }
 
 std::optional<LevelBuilder::Plan> LevelBuilder::Build(LevelBuilderGrid grid, const Options& options,
-                                                      std::string& error) {
+                                                      std::string& error, const Manning& veryEasy) {
     LevelBuilder builder(options);
     Plan plan;
     plan.grid = std::move(grid);
@@ -54,6 +54,9 @@ std::optional<LevelBuilder::Plan> LevelBuilder::Build(LevelBuilderGrid grid, con
             }
     }
     builder.placeEnemies(plan);
+    // The hand-laid layout replaces the drawn one only once every difficulty has drawn its own, so the
+    // others stay as they were.
+    if (!veryEasy.enemies.empty() && !builder.manVeryEasy(plan, veryEasy, error)) return std::nullopt;
     if (plan.difficulties[0].enemies.empty()) {
         error = "no room cell can hold an enemy";
         return std::nullopt;

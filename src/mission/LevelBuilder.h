@@ -24,13 +24,6 @@ public:
     static constexpr int32_t kSlotsPerDoor = kSquad + 1;
     static constexpr int32_t kYardMargin = 3;
 
-    struct Options {
-        std::string levelId;
-        std::string missionId;
-        Mode mode = Mode::Hunt;
-        uint32_t seed = 1;
-    };
-
     struct Placement {
         LevelCell cell;
         // Degrees in [0, 360): 0 faces +z, 90 faces +x.
@@ -58,6 +51,18 @@ public:
         // Spawns at its difficulty whatever the draw, as a marksman does.
         bool alwaysSpawns = false;
     };
+    struct Options {
+        std::string levelId;
+        std::string missionId;
+        Mode mode = Mode::Hunt;
+        uint32_t seed = 1;
+    };
+    // A hand-laid layout of one difficulty (ParseManning).
+    struct Manning {
+        std::vector<Enemy> enemies;
+        // The optimal time (s) of the stars' rating; none: the game's default.
+        std::optional<float> optimalTime;
+    };
     struct Difficulty {
         std::vector<Enemy> enemies;
         // How many of the candidates (the enemies that are not marksmen) spawn; every marksman spawns.
@@ -67,6 +72,8 @@ public:
         std::vector<Placement> extractionStarts;
         // Seconds of simulated time after which an alarm alerts every enemy; 0 for none.
         float alarmAfter = 0;
+        // The optimal time (s) of the stars' rating; none: the game's default.
+        std::optional<float> optimalTime;
     };
     struct TacticalSpot {
         size_t room;
@@ -87,8 +94,11 @@ public:
         std::optional<LevelBuilderRooms::Rect> extractionZone;
     };
 
-    // The level for the grid; none with the reason when the grid holds no room that an entry door reaches.
-    static std::optional<Plan> Build(LevelBuilderGrid grid, const Options& options, std::string& error);
+    // The level for the grid; none with the reason when the grid holds no room that an entry door reaches,
+    // or when a hand-laid very easy layout (its enemies in place of the drawn ones) puts an enemy off the
+    // rooms' open cells.
+    static std::optional<Plan> Build(LevelBuilderGrid grid, const Options& options, std::string& error,
+                                     const Manning& veryEasy = {});
     // The level document (the form of content/Levels/Killhouse/level.json).
     static nlohmann::json Document(const Plan& plan, const Options& options);
     // The document's text: one member a line, but lists of numbers, names or pairs and any short value on
@@ -96,6 +106,12 @@ public:
     static std::string FormatDocument(const nlohmann::json& document);
     // Mode names as the command line and levels.txt write them: hunt, bomb, extraction.
     static std::optional<Mode> ModeNamed(const std::string& name);
+    // A hand-laid layout: "ratings: H S A R E SP" lines set the six base ratings of the enemies after them
+    // (default 40 each), each "x,z facing gun combat alerted" line is one enemy on the built grid's cell, for
+    // instance "46,42 270 Prefab_AK103 Defensive Cowardly", and "optimalTime: S" sets the optimal time in
+    // seconds; "//" lines are comments. Every enemy of it spawns. None, with "line N: why" in `error`, at the
+    // first bad line.
+    static std::optional<Manning> ParseManning(const std::string& text, std::string& error);
     // The facing from one cell toward another, in whole degrees.
     static int32_t FacingFromTo(LevelCell from, LevelCell to);
 
@@ -111,6 +127,9 @@ private:
     void placeBombs(Plan& plan);
     void placeExtraction(Plan& plan);
     void placeEnemies(Plan& plan);
+    // Puts the hand-laid layout in the place of the drawn very easy one; false with the reason when one of
+    // its enemies stands off the rooms' open cells.
+    bool manVeryEasy(Plan& plan, const Manning& veryEasy, std::string& error) const;
     void placeTacticalSpots(Plan& plan);
 
     // Room cells an enemy, bomb or start may take: reachable floor, off every doorway and stack.

@@ -11,6 +11,8 @@ using nlohmann::json;
 
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kDifficultyNames{"VeryEasy", "Easy", "Medium",
                                                                                 "Hard", "VeryHard"};
+constexpr std::array<const char*, LevelBuilder::kDifficulties> kOptimalTimes{
+    "veryEasyOptimalTime", "easyOptimalTime", "mediumOptimalTime", "hardOptimalTime", "veryHardOptimalTime"};
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kEnemyLayouts{
     "enemyLayoutsVeryEasy", "enemyLayoutsEasy", "enemyLayouts", "enemyLayoutsHard", "enemyLayoutsVeryHard"};
 constexpr std::array<const char*, LevelBuilder::kDifficulties> kBombLayouts{
@@ -209,6 +211,8 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
                 patrols.push_back(marker(e.name + " P" + std::to_string(k), e.patrol[k],
                                          {{"type", "PatrolPoint"}, {"directionToFace", e.patrol[k].facing}}));
         }
+        if (diff.optimalTime)
+            manager[kOptimalTimes[size_t(d)]] = *diff.optimalTime;
         manager[kEnemyLayouts[size_t(d)]] = json::array({{{"enemiesToSpawn", diff.enemiesToSpawn},
                                                           {"spawnPoints", candidates},
                                                           {"guaranteedSpawnPoints", guaranteed}}});

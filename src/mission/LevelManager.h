@@ -222,6 +222,19 @@ public:
     engine::Vector2 GetClampX() const;
     engine::Vector2 GetClampZ() const;
 
+    // --- Level-editor tools (the running game calls none of them)
+    // The first medium enemy layout's points become every enemy spawn point of the scene (a layout is made
+    // when there is none).
+    void FindEnemySpawnPoints();
+    // Each of the five bomb lists becomes one layout of one bomb over every bomb spawn point of the scene.
+    void FindBombSpawnPoints();
+    // The first very easy enemy layout is copied onto the end of the four other lists (its count and
+    // points; no bomb count, enemies not shown); nothing without one.
+    void CopyEasyLayout();
+    // Every enemy spawn point's editor marker on, or off.
+    void ShowEnemySpawnVisuals();
+    void DestroyEnemySpawnVisuals();
+
 protected:
     void Awake() override;
 

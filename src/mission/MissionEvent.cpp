@@ -18,6 +18,12 @@ void MissionEvent::runFrameTick() {
     if (howTriggered != TriggerType::noSelfTrigger && isEventTriggered()) eventStarted();
 }
 
+bool MissionEvent::checkEventTriggered() {
+    if (isDone || isRunning || howTriggered == TriggerType::noSelfTrigger || !isEventTriggered()) return false;
+    eventStarted();
+    return true;
+}
+
 bool MissionEvent::isEventTriggered() {
     switch (howTriggered) {
         case TriggerType::time:

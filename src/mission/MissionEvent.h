@@ -35,6 +35,9 @@ public:
 
     virtual void runFrameTick();
     virtual bool isEventTriggered();
+    // Starts the event when runFrameTick's test would (not done, not running, triggered by itself), and says
+    // whether it did. Nothing in the game calls it, so an event triggered by nothing never starts.
+    bool checkEventTriggered();
     virtual void eventStarted() { isRunning = true; }
     virtual void eventRunningFrameTick() {}
     virtual void eventEnded() { isDone = true; }

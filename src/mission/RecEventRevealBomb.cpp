@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "combat/ContactVoice.h"
 #include "engine/render/Renderer.h"
 #include "mission/Bomb.h"
+#include "mission/GameManager.h"
 #include "mission/PlaybackShow.h"
 
 RecEventRevealBomb::RecEventRevealBomb(Bomb& bombToReveal) : bombToReveal(&bombToReveal) {}
@@ -14,6 +16,9 @@ void RecEventRevealBomb::execute() {
     auto& shown = PlaybackShow::shownBombs;
     if (std::none_of(shown.begin(), shown.end(), [&](const engine::Ref<Bomb>& b) { return b.get() == bomb; }))
         shown.emplace_back(bomb);
+    // The squad calls the contact when playback shows a bomb it had not seen.
+    GameManager* gm = GameManager::m.get();
+    if (bomb->isHidden && gm && gm->state == GameManager::GameState::TurnPlayback) ContactVoice::Play();
     // The turn-start restore hid a bomb revealed during the turn until this moment.
     bomb->isHidden = false;
     for (const engine::Ref<engine::Renderer>& r : bomb->myRenderers)

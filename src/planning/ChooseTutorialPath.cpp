@@ -178,6 +178,9 @@ void ChooseTutorialPath::pressFrame() {
     if (rotatingCharacter && !overUi) {
         PlanningPointer::claim(true);
         updateRotation();
+        // The cone follows the finger's moves; on the frame the press comes to count it turns to the
+        // press itself, so that a newcomer's still press on the ghost turns the cone with him.
+        if (VykInput::GetMouseButtonDown()) DisplayViewableCells();
         return;
     }
     if (overUi || VykInput::FingerMovedOnFirstDown()) return;

@@ -4,6 +4,7 @@
 
 namespace {
 std::deque<GameService::Report> kept;
+std::function<bool()> showAchievements;
 
 void keep(GameService::Report report) {
     kept.push_back(std::move(report));
@@ -22,10 +23,19 @@ void GameService::ReportScore(const std::string& leaderboard, long long score) {
     keep({leaderboard, float(score), true});
 }
 
+bool GameService::ShowAchievements() {
+    return !showAchievements || showAchievements();
+}
+
+void GameService::SetShowAchievements(std::function<bool()> binding) {
+    showAchievements = std::move(binding);
+}
+
 const std::deque<GameService::Report>& GameService::reports() {
     return kept;
 }
 
 void GameService::ResetForTests() {
     kept.clear();
+    showAchievements = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 
 // The platform's game service for achievements and leaderboards. This platform's binding answers that it
@@ -21,6 +22,11 @@ public:
     static void ShowCompletionBanners(bool) {}
     static void ReportProgress(const std::string& id, float percent);
     static void ReportScore(const std::string& leaderboard, long long score);
+    // Opens the service's achievements screen; false when the binding failed to. This platform's binding has
+    // no screen to open and succeeds doing nothing.
+    static bool ShowAchievements();
+    // The binding's show-achievements call; by default this platform's. Reset restores it.
+    static void SetShowAchievements(std::function<bool()> binding);
     static const std::deque<Report>& reports();
 
     static void ResetForTests();

@@ -83,3 +83,5 @@ private:
 // Whether the editor bridge honours a tester switch stored as "true" under `key`: only in a development
 // build (STACKUP_DEVELOPMENT_BUILD); a release build answers false whatever the store holds.
 bool EditorTesterSwitch(const char* key);
+// Whether this is a development build (STACKUP_DEVELOPMENT_BUILD), whose battle also takes the tester keys.
+bool DevelopmentBuild();

@@ -1,5 +1,6 @@
 #include "shell/FrontEnd.h"
 
+#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
 #include "shell/LoadScreen.h"
@@ -29,7 +30,7 @@ void Apply(Kind kind) {
 bool ExtractOption(std::vector<std::string>& args, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--front-end") continue;
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || !engine::PlayerOptions::IsValue(args[i + 1])) {
             error = "--front-end needs touch, desktop or legacy";
             return false;
         }

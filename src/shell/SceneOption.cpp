@@ -17,6 +17,10 @@ bool Extract(std::vector<std::string>& args, Choice& out, std::string& error) {
         if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
             out.scene = args[i + 1];
             taken = 2;
+            if (out.scene.empty()) {
+                error = "--scene needs a scene name, not an empty text (--scene alone lists them)";
+                return false;
+            }
         }
         args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i + taken));
         --i;

@@ -121,7 +121,13 @@ std::optional<std::filesystem::path> CustomLevelFile(std::string_view levelName)
                  engine::Paths::IsSafeRelative(levelName);
     std::optional<std::filesystem::path> file;
     if (plain) file = engine::Paths::JoinConfined(ZiruvOrava::CustomLevelDirectory(), levelName);
-    if (!file) Log::Error("refused the custom level name \"" + std::string(levelName) + "\"");
+    if (!file) {
+        Log::Error("refused the custom level name \"" + std::string(levelName) + "\"");
+    } else if (!ZiruvOrava::StaysInCustomLevels(*file)) {
+        Log::Error("the custom level \"" + std::string(levelName) +
+                   "\" is a link out of the CustomLevels folder: not followed");
+        file.reset();
+    }
     return file;
 }
 
@@ -230,6 +236,16 @@ std::filesystem::path ZiruvOrava::SettingsDirectory() {
 
 std::filesystem::path ZiruvOrava::CustomLevelDirectory() {
     return SettingsDirectory() / "CustomLevels";
+}
+
+bool ZiruvOrava::StaysInCustomLevels(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return true;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+    if (error) return false;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(CustomLevelDirectory(), error);
+    if (error) return false;
+    return target.parent_path() == folder;
 }
 
 bool ZiruvOrava::SaveToDisk() {

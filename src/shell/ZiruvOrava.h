@@ -60,6 +60,8 @@ public:
     static std::filesystem::path SettingsFilePath();
     static std::filesystem::path SettingsDirectory();
     static std::filesystem::path CustomLevelDirectory();
+    // Whether a file of the custom levels folder stays in it: false for a link whose target lies outside.
+    static bool StaysInCustomLevels(const std::filesystem::path& file);
 
     // Engine mode, empty maps and the default path again.
     static void ResetForTests();

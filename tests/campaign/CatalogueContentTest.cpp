@@ -166,7 +166,12 @@ TEST_F(CatalogueContentTest, EveryLocationHasItsThreeMissionGroups) {
                 EXPECT_FALSE(m->levelID.empty()) << m->name;
                 EXPECT_TRUE(levels.insert(m->levelID).second) << "level " << m->levelID << " used twice";
                 EXPECT_TRUE(LocStrings::strings.ContainsKey(m->localizedLocationString)) << m->name;
-                EXPECT_TRUE(LocStrings::strings.ContainsKey(m->localizedMissionString)) << m->name;
+                // The mission pages read an "operation: mission" name under the key and the briefing under
+                // the key and the mode's letter.
+                ASSERT_TRUE(LocStrings::strings.ContainsKey(m->localizedMissionString)) << m->name;
+                EXPECT_NE(LocStrings::strings[m->localizedMissionString].find(": "), std::string::npos) << m->name;
+                const char* letter = mode == 1 ? "b" : mode == 2 ? "e" : "t";
+                EXPECT_TRUE(LocStrings::strings.ContainsKey(m->localizedMissionString + letter)) << m->name;
                 for (size_t d = 1; d < 5; ++d)
                     EXPECT_GE(m->difficultyUnlocks[d], m->difficultyUnlocks[d - 1]);
                 // Each mission leads to the next of its group; the last leads nowhere.

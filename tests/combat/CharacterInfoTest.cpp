@@ -265,6 +265,24 @@ TEST_F(CharacterInfoTest, ABadMemberCostsOnlyThatMember) {
     }
 }
 
+// A stored level 0 is a soldier never recruited: read as the first level without a word. Any other level
+// outside 1..30 is read at its bound and logged.
+TEST_F(CharacterInfoTest, AStoredLevelOutsideTheTableIsBoundedAndOnlyANeverRecruitedOneIsSilent) {
+    struct Case {
+        int32_t stored, read;
+        bool logged;
+    };
+    for (const Case& c : {Case{0, 1, false}, Case{-1, 1, true}, Case{31, 30, true}, Case{1, 1, false}}) {
+        SCOPED_TRACE(c.stored);
+        captured.clear();
+        engine::Log::TakeCapture();
+        ZiruvOrava::SetString("Squad4Soldier2", StoredRecord({{"Level", c.stored}, {"Experience", 0}}));
+        CharacterInfo read(4, 2);
+        EXPECT_EQ(read.level, c.read);
+        EXPECT_EQ(Logged("field Level"), c.logged);
+    }
+}
+
 TEST_F(CharacterInfoTest, MissingRecordGivesAPlaceholderWithoutIds) {
     CharacterInfo read(3, 1);
     EXPECT_EQ(read.squadID, 0);

@@ -222,3 +222,49 @@ TEST_F(ShotTest, InTheTrainingMissionEnemiesAlwaysMissAndTheSquadAlwaysCrits) {
     untouched.NextSingle();
     EXPECT_EQ(GameManager::m->rand.genrand_int32(), untouched.genrand_int32()) << "one draw a shot";
 }
+
+namespace {
+
+// The second spread rule: every visible opponent in range but the target, by distance within the range
+// less one: a critical share inside 0.3 of it (a plain one for the immune), plain inside 0.7, a graze beyond.
+TEST_F(ShotTest, TheAdditionalShotgunHitsStrikeEveryVisibleOpponentButTheTargetByDistance) {
+    AsciiGrid grid({"......................"});
+    auto& s = soldier(grid.at(0, 0));
+    arm(s, Gun::shotgun, 10.f).range = 21.f;  // reach 20: crit below 6, plain below 14
+    auto& target = enemy(grid.at(10, 0));
+    auto& near = enemy(grid.at(5, 0));
+    auto& immune = enemy(grid.at(3, 0));
+    immune.immuneToCrits = true;
+    auto& mid = enemy(grid.at(12, 0));
+    auto& far = enemy(grid.at(17, 0));
+    auto& unseen = enemy(grid.at(4, 0));
+    auto& outOfRange = enemy(grid.at(21, 0));
+    for (Character* e : {static_cast<Character*>(&target), static_cast<Character*>(&near),
+                         static_cast<Character*>(&immune), static_cast<Character*>(&mid),
+                         static_cast<Character*>(&far), static_cast<Character*>(&unseen),
+                         static_cast<Character*>(&outOfRange)})
+        e->health = e->maxHealth = 1000;
+    s.visibleCells = {&grid.at(10, 0), &grid.at(5, 0), &grid.at(3, 0), &grid.at(12, 0), &grid.at(17, 0),
+                      &grid.at(21, 0)};
+    Shot(50, grid.at(0, 0), grid.at(10, 0), s, target).additionalShotgunHits();
+    struct Expected {
+        Character* who;
+        int damage;
+        const char* tag;
+    } expected[] = {{&near, 50, "crit"}, {&immune, 10, ""}, {&mid, 10, ""}, {&far, 1, "graze"}};
+    for (const Expected& e : expected)
+        EXPECT_EQ(e.who->health, 1000 - e.damage) << e.who->gameObject()->name() << " at " << e.who->gridX;
+    for (Character* untouched : {static_cast<Character*>(&target), static_cast<Character*>(&unseen),
+                                 static_cast<Character*>(&outOfRange)})
+        EXPECT_EQ(untouched->health, 1000) << untouched->gridX;
+    ASSERT_EQ(takeDamages().size(), 4u);
+    EXPECT_TRUE(gunshots().empty());
+    for (const RecEventTakeDamage* event : takeDamages())
+        for (const Expected& e : expected)
+            if (event->victim.get() == e.who) {
+                EXPECT_EQ(event->damage, e.damage);
+                EXPECT_EQ(event->tag, e.tag);
+            }
+}
+
+}  // namespace

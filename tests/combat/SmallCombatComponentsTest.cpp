@@ -5,6 +5,10 @@
 #include "combat/BodyPart.h"
 #include "combat/CombatRegistration.h"
 #include "combat/ContactVoice.h"
+#include "combat/equipment/Gun.h"
+#include "combat/equipment/GunAttachment.h"
+#include "combat/equipment/Helmet.h"
+#include "combat/equipment/TorsoWear.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
@@ -79,6 +83,79 @@ TEST_F(CombatantTest, PlaybackShowingANewEnemyCallsContactAndLightsAMarksmansSig
     EXPECT_FALSE(marksman.isHidden);
     marksman.showMe();
     EXPECT_EQ(AudioLog::OfKind(Kind::Play).size(), 1u) << "only an enemy not yet seen is called";
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(CombatantTest, TheEquipmentListHoldsTheGunItsPartsAndTheWornPiecesInOrder) {
+    AsciiGrid grid({"."});
+    PlayerCharacter& s = soldier(grid.at(0, 0));
+    EXPECT_FALSE(s.allEquipment) << "none until it is built";
+    s.SetupEquipmentList();
+    ASSERT_TRUE(s.allEquipment);
+    EXPECT_TRUE(s.allEquipment->empty()) << "nothing held or worn";
+
+    auto* gun = make<Gun>("Gun");
+    auto* sights = make<GunAttachment>("Sights");
+    auto* grip = make<GunAttachment>("Grip");
+    gun->attachments[Gun::SightsSlot] = sights;
+    gun->attachments[Gun::GripSlot] = grip;
+    s.myGun = gun;
+    auto* vest = make<TorsoWear>("Vest");
+    auto* helmet = make<Helmet>("Helmet");
+    s.myVest = vest;
+    s.myHelmet = helmet;
+    s.SetupEquipmentList();
+    std::vector<EquipmentPiece*> listed;
+    for (const auto& piece : *s.allEquipment) listed.push_back(piece.get());
+    EXPECT_EQ(listed, (std::vector<EquipmentPiece*>{gun, grip, sights, vest, helmet}))
+        << "the gun, its parts by slot, then vest, uniform, facegear and helmet as worn";
+}
+
+TEST_F(CombatantTest, TheFaceMaskShowsOnlyWhenAsked) {
+    AsciiGrid grid({"."});
+    PlayerCharacter& s = soldier(grid.at(0, 0));
+    s.showFacemask();
+    EXPECT_TRUE(s.isShowingFacemask) << "without a mask the flag is set all the same";
+    engine::Object* mask = engine::Object::Create("Mask", s.gameObject());
+    mask->SetActive(false);
+    s.facemask = mask;
+    s.isShowingFacemask = false;
+    s.showFacemask();
+    EXPECT_TRUE(mask->activeSelf());
+    EXPECT_TRUE(s.isShowingFacemask);
+}
+
+// The toss holds the grenade in the hand for 1.8 s, then lets it go where the four-argument form says; the
+// force waits as data for a physics step.
+TEST_F(CombatantTest, ATossedGrenadeLeavesTheHandAfterItsDelay) {
+    AsciiGrid grid({"."});
+    PlayerCharacter& s = soldier(grid.at(0, 0));
+    for (bool custom : {false, true}) {
+        SCOPED_TRACE(custom ? "with a release point" : "from the hand");
+        engine::Object* hand = engine::Object::Create("Hand", s.gameObject());
+        hand->transform().setPosition({1, 1.5f, 2});
+        engine::Object* grenade = engine::Object::Create("Grenade", hand);
+        const engine::Vector3 force{0, 200, 300};
+        if (custom)
+            s.tossGrenade(*grenade, force, {1, 0, 0}, {6, 0, 7});
+        else
+            s.tossGrenade(*grenade, force, {1, 0, 0});
+        RunFrames(100);  // 1.67 s
+        EXPECT_EQ(grenade->parent(), hand) << "still held";
+        EXPECT_EQ(s.TakePendingGrenadeForce(), engine::Vector3::zero());
+        RunFrames(10);
+        EXPECT_EQ(grenade->parent(), nullptr) << "released";
+        const engine::Vector3 at = grenade->transform().position();
+        EXPECT_FLOAT_EQ(at.x, custom ? 6.f : 1.f);
+        EXPECT_FLOAT_EQ(at.y, 1.5f) << "at its present height";
+        EXPECT_FLOAT_EQ(at.z, custom ? 7.f : 2.f);
+        EXPECT_EQ(s.TakePendingGrenadeForce(), force);
+        EXPECT_EQ(s.TakePendingGrenadeForce(), engine::Vector3::zero()) << "taken once";
+    }
 }
 
 }  // namespace

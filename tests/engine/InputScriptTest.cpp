@@ -56,6 +56,12 @@ TEST_F(InputScriptTest, ErrorsNameTheLine) {
         {std::string("3 tap 1\0 2", 10), "line 1: holds a NUL byte"},
         {"3 tapcell 4", "line 1: tapcell needs the cell's x z"},
         {"3 downcell 4 2 1", "'1' follows the downcell event"},  // a cell event takes no button
+        // A button other than the three, or a pixel off the 1280 x 720 screen, would press something else.
+        {"1 tap 1 2\n3 tap 1 2 3", "line 2: button 3 is not 0, 1 or 2"},
+        {"3 down 1 2 -1", "line 1: button -1 is not 0, 1 or 2"},
+        {"3 move 1280 10", "line 1: the pixel (1280, 10) lies off the 1280 x 720 screen"},
+        {"3 up 5 -0.5", "the pixel (5, -0.5) lies off"},
+        {"3 tap 10 720", "the pixel (10, 720) lies off"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;
@@ -64,7 +70,7 @@ TEST_F(InputScriptTest, ErrorsNameTheLine) {
     }
     // Equal stamps and an optional button stay as they were.
     std::string error;
-    EXPECT_TRUE(InputScript::Parse("3 tap 1 2 1\n3 key_down Escape\n3 up 1 2", 1.0f / 60, error)) << error;
+    EXPECT_TRUE(InputScript::Parse("3 tap 1 2 1\n3 key_down Escape\n3 up 1279 719 2", 1.0f / 60, error)) << error;
 }
 
 // Stamps and waits are summed without wrapping: past the last frame a line is refused, up to it kept.
@@ -306,13 +312,13 @@ TEST_F(InputScriptTest, TouchesAndAxes) {
 }
 
 TEST(PlayerOptions, ParsesAndRejects) {
-    const char* good[] = {"stackup", "--headless", "--frames", "300", "--seed", "-7", "--data-dir", "/tmp/x"};
+    const char* good[] = {"stackup", "--headless", "--frames", "300", "--seed", "7", "--data-dir", "/tmp/x"};
     engine::PlayerOptions o;
     std::string error;
     ASSERT_TRUE(engine::PlayerOptions::Parse(8, good, o, error)) << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.frames, 300);
-    EXPECT_EQ(*o.seed, -7);
+    EXPECT_EQ(*o.seed, 7);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     const char* bad1[] = {"stackup", "--frames", "0"};
     const char* bad2[] = {"stackup", "--frames"};

@@ -124,9 +124,9 @@ TEST(PlayerProcess, LogsTheSeedSoARunCanBeRepeated) {
     EXPECT_NE(clock.output().find(" (from the clock; --seed repeats it)"), std::string::npos)
         << clock.output();
 
-    Game given({"--data-dir", (dir / "b").string(), "--frames", "1", "--seed", "-12"}, dir / "given.out");
+    Game given({"--data-dir", (dir / "b").string(), "--frames", "1", "--seed", "12"}, dir / "given.out");
     ASSERT_EQ(given.Wait(), 0) << given.output();
-    EXPECT_NE(given.output().find("seed: -12\n"), std::string::npos) << given.output();
+    EXPECT_NE(given.output().find("seed: 12\n"), std::string::npos) << given.output();
 }
 
 // When nothing can be saved (here the store's file is a directory) the run's changes are lost: it must not

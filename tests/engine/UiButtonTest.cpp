@@ -231,17 +231,19 @@ TEST_F(UiTest, RestartedWorldRoutesInputFromItsFirstFrames) {
 
 }  // namespace
 
-// The scene's event camera decides which inputs press the widgets: without one only the pointer does.
+// The scene's event camera decides which inputs press the widgets. The first finger drives the pointer too,
+// so wherever either is taken a finger's tap clicks, and exactly once.
 TEST_F(UiButtonTest, TheEventCameraChoosesWhetherThePointerOrTheFirstFingerPresses) {
     const struct {
         const char* name;
         bool camera, mouse, touch;
         bool pointerClicks, fingerClicks;
     } cases[] = {
-        {"no camera", false, true, true, true, false},
+        {"no camera", false, true, true, true, true},
         {"pointer and fingers", true, true, true, true, true},
-        {"pointer only, as the menus set it", true, true, false, true, false},
+        {"pointer only, as the menus set it", true, true, false, true, true},
         {"fingers only", true, false, true, false, true},
+        {"neither", true, false, false, false, false},
     };
     const Vector2 at = Screen(100, 50);
     for (const auto& c : cases) {

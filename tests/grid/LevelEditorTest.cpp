@@ -198,6 +198,46 @@ TEST_F(LevelEditorTest, ABrushOverTwoOthersRemovesBothAndUndoRedoRestoreCellsAnd
     EXPECT_EQ(manager_->decoMeshes.size(), 3u);
 }
 
+// Undo gives back the very text before a placement, whatever lay under it; redo the text after it.
+TEST_F(LevelEditorTest, UndoAndRedoGiveBackTheTilesBeforeAndAfterAPlacement) {
+    struct Case {
+        const char* name;
+        std::vector<CustomLevelRecord::Piece> before;  // placed first, each its own action
+        CustomLevelRecord::Piece placed;
+        bool doorUnder = false;  // a door tile at (5, 6) that no piece gives
+    };
+    const std::vector<Case> cases = {
+        {"open floor", {}, {"Crate", {2, 2}, 0}},
+        {"one piece", {{"Crate", {3, 3}, 0}}, {"WallRun3", {2, 3}, 0}},
+        {"two pieces", {{"Crate", {2, 2}, 0}, {"Crate", {3, 2}, 0}}, {"WallRun3", {2, 2}, 0}},
+        {"a door tile", {}, {"Crate", {5, 6}, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::ResetActiveScene("LevelEditor");
+        std::optional<CustomLevelRecord> record;
+        if (c.doorUnder) {
+            record.emplace();
+            record->levelName = "Yard";
+            record->width = 12;
+            record->height = 10;
+            record->tiles.assign(120, '0');
+            record->tiles[5 + 6 * 12] = '3';
+            record->doors = {{"Door", {5, 6}, 0}};
+        }
+        Editor(record);
+        for (const auto& p : c.before) Place(p.id, p.position, p.rotation);
+        const std::string before = Tiles();
+        Place(c.placed.id, c.placed.position, c.placed.rotation);
+        const std::string after = Tiles();
+        ASSERT_NE(before, after);
+        editor_->Undo();
+        EXPECT_EQ(Tiles(), before);
+        editor_->Redo();
+        EXPECT_EQ(Tiles(), after);
+    }
+}
+
 TEST_F(LevelEditorTest, TurnsCycleAndTheStackOfAnEntryLeadsAwayFromTheDoor) {
     Editor();
     std::vector<int32_t> turns;

@@ -4,10 +4,12 @@
 
 #include <functional>
 
-#include "engine/ui/UiRoot.h"
-#include "presentation/HudFixture.h"
+#include "combat/CharacterInfo.h"
+#include "combat/TeamInfo.h"
 #include "engine/ui/UiLayoutCheck.h"
+#include "engine/ui/UiRoot.h"
 #include "planning/TutorialManager.h"
+#include "presentation/HudFixture.h"
 
 namespace {
 
@@ -27,18 +29,80 @@ protected:
     }
 };
 
+// A squad the menus made: a breacher with a grenade, a medic with a medpack, a direct-action man and an
+// intelligence man, so that every row of the order menu has something to offer.
+void StoreSquadOfFourClasses() {
+    TeamInfo team("Alpha");
+    team.squadIndex = 1;
+    team.isCreated = true;
+    team.saveTeam();
+    using Spec = CharacterInfo::EnumeratedSpec;
+    const std::pair<Spec, const char*> members[] = {{Spec::Zedezuer, "conGenericFragGrenade"},
+                                                    {Spec::Medic, "conGenericMedpack"},
+                                                    {Spec::DirectAction, "conGenericFlashGrenade"},
+                                                    {Spec::Intelligence, "conEnergyDrink"}};
+    for (int32_t i = 0; i < 4; ++i) {
+        CharacterInfo record("Soldier" + std::to_string(i + 1), "Test");
+        record.squadID = 1;
+        record.soldierID = i + 1;
+        record.portrait = i;
+        record.setSpecialization(members[i].first);
+        record.loadout.invSlot0 = members[i].second;
+        record.saveCharacter();
+    }
+}
+
+// Every battle screen as the player meets it: door selection and the door choice; planning with every row of
+// the order menu open for each class (the moves, the class orders such as sprint and throw-and-go, the
+// throws and the medpack); the information view of the enemies; the quit box and the options; playback; and
+// the mission's end. Each control shows its icon or its label.
 TEST_P(LayoutCheck, TheBattleScreens) {
+    StoreSquadOfFourClasses();
     open();
     RunFrames(60);
     expectClean("door selection");
-    toFirstPlanning();
+    tap("SoldierMugButton,0");
+    settle();
+    expectClean("door choice, a soldier on a door");
+    for (int i = 1; i < 4; ++i) tap("SoldierMugButton," + std::to_string(i));
+    settle();
+    expectClean("door choice, every soldier on a door");
+    tap("ZedezuButton");
+    ASSERT_TRUE(runUntil(planning));
+    settle();
     expectClean("planning");
-    for (const char* row : {"ChoiceButtonMoveSlider", "ChoiceButtonTacticSlider", "ChoiceButtonInvSlider"}) {
-        if (!shown(row)) continue;
-        tap(row);
+    const std::pair<int, std::vector<std::string>> rows[] = {
+        {0, {"ChoiceButtonMoveSlider", "ChoiceButtonMove1", "ChoiceButtonMove2", "ChoiceButtonMove3"}},
+        {0, {"ChoiceButtonTacticSlider", "ChoiceButtonTactic1"}},
+        {0, {"ChoiceButtonInvSlider", "ChoiceButtonInv1"}},
+        {1, {"ChoiceButtonInvSlider", "ChoiceButtonInv1"}},
+        {1, {"ChoiceButtonTacticSlider", "ChoiceButtonTactic1"}},
+        {2, {"ChoiceButtonTacticSlider", "ChoiceButtonTactic1"}},
+        {3, {"ChoiceButtonTacticSlider", "ChoiceButtonTactic1"}},
+    };
+    for (const auto& [who, presses] : rows) {
+        tap("SoldierMugButton," + std::to_string(who));
         settle();
-        expectClean(std::string("planning, ") + row + " open");
+        expectClean("planning, soldier " + std::to_string(who) + " focused");
+        for (const std::string& press : presses) {
+            if (!shown(press)) continue;
+            tap(press);
+            settle();
+            expectClean("planning, soldier " + std::to_string(who) + ", " + press);
+        }
     }
+    tap("ChoiceButtonSitRep");
+    settle();
+    ASSERT_EQ(battle().state, State::ViewingInfo);
+    expectClean("the information view");
+    for (const char* press : {"InfoRightButton", "InfoLeftButton", "InfoDetailButton"}) {
+        if (!shown(press)) continue;  // the details wait for an enemy in sight
+        tap(press);
+        settle();
+        expectClean(std::string("the information view, ") + press);
+    }
+    tap("ChoiceButtonSitRep");
+    settle();
     tap("QuitButton");
     settle();
     ASSERT_TRUE(hud().isQuitPopupUp);

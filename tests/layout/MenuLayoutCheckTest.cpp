@@ -92,14 +92,17 @@ TEST_P(MenuLayoutCheck, EveryPanel) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-// The recruit's panel with each class chosen in turn: its perks and attribute keep to their column.
+// The recruit's panel with each class chosen in turn: its details (perk icons, perks and attribute) and then
+// its main view keep to their column.
 TEST_P(MenuLayoutCheck, EveryClassOnTheRecruitPanel) {
     RurozUISlider* root = OpenMenu();
     ASSERT_TRUE(root);
     root->ScrollTo("PortraitPanel1");
     std::string report = Check("recruit, no class");
-    for (int k = 1; k <= 6; ++k) {
-        ASSERT_TRUE(Tap("NextClassButton1"));
+    for (int c = 0; c < 6; ++c) {
+        ASSERT_TRUE(Tap("ClassChoice" + std::to_string(c) + "_1"));
+        report += Check("recruit, details of " + Text("ClassDetailName1"));
+        ASSERT_TRUE(Tap("ClassesButton1"));
         report += Check("recruit, class " + Text("ClassDisplayText1"));
     }
     EXPECT_TRUE(report.empty()) << report;

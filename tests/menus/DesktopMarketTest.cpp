@@ -9,15 +9,21 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "combat/equipment/Gun.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoverScale.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiAtlas.h"
 #include "menus/desktop/PCColorPicker.h"
 #include "menus/desktop/PCGunCamera.h"
 #include "menus/desktop/PCMarketplaceItemCard.h"
 #include "menus/desktop/PCMarketplacePage.h"
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 #include "menus/desktop/PCMenuStatDisplay.h"
+#include "menus/desktop/PCRenderCamReceiver.h"
 #include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCSwatchesPanel.h"
@@ -435,6 +441,7 @@ TEST_F(DesktopMarketTest, HostileStoredValuesLoadWithoutAFault) {
         PCColorPicker::instance()->overwriteSelectedSwatch();
         EXPECT_EQ(ZiruvOrava::GetInt("colorpicker_swatch_count", 10), std::max(stored, 10));
         page->ExitPreviewPressed();
+        ASSERT_TRUE(Press("WeaponsTabButton"));
         page->backToTab();
         EXPECT_EQ(ActivePage(), "SquadMenu") << "the start view's back leads to the squad";
         Fresh();
@@ -444,6 +451,52 @@ TEST_F(DesktopMarketTest, HostileStoredValuesLoadWithoutAFault) {
 }  // namespace
 
 namespace {
+
+TEST_F(DesktopMarketTest, TheModelsKeepTheirOwnPaceStandAndPlaceThePatchesByTheShirt) {
+    OpenDesktop();
+    CreateFromSideMenu(1);  // the squad page lines the four up
+    PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance();
+    for (int k = 1; k <= 4; ++k) {
+        // The saved custom gun hangs in the figure's hand, as the battle's does.
+        Gun* gun = meshes->GetSoldier(k)->myGun.get();
+        ASSERT_TRUE(gun) << k;
+        ASSERT_TRUE(gun->gameObject()->parent()) << k;
+        EXPECT_EQ(gun->gameObject()->parent()->name(), "GunHand") << k;
+    }
+    auto animator = [&](int soldier) {
+        return dynamic_cast<engine::Animator*>(meshes->GetSoldier(soldier)->bodyAnimator.get());
+    };
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_TRUE(animator(k));
+        EXPECT_GE(animator(k)->speed, 0.7f) << k;
+        EXPECT_LE(animator(k)->speed, 1.3f) << k;
+    }
+    animator(1)->SetInteger("zedezuMan", 3);
+    meshes->showDude(0);
+    EXPECT_EQ(animator(1)->GetInteger("zedezuMan"), -1);
+    animator(2)->SetInteger("zedezuMan", 3);
+    meshes->showDudes();
+    EXPECT_EQ(animator(2)->GetInteger("zedezuMan"), -1);
+
+    struct Case {
+        const char* uniform;
+        bool firstMoved, secondMoved;
+    };
+    const Case cases[] = {
+        {"uniformTshirt", true, true}, {"uniformDressShirt", false, true}, {"uniformMultiCam", false, false}};
+    RurozSaveDataSquaddie* record = Hub()->GetSquaddie(1, 1);
+    record->patchID = 2;
+    record->patchID2 = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uniform);
+        record->uniform = c.uniform;
+        meshes->ChangeSquad(1, false);
+        PlayerCharacter* model = meshes->GetSoldier(1);
+        ASSERT_TRUE(model->myPatch && model->myPatch2);
+        EXPECT_NEAR(model->myPatch->transform().localPosition().x, c.firstMoved ? 0.01994456f : 0.004507295f, 1e-6);
+        EXPECT_NEAR(model->myPatch2->transform().localPosition().x, c.secondMoved ? -0.00488f : -0.03312334f, 1e-6);
+    }
+}
 
 TEST_F(DesktopMarketTest, TheModelsAreCopiesOfTheirSquadTypesTemplateWithTheirPatches) {
     OpenDesktop();
@@ -531,6 +584,165 @@ TEST_F(DesktopMarketTest, TheSwatchRowAndThePickerFollowTheirRules) {
     EXPECT_EQ(picker->selectedSwatch.get(), second);
     picker->bSlider->ScrollPoint(0);
     EXPECT_EQ(picker->Finish(), 0);
+}
+
+// The icon a slot's image shows for `entry`, or "" when the image is off.
+std::string SlotIcon(int slot) {
+    engine::Object* o = engine::Object::FindIncludingInactive("ConsumableSlot" + std::to_string(slot) + "Image");
+    auto* image = o ? o->GetComponent<engine::Sprite>() : nullptr;
+    return image && image->enabled() ? image->spriteName : "";
+}
+std::string IconOf(const std::string& consumable) {
+    if (consumable.empty() || consumable == "None") return "";
+    const std::string icon = RurozData::Instance()->Get("Consumables", consumable, false)->icon;
+    return engine::UiAtlas::Get("ItemConsumables").HasSprite(icon + "_Trans") ? icon + "_Trans" : icon;
+}
+
+TEST_F(DesktopMarketTest, TheConsumablesTabShowsTheSlotsAndAnEquipStaysOnIt) {
+    PCMarketplacePage* page = OpenLoadout(1);
+    RurozSaveDataSquaddie* first = Hub()->GetSquaddie(1, 1);
+    ASSERT_FALSE(first->invSlot0.empty()) << "a new recruit carries his class's consumables";
+    ASSERT_TRUE(Press("ConsumablesTabButton"));
+    EXPECT_EQ(SlotIcon(1), IconOf(first->invSlot0)) << "shown on a fresh loadout";
+    EXPECT_EQ(SlotIcon(2), IconOf(first->invSlot1));
+    for (auto& card : page->cardList) EXPECT_NE(card->data->name, "None") << "the tab's own list has no None card";
+
+    // The tab's own list, before any slot button, fills the first slot, and the page stays on the tab.
+    Card(page, "conGenericMedpack")->OnClick();
+    ASSERT_TRUE(Press("PurchaseButton"));
+    EXPECT_EQ(first->invSlot0, "conGenericMedpack");
+    EXPECT_EQ(ActivePage(), page->gameObject()->name());
+    EXPECT_EQ(page->currTab, PCMarketplacePage::MarketplaceTab::consumables);
+    EXPECT_EQ(page->currCategory, Cat::consumables);
+    EXPECT_EQ(SlotIcon(1), IconOf("conGenericMedpack"));
+
+    // SLOT 2 fills the second slot; its list leads with one None card; its image follows.
+    ASSERT_TRUE(Press("ConsumableSlot2"));
+    int nones = 0;
+    for (auto& card : page->cardList) nones += card->isBlank || card->data->name == "None";
+    EXPECT_EQ(nones, 1);
+    Card(page, "conGenericFragGrenade")->OnClick();
+    EXPECT_EQ(page->hasNoStatsText->text, "THROWN OVER COVER; HURTS EVERYONE INSIDE ITS RADIUS.");
+    ASSERT_TRUE(Press("PurchaseButton"));
+    EXPECT_EQ(first->invSlot1, "conGenericFragGrenade");
+    EXPECT_EQ(first->invSlot0, "conGenericMedpack");
+    EXPECT_EQ(SlotIcon(2), IconOf("conGenericFragGrenade"));
+    EXPECT_EQ(page->currCategory, Cat::consumables) << "back on the tab's own list";
+
+    // The next soldier's slots are his.
+    ASSERT_TRUE(Press("LoadoutNext"));
+    RurozSaveDataSquaddie* second = Hub()->GetSquaddie(1, 2);
+    EXPECT_EQ(SlotIcon(1), IconOf(second->invSlot0));
+    EXPECT_EQ(SlotIcon(2), IconOf(second->invSlot1));
+}
+
+TEST_F(DesktopMarketTest, TheLoadoutsBackLeadsOutOfEveryTab) {
+    struct Case {
+        std::vector<std::string> taps;  // after the loadout opens
+        bool backShown;
+        bool leavesForTheSquad;  // else the consumables tab's own list
+    };
+    const Case cases[] = {
+        {{"ConsumablesTabButton", "WeaponsTabButton"}, true, true},
+        {{"ConsumablesTabButton", "GearTabButton"}, true, true},
+        {{"ConsumablesTabButton", "ConsumableSlot1"}, true, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        PCMarketplacePage* page = OpenLoadout(1);
+        for (const std::string& tap : c.taps) ASSERT_TRUE(Press(tap)) << tap;
+        SCOPED_TRACE(c.taps.back());
+        EXPECT_EQ(page->backButton->activeInHierarchy(), c.backShown);
+        ASSERT_TRUE(Press("MarketBackButton"));
+        if (c.leavesForTheSquad) {
+            EXPECT_EQ(ActivePage(), "SquadMenu");
+            EXPECT_FALSE(List()->sideMenuHidden);
+        } else {
+            EXPECT_EQ(ActivePage(), page->gameObject()->name());
+            EXPECT_EQ(page->currCategory, Cat::consumables);
+            EXPECT_EQ(page->currTab, PCMarketplacePage::MarketplaceTab::consumables);
+        }
+    }
+}
+
+TEST_F(DesktopMarketTest, TheEmptyPanelShowsNoOwnedCountOrPrice) {
+    PCMarketplacePage* page = OpenMarket("BUY");
+    ASSERT_TRUE(Press("ConsumablesTabButton"));
+    ASSERT_FALSE(page->cardList.empty());
+    page->cardList.front()->OnClick();
+    engine::Object* owned = page->ownedLabel->gameObject()->parent();
+    engine::Object* price = page->itemSilverLabel->gameObject()->parent();
+    EXPECT_TRUE(owned->activeInHierarchy());
+    EXPECT_TRUE(price->activeInHierarchy());
+    ASSERT_TRUE(Press("WeaponsTabButton"));
+    EXPECT_TRUE(page->nothingSelectedGroup->activeInHierarchy());
+    EXPECT_FALSE(owned->activeInHierarchy());
+    EXPECT_FALSE(price->activeInHierarchy());
+}
+
+TEST_F(DesktopMarketTest, AColourButtonsWindowIsAQuadWhoseCoordinatesFollowItsCentre) {
+    OpenLoadout(1);
+    // A fitted grip shows its colour button.
+    SoldiersGun(1)->gripId = "gripVertical";
+    ASSERT_TRUE(Press("WeaponsTabButton"));
+    engine::Object* button = engine::Object::Find("GripsSlotColour");
+    ASSERT_TRUE(button);
+    auto* receiver = button->GetComponent<PCRenderCamReceiver>();
+    ASSERT_TRUE(receiver);
+    engine::Object* quad = button->FindChild("Yeah!");
+    ASSERT_TRUE(quad);
+    EXPECT_EQ(quad->transform().localPosition(), (engine::Vector3{0.5f, -0.5f, -0.5f}));
+    auto* filter = quad->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(filter && filter->sharedMesh);
+    const engine::Mesh& mesh = *filter->sharedMesh;
+    EXPECT_EQ(mesh.vertices(), (std::vector<engine::Vector3>{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, -0.5f, 0},
+                                                             {0.5f, 0.5f, 0}}));
+    EXPECT_EQ(mesh.triangles(), (std::vector<int32_t>{0, 1, 2, 1, 3, 2}));
+    std::array<engine::Vector2, 4> expected;
+    receiver->ProcessUVs(expected);
+    EXPECT_EQ(mesh.uv(), std::vector<engine::Vector2>(expected.begin(), expected.end()));
+    EXPECT_FALSE(quad->GetComponent<engine::MeshRenderer>()->enabled()) << "no material: the renderer stays off";
+
+    receiver->sourceCenter = {0.25f, 0.75f};
+    RunFrames(1);
+    receiver->ProcessUVs(expected);
+    EXPECT_FLOAT_EQ(expected[0].x + expected[3].x, 0.5f) << "centred on the new centre";
+    EXPECT_EQ(mesh.uv(), std::vector<engine::Vector2>(expected.begin(), expected.end()));
+}
+
+TEST_F(DesktopMarketTest, TheSelectedCardKeepsItsHoveredScaleUntilAnotherIsSelected) {
+    PCMarketplacePage* page = OpenMarket("BUY");
+    ASSERT_TRUE(Press("GunsButton"));
+    ASSERT_GE(page->cardList.size(), 2u);
+    PCMarketplaceItemCard* first = page->cardList[0].get();
+    PCMarketplaceItemCard* second = page->cardList[1].get();
+    const engine::Vector3 base = first->transform().localScale();
+    const float hovered = base.x * first->scaley->hover.x;
+    ASSERT_TRUE(UiDriver::TapWidgetOn(first->gameObject()));
+    UiDriver::PointerMove({1, 1});  // the pointer leaves the card
+    RunFrames(30);
+    EXPECT_EQ(page->selectedCard.get(), first);
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, hovered);
+    ASSERT_TRUE(UiDriver::TapWidgetOn(second->gameObject()));
+    UiDriver::PointerMove({1, 1});
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, base.x) << "unselected: back to rest";
+    EXPECT_FLOAT_EQ(second->transform().localScale().x, hovered);
+}
+
+// No button shows it: every catalogue gun part after the None card, under the weapons tab's label row.
+TEST_F(DesktopMarketTest, TheAttachmentsListHoldsEveryCataloguePart) {
+    PCMarketplacePage* page = OpenLoadout(1);
+    page->displayAttachments();
+    const std::vector<RurozListDataItem*>* parts = Hub()->GetCategory("Attachments");
+    ASSERT_TRUE(parts && !parts->empty());
+    ASSERT_EQ(page->cardList.size(), parts->size() + 1);
+    EXPECT_TRUE(NoneCard(page));
+    EXPECT_EQ(page->currWeaponTabString, "ATTACHMENTS");
+    EXPECT_FALSE(page->onInitialPage);
+    EXPECT_TRUE(page->weaponsTabTopOptionsHolder->activeInHierarchy());
+    EXPECT_FALSE(page->gearTabTopOptionsHolder->activeSelf());
+    EXPECT_FALSE(page->nextButton->activeSelf());
 }
 
 }  // namespace

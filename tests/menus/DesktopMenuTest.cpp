@@ -12,7 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiTexture.h"
+#include "menus/desktop/ListClickHandler.h"
 #include "menus/desktop/PCGraphicsSettings.h"
+#include "menus/desktop/PCLastNameSoldierButton.h"
+#include "menus/desktop/PCMenuStatDisplay.h"
 #include "menus/desktop/PCMenuMissionCard.h"
 #include "menus/desktop/PCMissionPage.h"
 #include "menus/desktop/PCPopupList.h"
@@ -22,6 +26,7 @@
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/desktop/PCSquadSelect.h"
 #include "menus/desktop/PCSquadSelectGuy.h"
+#include "menus/desktop/PCTutorialPage.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SoldierMemorialHolder.h"
@@ -250,6 +255,30 @@ TEST_F(DesktopMenuTest, TheAccordionPushesTheLaterEntriesAndClosesTheOthers) {
     EXPECT_NEAR(LabelAt("TRAINING").y, closedTrainingY - missionsPush, 0.01f);
 }
 
+TEST_F(DesktopMenuTest, ADeepEntryClickedMidFadeLeavesNoCover) {
+    HaveSquad(1);
+    PCMenuListManager* list = OpenDesktop();
+    Node* training = list->rootChild(1);
+    ASSERT_TRUE(training->isHeader);
+    auto click = [](Node* n) { n->myLabel->gameObject()->GetComponent<ListClickHandler>()->clickedStuff(); };
+    engine::Sprite* cover = PCMenuManager::instance()->thisMenuIsBlackRight.get();
+    ASSERT_NE(cover, nullptr);
+    click(training);
+    // The header's fade covers the page, then uncovers it: the location is clicked on the way out.
+    float last = -1;
+    for (int i = 0; i < 120 && !(cover->color.a < last && cover->color.a > 0.3f); ++i) {
+        last = cover->color.a;
+        RunFrames(1);
+    }
+    ASSERT_GT(cover->color.a, 0.3f);
+    ASSERT_LT(cover->color.a, last) << "mid fade-out";
+    Node* location = training->children[0].get();
+    click(location);
+    RunFrames(30);
+    EXPECT_LE(cover->color.a, 0.f);
+    EXPECT_EQ(list->selectedLabelNode, location);
+}
+
 TEST_F(DesktopMenuTest, StarLocksShowTheCountAndTakeNoClicks) {
     HaveSquad(1);
     PCMenuListManager* list = OpenDesktop();
@@ -381,6 +410,42 @@ TEST_F(DesktopMenuTest, NameFieldsDropBarsAndKeepTheOldNameForAnEmptyEntry) {
     EXPECT_EQ(page->soldiers[0].firstName, "Jack");
     Type("Smith");
     EXPECT_EQ(page->soldiers[0].lastName, "Smith");
+
+    // A click within a second of the entry's end does nothing; after it the keyboard opens.
+    auto* field = engine::Object::Find("LastNameField")->GetComponent<PCLastNameSoldierButton>();
+    ASSERT_NE(field, nullptr);
+    const float finished = field->finishedTime;
+    for (float wait : {0.5f, 1.5f}) {
+        while (engine::Time::time() - finished < wait) RunFrames(1);
+        UiDriver::TapWidget("LastNameField");
+        RunFrames(1);
+        const bool opens = wait > 1;
+        EXPECT_EQ(engine::TouchKeyboard::Current() != nullptr, opens) << wait;
+        EXPECT_EQ(field->activated, opens) << wait;
+        EXPECT_EQ(page->typingLastName, opens) << wait;
+    }
+}
+
+TEST(DesktopStatBar, AChangeShowsTheSmallerShareWhiteAndTheRestGreenOrRed) {
+    engine::Object* row = engine::Object::Create("Row");
+    auto* display = row->AddComponent<PCMenuStatDisplay>();
+    for (const char* name : {"Standard", "Green", "Red"})
+        (name[0] == 'S' ? display->standardBar : name[0] == 'G' ? display->greenBar : display->redBar) =
+            engine::Object::Create(name, row);
+    struct Case {
+        float from, to;
+        bool green;
+    };
+    for (const Case& c : {Case{0.4f, 0.6f, true}, Case{0.6f, 0.4f, false}}) {
+        display->showPercChange(c.from, c.to);
+        engine::Object* change = c.green ? display->greenBar.get() : display->redBar.get();
+        engine::Object* other = c.green ? display->redBar.get() : display->greenBar.get();
+        EXPECT_FLOAT_EQ(display->standardBar->transform().localScale().x, 44);
+        EXPECT_FLOAT_EQ(change->transform().localScale().x, 66);
+        EXPECT_TRUE(change->activeSelf());
+        EXPECT_FALSE(other->activeSelf());
+    }
+    engine::Object::DestroyImmediate(row);
 }
 
 }  // namespace
@@ -396,6 +461,10 @@ TEST_F(DesktopMenuTest, TheMissionPageLaunchesAtTheChosenDifficultyAfterAskingAb
     EXPECT_EQ(page->dataString, "ZMissionsKillhouse");
     std::vector<RurozListDataItem*>* missions = RurozData::Instance()->GetCategory("ZMissionsKillhouse");
     ASSERT_EQ(page->missionCards.size(), missions->size());
+    // The mission's name (after its operation) and its briefing under the map.
+    EXPECT_EQ(page->missionLabel->text, "THE KILLHOUSE");
+    EXPECT_EQ(page->briefingLabel->text,
+              "Hostiles have taken the Killhouse. Clear the building room by room and neutralise every hostile.");
     EXPECT_EQ(page->difficultyPopup->value, "NORMAL") << "the process starts at difficulty 2";
     // Normal needs stars a new player has not: locked; easy opens it.
     EXPECT_TRUE(page->missionsLocked);
@@ -643,6 +712,7 @@ TEST_F(DesktopStatsTest, PointsArePendingUntilAppliedThenSavedAndFlushed) {
     EXPECT_EQ(Text("ManLabel"), "A. LEE");
     EXPECT_TRUE(List()->sideMenuHidden);
     EXPECT_FALSE(page->applyButtonBackground->gameObject()->GetComponent<engine::Button>()->isEnabled());
+    EXPECT_FALSE(page->applyButtonMatters());
     ASSERT_TRUE(Press("Plus1"));
     ASSERT_TRUE(Press("Plus1"));
     EXPECT_EQ(page->pending[size_t(AttributeEnum::accuracy)], 100);
@@ -658,6 +728,7 @@ TEST_F(DesktopStatsTest, PointsArePendingUntilAppliedThenSavedAndFlushed) {
     EXPECT_EQ(Text("RatingText4"), "FIRST AID 50/100");
     EXPECT_EQ(soldier->accuracy, 98) << "nothing is written before apply";
     EXPECT_TRUE(page->applyButtonBackground->gameObject()->GetComponent<engine::Button>()->isEnabled());
+    EXPECT_TRUE(page->applyButtonMatters());
 
     // The next soldier drops what was not applied.
     ASSERT_TRUE(Press("NextSoldier"));
@@ -754,6 +825,9 @@ TEST_F(DesktopMenuTest, TheTutorialPageStartsTheTutorialAndTheMissionPageAsksNoM
     ASSERT_TRUE(Press("TRAINING"));
     RunFrames(30);
     EXPECT_EQ(ActivePage(), "TutorialMenu") << "the header shows its first child";
+    auto* tutorial = dynamic_cast<PCTutorialPage*>(PCMenuManager::activeMenu());
+    ASSERT_TRUE(tutorial && tutorial->missionImage);
+    EXPECT_TRUE(tutorial->missionImage->texture()) << "the training building's plan above the text";
     ASSERT_TRUE(Press("LaunchTutorial"));
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], LoadScreen::kTutorialScene);

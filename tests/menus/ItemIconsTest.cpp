@@ -75,4 +75,22 @@ TEST_F(ItemIconsTest, ItemsOfOneKindHaveIconsOfTheirOwn) {
                     << icons[a] << " and " << icons[b] << " look alike";
 }
 
+// Each consumable has a picture of its own in the consumables atlas, which the supply slots and the SUPPLIES
+// cards both draw from: a recipe under its icon name (not the atlas's stand-in for any "icon_" name), and no two
+// alike.
+TEST_F(ItemIconsTest, EveryConsumableHasAPictureOfItsOwn) {
+    std::ifstream in(engine::Paths::ContentDir() / "Atlases" / "ItemConsumables.json");
+    const nlohmann::json sprites = nlohmann::json::parse(in)["sprites"];
+    std::vector<std::string> icons;
+    for (RurozListDataItem* item : *RurozData::Instance()->GetCategory("Consumables"))
+        if (item) icons.push_back(item->icon);
+    ASSERT_GE(icons.size(), 10u);
+    for (size_t a = 0; a < icons.size(); ++a) {
+        ASSERT_TRUE(sprites.contains(icons[a])) << icons[a] << " has no picture of its own";
+        EXPECT_TRUE(engine::UiAtlas::Get("ItemConsumables").HasSprite(icons[a])) << icons[a];
+        for (size_t b = a + 1; b < icons.size(); ++b)
+            EXPECT_NE(sprites[icons[a]]["layers"], sprites[icons[b]]["layers"]) << icons[a] << " and " << icons[b];
+    }
+}
+
 }  // namespace

@@ -33,6 +33,8 @@ TEST_F(LegacyMenuPartsTest, TheOptionTableLinksChildrenAndAnswersAvailability) {
     EXPECT_EQ(tactics->children[0]->identifier, "move");
     EXPECT_EQ(tactics->children[1]->identifier, "hold");
     EXPECT_TRUE(tactics->childrenIndexes.empty());
+    EXPECT_TRUE(tactics->HasChildren());
+    EXPECT_FALSE(tactics->children[0]->HasChildren());
     EXPECT_EQ(tactics->label, LocStrings::strings["hexTactics"]);
     EXPECT_TRUE(tactics->children[0]->includeParentInCall);
     EXPECT_TRUE(tactics->IsAvailable());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +18,10 @@
 #include "engine/input/TouchKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Checkbox.h"
 #include "engine/ui/DraggablePanel.h"
 #include "engine/ui/Sprite.h"
 #include "menus/desktop/legacy/Back.h"
@@ -37,6 +42,8 @@
 #include "menus/desktop/legacy/RepositionSlider.h"
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
+#include "combat/TeamInfo.h"
+#include "menus/touch/UIPanelAlpha.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "shell/LocStrings.h"
@@ -140,11 +147,20 @@ TEST_F(LegacyMenuTest, TheControllersButtonsActOnlyFromAnotherStateAndTheDebugVa
     MainMenu_Controller::currDebugStats = 60;  // a value off the cycle stays
     menu->ButtonPressed("DebugStatsButton");
     EXPECT_EQ(MainMenu_Controller::currDebugStats, 60);
+    // The tutorial team, built after the menus plugged in, takes its faces from the flag.
+    auto faces = [] {
+        std::vector<int32_t> out;
+        for (auto& member : TeamInfo::generateTutorialTeam()->teamMembers) out.push_back(member->portrait);
+        out.resize(4);
+        return out;
+    };
     ASSERT_TRUE(Tap("DebugMansButton"));
     EXPECT_TRUE(MainMenu_Controller::currDebugMans);
     EXPECT_EQ(Text("DebugMansValue"), "SEALs\nFACT.");
+    EXPECT_EQ(faces(), (std::vector<int32_t>{0, 1, 2, 3}));
     ASSERT_TRUE(Tap("DebugMansButton"));
     EXPECT_EQ(Text("DebugMansValue"), "JTF2\nFACT.");
+    EXPECT_EQ(faces(), (std::vector<int32_t>{4, 5, 6, 7}));
 
     for (State dropping : {State::faction, State::teamCreate}) {
         menu->curMenuState = dropping;
@@ -192,6 +208,37 @@ TEST_F(LegacyMenuTest, TheMapWrapsBothWaysResetsTheRoomAndShowsARoomsRewards) {
     map->deactivate();
     map->ButtonPressed("Button_SwitchRight");
     EXPECT_EQ(map->curMission, 1);
+}
+
+// After a switch away and back the screen shows the room DEPLOY loads: its box ticked, its name and its reward.
+TEST_F(LegacyMenuTest, AfterAMissionSwitchTheTickedRoomTheRewardAndTheDeployedLevelAgree) {
+    HaveSquad();
+    ASSERT_TRUE(OpenMenu());
+    MainMenu_MapGroup* map = Map();
+    ASSERT_TRUE(map);
+    const auto& rooms = map->missions[0].rooms;
+    ASSERT_GE(rooms.size(), 2u);
+    ASSERT_NE(rooms[0].baseDifficulty, rooms[1].baseDifficulty) << "the rewards tell the rooms apart";
+    auto ticked = [](int room) {
+        engine::Object* o = engine::Object::FindIncludingInactive("Mission1Room" + std::to_string(room));
+        return o && o->GetComponent<engine::Checkbox>()->value();
+    };
+    ASSERT_TRUE(Tap("Mission1Room2"));
+    EXPECT_TRUE(ticked(2));
+    for (const char* press : {"Button_SwitchRight", "Button_SwitchLeft"}) ASSERT_TRUE(Tap(press));
+    EXPECT_TRUE(ticked(1));
+    EXPECT_FALSE(ticked(2));
+    EXPECT_EQ(Text("RoomName"), rooms[0].roomName);
+    const size_t d = size_t(rooms[0].baseDifficulty);
+    EXPECT_EQ(Text("RewardSilver"), std::to_string(map->silverRewards[d]));
+    EXPECT_EQ(Text("RewardXP"), std::to_string(map->xpRewards[d]));
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    EXPECT_EQ(LoadScreen::levelToLoad, rooms[0].levelToLoad);
+
+    // The operation without a caller: back to the first room whatever it is asked.
+    map->ChoiceSelected(1);
+    map->setCurrentRoom(3);
+    EXPECT_EQ(map->curRoom, 0);
 }
 
 TEST_F(LegacyMenuTest, ARoomWithoutALevelDeploysNothing) {
@@ -634,6 +681,85 @@ TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNe
     EXPECT_EQ(Inventory::Holding(grip)->equipped, equippedBefore);
 }
 
+// The part list equips only a free piece of its own kind, and a kind without pieces lists nothing.
+TEST_F(LegacyMenuTest, ThePartListRefusesAPieceNotListedOrNotFreeAndListsNothingForAnEmptyKind) {
+    using Type = EquipmentPiece::EquipmentType;
+    struct Case {
+        const char* what;
+        const char* list;  // the weapon screen's button; none: a kind the catalogue has no pieces of
+        bool chooseAFullRow;  // tap a row whose piece is not free before equipping
+    };
+    const Case cases[] = {
+        {"the choice left from the optics list, on a list whose slot is empty", "Button_Grips", false},
+        {"a piece none of which is free", "Button_Triggers", true},
+        {"a kind without catalogue pieces", nullptr, false},
+    };
+    auto rowsShown = [] {
+        int n = 0;
+        for (int i = 1; i <= 20; ++i) n += engine::Object::Find("Item_Button" + std::to_string(i)) != nullptr;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            engine::ResetRegistry::ResetAll();
+            SetUp();
+        }
+        HaveSquad();
+        MainMenu_Controller* menu = OpenMenu();
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(Tap("Squad_Button"));
+        ASSERT_TRUE(Tap("Button2"));
+        menu->TransitionMenu(8);
+        RunFrames(60);
+        CharacterInfo& soldier = *PlayerValues::teams[0]->teamMembers[1];
+        ASSERT_TRUE(soldier.getOptics());
+        ASSERT_TRUE(Tap("Button_Optics"));
+        RunFrames(30);
+        auto* list = engine::Object::Find("UpgradeEquip")->GetComponent<MainMenu_UpgradeEquip>();
+        EXPECT_EQ(list->curSelected, soldier.getOptics()->equipmentId);
+        ASSERT_TRUE(Tap("Button_Cancel"));
+        RunFrames(10);
+        if (c.list) {
+            ASSERT_TRUE(Tap(c.list));
+        } else {
+            MainMenu_Controller::upgradeType = Type::GasSystem;
+            ASSERT_TRUE(Inventory::AllEquipmentPiecesOfType(Type::GasSystem).empty());
+            menu->TransitionMenu(9);
+        }
+        RunFrames(30);
+        if (!c.list) {
+            EXPECT_EQ(rowsShown(), 0) << "no row of the optics list stays";
+            continue;
+        }
+        const Type kind = MainMenu_Controller::upgradeType;
+        auto slot = [&] {
+            return kind == Type::Grip ? soldier.loadout.gripId : soldier.loadout.triggerId;
+        };
+        const std::string before = slot();
+        if (c.chooseAFullRow) {
+            size_t row = 0;
+            while (row < list->pieces.size() && list->pieces[row]->equipmentId == before) ++row;
+            ASSERT_LT(row, list->pieces.size());
+            const std::string id = list->pieces[row]->equipmentId;
+            Inventory::Holding(id)->owned = Inventory::Holding(id)->equipped;
+            ASSERT_TRUE(Tap("Item_Button" + std::to_string(row + 1)));
+            ASSERT_EQ(list->curSelected, id);
+        } else {
+            ASSERT_TRUE(before.empty()) << "his grip slot is empty";
+        }
+        std::map<std::string, int32_t> equipped;
+        for (EquipmentPiece* p : Inventory::AllEquipmentPiecesOfType(kind))
+            equipped[p->equipmentId] = Inventory::Holding(p->equipmentId)->equipped;
+        ASSERT_TRUE(Tap("Button_Equip"));
+        EXPECT_EQ(slot(), before);
+        for (EquipmentPiece* p : Inventory::AllEquipmentPiecesOfType(kind)) {
+            EXPECT_EQ(Inventory::Holding(p->equipmentId)->equipped, equipped[p->equipmentId]) << p->equipmentId;
+            EXPECT_GE(Inventory::numAvailableInInventory(*p), 0) << p->equipmentId;
+        }
+    }
+}
+
 MenuInventoryItem* Thumb(const std::string& name) {
     engine::Object* o = engine::Object::Find(name);
     MenuInventoryItem* thumb = o ? o->GetComponent<MenuInventoryItem>() : nullptr;
@@ -789,6 +915,43 @@ TEST_F(LegacyMenuTest, BackLeavesForThisRunsMenuThroughTheLoadingScene) {
     EXPECT_EQ(LoadScreen::levelToLoad, LegacyMenuScene::kMenuScene);
     ASSERT_TRUE(RunUntilScene(ShellScenes::kLoading, 5));
     ASSERT_TRUE(RunUntilScene(LegacyMenuScene::kMenuScene, 300));
+}
+
+// A battle left by QUIT and LEAVE leaves its time scale behind; the menu runs at 1 all the same, so the
+// map and the side bar come up in full.
+TEST_F(LegacyMenuTest, ABattleLeftByQuitReturnsToAMapShownInFull) {
+    // The first turn by the smoke run's orders; the second planning phase is left by QUIT and LEAVE.
+    engine::Random::SeedBoth(5);
+    HaveSquad();
+    BattleScene::Options orders;
+    orders.ordersPath = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/Killhouse_Hunt_01.orders";
+    orders.turns = 1;
+    std::string error;
+    ASSERT_TRUE(BattleScene::Open(orders, error)) << error;
+    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(Tap("Button_Deploy"));
+    ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 600)) << engine::SceneManager::ActiveSceneName();
+    GameManager& battle = *GameManager::m;
+    for (int i = 0; i < 6000 && (battle.isFirstTurn || battle.state != GameManager::GameState::ChoosingForTactic);
+         ++i)
+        RunFrames(1);
+    RunFrames(30);
+    for (const char* press : {"QuitButton", "QuitYesButton"}) {
+        ASSERT_TRUE(UiDriver::TapWidget(press)) << press;
+        RunFrames(10);
+    }
+    ASSERT_TRUE(RunUntilScene(LegacyMenuScene::kMenuScene, 2000)) << engine::SceneManager::ActiveSceneName();
+    RunFrames(66);  // the fades take a second from the map's start
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    MainMenu_Controller* menu = Controller();
+    ASSERT_TRUE(menu && menu->quickMenu);
+    auto* side = menu->quickMenu->GetComponent<MainMenu_Submenu>();
+    ASSERT_TRUE(side);
+    for (MainMenu_Submenu* shown : {static_cast<MainMenu_Submenu*>(Map()), side}) {
+        ASSERT_FALSE(shown->panels.empty());
+        for (auto& panel : shown->panels) EXPECT_FLOAT_EQ(panel->alpha, 1) << panel->gameObject()->name();
+        for (auto& text : shown->textToFade) EXPECT_FLOAT_EQ(text->color().a, 1);
+    }
 }
 
 // The whole loop headless: a room deployed from the map, its battle won by the orders, the result credited

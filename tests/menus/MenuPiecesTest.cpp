@@ -14,8 +14,13 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/RurozStarLock.h"
+#include "menus/touch/RurozTestScript.h"
 #include "menus/touch/UIPanelAlpha.h"
 #include "menus/touch/news/RurozCreditsScroll.h"
+#include "menus/touch/news/RurozEmailUrBrosEvent.h"
+#include "menus/touch/news/RurozGameCenterButton.h"
+#include "engine/core/SceneManager.h"
+#include "platform_sdk/GameService.h"
 #include "shell/PlayerValues.h"
 
 using engine::Object;
@@ -169,6 +174,67 @@ TEST_F(MenuPiecesTest, ACategoryFillsItsStartTabInItsOwnOrderWhenItsEntriesAreCo
     std::vector<RurozListDataItem*> listed;
     for (auto& entry : tab->rawData) listed.push_back(entry.get());
     EXPECT_EQ(listed, sorted);
+}
+
+// The development tour: a jump every 5 s; of its panels only the shop's front and the campaign exist in this
+// menu, so the other jumps are logged and leave the menu where it is; the level it then loads is not here.
+TEST_F(MenuPiecesTest, TheTestTourJumpsEveryFiveSecondsAndEndsOnAMissingScene) {
+    HaveSquad();
+    RurozUISlider* root = OpenMenu();
+    ASSERT_TRUE(root);
+    Object::Create("Tour")->AddComponent<RurozTestScript>();
+    engine::Log::TakeCapture();
+    const struct {
+        const char* jump;
+        const char* panel;  // where the menu rests afterwards
+    } steps[] = {{"MarketPanel", "MarketPanel"},       {"MarketWeaponsPanel", "MarketPanel"},
+                 {"GunDetailsTabPanel0", "MarketPanel"}, {"GunDetailsTabPanel11", "MarketPanel"},
+                 {"CampaignPanel", "CampaignPanel"},   {"KabulMissionsTabPanel1", "CampaignPanel"}};
+    RunFrames(290);
+    EXPECT_EQ(root->GetCurrPanel(), "MainPanel") << "nothing before the first 5 s";
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.jump);
+        RunFrames(20);  // each jump 5 s (300 frames) after the one before
+        EXPECT_EQ(root->GetCurrPanel(), step.panel);
+        const std::string log = engine::Log::TakeCapture();
+        EXPECT_EQ(log.find("Unable to find panel by name of " + std::string(step.jump)) != std::string::npos,
+                  step.jump != std::string(step.panel));
+        RunFrames(280);
+    }
+    RunFrames(20);
+    EXPECT_TRUE(engine::Log::TakeCapture().find("scene not found: SCN_OFF_BLD_01") != std::string::npos);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "RurozUI");
+}
+
+// The achievements button asks the game service for its screen; a service that fails is logged and the menu
+// goes on. The e-mail button only looks whether the model view is full screen.
+TEST_F(MenuPiecesTest, TheAchievementsAndMailButtons) {
+    auto* achievements = Object::Create("Achievements")->AddComponent<RurozGameCenterButton>();
+    int asked = 0;
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failing service" : "this platform's service");
+        GameService::SetShowAchievements([&asked, fails] {
+            ++asked;
+            return !fails;
+        });
+        engine::Log::TakeCapture();
+        achievements->OnClick();
+        EXPECT_EQ(engine::Log::TakeCapture().find("Failed GameCenter show.") != std::string::npos, fails);
+    }
+    EXPECT_EQ(asked, 2);
+    GameService::ResetForTests();
+    EXPECT_TRUE(GameService::ShowAchievements()) << "this platform's binding has nothing to show";
+
+    HaveSquad();
+    RurozUISlider* root = OpenMenu();
+    const std::string panel = root->GetCurrPanel();
+    auto* mail = Object::Create("Mail")->AddComponent<RurozEmailUrBrosEvent>();
+    engine::Log::TakeCapture();
+    mail->OnClick();
+    mail->setEnabled(false);
+    mail->OnClick();
+    EXPECT_EQ(root->GetCurrPanel(), panel);
+    EXPECT_EQ(engine::Log::TakeCapture(), "") << "no mail, no line";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(MissionTest, ThePanelShowsItsMissionAndLocksTheDifficultiesNotYetEarned) 
     RurozMissionPanel* p = Panel(mission, 12);
 
     EXPECT_EQ(Part<Label>(p, "OpTitle")->text, "SHANGHAI, CHINA");
-    EXPECT_EQ(Part<Label>(p, "OpObjective")->text, "CLEAR THE BUILDING. NEUTRALISE EVERY HOSTILE.");
+    EXPECT_EQ(Part<Label>(p, "OpObjective")->text, "OPERATION COPPER ROAD: DOCKSIDE TOWER");
     EXPECT_EQ(Part<Label>(p, "MissionType")->text, "Terrorist Hunt");
     EXPECT_EQ(p->missionHeader->text, "CHINA TERRORIST HUNT");
     EXPECT_EQ(Part<engine::Sprite>(p, "Flag")->spriteName, "QV_Sprites_flag_china");

@@ -5,7 +5,10 @@
 #include "engine/input/TouchKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "combat/CharacterInfo.h"
 #include "combat/PlayerCharacter.h"
+#include "engine/math/Numbers.h"
+#include "shell/LocStrings.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
@@ -93,9 +96,9 @@ TEST_F(RecruitWizardTest, RecruitingEndToEnd) {
     int face = (Data::soldiers[0].portrait + 5) % 16;
     ASSERT_TRUE(Tap("PortraitButton" + std::to_string(face) + "_1"));
     EXPECT_EQ(Data::soldiers[0].portrait, face);
-    int spec = Data::soldiers[0].specialization;
-    ASSERT_TRUE(Tap("NextClassButton1"));
-    EXPECT_EQ(Data::soldiers[0].specialization, (spec + 1) % 6);
+    int spec = (Data::soldiers[0].specialization + 1) % 6;
+    ASSERT_TRUE(Tap("ClassChoice" + std::to_string(spec) + "_1"));
+    EXPECT_EQ(Data::soldiers[0].specialization, spec);
     ASSERT_TRUE(Tap("NextButton1"));
     ASSERT_EQ(root->GetCurrPanel(), "PortraitPanel2");
     Type("FirstNameButton2", "Jos\xc3\xa9");
@@ -138,18 +141,54 @@ TEST_F(RecruitWizardTest, RecruitingEndToEnd) {
     EXPECT_EQ(hub->GetSquaddie(1, 2)->name, "Jos Rd");
 }
 
-TEST_F(RecruitWizardTest, TheClassDetailShowsTheClassPerksAndIcons) {
+// Each class choice gives the recruit that class and opens its details, both perk icons at their own sizes;
+// the way back, and going on to the next recruit or the confirmation, show the main view again.
+TEST_F(RecruitWizardTest, AClassChoiceOpensTheClassDetails) {
     RurozUISlider* root = OpenMenu();
     ASSERT_TRUE(Tap("RecruitSquadButton"));
     ASSERT_EQ(root->squadCreationManagers.size(), 4u);
     RurozSquadCreationManager* panel = root->squadCreationManagers[0].get();
     EXPECT_EQ(Text("ClassDisplayText1"), "<color=black>NO CLASS SELECTED</color>");
-    Data::setCurrentSpecialization(0);
-    ASSERT_TRUE(Tap("NextClassButton1"));
-    EXPECT_EQ(Data::getCurrentSpecialization(), 1);
-    EXPECT_EQ(panel->perk2Sprite.sprite, "QV_Icons_surprise");
-    EXPECT_EQ(panel->perk2Sprite.width, 22);
-    EXPECT_EQ(panel->perk2Sprite.height, 70);
+    auto shown = [](const std::string& view) {
+        engine::Object* o = engine::Object::FindIncludingInactive(view);
+        return o && o->activeInHierarchy();
+    };
+    const struct {
+        const char* perk1;
+        float w1, h1;
+        const char* perk2;
+        float w2, h2;
+    } icons[6] = {
+        {"QV_Icons_drawFire", 72, 32, "QV_Icons_moralBoost", 72, 60},
+        {"UI_ICON_suppressingFire", 72, 63, "QV_Icons_surprise", 22, 70},
+        {"QV_Icons_throw", 72, 34, "QV_Icons_catch", 38, 70},
+        {"QV_Icons_stabilize", 72, 43, "QV_Icons_regeneration", 72, 60},
+        {"QV_Icons_sprint", 72, 57, "QV_Icon_firstShot", 72, 39},
+        {"QV_Icons_doorWedge", 72, 72, "QV_Icons_ghost", 38, 70},
+    };
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(shown("ClassMain1"));
+        ASSERT_TRUE(Tap("ClassChoice" + std::to_string(c) + "_1"));
+        EXPECT_EQ(Data::getCurrentSpecialization(), c);
+        EXPECT_TRUE(shown("ClassDetail1"));
+        EXPECT_FALSE(shown("ClassMain1"));
+        const auto& want = icons[c];
+        ASSERT_TRUE(panel->perk1Sprite && panel->perk2Sprite);
+        EXPECT_EQ(panel->perk1Sprite->spriteName, want.perk1);
+        EXPECT_EQ(panel->perk1Sprite->width, want.w1);
+        EXPECT_EQ(panel->perk1Sprite->height, want.h1);
+        EXPECT_EQ(panel->perk2Sprite->spriteName, want.perk2);
+        EXPECT_EQ(panel->perk2Sprite->width, want.w2);
+        EXPECT_EQ(panel->perk2Sprite->height, want.h2);
+        EXPECT_TRUE(panel->perk1Sprite->atlasHoldsSprite() && panel->perk2Sprite->atlasHoldsSprite());
+        EXPECT_EQ(Text("ClassDetailName1"), LocStrings::strings[CharacterInfo::SpecNameFromInt(c)]);
+        ASSERT_TRUE(Tap("ClassesButton1"));
+        EXPECT_EQ(Text("ClassDisplayText1"),
+                  "<color=black>" + engine::Numbers::ToUpperInvariant(LocStrings::strings[CharacterInfo::SpecNameFromInt(c)]) +
+                      "</color>");
+    }
+    ASSERT_TRUE(Tap("ClassChoice1_1"));
     EXPECT_EQ(Text("Perk1Name1"), "Perk 1: Suppressing Fire");
     EXPECT_EQ(Text("AttributeName1"), "Proficiency");
     EXPECT_NE(Text("AttributeDesc1"), "");
@@ -158,6 +197,19 @@ TEST_F(RecruitWizardTest, TheClassDetailShowsTheClassPerksAndIcons) {
     panel->setClassDetails();
     EXPECT_EQ(Text("Perk1Name1"), "Perk 1: ");
     EXPECT_EQ(Text("AttributeName1"), "Proficiency");
+
+    // NEXT from the details: the next recruit's main view; the last one's NEXT leaves its own main view shown.
+    ASSERT_TRUE(Tap("NextButton1"));
+    ASSERT_EQ(root->GetCurrPanel(), "PortraitPanel2");
+    EXPECT_TRUE(shown("ClassMain2"));
+    for (const char* next : {"NextButton2", "NextButton3"}) ASSERT_TRUE(Tap(next));
+    ASSERT_TRUE(Tap("ClassChoice5_4"));
+    ASSERT_TRUE(shown("ClassDetail4"));
+    ASSERT_TRUE(Tap("NextButton4"));
+    ASSERT_EQ(root->GetCurrPanel(), "ConfirmationPanel");
+    ASSERT_TRUE(Tap("JumpToSoldier4"));
+    EXPECT_TRUE(shown("ClassMain4"));
+    EXPECT_FALSE(shown("ClassDetail4"));
 }
 
 // A face button gives the recruit that face, marks only itself and puts the face on the menu models.
@@ -297,7 +349,7 @@ TEST_F(RecruitWizardTest, ReplacingTheFallen) {
     Type("FirstNameButton2", "Ray");
     int face = (hub->GetSquaddie(1, 2)->portrait + 3) % 16;
     ASSERT_TRUE(Tap("PortraitButton" + std::to_string(face) + "_2"));
-    ASSERT_TRUE(Tap("NextClassButton2"));
+    ASSERT_TRUE(Tap("ClassChoice" + std::to_string((hub->GetSquaddie(1, 2)->specID + 1) % 6) + "_2"));
     int spec = hub->GetSquaddie(1, 2)->specID;
     ASSERT_TRUE(Tap("NextButton2"));
     EXPECT_EQ(root->GetCurrPanel(), "PortraitPanel4");

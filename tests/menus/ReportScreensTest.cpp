@@ -5,6 +5,7 @@
 #include "combat/Statistics.h"
 #include "engine/ui/Sprite.h"
 #include "menus/ReportFixture.h"
+#include "menus/touch/squad/RurozPortraitAtlas.h"
 
 using AAR = AfterActionReport;
 
@@ -100,4 +101,44 @@ TEST_F(ReportTest, TheBarRestartsFromTheLeftWhenItPassesALevel) {
     EXPECT_EQ(bar->percentageFilled, 0.f);
     EXPECT_EQ(bar->vertices[4].position.x, 0.f) << "the gained part starts at the left edge";
     EXPECT_FALSE(bar->SetXpBar(start + 10, next + 1));
+}
+
+// Resting the pointer on the class rating's row shows its name and what it does; the other rows tell nothing.
+TEST_F(ReportTest, TheClassRatingsRowCarriesItsTooltip) {
+    MedicLevelledUpToAPerk();
+    OpenReport();
+    ASSERT_TRUE(Tap(ReportScene::kContinueButton));
+    engine::Object* folder = engine::Object::FindIncludingInactive("TooltipFolder");
+    ASSERT_NE(folder, nullptr);
+    const struct {
+        const char* row;
+        bool shown;
+    } rows[] = {{"SkillName1", false}, {"SkillName4", true}, {"SkillName5", false}, {"SkillName4", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        auto at = UiDriver::WidgetCenter(r.row);
+        ASSERT_TRUE(at);
+        UiDriver::PointerMove(*at);
+        RunFrames(2);
+        EXPECT_EQ(folder->activeSelf(), r.shown);
+    }
+    EXPECT_EQ(Text("TooltipHeader"), "FIRST AID");
+    EXPECT_EQ(Text("TooltipBody"), "Improves effectiveness of medpacks used.");
+}
+
+// Every picture of a soldier in the report is his face from the recruitment: the team report's rows and the
+// skill points' header.
+TEST_F(ReportTest, TheReportShowsTheRecruitsFaces) {
+    for (int slot = 0; slot < 4; ++slot) Soldier(slot).portrait = 3 + 4 * slot;
+    MedicLevelledUpToAPerk();
+    OpenReport();
+    auto expectFace = [](const std::string& name, int portrait) {
+        auto* mug = dynamic_cast<engine::Sprite*>(UiDriver::FindWidget(name));
+        ASSERT_NE(mug, nullptr) << name;
+        EXPECT_EQ(mug->atlas, &RurozPortraitAtlas::Atlas()) << name;
+        EXPECT_EQ(mug->spriteName, RurozPortraitAtlas::SpriteName(portrait)) << name;
+    };
+    for (int slot = 0; slot < 4; ++slot) expectFace("Mug" + std::to_string(slot), 3 + 4 * slot);
+    ASSERT_TRUE(Tap(ReportScene::kContinueButton));
+    expectFace("SMug", 11);
 }

@@ -116,8 +116,7 @@ TEST_F(ShopRoundTest, BoughtGivenFittedAndSoldBackAndARestartFindsItAll) {
     Settle();
     ASSERT_EQ(RurozUISlider::Instance()->GetCurrPanel(), RurozWorkbenchDetailsPanel::kPanelName);
     ASSERT_EQ(Bench()->customGunNumber, m9);
-    ASSERT_TRUE(Tap("Optics"));
-    ASSERT_TRUE(Tap("Part0"));
+    ASSERT_TRUE(FitThroughTheList("Optics", "Part_OpticRedDot"));
     EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(m9)->sightsId, "opticRedDot");
     EXPECT_EQ(Inventory().HasItem("Part_OpticRedDot"), 0);
 

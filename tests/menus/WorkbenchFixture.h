@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "menus/MenuFixture.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/equip/RurozEquipEvent.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "platform_sdk/Hublane.h"
@@ -62,6 +63,31 @@ protected:
         engine::Object* o = RurozHelper::GetChild(Bench()->gameObject(), card);
         auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
         return button && button->isEnabled();
+    }
+    // The card of a part list ("GripsList") that shows the catalogue entry `entry` ("None": the blank card).
+    static std::string CardOf(const std::string& list, const std::string& entry) {
+        for (int i = 0; i < 16; ++i) {
+            const std::string name = list + "Card" + std::to_string(i);
+            engine::Object* card = engine::Object::Find(name);
+            auto* event = card ? card->GetComponent<RurozEquipEvent>() : nullptr;
+            RurozListDataItem* data = event ? event->data.get() : nullptr;
+            if (data && data->gameObject() && data->gameObject()->name() == entry) return name;
+        }
+        return "";
+    }
+    // A part fitted as the player fits it: its slot's card on the workbench, its card in the list, and EQUIP
+    // on the part's panel that opens. The blank "None" card takes the fitted part off at once.
+    static bool FitThroughTheList(const std::string& slot, const std::string& entry) {
+        if (!Tap(slot)) return false;
+        RurozUISlider* root = RurozUISlider::Instance();
+        const std::string list = root->GetCurrPanel();
+        const std::string card = CardOf(list, entry);
+        if (card.empty() || !Tap(card)) return false;
+        if (entry == "None") return true;
+        engine::Object* panel = engine::Object::Find(root->GetCurrPanel());
+        if (!panel || !UiDriver::TapWidgetOn(RurozHelper::GetChild(panel, "PurchasableButton"))) return false;
+        Settle();
+        return true;
     }
     static bool Sent(const std::string& tag) {
         const auto& sent = SentEvents();

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <map>
 
+#include "campaign/RurozListData.h"
 #include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataWeapon.h"
 #include "engine/core/ResetRegistry.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "menus/WorkbenchFixture.h"
+#include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/squad/RurozColorpicker.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/workbench/RurozEquipmentpicker.h"
@@ -54,10 +57,7 @@ TEST_F(WorkbenchTest, FittingASightIntoAnOccupiedSlotReturnsTheOldOneAndTakesThe
     EXPECT_EQ(Text("GunName"), "Gun 5");
     EXPECT_EQ(CardIcon("Optics"), "icon_opticRedDot");
 
-    ASSERT_TRUE(Tap("Optics"));
-    ASSERT_EQ(root->GetCurrPanel(), "OpticsList");
-    EXPECT_EQ(Text("Caption"), "Holographic sight  x1") << "only owned parts are offered, by their display names";
-    ASSERT_TRUE(Tap("Part0"));
+    ASSERT_TRUE(FitThroughTheList("Optics", "Part_OpticHolo"));
     EXPECT_EQ(root->GetCurrPanel(), "WorkbenchDetailsPanel");
 
     EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(5)->sightsId, "opticHolo");
@@ -77,7 +77,10 @@ TEST_F(WorkbenchTest, RemovingTheGripReturnsItAndSendsOnlyTheGripTag) {
     const int savesBefore = RurozWorkbenchDetailsPanel::saveCount();
     ASSERT_TRUE(Tap("Grips"));
     ASSERT_EQ(root->GetCurrPanel(), "GripsList") << "the grip on the gun is enough to open the list";
-    ASSERT_TRUE(Tap("NoPart"));
+    ASSERT_EQ(CardOf("GripsList", "None"), "GripsListCard0") << "the blank card alone, first";
+    EXPECT_EQ(CardOf("GripsList", "Part_GripVertical"), "");
+    ASSERT_TRUE(Tap("GripsListCard0"));
+    EXPECT_EQ(root->GetCurrPanel(), "WorkbenchDetailsPanel") << "taken off at once, back on the workbench";
 
     EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(5)->gripId, "");
     EXPECT_EQ(Inventory().HasItem("Part_GripVertical"), 1);
@@ -86,6 +89,82 @@ TEST_F(WorkbenchTest, RemovingTheGripReturnsItAndSendsOnlyTheGripTag) {
     EXPECT_TRUE(Sent("{hublane:event.addgrip:player attaches a grip to a weapon}"));
     EXPECT_EQ(SentCountTags(), 0);
     EXPECT_EQ(RurozWorkbenchDetailsPanel::saveCount(), savesBefore + 1) << "all records saved";
+}
+
+// The grip routes as the player takes them, with a ledger of every part over the inventory and the guns'
+// records: fitting, swapping and removing only move a part between the two, and each route ends on the
+// workbench. The list offers the owned grips with their counts after the blank card; a grip's panel draws its
+// lines against the grip the workbench's gun has in that slot.
+TEST_F(WorkbenchTest, FitSwapAndRemoveThroughTheListLoseNothing) {
+    AddGun(5, "Prefab_SOPMOD");
+    AddGun(6, "Prefab_SOPMOD", "", "gripStubby");
+    Own("Part_GripAngled", 2);
+    Own("Part_GripVertical");
+    Own("Part_OpticHolo");
+    RurozUISlider* root = OpenBench(5);
+    auto totals = [] {
+        std::map<std::string, int> t;
+        for (RurozListDataItem* e : RurozData::Instance()->GetRurozListData("Attachments")->data) {
+            auto* part = dynamic_cast<RurozListDataAttachment*>(e);
+            if (!part) continue;
+            const std::string id = part->internalAttachmentId;
+            int n = Inventory().HasItem(part->gameObject()->name());
+            for (const auto& [number, gun] : RurozSaveDataGuns::GunSave())
+                for (const std::string* slot : {&gun.gripId, &gun.sightsId, &gun.suppId, &gun.irId, &gun.triggerId,
+                                                &gun.lightId, &gun.gasId})
+                    n += *slot == id;
+            t[part->gameObject()->name()] = n;
+        }
+        return t;
+    };
+    struct Route {
+        const char* name;
+        const char* card;
+        const char* grip;  // on gun 5 afterwards
+        int angled, vertical;  // owned afterwards
+    };
+    const Route routes[] = {
+        {"an angled grip fitted into the empty slot", "Part_GripAngled", "gripAngled", 1, 1},
+        {"the vertical grip in its place: the angled one goes back", "Part_GripVertical", "gripVertical", 2, 0},
+        {"None takes it off", "None", "", 2, 1},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        const std::map<std::string, int> before = totals();
+        ASSERT_TRUE(Tap("Grips"));
+        ASSERT_EQ(root->GetCurrPanel(), "GripsList");
+        EXPECT_EQ(CardOf("GripsList", "None"), "GripsListCard0");
+        EXPECT_EQ(CardOf("GripsList", "Part_OpticHolo"), "") << "only grips";
+        EXPECT_EQ(CardOf("GripsList", "Part_GripStubby"), "") << "only grips the inventory holds";
+        Object* angled = Object::Find(CardOf("GripsList", "Part_GripAngled"));
+        ASSERT_NE(angled, nullptr);
+        EXPECT_EQ(angled->GetComponent<RurozItemCard>()->Count(), Inventory().HasItem("Part_GripAngled"));
+        ASSERT_TRUE(Tap(CardOf("GripsList", r.card)));
+        if (std::string(r.card) != "None") {
+            Object* panel = Object::Find(root->GetCurrPanel());
+            ASSERT_NE(panel, nullptr);
+            // A grip has one line, accuracy, drawn against the grip the gun has: the vertical grip's 3 against the
+            // angled grip's 4 shows a loss in red; into the empty slot there is no loss.
+            std::vector<RurozStatBlocks*> bars = panel->GetComponentsInChildren<RurozStatBlocks>();
+            ASSERT_EQ(bars.size(), 1u);
+            ASSERT_FALSE(bars[0]->backBlocks.empty());
+            const engine::Color back = bars[0]->backBlocks[0]->color;
+            if (std::string(r.card) == "Part_GripVertical") {
+                EXPECT_EQ(back, RurozStatBlocks::kLossColor) << "the loss against the fitted grip";
+            } else {
+                EXPECT_NE(back, RurozStatBlocks::kLossColor);
+            }
+            ASSERT_TRUE(UiDriver::TapWidgetOn(RurozHelper::GetChild(panel, "PurchasableButton")));
+            Settle();
+        }
+        EXPECT_EQ(root->GetCurrPanel(), "WorkbenchDetailsPanel");
+        EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(5)->gripId, r.grip);
+        EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(6)->gripId, "gripStubby") << "the other gun keeps its grip";
+        EXPECT_EQ(Inventory().HasItem("Part_GripAngled"), r.angled);
+        EXPECT_EQ(Inventory().HasItem("Part_GripVertical"), r.vertical);
+        EXPECT_EQ(totals(), before) << "no part minted or lost";
+        EXPECT_EQ(Inventory().HasItem(""), 0);
+    }
 }
 
 // Every slot filled: the seventh part sends the seventh count tag; triggers and gas systems go on by their
@@ -230,8 +309,7 @@ TEST_F(WorkbenchTest, PartsAndColoursSurviveARestart) {
     Own("Part_GripAngled");
     RurozData::Instance()->SaveAll();
     OpenBench(5);
-    ASSERT_TRUE(Tap("Grips"));
-    ASSERT_TRUE(Tap("Part0"));
+    ASSERT_TRUE(FitThroughTheList("Grips", "Part_GripAngled"));
     Bench()->selectedEquipment = Type::Grip;
     Bench()->SetColor({0.8f, 0.2f, 0.2f, 1});
     Bench()->selectedEquipment = Type::Gun;

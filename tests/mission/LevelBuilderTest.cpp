@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -256,5 +257,88 @@ TEST(LevelBuilderTest, TheSameSeedBuildsTheSameLevel) {
         EXPECT_EQ(a, b);
         const auto c = LevelBuilder::Document(Build(kFourRooms, mode, 12), {"Test", "T", mode, 12});
         EXPECT_NE(a, c) << "another seed places things elsewhere";
+    }
+}
+
+TEST(LevelBuilderTest, AHandLaidVeryEasyLayoutTakesThePlaceOfTheDrawnOneAndLeavesTheOthers) {
+    std::string error;
+    const std::optional<LevelBuilder::Manning> laid = LevelBuilder::ParseManning(
+        "// two riflemen\noptimalTime: 45\nratings: 40 40 25 40 40 40\n2,2 90 Prefab_AK103 Defensive Cowardly\n"
+        "ratings: 50 50 50 50 50 50\n16,2 270 Prefab_M870 Tactical Aggressive\n",
+        error);
+    ASSERT_TRUE(laid) << error;
+    const LevelBuilder::Options options{"Test", "Test01", LevelBuilder::Mode::Hunt, 7};
+    const std::optional<LevelBuilder::Plan> plan = LevelBuilder::Build(Parse(kFourRooms), options, error, *laid);
+    ASSERT_TRUE(plan) << error;
+    const LevelBuilder::Plan drawn = Build(kFourRooms, LevelBuilder::Mode::Hunt, 7);
+
+    const LevelBuilder::Difficulty& veryEasy = plan->difficulties[0];
+    ASSERT_EQ(veryEasy.enemies.size(), 2u);
+    const LevelBuilder::Enemy& first = veryEasy.enemies[0];
+    EXPECT_EQ(first.name, "VeryEasy E0");
+    EXPECT_EQ(first.place.cell, (LevelCell{2, 2}));
+    EXPECT_EQ(first.place.facing, 90);
+    EXPECT_EQ(first.ratings, (LevelBuilder::Ratings{40, 40, 25, 40, 40, 40}));
+    EXPECT_EQ(first.combatBehavior, 2);
+    EXPECT_EQ(first.alertedBehavior, 1);
+    EXPECT_EQ(veryEasy.enemies[1].gun, "Prefab_M870");
+    EXPECT_EQ(veryEasy.enemies[1].ratings[2], 50);
+    for (size_t d = 1; d < 5; ++d) {
+        ASSERT_EQ(plan->difficulties[d].enemies.size(), drawn.difficulties[d].enemies.size()) << d;
+        for (size_t i = 0; i < drawn.difficulties[d].enemies.size(); ++i)
+            EXPECT_EQ(plan->difficulties[d].enemies[i].place.cell, drawn.difficulties[d].enemies[i].place.cell)
+                << "difficulty " << d << " enemy " << i << " moved";
+    }
+
+    // In the document every one of them spawns, and the stars' optimal time is the layout's.
+    const nlohmann::json doc = LevelBuilder::Document(*plan, options);
+    std::function<const nlohmann::json*(const nlohmann::json&)> manager = [&](const nlohmann::json& o) {
+        if (o.is_object()) {
+            if (o.value("type", "") == "LevelManager") return &o;
+            for (const auto& [k, v] : o.items())
+                if (const nlohmann::json* found = manager(v)) return found;
+        } else if (o.is_array()) {
+            for (const nlohmann::json& v : o)
+                if (const nlohmann::json* found = manager(v)) return found;
+        }
+        return static_cast<const nlohmann::json*>(nullptr);
+    };
+    const nlohmann::json* level = manager(doc);
+    ASSERT_TRUE(level);
+    EXPECT_EQ((*level)["veryEasyOptimalTime"], 45.0);
+    EXPECT_FALSE(level->contains("easyOptimalTime"));
+    const nlohmann::json& layout = (*level)["enemyLayoutsVeryEasy"][0];
+    EXPECT_EQ(layout["enemiesToSpawn"], 0);
+    EXPECT_EQ(layout["guaranteedSpawnPoints"],
+              (nlohmann::json{"Enemies/VeryEasy E0", "Enemies/VeryEasy E1"}));
+}
+
+TEST(LevelBuilderTest, AHandLaidLayoutWithABadLineOrAnEnemyOffTheRoomsIsRefused) {
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"", "the layout holds no enemy"},
+        {"2,2 90 Prefab_AK103 Defensive\n", "line 1: an enemy is: x,z facing gun combat alerted"},
+        {"// c\n2;2 90 Prefab_AK103 Defensive Defensive\n", "line 2: expected a cell x,z or ratings:, got '2;2'"},
+        {"2,2 360 Prefab_AK103 Defensive Defensive\n", "line 1: the facing is whole degrees from 0 to 359"},
+        {"2,2 90 Prefab_AK103 Brave Defensive\n", "line 1: behaviours are Aggressive, Cowardly, Defensive or Tactical"},
+        {"ratings: 40 40 0 40 40 40\n", "line 1: ratings: needs six whole numbers from 1 to 100"},
+        {"optimalTime: 0\n", "line 1: optimalTime: needs seconds above 0, at most 3600"},
+    };
+    for (const auto& [text, why] : bad) {
+        std::string error;
+        EXPECT_FALSE(LevelBuilder::ParseManning(text, error)) << text;
+        EXPECT_EQ(error, why) << text;
+    }
+    // A wall, a doorway and the cell beside a door are no place for an enemy.
+    for (const char* cell : {"0,2", "10,4", "5,5"}) {
+        std::string error;
+        const std::optional<LevelBuilder::Manning> laid =
+            LevelBuilder::ParseManning(std::string(cell) + " 0 Prefab_AK103 Defensive Defensive\n", error);
+        ASSERT_TRUE(laid) << error;
+        EXPECT_FALSE(LevelBuilder::Build(Parse(kFourRooms), {"Test", "T", LevelBuilder::Mode::Hunt, 7}, error, *laid))
+            << cell;
+        EXPECT_NE(error.find(std::string("the very easy enemy at ") + cell), std::string::npos) << error;
     }
 }

@@ -116,3 +116,33 @@ TEST_F(MissionEventTest, ARollUpWallOpensHalfwayEndsAfterItsTimeAndRestoresItsLo
 }
 
 }  // namespace
+
+namespace {
+
+// The start test that nothing in the game calls: it starts an event the way its tick would, and says so.
+TEST_F(MissionEventTest, CheckingTheTriggerStartsAnEventItsTickWouldStart) {
+    using Trigger = MissionEvent::TriggerType;
+    struct Case {
+        const char* what;
+        Trigger how;
+        float timeToTrigger;
+        bool running, done, starts;
+    } cases[] = {
+        {"a time run out", Trigger::time, 1.0f / 60, false, false, true},
+        {"a time still to come", Trigger::time, 10, false, false, false},
+        {"nothing triggers it", Trigger::noSelfTrigger, 0, false, false, false},
+        {"already running", Trigger::time, 0, true, false, false},
+        {"over", Trigger::time, 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        auto* event = make<MissionEvent>("Event");
+        event->howTriggered = c.how;
+        event->timeToTrigger = c.timeToTrigger;
+        event->isRunning = c.running;
+        event->isDone = c.done;
+        EXPECT_EQ(event->checkEventTriggered(), c.starts) << c.what;
+        EXPECT_EQ(event->isRunning, c.starts || c.running) << c.what;
+    }
+}
+
+}  // namespace

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "ai/EnemyCharacter.h"
+#include "ai/EnemySpawnPoint.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "grid/CharacterPlacement.h"
 #include "grid/GridCell.h"
 #include "mission/Bomb.h"
+#include "mission/BombSpawnPoint.h"
 #include "mission/GameManager.h"
+#include "mission/LevelManager.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
 #include "support/AsciiGrid.h"
@@ -211,3 +215,94 @@ TEST_F(ZoneRoomTest, PlacesWithCoverFacingTheSquad) {
 }
 
 }  // namespace
+
+// The controller's operations that nothing in the game calls yet: a wedge the enemies learn of, the
+// reveals taken back, every enemy shown.
+TEST_F(ZoneRoomTest, TheUncalledRevealAndWedgeOperationsDoWhatTheyName) {
+    AsciiGrid grid({"....", "...."});
+    Room& left = grid.addRoom({{0, 0, 1, 1}});
+    Room& right = grid.addRoom({{2, 0, 3, 1}});
+    auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
+    battle->revealRoom(left);
+    battle->revealRoom(right);
+    ASSERT_EQ(grid.at(0, 0).numSeenBy, 1);
+    battle->unrevealRooms();
+    EXPECT_TRUE(battle->revealedRooms.empty());
+    EXPECT_EQ(grid.at(0, 0).numSeenBy, 0);
+    EXPECT_EQ(grid.at(3, 1).numSeenBy, 0);
+    battle->revealRoom(left);
+    EXPECT_EQ(grid.at(0, 0).numSeenBy, 1) << "a room taken back can be revealed again";
+
+    EXPECT_FALSE(battle->knownToBeWedged(&grid.at(1, 0)));
+    battle->wedgeDiscovered(grid.at(1, 0));
+    EXPECT_TRUE(battle->knownToBeWedged(&grid.at(1, 0)));
+    EXPECT_FALSE(battle->knownToBeWedged(&grid.at(2, 0)));
+
+    std::vector<EnemyCharacter*> enemies;
+    for (int x = 0; x < 3; ++x) {
+        auto* e = engine::Object::Create("Enemy")->AddComponent<EnemyCharacter>();
+        e->placeOnCell(grid.at(x, 1));
+        e->isHidden = true;
+        battle->enemyCharacters.emplace_back(e);
+        enemies.push_back(e);
+    }
+    battle->showAllEnemies();
+    for (EnemyCharacter* e : enemies) EXPECT_FALSE(e->isHidden);
+}
+
+
+// The level editor's tools on the level manager: the layouts filled from the scene's spawn points, the
+// very easy layout copied to the others, the enemy markers shown and taken away.
+TEST_F(ZoneRoomTest, TheLevelToolsFillTheLayoutsFromTheScene) {
+    engine::Object* mission = engine::Object::Create("Mission");
+    auto* level = mission->AddComponent<LevelManager>();
+    engine::Object* enemies = engine::Object::Create("Enemies", mission);
+    std::vector<EnemySpawnPoint*> points;
+    for (const char* name : {"E0", "E1"})
+        points.push_back(engine::Object::Create(name, enemies)->AddComponent<EnemySpawnPoint>());
+    auto* bombPoint = engine::Object::Create("B0", mission)->AddComponent<BombSpawnPoint>();
+
+    level->FindEnemySpawnPoints();
+    ASSERT_EQ(level->enemyLayouts.size(), 1u);
+    EXPECT_EQ(level->enemyLayouts[0].spawnPoints.size(), 2u);
+    EXPECT_EQ(level->enemyLayouts[0].spawnPointNames, (std::vector<std::string>{"Enemies/E0", "Enemies/E1"}))
+        << "stored as paths under the level manager";
+
+    level->FindBombSpawnPoints();
+    for (auto* list : {&level->bombLayoutsVeryEasy, &level->bombLayoutsEasy, &level->bombLayouts,
+                       &level->bombLayoutsHard, &level->bombLayoutsVeryHard}) {
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_EQ((*list)[0].numBombsToSpawn, 1);
+        ASSERT_EQ((*list)[0].spawnPoints.size(), 1u);
+        EXPECT_EQ((*list)[0].spawnPoints[0].get(), bombPoint);
+        EXPECT_TRUE((*list)[0].guaranteedSpawnPoints.empty());
+    }
+
+    level->CopyEasyLayout();
+    EXPECT_EQ(level->enemyLayoutsEasy.size(), 0u) << "nothing to copy without a very easy layout";
+    LevelManager::EnemyLayout easy;
+    easy.enemiesToSpawn = 3;
+    easy.enemiesToSpawnBomb = 5;
+    easy.showEnemies = true;
+    easy.spawnPoints = {points[0]};
+    easy.guaranteedSpawnPoints = {points[1]};
+    level->enemyLayoutsVeryEasy = {easy};
+    level->CopyEasyLayout();
+    for (auto* list : {&level->enemyLayoutsEasy, &level->enemyLayouts, &level->enemyLayoutsHard,
+                       &level->enemyLayoutsVeryHard}) {
+        ASSERT_FALSE(list->empty());
+        const LevelManager::EnemyLayout& copy = list->back();
+        EXPECT_EQ(copy.enemiesToSpawn, 3);
+        EXPECT_EQ(copy.enemiesToSpawnBomb, -1);
+        EXPECT_FALSE(copy.showEnemies);
+        EXPECT_EQ(copy.spawnPoints, easy.spawnPoints);
+        EXPECT_EQ(copy.guaranteedSpawnPoints, easy.guaranteedSpawnPoints);
+    }
+    EXPECT_EQ(level->enemyLayouts.size(), 2u) << "appended after the found layout";
+
+    engine::Templates::Register("EnemySpawnVisual", [](engine::Object&) {});  // the editor's marker
+    level->ShowEnemySpawnVisuals();
+    for (EnemySpawnPoint* p : points) EXPECT_TRUE(p->visual) << p->gameObject()->name();
+    level->DestroyEnemySpawnVisuals();
+    for (EnemySpawnPoint* p : points) EXPECT_FALSE(p->visual) << p->gameObject()->name();
+}

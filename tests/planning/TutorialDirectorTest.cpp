@@ -185,6 +185,9 @@ TEST_F(TutorialDirectorTest, EveryLessonTextHasItsEnglishWording) {
                             "tZedezu", "tZedezu2", "tCoverIntro", "tDirection", "tVisionCone",
                             "tAdditionalWaypoints", "tMessedUpRotation", "tPlaceAdditional", "tComplete"})
         EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
+    // The camera lesson names the touch gestures and the mouse's and keyboard's controls in one text.
+    for (const char* control : {"drag to pan", "pinch", "Q and E", "right-button", "wheel"})
+        EXPECT_NE(LocStrings::strings["tCamera"].find(control), std::string::npos) << control;
     director().SetText("tZedezu");
     EXPECT_EQ(director().tutorialText, LocStrings::strings["tZedezu"]);
     EXPECT_TRUE(director().textShown);

@@ -4,7 +4,9 @@
 
 #include "PlanningFixture.h"
 #include "ai/orders/TutorialPath.h"
+#include "engine/core/Object.h"
 #include "planning/ChooseTutorialPath.h"
+#include "presentation/markers/PlanningMarks.h"
 
 namespace {
 
@@ -109,6 +111,67 @@ TEST_F(TutorialPathToolTest, AWaypointOnTheWayIsAskedForAfterTheGoalAndOnlyItsCe
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
     EXPECT_TRUE(at(6, 2).isClaimed());
     EXPECT_TRUE(soldier_->myAI) << "the scripted move's walk";
+}
+
+TEST_F(TutorialPathToolTest, AHeldPressTurnsHimAndHisConeAtOnceAndEachMoveOfTheFingerInItsFrame) {
+    ChooseTutorialPath& tool = open(goal(5, 2, 0));
+    tap(at(5, 2));
+    ASSERT_TRUE(tool.rotatingCharacter);
+    const WaypointPath::WaypointRef& goalWaypoint = tool.waypointPath->lastWaypoint();
+    EXPECT_FLOAT_EQ(goalWaypoint->placement->rot, 90) << "he arrives facing along his way";
+    EXPECT_FLOAT_EQ(tool.lastRotation, 90);
+
+    // A still press two cells north of him: once it counts as held he faces it, and so does his cone.
+    hold(at(5, 4));
+    EXPECT_NEAR(goalWaypoint->placement->rot, 0, 1) << "the held press turns him";
+    EXPECT_NEAR(tool.lastRotation, 0, 1) << "his cone follows the held press";
+    const std::vector<GridCell*> northCone = tool.viewableCells;
+
+    // One frame of the finger moving to the north-west: he and his cone follow in that frame.
+    engine::Input::Inject({engine::InputEvent::Type::PointerMove, screenOf(at(3, 4))});
+    RunFrames(1);
+    EXPECT_NEAR(goalWaypoint->placement->rot, 315, 1);
+    EXPECT_NEAR(tool.lastRotation, 315, 1);
+    EXPECT_NE(tool.viewableCells, northCone);
+    release();
+    EXPECT_FALSE(tool.doneChoosing) << "judged on release: 315 is 45 degrees off";
+    EXPECT_EQ(tool.shownText, "tMessedUpRotation");
+}
+
+TEST_F(TutorialPathToolTest, TheGhostStandsOnTheGoalLookingAndPointingAlongTheWantedFacing) {
+    const struct {
+        int x;
+        float facing;
+    } cases[] = {{5, 0}, {6, 90}, {7, 270}};
+    for (const auto& [x, facing] : cases) {
+        ChooseTutorialPath& tool = open(goal(x, 2, facing));
+        tap(at(x, 2));
+        ASSERT_TRUE(tool.rotatingCharacter) << facing;
+        EXPECT_EQ(tool.ghostPosition, at(x, 2).position() + engine::Vector3(0, 0.15f, 0)) << facing;
+        EXPECT_EQ(tool.ghostEulerAngles, engine::Vector3(270, facing, 0)) << facing;
+
+        // The figure the battle's view dresses the ghost in, posed as the tool poses it.
+        engine::Object* ghost = engine::Object::Create("Ghost");
+        PlanningMarks::dressTutorialMarks(ghost, nullptr);
+        ghost->transform().setPosition(tool.ghostPosition);
+        ghost->transform().setEulerAngles(tool.ghostEulerAngles);
+        auto at = [&](const char* part) { return ghost->FindChild(part)->transform().position(); };
+        const engine::Vector3 body = at("GhostBody"), head = at("GhostHead");
+        EXPECT_GT(head.y - body.y, 0.5f) << facing << ": the figure stands upright";
+        EXPECT_NEAR(head.x, body.x, 1e-3f) << facing;
+        EXPECT_NEAR(head.z, body.z, 1e-3f) << facing;
+        const float r = facing * 3.14159265f / 180;
+        for (const char* part : {"GhostNose", "GhostArrowhead"}) {
+            const engine::Vector3 d = at(part) - body;
+            const float length = std::hypot(d.x, d.z);
+            ASSERT_GT(length, 0.2f) << facing << " " << part;
+            EXPECT_NEAR(d.x / length, std::sin(r), 1e-3f) << facing << ": " << part << " points the wrong way";
+            EXPECT_NEAR(d.z / length, std::cos(r), 1e-3f) << facing << ": " << part << " points the wrong way";
+        }
+        EXPECT_LT(at("GhostArrowhead").y, body.y) << facing << ": the arrow lies on the floor";
+        engine::Object::DestroyImmediate(ghost);
+        battle().currentTactic->cancel();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "PlanningFixture.h"
 #include "ai/controllers/MoveAlongCurvedPathAI.h"
@@ -285,3 +286,32 @@ TEST_F(WaypointToolTest, ReplanningStartsFromTheConfirmedPlanAndCancellingReleas
 }
 
 }  // namespace
+
+// Whether a soldier holds: asked of his planned order (none counts as holding) and its path tool's mode.
+TEST_F(WaypointToolTest, ASoldierHoldsWithoutAnOrderOrWithAHoldThatDoesNotSuppress) {
+    MoveIndividual& move = plannedMove();
+    PlayerCharacter& soldier = *move.person();
+    ChooseWaypointPath& tool = *move.cwp;
+    soldier.personalTactic.reset();
+    EXPECT_TRUE(soldier.holdPositionMode()) << "no order";
+    EXPECT_TRUE(soldier.isHoldingPosition()) << "no order";
+    soldier.personalTactic = engine::Ref<Tactic>(&move);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool mode, holding;
+    } cases[] = {
+        {"a move", [&] { battle().startChoosingForMoveIndividual(); }, false, false},
+        {"a hold", [&] { battle().startChoosingForHoldPosition(); }, true, true},
+        {"suppressing fire", [&] { battle().startChoosingForSuppressingFire(); }, false, false},
+        {"a move whose tool is holding", [&] {
+             battle().startChoosingForMoveIndividual();
+             tool.holdingPosition = true;
+         }, false, true},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(soldier.holdPositionMode(), c.mode) << c.what;
+        EXPECT_EQ(soldier.isHoldingPosition(), c.holding) << c.what;
+    }
+}

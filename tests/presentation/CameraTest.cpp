@@ -130,6 +130,36 @@ TEST_F(CameraTest, DragsPanOnlyWhenFreeUnclaimedAndOutsideATransition) {
     EXPECT_EQ(at.y, 0);
 }
 
+// In both views the level follows the finger: a point of the floor moves on the screen the way the drag goes.
+TEST_F(CameraTest, InBothViewsADragMovesTheLevelOnTheScreenTheWayTheFingerGoes) {
+    const engine::Vector2 drags[] = {{60, 0}, {-60, 0}, {0, 60}, {0, -60}};
+    // This level has no zone to bound the pans: a wide one keeps them clear of it.
+    camera().clampX = camera().clampZ = {-100, 100};
+    for (bool isometric : {true, false}) {
+        if (camera().isometricMode != isometric) {
+            camera().SwitchView();
+            ASSERT_TRUE(runUntil([] { return !camera().transitionRunning(); }, 100));
+        }
+        for (engine::Vector2 d : drags) {
+            SCOPED_TRACE(std::string(isometric ? "isometric" : "top view") + ", drag " + std::to_string(d.x) + "," +
+                         std::to_string(d.y));
+            pivot().setLocalPosition({12, 0, 10});
+            RunFrames(1);
+            const Vector3 floor = pivot().position();
+            const Vector3 before = camera().ownCamera()->WorldToScreenPoint(floor);
+            auto g = drag(d.x, d.y);
+            camera().OnDragging(g);
+            RunFrames(1);
+            const Vector3 after = camera().ownCamera()->WorldToScreenPoint(floor);
+            const engine::Vector2 moved{after.x - before.x, after.y - before.y};
+            const float length = std::sqrt(moved.x * moved.x + moved.y * moved.y);
+            ASSERT_GT(length, 5) << "the drag pans";
+            EXPECT_GT((moved.x * d.x + moved.y * d.y) / (length * 60), 0.9f)
+                << "the point moved by " << moved.x << "," << moved.y;
+        }
+    }
+}
+
 TEST_F(CameraTest, TheDragFactorFollowsTheScreenTheDensityAndTheZoom) {
     struct Case {
         int w, h;

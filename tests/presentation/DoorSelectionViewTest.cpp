@@ -206,16 +206,15 @@ TEST_F(DoorSelectionViewTest, TheDoorViewCoversTheBombBarsUntilItEnds) {
     EXPECT_TRUE(shown("BombHealthStuff"));
 }
 
-// The information view on a narrow screen lifts the view-switch button out of the bar's way (and puts it
-// back), on a wide one it stays; the enemy close-up draws into the detail panel's picture.
+// The information view leaves the view-switch button at its corner, clear of the bar and on the screen, on a
+// narrow screen as on a wide one; the enemy close-up draws into the detail panel's picture.
 class InformationViewTest : public HudBattleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(InformationViewTest, MakesRoomOnANarrowScreenAndFitsTheCloseUp) {
     struct Case {
         int width, height;
-        bool slides;
     };
-    const Case c = GetParam() == 0 ? Case{1024, 768, true} : Case{1280, 720, false};
+    const Case c = GetParam() == 0 ? Case{1024, 768} : Case{1280, 720};
     engine::UiRoot::SetScreenSize(c.width, c.height);
     open();
     toFirstPlanning();
@@ -225,7 +224,11 @@ TEST_P(InformationViewTest, MakesRoomOnANarrowScreenAndFitsTheCloseUp) {
     tap("ChoiceButtonSitRep");
     ASSERT_EQ(battle().state, State::ViewingInfo);
     settle();
-    EXPECT_FLOAT_EQ(button->transform().localPosition().y, c.slides ? 148.8f : before);
+    EXPECT_FLOAT_EQ(button->transform().localPosition().y, before);
+    const auto place = UiDriver::WidgetCenter("IsoSwitchButton");
+    ASSERT_TRUE(place);
+    EXPECT_LT(place->x, c.width / 2.f) << "at the top-left corner";
+    EXPECT_GT(place->y, c.height * 0.85f);
     // The bar is out: the close-up's rectangle is the picture's, corner to corner, on the screen.
     auto* info = hud().gameObject()->GetComponent<CharacterInfoBar>();
     ASSERT_TRUE(info);
@@ -241,7 +244,7 @@ TEST_P(InformationViewTest, MakesRoomOnANarrowScreenAndFitsTheCloseUp) {
     EXPECT_LE(r.yMax(), float(c.height));
     tap("ChoiceButtonSitRep");
     settle();
-    EXPECT_FLOAT_EQ(button->transform().localPosition().y, c.slides ? 45.80157f : before);
+    EXPECT_FLOAT_EQ(button->transform().localPosition().y, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InformationViewTest, testing::Values(0, 1));

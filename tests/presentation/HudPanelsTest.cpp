@@ -244,6 +244,43 @@ TEST_F(HudBattleTest, OrderOptionsNameThemselvesOnTheirButtonsAndInTooltips) {
     UiDriver::PointerMove({640, 360});
     RunFrames(2);
     EXPECT_FALSE(shown("TooltipFolder"));
+
+    // The move submenu's three icons carry no caption: pointing at one names it.
+    tap("ChoiceButtonMoveSlider");
+    settle();
+    const std::pair<const char*, const char*> moves[] = {
+        {"ChoiceButtonMove1", "hold"}, {"ChoiceButtonMove2", "halfSpeed"}, {"ChoiceButtonMove3", "normalSpeed"}};
+    for (const auto& [button, key] : moves) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(shown(button));
+        UiDriver::PointerMove(*UiDriver::WidgetCenter(button));
+        RunFrames(2);
+        ASSERT_TRUE(shown("TooltipFolder"));
+        EXPECT_EQ(engine::Object::Find("TooltipHeader")->GetComponent<engine::Label>()->text,
+                  engine::Numbers::ToUpperInvariant(LocStrings::strings[key]));
+        UiDriver::PointerMove({640, 360});
+        RunFrames(2);
+    }
+}
+
+// A row with nothing to offer is not blank: a medic in his first turn (nobody down to stabilize, no final
+// order yet) and without items sees the class row's and the item row's crosses where their sliders were,
+// and why the class row is shut.
+TEST_F(HudBattleTest, ARowWithNothingToOfferShowsItsCrossInPlaceOfItsSlider) {
+    open();
+    RunFrames(60);
+    toFirstPlanning();
+    PlayerCharacter& pc = soldier(1);
+    pc.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Medic;
+    ASSERT_FALSE(pc.itemOne);
+    tap("SoldierMugButton,1");
+    settle();
+    EXPECT_FALSE(shown("ChoiceButtonTacticSlider"));
+    EXPECT_TRUE(shown("ChoiceButtonTacticSliderCross"));
+    EXPECT_TRUE(shown("TacSliderNotAvailableText"));
+    EXPECT_FALSE(engine::Object::Find("TacSliderNotAvailableText")->GetComponent<engine::Label>()->text.empty());
+    EXPECT_FALSE(shown("ChoiceButtonInvSlider"));
+    EXPECT_TRUE(shown("ChoiceButtonInvSliderCross"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/GridCell.h"
 #include "mission/BattleView.h"
 #include "mission/GameManager.h"
 
@@ -111,6 +112,11 @@ public:
     void pressPortrait(int32_t index) override {
         note("pressPortrait " + std::to_string(index));
         Base::pressPortrait(index);
+    }
+    void centerOver(GridCell* cell) override {
+        note(cell ? "centerOver " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate)
+                  : std::string("centerOver none"));
+        Base::centerOver(cell);
     }
     void markFocusedRing(int index) override {
         note("markFocusedRing " + std::to_string(index));

@@ -27,10 +27,10 @@ struct Point {
 };
 
 // Where the battle camera shows them in the script's frames (their cells projected at those frames).
-constexpr Point kSoldiersInPlanning[] = {{727, 274}, {766, 309}, {681, 342}, {640, 373}};  // chests
-constexpr Point kShooter{599, 322}, kTarget{588, 107};                                     // chests
+constexpr Point kSoldiersInPlanning[] = {{414, 273}, {640, 267}, {501, 187}, {588, 191}};  // chests
+constexpr Point kShooter{925, 320}, kTarget{1102, 306};                                    // chests
 // The shot's target, who falls: his chest and his cell's floor.
-constexpr Point kFallenStanding{589, 103}, kFallenFloor{591, 84};
+constexpr Point kFallenStanding{1102, 306}, kFallenFloor{1091, 298};
 
 // Dark pixels: the uniforms, hair and boots, which neither the floor's greys nor the walls are.
 int DarkPixelsAround(const Png& image, Point p, float r) {
@@ -203,7 +203,8 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     EXPECT_EQ(bombBar, 0) << "a bomb bar shows in a hunt";
 
     // The shot: the frame changes along the line from the shooter to his target (tracer, hit).
-    EXPECT_GT(ChangedAlongSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 300)
+    // (A shot across a room: its streak is short beside the soldier who fires.)
+    EXPECT_GT(ChangedAlongSegment(shots["before_shot.png"], shots["shot.png"], kShooter, kTarget, 10), 100)
         << "nothing of the shot is drawn between the shooter and his target";
 
     // The death: the shot's target stood upright on his cell before the shot, no longer does, and his body

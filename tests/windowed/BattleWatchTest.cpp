@@ -77,9 +77,10 @@ protected:
         return done();
     }
 
-    // The frame as it is, and again with the HUD's canvas hidden; the shots are kept in the build folder.
-    void shoot(const std::string& name) {
-        engine::World::RunFrame();
+    // The frame as it is (after one more frame, unless `advance` is false), and again with the HUD's canvas
+    // hidden; the shots are kept in the build folder.
+    void shoot(const std::string& name, bool advance = true) {
+        if (advance) engine::World::RunFrame();
         backend->Present();
         const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleWatchScreenshots";
         std::filesystem::create_directories(folder);
@@ -316,10 +317,11 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
                 if (auto* gunshot = dynamic_cast<const RecEventGunshot*>(event.get());
                     gunshot && gunshot->damage > 0 && tick >= float(gunshot->startFrame) + 1 &&
                     tick < float(gunshot->startFrame) + 4 && !tracersInView().empty()) {
-                    shoot("shot");
+                    // The frame whose tracer is in view: a short shot's tracer may be gone a frame later.
+                    shoot("shot", false);
                     shotTaken = true;
-                    expectNoWhiteBlocks("shot");
                     ASSERT_FALSE(tracers_.empty()) << "the shot's tracer left the view";
+                    expectNoWhiteBlocks("shot");
                     const Png plain = withoutTracers("shot");
                     int lit = 0;
                     for (const Streak& s : tracers_) lit = std::max(lit, streakPixels(shot_, plain, s));

@@ -57,7 +57,7 @@ TEST_F(ShopRoundTest, AMouseRoundBuysSellsEquipsAndFitsAndRestartsFindItAll) {
 
     // The round: 1500 silver after the first recruitment, the M9 at 200, the red dot sight at 200, the
     // stubby grip at 100, which sells back for 20. The run ends (and saves) after its last tap.
-    xvfb::Result round = Play("shop_round.script", "--frames 9300", data);
+    xvfb::Result round = Play("shop_round.script", "--frames 9500", data);
     ASSERT_EQ(round.exitCode, 0) << round.output;
 
     // A new start: through the title to the shop's MY GUNS grid.

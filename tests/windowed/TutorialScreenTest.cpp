@@ -82,3 +82,28 @@ TEST(TutorialScreenTest, TheFirstLessonsTextAndTheGoalRingAreOnScreen) {
     EXPECT_GT(ChangedInBox(lesson, goal), 400) << "the box still shows the camera lesson";
     EXPECT_GT(RingPixels(goal), 30) << "no ring around the first goal cell";
 }
+
+TEST(TutorialScreenTest, TheNewcomersTapsAndDragsFinishTheTrainingInTheWindow) {
+    if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    xvfb::Result run = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
+                                 "/stackup' --level TutorialLand2 --seed 1 --script '" + STACKUP_SOURCE_DIR +
+                                 "/tests/smoke/newcomer_training.script' --frames 4001 --data-dir '" +
+                                 data.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("is dropped"), std::string::npos) << "a tap missed its cell\n" << run.output;
+    EXPECT_NE(run.output.find("turn 4: soldiers up 4/4"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("mission over: won"), std::string::npos) << run.output;
+
+    // The end: the mission-complete title (orange letters) over the level.
+    const Png won = Png::Load((data / "training_won.png").string());
+    ASSERT_EQ(won.width, 1280);
+    int orange = 0;
+    for (float y = 480; y < 520; y += 1)
+        for (float x = 440; x < 840; x += 1) {
+            const engine::Color32 c = won.At(x, y);
+            orange += c.r > 200 && c.g > 120 && c.g < 200 && c.b < 80;
+        }
+    EXPECT_GT(orange, 800) << "the training's mission-complete title is not drawn";
+}

@@ -71,6 +71,9 @@ protected:
             for (int x = 0; x < a.width; x += 2) n += Distance(a.At(float(x), float(y)), b.At(float(x), float(y))) > 30;
         return n;
     }
+    static float DrawnShareOf(const Png& image, const std::string& widget) {
+        return windowed::DrawnShare(image, widget, image.At(8, 8), 40);
+    }
     static std::array<Vector2, 4> Corners(const std::string& widget) {
         Widget* w = UiDriver::FindWidget(widget);
         EXPECT_NE(w, nullptr) << widget;
@@ -105,7 +108,20 @@ TEST_F(WorkbenchScreenshotTest, TheWorkbenchShowsAFittedPartAndTheFullViewTurnsA
     // Fitting the scope through the cards and the list, as the player does.
     Tap("Optics");
     ASSERT_EQ(RurozUISlider::Instance()->GetCurrPanel(), "OpticsList");
-    Tap("Part0");
+    Png list = KeptShot("workbench_shots", "optics_list");
+    EXPECT_GT(DrawnShareOf(list, "OpticsListCard1"), 0.05f) << "the scope's card";
+    Tap("OpticsListCard1");
+    Object* panel = Object::Find(RurozUISlider::Instance()->GetCurrPanel());
+    ASSERT_NE(panel, nullptr);
+    KeptShot("workbench_shots", "scope_panel");
+    Widget* equip = RurozHelper::GetComponent<Widget>(panel, "PurchasableButton");
+    ASSERT_NE(equip, nullptr);
+    auto equipCorners = equip->ScreenCorners();
+    ASSERT_TRUE(equipCorners);
+    const Vector2 at = ((*equipCorners)[0] + (*equipCorners)[2]) * 0.5f;
+    Mouse(InputEvent::Type::PointerDown, at);
+    Mouse(InputEvent::Type::PointerUp, at);
+    Settle();
     ASSERT_EQ(RurozUISlider::Instance()->GetCurrPanel(), "WorkbenchDetailsPanel");
     ASSERT_EQ(RurozSaveDataGuns::GunSave().Find(5)->sightsId, "opticScope");
     Frames(10);

@@ -13,6 +13,9 @@ namespace engine {
 // false or 0.
 class Animator : public Component {
 public:
+    // How fast the model's animations play, 1 at normal pace.
+    float speed = 1;
+
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     void SetInteger(const std::string& name, int value) { integers_[name] = value; }
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }

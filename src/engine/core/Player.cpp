@@ -85,10 +85,11 @@ const char* PlayerOptions::Usage() {
 }
 
 bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out, std::string& error) {
+    bool frameGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](const char*& v) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || !IsValue(argv[i + 1])) {
                 error = arg + " needs a value";
                 return false;
             }
@@ -99,7 +100,7 @@ bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out,
             const char* v = nullptr;
             if (!value(v)) return false;
             if (!ParseInt(v, n) || n < min) {
-                error = arg + " needs a whole number" + (min > 0 ? " >= " + std::to_string(min) : "");
+                error = arg + " needs a whole number >= " + std::to_string(min);
                 return false;
             }
             return true;
@@ -125,11 +126,12 @@ bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out,
             if (!number(n, 1)) return false;
             out.frames = n;
         } else if (arg == "--seed") {
-            if (!number(n, INT32_MIN)) return false;
+            if (!number(n, 0)) return false;
             out.seed = n;
         } else if (arg == "--screenshot-frame") {
             if (!number(n, 1)) return false;
             out.screenshotFrame = n;
+            frameGiven = true;
         } else if (arg == "--script") {
             if (!path(v)) return false;
             if (IsDirectory(v)) {
@@ -155,15 +157,21 @@ bool PlayerOptions::Parse(int argc, const char* const* argv, PlayerOptions& out,
             return false;
         }
     }
+    if (frameGiven && out.screenshotPath.empty()) {
+        error = "--screenshot-frame does nothing without --screenshot FILE";
+        return false;
+    }
     return true;
 }
 
 bool Player::quitRequested_ = false;
 int Player::quitExitCode_ = 0;
+bool Player::refused_ = false;
 // A quit asked for in one run (or test) must not end the next before its first frame.
 const ResetRegistration Player::quitReset_{"Player quit", ResetScope::Process, [] {
     quitRequested_ = false;
     quitExitCode_ = 0;
+    refused_ = false;
 }};
 
 int Player::Run(const PlayerOptions& options, const BackendFactory& makeBackend,
@@ -171,6 +179,7 @@ int Player::Run(const PlayerOptions& options, const BackendFactory& makeBackend,
     options_ = options;
     quitRequested_ = false;
     quitExitCode_ = 0;
+    refused_ = false;
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     if (!options.contentDir.empty()) Paths::SetContentDir(options.contentDir);
     // Said once here rather than by every resource that fails to load.
@@ -269,8 +278,8 @@ int Player::RunFrames(const PlayerOptions& options, const BackendFactory& makeBa
     backend.reset();
     // A normal quit saves the store. Changes a save could not write stay for the next one, so a failure
     // here means what the run changed never reached the disk: the run fails and says so last.
-    const bool saved = SettingsStore::Save();
-    if (saved) Log::Info("settings saved to " + SettingsStore::FilePath().string());
+    const bool saved = refused_ || SettingsStore::Save();
+    if (saved && !refused_) Log::Info("settings saved to " + SettingsStore::FilePath().string());
     SettingsStore::Close();
     if (quitExitCode_ != 0) exitCode = quitExitCode_;
     if (!saved) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Backend.h"
 
@@ -30,6 +31,9 @@ struct PlayerOptions {
     // directory as the script, a content directory that does not exist.
     static bool Parse(int argc, const char* const* argv, PlayerOptions& out, std::string& error);
     static const char* Usage();
+    // Whether a word after an option is its value: anything but another option ("--..."), so that an
+    // option missing its value does not take the next option as one.
+    static bool IsValue(std::string_view word) { return word.rfind("--", 0) != 0; }
 };
 
 // The main loop: sets up paths, takes the data directory's lock, opens the log, seeds the random streams,
@@ -53,6 +57,13 @@ public:
         quitRequested_ = true;
         quitExitCode_ = exitCode;
     }
+    // The run cannot start what it was asked (its reason already said): it quits like QuitWithError and
+    // saves nothing, since nothing it was asked for happened.
+    static void Refuse(int exitCode) {
+        QuitWithError(exitCode);
+        refused_ = true;
+    }
+    static bool refused() { return refused_; }
     static const PlayerOptions& options() { return options_; }
 
 private:
@@ -63,6 +74,7 @@ private:
     // Defined beside their reset in Player.cpp, so every program that reads them also links the reset.
     static bool quitRequested_;
     static int quitExitCode_;
+    static bool refused_;
     static const ResetRegistration quitReset_;
     static inline PlayerOptions options_;
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectDocument.h"
+#include "engine/core/Player.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -36,7 +37,7 @@ void LoadNow(const std::string& name) {
     if (auto doc = ObjectDocument::Load(DocumentPath(name))) ObjectDocument::BuildScene(*doc);
     if (auto it = s.builders.find(name); it != s.builders.end()) it->second();
     Time::MarkLevelLoaded();
-    Log::Info("scene loaded: " + name);
+    if (!Player::refused()) Log::Info("scene loaded: " + name);
 }
 
 }  // namespace

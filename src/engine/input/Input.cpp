@@ -63,19 +63,32 @@ void Input::Apply(const InputEvent& e) {
         case InputEvent::Type::PointerMove:
             mouse_ = e.position;
             break;
-        case InputEvent::Type::TouchDown:
+        case InputEvent::Type::TouchDown: {
+            // A finger landing on an empty screen is the primary pointer too: readers of the pointer take a
+            // tap, readers of touches see the finger, and whoever reads both counts the pointer's press once.
+            // A finger added to a held one, or one left over after the first lifts, is only a touch.
+            const bool anyDown = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+                return t.phase != Touch::Phase::Ended && t.phase != Touch::Phase::Canceled;
+            });
             if (Touch* t = touch(e.touchId)) {
                 t->phase = Touch::Phase::Began;
                 t->position = e.position;
             } else {
                 touches_.push_back(Touch{e.touchId, e.position, {}, Touch::Phase::Began});
             }
+            if (!anyDown && pointerFinger_ < 0 && !held_[0]) {
+                pointerFinger_ = e.touchId;
+                mouse_ = e.position;
+                held_[0] = down_[0] = true;
+            }
             break;
+        }
         case InputEvent::Type::TouchMove:
             if (Touch* t = touch(e.touchId)) {
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
                 if (t->phase != Touch::Phase::Began) t->phase = Touch::Phase::Moved;
+                if (e.touchId == pointerFinger_) mouse_ = e.position;
             }
             break;
         case InputEvent::Type::TouchUp:
@@ -83,6 +96,12 @@ void Input::Apply(const InputEvent& e) {
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
                 t->phase = Touch::Phase::Ended;
+            }
+            if (e.touchId == pointerFinger_) {
+                pointerFinger_ = -1;
+                mouse_ = e.position;
+                held_[0] = false;
+                up_[0] = true;
             }
             break;
         case InputEvent::Type::KeyDown:
@@ -173,6 +192,7 @@ void Input::Reset() {
     keyHeld_.fill(false);
     mouse_ = lastMouse_ = mouseDelta_ = {};
     touches_.clear();
+    pointerFinger_ = -1;
 }
 
 namespace {

@@ -17,7 +17,7 @@ struct InputEvent {
         PointerDown,  // primary pointer (left mouse button); button selects another mouse button
         PointerUp,
         PointerMove,
-        TouchDown,  // finger `touchId`
+        TouchDown,  // finger `touchId`; the first finger down also drives the primary pointer
         TouchUp,
         TouchMove,
         KeyDown,
@@ -83,6 +83,9 @@ private:
     static inline Vector2 mouse_, lastMouse_, mouseDelta_;
     static inline float wheel_ = 0;
     static inline std::vector<Touch> touches_;
+    // The finger that drives the primary pointer (the first to land while no finger or left button was
+    // down; it keeps its touch as well), -1 while none does.
+    static inline int pointerFinger_ = -1;
     static inline std::function<bool()> overUi_;
 };
 

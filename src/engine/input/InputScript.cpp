@@ -9,6 +9,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Numbers.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -105,8 +106,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
         const std::string pointer = onCell ? verb.substr(0, verb.size() - 4) : verb;
         if (pointer == "down" || pointer == "up" || pointer == "move" || pointer == "tap") {
             if (!readXY()) return fail(verb + (onCell ? " needs the cell's x z" : " needs x y"));
-            int button;
-            if (!onCell && words >> button) e.button = std::clamp(button, 0, 2);
+            if (!onCell && (e.position.x < 0 || e.position.y < 0 || e.position.x >= float(Screen::width()) ||
+                            e.position.y >= float(Screen::height())))
+                return fail("the pixel (" + Numbers::Format(e.position.x) + ", " + Numbers::Format(e.position.y) +
+                            ") lies off the " + std::to_string(Screen::width()) + " x " +
+                            std::to_string(Screen::height()) + " screen");
+            if (int button; !onCell && words >> button) {
+                if (button < 0 || button > 2) return fail("button " + std::to_string(button) + " is not 0, 1 or 2");
+                e.button = button;
+            }
             if (std::string extra; words.clear(), words >> extra)
                 return fail("'" + extra + "' follows the " + verb + " event");
             Entry entry{frame, e, std::nullopt, false, lineNo};

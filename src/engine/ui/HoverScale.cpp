@@ -30,7 +30,7 @@ void HoverScale::Start() {
 void HoverScale::Retarget() {
     if (!baseKnown_) Start();
     from_ = Target()->transform().localScale();
-    to_ = pressed_ ? Mul(base_, pressed) : over_ ? Mul(base_, hover) : base_;
+    to_ = pressed_ ? Mul(base_, pressed) : over_ || locked_ ? Mul(base_, hover) : base_;
     elapsed_ = 0;
 }
 
@@ -41,6 +41,12 @@ void HoverScale::OnUiPress(bool isPressed) {
 
 void HoverScale::OnUiHover(bool over) {
     over_ = over;
+    Retarget();
+}
+
+void HoverScale::setLocked(bool locked) {
+    if (locked == locked_) return;
+    locked_ = locked;
     Retarget();
 }
 

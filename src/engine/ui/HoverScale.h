@@ -12,7 +12,8 @@ class Object;
 
 // Scales its target (default: its own object) up while the pointer is over it and a little less while
 // pressed, easing over `duration` seconds of real time, and back to the scale it had at start when the
-// pointer leaves. The factors multiply that starting scale.
+// pointer leaves. The factors multiply that starting scale. A locked one keeps the hovered look whatever
+// the pointer does (a selected item), until it is unlocked.
 class HoverScale : public UiInteractive {
 public:
     Vector3 hover{1.1f, 1.1f, 1.1f};
@@ -31,6 +32,8 @@ public:
 
     void OnUiPress(bool isPressed) override;
     void OnUiHover(bool over) override;
+    void setLocked(bool locked);
+    bool locked() const { return locked_; }
 
 protected:
     void Start() override;
@@ -47,6 +50,7 @@ private:
     float elapsed_ = 0;
     bool over_ = false;
     bool pressed_ = false;
+    bool locked_ = false;
     bool baseKnown_ = false;
 };
 

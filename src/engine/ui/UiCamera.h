@@ -6,9 +6,9 @@
 namespace engine {
 
 // The widget toolkit's event camera: which inputs reach the widgets of the scene. Without one the widgets
-// follow the mouse alone. `useMouse` lets the primary pointer press them; `useTouch` lets the first
-// finger press them too (off where the platform already reports touches as the pointer, so that a tap
-// counts once). The widgets follow one pointer at a time; `allowMultiTouch`, `useKeyboard` and
+// follow the primary pointer alone. `useMouse` lets the primary pointer press them, which the first finger
+// drives as well (Input); `useTouch` lets the first finger press them where the pointer does not, so a tap
+// counts once either way. The widgets follow one pointer at a time; `allowMultiTouch`, `useKeyboard` and
 // `useController` say whether the toolkit may take more fingers, keys and controllers, which it does not
 // navigate by.
 class UiCamera : public Component {

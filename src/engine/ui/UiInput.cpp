@@ -92,7 +92,7 @@ void UiInput::Process() {
     bool down = mouse && Input::GetMouseButtonDown(0);
     bool up = mouse && Input::GetMouseButtonUp(0);
     bool held = mouse && Input::GetMouseButton(0);
-    // The first finger presses as the pointer does while no mouse button is in play.
+    // The first finger drives the pointer too; taken as a touch, it presses only where the pointer did not.
     if (touch && Input::touchCount() > 0 && !down && !up && !held) {
         const Touch first = Input::GetTouch(0);
         position = first.position;

@@ -87,18 +87,30 @@ bool Draws(Object& o) {
 }
 
 // Whether something dresses the button: a picture of its own, something drawn under it, or something a
-// sibling draws over its plate or just beside it (a check box's caption).
+// sibling draws over its plate (a caption laid on it). A neighbour drawn beside the plate does not count: the
+// plate itself still reads as blank.
 bool ShowsSomething(Object& button, const UiRect& plate) {
     bool found = Draws(button);
     button.ForEachInHierarchy([&](Object& o) { found = found || (&o != &button && Draws(o)); });
     if (found || !button.parent()) return found;
-    const UiRect near{plate.xMin - plate.width(), plate.yMin, plate.xMax + plate.width(), plate.yMax};
     button.parent()->ForEachInHierarchy([&](Object& o) {
         if (found || &o == &button || !Draws(o)) return;
-        for (Widget* w : o.GetComponents<Widget>())
-            if (std::optional<UiRect> r = ScreenRect(*w); r && near.Overlaps(*r)) found = true;
+        for (Widget* w : o.GetComponents<Widget>()) {
+            std::optional<UiRect> r = ScreenRect(*w);
+            if (!r || !plate.Overlaps(*r)) continue;
+            const UiRect both = UiRect::Intersect(plate, *r);
+            if (both.width() * both.height() >= 0.5f * r->width() * r->height()) found = true;
+        }
     });
     return found;
+}
+
+// The button a text belongs to: the nearest object at or above it with a button and a plate the player sees.
+const Sprite* OwnPlate(const Object& text) {
+    for (const Object* o = &text; o; o = o->parent())
+        if (o->GetComponent<Button>())
+            if (const auto* plate = o->GetComponent<Sprite>(); plate && Visible(*plate)) return plate;
+    return nullptr;
 }
 
 // The texts a modal box's dimming lies over: a sprite over more than a quarter of the screen, mostly
@@ -159,6 +171,42 @@ void TextsBehindSprites(const UiRect& screen, std::vector<std::string>& out) {
     }
 }
 
+// Whether the text is a header's: a title of a bar or a panel, an object named so at or above it.
+bool InAHeader(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->name().find("Header") != std::string::npos) return true;
+    return false;
+}
+
+// A header's text is read whole: any widget drawn after it over a part of its letters (a button, an icon, a
+// plate, another text) hides what it says, however small the part.
+void WidgetsOverHeaders(const UiRect& screen, std::vector<std::string>& out) {
+    const std::vector<UiWidgetEntry>& entries = UiSystem::CollectWidgets();
+    const float screenArea = screen.width() * screen.height();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* label = dynamic_cast<Label*>(entries[i].widget);
+        if (!label || !Visible(*label) || entries[i].alpha < 0.5f || UiMarkup::Strip(label->text).empty() ||
+            !InAHeader(*label->gameObject()))
+            continue;
+        std::optional<UiRect> text = ScreenRect(*label);
+        if (!text || !text->Overlaps(screen)) continue;
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            Widget* w = entries[j].widget;
+            if (!Visible(*w) || w->color.a * entries[j].alpha < 0.5f || w->gameObject() == label->gameObject()) continue;
+            auto* other = dynamic_cast<Label*>(w);
+            if (other ? UiMarkup::Strip(other->text).empty() : !dynamic_cast<Sprite*>(w)) continue;
+            std::optional<UiRect> r = ScreenRect(*w);
+            if (!r || !r->Overlaps(*text)) continue;
+            if (r->width() * r->height() > 0.25f * screenArea) break;  // a modal box's dimming
+            const UiRect both = UiRect::Intersect(*r, *text);
+            if (both.width() < 2 || both.height() < 2) continue;
+            out.push_back("widget over a header's text: " + PathOf(*label->gameObject()) + " " + Text(*text) + " " +
+                          PathOf(*w->gameObject()) + " " + Text(*r));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> UiLayoutCheck::Breaches() {
@@ -170,9 +218,21 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
             if (auto* l = o.GetComponent<Label>(); l && Visible(*l) && !UiMarkup::Strip(l->text).empty()) {
                 std::optional<UiRect> r = ScreenRect(*l);
                 if (!r || !r->Overlaps(screen)) return;
-                const UiRect in = UiRect::Intersect(*r, screen);
-                if (!Clipped(o) && r->width() > 0 && (in.width() < r->width() - 1 || in.height() < r->height() - 1))
-                    out.push_back("text past the screen's edge: " + PathOf(o) + " " + Text(*r));
+                // A text that reaches the screen's rim, or runs past it, reads as cut off.
+                const UiRect inside{screen.xMin + 1, screen.yMin + 1, screen.xMax - 1, screen.yMax - 1};
+                const UiRect in = UiRect::Intersect(*r, inside);
+                if (!Clipped(o) && r->width() > 0 && (in.width() < r->width() || in.height() < r->height()))
+                    out.push_back("text at the screen's edge: " + PathOf(o) + " " + Text(*r));
+                // A caption on its button's plate that runs past the plate's rim, or loses lines to it (a
+                // caption wholly beside a small button, such as a map dot's name, is not on it).
+                if (const Sprite* plate = OwnPlate(o)) {
+                    std::optional<UiRect> p = ScreenRect(*const_cast<Sprite*>(plate));
+                    const UiRect on = p && p->Overlaps(*r) ? UiRect::Intersect(*r, *p) : UiRect{};
+                    const bool onIt = on.width() > 0 && on.height() > 0;
+                    if (onIt && (l->truncated() || on.width() < r->width() - 1 || on.height() < r->height() - 1))
+                        out.push_back("text cut by its button: " + PathOf(o) + " " + Text(*r) + " " +
+                                      PathOf(*plate->gameObject()) + " " + Text(*p));
+                }
                 texts.push_back({l, *r});
             }
             auto* s = o.GetComponent<Sprite>();
@@ -198,6 +258,7 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
                           PathOf(*texts[j].widget->gameObject()) + " " + Text(b));
         }
     TextsBehindSprites(screen, out);
+    WidgetsOverHeaders(screen, out);
     return out;
 }
 

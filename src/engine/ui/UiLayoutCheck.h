@@ -4,9 +4,11 @@
 
 namespace engine {
 
-// Looks at every widget on the screen as the player sees it and names what reads badly: a text past the
-// screen's edge, two texts over each other, a text a sprite hides in part, a sprite without a name, a button
-// that shows nothing but its plate. Each breach names the widget by its object path and gives the rectangles
+// Looks at every widget on the screen as the player sees it and names what reads badly: a text at or past
+// the screen's edge, a caption cut by its own button's plate, two texts over each other, a text a sprite
+// hides in part, a widget over any part of a header's text, a sprite without a name, a button that shows
+// nothing but its plate (whatever its neighbours draw beside it). Each breach names the widget by its object
+// path and gives the rectangles
 // in screen pixels. The layout tests run it on every screen; a replayed script's `layout` lines run it on the
 // game's own frames.
 class UiLayoutCheck {

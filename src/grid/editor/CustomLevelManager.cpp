@@ -278,7 +278,7 @@ std::vector<std::string> CustomLevelManager::SavedLevels() {
     const std::filesystem::path dir = ZiruvOrava::CustomLevelDirectory();
     if (!std::filesystem::is_directory(dir, error)) return names;
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-        if (!entry.is_regular_file(error)) continue;
+        if (!entry.is_regular_file(error) || !ZiruvOrava::StaysInCustomLevels(entry.path())) continue;
         std::optional<std::string> text = ReadFile(entry.path());
         std::string why;
         std::vector<std::string> notes;
@@ -291,6 +291,11 @@ std::vector<std::string> CustomLevelManager::SavedLevels() {
 
 std::optional<CustomLevelRecord> CustomLevelManager::LoadRecord(const std::string& name, std::string& why,
                                                                 std::vector<std::string>& notes) {
+    if (CustomLevelRecord::IsPlainId(name) &&
+        !ZiruvOrava::StaysInCustomLevels(ZiruvOrava::CustomLevelDirectory() / name)) {
+        why = "custom level \"" + name + "\" is a link out of the CustomLevels folder: not followed";
+        return std::nullopt;
+    }
     const std::string text = ZiruvOrava::LoadCustomLevel(name);
     if (text.empty()) {
         why = "no saved custom level \"" + name + "\"";

@@ -1,6 +1,7 @@
 #include "grid/editor/CustomLevelRecord.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,8 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 struct EntryReader {
     const json& entry;
     std::string problem;
+    // A value no editor writes, which refuses the whole record rather than skipping the entry.
+    std::string refusal;
 
     const json* member(const char* key) {
         if (!problem.empty()) return nullptr;
@@ -89,6 +92,16 @@ struct EntryReader {
         for (size_t k = 0; k < N; ++k) out[k] = t[k] == '1';
         return out;
     }
+    // A turn in degrees: -360 to 360, and for a piece a multiple of 90.
+    int32_t turn(const char* key, bool quarters) {
+        const int32_t t = integer(key);
+        if (!problem.empty() || !refusal.empty()) return t;
+        if (t < -360 || t > 360)
+            refusal = std::string("\"") + key + "\" " + std::to_string(t) + " is not -360 to 360";
+        else if (quarters && t % 90 != 0)
+            refusal = std::string("\"") + key + "\" " + std::to_string(t) + " is no multiple of 90";
+        return t;
+    }
     std::string id(const char* key) {
         std::string t = text(key);
         if (problem.empty() && !CustomLevelRecord::IsPlainId(t))
@@ -97,14 +110,20 @@ struct EntryReader {
     }
 };
 
-// Runs `read` on every entry of the array under `key`; an entry it refuses is skipped with a note.
+// Runs `read` on every entry of the array under `key`; an entry it refuses is skipped with a note. A list
+// longer than `cap`, or an entry with a value no editor writes, refuses the record: false with `error`.
 template <class T, class Read>
-void ReadEntries(const json& record, const char* key, std::vector<T>& out, std::vector<std::string>& notes,
-                 Read read) {
+bool ReadEntries(const json& record, const char* key, std::vector<T>& out, std::vector<std::string>& notes,
+                 std::string& error, Read read, size_t cap = SIZE_MAX) {
     auto it = record.find(key);
     if (it == record.end() || !it->is_array()) {
         notes.push_back(std::string("\"") + key + "\" is no list: read as empty");
-        return;
+        return true;
+    }
+    if (it->size() > cap) {
+        error = std::string("the level record's \"") + key + "\" holds " + std::to_string(it->size()) +
+                " entries, more than the cap of " + std::to_string(cap);
+        return false;
     }
     for (size_t i = 0; i < it->size(); ++i) {
         const json& e = (*it)[i];
@@ -113,14 +132,19 @@ void ReadEntries(const json& record, const char* key, std::vector<T>& out, std::
             notes.push_back(where + " skipped: not an object");
             continue;
         }
-        EntryReader r{e, {}};
+        EntryReader r{e, {}, {}};
         T value = read(r);
+        if (!r.refusal.empty()) {
+            error = "the level record's " + where + " is wrong: " + r.refusal;
+            return false;
+        }
         if (!r.problem.empty()) {
             notes.push_back(where + " skipped: " + r.problem);
             continue;
         }
         out.push_back(std::move(value));
     }
+    return true;
 }
 
 std::string CellText(Coordinates c) {
@@ -198,7 +222,7 @@ std::optional<CustomLevelRecord> CustomLevelRecord::Parse(std::string_view text,
         return std::nullopt;
     }
     CustomLevelRecord out;
-    EntryReader header{record, {}};
+    EntryReader header{record, {}, {}};
     out.levelName = header.text("levelName");
     out.creatorName = header.text("creatorName");
     out.width = header.integer("width");
@@ -206,6 +230,11 @@ std::optional<CustomLevelRecord> CustomLevelRecord::Parse(std::string_view text,
     out.tiles = header.text("tiles");
     if (!header.problem.empty()) {
         error = "the level record's header is wrong: " + header.problem;
+        return std::nullopt;
+    }
+    if (out.levelName.size() > kMaxNameLength || out.levelName.find('\0') != std::string::npos) {
+        error = "the level record's \"levelName\" is not " + std::to_string(kMaxNameLength) +
+                " characters at most without a NUL";
         return std::nullopt;
     }
     if (out.width < 1 || out.width > kMaxSide || out.height < 1 || out.height > kMaxSide) {
@@ -233,18 +262,19 @@ std::optional<CustomLevelRecord> CustomLevelRecord::Parse(std::string_view text,
             Piece p;
             p.id = r.id(idKey);
             p.position = r.cell("position");
-            p.rotation = r.integer("rotation");
+            p.rotation = r.turn("rotation", true);
             onGrid(r, p.position, "position");
             return p;
         };
     };
-    ReadEntries(record, "decoMeshes", out.decoMeshes, notes, piece("meshId"));
-    ReadEntries(record, "doors", out.doors, notes, piece("doorId"));
+    if (!ReadEntries(record, "decoMeshes", out.decoMeshes, notes, error, piece("meshId")) ||
+        !ReadEntries(record, "doors", out.doors, notes, error, piece("doorId")))
+        return std::nullopt;
     auto enemy = [&](EntryReader& r) {
         Enemy e;
         e.enemyType = r.id("enemyType");
         e.position = r.cell("position");
-        e.rotation = r.integer("rotation");
+        e.rotation = r.turn("rotation", false);
         e.combatBehavior = r.integer("combatBehavior");
         e.alertedBehavior = r.integer("alertedBehavior");
         const int32_t always = r.integer("alwaysSpawn");
@@ -256,17 +286,21 @@ std::optional<CustomLevelRecord> CustomLevelRecord::Parse(std::string_view text,
         if (r.problem.empty() && !behaviours) r.problem = "a behaviour is not 0 to 3";
         return e;
     };
-    ReadEntries(record, "enemySpawnsHunt", out.enemySpawnsHunt, notes, enemy);
-    ReadEntries(record, "enemySpawnsBomb", out.enemySpawnsBomb, notes, enemy);
-    ReadEntries(record, "enemySpawnsEscape", out.enemySpawnsEscape, notes, enemy);
-    ReadEntries(record, "playerSpawnsEscape", out.playerSpawnsEscape, notes, [&](EntryReader& r) {
-        Start s;
-        s.position = r.cell("position");
-        s.rotation = r.integer("rotation");
-        onGrid(r, s.position, "position");
-        return s;
-    });
-    ReadEntries(record, "insertionPoints", out.insertionPoints, notes, [&](EntryReader& r) {
+    if (!ReadEntries(record, "enemySpawnsHunt", out.enemySpawnsHunt, notes, error, enemy, kMaxEnemies) ||
+        !ReadEntries(record, "enemySpawnsBomb", out.enemySpawnsBomb, notes, error, enemy, kMaxEnemies) ||
+        !ReadEntries(record, "enemySpawnsEscape", out.enemySpawnsEscape, notes, error, enemy, kMaxEnemies))
+        return std::nullopt;
+    const bool starts = ReadEntries(record, "playerSpawnsEscape", out.playerSpawnsEscape, notes, error,
+                                    [&](EntryReader& r) {
+                                        Start s;
+                                        s.position = r.cell("position");
+                                        s.rotation = r.turn("rotation", false);
+                                        onGrid(r, s.position, "position");
+                                        return s;
+                                    });
+    if (!starts) return std::nullopt;
+    const bool insertions = ReadEntries(record, "insertionPoints", out.insertionPoints, notes, error,
+                                        [&](EntryReader& r) {
         Insertion p;
         p.doorCell = r.cell("doorCell");
         onGrid(r, p.doorCell, "doorCell");
@@ -275,9 +309,13 @@ std::optional<CustomLevelRecord> CustomLevelRecord::Parse(std::string_view text,
             const std::string key = "spawnPoint" + std::to_string(k + 1);
             p.spawnPoints[k] = r.cell(key);
             onGrid(r, p.spawnPoints[k], key.c_str());
+            for (size_t j = 0; j < k && r.problem.empty() && r.refusal.empty(); ++j)
+                if (p.spawnPoints[j] == p.spawnPoints[k])
+                    r.refusal = "\"" + key + "\" is the cell of \"spawnPoint" + std::to_string(j + 1) + "\"";
         }
         return p;
     });
+    if (!insertions) return std::nullopt;
     return out;
 }
 

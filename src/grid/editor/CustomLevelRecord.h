@@ -14,6 +14,9 @@
 // tile string refuses the record with one line, a bad entry is skipped with a line of its own.
 struct CustomLevelRecord {
     static constexpr int32_t kMaxSide = 256;
+    static constexpr size_t kMaxNameLength = 64;
+    // The most enemies a battle of a record brings, in each mode's list.
+    static constexpr size_t kMaxEnemies = 64;
     static constexpr const char* kTileCodes = "012346";
 
     struct Piece {

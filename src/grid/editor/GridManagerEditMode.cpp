@@ -115,6 +115,11 @@ void GridManagerEditMode::SetCoordinateToValue(Coordinates c, int32_t val) {
         colors[size_t(IFromXZ(c.x, c.y))] = *colour;
 }
 
+int32_t GridManagerEditMode::ValueAt(Coordinates c) const {
+    if (c.x < 0 || c.y < 0 || c.x >= width || c.y >= height) return -1;
+    return CustomLevelRecord::CodeOfColor(colors[size_t(IFromXZ(c.x, c.y))]) - '0';
+}
+
 void GridManagerEditMode::SetBlockColor(int32_t i) {
     engine::Object* block = decoBlocks[size_t(i)].get();
     auto* renderer = block ? block->GetComponent<engine::MeshRenderer>() : nullptr;

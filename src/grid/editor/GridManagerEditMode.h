@@ -45,6 +45,8 @@ public:
     // Sets a cell's colour from a tile code 0, 1, 2, 3, 4 or 6; any other code, and a cell off the grid,
     // change nothing. The block's material follows at the next SetBlockColor(s).
     void SetCoordinateToValue(Coordinates c, int32_t val);
+    // The tile code of a cell, or -1 off the grid.
+    int32_t ValueAt(Coordinates c) const;
     void SetBlockColor(int32_t i);
     void SetBlockColors();
     std::string GetLevelString() const;

@@ -33,6 +33,9 @@ public:
     std::vector<std::string> brushesRemoved;
     std::vector<CustomDecoMesh::CellMap> removedBrushesInfo;
     std::vector<Placed> removedPlaces;
+    // The code every cell the placement changed held before it, so that undoing gives back what no piece
+    // accounts for (a door tile, say).
+    CustomDecoMesh::CellMap formerCodes;
 
     void Undo() override;
     void Redo() override;

@@ -1,9 +1,11 @@
 #include "grid/editor/LevelEditorScene.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/core/Player.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -24,6 +26,7 @@
 #include "grid/editor/LevelEditorStartPanel.h"
 #include "grid/editor/LevelEditorUI.h"
 #include "grid/editor/PaletteThumbnail.h"
+#include "shell/ZiruvOrava.h"
 
 namespace LevelEditorScene {
 namespace {
@@ -156,6 +159,20 @@ void Build() {
     if (request.openIfSaved) {
         const std::vector<std::string> saved = CustomLevelManager::SavedLevels();
         request.open = std::find(saved.begin(), saved.end(), request.name) != saved.end();
+        // A saved file that is no level the editor can open: the run says why and opens nothing, as a
+        // battle of it would. An empty file is the stand-in of an unknown name: a new level.
+        const std::filesystem::path file = ZiruvOrava::CustomLevelDirectory() / request.name;
+        std::error_code error;
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+        if (!request.open && there &&
+            (!ZiruvOrava::StaysInCustomLevels(file) || std::filesystem::file_size(file, error) > 0)) {
+            std::string why;
+            std::vector<std::string> notes;
+            CustomLevelManager::LoadRecord(request.name, why, notes);
+            engine::Log::Error(why + "; the editor opens nothing");
+            engine::Player::Refuse(2);
+            return;
+        }
     }
     pending.open = pending.blank = pending.openIfSaved = false;
     std::string problem;

@@ -202,6 +202,16 @@ void LevelEditorUI::PlaceDecoMesh() {
     std::vector<CustomDecoMesh*> hit;
     for (const auto& ref : clm->decoMeshes)
         if (ref && ref->CheckCollision(*brush)) hit.push_back(ref.get());
+    const CustomDecoMesh::CellMap cells = brush->GetCellPositions();
+    auto keepFormer = [&](const CustomDecoMesh::CellMap& changed) {
+        for (const auto& [cell, code] : changed) {
+            const bool known = std::any_of(lea->formerCodes.begin(), lea->formerCodes.end(),
+                                           [&](const auto& kept) { return kept.first == cell; });
+            if (!known) lea->formerCodes.emplace_back(cell, gridManager->ValueAt(cell));
+        }
+    };
+    for (CustomDecoMesh* old : hit) keepFormer(old->GetCellPositions());
+    keepFormer(cells);
     for (CustomDecoMesh* old : hit) {
         engine::Log::Info("suck it down " + old->mPosition.ToString() + " " + old->meshId);
         const CustomDecoMesh::CellMap cells = old->GetCellPositions();
@@ -212,7 +222,6 @@ void LevelEditorUI::PlaceDecoMesh() {
         Erase(clm->decoMeshes, old);
         engine::Object::Destroy(old->gameObject());
     }
-    const CustomDecoMesh::CellMap cells = brush->GetCellPositions();
     lea->brushesAdded.push_back(brush->gameObject()->name());
     lea->addedBrushesInfo.push_back(cells);
     lea->addedPlaces.push_back({brush->mPosition, brush->mRotation});
@@ -259,8 +268,8 @@ void LevelEditorUI::UndoPlaceBrushes(const LEA_PlaceBrushes& lea) {
     for (size_t i = 0; i < lea.brushesAdded.size(); ++i)
         removeBrush(lea.brushesAdded[i], lea.addedPlaces[i].origin, lea.addedPlaces[i].turn);
     for (size_t i = 0; i < lea.brushesRemoved.size(); ++i)
-        if (putBrush(lea.brushesRemoved[i], lea.removedPlaces[i].origin, lea.removedPlaces[i].turn))
-            writeCells(lea.removedBrushesInfo[i], false);
+        putBrush(lea.brushesRemoved[i], lea.removedPlaces[i].origin, lea.removedPlaces[i].turn);
+    writeCells(lea.formerCodes, false);
     gridManager->SetBlockColors();
 }
 

@@ -6,8 +6,11 @@
 #include "menus/desktop/SquadCreationPage.h"
 #include "menus/desktop/SquadReplacementPage.h"
 
+bool PCLastNameSoldierButton::TakesClick() const {
+    return engine::Time::time() - finishedTime > 1.f;
+}
+
 void PCLastNameSoldierButton::Clicked() {
-    if (engine::Time::time() - finishedTime <= 1.f) return;
     oldName = lastName = nameLabel ? nameLabel->text : lastName;
     timeActive = 0;
     activated = true;

@@ -5,8 +5,8 @@
 class SquadCreationPage;
 class SquadReplacementPage;
 
-// The soldier's last name on the creation and the replacement page. Its click activates it, but not
-// within a second of the last entry's end.
+// The soldier's last name on the creation and the replacement page. Its click activates it; a click
+// within a second of the last entry's end is ignored (no keyboard, no word to the page, no sound).
 class PCLastNameSoldierButton : public PCNameField {
 public:
     engine::Ref<SquadCreationPage> creationPage;
@@ -16,6 +16,7 @@ public:
 
 protected:
     std::string& name() override { return lastName; }
+    bool TakesClick() const override;
     void Clicked() override;
     void StartedTyping() override;
     void Deliver(const std::string& name) override;

@@ -39,6 +39,7 @@
 #include "menus/desktop/PCMissionStartButton.h"
 #include "menus/desktop/PCNameField.h"
 #include "menus/desktop/PCPopupList.h"
+#include "menus/desktop/PCPageAreaFit.h"
 #include "menus/desktop/PCPopupWindow.h"
 #include "menus/desktop/PCReturnToTitleButton.h"
 #include "menus/desktop/PCSaveButton.h"
@@ -126,6 +127,7 @@ void PCMainMenuScene::Build() {
 
     Object* area = Layer(ui, "PageArea", 0);
     area->transform().setLocalPosition({kPageX, -10, 0});
+    area->AddComponent<PCPageAreaFit>();
     // The four soldier models, borrowed by the pages.
     ShellSceneKit::AddChild(ui, "MenuSoldierMeshes")->AddComponent<PCMenuSoldierMeshes>();
     BuildPages(ui, area, tree);
@@ -163,6 +165,7 @@ void PCMainMenuScene::Build() {
     engine::Sprite* right = Plate(covers, "ThisMenuIsBlackRight", 860, 720,
                                   engine::Color(0.2274f, 0.2274f, 0.2274f, 1), {kPageX, -10, 0}, 0);
     right->setEnabled(false);
+    right->gameObject()->AddComponent<PCPageAreaFit>();
     pages->thisMenuIsBlackLeft = left;
     pages->thisMenuIsBlackRight = right;
     // The decorative lines: a rule under the header and two along the page area.
@@ -172,6 +175,7 @@ void PCMainMenuScene::Build() {
           std::tuple{"FunLineBottom", 860.f, 2.f, engine::Vector3{kPageX, -372, 0}},
           std::tuple{"FunLineSide", 2.f, 724.f, engine::Vector3{kPageX + 432, -10, 0}}})
         pages->funLines.emplace_back(Plate(lines, name, w, h, kOrange, at, 0));
+    lines->AddComponent<PCPageAreaFit>();
 
     BuildPopup(ui);
     BuildTooltip(ui);

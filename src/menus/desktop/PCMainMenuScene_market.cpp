@@ -300,8 +300,8 @@ void BuildSoldierView(Object* o, PCMarketplacePage* page) {
                                    "SLOT " + std::to_string(slot), {-720.f + 200.f * float(slot - 1), -250, 0}, 180, 110, 16);
         Caption(b)->transform().setLocalPosition({0, -40, 0});
         Send(b, o, "displayEquippableConsumables", slot == 1 ? "1" : "2");
-        engine::Sprite* image =
-            ShellSceneKit::AddSprite(b->gameObject(), "SlotImage", "Blank", 80, 60, engine::Color::white(), {0, 10, 0});
+        engine::Sprite* image = ShellSceneKit::AddSprite(b->gameObject(), "ConsumableSlot" + std::to_string(slot) + "Image",
+                                                         "Blank", 80, 60, engine::Color::white(), {0, 10, 0});
         image->depth = 4;
         image->atlas = &engine::UiAtlas::Get("ItemConsumables");
         (slot == 1 ? page->invSlot1Image : page->invSlot2Image) = image;

@@ -72,10 +72,11 @@ B* AddTo(engine::Button* button) {
     return button->gameObject()->AddComponent<B>();
 }
 
-// Where a page's models stand: the models' own places (lined up from x -637 to -113) land across the page.
-Object* ModelZone(Object* page) {
+// Where a page's models stand: the models' own places (lined up from x -637 to -113) land across the page,
+// `y` above their feet.
+Object* ModelZone(Object* page, float y = 40) {
     auto* painter =
-        ShellSceneKit::AddChild(page, "ModelZone", {375, 40, 0})->AddComponent<RurozPreviewPainter>();
+        ShellSceneKit::AddChild(page, "ModelZone", {375, y, 0})->AddComponent<RurozPreviewPainter>();
     painter->depth = 3;
     return painter->gameObject();
 }
@@ -136,7 +137,8 @@ void BuildEditSteps(Object* o, Page* page, const PCMenuTree& tree) {
         *field = l;
     }
     box->SetActive(false);
-    engine::Button* confirm = Button(classes, "ConfirmClass", "CHOOSE CLASS", {120, -80, 0}, 260, 50);
+    // Below the recruit's figure, which stands under the class box.
+    engine::Button* confirm = Button(classes, "ConfirmClass", "CHOOSE CLASS", {120, -205, 0}, 260, 50);
     auto* confirmChoice = AddTo<ClassChoiceButton>(confirm);
     confirmChoice->confirm = true;
     link(confirmChoice);
@@ -360,7 +362,8 @@ PCMenu* BuildSquadPage(Object* area) {
     AddTo<DeleteSquadButton>(del)->squadPage = page;
     page->activeSquadButton = active->gameObject();
     page->deleteSquadButton = del->gameObject();
-    page->modelZone = ModelZone(o);
+    // The four stand clear above their STATS and LOADOUT buttons.
+    page->modelZone = ModelZone(o, 150);
     return page;
 }
 

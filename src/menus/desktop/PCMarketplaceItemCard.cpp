@@ -149,10 +149,11 @@ void PCMarketplaceItemCard::setData(RurozListDataItem* _data) {
 
 void PCMarketplaceItemCard::highlight() {
     if (myHighlight) myHighlight->SetActive(true);
-    if (scaley) scaley->setEnabled(false);
+    // The selected card keeps its hovered look when the pointer leaves.
+    if (scaley) scaley->setLocked(true);
 }
 
 void PCMarketplaceItemCard::unhighlight() {
     if (myHighlight) myHighlight->SetActive(false);
-    if (scaley) scaley->setEnabled(true);
+    if (scaley) scaley->setLocked(false);
 }

@@ -133,11 +133,11 @@ void PCMarketplacePage::Register() {
             return true;
         });
     }
-    // The two consumable slot buttons name their slot: "1" fills the first.
+    // The two consumable slot buttons name their slot: "2" sets the flag, and the flag fills invSlot1.
     engine::Messages::Add("displayEquippableConsumables", [](engine::Component& c, const std::string* slot) {
         auto* page = dynamic_cast<P*>(&c);
         if (!page) return false;
-        page->displayEquippableConsumables(slot && *slot == "1");
+        page->displayEquippableConsumables(slot && *slot == "2");
         return true;
     });
     engine::Messages::Add("ColorPickerPressed", [](engine::Component& c, const std::string* type) {
@@ -199,6 +199,8 @@ void PCMarketplacePage::showWeaponsTab() {
         Shown(backButton, false);
         hideStats();
     } else {
+        // The loadout's start views lead back to the squad page.
+        Shown(backButton, true);
         Shown(prevButton, true);
         Shown(nextButton, true);
         if (RurozSaveDataSquaddie* record = Soldier())
@@ -239,12 +241,16 @@ void PCMarketplacePage::showGearTab() {
     Shown(weaponsTabTopOptionsHolder, false);
     Shown(gearTabButtonHolder, true);
     Shown(gearTabTopOptionsHolder, false);
-    if (gearLabel) gearLabel->text = "GEAR";
+    if (gearLabel) {
+        gearLabel->text = "GEAR";
+        gearLabel->gameObject()->SetActive(true);
+    }
     hideScrollbar();
     onInitialPage = true;
     Shown(previewButton, false);
     if (swatchesPanel) swatchesPanel->InitializeSwatches(nullptr);
     if (!isMarketplace) {
+        Shown(backButton, true);
         Shown(prevButton, true);
         Shown(nextButton, true);
         showWornGear();
@@ -268,10 +274,17 @@ void PCMarketplacePage::showConsumablesTab() {
     if (!isMarketplace) {
         Shown(prevButton, true);
         Shown(nextButton, true);
+        // The slot buttons sit on this tab: their images show the soldier's consumables.
+        showWornGear();
     }
 }
 
 void PCMarketplacePage::backToTab() {
+    // The consumables tab is its own start view: an equip stays on it, and a slot list returns to it.
+    if (currTab == MarketplaceTab::consumables) {
+        if (!isMarketplace) showConsumablesTab();
+        return;
+    }
     if (onInitialPage) {
         engine::Log::Info(std::to_string(PCSquadPage::squadViewingIndex - 1));
         PCMenuListManager* list = PCMenuListManager::instance();
@@ -345,6 +358,8 @@ void PCMarketplacePage::ShowLabelRow(const CategoryRow* row) {
     const bool gear = row && row->gear();
     Shown(weaponsTabTopOptionsHolder, weapons);
     Shown(gearTabTopOptionsHolder, gear);
+    // The gear tab's heading stands where its label row goes.
+    if (gearLabel) gearLabel->gameObject()->SetActive(!gear);
     if (!row) return;
     struct Label {
         Category c;
@@ -425,8 +440,25 @@ void PCMarketplacePage::displayEquippableConsumables(bool isInvSlot0) {
     dataList = GetOwnedItemsInCategory("Consumables");
     Shown(prevButton, false);
     Shown(nextButton, false);
+    // BACK leads to the tab's own list.
+    if (!isMarketplace) Shown(backButton, true);
     setupCardsToDataList(&engine::UiAtlas::Get("ItemConsumables"), true, "Consumables", {});
     ShowLabelRow(nullptr);
+}
+
+void PCMarketplacePage::displayAttachments() {
+    Shown(previewButton, false);
+    onInitialPage = false;
+    dataList.clear();
+    if (std::vector<RurozListDataItem*>* all = RurozData::Instance()->GetCategory("Attachments")) dataList = *all;
+    setupCardsToDataList(&engine::UiAtlas::Get("ItemGear"), true, "Attachments", {});
+    currWeaponTabString = "ATTACHMENTS";
+    if (!isMarketplace) {
+        Shown(prevButton, false);
+        Shown(nextButton, false);
+    }
+    Shown(weaponsTabTopOptionsHolder, true);
+    Shown(gearTabTopOptionsHolder, false);
 }
 
 void PCMarketplacePage::refreshCurrentCategory() {

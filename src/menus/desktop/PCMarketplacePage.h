@@ -123,6 +123,8 @@ public:
     void displayGlobalConsumables(bool isRefresh);
     void displaySwappableConsumables();
     void displayEquippableConsumables(bool isInvSlot0);
+    // Every catalogue gun part in one list (no button shows it).
+    void displayAttachments();
     void refreshCurrentCategory();
     static void makeActiveLabel(engine::Label* label);
     static void makeInactiveLabel(engine::Label* label);

@@ -27,8 +27,9 @@ std::vector<RurozListDataItem*> PCMarketplacePage::GetOwnedItemsInCategory(const
     if (!isMarketplace && category == "Consumables") {
         // Soldier consumables are not bought piece by piece: the loadout offers the catalogue's.
         if (std::vector<RurozListDataItem*>* all = hub->GetCategory("Consumables"))
+            // The catalogue's hidden "None" entry is left out: the slot list leads with its own None card.
             for (RurozListDataItem* item : *all)
-                if (!item->globalConsumable) out.push_back(item);
+                if (!item->globalConsumable && !item->hiddenFromMarketplace) out.push_back(item);
         return out;
     }
     RurozSaveDataInventory* inventory = hub->CreateInventoryObject();

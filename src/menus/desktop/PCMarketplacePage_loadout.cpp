@@ -141,6 +141,8 @@ void PCMarketplacePage::cycleSquadMembers(bool forward) {
         showGearTab();
     else if (currTab == MarketplaceTab::weapons && !isMarketplace)
         checkTriggerAndGasIcons();
+    else if (currTab == MarketplaceTab::consumables)
+        showWornGear();  // the slot images show the new soldier's consumables
     showWeaponStats();
 }
 

@@ -25,6 +25,7 @@
 #include "menus/desktop/PCPopupWindow.h"
 #include "menus/desktop/PCSwatchesPanel.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
+#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -81,6 +82,12 @@ void ReturnPart(RurozSaveDataInventory& inventory, const std::string& id, int co
     inventory.AddItem(part->gameObject() ? part->gameObject()->name() : part->name, "Attachments", color);
 }
 
+// An entry's description is a string-table key; the key itself shows when the table lacks it.
+std::string Description(const RurozListDataItem& data) {
+    return LocStrings::strings.ContainsKey(data.description) ? LocStrings::strings[data.description]
+                                                              : data.description;
+}
+
 void Shown(const engine::Ref<engine::Object>& o, bool shown) {
     if (engine::Object* object = o.get()) object->SetActive(shown);
 }
@@ -108,6 +115,9 @@ void PCMarketplacePage::showPurchaseUnavailable() {
 
 void PCMarketplacePage::hideStats() {
     Shown(selectedStatsGroup, false);
+    // The owned and price rows sit outside the stats group: they would keep the last entry's figures.
+    if (ownedLabel) ownedLabel->gameObject()->parent()->SetActive(false);
+    if (itemSilverLabel) itemSilverLabel->gameObject()->parent()->SetActive(false);
     if (statsBackground) statsBackground->color = engine::Color(1, 1, 1, 0.5f);
     Shown(nothingSelectedGroup, true);
     Shown(hasNoStatsGroup, false);
@@ -125,6 +135,8 @@ void PCMarketplacePage::showStats(RurozListDataItem* data) {
         if (statsBackground) statsBackground->color = engine::Color(1, 1, 1, 0.5f);
         Shown(nothingSelectedGroup, true);
         Shown(hasNoStatsGroup, false);
+        if (ownedLabel) ownedLabel->gameObject()->parent()->SetActive(false);
+        if (itemSilverLabel) itemSilverLabel->gameObject()->parent()->SetActive(false);
         return;
     }
     if (!isMarketplace && equipPurchaseText) equipPurchaseText->text = "EQUIP";
@@ -136,7 +148,7 @@ void PCMarketplacePage::showStats(RurozListDataItem* data) {
     } else {
         Shown(hasNoStatsGroup, true);
         if (hasNoStatsText)
-            hasNoStatsText->text = data->description.empty() ? "THIS ITEM HAS NO STATS" : Upper(data->description);
+            hasNoStatsText->text = data->description.empty() ? "THIS ITEM HAS NO STATS" : Upper(Description(*data));
     }
     Shown(nothingSelectedGroup, false);
     for (size_t i = 0; i < marketplaceStats.size(); ++i) {
@@ -151,6 +163,7 @@ void PCMarketplacePage::showStats(RurozListDataItem* data) {
     }
     const int balance = RurozData::Instance()->Silver();
     // The price shown is what a purchase charges; a sale shows what it credits.
+    if (itemSilverLabel) itemSilverLabel->gameObject()->parent()->SetActive(isMarketplace);
     if (itemSilverLabel)
         itemSilverLabel->text = std::to_string(isSellback ? data->silverCost / 5 : BuyPrice(*data));
     if (isMarketplace) {
@@ -262,8 +275,8 @@ void PCMarketplacePage::Equip(PCMarketplaceItemCard& card) {
         }
         r->Save();
     } else {
-        // The slot buttons name their slot: the first fills invSlot0 (OnEquip's slot 1).
-        e->OnEquip(currentSoldier, equippingOnInvSlot0 ? 1 : 2, true, std::nullopt);
+        // OnEquip's slot 1 is invSlot0: the flag (set by SLOT 2) fills invSlot1, a clear one invSlot0.
+        e->OnEquip(currentSoldier, equippingOnInvSlot0 ? 0 : 1, true, std::nullopt);
     }
     ReloadMan();
     ZiruvOrava::SaveToDisk();

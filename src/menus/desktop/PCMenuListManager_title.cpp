@@ -186,6 +186,12 @@ void PCMenuListManager::StartFade(Node* m, bool gunBro) {
 engine::Coroutine PCMenuListManager::FadeToMenu(Node* m, bool gunBro) {
     if (m && m->parent && m->parent->parent) {
         showToFinalDepth(m);
+        // A deep entry touches no cover of its own, but it may have stopped a fade part-way: that cover
+        // fades out, or it would stay over the page until the next fade.
+        while (Alpha(PageCover()) > 0) {
+            SetAlpha(PageCover(), Alpha(PageCover()) - 5 * FadeDeltaTime(), kPageGrey);
+            co_await engine::NextFrame();
+        }
         co_return;
     }
     if (gunBro) {

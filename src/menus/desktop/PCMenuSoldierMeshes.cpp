@@ -35,6 +35,8 @@ void PCMenuSoldierMeshes::Awake() {
     // The shared models with their eight squad-type templates and the patch models.
     models_ = gameObject()->GetComponentInChildren<RurozSoldierMeshes>(true);
     if (!models_) models_ = RurozSoldierMeshes::Create(gameObject());
+    // Any shirt moves the second patch here, only a T-shirt the first.
+    models_->secondPatchMark = "hirt";
 }
 
 void PCMenuSoldierMeshes::OnDestroy() {
@@ -123,6 +125,13 @@ void PCMenuSoldierMeshes::SetSkinColor(int model, int portrait) {
     if (RurozSoldierMeshes* m = models()) m->SetSkinColor(model, portrait);
 }
 
+namespace {
+engine::Animator* AnimatorOf(PlayerCharacter* model) {
+    return model ? dynamic_cast<engine::Animator*>(model->bodyAnimator.get()) : nullptr;
+}
+const char* const kCheckouts[] = {"CheckedOutRifle", "CheckedOutShotgun", "CheckedOutGear"};
+}  // namespace
+
 void PCMenuSoldierMeshes::lineup4Guys(float yPos) {
     engine::Object* first = Model(0);
     engine::Log::Info(std::string("lining up guys, parent: ") +
@@ -136,6 +145,9 @@ void PCMenuSoldierMeshes::lineup4Guys(float yPos) {
         o->transform().setLocalScale({75, 75, 75});
         // Turned a little off the eye, as the cards stand them.
         o->transform().setLocalRotation(engine::Quaternion::Euler(0, 168, 0));
+        // Each at its own pace, so that the idle poses do not move in step.
+        if (engine::Animator* animator = AnimatorOf(GetSoldier(i + 1)))
+            animator->speed = engine::Random::Cosmetic().Range(0.7f, 1.3f);
     }
 }
 
@@ -154,6 +166,12 @@ void PCMenuSoldierMeshes::parentGuysToTransform(engine::Object* parent) {
 
 void PCMenuSoldierMeshes::showDude(int i) {
     if (engine::Object* o = Model(i)) o->SetActive(true);
+    // Shown standing, never in the breach pose.
+    if (engine::Animator* animator = AnimatorOf(GetSoldier(i + 1))) animator->SetInteger("zedezuMan", -1);
+}
+
+void PCMenuSoldierMeshes::showDudes() {
+    for (int i = 0; i < 4; ++i) showDude(i);
 }
 
 void PCMenuSoldierMeshes::hideDude(int i) {
@@ -164,12 +182,6 @@ void PCMenuSoldierMeshes::hideDudes() {
     for (int i = 0; i < 4; ++i) hideDude(i);
 }
 
-namespace {
-engine::Animator* AnimatorOf(PlayerCharacter* model) {
-    return model ? dynamic_cast<engine::Animator*>(model->bodyAnimator.get()) : nullptr;
-}
-const char* const kCheckouts[] = {"CheckedOutRifle", "CheckedOutShotgun", "CheckedOutGear"};
-}  // namespace
 
 void PCMenuSoldierMeshes::Checkout(int checkoutType, int index) {
     engine::Log::Info("!!! " + std::to_string(checkoutType) + " " + std::to_string(index));

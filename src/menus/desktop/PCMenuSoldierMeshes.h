@@ -41,6 +41,7 @@ public:
     void positionGuyForNaming(int index);
     void parentGuysToTransform(engine::Object* parent);
     void showDude(int i);
+    void showDudes();
     void hideDude(int i);
     void hideDudes();
     // Model of soldier slot 1..4; none before the first build.

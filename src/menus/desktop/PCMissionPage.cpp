@@ -223,7 +223,9 @@ void PCMissionPage::makeCardActive(PCMenuMissionCard* card) {
         engine::Vector3 scale = bar->transform().localScale();
         if (engine::Sprite* firstBar = behindOperationFlats[0].get(); i > 0 && firstBar)
             scale = firstBar->transform().localScale();
-        bar->transform().setLocalScale({operationOrangeBgSize[i], scale.y, scale.z});
+        // The catalogue's widths are those of a wider page: the bars reach no further than the name's line.
+        const float room = missionLabel ? missionLabel->width : operationOrangeBgSize[i];
+        bar->transform().setLocalScale({std::min(operationOrangeBgSize[i], room), scale.y, scale.z});
     }
     const char* suffix = mission->missionType == GameManager::GameMode::BombDefusal  ? "b"
                          : mission->missionType == GameManager::GameMode::Extraction ? "e"

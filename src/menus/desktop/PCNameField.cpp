@@ -22,7 +22,7 @@ void PCNameField::setName(const std::string& newName) {
 }
 
 void PCNameField::OnClick() {
-    if (!nameLabel || typing()) return;
+    if (!nameLabel || typing() || !TakesClick()) return;
     beforeEntry_ = nameLabel->text;
     serial_ = engine::TouchKeyboard::Open(nameLabel->text, "")->serial;
     Clicked();

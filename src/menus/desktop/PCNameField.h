@@ -31,6 +31,8 @@ public:
 
 protected:
     virtual std::string& name() = 0;
+    // Whether a click starts an entry now (the last-name field waits a second after the last one).
+    virtual bool TakesClick() const { return true; }
     // An entry starts: the page hears of it.
     virtual void StartedTyping() {}
     // The entry's own reaction to the click (the last-name field activates).

@@ -232,9 +232,13 @@ void PCSoldierStatsPage::applyButton() {
     initializeStats();
 }
 
+bool PCSoldierStatsPage::applyButtonMatters() const {
+    const RurozSaveDataSquaddie* s = squaddie.get();
+    return s && s->skillPoints != skillPointsVal;
+}
+
 void PCSoldierStatsPage::Update() {
-    RurozSaveDataSquaddie* s = squaddie.get();
-    const bool matters = s && s->skillPoints != skillPointsVal;
+    const bool matters = applyButtonMatters();
     if (engine::Sprite* back = applyButtonBackground.get()) {
         back->color =
             matters ? engine::Color::white() : engine::Color(0.19607843f, 0.19607843f, 0.19607843f, 1);

@@ -48,6 +48,8 @@ public:
     void ReloadMan();
     void plusMinusButtons(AttributeEnum attribute, bool isPlus, bool dummy);
     void applyButton();
+    // Whether points are pending: the spare points differ from the record's.
+    bool applyButtonMatters() const;
     void cycleSquadMembers(bool forward);
     void backButton();
     std::string getSpecialName();

@@ -10,6 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "menus/MenuLinksInstall.h"
+#include "menus/desktop/PCTooltip.h"
+#include "menus/desktop/PCTooltipObject.h"
 #include "shell/LoadScreen.h"
 #include "shell/ShellSceneKit.h"
 
@@ -179,6 +182,9 @@ void BuildSkillPoints(Object* scale, AfterActionReport& r) {
         const std::string n = std::to_string(s);
         Object* row = AddChild(screen, "StatRow" + n, {-100, 30.f - 40 * s, 0});
         r.sSkillNames[i] = AddText(row, "SkillName" + n, {-380, 0, 0}, 22);
+        // The row's name is where the pointer rests for the rating's tooltip.
+        r.sSkillNames[i]->receivesInput = true;
+        r.sTooltips[i] = r.sSkillNames[i]->gameObject()->AddComponent<PCTooltipObject>();
         r.sSkillAmounts[i] = AddText(row, "SkillAmount" + n, {-180, 0, 0}, 22);
         AddUnitBar(row, "SkillBack" + n, {-40, 0, 0}, Hex("#0d131a"))->transform().setLocalScale({188, 16, 1});
         r.sSkillBars[i] = AddUnitBar(row, "SkillBar" + n, {-40, 0, 0}, Hex("#8fa3b8"));
@@ -253,7 +259,8 @@ void BuildPopups(Object* scale, AfterActionReport& r) {
 
 void Build() {
     AddScreenCamera(Hex("#151d27"));
-    Object* scale = AddChild(AddUiRoot(), "ScalePanel");
+    Object* uiRoot = AddUiRoot();
+    Object* scale = AddChild(uiRoot, "ScalePanel");
     scale->AddComponent<engine::Panel>();
 
     Object* holder = Object::Create("AfterActionReport");
@@ -273,12 +280,16 @@ void Build() {
     caption->gameObject()->setName(kContinueText);
     report->tContinueText = caption;
     BuildPopups(scale, *report);
+    // The rating's tooltip, over the screens and their boxes; it follows the pointer in canvas units.
+    PCTooltip::Build(*AddPanel(uiRoot, "TooltipPanel", 12, true), 1);
 
     LoadScreen::ScaleToScreen(scale);
     holder->SetActive(true);
 }
 
 void Register() {
+    // The records it shows call into the menus: the soldiers' faces among them.
+    MenuLinksInstall::Install();
     engine::SceneManager::Register(kSceneName, Build);
 }
 

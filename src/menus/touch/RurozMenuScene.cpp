@@ -138,7 +138,8 @@ void RurozMenuScene::BuildHeader(RurozMenuLayout& layout) {
     header->AddComponent<RurozHeaderBar>();
 
     // The button is a touch area; its visuals are children, shown only while going back is possible.
-    Object* back = AddChild(header, "BackButton", {-610, 0, 0});
+    // Clear of the screen's left edge, and of the first tab.
+    Object* back = AddChild(header, "BackButton", {-575, 0, 0});
     auto* area = back->AddComponent<engine::Widget>();
     area->width = 110;
     area->height = 56;

@@ -37,6 +37,9 @@ engine::Ref<RurozUISlider>& RurozUISlider::instance() {
 void RurozUISlider::Awake() {
     instance() = this;
     LocStrings::Init();
+    // The menus slide on the scaled frame time: a battle left in a later planning phase has nearly stopped
+    // time, and nothing on the way here restores it.
+    engine::Time::setTimeScale(1);
 }
 
 void RurozUISlider::BuildTabs() {

@@ -27,8 +27,6 @@ using Kit = HudWidgetKit;
 namespace {
 constexpr engine::Vector3 kBarOut{-121.4f, 10.181f, -47};
 constexpr engine::Vector3 kBarIn{1150, 10.181f, -47};
-constexpr engine::Vector3 kCameraButtonUp{39.06445f, 148.8f, 2.171428f};
-constexpr engine::Vector3 kCameraButtonDown{39.06445f, 45.80157f, 2.171428f};
 
 GameManager* battle() {
     return GameManager::m.get();
@@ -69,6 +67,18 @@ std::string CharacterInfoBar::classDescription(const std::string& enemyClass) {
     return {};
 }
 
+void CharacterInfoBar::dressInfoButtons() {
+    const engine::Color onPlate{0.1f, 0.12f, 0.15f, 1};
+    for (engine::Object* step : {sitRepLeftButton.get(), sitRepRightButton.get()}) {
+        engine::Sprite& arrow = Kit::sprite(step->name() + "Icon", *step, {}, 32, 28, "QV_Icons_arrowNext");
+        arrow.color = onPlate;
+        if (step == sitRepLeftButton.get()) arrow.transform().setLocalEulerAngles({0, 0, 180});
+    }
+    engine::Label& details = Kit::label("InfoDetailButtonText", *sitRepInfoButton, {}, 14, "DETAILS");
+    details.color = onPlate;
+    Kit::sprite("InfoXButtonIcon", *sitRepXButton, {}, 28, 28, "Cross");
+}
+
 void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchTarget) {
     anchor = &Kit::node("InfoBarAnchor", uiParent);
     layout(Kit::canvasWidth(uiParent));
@@ -104,6 +114,9 @@ void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchT
     infoButton = sitRepInfoButton;
     sitRepXButton = Kit::button("InfoXButton", bar, {180, 80, 0}, 40, 40, Kit::kWhiteButton, dispatchTarget)
                         .gameObject();
+    // What each button does, drawn on its white plate: the arrows step, "DETAILS" opens the close-up, the
+    // cross closes.
+    dressInfoButtons();
     // Below the bar: above it the picture would leave the top of the screen.
     detailsStuff = &Kit::node("EnemyDetails", bar, {0, -205, 0});
     Kit::sprite("EnemyDetailsBackground", *detailsStuff, {}, 420, 240, "White").color = {0, 0, 0, 0.6f};
@@ -119,6 +132,7 @@ void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchT
     sitRepDetailXButton = Kit::button("InfoDetailXButton", *detailsStuff, {180, 100, 0}, 40, 40,
                                       Kit::kWhiteButton, dispatchTarget)
                               .gameObject();
+    Kit::sprite("InfoDetailXButtonIcon", *sitRepDetailXButton, {}, 28, 28, "Cross");
     engine::Object& cam = Kit::node("EnemyCamera", bar);
     enemyCamera = cam.AddComponent<engine::Camera>();
     enemyCamera->cullingMask = int32_t(1u << kCloseUpLayer);
@@ -404,24 +418,21 @@ void CharacterInfoBar::slideInInfoBar() {
     if (engine::Object* bar = sitRepInfoBar.get()) Kit::moveLocal(*bar, kBarIn, 0.3f, true);
 }
 
+// The view-switch button would lie in the bar's way on a narrow screen where the bar reaches the corner it
+// sits in. Ours keeps to the top-left corner, clear of the bar on every screen: the slides keep it where
+// its corner puts it (the layout's anchor), holding its collider off for their time as a lift would.
 void CharacterInfoBar::slideCameraButtonUp() {
     engine::Object* button = cameraButton.get();
     if (!button) return;
     Kit::show(cameraToggleCollider.get(), false);
     engine::Ref<CharacterInfoBar> self(this);
-    Kit::moveLocal(*button, kCameraButtonUp, 0.3f, true, [self] {
+    Kit::moveLocal(*button, button->transform().localPosition(), 0.3f, true, [self] {
         if (self) self->cameraButtonDoneMoving();
     });
 }
 
 void CharacterInfoBar::slideCameraButtonDown() {
-    engine::Object* button = cameraButton.get();
-    if (!button) return;
-    Kit::show(cameraToggleCollider.get(), false);
-    engine::Ref<CharacterInfoBar> self(this);
-    Kit::moveLocal(*button, kCameraButtonDown, 0.3f, true, [self] {
-        if (self) self->cameraButtonDoneMoving();
-    });
+    slideCameraButtonUp();
 }
 
 void CharacterInfoBar::cameraButtonDoneMoving() {

@@ -75,6 +75,8 @@ public:
     void showDetailsStuff();
     void hideDetailsStuff();
     void toggleDetails();
+    // Gives the bar's buttons their icons and caption.
+    void dressInfoButtons();
     // Writes the next free state line (two at most; a third word is dropped).
     void setStateText(const std::string& text);
 

@@ -55,10 +55,13 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
     engine::Ref<engine::Label> unusedText;
     slider(1, "ChoiceButtonTacticSlider", tacSlideOutButton, tacSlideOutTabs, tacSlideOutSprite, tacSliderText);
     slider(2, "ChoiceButtonInvSlider", invSlideOutButton, invSlideOutTabs, invSlideOutSprite, invSliderText);
-    tacSlideXOut = &Kit::node("ChoiceButtonTacticSliderXOut", *tacSlideOutButton, {});
+    // A row with nothing to offer hides its slider and shows the cross (and why) in its place: they hang
+    // on the slider's holder, not on the slider they stand in for.
+    tacSlideXOut = &Kit::node("ChoiceButtonTacticSliderXOut", *holderOf(tacSlideOutButton), {});
     Kit::sprite("ChoiceButtonTacticSliderCross", *tacSlideXOut, {}, 70, 70, "Cross");
-    tacSliderNotAvailableText = &Kit::label("TacSliderNotAvailableText", *tacSlideOutButton, {0, -60, 0}, 12);
-    invSlideXOut = &Kit::node("ChoiceButtonInvSliderXOut", *invSlideOutButton, {});
+    tacSliderNotAvailableText =
+        &Kit::label("TacSliderNotAvailableText", *holderOf(tacSlideOutButton), {0, -60, 0}, 12);
+    invSlideXOut = &Kit::node("ChoiceButtonInvSliderXOut", *holderOf(invSlideOutButton), {});
     Kit::sprite("ChoiceButtonInvSliderCross", *invSlideXOut, {}, 70, 70, "Cross");
     Kit::show(tacSlideXOut.get(), false);
     Kit::show(invSlideXOut.get(), false);
@@ -74,7 +77,8 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
         b.gameObject()->AddComponent<PCTooltipObject>();
         if (icon) *icon = &Kit::sprite(id + "Icon", *b.gameObject(), {0, 10, 0}, 60, 60, "");
         if (text) {
-            *text = &Kit::label(id + "Text", *b.gameObject(), {0, -38, 0}, 14);
+            // Small enough that the longest names ("THROW AND GO", "LARGE MEDPACK") stay on the plate.
+            *text = &Kit::label(id + "Text", *b.gameObject(), {0, -38, 0}, 12);
             text->get()->color = kOnPlate;
         }
         if (cross) {

@@ -139,10 +139,19 @@ void HudLayout::buildTopLeft(engine::Object& root) {
     engine::Object* view = button(cameraButton.get(), "IsoSwitchButton", "", 110, 44);
     isoBox = label(view, "IsoBox", "ISO", 18)->gameObject();
     topDownBox = label(view, "TopDownBox", "TOP", 18)->gameObject();
-    xpGoldSilver = anchored(child(&root, "XpGoldSilver"), {-1, 1}, {420, -32});
-    amountSilverText = label(xpGoldSilver.get(), "AmountSilverText", "0", 16, {-28, 0});
-    amountStarsText = label(xpGoldSilver.get(), "AmountStarsText", "0", 16, {28, 0});
-    amountSilverText->color = engine::Color{0.8f, 0.8f, 0.85f, 1};
+    // The silver and the stars, each behind its icon, on a plate of their own so that a light wall behind
+    // them does not swallow the figures.
+    xpGoldSilver = anchored(child(&root, "XpGoldSilver"), {-1, 1}, {460, -32});
+    sprite(xpGoldSilver.get(), "White", 176, 44, kPanel);
+    sprite(child(xpGoldSilver.get(), "SilverIcon", {-70, 0}), "IconSilver", 26, 26, engine::Color::white(), 1);
+    amountSilverText = label(xpGoldSilver.get(), "AmountSilverText", "0", 18, {-52, 0});
+    sprite(child(xpGoldSilver.get(), "StarsIcon", {22, 0}), "IconStar", 26, 26, engine::Color::white(), 1);
+    amountStarsText = label(xpGoldSilver.get(), "AmountStarsText", "0", 18, {40, 0});
+    for (engine::Label* figure : {amountSilverText.get(), amountStarsText.get()}) {
+        figure->alignment = engine::UiTextAlignment::Left;
+        figure->pivot = {0, 0.5f};
+    }
+    amountSilverText->color = engine::Color{0.85f, 0.87f, 0.9f, 1};
     amountStarsText->color = kOrange;
 
     // A row below the corner buttons, so that it clears them and the replay buttons on a 4:3 screen.
@@ -287,6 +296,8 @@ void HudLayout::buildPortraitSide(engine::Object& root) {
 }
 
 void HudLayout::buildPopups(engine::Object& root) {
+    whiteFlash = sprite(child(&root, "WhiteFlash"), "White", 4000, 2000, {1, 1, 1, 0}, kPopupDepth - 20);
+    whiteFlash->gameObject()->SetActive(false);
     quitPopup = modal(&root, "QuitPopup", 460, 220, kPopupDepth);
     questionText = label(quitPopup.get(), "QuestionText", "", 22, {0, 50}, kPopupDepth + 1);
     questionText->overflow = engine::Label::Overflow::ResizeHeight;

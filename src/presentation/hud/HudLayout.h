@@ -40,6 +40,8 @@ public:
         amountSilverText, amountStarsText;
     engine::Ref<engine::Object> quitButton, optionsButton, cameraButton, isoBox, topDownBox, xpGoldSilver;
     engine::Ref<engine::Object> timeRemainingStuff;
+    // The bombs' flash over the whole screen, under the popups and the mission's end.
+    engine::Ref<engine::Sprite> whiteFlash;
     std::array<engine::Ref<engine::Label>, 5> timeTexts;  // minutes, colon, seconds, colon, centiseconds
     engine::Ref<engine::Object> replayButton, replayButtonRec, replayUpload;
     engine::Ref<engine::Object> zedezuButton, undoButton;

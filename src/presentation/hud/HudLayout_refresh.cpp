@@ -161,6 +161,10 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     // The director shows and hides its box; the box shows the lesson's text.
     if (const TutorialManager* director = TutorialManager::i.get()) write(tutorialMessageText, director->tutorialText);
 
+    if (whiteFlash) {
+        show(engine::Ref<engine::Object>(whiteFlash->gameObject()), hud.whiteFlashShown);
+        whiteFlash->color = hud.whiteFlashColor;
+    }
     show(prePostActionPopup, hud.postActionPopupShown);
     show(missionCompleteHolder, hud.missionCompleteShown);
     if (battle) write(missionCompleteText, battle->missionCompleteText);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "presentation/markers/OverlayElement.h"
 
 class DoorEntryManager;
@@ -44,6 +45,9 @@ public:
     bool postActionPopupShown = false, missionCompleteShown = false;
     bool timeRemainingShown = false;
     float timeRemainingText = 0;
+    // The full-screen flash of the bombs going off, over everything but the popups.
+    bool whiteFlashShown = false;
+    engine::Color whiteFlashColor{1, 1, 1, 0};
     // The undo button of the path tools.
     bool undoButtonShown = false;
     // The entry door whose cutscene plays.

@@ -129,17 +129,25 @@ void PlanningMarks::dressTutorialMarks(engine::Object* ghost, engine::Object* ri
             renderer->material()->setColor(engine::Color(1, 0.6f, 0.1f, 0.9f));
     }
     if (ghost && !ghost->FindChild("GhostBody")) {
-        // A soldier's outline, its nose on the facing it asks for.
+        // The tutorial tool turns the ghost to (270, facing, 0), which stands its local z up and lays its
+        // local -y along the facing: the figure is built so, an upright soldier looking along -y, his visor
+        // and an arrow on the floor before him pointing the way, so that the facing reads from above.
         const struct {
             const char* name;
             engine::Vector3 at, size;
-        } parts[] = {{"GhostBody", {0, 0.9f, 0}, {0.5f, 1.8f, 0.3f}}, {"GhostNose", {0, 1.5f, 0.3f}, {0.15f, 0.15f, 0.35f}}};
+            float twist;  // degrees about the figure's upright axis
+        } parts[] = {{"GhostBody", {0, 0, 0.75f}, {0.5f, 0.3f, 1.2f}, 0},
+                     {"GhostHead", {0, 0, 1.55f}, {0.32f, 0.32f, 0.32f}, 0},
+                     {"GhostNose", {0, -0.25f, 1.55f}, {0.2f, 0.2f, 0.1f}, 0},
+                     {"GhostShaft", {0, -0.75f, 0.03f}, {0.14f, 0.8f, 0.04f}, 0},
+                     {"GhostArrowhead", {0, -1.15f, 0.03f}, {0.34f, 0.34f, 0.04f}, 45}};
         for (const auto& part : parts) {
             engine::Object* o = engine::Primitives::Create(engine::PrimitiveType::Cube, part.name, ghost);
             o->transform().setLocalPosition(part.at);
+            o->transform().setLocalEulerAngles({0, 0, part.twist});
             o->transform().setLocalScale(part.size);
             if (auto* renderer = o->GetComponent<engine::MeshRenderer>())
-                renderer->material()->setColor(engine::Color(0.6f, 0.85f, 1, 0.45f));
+                renderer->material()->setColor(engine::Color(0.6f, 0.85f, 1, 0.55f));
         }
     }
 }

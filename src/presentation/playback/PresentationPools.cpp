@@ -27,6 +27,7 @@
 #include "presentation/markers/UIGridParticles.h"
 #include "presentation/playback/HealParticle.h"
 #include "presentation/playback/PlaybackDraw.h"
+#include "presentation/playback/Target.h"
 #include "presentation/playback/TracerBullet.h"
 #include "shell/PoolManager.h"
 
@@ -258,6 +259,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<TracerBullet>("TracerBullet");
     ComponentRegistry::Register<EkgLine>("EkgLine");
     ComponentRegistry::Register<HealParticle>("HealParticle");
+    ComponentRegistry::Register<Target>("Target");
     ComponentRegistry::Register<UIGridParticles>("UIGridParticles");
     ComponentRegistry::Register<EnemyLook>("EnemyLook");
     ComponentRegistry::Register<PlaybackDraw>("PlaybackDraw");

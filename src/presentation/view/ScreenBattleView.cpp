@@ -207,6 +207,10 @@ void ScreenBattleView::setQuitButtonText(const std::string& text) {
     if (Hud_TacOverlay* h = hud()) h->quitButtonText = text;
 }
 
+void ScreenBattleView::pressHudButton(const std::string& id) {
+    if (Hud_TacOverlay* h = hud()) h->ButtonPressed(id);
+}
+
 void ScreenBattleView::playButtonSound() {
     Hud_TacOverlay::playButtonSound();
 }
@@ -359,6 +363,11 @@ void ScreenBattleView::afterInstantReplay() {
 }
 
 void ScreenBattleView::showExtractionEnding(bool on) {
+    // The ending's close-up has the screen to itself: the camera button goes until it ends, and the squad's
+    // tabs for good.
+    if (HudLayout* widgets = hud() ? hud()->layout() : nullptr)
+        if (engine::Object* button = widgets->cameraButton.get()) button->SetActive(!on);
+    if (on) showSquadTabs(false);
     GameCamera* gc = tacticalCamera();
     if (!gc) return;
     if (engine::Camera* own = gc->ownCamera()) own->setEnabled(!on);

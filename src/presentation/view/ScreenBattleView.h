@@ -40,6 +40,7 @@ public:
     bool undoButtonShown() const override;
     void setQuitButtonText(const std::string& text) override;
     void playButtonSound() override;
+    void pressHudButton(const std::string& id) override;
     void slideInChoices() override;
     void pressPortrait(int32_t index) override;
     void makePopUp(const std::string& title, const std::string& text, const std::string& yesButtonId,
@@ -62,6 +63,9 @@ public:
     void removeTutorialArrow() override;
     void moveTutorialArrow(int movementType, engine::Vector3 at) override;
     void markFocusedRing(int index) override;
+    void emptyRing(Character& c) override;
+    void setWhiteFlash(bool shown, float alpha, float brightness) override;
+    void shakeCameraPivot(float seconds, engine::Vector3 amount) override;
 
     void centerOver(GridCell* cell) override;
     bool actionCamTweening() const override;
@@ -93,6 +97,7 @@ public:
     void spawnPlanningIcons() override;
     void showPlanningMark(PlanningMark mark, std::optional<engine::Vector3> at, int index, float size) override;
     void showWedgeOffers(const std::vector<engine::Vector3>& doors, int chosen) override;
+    engine::Object* spawnUavBlob(engine::Vector3 at, engine::Vector3 scale) override;
     engine::Object* spawnBombPin(Bomb& bomb) override;
     void spawnFakeTracer(engine::Vector3 from, engine::Vector3 direction) override;
     void makeCellMarkers() override;

@@ -17,4 +17,6 @@ public:
     // False when this option or any option below it is blocked. Each option is looked at once, so a table
     // whose children lead back to an ancestor is answered too.
     bool IsAvailable() const;
+    // Whether any option lies under this one, linked or still named.
+    bool HasChildren() const { return !children.empty() || !childrenIndexes.empty(); }
 };

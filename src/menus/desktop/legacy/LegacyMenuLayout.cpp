@@ -274,6 +274,10 @@ void LegacyMenuLayout::BuildMap() {
     map->roomNameText = AddText(o, "RoomName", "", 34, {0, -205, 0}, kInk);
 
     Object* maps = ShellSceneKit::AddChild(o, "Maps", {0, 20, 0});
+    // The boards slide in and out from x ±900: only the shown board's window is drawn.
+    auto* window = maps->AddComponent<engine::Panel>();
+    window->clipping = true;
+    window->clipSize = {760, 380};
     for (size_t m = 0; m < map->missions.size(); ++m) {
         MainMenu_MapGroup::missionData& mission = map->missions[m];
         const std::string tag = "Mission" + std::to_string(m + 1);

@@ -5,6 +5,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "menus/desktop/legacy/Hud_MainMenuButton.h"
@@ -53,6 +54,12 @@ MainMenu_Controller::MenuState MainMenu_Controller::StateOf(int32_t code) {
 MainMenu_Submenu* MainMenu_Controller::Script(int32_t code) const {
     if (code < 0 || size_t(code) >= subScripts.size()) return nullptr;
     return subScripts[size_t(code)].get();
+}
+
+void MainMenu_Controller::Awake() {
+    // The menus run at time scale 1: a battle left in its planning phase keeps its own scale otherwise,
+    // and the menu's fades and slides would all but stand still.
+    engine::Time::setTimeScale(1);
 }
 
 void MainMenu_Controller::Start() {

@@ -80,6 +80,7 @@ public:
     static void ResetStatics();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

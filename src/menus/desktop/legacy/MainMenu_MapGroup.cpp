@@ -8,8 +8,10 @@
 #include "engine/input/GestureRecognizer.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Checkbox.h"
 #include "engine/ui/Label.h"
 #include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/desktop/legacy/Hud_GenericCheckbox.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "campaign/MissionLaunch.h"
 #include "mission/BattleScene.h"
@@ -89,6 +91,7 @@ void MainMenu_MapGroup::Switch(float outX, float inX) {
     }
     curRoom = 0;
     setMission();
+    ShowChosenRoom();
 }
 
 void MainMenu_MapGroup::SwitchMissionRight() {
@@ -121,8 +124,23 @@ void MainMenu_MapGroup::ChoiceSelected(int32_t number) {
     SetText(rewardXP, std::to_string(xpRewards[size_t(d)]));
 }
 
+void MainMenu_MapGroup::setCurrentRoom(int32_t /*room*/) {
+    curRoom = 0;
+}
+
+void MainMenu_MapGroup::ShowChosenRoom() {
+    if (curMission < 0 || size_t(curMission) >= missions.size()) return;
+    if (engine::Object* board = missions[size_t(curMission)].myMap.get())
+        for (Hud_GenericCheckbox* report : board->GetComponentsInChildren<Hud_GenericCheckbox>(true))
+            if (report->numberToReport == curRoom)
+                if (auto* box = report->gameObject()->GetComponent<engine::Checkbox>()) box->Set(true, false);
+    ChoiceSelected(curRoom);
+}
+
 void MainMenu_MapGroup::additionalInit() {
     setMission();
+    // The ticked box, the room line and the reward show the room DEPLOY loads.
+    ShowChosenRoom();
 }
 
 void MainMenu_MapGroup::Deploy() {

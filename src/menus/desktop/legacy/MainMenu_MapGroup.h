@@ -47,6 +47,8 @@ public:
     void SwitchMissionLeft();
     void setMission();
     void ChoiceSelected(int32_t number);
+    // Back to the first room; the room asked for is not used.
+    void setCurrentRoom(int32_t room);
     void additionalInit() override;
 
     // A deployment of `level` at `difficulty` (1 to 5): records the catalogue mission it plays (or clears
@@ -62,6 +64,8 @@ private:
     void Previous();
     void Switch(float outX, float inX);
     void Deploy();
+    // Ticks the shown mission's box of the chosen room and shows that room's name and reward.
+    void ShowChosenRoom();
     const roomData* Room(int32_t mission, int32_t room) const;
     engine::GestureHandlerId swipeHandler_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
 
+#include <algorithm>
+
 #include "combat/CharacterInfo.h"
 #include "combat/equipment/Inventory.h"
 #include "combat/equipment/UnstoredPartSwaps.h"
@@ -82,6 +84,15 @@ void MainMenu_UpgradeEquip::setList() {
     if (!templ) return;
     pieces = Inventory::AllEquipmentPiecesOfType(MainMenu_Controller::upgradeType);
     buttonElements.assign(pieces.size(), {});
+    if (pieces.empty()) {
+        // A kind without catalogue pieces lists nothing: every row made for an earlier list goes.
+        engine::Log::Info("the part list has no pieces of this kind");
+        templ->SetActive(false);
+        CancelInvoke("deactivateButtons");
+        deactivateButtons();
+        initialized = true;
+        return;
+    }
     if (buttons.size() < pieces.size()) buttons.resize(pieces.size());
     buttons[0] = templ;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -161,8 +172,19 @@ void MainMenu_UpgradeEquip::setNewUpgrade(const std::string& id) {
     CharacterInfo* soldier = MainMenu_Controller::ChosenSoldier();
     if (!soldier || id.empty()) return;
     const Type type = MainMenu_Controller::upgradeType;
+    // The choice may be left from another kind's list: only a piece this list shows goes into the slot.
+    const bool listed =
+        std::any_of(pieces.begin(), pieces.end(), [&](const EquipmentPiece* p) { return p && p->equipmentId == id; });
+    if (!listed) {
+        engine::Log::Info("the part list shows no piece \"" + id + "\": nothing is equipped");
+        return;
+    }
     const EquipmentPiece* before = PieceInSlot(*soldier, type);
     const std::string old = before ? before->equipmentId : "";
+    if (old != id && Inventory::numAvailableInInventory(id) < 1) {
+        engine::Log::Info("no \"" + id + "\" is free to equip");
+        return;
+    }
     bool swapped = false;
     switch (type) {
         case Type::Stock:

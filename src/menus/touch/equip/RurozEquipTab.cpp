@@ -158,8 +158,11 @@ void RurozEquipTab::WorkbenchRequest(RurozWorkbenchDetailsPanel& bench) {
     }
     if (auto* part = dynamic_cast<RurozListDataAttachment*>(entry)) {
         if (!bench.SetIcon(part->attachmentType, part->icon, part->internalAttachmentId)) return;
+        // Single steps back to the workbench: two from a part's equip panel, one from the list's "None" card,
+        // which takes the part off at once.
         Back();
-        Back();
+        RurozUISlider* root = RurozUISlider::Instance();
+        if (root && root->GetCurrPanel() != RurozWorkbenchDetailsPanel::kPanelName) Back();
         return;
     }
     Log::Info("EmPtInEsS");

@@ -81,6 +81,8 @@ std::shared_ptr<engine::Material> MissionMapArt::Load(const std::string& resourc
     if (engine::Resources::Exists(resource + ".json")) return engine::Materials::Load(resource);
     static const std::string prefix = kPrefix;
     if (!resource.starts_with(prefix)) return nullptr;
-    const std::string level = resource.substr(prefix.size());
+    std::string level = resource.substr(prefix.size());
+    // The tutorial page's picture names the training building, which is played as TutorialLand2.
+    if (level == "OFF_BLD_03") level = "TutorialLand2";
     return Draw(resource, GridRows(level));
 }

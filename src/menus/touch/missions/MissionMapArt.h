@@ -8,7 +8,8 @@ class Material;
 
 // The map art of a mission panel, "MapImages/ART_" + level: a material of that path when content has one,
 // otherwise a plan of the level drawn from its grid (content/Levels/<level>/grid.txt), walls dark, floors
-// light and doors orange, in the part of the texture the panel shows. Each panel draws its own.
+// light and doors orange, in the part of the texture the panel shows. Each panel draws its own. The
+// training building's picture ("OFF_BLD_03") is drawn from TutorialLand2, the level it is played in.
 class MissionMapArt {
 public:
     MissionMapArt() = delete;

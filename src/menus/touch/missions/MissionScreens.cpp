@@ -185,7 +185,9 @@ Object* BuildMissionPanel(Object* tab, const std::string& name) {
 
     BuildDifficultyCards(panel, *launch);
 
-    engine::Sprite* uavBox = AddSprite(panel, "UAVToggle", "White", 32, 32, kCard, {-555, -262, 0});
+    // A framed box, not a bare plate: it reads as a check box whether on or off.
+    engine::Sprite* uavBox =
+        AddSprite(panel, "UAVToggle", "UI_ICON_checkbox_unchecked", 32, 32, engine::Color::white(), {-555, -262, 0});
     uavBox->depth = 2;
     RurozSelectToggle* uav = AddToggle(uavBox->gameObject(), uavBox, nullptr, "useUAV");
     uav->isUAV = true;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "combat/CharacterInfo.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -18,11 +19,13 @@
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
+#include "menus/touch/squad/RurozSpecializationChoicePanel.h"
 #include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/squad/SquadSelectGuy.h"
 #include "menus/touch/squad/RurozToggleActiveSquadTemp.h"
+#include "shell/LocStrings.h"
 #include "shell/ShellSceneKit.h"
 
 namespace {
@@ -92,6 +95,61 @@ void BuildFigure(engine::Object* panel, engine::Ref<RurozSquadCreationManager> m
     manager->previewMeshes.emplace_back(card);
 }
 
+// A label of a given size and line count, in the class column.
+engine::Label* AddBlock(engine::Object* parent, const std::string& name, int fontSize, engine::Vector3 at, float width,
+                        int lines) {
+    engine::Label* label = RurozMenuLayout::AddText(parent, name, "", fontSize, at);
+    label->overflow = engine::Label::Overflow::ClampContent;
+    label->alignment = engine::UiTextAlignment::Center;
+    label->width = width;
+    label->height = float((fontSize + 3) * lines);
+    label->maxLineCount = lines;
+    return label;
+}
+
+// The class main view in the column right of the faces: the class the recruit has, and the six classes to
+// choose from, each opening the class's details.
+void BuildClassMain(engine::Object* panel, engine::Ref<RurozSquadCreationManager> m, const std::string& k) {
+    engine::Object* view = ShellSceneKit::AddChild(panel, "ClassMain" + k);
+    m->classMain = view;
+    RurozMenuLayout::AddText(view, "SetClassText" + k, "SET CLASS", 24, {460, 80, 0});
+    AddNameField(view, "ClassDisplayText" + k, 28, {460, 35, 0}, 300);
+    for (int c = 0; c < 6; ++c) {
+        const std::string name = "ClassChoice" + std::to_string(c) + "_" + k;
+        LocStrings::Init();
+        const std::string caption = LocStrings::strings[CharacterInfo::SpecNameFromInt(c)];
+        engine::Button* button = RurozMenuLayout::AddButton(view, name, caption, {460, -20.f - 40.f * float(c), 0}, 300, 34);
+        if (auto* text = button->gameObject()->FindChild("Caption")) text->GetComponent<engine::Label>()->fontSize = 18;
+        auto* choice = button->gameObject()->AddComponent<RurozSpecializationChoicePanel>();
+        choice->choiceIndex = c;
+        choice->squadCreationManager = m;
+    }
+}
+
+// The class detail view: the class's name, its two perks (icon, name, text) and its attribute, with arrows
+// through the classes and the way back to the main view.
+void BuildClassDetail(engine::Object* panel, engine::Ref<RurozSquadCreationManager> m, const std::string& k) {
+    engine::Object* view = ShellSceneKit::AddChild(panel, "ClassDetail" + k);
+    m->classDetail = view;
+    RurozMenuLayout::AddText(view, "ClassDetailName" + k, "", 24, {460, 80, 0});
+    for (int p = 1; p <= 2; ++p) {
+        const float y = 20.f - 92.f * float(p - 1);
+        const std::string n = std::to_string(p);
+        engine::Sprite* icon = ShellSceneKit::AddSprite(view, "Perk" + n + "Sprite" + k, "", 72, 72,
+                                                        engine::Color::white(), {350, y, 0});
+        icon->depth = 5;
+        (p == 1 ? m->perk1Sprite : m->perk2Sprite) = icon;
+        AddBlock(view, "Perk" + n + "Name" + k, 17, {505, y + 26, 0}, 210, 1);
+        AddBlock(view, "Perk" + n + "Desc" + k, 15, {505, y - 12, 0}, 210, 3);
+    }
+    AddBlock(view, "AttributeName" + k, 17, {460, -150, 0}, 300, 1);
+    AddBlock(view, "AttributeDesc" + k, 15, {460, -178, 0}, 300, 2);
+    AddAction(view, "PrevClassButton" + k, "<", {355, -235, 0}, On(m, &RurozSquadCreationManager::prevClass), 80);
+    AddAction(view, "ClassesButton" + k, "CLASSES", {460, -235, 0}, On(m, &RurozSquadCreationManager::showClassMain), 120);
+    AddAction(view, "NextClassButton" + k, ">", {565, -235, 0}, On(m, &RurozSquadCreationManager::nextClass), 80);
+    view->SetActive(false);
+}
+
 void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     std::string k = std::to_string(n);
     engine::Object* tab = layout.AddTab("SquadCreationTab" + k);
@@ -107,24 +165,8 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard), 280);
     AddAction(panel, "LastNameButton" + k, "LAST NAME", {160, 60, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard), 280);
     BuildPortraits(panel, manager, k);
-    RurozMenuLayout::AddText(panel, "SetClassText" + k, "SET CLASS", 24, {460, 80, 0});
-    AddNameField(panel, "ClassDisplayText" + k, 28, {460, 20, 0}, 300);
-    RurozMenuLayout::AddText(panel, "ClassDetailName" + k, "", 22, {460, -95, 0});
-    // The class's two perks and its attribute, each a name over a description of at most two lines, in the
-    // column right of the face grid and above the panel's lower edge.
-    const char* const details[][2] = {{"Perk1Name", "Perk1Desc"}, {"Perk2Name", "Perk2Desc"}, {"AttributeName", "AttributeDesc"}};
-    for (int i = 0; i < 3; ++i) {
-        const float y = -128.f - 62.f * float(i);
-        RurozMenuLayout::AddText(panel, details[i][0] + k, "", 17, {460, y, 0});
-        engine::Label* desc = RurozMenuLayout::AddText(panel, details[i][1] + k, "", 15, {460, y - 27, 0});
-        desc->overflow = engine::Label::Overflow::ClampContent;
-        desc->alignment = engine::UiTextAlignment::Center;
-        desc->width = 280;
-        desc->height = 38;
-        desc->maxLineCount = 2;
-    }
-    AddAction(panel, "PrevClassButton" + k, "<", {360, -40, 0}, On(m, &RurozSquadCreationManager::prevClass), 100);
-    AddAction(panel, "NextClassButton" + k, ">", {560, -40, 0}, On(m, &RurozSquadCreationManager::nextClass), 100);
+    BuildClassMain(panel, m, k);
+    BuildClassDetail(panel, m, k);
     AddAction(panel, "NextButton" + k, "NEXT", {-20, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 360);
     BuildFigure(panel, m, k);
 }

@@ -1,5 +1,7 @@
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 
+#include <tuple>
+
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataSquad.h"
 #include "campaign/RurozSaveDataGuns.h"
@@ -298,9 +300,12 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         PlayerCharacter* model = characters[size_t(n - 1)].get();
         RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(squad, n);
         if (!model || !record) continue;
+        // The figure first: its hand holds the gun, and a gun loaded before it has no hand to go to.
+        FigureBuilder::Build(*model);
         const bool tshirt = record->uniform.find("Tshirt") != std::string::npos;
+        const bool shirt = record->uniform.find(secondPatchMark) != std::string::npos;
         PutPatch(model->myPatch, record->patchID, model->patchParent.get(), false, tshirt);
-        PutPatch(model->myPatch2, record->patchID2, model->patchParent2.get(), true, tshirt);
+        PutPatch(model->myPatch2, record->patchID2, model->patchParent2.get(), true, shirt);
         if (!RurozSaveDataGuns::GunSave().Find(record->gunId)) {
             // Showing a soldier never makes a record: without his custom gun he holds his catalogue gun.
             if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
@@ -421,6 +426,17 @@ void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::str
     model.myVest = w.vest;
     model.myHelmet = w.helmet;
     model.myFacegear = w.facegear;
+    // The figure's dressing placed the patches by its own rule; these models keep theirs.
+    const bool tshirt = uniform.find("Tshirt") != std::string::npos;
+    const bool shirt = uniform.find(secondPatchMark) != std::string::npos;
+    for (auto [patch, second, moved] : {std::tuple{model.myPatch.get(), false, tshirt},
+                                        std::tuple{model.myPatch2.get(), true, shirt}}) {
+        if (!patch) continue;
+        const PatchPlace place = PlaceOf(second, moved);
+        patch->transform().setLocalPosition(place.at);
+        patch->transform().setLocalEulerAngles(place.euler);
+        patch->transform().setLocalScale(place.scale);
+    }
 }
 
 Gear* RurozSoldierMeshes::GearOn(const PlayerCharacter& model, Type type) {

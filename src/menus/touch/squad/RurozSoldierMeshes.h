@@ -27,6 +27,9 @@ public:
     int currSquad = -1;
     // The models were built for the recruitment wizard: they wear the wizard's choices, not the records'.
     bool currCreation = false;
+    // The text of a uniform id that moves the second patch to its other place (the first moves for
+    // "Tshirt"); the desktop's models take it for any shirt.
+    std::string secondPatchMark = "Tshirt";
 
     // Builds the squad's four models unless it is shown already in the same mode (and `force` is false);
     // outside creation mode dresses them from the records. Models the wizard dressed are never taken for

@@ -117,11 +117,30 @@ void RurozSquadCreationManager::showClassMain() {
     if (engine::Label* l = PanelLabel("SelectSoldierText"))
         l->text = replacing ? "RECRUIT NEW SOLDIER" : "SELECT SOLDIER";
     if (engine::Label* l = PanelLabel("SetClassText")) l->text = replacing ? "RECRUIT" : "SET CLASS";
+    setClassMainActive();
     setFirstNameText(RurozSquadCreationData::getCurrentFirstName());
     setLastNameText(RurozSquadCreationData::getCurrentLastName());
 }
 
+void RurozSquadCreationManager::setClassMainActive() {
+    if (engine::Object* o = classDetail.get()) o->SetActive(false);
+    if (engine::Object* o = classMain.get()) o->SetActive(true);
+}
+
+void RurozSquadCreationManager::showClassDetail() {
+    setClassDetails();
+    if (engine::Object* o = classDetail.get()) o->SetActive(true);
+    if (engine::Object* o = classMain.get()) o->SetActive(false);
+}
+
 namespace {
+void ShowIcon(engine::Sprite* sprite, const char* name, float width, float height) {
+    if (!sprite) return;
+    sprite->spriteName = name;
+    sprite->width = width;
+    sprite->height = height;
+}
+
 struct ClassTexts {
     const char* perk1;
     const char* perk2;
@@ -160,8 +179,8 @@ void RurozSquadCreationManager::setClassDetails() {
         if (engine::Label* l = PanelLabel("Perk2Desc")) l->text = loc[std::string(t.perk2) + "Desc"];
         if (engine::Label* l = PanelLabel("AttributeName")) l->text = loc[t.attribute];
         if (engine::Label* l = PanelLabel("AttributeDesc")) l->text = loc[std::string(t.attribute) + "Desc"];
-        perk1Sprite = {t.perk1Icon, t.perk1W, t.perk1H};
-        perk2Sprite = {t.perk2Icon, t.perk2W, t.perk2H};
+        ShowIcon(perk1Sprite.get(), t.perk1Icon, t.perk1W, t.perk1H);
+        ShowIcon(perk2Sprite.get(), t.perk2Icon, t.perk2W, t.perk2H);
     }
     if (engine::Label* l = PanelLabel("Perk1Name")) l->text = perk1;
     if (engine::Label* l = PanelLabel("Perk2Name")) l->text = perk2;
@@ -201,6 +220,7 @@ void RurozSquadCreationManager::nextGuy() {
             if (size_t(i) < root->squadCreationManagers.size()) next = root->squadCreationManagers[size_t(i)].get();
         }
     } else if (!RurozSquadCreationData::toNextMan()) {
+        setClassMainActive();
         if (root) {
             root->ScrollTo("ConfirmationPanel");
             if (root->squadConfirmationManager) root->squadConfirmationManager->refresh();

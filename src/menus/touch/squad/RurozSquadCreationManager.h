@@ -7,6 +7,8 @@
 
 namespace engine {
 class Label;
+class Object;
+class Sprite;
 class TouchKeyboard;
 }  // namespace engine
 class RurozSoldierPreview;
@@ -31,14 +33,13 @@ public:
     int index = 0;
     std::string firstName;
     std::string lastName;
-    // The class's two perk icons as the detail view shows them: sprite name and size.
-    struct PerkIcon {
-        std::string sprite;
-        float width = 0;
-        float height = 0;
-    };
-    PerkIcon perk1Sprite;
-    PerkIcon perk2Sprite;
+    // The two class views: the main view (current class, the way to the class choices) and the detail view
+    // (the class's perks and attribute).
+    engine::Ref<engine::Object> classMain;
+    engine::Ref<engine::Object> classDetail;
+    // The class's two perk icons on the detail view, each at its own size.
+    engine::Ref<engine::Sprite> perk1Sprite;
+    engine::Ref<engine::Sprite> perk2Sprite;
     // The panel's sixteen face buttons.
     std::vector<engine::Ref<RurozSquadCreationPortrait>> portraits;
     // The panel's soldier cards (creation mode): the wizard's models holding the squad's default gun.
@@ -49,6 +50,8 @@ public:
     void startFirstNameKeyboard();
     void startLastNameKeyboard();
     void showClassMain();
+    void setClassMainActive();
+    void showClassDetail();
     void setClassDetails();
     void prevClass();
     void nextClass();

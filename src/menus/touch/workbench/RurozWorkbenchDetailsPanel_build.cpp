@@ -16,7 +16,7 @@
 #include "menus/touch/workbench/RurozFullScreenButton.h"
 #include "menus/touch/workbench/RurozFullscreenView.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
-#include "menus/touch/workbench/RurozWorkbenchPartList.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -61,7 +61,7 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
         icon->depth = 6;
         icon->atlas = &engine::UiAtlas::Get(kAtlasName);
         auto* jump = button->gameObject()->AddComponent<RurozJumpIfAttachments>();
-        jump->panelName = RurozWorkbenchPartList::PanelName(RurozListDataAttachment::AttachmentType(i));
+        jump->panelName = RurozWorkbenchScreens::PartListName(RurozListDataAttachment::AttachmentType(i));
         jump->ofType = RurozListDataAttachment::AttachmentType(i);
     }
 
