@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/random/MersenneTwister.h"
 #include "grid/CharacterPlacement.h"
+#include "mission/DoorViewPoints.h"
 #include "planning/DoorEntryManager.h"
 
 namespace engine {
@@ -81,6 +82,10 @@ public:
         DoorEntryManager::EntryType entryType = DoorEntryManager::EntryType::Regular;
         engine::Ref<engine::Object> zedezuChargePoint;
         std::string zedezuChargePointName;
+        // Where the door's letter floats in door selection and where the door view looks from. A level that
+        // gives neither gets them from the door's wall and stack when the mission is set up.
+        std::optional<engine::Vector3> doorIconDrawPoint;
+        std::optional<CameraPlace> cameraPoint;
 
         // The door cell of the level's first grid; none off the grid.
         GridCell* DoorGridCell() const;
@@ -106,6 +111,8 @@ public:
                 "entryType", s.entryType,
                 engine::EnumNames<DoorEntryManager::EntryType, 4>{{"Charge", "Pick", "Regular", "Shotgun"}});
             visit("zedezuChargePoint", s.zedezuChargePointName);
+            visit("doorIconDrawPoint", s.doorIconDrawPoint, engine::Nullable{});
+            visit("cameraPoint", s.cameraPoint, engine::Nullable{});
         }
     };
 

@@ -101,6 +101,7 @@ void GameManager::setUpMission() {
     if (!levelManager) return;
     LevelManager& level = *levelManager;
     level.resolve();
+    level.placeDoorViews();
     for (Room* room : Room::roomsInOrder()) room->FindTacticalPositions();
 
     if (doingBombDefusal()) {

@@ -219,6 +219,10 @@ void ScreenBattleView::playButtonSound() {
     Hud_TacOverlay::playButtonSound();
 }
 
+void ScreenBattleView::pressPortrait(int32_t index) {
+    if (Hud_TacOverlay* overlay = hud()) overlay->ButtonPressed("PortraitHolder," + std::to_string(index));
+}
+
 void ScreenBattleView::slideInChoices() {
     ChoicePanel* panel = hud() ? hud()->gameObject()->GetComponent<ChoicePanel>() : nullptr;
     if (panel) panel->slideInChoices();
@@ -538,16 +542,14 @@ void ScreenBattleView::hideCellMarker(int32_t index) {
 
 // --- The door view and door selection's end
 
-void ScreenBattleView::toggleOutsideDoor(GridCell* door, bool enable) {
+void ScreenBattleView::toggleOutsideDoor(const CameraPlace* from, bool enable) {
     GameCamera* gc = tacticalCamera();
     if (!gc) return;
-    if (!enable || !door) return gc->ToggleOutsideDoor(nullptr, false);
-    // The door is seen from outside the building, above and behind the square in front of it, looking down.
+    if (!enable || !from) return gc->ToggleOutsideDoor(nullptr, false);
     engine::Object* point = engine::Object::Find("DoorCameraPoint");
     if (!point) point = engine::Object::Create("DoorCameraPoint");
-    const engine::Vector3 at = door->position();
-    point->transform().setPosition(at + engine::Vector3{0, 7, -5});
-    point->transform().setEulerAngles({55, 0, 0});
+    point->transform().setPosition(from->position);
+    point->transform().setEulerAngles(from->eulerAngles);
     gc->ToggleOutsideDoor(point, true);
 }
 
@@ -556,9 +558,9 @@ void ScreenBattleView::endDoorSelection() {
     if (GameCamera* gc = tacticalCamera()) gc->allowCameraMovement = gc->allowRotation = true;
     showOverlayCamera(true);
     showSquadTabs(true);
-    // The door buttons over the level go with door selection (an extraction never showed them).
-    if (HudLayout* widgets = hud() ? hud()->layout() : nullptr; widgets && !GameManager::doingExtraction())
-        if (engine::Object* bar = widgets->doorBar.get()) bar->SetActive(false);
+    // The door buttons over the level go with door selection.
+    if (HudLayout* widgets = hud() ? hud()->layout() : nullptr)
+        if (engine::Object* holder = widgets->doorButtonsOverLevel.get()) engine::Object::Destroy(holder);
 }
 
 void ScreenBattleView::showOverlayCamera(bool on) {
