@@ -213,9 +213,11 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     for (size_t i : hurt) {
         const float from = tickX(before, int(i)), to = tickX(after, int(i));
         EXPECT_GT(from, 0) << "soldier " << i << "'s tick is not drawn before the turn";
-        EXPECT_LT(to, from - 5) << "soldier " << i << " was hit but his bar shows no fall";
+        // The recruits wear vests and helmets, whose armour adds to their health: a blast takes a smaller
+        // share of the bar than of a bare soldier's.
+        EXPECT_LT(to, from - 1) << "soldier " << i << " was hit but his bar shows no fall";
         for (size_t j : unhurt)
-            EXPECT_LT(to, tickX(after, int(j)) - 2) << "soldier " << i << " was hit, soldier " << j
+            EXPECT_LT(to, tickX(after, int(j)) - 1) << "soldier " << i << " was hit, soldier " << j
                                                     << " was not, and their bars stand alike";
     }
     EXPECT_FALSE(hurt.empty()) << "no soldier was hit";
