@@ -17,6 +17,7 @@
 
 namespace engine {
 class Camera;
+class Material;
 }
 class Bomb;
 class BattleView;
@@ -142,6 +143,7 @@ public:
     static constexpr float timePerRound = 5.0f;
     static constexpr size_t maxNumEnemiesDead = 8;
     // The voice prefix of each squad slot.
+    static constexpr const char* kGhostMaterial = "Material/ghostHomie";
     static constexpr const char* kVoicePrefixes[4] = {"PC_Granite_", "PC_Flint_", "PC_Onyx_", "PC_Basalt_"};
 
     // --- Fields: the level, its rooms and entries, and the squad's templates
@@ -173,6 +175,8 @@ public:
     std::shared_ptr<Squad> playerSquad;
     // The soldiers' last names in upper case, in squad order.
     std::array<std::string, 4> soldierNames;
+    // The ghost move's look: the material every renderer of a ghost soldier wears, in both slots.
+    std::array<std::shared_ptr<engine::Material>, 2> ghostMats;
     // Debug: nobody takes damage.
     bool invincibleMans = false;
 

@@ -480,6 +480,7 @@ void GameManager::SetupTutorial() {
     for (size_t i = 0; i < playerCharacters.size(); ++i) {
         PlayerCharacter& pc = *playerCharacters[i];
         stackAtDoor(pc, door, i);
+        pc.takeStackPose(int32_t(i));
         pc.portraitNum = pc.myInfo ? pc.myInfo->portrait : pc.portraitNum;
         pc.recalculateVisibleCells();
         if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);

@@ -383,6 +383,7 @@ int32_t DoorEntryManager::AssignSpawnPoints() {
         if (pc->myInfo) pc->portraitNum = pc->myInfo->portrait;
         pc->placeInStack = k;
         pc->insertionPoint = ip;
+        pc->takeStackPose(k);
         pc->recalculateVisibleCells();
         pc->entryDoor = ip->DoorGridCell();
         if (ip->startsOpen && pc->entryDoor) pc->entryDoor->openDoor(false, 0, pc);

@@ -62,9 +62,15 @@ TEST_F(UiLayoutCheckTest, NamesCutCaptionsTextsAtTheEdgeCoveredHeadersAndPlatesD
              l->pivot = {0, 0.5f};
          },
          1},
-        {"a text a few pixels in", "text at the screen's edge",
+        {"a text six pixels in", "text at the screen's edge",
          [](UiLayoutCheckTest& t) {
-             engine::Label* l = t.AddLabel("Near", "-135", -636, 0, 20);
+             engine::Label* l = t.AddLabel("Near", "-135", -634, 0, 20);
+             l->pivot = {0, 0.5f};
+         },
+         1},
+        {"a text a margin in", "text at the screen's edge",
+         [](UiLayoutCheckTest& t) {
+             engine::Label* l = t.AddLabel("Near", "-135", -628, 0, 20);
              l->pivot = {0, 0.5f};
          },
          0},

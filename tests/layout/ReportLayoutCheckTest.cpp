@@ -30,6 +30,9 @@ protected:
 
 TEST_P(ReportLayoutCheck, AWonMissionsScreens) {
     MedicLevelledUpToAPerk();
+    // Supplies used: their pictures and their price at the rows' right ends.
+    AAR::eConsumablesUsedSlot1 = {"conGenericMedpack", "", "conLargeMedpack", "conGenericFragGrenade"};
+    AAR::eConsumablesUsedSlot2 = {"conGenericFlashGrenade", "", "conLargeMedpack", ""};
     AfterActionReport* report = OpenReport();
     ASSERT_NE(report, nullptr);
     std::string text = Check("the team report, won");

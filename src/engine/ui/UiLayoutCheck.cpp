@@ -218,8 +218,9 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
             if (auto* l = o.GetComponent<Label>(); l && Visible(*l) && !UiMarkup::Strip(l->text).empty()) {
                 std::optional<UiRect> r = ScreenRect(*l);
                 if (!r || !r->Overlaps(screen)) return;
-                // A text that reaches the screen's rim, or runs past it, reads as cut off.
-                const UiRect inside{screen.xMin + 1, screen.yMin + 1, screen.xMax - 1, screen.yMax - 1};
+                // A text that comes within a few pixels of the screen's rim, or runs past it, reads as cut off.
+                constexpr float kRim = 7;
+                const UiRect inside{screen.xMin + kRim, screen.yMin + kRim, screen.xMax - kRim, screen.yMax - kRim};
                 const UiRect in = UiRect::Intersect(*r, inside);
                 if (!Clipped(o) && r->width() > 0 && (in.width() < r->width() || in.height() < r->height()))
                     out.push_back("text at the screen's edge: " + PathOf(o) + " " + Text(*r));

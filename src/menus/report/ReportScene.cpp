@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiAtlas.h"
 #include "menus/MenuLinksInstall.h"
 #include "menus/desktop/PCTooltip.h"
 #include "menus/desktop/PCTooltipObject.h"
@@ -126,10 +127,14 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
         r.tNextLevels[k] = AddText(row, "NextLevel" + n, {212, 0, 0}, 18, kDim);
         r.tLevelUps[k] = AddText(row, "LevelUp" + n, {330, 0, 0}, 22, kOrange, engine::UiTextAlignment::Center);
         r.tDeadTexts[k] = AddText(row, "Dead" + n, {330, 0, 0}, 24, Hex("#e04040"), engine::UiTextAlignment::Center);
-        r.tConsumableUsed1[k] = AddSprite(row, "Consumable1_" + n, "White", 30, 30, kWhite, {400, 0, 0});
-        r.tConsumableUsed2[k] = AddSprite(row, "Consumable2_" + n, "White", 30, 30, kWhite, {436, 0, 0});
-        r.tConsumableCostIcon[k] = AddSprite(row, "ConsumableCostIcon" + n, "White", 12, 12, Hex("#c8d0d8"), {462, 0, 0});
-        r.tConsumableCost[k] = AddText(row, "ConsumableCost" + n, {472, 0, 0}, 18, Hex("#e06060"));
+        // The supplies used, their own pictures, and what they cost in silver, inside the row's right end.
+        r.tConsumableUsed1[k] = AddSprite(row, "Consumable1_" + n, "White", 30, 30, kWhite, {376, 0, 0});
+        r.tConsumableUsed2[k] = AddSprite(row, "Consumable2_" + n, "White", 30, 30, kWhite, {410, 0, 0});
+        for (const auto& used : {r.tConsumableUsed1[k], r.tConsumableUsed2[k]})
+            used->atlas = &engine::UiAtlas::Get("ItemConsumables");
+        r.tConsumableCostIcon[k] =
+            AddSprite(row, "ConsumableCostIcon" + n, "IconSilver", 16, 16, kWhite, {436, 0, 0});
+        r.tConsumableCost[k] = AddText(row, "ConsumableCost" + n, {446, 0, 0}, 18, Hex("#e06060"));
         // The sprite bar beside the mesh bar: kept for its figures, not shown in this layout.
         Object* spriteBar = AddChild(row, "SpriteBar" + n);
         spriteBar->SetActive(false);

@@ -106,10 +106,11 @@ void RurozMenuScene::BuildHeader(RurozMenuLayout& layout) {
     header->transform().setLocalPosition({0, 344, 0});
     AddSprite(header, "HeaderPlate", "White", 4000, 80, ShellSceneKit::Hex("#1c2733"))->depth = -1;
     AddSprite(header, "HeaderEdge", "White", 4000, 4, RurozMenuLayout::kAccent, {0, -40, 0});
-    AddSprite(header, "SilverIcon", "IconSilver", 36, 36, Color::white(), {420, 0, 0});
-    RurozMenuLayout::AddText(header, "SilverLabel", "0", 32, {485, 0, 0});
-    AddSprite(header, "StarsIcon", "IconStar", 40, 40, Color::white(), {575, 0, 0});
-    RurozMenuLayout::AddText(header, "StarsLabel", "0", 32, {630, 0, 0});
+    // The silver and the stars between the last tab and the right edge, clear of both on a 4:3 screen.
+    AddSprite(header, "SilverIcon", "IconSilver", 36, 36, Color::white(), {410, 0, 0});
+    RurozMenuLayout::AddText(header, "SilverLabel", "0", 32, {465, 0, 0});
+    AddSprite(header, "StarsIcon", "IconStar", 40, 40, Color::white(), {535, 0, 0});
+    RurozMenuLayout::AddText(header, "StarsLabel", "0", 32, {585, 0, 0});
 
     struct Nav {
         const char* key;

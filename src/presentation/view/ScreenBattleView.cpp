@@ -23,6 +23,7 @@
 #include "presentation/cutscenes/ZedezuCutscene.h"
 #include "presentation/figures/FigurePresenter.h"
 #include "presentation/figures/GridMeshView.h"
+#include "presentation/figures/SleevePatches.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
@@ -86,7 +87,10 @@ void ScreenBattleView::BuildScene() {
     BattlePresentation::Install();
     LevelView::Install();
     // Bodies, dressing and the down and death visuals of the characters.
-    engine::Object::Create(FigurePresenter::kObjectName)->AddComponent<FigurePresenter>();
+    engine::Object* figures = engine::Object::Create(FigurePresenter::kObjectName);
+    figures->AddComponent<FigurePresenter>();
+    // The soldiers' sleeve patches come from these pools, as the menus' figures' do.
+    SleevePatches::MakePools(figures);
 }
 
 void ScreenBattleView::BuildBattle(GameManager& battle) {
