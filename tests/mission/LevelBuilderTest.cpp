@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -108,6 +109,32 @@ TEST(LevelBuilderTest, EntriesAreOuterDoorsWithTheirStackInTheYardFacingTheDoor)
         }
     }
     EXPECT_EQ(slotCells.size(), 2u * LevelBuilder::kSlotsPerDoor) << "no two slots share a cell";
+
+    // The document places each door's letter 2 over its cell and its door view 5 cells out in the yard,
+    // 7 up, looking back at the door.
+    const nlohmann::json document = LevelBuilder::Document(plan, {"TwoRooms", "TwoRooms01", LevelBuilder::Mode::Hunt, 1});
+    const nlohmann::json* manager = nullptr;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& objects) {
+        for (const nlohmann::json& o : objects) {
+            if (o.contains("components"))
+                for (const nlohmann::json& c : o["components"])
+                    if (c.value("type", "") == "LevelManager") manager = &c;
+            if (o.contains("children")) find(o["children"]);
+        }
+    };
+    find(document["objects"]);
+    ASSERT_TRUE(manager);
+    for (size_t i = 0; i < plan.entries.size(); ++i) {
+        const nlohmann::json& entry = (*manager)["insertionPoints"][i];
+        const LevelCell door = plan.rooms.doors[plan.entries[i].door].cell;
+        EXPECT_EQ(entry["doorIconDrawPoint"], nlohmann::json::array({float(door.x), 1.5f, float(door.z)}));
+        const nlohmann::json& camera = entry["cameraPoint"]["position"];
+        const LevelCell under{int32_t(std::lround(camera[0].get<float>())), int32_t(std::lround(camera[2].get<float>()))};
+        EXPECT_EQ(std::abs(under.x - door.x) + std::abs(under.z - door.z), 5);
+        EXPECT_FLOAT_EQ(camera[1].get<float>(), 6.5f);
+        EXPECT_TRUE(!plan.grid.inside(under) || plan.rooms.isYard(under)) << "the camera stands over the yard";
+        EXPECT_FLOAT_EQ(entry["cameraPoint"]["eulerAngles"][0].get<float>(), 55);
+    }
 }
 
 TEST(LevelBuilderTest, ABuildingWithoutAYardGetsOneAndADoorOutWhenItHasNone) {
