@@ -606,6 +606,13 @@ public:
     // record come with the gun, and a part swapped on in this process (UnstoredPartSwaps) takes its slot.
     // Standard parts and parts without a slot leave the gun as it is.
     void hookUpMyGunAttachments();
+    // Hangs the held gun on `gunHolster` (true) or back in `gunHandle` (false) where it stands; the
+    // per-frame easing (UpdateGunPosition) then brings it to its new mount. No gun, no such mount, or the gun
+    // on that mount already: nothing changes.
+    void GunSling(bool toSling);
+    // Eases the held gun toward its mount's origin, a frame's step: at most 0.1 units (at the origin once
+    // within 0.1) and 15 degrees (unturned once within 5).
+    void UpdateGunPosition();
 
 protected:
     void OnDestroy() override;

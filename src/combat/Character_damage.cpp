@@ -87,9 +87,10 @@ void Character::defeat(damageType damType, engine::Vector3 grenadePos, Character
     if (isPlayer()) logEvent("{hublane:event.critical:soldier is critically wounded}");
     GameManager* gm = GameManager::m.get();
     if (self && gm) gm->addADeadEnemy(*self);
-    if (self && isNightvane) AchievementManager::nightvaneEnemyKilled();
     auto* killer = dynamic_cast<PlayerCharacter*>(shooter);
     if (self && killer) {
+        // Only a soldier's kill counts for the crossover pack's enemies.
+        if (isNightvane) AchievementManager::nightvaneEnemyKilled();
         if (gm) gm->enemyDied(death);
         if (recordingId >= 0) {
             flagFor(killer->enemyAssists, recordingId) = false;

@@ -4,6 +4,15 @@
 #include "combat/Character.h"
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/GunLoading.h"
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace {
+constexpr float kGunStep = 0.1f;
+constexpr float kGunTurnStep = 15.0f;
+constexpr float kGunTurnSnap = 5.0f;
+}  // namespace
 
 void Character::holdLoadedGun(Gun* gun, float sightRange) {
     myGun = gun;
@@ -27,4 +36,32 @@ void Character::LoadGunFromRurozDatabase(int32_t index, bool marketplace) {
 
 void Character::hookUpMyGunAttachments() {
     if (myGun) myGun->EquipPresetLoadout(myLoadout);
+}
+
+void Character::GunSling(bool toSling) {
+    Gun* gun = myGun.get();
+    engine::Object* mount = (toSling ? gunHolster : gunHandle).get();
+    if (!gun || !mount || gun->gameObject()->parent() == mount) return;
+    gun->gameObject()->SetParent(mount, true);
+}
+
+void Character::UpdateGunPosition() {
+    Gun* gun = myGun.get();
+    if (!gun) return;
+    engine::Transform& t = gun->gameObject()->transform();
+    const engine::Vector3 at = t.localPosition();
+    if (at != engine::Vector3::zero()) {
+        const float distance = at.magnitude();
+        t.setLocalPosition(distance < kGunStep
+                               ? engine::Vector3::zero()
+                               : engine::Vector3::MoveTowards(at, engine::Vector3::zero(), kGunStep));
+    }
+    const engine::Quaternion turn = t.localRotation();
+    if (engine::Quaternion::Angle(turn, engine::Quaternion::identity()) > 0) {
+        const engine::Quaternion next =
+            engine::Quaternion::RotateTowards(turn, engine::Quaternion::identity(), kGunTurnStep);
+        t.setLocalRotation(engine::Quaternion::Angle(next, engine::Quaternion::identity()) < kGunTurnSnap
+                               ? engine::Quaternion::identity()
+                               : next);
+    }
 }

@@ -4,11 +4,14 @@
 #include <functional>
 #include <memory>
 
+#include "ai/EnemyCharacter.h"
 #include "ai/FieldOfViewHelper.h"
 #include "combat/Statistics.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Renderer.h"
 #include "grid/GridCell.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
@@ -26,15 +29,7 @@ void PlayerCharacter::Init() {
     if (nightvaneCircle) nightvaneCircleBaseScale = nightvaneCircle->transform().localScale();
     statusEffects.clear();
 
-    maxArmor = 0;
-    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
-    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
-        if (!piece) continue;
-        maxHealth += piece->health;
-        maxArmor += piece->health;
-    }
-    applyHealthPatches();
-    health = visualHealth = maxHealth;
+    setUpBattleHealth();
 
     angleOfView = SaveGame::outerViewCone;
     rigidVisionConeAngle = SaveGame::innerViewCone;
@@ -49,6 +44,18 @@ void PlayerCharacter::Init() {
         ownVirtualBody_ = engine::Object::Create("virtua " + name);
         virtuaMan = ownVirtualBody_;
     }
+}
+
+void PlayerCharacter::setUpBattleHealth() {
+    maxArmor = 0;
+    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
+    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
+        if (!piece) continue;
+        maxHealth += piece->health;
+        maxArmor += piece->health;
+    }
+    applyHealthPatches();
+    health = visualHealth = maxHealth;
 }
 
 void PlayerCharacter::applyHealthPatches() {
@@ -80,13 +87,40 @@ void PlayerCharacter::deathTick() {
 
 void PlayerCharacter::onNewCell(GridCell& cell) {
     Character::onNewCell(cell);
-    if (&cell == MyGridCell()) return;
-    if (GameManager::doingExtraction() && GameManager::m && GameManager::m->extractionZone &&
-        GameManager::m->extractionZone->IsCellWithinZone(cell)) {
-        extractMe();
-        return;
+    if (&cell != MyGridCell()) {
+        if (GameManager::doingExtraction() && GameManager::m && GameManager::m->extractionZone &&
+            GameManager::m->extractionZone->IsCellWithinZone(cell)) {
+            extractMe();
+            return;
+        }
+        moveOccupancyTo(cell);
     }
-    moveOccupancyTo(cell);
+    checkIfSeen();
+}
+
+bool PlayerCharacter::checkIfSeen() {
+    if (isGhost) return false;
+    GameManager* battle = GameManager::m.get();
+    if (!battle) return false;
+    // Every enemy is asked, not only until the first sees him: each one who does is alerted.
+    bool seen = false;
+    for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters)
+        if (EnemyCharacter* enemy = ref.get();
+            enemy && !enemy->isDead() && enemy->checkIfSeeTargetPerson(*this))
+            seen = true;
+    return seen;
+}
+
+void PlayerCharacter::takeStackPose(int32_t slot) {
+    if (auto* animator = dynamic_cast<engine::Animator*>(bodyAnimator.get()))
+        animator->SetInteger("zedezuMan", slot + 1);
+}
+
+void PlayerCharacter::leaveStackPose() {
+    auto* animator = dynamic_cast<engine::Animator*>(bodyAnimator.get());
+    if (!animator) return;
+    animator->SetLayerWeight(3, 1);
+    animator->SetInteger("zedezuMan", 0);
 }
 
 void PlayerCharacter::extractMe() {
@@ -123,6 +157,27 @@ void PlayerCharacter::visCellCalc() {
     const bool turning = !isLeaning && directionOfView != desiredDirectionOfView;
     visibleCells.refill(
         [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
+}
+
+void PlayerCharacter::toggleGhostMode(bool enable) {
+    if (enable) {
+        allMaterials.clear();
+        for (const engine::Ref<engine::Renderer>& ref : myRenderers)
+            if (engine::Renderer* r = ref.get()) allMaterials.push_back(r->sharedMaterials());
+        GameManager* battle = GameManager::m.get();
+        if (!battle) return;
+        const std::vector<std::shared_ptr<engine::Material>> ghost(battle->ghostMats.begin(),
+                                                                   battle->ghostMats.end());
+        for (const engine::Ref<engine::Renderer>& ref : myRenderers)
+            if (engine::Renderer* r = ref.get()) r->setSharedMaterials(ghost);
+        return;
+    }
+    // Given back in the order they were stored, counting only the renderers that still exist.
+    size_t next = 0;
+    for (const engine::Ref<engine::Renderer>& ref : myRenderers)
+        if (engine::Renderer* r = ref.get(); r && next < allMaterials.size())
+            r->setSharedMaterials(allMaterials[next++]);
+    allMaterials.clear();
 }
 
 bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {

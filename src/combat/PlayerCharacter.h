@@ -40,6 +40,9 @@ public:
     // cone, move distance and the virtual body.
     void Init();
     void Init(bool /*instaDie*/) { Init(); }
+    // The battle's health from the record and what he wears: the health rating's health plus the worn
+    // vest's and helmet's armour, then the health patches; he starts at full health.
+    void setUpBattleHealth();
     // The patches' share of the set-up: scales maxHealth (and, for the breach specialist, maxArmor).
     void applyHealthPatches();
 
@@ -60,12 +63,22 @@ public:
     void onNewCell(GridCell& cell) override;
     void recalculateVisibleCells() override;
     bool checkIfCanShootAtPerson(Character& target) final;
+    // The ghost move's look, driven by its recorded event in playback: on, every renderer's materials are
+    // stored in order and it wears the battle's ghost materials; off, each gets its own back.
+    void toggleGhostMode(bool enable) override;
     // Chooses whom to shoot among the enemies in sight (acquiring a new target) and starts turns toward
     // unseen enemies who shoot; true when there is someone to shoot.
     bool findSomeoneToShoot() override;
     // Recomputes visibleCells: the view cone, and where the soldier is turning to unless he leans or faces
     // it.
     void visCellCalc();
+    // Asks every living enemy whether he sees this soldier now (each who does is alerted); never for a
+    // ghost. True when one did.
+    bool checkIfSeen();
+    // The pose of the door stack: slot k of his door's stack takes animation pose "zedezuMan" k + 1; leaving
+    // it puts "zedezuMan" back to 0 and the upper-body layer 3 on. Looks only; nothing without an animator.
+    void takeStackPose(int32_t slot);
+    void leaveStackPose();
     // Leaves the level: off his cell, no controller.
     void extractMe();
     // Forgets every remembered order (the orders themselves stay with the soldier until the next planning

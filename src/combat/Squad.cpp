@@ -33,10 +33,8 @@ Squad::Squad(std::vector<engine::Ref<PlayerCharacter>> pcs, std::shared_ptr<Team
         // A record with fewer members than soldiers leaves the extra soldiers' records as they are.
         if (teamInfo && i < teamInfo->teamMembers.size() && teamInfo->teamMembers[i]) {
             pc->myInfo = teamInfo->teamMembers[i]->Copy();
-            pc->maxHealth = Statistics::HealthByRating(pc->myInfo->health.rating);
-            pc->health = pc->maxHealth;
-            // He was dressed before: what his bar shows is the health he has now.
-            pc->visualHealth = pc->health;
+            // From the battle copy of his record: he is dressed already, so the armour he wears counts.
+            pc->setUpBattleHealth();
             pc->gameObject()->setName("PC" + std::to_string(i) + " " + pc->myInfo->firstName + " " +
                                       pc->myInfo->lastName);
         }

@@ -116,6 +116,13 @@ public:
     void GenerateGridFromTexture2D(const std::vector<engine::Color>& colors, int32_t mWidth, int32_t mHeight,
                                    const std::string& mName);
     static int32_t ColorToCellType(engine::Color c);
+    // Builds each grid's cells by probing the level straight down over every cell: walkable floor (a hit
+    // within 0.1 of height 0) leaves no cell, anything else a wall cell with its object; `allPassable` leaves
+    // every cell out.
+    void InitializeGrids(bool allPassable);
+    // The height of what a ray straight down from (p.x, height, p.z), height + 1 long, hits on the passable
+    // grid layer; -1 when it hits nothing.
+    static float CastFromHeight(float height, engine::Vector3 p);
     static void XZFromI(int32_t width, int32_t height, int32_t i, int32_t& x, int32_t& z);
     void setUpDefaultSoundAbsorption();
     void ToggleRenderers();

@@ -144,8 +144,13 @@ void Build() {
     if (progression) progression->activeMissionDifficulty = opened.difficulty - 1;
     int32_t mode = int32_t(GameManager::GameMode::TerroristHunt);
     std::string category;
-    if (RurozListDataMission* mission = CatalogueMission(opened.level, category))
+    if (RurozListDataMission* mission = CatalogueMission(opened.level, category)) {
         mode = EnterMission(*mission, category, opened.difficulty, progression);
+    } else if (progression) {
+        // No catalogue mission is played: the one a menu launched last must not take this battle's result.
+        progression->activeMissionCategory.reset();
+        progression->activeMissionName.reset();
+    }
     GameManager::difficulty = opened.difficulty;
     GameManager::currGameMode = opened.mode.value_or(mode);
     if (!BuildLevelScene(opened.customLevel.empty() ? opened.level : opened.customLevel, GameManager::currGameMode))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "mission/DoorViewPoints.h"
 
 namespace engine {
 class Camera;
@@ -87,6 +88,8 @@ public:
     // A tip popup; with button ids it asks yes or no.
     // Folds the order panel away (a planning tool lays its choice on the cells the panel may cover).
     virtual void slideInChoices() {}
+    // A press on soldier `index`'s portrait (his index in the battle's squad), as the HUD's own.
+    virtual void pressPortrait(int32_t /*index*/) {}
     virtual void makePopUp(const std::string&, const std::string&, const std::string& = {},
                            const std::string& = {}) {}
 
@@ -152,9 +155,9 @@ public:
         float zoom = 0;
     };
     virtual std::optional<CameraPose> tacticalCameraPose() const { return std::nullopt; }
-    // The door view: the camera looks at the door from outside and holds still (on), or the tactical
-    // camera comes back (off, `door` none).
-    virtual void toggleOutsideDoor(GridCell*, bool) {}
+    // The door view: the camera looks at an entry door from the door's camera point and holds still (on),
+    // or the tactical camera comes back (off, `from` none).
+    virtual void toggleOutsideDoor(const CameraPlace* /*from*/, bool) {}
     // Door selection is over: the tactical camera moves and turns again, the overlay camera draws, the
     // squad's tabs show and the door buttons go.
     virtual void endDoorSelection() {}

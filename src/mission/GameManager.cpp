@@ -18,6 +18,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/RuntimePlatform.h"
+#include "engine/render/Materials.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
@@ -46,6 +47,8 @@ void GameManager::Awake() {
     SaveGame::Init();
     SaveGame::ReloadFromSettingsStore();
     m = this;
+    const std::shared_ptr<engine::Material> ghost = engine::Materials::Load(kGhostMaterial);
+    ghostMats = {ghost, ghost};
     revealedRooms.clear();
     knownWedges.clear();
     PostActionPopup::roundsUsed = 0;

@@ -12,10 +12,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/random/MersenneTwister.h"
 #include "grid/CharacterPlacement.h"
+#include "mission/DoorViewPoints.h"
 #include "planning/DoorEntryManager.h"
 
 namespace engine {
 class Camera;
+class Material;
 }
 class Bomb;
 class BattleView;
@@ -80,6 +82,10 @@ public:
         DoorEntryManager::EntryType entryType = DoorEntryManager::EntryType::Regular;
         engine::Ref<engine::Object> zedezuChargePoint;
         std::string zedezuChargePointName;
+        // Where the door's letter floats in door selection and where the door view looks from. A level that
+        // gives neither gets them from the door's wall and stack when the mission is set up.
+        std::optional<engine::Vector3> doorIconDrawPoint;
+        std::optional<CameraPlace> cameraPoint;
 
         // The door cell of the level's first grid; none off the grid.
         GridCell* DoorGridCell() const;
@@ -105,6 +111,8 @@ public:
                 "entryType", s.entryType,
                 engine::EnumNames<DoorEntryManager::EntryType, 4>{{"Charge", "Pick", "Regular", "Shotgun"}});
             visit("zedezuChargePoint", s.zedezuChargePointName);
+            visit("doorIconDrawPoint", s.doorIconDrawPoint, engine::Nullable{});
+            visit("cameraPoint", s.cameraPoint, engine::Nullable{});
         }
     };
 
@@ -135,6 +143,7 @@ public:
     static constexpr float timePerRound = 5.0f;
     static constexpr size_t maxNumEnemiesDead = 8;
     // The voice prefix of each squad slot.
+    static constexpr const char* kGhostMaterial = "Material/ghostHomie";
     static constexpr const char* kVoicePrefixes[4] = {"PC_Granite_", "PC_Flint_", "PC_Onyx_", "PC_Basalt_"};
 
     // --- Fields: the level, its rooms and entries, and the squad's templates
@@ -166,6 +175,8 @@ public:
     std::shared_ptr<Squad> playerSquad;
     // The soldiers' last names in upper case, in squad order.
     std::array<std::string, 4> soldierNames;
+    // The ghost move's look: the material every renderer of a ghost soldier wears, in both slots.
+    std::array<std::shared_ptr<engine::Material>, 2> ghostMats;
     // Debug: nobody takes damage.
     bool invincibleMans = false;
 

@@ -419,6 +419,8 @@ void GameManager::endIntroCutscene() {
     }
     state = GameState::TurnPlayback;
     engine::Time::setTimeScale(1);
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) pc->leaveStackPose();
     BattleView::Get().doorEntryEnded(*this);
     showHealthBlocks();
 }

@@ -12,6 +12,8 @@
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
 #include "planning/ZedezuingReorderer.h"
+#include "shell/PoolManager.h"
+#include "shell/PooledObject.h"
 
 namespace {
 // While planning, the world nearly stands still.
@@ -19,6 +21,25 @@ constexpr float kPlanningTimeScale = 0.0001f;
 
 void resetSoundPitch() {
     if (engine::AudioCategory* sfx = engine::AudioController::GetCategory("SFX")) sfx->setPitch(1);
+}
+
+// A replay starts from a clean slate of pooled visuals: the ticking ones go back to their pools and every
+// copy is switched off with the pool manager's children (the manager itself stays on), until playback
+// ends; what playback spawns meanwhile is switched on as it is taken.
+void restPools() {
+    PoolManager* pools = PoolManager::p.get();
+    if (!pools) return;
+    pools->clearTickingObjects();
+    pools->gameObject()->ForEachInHierarchy([](engine::Object& o) { o.SetActive(false); });
+    pools->gameObject()->SetActive(true);
+}
+
+// At the end of the replay the copies still in play (names, markers) show again.
+void wakePools() {
+    PoolManager* pools = PoolManager::p.get();
+    if (!pools) return;
+    for (PooledObject* pooled : pools->gameObject()->GetComponentsInChildren<PooledObject>(true))
+        if (pooled->inPlay) pooled->gameObject()->ForEachInHierarchy([](engine::Object& o) { o.SetActive(true); });
 }
 }  // namespace
 
@@ -43,6 +64,7 @@ void GameManager::instantReplay() {
     engine::Time::setTimeScale(1);
     resetSoundPitch();
     doingInstantReplay = true;
+    restPools();
     recording().destroyOnReplay();
     view.hideReplayButtons();
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
@@ -53,6 +75,7 @@ void GameManager::instantReplay() {
 
 void GameManager::instantReplayDone() {
     resetSoundPitch();
+    wakePools();
     // After the mission's end the playback's end returns to GameOver by itself.
     if (missionOver) return;
     doingInstantReplay = false;

@@ -368,7 +368,8 @@ void GameManager::gameWon() {
     PlayerValues::addSilver(silverGain);
 
     const AchievementManager::GameProgress before = AchievementManager::getGameProgress();
-    if (missions) {
+    // A battle that is no catalogue mission (a custom level) has no active mission and stores no result.
+    if (missions && !missionName.empty()) {
         missions->SetRating(missions->activeMissionCategory.value_or(""), missionName,
                             missions->activeMissionDifficulty, AAR::eStarsRecieved, AAR::eTimeTaken, damage);
         missions->Save();

@@ -101,6 +101,7 @@ void GameManager::setUpMission() {
     if (!levelManager) return;
     LevelManager& level = *levelManager;
     level.resolve();
+    level.placeDoorViews();
     for (Room* room : Room::roomsInOrder()) room->FindTacticalPositions();
 
     if (doingBombDefusal()) {
@@ -479,6 +480,7 @@ void GameManager::SetupTutorial() {
     for (size_t i = 0; i < playerCharacters.size(); ++i) {
         PlayerCharacter& pc = *playerCharacters[i];
         stackAtDoor(pc, door, i);
+        pc.takeStackPose(int32_t(i));
         pc.portraitNum = pc.myInfo ? pc.myInfo->portrait : pc.portraitNum;
         pc.recalculateVisibleCells();
         if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);

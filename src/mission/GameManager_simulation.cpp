@@ -204,6 +204,9 @@ void GameManager::runFrameTick() {
 void GameManager::executeTactics() {
     state = GameState::ExecutingMove;
     GameRecording::currRoundTime = 0;
+    if (isFirstTurn)
+        for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+            if (pc) pc->leaveStackPose();
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;

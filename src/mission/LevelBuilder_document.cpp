@@ -1,6 +1,10 @@
 // The level document of a plan, in the form the battle loads (content/Levels/Killhouse/level.json).
 #include "mission/LevelBuilder.h"
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FieldTable.h"
+#include "mission/DoorViewPoints.h"
 
 namespace {
 using nlohmann::json;
@@ -178,9 +182,18 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
             stacks.push_back(playerSpawn(name, e.slots[i]));
             slots.push_back("Stacks/" + name);
         }
+        const LevelCell door = plan.rooms.doors[e.door].cell;
+        const DoorViewPoints view = DoorViewPoints::Make(
+            door.x, door.z, e.slots[0].cell.x, e.slots[0].cell.z,
+            {float(door.x), -0.5f, float(door.z)}, [&plan](int32_t x, int32_t z) {
+                return plan.grid.inside(x, z) &&
+                       (!plan.grid.isWalkable({x, z}) || LevelBuilderGrid::IsDoor(plan.grid.at(x, z)));
+            });
         insertions.push_back({{"name", e.name},
-                              {"doorCell", cellPair(plan.rooms.doors[e.door].cell)},
-                              {"spawnPoints", slots}});
+                              {"doorCell", cellPair(door)},
+                              {"spawnPoints", slots},
+                              {"doorIconDrawPoint", engine::WriteValue(view.iconDrawPoint)},
+                              {"cameraPoint", engine::WriteFields(view.camera)}});
     }
     manager["insertionPoints"] = insertions;
 

@@ -5,6 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+#include "grid/GridCell.h"
+#include "grid/GridManager.h"
+#include "mission/DoorViewPoints.h"
 #include "mission/BombSpawnPoint.h"
 #include "mission/MissionEvent.h"
 #include "mission/PlayerSpawnPoint.h"
@@ -259,5 +263,35 @@ std::vector<engine::Ref<MissionEvent>> LevelManager::eventsFor(int32_t difficult
             return eventsVeryHard;
         default:
             return {};
+    }
+}
+
+void LevelManager::placeDoorViews() {
+    GridManager* manager = GridManager::current();
+    if (!manager || !manager->hasGrid()) return;
+    const engine::Vector3 first = manager->grid().firstCellPosition;
+    auto closed = [manager](int32_t x, int32_t z) {
+        GridCell* c = manager->getCell(x, z);
+        return c && (!c->passable() || c->isDoor());
+    };
+    for (GameManager::InsertionPoint& door : insertionPoints) {
+        if (door.doorIconDrawPoint && door.cameraPoint) continue;
+        GridCell* cell = door.DoorGridCell();
+        if (!cell) {
+            engine::Log::Warning("insertion point \"" + door.name + "\" has its door off the grid; no door view");
+            continue;
+        }
+        int32_t slotX = cell->xCoordinate, slotZ = cell->zCoordinate;
+        if (!door.spawnPoints.empty() && door.spawnPoints.front()) {
+            const engine::Vector3 p = door.spawnPoints.front()->gameObject()->transform().position();
+            slotX = engine::Mathf::RoundToInt(p.x - first.x);
+            slotZ = engine::Mathf::RoundToInt(p.z - first.z);
+        } else {
+            engine::Log::Warning("insertion point \"" + door.name + "\" has no stack slot; its door is seen from -z");
+        }
+        const DoorViewPoints v =
+            DoorViewPoints::Make(cell->xCoordinate, cell->zCoordinate, slotX, slotZ, cell->position(), closed);
+        if (!door.doorIconDrawPoint) door.doorIconDrawPoint = v.iconDrawPoint;
+        if (!door.cameraPoint) door.cameraPoint = v.camera;
     }
 }

@@ -200,6 +200,9 @@ public:
     // Resolves the stored object paths into the lists above (once); a path that names no object of the
     // right kind is logged and left out.
     void resolve();
+    // Gives every entry door that the level leaves without them its letter's draw point and its door view,
+    // by the rule of `DoorViewPoints`, on the current grid (nothing without one).
+    void placeDoorViews();
     // The enemy layouts of a difficulty (1..5; any other value gives the medium list).
     std::vector<EnemyLayout>& enemyLayoutsFor(int32_t difficulty);
     // The bomb layouts of a difficulty (1..5; any other value gives the medium list).

@@ -59,7 +59,6 @@ public:
         bool down = false;
         bool dead = false;
         bool confused = false;
-        bool ghost = false;
         bool extracted = false;
         // An alerted enemy has left his idle animation.
         bool idleEnded = false;

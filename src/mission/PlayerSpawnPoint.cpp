@@ -1,6 +1,7 @@
 #include "mission/PlayerSpawnPoint.h"
 
 #include "combat/PlayerCharacter.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -46,6 +47,12 @@ Character* PlayerSpawnPoint::Spawn() {
         engine::Object* body = engine::Object::Create("Soldier");
         body->transform().setPosition(at);
         made = body->AddComponent<PlayerCharacter>();
+    }
+    // A soldier's model carries its animation controller (the stack's pose, the layers).
+    if (!made->bodyAnimator) {
+        auto* animator = made->gameObject()->GetComponent<engine::Animator>();
+        if (!animator) animator = made->gameObject()->AddComponent<engine::Animator>();
+        made->bodyAnimator = engine::Ref<engine::Component>(animator);
     }
     // Parked far outside every level until a door stack or a start point places him.
     float z = float(engine::Random::Game().Range(238, 488732));

@@ -75,13 +75,13 @@ void ChooseStabilize::checkChoice() {
             if (soldier) {
                 if (Character* man = candidateIn(soldier->MyGridCell()); man == soldier) {
                     PlanningPointer::claim(true);
-                    selectTarget(*man);
+                    pick(*man);
                 }
                 return;
             }
             if (Character* man = candidateIn(cell)) {
                 PlanningPointer::claim(true);
-                selectTarget(*man);
+                pick(*man);
             }
         }
     }
@@ -91,15 +91,24 @@ void ChooseStabilize::checkChoice() {
     pointed(soldier, cell);
     if (soldier) {
         if (Character* man = candidateIn(soldier->MyGridCell()); man == soldier) {
-            selectTarget(*man);
+            pick(*man);
             return;
         }
-        // A tap on an active team-mate moves the planning focus to him, as his portrait would.
+        // A tap on a team-mate in the game presses his portrait: the focus moves to him, or for the reviver
+        // himself the order panel comes out again.
         GameManager* battle = GameManager::m.get();
-        if (battle && soldier != character.get() && !soldier->isOutOfTheGame()) battle->FocusOnSoldier(*soldier);
+        if (!battle || soldier->isOutOfTheGame()) return;
+        const auto& squad = battle->playerCharacters;
+        for (size_t i = 0; i < squad.size(); ++i)
+            if (squad[i].get() == soldier) BattleView::Get().pressPortrait(int32_t(i));
         return;
     }
-    if (Character* man = candidateIn(cell)) selectTarget(*man);
+    if (Character* man = candidateIn(cell)) pick(*man);
+}
+
+void ChooseStabilize::pick(Character& target) {
+    selectTarget(target);
+    BattleView::Get().slideInChoices();
 }
 
 void ChooseStabilize::selectTarget(Character& target) {

@@ -40,6 +40,8 @@ public:
 private:
     void findAllowedReviveCells();
     void cleanUp();
+    // A target picked by the pointer: selected, and the order panel folds off the cells.
+    void pick(Character& target);
     // The candidate standing in an allowed cell; none for any other cell.
     Character* candidateIn(const GridCell* cell) const;
     // The soldier under the pointer (his collider), or the cell under it, snapped to an allowed cell.

@@ -91,6 +91,8 @@ void ChooseSurprise::chooseForSniper() {
                 PlanningPointer::claim(true);
                 selectTarget(*enemy);
                 if (byCollider) return;
+                // Found through his cell, off the panel's side: the panel folds off the level.
+                BattleView::Get().slideInChoices();
             }
         }
     }
@@ -99,7 +101,10 @@ void ChooseSurprise::chooseForSniper() {
     if (VykInput::FingerMovedSinceFirstDown() || PlanningPointer::pointerOverUi()) return;
     // The claim is not taken again here: the finger has lifted, and a claim left set would keep the
     // camera from following the next drag.
-    if (Character* enemy = pointedEnemy(byCollider)) selectTarget(*enemy);
+    if (Character* enemy = pointedEnemy(byCollider)) {
+        selectTarget(*enemy);
+        if (!byCollider) BattleView::Get().slideInChoices();
+    }
 }
 
 void ChooseSurprise::choiceConfirmed(bool confirmAudio) {

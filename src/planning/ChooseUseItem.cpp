@@ -119,13 +119,13 @@ void ChooseUseItem::medpackChoice() {
             GridCell* cell = candidate();
             if (allowed(allowedCells, cell)) {
                 PlanningPointer::claim(true);
-                selectTarget(*cell);
+                pick(*cell);
             }
         }
     }
     if (VykInput::GetMouseButtonUp() && !VykInput::FingerMovedSinceFirstDown() && !PlanningPointer::pointerOverUi()) {
         PlanningPointer::claim(false);
-        if (GridCell* cell = candidate(); allowed(allowedCells, cell)) selectTarget(*cell);
+        if (GridCell* cell = candidate(); allowed(allowedCells, cell)) pick(*cell);
     }
 }
 
@@ -157,8 +157,13 @@ void ChooseUseItem::sniperChoice() {
     if (!cell) cell = DrawnPath::Vec3ToGridCell(hit->point);
     if (allowed(allowedCells, cell)) {
         PlanningPointer::claim(true);
-        selectTarget(*cell);
+        pick(*cell);
     }
+}
+
+void ChooseUseItem::pick(GridCell& cell) {
+    selectTarget(cell);
+    BattleView::Get().slideInChoices();
 }
 
 void ChooseUseItem::setIconCells(std::vector<GridCell*> cells) {

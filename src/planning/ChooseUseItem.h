@@ -46,6 +46,8 @@ private:
     void medpackChoice();
     void sniperChoice();
     void cleanUp();
+    // A target picked by the pointer: selected, and the order panel folds off the cells.
+    void pick(GridCell& cell);
     void setIconCells(std::vector<GridCell*> cells);
     // The user's cell when this tool's confirm claimed it, so that a cancel can give it back.
     GridCell* claimedOwnCell_ = nullptr;

@@ -116,6 +116,8 @@ bool ChooseWedgeDoor::chooseDoorUnderPointer(bool& inRoom) {
     waypointPath->addWaypoint(cell);
     updateWedgeIcons();
     if (PlayerCharacter* pc = activeCharacter.get()) waypointPath->regenerateTickMarks(pc->moveSpeed());
+    // The order panel folds off the doors, as the path tools' does off the cells.
+    BattleView::Get().slideInChoices();
     return true;
 }
 

@@ -123,7 +123,10 @@ void DoorEntryManager::AfterUav() {
         return;
     }
     doorAssignments = {-1, -1, -1, -1};
-    doorIconNames.assign(size_t(doorCount()), "");
+    doorIconNames.clear();
+    for (int32_t d = 0; d < doorCount(); ++d) doorIconNames.push_back("<color=black>" + letter(d) + "</color>");
+    otherDoorLetters.assign(size_t(doorCount()), "");
+    otherDoorCircleAlpha.assign(size_t(doorCount()), 0.4f);
     nextDoorButtonShown = doorCount() > 1;
     doorButtonsShown = true;
     Initialize();
@@ -266,9 +269,24 @@ void DoorEntryManager::refreshPanel() {
     static const char* const kTexts[4][2] = {
         {"explosive", "explosiveProCon"}, {"pickLock", "pickLockProCon"}, {"normal", "normalProCon"},
         {"shotgun", "shotgunProCon"}};
-    const auto& texts = kTexts[size_t(entryTypes[size_t(currentDoorId)])];
+    const EntryType chosen = entryTypes[size_t(currentDoorId)];
+    const auto& texts = kTexts[size_t(chosen)];
     methodHeader = upper(loc(texts[0]));
     methodDesc = loc(texts[1]);
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1}, orange{0.957f, 0.5f, 0.004f, 1};
+    for (size_t t = 0; t < typeButtonColors.size(); ++t) {
+        const bool on = t == size_t(chosen);
+        typeButtonColors[t] = on ? engine::Color::white() : grey;
+        typeBorderColors[t] = on ? orange : grey;
+    }
+    otherDoorLetters.resize(size_t(doorCount()));
+    otherDoorCircleAlpha.resize(size_t(doorCount()));
+    for (int32_t d = 0; d < doorCount(); ++d) {
+        const bool current = d == currentDoorId;
+        otherDoorLetters[size_t(d)] =
+            std::string(current ? "<color=#d4641d>" : "<color=#bebebe>") + letter(d) + "</color>";
+        otherDoorCircleAlpha[size_t(d)] = current ? 1 : 0.4f;
+    }
 }
 
 void DoorEntryManager::LateUpdate() {
@@ -293,13 +311,13 @@ void DoorEntryManager::ButtonPressed(const std::string& id) {
         if (!doorAt(d)) return;
         ZiruvOrava::SetInt("PressedDoorButton", 1);
         BattleView::Get().showOverlayCamera(false);
-        BattleView::Get().toggleOutsideDoor(doorAt(d)->DoorGridCell(), true);
+        lookAtDoor(d);
         DisplayDoor(d);
         BattleView::Get().setQuitButtonText(upper(loc("back")));
     } else if (id == "NextDoorButton") {
         if (doorCount() == 0) return;
         const int32_t d = currentDoorId + 1 < doorCount() ? currentDoorId + 1 : 0;
-        BattleView::Get().toggleOutsideDoor(doorAt(d)->DoorGridCell(), true);
+        lookAtDoor(d);
         DisplayDoor(d);
     } else if (id == "ZedezuOpenButton" || id == "RegularOpenButton" || id == "PickOpenButton" ||
                id == "ShotgunOpenButton") {
@@ -314,6 +332,15 @@ void DoorEntryManager::ButtonPressed(const std::string& id) {
         DisplayDoor(currentDoorId);
     }
     BattleView::Get().playButtonSound();
+}
+
+void DoorEntryManager::lookAtDoor(int32_t d) {
+    const InsertionPoint* ip = doorAt(d);
+    if (!ip || !ip->cameraPoint) {
+        engine::Log::Warning("entry door " + letter(d) + " has no camera point; the view stays");
+        return;
+    }
+    BattleView::Get().toggleOutsideDoor(&*ip->cameraPoint, true);
 }
 
 void DoorEntryManager::cycleSoldierDoor(int32_t soldier) {
@@ -356,6 +383,7 @@ int32_t DoorEntryManager::AssignSpawnPoints() {
         if (pc->myInfo) pc->portraitNum = pc->myInfo->portrait;
         pc->placeInStack = k;
         pc->insertionPoint = ip;
+        pc->takeStackPose(k);
         pc->recalculateVisibleCells();
         pc->entryDoor = ip->DoorGridCell();
         if (ip->startsOpen && pc->entryDoor) pc->entryDoor->openDoor(false, 0, pc);

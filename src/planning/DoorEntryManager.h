@@ -35,6 +35,13 @@ public:
     // The letters floating over the doors in the level, shown while no panel is open.
     std::vector<std::string> doorIconNames;
     bool doorButtonsShown = false;
+    // The panel's row of door letters: each door's letter as written and the opacity of its black circle
+    // (the shown door's is solid).
+    std::vector<std::string> otherDoorLetters;
+    std::vector<float> otherDoorCircleAlpha;
+    // The four entry type buttons and their borders, by entry type: the chosen one white on an orange border,
+    // the others grey.
+    std::array<engine::Color, 4> typeButtonColors{}, typeBorderColors{};
     bool nextDoorButtonShown = true;
     // The not-allowed marks of the four entry types at the shown door.
     bool normalXOut = false, explosiveXOut = false, shotgunXOut = false, lockpickXOut = false;
@@ -90,4 +97,6 @@ private:
     void settleDisallowedRegular(int32_t door);
     void storeEntryType(int32_t door);
     void assignAt(int32_t soldier, int32_t door);
+    // The door view from the door's camera point.
+    void lookAtDoor(int32_t door);
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "ActionFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "ai/TacticalPosition.h"
+#include "ai/behaviours/AlertedFleeRoom.h"
 #include "ai/behaviours/BehaviorFactory.h"
 #include "ai/behaviours/BehaviorKnowledge.h"
 #include "ai/behaviours/EnemyPlaceFinder.h"
@@ -142,6 +144,63 @@ TEST_F(BehaviorDecisionTest, UnderFireItLeavesForAHoldingSpotOutOfTheSoldiersLin
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(endOf(move), &at(2, 3));
     EXPECT_FLOAT_EQ(move->pathToFollow->lastPlacement()->rot, 90);
+}
+
+// Where an alerted enemy goes from the middle room B when it knows of soldiers in some rooms. B's doors lead
+// to C (listed first), A and E; C and E share a door, A touches only B.
+TEST_F(BehaviorDecisionTest, AnAlertedEnemyHoldsOrFleesToTheRoomItsKnowledgeLeaves) {
+    setGrid({"#############",
+             "#...#..1.2..#",
+             "#...#.......#",
+             "#5..D.......#",
+             "#...##D###D##",
+             "#...#...#...#",
+             "#...#...#...#",
+             "#...#4..D..3#",
+             "#############"});
+    Room& a = grid_->addRoom({{1, 1, 3, 7}}, {{4, 5}});
+    Room& c = grid_->addRoom({{5, 1, 7, 3}}, {{6, 4}, {8, 1}});
+    Room& e3 = grid_->addRoom({{9, 1, 11, 3}}, {{8, 1}, {10, 4}});
+    Room& b = grid_->addRoom({{5, 5, 11, 7}}, {{6, 4}, {4, 5}, {10, 4}});
+    marker(1, 1, 90);
+    marker(7, 3, 0);
+    marker(11, 3, 0);
+    marker(11, 6, 270);
+    for (Room* r : {&a, &c, &e3, &b}) r->FindTacticalPositions();
+    struct Case {
+        const char* what;
+        BehaviorKind kind;
+        std::vector<char> known;  // the soldiers the enemy has seen
+        GridCell* to;             // none: the behaviour gives way to the next one
+    };
+    const Case cases[] = {
+        {"a soldier in its room: the first room no soldier is believed in", BehaviorKind(-1), {'2'}, &at(7, 3)},
+        {"soldiers elsewhere: only a room none of them is next to", BehaviorKind(-1), {'3'}, &at(1, 1)},
+        {"every free room lies next to a soldier's", BehaviorKind(-1), {'4', '5'}, nullptr},
+        {"holding its own room instead", BehaviorKind::AlertedHoldTacticalPosition, {'3'}, &at(11, 6)},
+    };
+    std::map<char, PlayerCharacter*> soldiers;
+    for (char n : {'2', '3', '4', '5'}) soldiers[n] = &fighter(n);
+    EnemyCharacter& e = decider('1', {});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        e.knowledge.knownPlayerSoldiers.clear();
+        e.behaviorSelectorForAlerted.behaviors.clear();
+        if (int(k.kind) < 0)
+            e.behaviorSelectorForAlerted.addBehavior(std::make_unique<AlertedFleeRoom>(e));
+        else
+            e.behaviorSelectorForAlerted.addBehavior(makeBehavior(k.kind, e));
+        for (char n : k.known) e.knowledge.seeSoldier(*soldiers[n]);
+        MoveAlongCurvedPathAI* move = decide(e);
+        EXPECT_EQ(endOf(move), k.to);
+        // The way there looks out half way.
+        if (move && move->pathToFollow->Length() > 2) {
+            const CharacterPlacementPath& path = *move->pathToFollow;
+            const int32_t middle = path.Length() / 2;
+            EXPECT_FLOAT_EQ(path.getPlacement(middle)->rot,
+                            EnemyPlaceFinder::bestWayToLookFromCell(e, *path.getCell(middle), false));
+        }
+    }
 }
 
 TEST_F(BehaviorDecisionTest, ATacticalEnemyFlanksTheSoldierBehindTheLowWall) {

@@ -53,3 +53,25 @@ TEST_F(AchievementBattleCallsTest, KillsAndAssistsCount) {
     EXPECT_TRUE(thanked) << "the helper's assist";
     EXPECT_TRUE(twoInTurn) << "two kills in the turn";
 }
+
+TEST_F(AchievementBattleCallsTest, ACrossoverEnemyCountsOnlyWhenASoldierKillsHim) {
+    using Dam = Character::damageType;
+    PlayerCharacter& shooter = soldier(level_->at(0, 0));
+    shooter.health = shooter.maxHealth = 100;
+    EnemyCharacter& other = foe(6, 4, 0);  // shoots his own side; also keeps the hunt from ending
+    struct Case {
+        const char* killer;
+        Character* shooter;
+        int counted;
+    } cases[] = {{"a soldier", &shooter, 1}, {"another enemy", &other, 0}, {"nobody", nullptr, 0}};
+    int id = 1;
+    for (const Case& c : cases) {
+        ZiruvOrava::SetInt("Achievement_NightvaneEnemiesKilled", 0);
+        EnemyCharacter& victim = foe(1 + id, 2, id);
+        ++id;
+        victim.isNightvane = true;
+        victim.takeDamage(50, Dam::bullet, {}, c.shooter);
+        ASSERT_TRUE(victim.isDead()) << c.killer;
+        EXPECT_EQ(ZiruvOrava::GetInt("Achievement_NightvaneEnemiesKilled", 0), c.counted) << c.killer;
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
@@ -46,6 +47,64 @@ TEST_F(GridBuildingTest, ColourMapMakesWallsFloorAndTheFloorObject) {
     ASSERT_NE(floorObject, nullptr);
     EXPECT_EQ(floorObject->transform().position(), (engine::Vector3{0.5f, -1.5f, 0}));
     EXPECT_EQ(floorObject->transform().localScale(), (engine::Vector3{2, 1, 1}));
+}
+
+// The probe builder over three cells: floor at height 0, nothing, and a step at 0.5.
+TEST_F(GridBuildingTest, ProbingMakesWallsWhereNoFloorIsFound) {
+    engine::Log::StartCapture();
+    auto ground = [](float x, float top) {
+        engine::Object* o = engine::Object::Create("Ground");
+        o->setLayer(8);
+        o->transform().setPosition({x, top - 0.5f, 0});
+        o->AddComponent<engine::BoxCollider>();
+    };
+    ground(0, 0);
+    ground(2, 0.5f);
+    EXPECT_EQ(GridManager::CastFromHeight(50, {1, 0, 0}), -1);
+    EXPECT_FLOAT_EQ(GridManager::CastFromHeight(50, {2, 0, 0}), 0.5f);
+
+    struct Case {
+        int32_t x;
+        bool allPassable;
+        bool wall;
+        float objectY;
+    };
+    const Case cases[] = {
+        {0, false, false, 0},  // a hit at 0: walkable, no cell
+        {1, false, true, 2},   // no hit: h 3
+        {2, false, true, 0},   // a hit at 0.5: h 1
+        {1, true, false, 0},   // allPassable: no cells at all
+        {2, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + (c.allPassable ? " all passable" : ""));
+        engine::Object* level = engine::Object::Create("Level");
+        auto* m = level->AddComponent<GridManager>();
+        GridManager::Grid grid;
+        grid.name = "Probe";
+        grid.cellsWide = 3;
+        grid.cellsLong = 1;
+        m->grids = {grid};
+        m->InitializeGrids(c.allPassable);
+        EXPECT_EQ(m->grid().heightLevel, -0.5f);
+        GridCell* cell = m->grid().get(c.x, 0);
+        engine::Object* object = level->FindChild("Probe")->FindChild("Probe (" + std::to_string(c.x) + ",0)");
+        if (!c.wall) {
+            EXPECT_EQ(cell, nullptr);
+            EXPECT_EQ(object, nullptr);
+        } else {
+            ASSERT_NE(cell, nullptr);
+            EXPECT_FALSE(cell->passable());
+            EXPECT_EQ(cell->height, 0);
+            EXPECT_FALSE(cell->gridCellWorld);
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(object->transform().position(), (engine::Vector3{float(c.x), c.objectY, 0}));
+            EXPECT_EQ(object->transform().localScale(), (engine::Vector3{1, 2, 1}));
+            EXPECT_EQ(object->layer(), 12);
+        }
+        engine::Object::DestroyImmediate(level);
+    }
+    EXPECT_TRUE(engine::Log::CaptureContains("Created 3x1 grid named Probe"));
 }
 
 TEST_F(GridBuildingTest, ColoursGiveTheCellTypesInOrder) {

@@ -10,12 +10,18 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
+#include "grid/GridCellWorld.h"
+#include "grid/GridManager.h"
+#include "grid/GridCell.h"
 #include "grid/editor/CustomDecoMesh.h"
 #include "grid/editor/CustomLevelManager.h"
 #include "grid/editor/CustomLevelPieces.h"
 #include "grid/editor/GridManagerEditMode.h"
 #include "grid/editor/LevelEditorScene.h"
 #include "grid/editor/LevelEditorUI.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "shell/debug/GizmoOverlay.h"
 #include "mission/CustomLevelDocument.h"
 #include "shell/ZiruvOrava.h"
 #include "support/EngineFixture.h"
@@ -236,6 +242,83 @@ TEST_F(LevelEditorTest, UndoAndRedoGiveBackTheTilesBeforeAndAfterAPlacement) {
         editor_->Redo();
         EXPECT_EQ(Tiles(), after);
     }
+}
+
+// The footprint drawing: a sphere on each covered cell of the unturned footprint, a second above full cover;
+// in the editor F1 shows it for the brush that follows the pointer.
+TEST_F(LevelEditorTest, ABrushsFootprintIsDrawnAsSpheresAndF1ShowsIt) {
+    engine::Object* o = engine::Object::Create("Mesh");
+    auto* mesh = o->AddComponent<CustomDecoMesh>();
+    mesh->rows = {{{1, 2}}};
+    const engine::Gizmos drawing = mesh->DrawGizmos();
+    ASSERT_EQ(drawing.spheres.size(), 3u);
+    const engine::Vector3 centres[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(drawing.spheres[i].centre, centres[i]);
+        EXPECT_FLOAT_EQ(drawing.spheres[i].radius, 0.55f);
+        EXPECT_EQ(drawing.spheres[i].color, (engine::Color{0, 0, 1, 0.5f}));
+    }
+    o->transform().setPosition({4, 0, 2});
+    EXPECT_EQ(mesh->DrawGizmos().spheres[2].centre, (engine::Vector3{5, 1, 2}));
+
+    LevelEditorScene::Request request;
+    request.blank = true;
+    request.name = "Drawn";
+    request.width = 12;
+    request.height = 10;
+    LevelEditorScene::Reload(request);
+    RunFrames(2);
+    auto* overlay = engine::Object::Find("GizmoOverlay")->GetComponent<GizmoOverlay>();
+    LevelEditorUI::levelEditorUI->InitializeDecoMeshPlacementMode();
+    LevelEditorUI::levelEditorUI->SelectDecoMesh("WallRun3");
+    engine::InputEvent move;
+    move.type = engine::InputEvent::Type::PointerMove;
+    move.position = {487, 311};  // over the cell (3, 3)
+    engine::Input::Inject(move);
+    RunFrames(1);
+    ASSERT_TRUE(LevelEditorUI::levelEditorUI->activeDecoMesh->gameObject()->activeInHierarchy());
+    EXPECT_EQ(overlay->linesDrawn(), 0u);
+    engine::InputEvent key;
+    key.type = engine::InputEvent::Type::KeyDown;
+    key.key = engine::KeyCode::F1;
+    engine::Input::Inject(key);
+    RunFrames(1);
+    // WallRun3's three cells of full cover: six spheres of three circles each.
+    EXPECT_EQ(overlay->linesDrawn(), 6u * 3);
+}
+
+// In preview mode the record's grid is built on the level's real grid, with the codes' cells, and its cell
+// objects' renderers toggled.
+TEST_F(LevelEditorTest, APreviewBuildsTheRecordOnTheRealGridWithItsRenderersToggled) {
+    engine::Object* wallTemplate = engine::Object::Create("WallCell");
+    wallTemplate->AddComponent<GridCellWorld>();
+    auto* grid = engine::Object::Create("Level")->AddComponent<GridManager>();
+    grid->impassableCellBlueprint = wallTemplate->GetComponent<GridCellWorld>();
+    grid->doorCellBlueprint = wallTemplate->GetComponent<GridCellWorld>();
+    CustomLevelRecord r;
+    r.levelName = "Seen";
+    r.width = 3;
+    r.height = 2;
+    r.tiles = "203000";
+    engine::Object* o = engine::Object::Create("CustomLevel");
+    o->SetActive(false);
+    manager_ = o->AddComponent<CustomLevelManager>();
+    manager_->gridPreviewMode = true;
+    manager_->levelJson = r;
+    o->SetActive(true);
+    ASSERT_TRUE(grid->hasGrid());
+    EXPECT_EQ(grid->levelString(), "203000");
+    GridCell* wall = grid->getCell(0, 0);
+    GridCell* door = grid->getCell(2, 0);
+    EXPECT_FALSE(wall->passable());
+    EXPECT_TRUE(door->isDoor());
+    EXPECT_TRUE(grid->getCell(1, 1)->passable());
+    for (GridCell* cell : {wall, door}) {
+        ASSERT_TRUE(cell->gridCellWorld);
+        EXPECT_FALSE(cell->gridCellWorld->rendererEnabled);
+    }
+    std::string why;
+    EXPECT_FALSE(manager_->WriteLevel(why));  // a preview is never saved
 }
 
 TEST_F(LevelEditorTest, TurnsCycleAndTheStackOfAnEntryLeadsAwayFromTheDoor) {

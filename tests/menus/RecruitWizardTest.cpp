@@ -188,7 +188,14 @@ TEST_F(RecruitWizardTest, AClassChoiceOpensTheClassDetails) {
                   "<color=black>" + engine::Numbers::ToUpperInvariant(LocStrings::strings[CharacterInfo::SpecNameFromInt(c)]) +
                       "</color>");
     }
-    ASSERT_TRUE(Tap("ClassChoice1_1"));
+    // The detail view's arrows step through the classes in place.
+    ASSERT_TRUE(Tap("ClassChoice0_1"));
+    ASSERT_TRUE(Tap("NextClassButton1"));
+    ASSERT_TRUE(Tap("NextClassButton1"));
+    ASSERT_TRUE(Tap("PrevClassButton1"));
+    EXPECT_EQ(Data::getCurrentSpecialization(), 1);
+    EXPECT_TRUE(shown("ClassDetail1"));
+    EXPECT_EQ(panel->perk2Sprite->spriteName, "QV_Icons_surprise");
     EXPECT_EQ(Text("Perk1Name1"), "Perk 1: Suppressing Fire");
     EXPECT_EQ(Text("AttributeName1"), "Proficiency");
     EXPECT_NE(Text("AttributeDesc1"), "");

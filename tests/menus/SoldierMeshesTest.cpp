@@ -14,6 +14,7 @@
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "presentation/figures/ArmSolver.h"
 #include "presentation/figures/FigureBuilder.h"
+#include "presentation/figures/SleevePatches.h"
 #include "shell/PlayerValues.h"
 #include "shell/SimplePoolManager.h"
 #include "support/TempDir.h"
@@ -101,7 +102,7 @@ TEST_F(SoldierMeshesTest, ModelsComeFromTheirSquadsTemplateAndWearPatchesAndClot
         ASSERT_EQ(bool(model->myPatch2), c.second);
         if (c.first) {
             EXPECT_EQ(model->myPatch->parent(), model->patchParent.get());
-            EXPECT_EQ(model->myPatch->name().rfind(RurozSoldierMeshes::PatchPoolName(c.patch), 0), 0u);
+            EXPECT_EQ(model->myPatch->name().rfind(SleevePatches::PoolName(c.patch), 0), 0u);
             EXPECT_NEAR(Vector3::Distance(model->myPatch->transform().localPosition(), c.firstAt), 0, 1e-5f);
         }
         if (c.second) {
@@ -110,7 +111,7 @@ TEST_F(SoldierMeshesTest, ModelsComeFromTheirSquadsTemplateAndWearPatchesAndClot
         }
     }
     // Rebuilding hands the patches back: the pool does not grow with every squad shown.
-    auto pool = SimplePoolManager::Instance()->GetPool(RurozSoldierMeshes::PatchPoolName(29));
+    auto pool = SimplePoolManager::Instance()->GetPool(SleevePatches::PoolName(29));
     ASSERT_TRUE(pool);
     const size_t made = pool->availableObjects.size();
     for (int i = 0; i < 3; ++i) meshes->ChangeSquad(1, false, true);

@@ -22,6 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "grid/GridTypes.h"
+#include "mission/DoorViewPoints.h"
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/GameRecording.h"
@@ -93,6 +94,35 @@ const json* ComponentOf(const json& object, const std::string& type) {
 LevelCell CellOf(const json& object) {
     const json& p = object["position"];
     return {int32_t(std::lround(p[0].get<double>())), int32_t(std::lround(p[2].get<double>()))};
+}
+
+// The door view of an entry: its camera (the document's, else the one the battle gives it at load) stands
+// at least 4 cells out on its first slot's side of the door, over a cell of no room.
+std::string DoorViewProblem(const LevelBuilderGrid& grid, const std::map<std::string, const json*>& objects,
+                            const json& entry, LevelCell slot) {
+    const LevelCell door{entry["doorCell"][0].get<int32_t>(), entry["doorCell"][1].get<int32_t>()};
+    const DoorViewPoints rule = DoorViewPoints::Make(
+        door.x, door.z, slot.x, slot.z, {float(door.x), -0.5f, float(door.z)}, [&](int32_t x, int32_t z) {
+            return grid.inside(x, z) && (!grid.isWalkable({x, z}) || LevelBuilderGrid::IsDoor(grid.at(x, z)));
+        });
+    engine::Vector3 camera = rule.camera.position;
+    if (entry.contains("cameraPoint") && entry["cameraPoint"].is_object()) {
+        const json& p = entry["cameraPoint"]["position"];
+        camera = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+    }
+    const float out = float(rule.outX) * (camera.x - float(door.x)) + float(rule.outZ) * (camera.z - float(door.z));
+    if (out < 4) return "its door camera stands " + std::to_string(out) + " cells out on its stack's side";
+    const LevelCell under{int32_t(std::lround(camera.x)), int32_t(std::lround(camera.z))};
+    for (const auto& [path, o] : objects)
+        if (const json* room = ComponentOf(*o, "Room"))
+            for (size_t i = 0; i < (*room)["bottomLeftCellVec"].size(); ++i) {
+                const json& a = (*room)["bottomLeftCellVec"][i];
+                const json& b = (*room)["upperRightCellVec"][i];
+                if (under.x >= a[0].get<int>() && under.x <= b[0].get<int>() && under.z >= a[1].get<int>() &&
+                    under.z <= b[1].get<int>())
+                    return "its door camera stands over room " + path;
+            }
+    return "";
 }
 
 // Everything a level must hold to play: the grid parses, rooms and doors are on it, every marker stands on
@@ -190,6 +220,9 @@ std::vector<std::string> CheckLevel(const std::string& level, const std::string&
             }
         if (queue.size() < 4)
             problem("insertion point " + entry.value("name", "") + " has fewer than four slots");
+        if (!queue.empty())
+            if (const std::string p = DoorViewProblem(*grid, objects, entry, queue.front()); !p.empty())
+                problem("insertion point " + entry.value("name", "") + ": " + p);
         while (!queue.empty()) {
             const LevelCell c = queue.front();
             queue.pop_front();

@@ -34,6 +34,7 @@
 #include "mission/RecTurn.h"
 #include "planning/WorldDoor.h"
 #include "support/BuildDirs.h"
+#include "support/StoredSquad.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -65,6 +66,7 @@ protected:
         engine::ResetRegistry::ResetAll();
         registerTypes();
         engine::Random::SeedBoth(seed);
+        if (beforeOpen) beforeOpen();
         BattleScene::Options options;
         options.level = level;
         options.difficulty = difficulty;
@@ -94,6 +96,8 @@ protected:
         }
     }
     TempDir dir;
+    // Runs on the clean engine just before the battle opens: what the store should hold for it.
+    std::function<void()> beforeOpen;
 };
 
 // ---- Reserves
@@ -217,6 +221,39 @@ TEST_F(BattleRulesTest, WornVestAndHelmetGiveTheirCatalogueArmourAndSpeed) {
         EXPECT_EQ(pc.maxArmor, engine::Mathf::RoundToInt(entry->health)) << id;
         EXPECT_EQ(pc.maxHealth, bare + pc.maxArmor) << id;
         EXPECT_EQ(pc.TotalSpeedMod(), engine::Mathf::RoundToInt(entry->speedImpact + 1.25f)) << id;
+    }
+}
+
+TEST_F(BattleRulesTest, TheSquadStartsWithItsRatingsHealthPlusWornArmourThenItsHealthPatches) {
+    struct Case {
+        StoredSoldier soldier;
+        int32_t maxHealth, maxArmor;
+    } cases[] = {
+        {{50, "vestHeavy", "helmetBallistic", -1}, 290, 90},
+        {{50, "None", "None", -1}, 200, 0},
+        {{50, "None", "None", 12}, 250, 0},
+        // The patch scales the armoured health: 1.25 x 290 = 362.5, halves to even.
+        {{50, "vestHeavy", "helmetBallistic", 12}, 362, 90},
+    };
+    beforeOpen = [&] {
+        std::vector<StoredSoldier> soldiers;
+        for (const Case& c : cases) soldiers.push_back(c.soldier);
+        StoreSquad(soldiers);
+    };
+    BattleScript* script = open("Killhouse", 1, 1, 5);
+    ASSERT_TRUE(script);
+    ASSERT_EQ(battle().playerCharacters.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const PlayerCharacter& pc = *battle().playerCharacters[i];
+        SCOPED_TRACE(std::string(c.soldier.vest) + " " + c.soldier.helmet + " patch " +
+                     std::to_string(c.soldier.patch));
+        ASSERT_TRUE(pc.myInfo);
+        EXPECT_EQ(pc.myInfo->health.rating, 50) << "the stored record was read";
+        EXPECT_EQ(pc.maxHealth, c.maxHealth);
+        EXPECT_EQ(pc.maxArmor, c.maxArmor);
+        EXPECT_EQ(pc.health, c.maxHealth) << "full health at the start";
+        EXPECT_EQ(pc.visualHealth, c.maxHealth);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "shell/PoolManager.h"
+#include "shell/PooledObject.h"
 #include "support/AsciiGrid.h"
 
 namespace {
@@ -66,6 +68,34 @@ TEST_F(InstantReplayTest, AReplayPlaysTheLastTurnAgainFromItsStartAndReturnsToPl
     EXPECT_TRUE(hud->replayButtonShown);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0001f);
     EXPECT_EQ(battle().currentTurn, 2) << "a replay is no new turn: still the second";
+}
+
+// A replay starts with no ticking pooled object: those go back to their pools, and every copy is off until
+// the playback's end, when the ones still in play (a name label) show again.
+TEST_F(InstantReplayTest, AReplayStartsWithNoTickingPooledObject) {
+    engine::Object* poolsObject = engine::Object::Create("Pools");
+    auto* pools = poolsObject->AddComponent<PoolManager>();
+    PoolManager::p = pools;
+    auto copy = [&](const char* name) {
+        PooledObject* pooled = engine::Object::Create(name, poolsObject)->AddComponent<PooledObject>();
+        pooled->inPlay = true;
+        return pooled;
+    };
+    PooledObject* tracer = copy("tracer");
+    PooledObject* label = copy("label");
+    pools->tickingObjects.emplace_back(tracer);
+
+    battle().state = GameManager::GameState::ChoosingForTactic;
+    battle().instantReplay();
+    EXPECT_TRUE(pools->tickingObjects.empty());
+    EXPECT_FALSE(tracer->inPlay);
+    EXPECT_TRUE(poolsObject->activeSelf());
+    EXPECT_FALSE(tracer->gameObject()->activeSelf());
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    playToEnd();
+    EXPECT_FALSE(battle().doingInstantReplay);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_FALSE(tracer->gameObject()->activeSelf());
 }
 
 TEST_F(InstantReplayTest, TheFirstTurnAndOtherStatesRefuseAReplay) {

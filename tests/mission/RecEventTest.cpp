@@ -7,6 +7,7 @@
 #include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Grenade.h"
 #include "combat/equipment/Gun.h"
+#include "engine/render/MeshRenderer.h"
 #include "mission/Bomb.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
@@ -180,13 +181,17 @@ TEST_F(RecEventTest, EachStunCountsOnceAndItsEndNothing) {
 }
 
 TEST_F(RecEventTest, CharacterLooksGhostHidingAndStatusIcons) {
+    auto* body = engine::Object::Create("Body", a->gameObject())->AddComponent<engine::MeshRenderer>();
+    a->setMyRenderers();
     record<RecEventToggleGhost>(*a, true);
     record<RecEventMoraleBoostStart>(2);
     record<RecEventMoraleBoostStart>(7);  // no such soldier: ignored
     record<RecEventDbno>(*e);
     record<RecEventHideCharacter>(*a);
     playBack();
-    EXPECT_TRUE(PlaybackShow::findLook(*a)->ghost);
+    ASSERT_TRUE(battle().ghostMats[0]);
+    EXPECT_EQ(body->sharedMaterials(),
+              (std::vector<std::shared_ptr<engine::Material>>{battle().ghostMats[0], battle().ghostMats[1]}));
     EXPECT_FALSE(a->isGhost) << "the simulation's ghost flag is its own";
     EXPECT_TRUE(PlaybackShow::statusIcons[2]);
     EXPECT_TRUE(PlaybackShow::findLook(*e)->down);

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <set>
+#include <string>
 
 #include "TurnFixture.h"
+#include "ai/orders/GhostMove.h"
+#include "ai/orders/MoveIndividual.h"
 #include "engine/core/Object.h"
+#include "grid/CharacterPlacementPath.h"
+#include "grid/PathHelper.h"
 #include "mission/Bomb.h"
+#include "mission/RecEventEnemyAlerted.h"
 #include "support/AsciiGrid.h"
 
 namespace {
@@ -155,6 +163,83 @@ TEST_F(TurnTest, ADefuserNextToTheBombTakesTimeOffItAndTheLastBombEndsTheTurn) {
     EXPECT_NEAR(second.totalFramesRecorded, 122, 1)
         << "4 s of work left: defused near tick 120, then one closing tick";
     EXPECT_TRUE(battle().hasWon());
+}
+
+// A soldier walks round a wall into the view of an enemy who has not been alerted. Is the enemy alerted
+// in the tick the soldier steps into his view, or never?
+struct SightingCase {
+    const char* name;
+    CharacterInfo::EnumeratedSpec spec;
+    int level;
+    bool ghost;
+    bool suppressEnemy;  // then the enemy chooses no target: only the soldier's step can alert him
+    bool alerted;
+};
+class SightingOnStepTest : public TurnTest, public testing::WithParamInterface<SightingCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SightingOnStepTest,
+    testing::Values(SightingCase{"EnemyInASuppressedCell", CharacterInfo::EnumeratedSpec::Medic, 1, false,
+                                 true, true},
+                    SightingCase{"IntelligenceAboveLevel24", CharacterInfo::EnumeratedSpec::Intelligence, 25,
+                                 false, false, true},
+                    SightingCase{"Ghost", CharacterInfo::EnumeratedSpec::Medic, 1, true, true, false}),
+    [](const testing::TestParamInfo<SightingCase>& info) { return std::string(info.param.name); });
+
+TEST_P(SightingOnStepTest, TheEnemyIsAlertedInTheTickTheSoldierStepsIntoViewUnlessHeIsAGhost) {
+    const SightingCase& c = GetParam();
+    // Far enough apart that the enemy never hears the steps.
+    // The suppression comes from beyond the low wall at the enemy's back: he stays where he is.
+    AsciiGrid grid({"#############", "#.h2........#", "########.####", "#......1....#", "#############"});
+    PlayerCharacter& s = squaddie(grid.marker('1'));
+    s.myInfo->enumeratedSpec = c.spec;
+    s.myInfo->level = c.level;
+    s.maxPathDistance = 12;
+    EnemyCharacter& e = foe(grid.marker('2'));
+    e.directionOfView = e.desiredDirectionOfView = 90;
+    e.recalculateVisibleCells();
+    GridCell& goal = grid.at(9, 3);
+    if (c.suppressEnemy) e.MyGridCell()->applySuppression(grid.at(1, 3));
+    ASSERT_FALSE(e.isAlerted);
+    std::set<const GridCell*> inView;
+    for (int x = 0; x < grid.width(); ++x)
+        for (int z = 0; z < grid.length(); ++z)
+            if (e.canSeeTargetCell(grid.at(x, z))) inView.insert(&grid.at(x, z));
+    ASSERT_FALSE(inView.count(s.MyGridCell())) << "he starts out of sight";
+    ASSERT_TRUE(inView.count(&goal));
+
+    battle().state = GameManager::GameState::ChoosingForTactic;
+    auto path = std::make_shared<CharacterPlacementPath>();
+    path->AddPlace(std::make_shared<CharacterPlacement>(s.MyGridCell(), 90.0f));
+    std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*s.MyGridCell(), goal);
+    ASSERT_TRUE(leg);
+    leg->removeFirstCell();
+    path->AddCellsFromPath(*leg);
+    path->makeFramePoint(path->Length() - 1, 270.0f);
+    std::unique_ptr<Tactic> made = c.ghost ? std::unique_ptr<Tactic>(std::make_unique<GhostMove>(s))
+                                           : std::unique_ptr<Tactic>(std::make_unique<MoveIndividual>(s));
+    auto& move = static_cast<PathTactic&>(s.adoptOrder(std::move(made)));
+    s.personalTactic = &move;
+    move.layPath(path);
+    move.confirm(false);
+
+    RecTurn& turn = simulate();
+    int stepIntoView = -1;
+    const auto& samples = turn.playerPaths[0].waypoints;
+    for (size_t t = 0; t < samples.size() && stepIntoView < 0; ++t)
+        if (inView.count(samples[t].gridCell)) stepIntoView = int(t);
+    ASSERT_GE(stepIntoView, 0) << "he walks into the enemy's view";
+    int alertTick = -1;
+    for (const auto& event : turn.events)
+        if (dynamic_cast<const RecEventEnemyAlerted*>(event.get())) {
+            alertTick = event->startFrame;
+            break;
+        }
+    if (c.alerted)
+        EXPECT_EQ(alertTick, stepIntoView);
+    else
+        EXPECT_EQ(alertTick, -1) << "no alert event";
+    EXPECT_EQ(e.isAlerted, c.alerted);
 }
 
 }  // namespace

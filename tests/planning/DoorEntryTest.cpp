@@ -6,6 +6,7 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "combat/CombatRegistration.h"
 #include "combat/PlayerCharacter.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/data/Resources.h"
@@ -172,6 +173,15 @@ TEST_F(DoorEntryTest, TheStacksFollowTheBreachOrderAndTheFirstTurnEntersByTheCho
     EXPECT_EQ(door(1).spawnPoints[2]->spawnedCharacter.get(), nullptr) << "the waiting stack is cleared";
     EXPECT_EQ(s2.entryDoor, door(1).DoorGridCell());
     EXPECT_EQ(s2.MyGridCell(), door(1).spawnPoints[0]->MyGridCell());
+    // Each takes his place's pose in the stack, k + 1 for place k, until the door entry ends.
+    auto animator = [&](int i) {
+        return dynamic_cast<engine::Animator*>(gm_->playerCharacters[size_t(i)]->bodyAnimator.get());
+    };
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(animator(i)) << i;
+        EXPECT_EQ(animator(i)->GetInteger("zedezuMan"), gm_->playerCharacters[size_t(i)]->placeInStack + 1)
+            << i;
+    }
 
     engine::Time::UseVirtualClock(0.1f);
     RunFrames(25);  // the 2 s countdown opens the first planning phase
@@ -182,6 +192,11 @@ TEST_F(DoorEntryTest, TheStacksFollowTheBreachOrderAndTheFirstTurnEntersByTheCho
     gm_->applyDoorEntries();
     EXPECT_EQ(gm_->numZedezuingChargesUsed, 1) << "door A's charge goes off";
     EXPECT_FALSE(b->isDoorClosed()) << "door B is shot open";
+    gm_->endIntroCutscene();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(animator(i)->GetInteger("zedezuMan"), 0) << i;
+        EXPECT_EQ(animator(i)->GetLayerWeight(3), 1) << i;
+    }
 }
 
 }  // namespace

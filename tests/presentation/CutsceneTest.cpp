@@ -117,10 +117,12 @@ TEST_F(CutsceneTest, EachEntryRunsItsOwnLength) {
         squadDoor().entryType = c.entry;
         const float start = runToCutscene();
         EXPECT_EQ(PlaybackShow::lookOf(*cutscene().breacher).overrideMode, c.overrideMode);
-        EXPECT_EQ(cutscene().gunSlung, true);
+        PlayerCharacter& breacher = *cutscene().breacher;
+        ASSERT_TRUE(breacher.myGun && breacher.gunHolster);
+        EXPECT_EQ(breacher.myGun->gameObject()->parent(), breacher.gunHolster.get()) << "slung for the entry";
         // The charge entry's frames step by game time, so it ends within a frame or two of its sum.
         EXPECT_NEAR(runToHandOver(start), c.seconds, 0.1f) << int(c.entry);
-        EXPECT_FALSE(cutscene().gunSlung);
+        EXPECT_EQ(breacher.myGun->gameObject()->parent(), breacher.gunHandle.get()) << "back in the hand";
         expectEverySoldierOnHisSpot();
     }
 }

@@ -164,7 +164,9 @@ TEST_F(KillhouseShowTest, EveryCharacterWearsARingOfHisShownHealthAndSoldiersThe
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
 #include "presentation/markers/EkgLine.h"
 #include "presentation/markers/UIGridParticles.h"
 #include "shell/components/ParticlePlacer.h"
@@ -183,7 +185,25 @@ TEST_F(PresentationTest, CellMarkersAreParticlesOfOneSetAndAFullSetDrawsNoMore) 
     EXPECT_EQ(v.startColor.r, 255);
     EXPECT_EQ(ParticlePlacer::DecodeAtlasIndex(v.startColor.a, placer->mAtlasTextureCount), 4);
     const engine::Color32 m = placer->mParticles[size_t(move)].startColor;
-    EXPECT_TRUE(m.b > 200 && m.r < 100) << "move cells are blue, away from the floor's greys";
+    EXPECT_TRUE(m.r == 128 && m.g == 128 && m.b == 128) << "move cells take the grey tint";
+    EXPECT_EQ(ParticlePlacer::DecodeAtlasIndex(m.a, placer->mAtlasTextureCount), 0);
+    // The pictures they draw: the move cell's light disc in a dark rim, clear around; the view marker.
+    const auto* renderer = cells->gameObject()->GetComponent<engine::ParticleSystemRenderer>();
+    ASSERT_TRUE(renderer && renderer->sharedMaterial());
+    EXPECT_EQ(renderer->sharedMaterial()->GetInt("_Count"), UIGridParticles::kPictures);
+    const std::shared_ptr<engine::Texture> atlas = renderer->sharedMaterial()->mainTexture();
+    ASSERT_TRUE(atlas);
+    const int n = UIGridParticles::kPicturePixels;
+    ASSERT_EQ(atlas->width(), n * UIGridParticles::kPictures);
+    const float rimAt = 0.45f / UIGridParticles::kMarkerSize / 2 - 0.02f;  // just inside the disc's edge
+    const engine::Color32 middle = atlas->GetPixel(n / 2, n / 2), rim = atlas->GetPixel(int(n * (0.5f + rimAt)), n / 2);
+    EXPECT_TRUE(middle.a == 255 && middle.r > 200) << "a light, opaque middle";
+    EXPECT_TRUE(rim.a > 200 && rim.r < 60) << "a dark rim";
+    EXPECT_EQ(atlas->GetPixel(4, 4).a, 0) << "clear around";
+    int drawn = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) drawn += atlas->GetPixel(4 * n + x, y).a > 0;
+    EXPECT_GT(drawn, 50) << "the view marker";
     int32_t last = 0;
     for (int i = 0; i < UIGridParticles::kMarkers; ++i) last = cells->Set(UIGridParticles::AllowedMoveCell, {});
     EXPECT_EQ(last, -1);

@@ -1,5 +1,8 @@
 // The HUD's buttons pressed by name on a real battle, in each of the battle's states.
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "mission/BattleView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiMarkup.h"
 #include "engine/store/SettingsStore.h"
@@ -241,4 +244,40 @@ TEST_F(HudBattleTest, ThePanelsFollowThePlanningPhaseTheInformationViewAndPlayba
     EXPECT_FALSE(panel->choicesSlidOut) << "playback folds the order panel";
     playToPlanning();
     EXPECT_TRUE(panel->choicesSlidOut);
+}
+
+// The revive order's tool on soldier 0, soldier 1 down beside him: a tap on the reviver presses his portrait
+// (the folded order panel comes out again), a tap on another soldier in the game presses his (the focus
+// moves to him). The figures wear colliders here for the pointer to find them by.
+TEST_F(HudBattleTest, ATapOnASoldierInTheReviveToolPressesHisPortrait) {
+    open();
+    toFirstPlanning();
+    soldier(1).myCondition = Character::condition::dbno;
+    for (int i : {0, 2}) {
+        engine::Object* figure = soldier(i).gameObject();
+        figure->setLayer(10);
+        figure->AddComponent<engine::BoxCollider>()->size = {0.8f, 2, 0.8f};
+    }
+    tap("SoldierMugButton,0");
+    battle().startChoosingForStabilize();
+    settle();
+    auto* panel = hud().gameObject()->GetComponent<ChoicePanel>();
+    panel->slideInChoices();
+    settle();
+    ASSERT_FALSE(panel->choicesSlidOut);
+    auto tapOn = [](PlayerCharacter& pc) {
+        engine::Camera* eye = BattleView::Get().pointerCamera();
+        ASSERT_TRUE(eye);
+        const engine::Vector3 s = eye->WorldToScreenPoint(pc.gameObject()->transform().position());
+        UiDriver::PointerDown({s.x, s.y});
+        RunFrames(2);
+        UiDriver::PointerUp({s.x, s.y});
+        RunFrames(3);
+    };
+    tapOn(soldier(0));
+    EXPECT_TRUE(panel->choicesSlidOut) << "the reviver's portrait slides the panel out";
+    EXPECT_EQ(hud().currentMan, 0);
+    tapOn(soldier(2));
+    EXPECT_EQ(hud().currentMan, 2) << "the focus moves with his portrait";
+    EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), &soldier(2));
 }

@@ -2,6 +2,8 @@
 #include "presentation/HudFixture.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -82,3 +84,66 @@ TEST_F(HudLayoutTest, PlaybackFitsEveryWindow) {
         EXPECT_EQ(joined(layoutProblems(s)), "");
     }
 }
+
+// The HUD built on screens of three densities: the layout as built on an ordinary one and on a 2048-pixel
+// one, the corner buttons half as large again and the two caption lines lower on any other dense one. In
+// door selection (the letters over the doors, then a door's panel), planning and playback no button
+// leaves the screen or lies over another.
+struct DensityCase {
+    Size size;
+    float dpi;
+    float scale;     // of the corner buttons
+    float pushDown;  // of the command panel and the order-failed line
+};
+const DensityCase kDensities[] = {{{1280, 720}, 96, 1, 0}, {{1536, 1152}, 264, 1.5f, 13}, {{2048, 1536}, 264, 1, 0}};
+
+class HudDensityTest : public HudLayoutTest, public testing::WithParamInterface<DensityCase> {
+protected:
+    void TearDown() override {
+        engine::Screen::ReportDisplay(96, 60, {});
+        HudLayoutTest::TearDown();
+    }
+};
+
+TEST_P(HudDensityTest, TheLayoutBuiltForTheScreensDensityFitsItInEveryPhase) {
+    const DensityCase& c = GetParam();
+    engine::Screen::ReportDisplay(c.dpi, 60, {});
+    engine::UiRoot::SetScreenSize(c.size.width, c.size.height);
+    open();
+    RunFrames(5);
+    HudLayout& widgets = *hud().layout();
+    for (const char* name : {"QuitButton", "OptionsButton", "CameraButtonHolder", "UndoButton", "ZedezuButton"}) {
+        engine::Object* o = engine::Object::FindIncludingInactive(name);
+        ASSERT_TRUE(o) << name;
+        EXPECT_FLOAT_EQ(o->transform().localScale().x, c.scale) << name;
+    }
+    const float top = HudLayout::kCanvasHeight / 2;
+    EXPECT_FLOAT_EQ(widgets.commandPanel->gameObject()->parent()->transform().localPosition().y, top - 84 - c.pushDown);
+    EXPECT_FLOAT_EQ(widgets.orderFailedText->gameObject()->parent()->transform().localPosition().y,
+                    top - 112 - c.pushDown);
+    EXPECT_FLOAT_EQ(widgets.quitButton->transform().localPosition().y, top - 32 * c.scale);
+
+    ASSERT_TRUE(shown("DoorButton,0"));
+    EXPECT_EQ(joined(layoutProblems(c.size)), "") << "door selection";
+    tap("DoorButton,0");
+    RunFrames(5);
+    ASSERT_TRUE(shown("ShotgunOpenButton"));
+    EXPECT_EQ(joined(layoutProblems(c.size)), "") << "a door's panel";
+    tap("QuitButton");  // back
+    toFirstPlanning();
+    Hud_TacOverlay::tacOverlay->gameObject()->GetComponent<ChoicePanel>()->slideOutChoices();
+    hud().replayButtonShown = hud().undoButtonShown = true;
+    RunFrames(40);
+    EXPECT_EQ(joined(layoutProblems(c.size)), "") << "planning";
+    hud().replayButtonShown = hud().undoButtonShown = false;
+    breachAndPlay();
+    RunFrames(40);
+    EXPECT_EQ(joined(layoutProblems(c.size)), "") << "playback";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudDensityTest, testing::ValuesIn(kDensities),
+                         [](const testing::TestParamInfo<DensityCase>& info) {
+                             return std::to_string(info.param.size.width) + "x" +
+                                    std::to_string(info.param.size.height) + "at" +
+                                    std::to_string(int(info.param.dpi)) + "dpi";
+                         });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/equipment/Gun.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -7,6 +9,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ImmediateGui.h"
 #include "shell/ShellTest.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
 #include "shell/debug/AnimationDemo.h"
 #include "shell/debug/AnimationDemo2.h"
 #include "shell/debug/AnimationDemo3.h"
@@ -114,6 +118,48 @@ TEST_F(AnimationScenesTest, TheBestLegAngleFollowsItsRanges) {
         EXPECT_EQ(AnimationDemo3::RangeOf(angle), entry) << angle;
     EXPECT_FLOAT_EQ(demo.FindBestAngle(250), 270);  // the first call takes the entry's angle
     EXPECT_FLOAT_EQ(demo.targetAngle, 270);
+}
+
+// With a gamepad attached the leg-angle demo steers by it: the move from the arrows and WASD, the view from
+// the right stick when it is pushed past 0.1, else the move; without one the view sweeps round again.
+TEST_F(AnimationScenesTest, AnAttachedGamepadSteersTheLegAngleDemoAndItsRemovalBringsTheSweepBack) {
+    engine::Object::Create("Devices")->AddComponent<engine::InputDeviceManager>();
+    DevScenes::BuildAnimationDemo3();
+    RunFrames(3);
+    auto* demo = engine::Object::Find("Model")->GetComponent<AnimationDemo3>();
+    EXPECT_FALSE(demo->controllerMode);
+    engine::GamepadReading pad;
+    pad.attached = pad.known = pad.supported = true;
+    pad.rightStick = {1, 0};
+    engine::InputDevices::scripted()->Attach(7, pad);
+    engine::InputEvent up;
+    up.type = engine::InputEvent::Type::KeyDown;
+    up.key = engine::KeyCode::UpArrow;
+    engine::Input::Inject(up);
+    RunFrames(2);
+    EXPECT_TRUE(demo->controllerMode);
+    EXPECT_FLOAT_EQ(demo->directionOfMove, 90);
+    EXPECT_FLOAT_EQ(demo->directionOfView, 0);
+    pad.rightStick = {0.05f, 0.05f};
+    engine::InputDevices::scripted()->Set(7, pad);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(demo->directionOfView, demo->directionOfMove);
+
+    engine::InputDevices::scripted()->Remove(7);
+    RunFrames(2);
+    EXPECT_FALSE(demo->controllerMode);
+    EXPECT_FLOAT_EQ(demo->directionOfView, engine::Time::time() * 30);
+}
+
+// The direction slider's label shows the value as it is, not cut to a whole number.
+TEST_F(AnimationScenesTest, TheDirectionLabelShowsTheValueWhole) {
+    DevScenes::BuildAnimationDemo();
+    RunFrames(2);
+    engine::Object::Find("Model")->GetComponent<AnimationDemo>()->direction = -12.5f;
+    RunFrames(1);
+    const std::vector<std::string> labels = ImmediateGui::Labels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "-12.5: Direction of movement. 0 is moving forward."),
+              labels.end());
 }
 
 TEST_F(AnimationScenesTest, TheOverrideLayerHoldsItsPosesAndTheGrenadeEndsAfterThreeSeconds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Sprite.h"
+
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozListDataItem.h"
 #include "combat/CombatRegistration.h"
@@ -71,6 +73,10 @@ TEST_F(DebugToolsTest, TheSceneShowsTheCurrencyAndAFrameRateAndItsPanelLogsLines
     EXPECT_EQ(engine::Object::Find("FpsDisplay")->GetComponent<engine::ScreenText>()->text,
               "FrameRate = 60.00");
     EXPECT_NE(Widget("UnlockedText")->text.find(" UNLOCKED!"), std::string::npos);
+    // The gun's picture comes from the atlas of the gun pictures, not a placeholder.
+    auto* gun = engine::Object::Find("GunSprite")->GetComponent<engine::Sprite>();
+    EXPECT_TRUE(gun->atlasHoldsSprite()) << gun->spriteName;
+    EXPECT_FALSE(engine::Log::CaptureContains("has no sprite"));
 
     auto button = engine::ImmediateGui::Find("Log a line");
     ASSERT_TRUE(button);

@@ -7,6 +7,7 @@
 #include "menus/MenuLinksInstall.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/LoadScreen.h"
+#include "shell/ShellScenes.h"
 #include "shell/ShellTest.h"
 #include "shell/debug/DevScenes.h"
 #include "shell/debug/DuvMenu.h"
@@ -50,12 +51,8 @@ TEST_F(DemoMenusTest, TheMapMenuGoesFromTheTapThroughALocationAndAFactionToItsLe
     EXPECT_FALSE(Shown("TapToStartGroup"));
     ASSERT_TRUE(Shown("TurkeyMap"));
 
-    // Without a location the mission does not start.
-    auto* menu = engine::Object::Find("DuvMenu")->GetComponent<DuvMenu>();
-    menu->ButtonPressed("StartMission");
-    EXPECT_TRUE(menu->enabled());
-    EXPECT_TRUE(engine::Log::CaptureContains("choose a location"));
     // A short location id is ignored.
+    auto* menu = engine::Object::Find("DuvMenu")->GetComponent<DuvMenu>();
     for (const char* id :
          {"LvlButton,", "LvlButton,Kabul_Hunt_01", "LvlButton,,Kabul", "LvlButton,Kabul_Hunt_01,"}) {
         menu->ButtonPressed(id);
@@ -94,6 +91,33 @@ TEST_F(DemoMenusTest, TheMapMenuGoesFromTheTapThroughALocationAndAFactionToItsLe
     EXPECT_EQ(menu->gameObject()->GetComponent<engine::StateMachine>()->state(), "Fading");
     RunFrames(40);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");
+}
+
+// Before any location the mission starts all the same with the empty level id: the loading scene refuses
+// it with one error line and goes on to the menu.
+TEST_F(DemoMenusTest, StartingTheMissionBeforeALocationGoesThroughTheLoadingSceneToTheMenu) {
+    ShellScenes::Register();  // the real loading scene and the menu's stand-in
+    LoadScreen::firstLoaded = true;  // as under --scene: the start counts as the loading scene's first pass
+    engine::SceneManager::LoadScene("DemoMap");
+    RunFrames(120);
+    TapScreen();
+    auto* menu = engine::Object::Find("DuvMenu")->GetComponent<DuvMenu>();
+    menu->ButtonPressed("StartMission");  // the button the briefing shows, pressed before it is
+    EXPECT_FALSE(menu->enabled());
+    EXPECT_EQ(LoadScreen::levelToLoad, "");
+    EXPECT_EQ(LoadScreen::missionLocation, "<color=#d4641d></color>");
+    EXPECT_TRUE(engine::Log::CaptureContains("missionOne"));
+    EXPECT_EQ(menu->gameObject()->GetComponent<engine::StateMachine>()->state(), "Fading");
+    RunFrames(40);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");
+    engine::Log::StartCapture();
+    RunFrames(300);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), LoadScreen::menuLevel);
+    const std::string log = engine::Log::TakeCapture();
+    size_t errors = 0;
+    for (size_t at = log.find("error: "); at != std::string::npos; at = log.find("error: ", at + 1)) ++errors;
+    EXPECT_EQ(errors, 1u) << log;
+    EXPECT_NE(log.find("no scene named \"\""), std::string::npos) << log;
 }
 
 TEST_F(DemoMenusTest, TheGuardedQuickStartsOpeningTapChoosesNothingALaterOneStartsTheDemoLevel) {

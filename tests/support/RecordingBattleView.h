@@ -93,7 +93,7 @@ public:
     STACKUP_RECORDED_SWITCH(slideCameraButton)
     STACKUP_RECORDED_SWITCH(setPreCalculatingShown)
 #undef STACKUP_RECORDED_SWITCH
-    void toggleOutsideDoor(GridCell* door, bool enable) override {
+    void toggleOutsideDoor(const CameraPlace* door, bool enable) override {
         note(std::string("toggleOutsideDoor") + (enable ? " on" : " off"));
         Base::toggleOutsideDoor(door, enable);
     }
@@ -108,6 +108,10 @@ public:
     void ToggleActiveSoldierMug(int index) override {
         note("ToggleActiveSoldierMug " + std::to_string(index));
         Base::ToggleActiveSoldierMug(index);
+    }
+    void pressPortrait(int32_t index) override {
+        note("pressPortrait " + std::to_string(index));
+        Base::pressPortrait(index);
     }
     void centerOver(GridCell* cell) override {
         note(cell ? "centerOver " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate)

@@ -4,6 +4,7 @@
 // machine sees the same ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -77,15 +78,21 @@ int FaceDifference(const Png& image, Point a, Point b) {
     return changed;
 }
 
-// The reachable cells' blue, which the floor, walls, crates and figures never are.
-int ReachableCellPixels(const Png& image) {
-    int blue = 0;
-    for (float y = 0; y < 420; y += 1)
-        for (float x = 190; x < 1070; x += 1) {
-            const engine::Color32 c = image.At(x, y);
-            blue += c.b > 200 && c.r < 120 && c.g > 120 && c.g < 200;
-        }
-    return blue;
+// The rims of the reachable cells' markers in a screen rectangle: near-black grey pixels with the floor's
+// or the marker's mid grey 3 pixels to either side, across or along. The figures' dark parts and the
+// walls' shadows are wider than a rim, and the floor's greys are never so dark.
+int ReachableCellPixels(const Png& image, float x0, float y0, float x1, float y1) {
+    auto neutral = [](engine::Color32 c, int low, int high) {
+        const int lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
+        return lo >= low && hi <= high && hi - lo < 8;
+    };
+    auto midGrey = [&](float x, float y) { return neutral(image.At(x, y), 95, 140); };
+    int rim = 0;
+    for (float y = y0; y < y1; y += 1)
+        for (float x = x0; x < x1; x += 1)
+            if (neutral(image.At(x, y), 0, 39))
+                rim += (midGrey(x - 3, y) && midGrey(x + 3, y)) || (midGrey(x, y - 3) && midGrey(x, y + 3));
+    return rim;
 }
 
 // Pixels within `r` of the segment from `a` to `b` that differ between the frames, on its middle part only
@@ -177,7 +184,9 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     // The first soldier's move tool: the cells he may reach are marked, the four soldiers wear four faces,
     // and a hunt shows no bomb bar under the portraits.
     const Png& moveTool = shots["move_tool.png"];
-    EXPECT_GT(ReachableCellPixels(moveTool), 3000) << "the reachable cells are not marked";
+    EXPECT_GT(ReachableCellPixels(moveTool, 190, 0, 1070, 420), 2500) << "the reachable cells are not marked";
+    // The yard east of the building lies beyond his turn's walk.
+    EXPECT_EQ(ReachableCellPixels(moveTool, 960, 80, 1075, 300), 0) << "cells out of reach are marked";
     for (size_t i = 0; i < std::size(kFaces); ++i)
         for (size_t j = i + 1; j < std::size(kFaces); ++j)
             EXPECT_GT(FaceDifference(moveTool, kFaces[i], kFaces[j]), 150)

@@ -64,7 +64,7 @@ TEST_F(FirstHourTest, RecruitTrainingWonMapShopLoadoutWorkbenchSettingsAndABattl
     TempDir dir;
     const std::string data = (dir / "data").string();
     const xvfb::Result run = xvfb::Run(std::string("env STACKUP_INTEGRITY_KEY='") + kKey + "' '" +
-                                       STACKUP_TEST_BINARY_DIR + "/stackup' --seed 1 --frames 16110 --script '" +
+                                       STACKUP_TEST_BINARY_DIR + "/stackup' --seed 1 --frames 16310 --script '" +
                                        STACKUP_SOURCE_DIR + "/tests/windowed/scripts/first_hour.script' --data-dir '" +
                                        data + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;

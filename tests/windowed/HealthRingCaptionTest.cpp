@@ -1,7 +1,10 @@
-// The health ring's curved captions in the window: a soldier's class and surname drawn around his disc.
+// The health ring in the window: a soldier's class and surname drawn around his disc, and the armour he
+// wears as the ring's armour blocks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "Png.h"
 #include "WindowedFixture.h"
@@ -16,10 +19,12 @@
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
+#include "presentation/markers/HealthBlock.h"
 #include "presentation/markers/HealthBlocks.h"
 #include "shell/components/CurvedTextRenderer.h"
 #include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
+#include "support/StoredSquad.h"
 
 namespace {
 
@@ -67,4 +72,44 @@ TEST_F(HealthRingCaptionTest, ARingShowsItsSoldiersClassAndSurname) {
             ++total;
         }
     EXPECT_GT(float(changed) / float(total), 0.01f) << changed << " of " << total;
+}
+
+TEST_F(HealthRingCaptionTest, ASoldierInVestAndHelmetStartsWithHisArmourOnTopOfHisHealth) {
+    RUN_UNDER_XVFB();
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
+    ASSERT_TRUE(backend->PumpEvents());
+    StoreSquad({{50, "vestHeavy", "helmetBallistic", -1}, {50, "None", "None", -1}, {50, "None", "None", 12}});
+    ASSERT_NO_FATAL_FAILURE(windowed::OpenStillBattle("Killhouse", 5));
+    for (int f = 0; f < 4; ++f) engine::World::RunFrame();
+
+    struct Case {
+        int32_t maxHealth, maxArmor;
+    } cases[] = {{290, 90}, {200, 0}, {250, 0}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("soldier " + std::to_string(i));
+        PlayerCharacter& soldier = *GameManager::m->playerCharacters.at(i);
+        EXPECT_EQ(soldier.maxHealth, cases[i].maxHealth);
+        EXPECT_EQ(soldier.maxArmor, cases[i].maxArmor);
+        EXPECT_EQ(soldier.health, cases[i].maxHealth);
+        auto* ring = dynamic_cast<HealthBlocks*>(soldier.myHealthBlocks.get());
+        ASSERT_TRUE(ring);
+        int armourLit = 0;
+        for (const auto& block : ring->armorBlocks) armourLit += block->gameObject()->activeSelf() ? 1 : 0;
+        if (cases[i].maxArmor > 0) {
+            EXPECT_FLOAT_EQ(ring->maxHealth, float(cases[i].maxHealth - cases[i].maxArmor));
+            EXPECT_EQ(armourLit, int(ring->armorBlocks.size())) << "his armour is whole";
+        } else {
+            EXPECT_EQ(armourLit, 0);
+        }
+    }
+
+    // Close over the armoured soldier's ring, for a look at the shot.
+    auto* ring = dynamic_cast<HealthBlocks*>(GameManager::m->playerCharacters.at(0)->myHealthBlocks.get());
+    engine::Object* eye = engine::Object::Create("Ring Camera");
+    eye->tag = "MainCamera";
+    const engine::Vector3 at = ring->transform().position();
+    eye->transform().setPosition(at + engine::Vector3(0, 1.5f, -1.1f));
+    eye->transform().LookAt(at);
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    KeptShot("HudScreenshots", "ring_armour");
 }

@@ -89,11 +89,12 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
     GameManager& battle = *GameManager::m;
     battle.gameCamera = eye->AddComponent<GameCamera>();
 
-    // Door selection: the door bar, and each portrait crossed out until its soldier has a door.
+    // Door selection: each portrait crossed out until its soldier has a door (the letters over the doors,
+    // beyond this camera's view here, are DoorSelectionScreenshotTest's).
     for (int f = 0; f < 5; ++f) engine::World::RunFrame();
     ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton,0"));
     shoot("doors");
-    expectDrawn({"DoorButton,0", "SoldierDoorLetter,0", "SoldierXTextHud,1", "QuitButton", "ZedezuButton"});
+    expectDrawn({"SoldierDoorLetter,0", "SoldierXTextHud,1", "QuitButton", "ZedezuButton"});
     // The portraits, then the breach into the first planning phase.
     for (int i = 1; i < 4; ++i) ASSERT_TRUE(UiDriver::TapWidget("SoldierMugButton," + std::to_string(i)));
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));

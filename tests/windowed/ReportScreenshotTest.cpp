@@ -77,6 +77,18 @@ TEST_F(ReportScreenshotTest, TheTeamReportIsDrawnWithItsFigures) {
     EXPECT_GT(DrawnShare(upgrade, "SkillPointsRemaining", back), 0.05f) << "+2";
     for (int s = 0; s < 6; ++s) EXPECT_GT(DrawnShare(upgrade, "SkillName" + std::to_string(s), back), 0.05f) << s;
     EXPECT_GT(DrawnShare(upgrade, "Plus,1", back), 0.05f) << "its plus sign";
+
+    // The pointer resting on the class rating's row: its tooltip opens over the screen.
+    auto special = UiDriver::WidgetCenter("SkillName4");
+    ASSERT_TRUE(special);
+    UiDriver::PointerMove(*special);
+    for (int i = 0; i < 3; ++i) Frame();
+    const char* tipShot = std::getenv("STACKUP_REPORT_TOOLTIP_SHOT");
+    path = tipShot ? std::string(tipShot) : (ReportTest::dir / "tooltip.png").string();
+    ASSERT_TRUE(backend->SaveScreenshot(path));
+    Png tip = Png::Load(path);
+    EXPECT_GT(DrawnShare(tip, "TooltipHeader", tip.At(8, 8)), 0.05f) << "the rating's name";
+    EXPECT_GT(DrawnShare(tip, "TooltipBody", tip.At(8, 8)), 0.03f) << "what it does";
 }
 
 }  // namespace

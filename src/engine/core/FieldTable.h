@@ -290,4 +290,27 @@ private:
     static T* ItemPointer(const std::shared_ptr<T>& item) { return item.get(); }
 };
 
+// A member that may be left out, kept as an optional: absent or null leaves it none, and none is written as
+// null. A member with a field table of its own is read as a nested object.
+struct Nullable {
+    template <class T>
+    bool Read(const FieldReader& f, const std::string& key, std::optional<T>& out) const {
+        const nlohmann::json* raw = f.Raw(key);
+        if (!raw || raw->is_null()) return false;
+        T value = out.value_or(T{});
+        if constexpr (HasFieldTable<T>) {
+            if (!raw->is_object()) return f.Warn(key, "is not an object");
+            ReadFields(value, f.Nested(*raw, key));
+        } else if (!f.Read(key, value)) {
+            return false;
+        }
+        out = std::move(value);
+        return true;
+    }
+    template <class T>
+    nlohmann::json Write(const std::optional<T>& value) const {
+        return value ? WriteValue(*value) : nlohmann::json(nullptr);
+    }
+};
+
 }  // namespace engine

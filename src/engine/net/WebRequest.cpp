@@ -3,9 +3,12 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <mutex>
 #include <thread>
+
+#include "engine/net/ReplyRelay.h"
 
 namespace engine {
 
@@ -34,11 +37,37 @@ bool IsPlainText(const std::string& contentType) {
     return type == "text/plain";
 }
 
+// The server of a client base "http[s]://host[:port]": its host (without the brackets of an IPv6 address)
+// and port.
+bool ServerOf(const std::string& base, std::string& scheme, std::string& host, int& port) {
+    const size_t colonSlashes = base.find("://");
+    scheme = base.substr(0, colonSlashes);
+    std::string rest = base.substr(colonSlashes + 3);
+    port = scheme == "https" ? 443 : 80;
+    size_t portColon = rest.rfind(':');
+    if (rest.size() > 1 && rest.front() == '[') {
+        const size_t close = rest.find(']');
+        if (close == std::string::npos) return false;
+        portColon = rest.find(':', close);
+        host = rest.substr(1, close - 1);
+    } else {
+        host = rest.substr(0, portColon);
+    }
+    if (portColon != std::string::npos) {
+        const std::string digits = rest.substr(portColon + 1);
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        port = std::stoi(digits);
+    }
+    return !host.empty() && port > 0 && port < 65536;
+}
+
 void Fetch(std::shared_ptr<WebRequest::State> state, std::string url, WebRequest::Options options) {
     const size_t maxBytes = options.maxBytes;
     const double timeout = options.timeoutSeconds;
-    std::string base, path;
-    if (!WebRequest::SplitUrl(url, base, path)) {
+    std::string base, path, scheme, host;
+    int port = 0;
+    if (!WebRequest::SplitUrl(url, base, path) || !ServerOf(base, scheme, host, port)) {
         state->Finish(false, "", "not an http or https address");  // the address may hold a secret: not shown
         return;
     }
@@ -47,7 +76,20 @@ void Fetch(std::shared_ptr<WebRequest::State> state, std::string url, WebRequest
                                                           std::chrono::duration<double>(timeout));
     const time_t seconds = time_t(timeout);
     const time_t micros = time_t((timeout - double(seconds)) * 1e6);
-    httplib::Client client(base);
+    // The client speaks to the server through the relay, which ends the exchange at the deadline and once
+    // the server has sent more than the body's limit and room for the status line, headers and TLS.
+    ReplyRelay relay(host, port, deadline, maxBytes + WebRequest::kHeaderBytes);
+    if (!relay.port()) {
+        state->Finish(false, "", "request failed: no local relay");
+        return;
+    }
+    const bool literal = host.find(':') != std::string::npos;
+    httplib::Client client(scheme + "://" + (literal ? "[" + host + "]" : host) + ":" +
+                           std::to_string(relay.port()));
+    client.set_hostname_addr_map({{host, "127.0.0.1"}});
+    const bool defaultPort = port == (scheme == "https" ? 443 : 80);
+    const httplib::Headers headers{
+        {"Host", (literal ? "[" + host + "]" : host) + (defaultPort ? "" : ":" + std::to_string(port))}};
     client.set_connection_timeout(seconds, micros);
     client.set_read_timeout(seconds, micros);
     client.set_write_timeout(seconds, micros);
@@ -78,8 +120,13 @@ void Fetch(std::shared_ptr<WebRequest::State> state, std::string url, WebRequest
         body.append(data, length);
         return true;
     };
-    httplib::Result result = client.Get(path, onResponse, onData);
-    if (!why.empty()) {
+    httplib::Result result = client.Get(path, headers, onResponse, onData);
+    if (relay.cutForSize()) {
+        state->Finish(false, "", "reply larger than " + std::to_string(maxBytes) + " bytes and " +
+                                     std::to_string(WebRequest::kHeaderBytes) + " of headers");
+    } else if (relay.cutForTime()) {
+        state->Finish(false, "", "reply slower than the time allowed");
+    } else if (!why.empty()) {
         state->Finish(false, "", why);
     } else if (!result) {
         state->Finish(false, "", "request failed: " + httplib::to_string(result.error()));

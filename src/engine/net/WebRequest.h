@@ -10,7 +10,8 @@ namespace engine {
 
 // One HTTP or HTTPS GET of a text, run off the main thread so that the frame never waits for the network.
 // The reply is accepted only as a status 200 (of content type text/plain, unless the options say any type)
-// no larger than `maxBytes`, arriving within `timeoutSeconds`; anything else (an error page, another
+// with a body no larger than `maxBytes`, the whole request (connection, headers and body) within
+// `timeoutSeconds` and the server sending at most kHeaderBytes more than the body; anything else (an error page, another
 // type, a reply too large or too slow, a refused connection, a failed TLS handshake, an address that is
 // neither http nor https) ends the request with an error instead. The main thread polls done(). Dropping
 // the request abandons it: the worker finishes on its own.
@@ -18,6 +19,9 @@ class WebRequest {
 public:
     static constexpr size_t kDefaultMaxBytes = 64 * 1024;
     static constexpr double kDefaultTimeoutSeconds = 4;
+    // Room beyond `maxBytes` for the status line, the headers and TLS: what the server may send besides the
+    // body.
+    static constexpr size_t kHeaderBytes = 32 * 1024;
 
     struct Options {
         size_t maxBytes = kDefaultMaxBytes;

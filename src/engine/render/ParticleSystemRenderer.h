@@ -5,10 +5,15 @@ namespace engine {
 
 class ParticleSystem;
 
-// Draws the ParticleSystem on the same object: each particle a square of its size facing the camera,
-// in its colour times the material's.
+// How a particle's square is turned: toward the camera, or lying flat (facing up), as markers on a floor.
+enum class ParticleSystemRenderMode { Billboard, HorizontalBillboard };
+
+// Draws the ParticleSystem on the same object: each particle a square of its size facing the camera (or
+// lying flat), in its colour times the material's.
 class ParticleSystemRenderer : public Renderer {
 public:
+    ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
+
     ParticleSystemRenderer() : Renderer(Kind::Particles) {}
     ParticleSystemRenderer(const ParticleSystemRenderer& other) = default;
     std::unique_ptr<Component> Clone() const override {

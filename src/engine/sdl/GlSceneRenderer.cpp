@@ -58,16 +58,24 @@ void main() {
 // Programs from one source: untextured materials get one without the sampler at all, since a
 // software rasteriser may fetch the texture even behind a branch, and the fetch is the costliest part
 // of a fragment there. A checkered material shades every other ground cell from the fragment's
-// position, so a checkered floor can be drawn as a few large rectangles rather than a quad per cell.
+// position, so a checkered floor can be drawn as a few large rectangles rather than a quad per cell. An
+// atlas material (one with a picture count, "_Count") draws particles whose colour's alpha codes which of
+// the pictures, laid side by side in its texture, each one shows: the picture is tinted by the colour and
+// keeps its own alpha.
 const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
 in vec2 vGround;
 uniform sampler2D uTexture;
 uniform vec4 uChecker;  // x, z of a cell's centre, the cell size, the odd cells' shade
+uniform float uAtlasCount;
 out vec4 fragColor;
 void main() {
-#if defined(TEXTURED)
+#if defined(ATLAS)
+    float picture = floor(vColor.a * uAtlasCount + 0.001);
+    vec4 texel = texture(uTexture, vec2((picture + clamp(vUv.x, 0.0, 1.0)) / uAtlasCount, vUv.y));
+    fragColor = vec4(vColor.rgb * texel.rgb, texel.a);
+#elif defined(TEXTURED)
     fragColor = vColor * texture(uTexture, vUv);
 #elif defined(CHECKER)
     vec2 cell = floor((vGround - uChecker.xy) / uChecker.z + 0.5);
@@ -78,9 +86,9 @@ void main() {
 }
 )";
 
-// Which program a material draws with: 0 plain, 1 textured, 2 checkered.
+// Which program a material draws with: 0 plain, 1 textured, 2 checkered, 3 atlas.
 int ProgramFor(const Material& m, const Texture* texture) {
-    if (texture) return 1;
+    if (texture) return m.GetInt("_Count") > 0 ? 3 : 1;
     return m.GetFloat(Material::kCheckerSize) > 0 ? 2 : 0;
 }
 
@@ -118,9 +126,11 @@ bool GlSceneRenderer::Init(std::string& error) {
     const std::string textured = std::string("#version 330 core\n#define TEXTURED\n") + kFragmentShader;
     const std::string plain = std::string("#version 330 core\n") + kFragmentShader;
     const std::string checker = std::string("#version 330 core\n#define CHECKER\n") + kFragmentShader;
+    const std::string atlas = std::string("#version 330 core\n#define ATLAS\n") + kFragmentShader;
     if (!programs_[0].program.Build(kVertexShader, plain.c_str(), error) ||
         !programs_[1].program.Build(kVertexShader, textured.c_str(), error) ||
-        !programs_[2].program.Build(kVertexShader, checker.c_str(), error))
+        !programs_[2].program.Build(kVertexShader, checker.c_str(), error) ||
+        !programs_[3].program.Build(kVertexShader, atlas.c_str(), error))
         return false;
     for (Program& p : programs_) {
         p.modelViewProjection = p.program.Uniform("uModelViewProjection");
@@ -134,6 +144,7 @@ bool GlSceneRenderer::Init(std::string& error) {
         p.texture = p.program.Uniform("uTexture");
         p.model = p.program.Uniform("uModel");
         p.checker = p.program.Uniform("uChecker");
+        p.atlasCount = p.program.Uniform("uAtlasCount");
     }
 
     // Scene textures tile (floors repeat their texture across a room).
@@ -243,6 +254,11 @@ void GlSceneRenderer::AddParticles(const ParticleSystemRenderer& renderer, Vecto
                                    Vector3 up) {
     const ParticleSystem& system = *renderer.system();
     size_t firstIndex = streamIndexData_.size();
+    if (renderer.renderMode == ParticleSystemRenderMode::HorizontalBillboard) {
+        // Flat on the ground, the picture's top toward +z.
+        right = Vector3{1, 0, 0};
+        up = Vector3{0, 0, 1};
+    }
     Vector3 center;
     for (const Particle& p : system.particles()) {
         Vector3 at = renderer.WorldPosition(p.position);
@@ -356,6 +372,7 @@ void GlSceneRenderer::DrawItem(const Item& item, const Matrix4x4& viewProjection
         Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
         glUniform4f(p.uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
         if (texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture, frame));
+        if (p.atlasCount >= 0) glUniform1f(p.atlasCount, float(m.GetInt("_Count")));
         if (p.checker >= 0)
             glUniform4f(p.checker, m.GetFloat(Material::kCheckerX), m.GetFloat(Material::kCheckerZ),
                         m.GetFloat(Material::kCheckerSize), m.GetFloat(Material::kCheckerShade));

@@ -61,9 +61,10 @@ private:
     struct Program {
         GlProgram program;
         GLint modelViewProjection = -1, normalMatrix = -1, uvScaleOffset = -1, tint = -1, lit = -1,
-              toLight = -1, lightColor = -1, ambient = -1, texture = -1, model = -1, checker = -1;
+              toLight = -1, lightColor = -1, ambient = -1, texture = -1, model = -1, checker = -1,
+              atlasCount = -1;
     };
-    Program programs_[3];  // plain, textured, checkered
+    Program programs_[4];  // plain, textured, checkered, atlas
     GLuint sampler_ = 0;
     GLuint streamVao_ = 0, streamVertices_ = 0, streamIndices_ = 0;
 

@@ -51,3 +51,18 @@ bool CustomDecoMesh::CheckCollision(const CustomDecoMesh& other) const {
             if (a == b) return true;
     return false;
 }
+
+engine::Gizmos CustomDecoMesh::DrawGizmos() const {
+    engine::Gizmos drawing;
+    const engine::Color colour{0, 0, 1, 0.5f};
+    const engine::Vector3 at = transform().position();
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].cellTypes.size(); ++c) {
+            const int32_t code = rows[r].cellTypes[c];
+            if (code == 0) continue;
+            const engine::Vector3 cell = at + engine::Vector3{float(c), 0, -float(r)};
+            drawing.AddWireSphere(cell, 0.55f, colour);
+            if (code == 2) drawing.AddWireSphere(cell + engine::Vector3{0, 1, 0}, 0.55f, colour);
+        }
+    return drawing;
+}

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldReader.h"
+#include "engine/render/Gizmos.h"
 #include "grid/Coordinates.h"
 
 // A placeable piece of a player-made level, a decoration or a door, with its footprint: the cells it covers
@@ -43,4 +44,7 @@ public:
     CellMap GetCellPositions() const { return GetCellPositions(mRotation, mPosition); }
     // Whether the two placed pieces cover a common cell, whatever the codes.
     bool CheckCollision(const CustomDecoMesh& other) const;
+    // The editor's drawing of the unturned footprint at the object's position: a translucent blue sphere on
+    // every covered cell, and a second one above a cell of full cover.
+    engine::Gizmos DrawGizmos() const;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Texture.h"
 #include "grid/GridCellWorld.h"
 #include "grid/GridManager.h"
@@ -149,6 +150,46 @@ void GridManager::GenerateGridFromTexture2D(const std::vector<engine::Color>& co
     floor->setName(mName + " Floor");
     floor->transform().setLocalScale({float(mWidth), 1, float(mHeight)});
     setUpDefaultSoundAbsorption();
+}
+
+float GridManager::CastFromHeight(float height, engine::Vector3 p) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast({p.x, height, p.z}, {0, -1, 0}, height + 1, 1 << kPassableGridLayer, hit))
+        return -1;
+    return hit.point.y;
+}
+
+void GridManager::InitializeGrids(bool allPassable) {
+    for (Grid& grid : grids) {
+        grid.cells = std::make_shared<CellArray>(size_t(grid.cellsWide) * size_t(grid.cellsLong));
+        grid.heightLevel = grid.firstCellPosition.y;
+        engine::Log::Info(std::to_string(grid.cellsLong) + " LONG!!");
+        engine::Object* gridObject = engine::Object::Create(grid.name, gameObject());
+        for (int32_t x = 0; x < grid.cellsWide; ++x)
+            for (int32_t z = 0; z < grid.cellsLong; ++z) {
+                const float wx = grid.firstCellPosition.x + grid.cellSize * float(x);
+                const float wz = grid.firstCellPosition.z + grid.cellSize * float(z);
+                const float probe = CastFromHeight(50, {wx, grid.heightLevel, wz});
+                // CastFromHeight gives -1 for no hit.
+                const bool hit = probe != -1;
+                if ((hit && probe > -0.1f && probe < 0.1f) || allPassable) continue;
+                const float h = hit ? 1 : 3;
+                engine::Object* object = nullptr;
+                if (const GridCellWorld* blueprint = impassableCellBlueprint.get(); blueprint && blueprint->gameObject())
+                    object = engine::Object::Instantiate(*blueprint->gameObject(), {wx, h - 1, wz},
+                                                         engine::Quaternion::identity(), gridObject);
+                else
+                    object = engine::Object::Create("", gridObject);
+                object->transform().setPosition({wx, h - 1, wz});
+                object->setName(grid.name + " (" + std::to_string(x) + "," + std::to_string(z) + ")");
+                object->transform().setLocalScale({1, 2, 1});
+                object->setLayer(kImpassableGridLayer);
+                GridCell* cell = grid.create(x, z);  // not linked to the object
+                cell->setPassableFlag(false);
+            }
+        engine::Log::Info("Created " + std::to_string(grid.cellsWide) + "x" + std::to_string(grid.cellsLong) +
+                          " grid named " + grid.name);
+    }
 }
 
 void GridManager::setUpDefaultSoundAbsorption() {

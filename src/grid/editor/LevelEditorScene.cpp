@@ -27,6 +27,7 @@
 #include "grid/editor/LevelEditorUI.h"
 #include "grid/editor/PaletteThumbnail.h"
 #include "shell/ZiruvOrava.h"
+#include "shell/debug/GizmoOverlay.h"
 
 namespace LevelEditorScene {
 namespace {
@@ -119,8 +120,14 @@ void BuildEditor(const Request& request, std::optional<CustomLevelRecord> record
              (record ? record->levelName : request.name) + "  " + std::to_string(width) + " x " +
                  std::to_string(height),
              18, {-half + 20, -350, 0});
-    AddLabel(ui, "Keys", "G blocks  M palette  Q/E turn  T save  Ctrl+Z undo  Ctrl+Y redo", 16,
+    AddLabel(ui, "Keys", "G blocks  M palette  Q/E turn  T save  Ctrl+Z undo  Ctrl+Y redo  F1 footprint", 16,
              {-half + 20, -372, 0});
+    // F1 draws the footprint of the brush that follows the pointer.
+    engine::Object::Create("GizmoOverlay")->AddComponent<GizmoOverlay>()->sources.push_back([] {
+        LevelEditorUI* ui = LevelEditorUI::levelEditorUI.get();
+        CustomDecoMesh* brush = ui ? ui->activeDecoMesh.get() : nullptr;
+        return brush && brush->gameObject()->activeInHierarchy() ? brush->DrawGizmos() : engine::Gizmos{};
+    });
 
     engine::Object* palette = engine::Object::Create("Palette", ui);
     palette->transform().setLocalPosition({half - 140, 0, 0});

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -36,7 +37,7 @@ void LevelEditorStartPanel::Build() {
     back->height = 700;
     back->color = {0.11f, 0.12f, 0.15f, 0.96f};
     Text(o, "Title", "LEVEL EDITOR", 34, {0, 300, 0});
-    if (!problem.empty()) Text(o, "Problem", problem, 16, {0, 260, 0});
+    problem_ = Text(o, "Problem", problem, 16, {0, 260, 0});
     name_ = Text(o, "Name", "", 22, {0, 170, 0});
     creator_ = Text(o, "Creator", "", 22, {0, 130, 0});
     width_ = Text(o, "Width", "", 22, {0, 60, 0});
@@ -87,6 +88,13 @@ void LevelEditorStartPanel::ButtonPressed(const std::string& id) {
         LevelEditorScene::Request r = request;
         r.blank = true;
         if (r.name.empty()) r.name = "User Name's Level";
+        // A name another saved level holds could never be saved: T would refuse it.
+        if (std::find(savedLevels.begin(), savedLevels.end(), r.name) != savedLevels.end()) {
+            problem = "Not a new level: another level is saved as \"" + r.name + "\"; give another name.";
+            engine::Log::Warning("level editor: " + problem);
+            if (problem_) problem_->text = problem;
+            return;
+        }
         return LevelEditorScene::Reload(r);
     } else if (id.rfind("Open,", 0) == 0) {
         LevelEditorScene::Request r;

@@ -32,5 +32,5 @@ protected:
 
 private:
     void refresh();
-    engine::Ref<engine::Label> name_, creator_, width_, height_;
+    engine::Ref<engine::Label> problem_, name_, creator_, width_, height_;
 };

@@ -121,19 +121,19 @@ void ZedezuCutscene::Initialize(PlayerCharacter& who, int32_t index) {
         case EntryType::Charge:
             SetCamera(zedezuCam1, true);
             placeAt(who, gameObject());
-            gunSlung = true;
+            who.GunSling(true);
             StartCoroutine(PlayZedezuCutscene());
             break;
         case EntryType::Pick:
             SetCamera(pickLockCam, true);
             placeAt(who, pickLockMan.get());
-            gunSlung = true;
+            who.GunSling(true);
             StartCoroutine(PlayPickCutscene());
             break;
         case EntryType::Shotgun: {
             SetCamera(shotgunCam, true);
             placeAt(who, shotgunMan.get());
-            gunSlung = true;
+            who.GunSling(true);
             engine::Object* prop = makeShotgunProp();
             if (engine::Object* hand = who.gunHandle.get()) {
                 prop->SetParent(hand, false);
@@ -220,7 +220,7 @@ void ZedezuCutscene::Skip() {
     playEffect("zedezuCharge", zedezuChargePoint.get(), 0.5f);
     if (engine::Object* at = zedezuChargePoint.get()) engine::AudioController::Play("FragExplosion", at->transform().position());
     hideDoorModel();
-    gunSlung = false;
+    if (PlayerCharacter* slung = breacher.get()) slung->GunSling(false);
     setOverride(0);
     if (PlayerCharacter* b = breacher.get()) {
         b->gameObject()->transform().setPosition(soldierInitialPosition);

@@ -44,8 +44,6 @@ public:
     bool canSkip = true;
     bool initialized = false;
     float initializedTime = 0;
-    // The breacher's gun is slung on his back for the entry (the model's dressing reads it).
-    bool gunSlung = false;
     // The routine has handed the battle back.
     bool ended = false;
 

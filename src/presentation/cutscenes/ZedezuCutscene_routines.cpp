@@ -60,7 +60,7 @@ engine::Coroutine ZedezuCutscene::PlayZedezuCutscene() {
         engine::Tween::RotateTo(*cam3->gameObject(), zedezuCam3Target->transform().eulerAngles(),
                                 {.time = 0.4f, .ease = engine::Ease::Linear});
     }
-    gunSlung = false;
+    if (PlayerCharacter* slung = breacher.get()) slung->GunSling(false);
     setOverride(0);
     if (PlayerCharacter* b = breacher.get()) {
         GameManager::InsertionPoint* ip = b->insertionPoint;
@@ -92,7 +92,7 @@ engine::Coroutine ZedezuCutscene::PlayPickCutscene() {
     if (WorldDoor* d = door()) engine::AudioController::Play("Door_Unlocked", d->gameObject()->transform().position());
     co_await engine::WaitForSeconds(2);
     SetCamera(pickLockCam, false);
-    gunSlung = false;
+    if (PlayerCharacter* slung = breacher.get()) slung->GunSling(false);
     setOverride(0);
     // The lock is picked, not opened: the door stays as it is; the rooms behind it show.
     SetCamera(zedezuCamBg, false);
@@ -117,7 +117,7 @@ engine::Coroutine ZedezuCutscene::PlayShotgunCutscene() {
     doorReveal(false);
     co_await engine::WaitForSeconds(0.75f);
     SetCamera(shotgunCam, false);
-    gunSlung = false;
+    if (PlayerCharacter* slung = breacher.get()) slung->GunSling(false);
     setOverride(0);
     if (engine::Object* prop = breachingShotgun.get()) engine::Object::Destroy(prop);
     breachingShotgun.reset();

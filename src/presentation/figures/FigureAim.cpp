@@ -4,9 +4,11 @@
 
 #include "combat/Character.h"
 #include "combat/equipment/Gun.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "mission/PlaybackShow.h"
 #include "presentation/figures/ArmSolver.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureParts.h"
@@ -68,7 +70,10 @@ void FigureAim::HoldGun(Character& c) {
     engine::Object* hand = c.gunHandle.get();
     if (!gun || !hand) return;
     engine::Object& held = *gun->gameObject();
-    const bool taken = held.parent() != hand;
+    // A gun just loaded goes straight into the hand; one on the sling, or on its way back from it, is the
+    // sling's and the easing's to move.
+    const engine::Object* sling = c.gunHolster.get();
+    const bool taken = held.parent() != hand && (!sling || held.parent() != sling);
     if (taken) {
         held.SetParent(hand, false);
         held.transform().setLocalPosition({0, 0, 0});
@@ -92,6 +97,33 @@ void FigureAim::HoldGun(Character& c) {
     }
 }
 
+bool FigureAim::SoldierArmAndGun(Character& c, ArmSolver& gunArm) {
+    c.UpdateGunPosition();
+    const auto* animator = dynamic_cast<const engine::Animator*>(c.bodyAnimator.get());
+    const int32_t stackPose = animator ? animator->GetInteger("zedezuMan") : 0;
+    const PlaybackShow::Look* look = PlaybackShow::findLook(c);
+    const int32_t overridePose = look ? look->overrideMode : 0;
+    // The override poses past 4 and the stack's pose 3 move the arm themselves.
+    const bool elbowHandled = overridePose <= 4 && stackPose != 3;
+    if (elbowHandled) {
+        const Character::IKLimbSetup& p = c.ikLimbSetup;
+        if (stackPose == 1 || stackPose == 2 || stackPose == 4)
+            MoveElbowToward(gunArm,
+                            stackPose == 1   ? p.zedezuOnePos
+                            : stackPose == 2 ? p.zedezuTwoPos
+                                             : p.zedezuFourPos,
+                            kElbowStep);
+        else if (const std::optional<Vector3> pose = SoldierPose(c))
+            MoveElbowToward(gunArm, *pose, kElbowStep);
+        else if (engine::Object* neck = c.elbowNeck.get(); neck && gunArm.elbowTarget)
+            gunArm.elbowTarget->transform().setPosition(neck->transform().position());
+    }
+    // Hands busy (wedging a door, stabilizing a comrade, an item or breach pose, defusing): the gun goes
+    // on the sling.
+    c.GunSling(c.isFiddling || (overridePose >= 5 && overridePose <= 9) || c.isDefusing);
+    return elbowHandled && !c.isDefusing;
+}
+
 void FigureAim::Update(Character& c) {
     ArmSolver* gunArm = FigureBuilder::GunArm(c);
     if (!gunArm) return;
@@ -103,12 +135,7 @@ void FigureAim::Update(Character& c) {
             reach->transform().setLocalPosition(kRestReach);
     }
     // An enemy's elbow follows his animation state (his look moves it); a soldier's his stance.
-    if (c.isPlayer()) {
-        if (const std::optional<Vector3> pose = SoldierPose(c))
-            MoveElbowToward(*gunArm, *pose, kElbowStep);
-        else if (engine::Object* neck = c.elbowNeck.get(); neck && gunArm->elbowTarget)
-            gunArm->elbowTarget->transform().setPosition(neck->transform().position());
-    }
-    gunArm->Tick();
+    const bool solve = !c.isPlayer() || SoldierArmAndGun(c, *gunArm);
+    if (solve) gunArm->Tick();
     if (ArmSolver* support = FigureBuilder::SupportArm(c)) support->Tick();
 }

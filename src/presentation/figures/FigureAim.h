@@ -9,7 +9,8 @@ class Character;
 // Points a character's gun: while his gun is up or firing the gun arm reaches for the one he shoots at when
 // that one stands in front of him, else straight ahead along his facing (a target out of reach gives the
 // straight arm pointing at it); otherwise the hand rests low in front. The gun hangs in the gun hand and
-// the support arm holds its fore grip. Reads only what the character shows; writes looks.
+// the support arm holds its fore grip; a soldier slings it while his hands are busy. Reads only what the
+// character shows; writes looks.
 class FigureAim {
 public:
     // How far the elbow target moves toward a new pose per frame, in the figure's units.
@@ -23,6 +24,10 @@ public:
     static void Update(Character& c);
     // Hangs the loaded gun in the gun hand, drawn in gun-metal colours, once it is loaded.
     static void HoldGun(Character& c);
+    // A soldier's frame of the gun and the elbow: the gun eased toward its mount, the elbow toward the door
+    // stack's or his stance's pose (left to an override or breach pose), the gun slung while his hands are
+    // busy. Whether the gun arm is solved this frame (not while an override pose or defusing moves it).
+    static bool SoldierArmAndGun(Character& c, ArmSolver& gunArm);
     // Moves the arm's elbow target toward `pose` (figure space) by at most `step`.
     static void MoveElbowToward(ArmSolver& arm, engine::Vector3 pose, float step);
 };

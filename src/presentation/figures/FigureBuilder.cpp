@@ -117,6 +117,11 @@ Object* FigureBuilder::Build(Character& character) {
     character.ikLimb = gunArm;
     if (!character.elbowNeck) character.elbowNeck = Mount(*figure, "ElbowNeck", {0.35f, 1.45f, -0.1f});
     if (!character.gunHandle) character.gunHandle = Mount(*gunArm->hand, "GunHand", {0, 0, 0});
+    // The sling: the gun hangs muzzle down across the back.
+    if (soldier && !character.gunHolster) {
+        character.gunHolster = Mount(*figure, "GunHolster", {0.12f, 1.15f, -0.2f});
+        character.gunHolster->transform().setLocalEulerAngles({100, 0, 25});
+    }
     // The other hand holds the gun's fore grip.
     Object* foreGrip = Mount(*character.gunHandle, "ForeGrip", {0, 0, 0.22f});
     ArmSolver* support = BuildArm(*figure, "SupportArm", {0.02f - kShoulderWidth / 2, 1.3f, 0},

@@ -6,6 +6,7 @@
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "mission/GameManager.h"
@@ -16,6 +17,7 @@
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureDressing.h"
 #include "presentation/figures/FigureWardrobe.h"
+#include "presentation/figures/SleevePatches.h"
 #include "presentation/markers/HealthBlock.h"
 
 namespace {
@@ -25,6 +27,23 @@ bool HasOwnModel(const engine::Object& o) {
     for (engine::Renderer* r : o.GetComponentsInChildren<engine::Renderer>(true))
         if (!r->gameObject()->GetComponent<HealthBlock>()) return true;
     return false;
+}
+
+// The ghost move's effect, made with the figure and switched off: nothing plays it.
+void GiveGhostParticle(PlayerCharacter& pc) {
+    if (pc.ghostParticle) return;
+    engine::Object* effect = engine::Object::Create("GHOSTPARTICLE", pc.gameObject());
+    effect->transform().setLocalRotation(engine::Quaternion::identity());
+    effect->transform().setLocalPosition(engine::Vector3(0, 1, 0));
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->startLifetime = 1.0f;
+    particles->startSpeed = 0.2f;
+    particles->startSize = 0.15f;
+    particles->shapeRadius = 0.3f;
+    particles->startColor = engine::Color(0.55f, 0.85f, 1, 0.5f);
+    pc.ghostParticle = engine::Ref<engine::ParticleSystem>(particles);
+    effect->SetActive(false);
 }
 }  // namespace
 
@@ -57,7 +76,11 @@ void FigurePresenter::Present(Character& c, bool soldier) {
                 if (auto* body = figure->GetComponentInChildren<engine::MeshRenderer>())
                     c.overlayOutline = body->gameObject()->AddComponent<OutlineFix>();
         if (soldier) {
+            auto& pc = static_cast<PlayerCharacter&>(c);
+            // The patches join the figure before the dressing places them for the uniform.
+            SleevePatches::WearInBattle(pc);
             FigureDressing::loadMyGear(c);
+            GiveGhostParticle(pc);
         } else {
             // An enemy in a room not yet seen stays out of sight with his new body.
             c.setMyRenderers();

@@ -1,15 +1,21 @@
 #include "presentation/hud/HudLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 #include "menus/desktop/PCTooltip.h"
+#include "mission/GameManager.h"
+#include "mission/LevelManager.h"
 #include "presentation/cameras/ActionCamera.h"
+#include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/EndBurst.h"
@@ -107,6 +113,7 @@ HudLayout* HudLayout::Build(engine::Object& hudObject) {
     layout->buildPortraitSide(*root);
     layout->buildDoorPanel(*root);
     layout->buildPopups(*root);
+    layout->FitScreenDensity(engine::Screen::width(), engine::Screen::dpi());
     // The hover tooltip that names the order options, over everything but the popups' dimming.
     PCTooltip::Build(*root, kPopupDepth - 10);
     return layout;
@@ -180,28 +187,70 @@ void HudLayout::buildBottom(engine::Object& root) {
     zedezuButtonBackground = zedezuButton->GetComponent<engine::Sprite>();
     zedezuButtonText = label(zedezuButton.get(), "ZedezuButtonText", "", 26, {}, 3);
     undoButton = anchored(button(&root, "UndoButton", "UNDO", 100, 64), {1, -1}, {-270, 46});
-    doorBar = anchored(child(&root, "DoorBar"), {0, -1}, {0, 46});
+    // Below every other widget, as the level they stand over.
+    doorButtonsOverLevel = child(&root, "DoorButtonsOverLevel");
 }
 
 void HudLayout::BuildDoorButtons(int doors) {
-    if (!doorBar || builtDoors_ == doors) return;
+    if (!doorButtonsOverLevel || !doorPanel || builtDoors_ == doors) return;
     builtDoors_ = doors;
-    for (engine::Ref<engine::Object>& b : doorButtons)
-        if (b) engine::Object::Destroy(b.get());
-    doorButtons.clear();
-    const float step = 96;
-    const float first = -0.5f * step * float(doors + 1);
+    for (const engine::Ref<engine::Object>& o : doorButtonHolders)
+        if (o) engine::Object::Destroy(o.get());
+    for (const engine::Ref<engine::Sprite>& circle : doorRowCircles)
+        if (circle) engine::Object::Destroy(circle->gameObject());
+    if (nextDoorButton) engine::Object::Destroy(nextDoorButton.get());
+    doorButtonHolders.clear();
+    doorButtonLetters.clear();
+    doorRowCircles.clear();
+    doorRowLetters.clear();
     for (int d = 0; d < doors; ++d) {
-        const std::string letter(1, char('A' + d));
-        doorButtons.push_back(button(doorBar.get(), "DoorButton," + std::to_string(d), "DOOR " + letter, 88, 52,
-                                     {first + step * (float(d) + 0.5f), 0}));
+        const std::string id = "DoorButton," + std::to_string(d);
+        // Over the level: a light door plate carrying the letter, its holder placed each frame.
+        engine::Object* holder = child(doorButtonsOverLevel.get(), "Door " + std::to_string(d));
+        engine::Object* plate = child(holder, id);
+        sprite(plate, "DoorPlate", 46, 58, engine::Color::white(), 1);
+        plate->AddComponent<engine::Button>();
+        plate->AddComponent<Hud_TacOverlayButton>();
+        doorButtonHolders.push_back(holder);
+        doorButtonLetters.push_back(label(plate, id + " Letter", "", 30, {0, -2}, 2));
+        // On the panel: a circle with the letter, joined to the next one.
+        const float x = (float(d) - 0.5f * float(doors - 1)) * kDoorRowStep;
+        engine::Object* circle = child(doorPanel.get(), id, {x, kDoorRowY});
+        doorRowCircles.push_back(sprite(circle, "DoorLetterCircle", 52, 52, {0, 0, 0, 0.4f}, 22));
+        circle->AddComponent<engine::Button>();
+        circle->AddComponent<Hud_TacOverlayButton>();
+        doorRowLetters.push_back(label(circle, id + " Letter", "", 26, {}, 23));
+        if (d + 1 < doors)
+            sprite(child(circle, id + " Extension", {0.5f * kDoorRowStep, 0}), "White", kDoorRowStep - 52, 4,
+                   {0, 0, 0, 0.4f}, 21);
     }
-    nextDoorButton = button(doorBar.get(), "NextDoorButton", "NEXT", 88, 52, {first + step * (float(doors) + 0.5f), 0});
-    doorButtons.push_back(nextDoorButton);
+    nextDoorButton = button(doorPanel.get(), "NextDoorButton", "NEXT", 80, 40,
+                            {(0.5f * float(doors - 1) + 1) * kDoorRowStep + 4, kDoorRowY}, 22);
+}
+
+void HudLayout::followDoors(const Hud_TacOverlay& hud) {
+    const GameManager* battle = hud.gameManager.get();
+    const GameCamera* gameCamera = battle ? battle->gameCamera.get() : nullptr;
+    const engine::Camera* eye = gameCamera ? gameCamera->ActiveCamera() : nullptr;
+    const LevelManager* level = battle ? battle->levelManager.get() : nullptr;
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    if (!eye || !level || w <= 0 || h <= 0) return;
+    // Screen pixels to the canvas, whose height is 768 and whose width keeps the screen's shape.
+    const float canvasWidth = std::round(w / h * kCanvasHeight);
+    for (size_t d = 0; d < doorButtonHolders.size() && d < level->insertionPoints.size(); ++d) {
+        engine::Object* holder = doorButtonHolders[d].get();
+        const std::optional<engine::Vector3>& at = level->insertionPoints[d].doorIconDrawPoint;
+        if (!holder || !at) continue;
+        const engine::Vector3 s = eye->WorldToScreenPoint(*at);
+        // A door behind the camera has no place on the screen.
+        if (holder->activeSelf() != (s.z > 0)) holder->SetActive(s.z > 0);
+        holder->transform().setLocalPosition(
+            {(s.x - w / 2) * (canvasWidth / w), (s.y - h / 2) * (kCanvasHeight / h), 50});
+    }
 }
 
 void HudLayout::buildDoorPanel(engine::Object& root) {
-    doorPanel = anchored(panel(&root, "DoorPanel", 520, 170, 20), {0, -1}, {0, 190});
+    doorPanel = anchored(panel(&root, "DoorPanel", 520, 170, 20), {0, -1}, {0, 176});
     doorTitle = label(doorPanel.get(), "DoorTitle", "", 22, {0, 62}, 21);
     doorMethodHeader = label(doorPanel.get(), "DoorMethodHeader", "", 18, {0, 32}, 21);
     doorMethodHeader->color = kOrange;
@@ -212,19 +261,24 @@ void HudLayout::buildDoorPanel(engine::Object& root) {
     const char* ids[4] = {"ZedezuOpenButton", "PickOpenButton", "RegularOpenButton", "ShotgunOpenButton"};
     const char* captions[4] = {"CHARGE", "PICK", "OPEN", "SHOTGUN"};
     for (size_t i = 0; i < 4; ++i) {
-        entryButtons[i] = button(doorPanel.get(), ids[i], captions[i], 116, 48, {-186 + 124.f * float(i), -48}, 21);
+        const engine::Vector2 at{-186 + 124.f * float(i), -48};
+        entryBorders[i] = sprite(child(doorPanel.get(), std::string(ids[i]) + " Border", at), "White", 122, 54,
+                                 engine::Color{0.5f, 0.5f, 0.5f, 1}, 21);
+        entryButtons[i] = button(doorPanel.get(), ids[i], captions[i], 116, 48, at, 22);
         entryXOuts[i] = label(entryButtons[i].get(), std::string(ids[i]) + " XOut", "X", 34, {}, 24)->gameObject();
         entryXOuts[i]->GetComponent<engine::Label>()->color = engine::Color{0.9f, 0.2f, 0.15f, 1};
     }
     altZedezuButton = button(doorPanel.get(), "ZedezuButtonPC", "", 150, 36, {170, 62}, 21);
     altZedezuBackground = altZedezuButton->GetComponent<engine::Sprite>();
     altZedezuText = label(altZedezuButton.get(), "AltZedezuText", "", 14, {}, 23);
-    // The faces stand above the panel, centred over it (the breach order's slots run from x -385 to -40).
-    breachRow.build(*doorPanel, 212.5f, 261, 21);
+    // The faces stand above the panel's row of door letters, centred over it (the breach order's slots run
+    // from x -385 to -40).
+    breachRow.build(*doorPanel, 212.5f, 335, 21);
 }
 
 void HudLayout::buildPortraitSide(engine::Object& root) {
     engine::Object* side = anchored(child(&root, "PortraitSide"), {-1, 0}, {kPortraitColumnWidth, 0});
+    portraitSide_ = side;
     for (size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);
         const float y = kPortraitRows[i];
@@ -309,15 +363,45 @@ void HudLayout::Arrange(float width) {
     arrangedWidth_ = width;
     // The panels on the HUD's object keep to their own edges.
     if (engine::Object* hud = gameObject()->parent()) {
-        if (auto* bar = hud->GetComponent<SoldierPortraitBar>()) bar->layout(width);
+        if (auto* bar = hud->GetComponent<SoldierPortraitBar>()) {
+            bar->layout(width);
+            if (engine::Object* column = bar->root.get()) column->transform().setLocalScale(engine::Vector3::one() * portraitScale_);
+        }
         if (auto* panel = hud->GetComponent<ChoicePanel>()) panel->layout(width);
         if (auto* info = hud->GetComponent<CharacterInfoBar>()) info->layout(width);
     }
+    if (engine::Object* side = portraitSide_.get()) side->transform().setLocalScale(engine::Vector3::one() * portraitScale_);
     for (const Anchored& a : anchors_) {
         if (!a.object) continue;
         a.object->transform().setLocalPosition(
             {a.corner.x * width * 0.5f + a.offset.x, a.corner.y * kCanvasHeight * 0.5f + a.offset.y, 0});
     }
+}
+
+void HudLayout::FitScreenDensity(int screenWidth, float dpi) {
+    if (screenWidth == kRetinaWidth || dpi < kDenseDpi) return;
+    const std::vector<engine::Object*> toEmbiggen{quitButton.get(), optionsButton.get(), cameraButton.get(),
+                                                  undoButton.get(), zedezuButton.get()};
+    const std::vector<engine::Object*> toPushDown{commandPanel ? commandPanel->gameObject()->parent() : nullptr,
+                                                  orderFailedText ? orderFailedText->gameObject()->parent() : nullptr};
+    for (Anchored& a : anchors_) {
+        engine::Object* o = a.object.get();
+        if (!o) continue;
+        if (std::find(toEmbiggen.begin(), toEmbiggen.end(), o) != toEmbiggen.end()) {
+            o->transform().setLocalScale(o->transform().localScale() * kDenseScale);
+            a.offset = a.offset * kDenseScale;
+        } else if (o == xpGoldSilver.get()) {
+            a.offset = a.offset * kDenseScale;
+        } else if (std::find(toPushDown.begin(), toPushDown.end(), o) != toPushDown.end()) {
+            a.offset.y -= kDensePushDown;
+        } else if (o == doorPanel.get()) {
+            // Over the larger breach button, which a 4:3 screen brings under the panel's right end.
+            a.offset.y += kDensePanelRise;
+        }
+    }
+    // The portrait column a little smaller, so that its top box clears the larger corner buttons.
+    portraitScale_ = kDensePortraitScale;
+    arrangedWidth_ = -1;
 }
 
 void HudLayout::LateUpdate() {

@@ -19,8 +19,8 @@ class Hud_TacOverlay;
 // The battle screen's own widgets, built in code under one UI root (the canvas, 768 units high): the quit,
 // options and view buttons and the campaign figures at the top left, the command panel and the banner at
 // the top, the bomb timer and the replay buttons at the top right, the breach and undo buttons at the bottom
-// right, the door bar of door selection at the bottom, the door letters and behind-shoulder camera icons
-// beside the portraits, and the popups in the middle. Every button is named with the id it sends.
+// right, door selection's letters over the level's doors, the door letters and behind-shoulder camera
+// icons beside the portraits, and the popups in the middle. Every button is named with the id it sends.
 // It keeps each group at its screen corner when the window's shape changes, and shows what the HUD's state
 // says after every frame.
 class HudLayout : public engine::Component {
@@ -49,12 +49,20 @@ public:
     engine::Ref<engine::Label> zedezuButtonText;
     std::array<engine::Ref<engine::Label>, 4> doorLetters, xTexts;
     std::array<engine::Ref<engine::Object>, 4> xOuts, tpCameraIcons;
-    engine::Ref<engine::Object> doorBar, nextDoorButton;
-    std::vector<engine::Ref<engine::Object>> doorButtons;
-    // The panel of one door: its title, the chosen way in and the four ways (charge, pick, open, shotgun).
-    engine::Ref<engine::Object> doorPanel;
+    // Door selection's letters over the doors, each on its plate under a holder that follows the door; they go
+    // with door selection.
+    engine::Ref<engine::Object> doorButtonsOverLevel;
+    std::vector<engine::Ref<engine::Object>> doorButtonHolders;
+    std::vector<engine::Ref<engine::Label>> doorButtonLetters;
+    // The panel of one door: its title, the chosen way in and the four ways (charge, pick, open, shotgun)
+    // with their borders, the row of door letters (circle, letter, connector to the next) and the next-door
+    // button beside the row.
+    engine::Ref<engine::Object> doorPanel, nextDoorButton;
     engine::Ref<engine::Label> doorTitle, doorMethodHeader, doorMethodDesc;
     std::array<engine::Ref<engine::Object>, 4> entryButtons, entryXOuts;
+    std::array<engine::Ref<engine::Sprite>, 4> entryBorders;
+    std::vector<engine::Ref<engine::Sprite>> doorRowCircles;
+    std::vector<engine::Ref<engine::Label>> doorRowLetters;
     // The panel's own breach button ("team is ready") and the breach order's row above the panel.
     engine::Ref<engine::Object> altZedezuButton;
     engine::Ref<engine::Sprite> altZedezuBackground;
@@ -76,10 +84,21 @@ public:
 
     // Places every group at its corner for a canvas `width` units wide.
     void Arrange(float width);
+    // The layout for the screen it is built on: a screen of exactly 2048 pixels keeps it as built; any other
+    // of 100 dots per inch or more takes the corner buttons (quit, options, view switch, undo, breach) half
+    // as large again, with their offsets from their corners and the silver and stars holder's, and the
+    // command panel and the order-failed line 13 lower; to make room for the larger buttons the door panel
+    // stands 40 higher and the portrait column is 0.9 as large.
+    void FitScreenDensity(int screenWidth, float dpi);
+    static constexpr int kRetinaWidth = 2048;
+    static constexpr float kDenseDpi = 100, kDenseScale = 1.5f, kDensePushDown = 13, kDensePanelRise = 40,
+                           kDensePortraitScale = 0.9f;
     // Shows what the HUD's state says: visibility, captions, colours.
     void Refresh(const Hud_TacOverlay& hud);
-    // The door bar's buttons for a level with `doors` entry doors.
+    // The door letters over the level and on the panel, for a level with `doors` entry doors.
     void BuildDoorButtons(int doors);
+    // The panel's door letters lie 90 apart on a row centred over the panel, at this height in it.
+    static constexpr float kDoorRowY = 138, kDoorRowStep = 90;
 
     // A shown button's name and its rectangle in screen pixels (origin bottom left).
     struct ButtonRect {
@@ -105,8 +124,12 @@ private:
     void buildPortraitSide(engine::Object& root);
     void buildDoorPanel(engine::Object& root);
     void buildPopups(engine::Object& root);
+    // Each letter over the level at its door's draw point, seen through the game camera's active camera.
+    void followDoors(const Hud_TacOverlay& hud);
 
     std::vector<Anchored> anchors_;
+    engine::Ref<engine::Object> portraitSide_;
+    float portraitScale_ = 1;
     float arrangedWidth_ = -1;
     int builtDoors_ = -1;
 };

@@ -84,8 +84,13 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
 
     const DoorEntryManager* doors = hud.doorEntryManager.get();
     const bool choosingDoors = state == State::SelectingDoors && doors && doors->selecting;
-    show(doorBar, choosingDoors);
     if (choosingDoors) BuildDoorButtons(doors->doorCount());
+    show(doorButtonsOverLevel, choosingDoors && doors->doorButtonsShown);
+    if (choosingDoors && doors->doorButtonsShown) {
+        for (size_t d = 0; d < doorButtonLetters.size() && d < doors->doorIconNames.size(); ++d)
+            write(doorButtonLetters[d], doors->doorIconNames[d]);
+        followDoors(hud);
+    }
     show(doorPanel, choosingDoors && doors->isActive);
     if (choosingDoors && doors->isActive) {
         write(doorTitle, doors->doorName);
@@ -93,6 +98,20 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
         write(doorMethodDesc, doors->methodDesc);
         const bool crossed[4] = {doors->explosiveXOut, doors->lockpickXOut, doors->normalXOut, doors->shotgunXOut};
         for (size_t i = 0; i < 4; ++i) show(entryXOuts[i], crossed[i]);
+        // The buttons in panel order (charge, pick, open, shotgun) are the entry types in theirs.
+        for (size_t i = 0; i < 4; ++i) {
+            if (entryBorders[i]) entryBorders[i]->color = doors->typeBorderColors[i];
+            auto* b = entryButtons[i] ? entryButtons[i]->GetComponent<Hud_TacOverlayButton>() : nullptr;
+            if (auto* background = entryButtons[i] ? entryButtons[i]->GetComponent<engine::Sprite>() : nullptr)
+                background->color = doors->typeButtonColors[i];
+            const bool chosen = size_t(doors->currentDoorId) < doors->entryTypes.size() &&
+                                size_t(doors->entryTypes[size_t(doors->currentDoorId)]) == i;
+            if (b && b->label) b->label->color = chosen ? engine::Color{0.1f, 0.1f, 0.1f, 1} : engine::Color::white();
+        }
+        for (size_t d = 0; d < doorRowCircles.size() && d < doors->otherDoorCircleAlpha.size(); ++d) {
+            if (doorRowCircles[d]) doorRowCircles[d]->color = engine::Color{0, 0, 0, doors->otherDoorCircleAlpha[d]};
+            write(doorRowLetters[d], doors->otherDoorLetters[d]);
+        }
         if (auto* charge = entryButtons[0] ? entryButtons[0]->GetComponent<Hud_TacOverlayButton>() : nullptr)
             charge->SetLabel("CHARGE " + doors->zedezuChargeQtyText);
         if (auto* pick = entryButtons[1] ? entryButtons[1]->GetComponent<Hud_TacOverlayButton>() : nullptr)
@@ -101,8 +120,6 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
         write(altZedezuText, doors->altZedezuText);
         breachRow.refresh(*doors);
     }
-    for (const engine::Ref<engine::Object>& b : doorButtons)
-        if (b && b != nextDoorButton) show(b, doors && doors->doorButtonsShown);
     show(nextDoorButton, doors && doors->nextDoorButtonShown);
     for (size_t i = 0; i < 4; ++i) {
         write(doorLetters[i], hud.soldierDoorLetters[i]);

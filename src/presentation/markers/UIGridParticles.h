@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Texture;
+}
 class ParticlePlacer;
 
 // The planning tools' cell markers (cells a soldier may move to, cells he would see), drawn as particles
@@ -16,8 +20,12 @@ public:
     enum UICellType : int32_t { AllowedMoveCell = 0, ContainsEnemyCell = 1, AllowedViewCell = 4 };
     static constexpr int kPictures = 8;
     static constexpr int kMarkers = 600;
-    // A marker's width in world units: a dot on its cell that leaves the floor around it seen.
-    static constexpr float kMarkerSize = 0.45f;
+    // A marker's picture spans this many world units; what it draws is smaller, clear around.
+    static constexpr float kMarkerSize = 1.3f;
+    // The pictures side by side, each this many pixels square: 0 (and 1) a light disc with a dark rim
+    // about 0.45 units across, 4 the view marker, the rest clear.
+    static constexpr int kPicturePixels = 128;
+    static std::shared_ptr<engine::Texture> MakeAtlas();
 
     static inline engine::Ref<UIGridParticles> mInstance;
     engine::Ref<ParticlePlacer> placer;

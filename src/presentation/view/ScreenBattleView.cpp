@@ -23,6 +23,7 @@
 #include "presentation/cutscenes/ZedezuCutscene.h"
 #include "presentation/figures/FigurePresenter.h"
 #include "presentation/figures/GridMeshView.h"
+#include "presentation/figures/SleevePatches.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
@@ -86,7 +87,10 @@ void ScreenBattleView::BuildScene() {
     BattlePresentation::Install();
     LevelView::Install();
     // Bodies, dressing and the down and death visuals of the characters.
-    engine::Object::Create(FigurePresenter::kObjectName)->AddComponent<FigurePresenter>();
+    engine::Object* figures = engine::Object::Create(FigurePresenter::kObjectName);
+    figures->AddComponent<FigurePresenter>();
+    // The soldiers' sleeve patches come from these pools, as the menus' figures' do.
+    SleevePatches::MakePools(figures);
 }
 
 void ScreenBattleView::BuildBattle(GameManager& battle) {
@@ -213,6 +217,10 @@ void ScreenBattleView::pressHudButton(const std::string& id) {
 
 void ScreenBattleView::playButtonSound() {
     Hud_TacOverlay::playButtonSound();
+}
+
+void ScreenBattleView::pressPortrait(int32_t index) {
+    if (Hud_TacOverlay* overlay = hud()) overlay->ButtonPressed("PortraitHolder," + std::to_string(index));
 }
 
 void ScreenBattleView::slideInChoices() {
@@ -534,16 +542,14 @@ void ScreenBattleView::hideCellMarker(int32_t index) {
 
 // --- The door view and door selection's end
 
-void ScreenBattleView::toggleOutsideDoor(GridCell* door, bool enable) {
+void ScreenBattleView::toggleOutsideDoor(const CameraPlace* from, bool enable) {
     GameCamera* gc = tacticalCamera();
     if (!gc) return;
-    if (!enable || !door) return gc->ToggleOutsideDoor(nullptr, false);
-    // The door is seen from outside the building, above and behind the square in front of it, looking down.
+    if (!enable || !from) return gc->ToggleOutsideDoor(nullptr, false);
     engine::Object* point = engine::Object::Find("DoorCameraPoint");
     if (!point) point = engine::Object::Create("DoorCameraPoint");
-    const engine::Vector3 at = door->position();
-    point->transform().setPosition(at + engine::Vector3{0, 7, -5});
-    point->transform().setEulerAngles({55, 0, 0});
+    point->transform().setPosition(from->position);
+    point->transform().setEulerAngles(from->eulerAngles);
     gc->ToggleOutsideDoor(point, true);
 }
 
@@ -552,9 +558,9 @@ void ScreenBattleView::endDoorSelection() {
     if (GameCamera* gc = tacticalCamera()) gc->allowCameraMovement = gc->allowRotation = true;
     showOverlayCamera(true);
     showSquadTabs(true);
-    // The door buttons over the level go with door selection (an extraction never showed them).
-    if (HudLayout* widgets = hud() ? hud()->layout() : nullptr; widgets && !GameManager::doingExtraction())
-        if (engine::Object* bar = widgets->doorBar.get()) bar->SetActive(false);
+    // The door buttons over the level go with door selection.
+    if (HudLayout* widgets = hud() ? hud()->layout() : nullptr)
+        if (engine::Object* holder = widgets->doorButtonsOverLevel.get()) engine::Object::Destroy(holder);
 }
 
 void ScreenBattleView::showOverlayCamera(bool on) {

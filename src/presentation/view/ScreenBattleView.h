@@ -42,6 +42,7 @@ public:
     void playButtonSound() override;
     void pressHudButton(const std::string& id) override;
     void slideInChoices() override;
+    void pressPortrait(int32_t index) override;
     void makePopUp(const std::string& title, const std::string& text, const std::string& yesButtonId,
                    const std::string& noButtonId) override;
 
@@ -83,7 +84,7 @@ public:
     void allowCameraMovement(bool allowed) override;
     void releaseCameraForAction() override;
     std::optional<CameraPose> tacticalCameraPose() const override;
-    void toggleOutsideDoor(GridCell* door, bool enable) override;
+    void toggleOutsideDoor(const CameraPlace* from, bool enable) override;
     void endDoorSelection() override;
     void showOverlayCamera(bool on) override;
     void showSquadTabs(bool shown) override;

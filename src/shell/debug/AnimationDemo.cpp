@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/math/Numbers.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ImmediateGui.h"
@@ -69,8 +70,8 @@ void AnimationDemo::OnGUI() {
     engine::Animator* a = animator.get();
     if (!a || inCoroutine) return;
     direction = ImmediateGui::HorizontalSlider(20, 20, 400, 20, direction, -180, 180);
-    ImmediateGui::Label(440, 20, 600, 30,
-                        std::to_string(int(direction)) + ": Direction of movement. 0 is moving forward.");
+    ImmediateGui::Label(440, 20, 400, 30,
+                        engine::Numbers::Format(direction) + ": Direction of movement. 0 is moving forward.");
     if (ImmediateGui::Button(20, 50, 200, 50, "Toggle Running")) running = !running;
     if (ImmediateGui::Button(240, 50, 200, 50, "Take Damage"))
         a->SetBool("leanLeft", !a->GetBool("leanLeft"));

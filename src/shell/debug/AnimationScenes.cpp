@@ -2,6 +2,7 @@
 
 #include "combat/equipment/Gun.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputDevices.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/ScreenText.h"
@@ -48,15 +49,24 @@ protected:
     }
 };
 
-// Turns the view of the leg-angle demo round slowly while the soldier walks one way.
+// Turns the view of the leg-angle demo round slowly while the soldier walks one way; while a gamepad is
+// attached its sticks steer instead, and the sweep waits.
 class ViewSweep : public engine::Component {
 public:
     engine::Ref<AnimationDemo3> demo;
 
+    static bool GamepadAttached() {
+        for (engine::InputDevices::DeviceId device : engine::InputDevices::devices())
+            if (engine::GamepadReading r; engine::InputDevices::Read(device, r) && r.attached) return true;
+        return false;
+    }
+
 protected:
     void Update() override {
-        if (AnimationDemo3* d = demo.get(); d && !d->controllerMode)
-            d->directionOfView = engine::Time::time() * 30;
+        AnimationDemo3* d = demo.get();
+        if (!d) return;
+        d->controllerMode = GamepadAttached();
+        if (!d->controllerMode) d->directionOfView = engine::Time::time() * 30;
     }
 };
 

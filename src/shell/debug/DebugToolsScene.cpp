@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/ScreenText.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiAtlas.h"
 #include "shell/SaveGame.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/debug/BattleConsole.h"
@@ -71,6 +73,7 @@ void BuildDebugTools() {
     Object* unlockHolder = AddChild(root, "UnlockedGunDisplay", {330, 120, 0});
     auto* unlock = unlockHolder->AddComponent<UnlockedGunDisplay>();
     unlock->gunSprite = AddSprite(unlockHolder, "GunSprite", "White", 185, 90, Color::white());
+    unlock->gunSprite->atlas = &engine::UiAtlas::Get("ItemGuns");  // the pictures of the guns
     unlock->unlockedText =
         AddLabel(unlockHolder, "UnlockedText", "", 30, Color(1, 0.8f, 0.3f, 1), {0, -80, 0});
 

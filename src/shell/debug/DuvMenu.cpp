@@ -114,10 +114,7 @@ void DuvMenu::ButtonPressed(const std::string& buttonId) {
         selectedUS = buttonId == "USAButton";
         SelectUnit();
     } else if (buttonId == "StartMission") {
-        if (lvlId.empty()) {
-            engine::Log::Info("DuvMenu: choose a location before starting the mission");
-            return;
-        }
+        // Before any location the level is the empty id: the loading scene says so and goes to the menu.
         setEnabled(false);
         MenuLinks::SetDebugMans(selectedUS);
         MenuLinks::SetDebugStats(selectedUS ? 50 : 100);

@@ -20,6 +20,7 @@
 #include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSpecializationChoicePanel.h"
+#include "menus/touch/squad/RurozSquadCreationButton.h"
 #include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
@@ -38,6 +39,16 @@ void AddAction(engine::Object* parent, const std::string& name, const std::strin
         if (root && !root->NotScrolling()) return;
         action();
     });
+}
+
+// A soldier panel's button that runs the named operation of its manager.
+void AddManagerButton(engine::Object* parent, const std::string& name, const std::string& caption, engine::Vector3 at,
+                      engine::Ref<RurozSquadCreationManager> manager, const std::string& operation, float width) {
+    auto* button = RurozMenuLayout::AddButton(parent, name, caption, at, width)
+                       ->gameObject()
+                       ->AddComponent<RurozSquadCreationButton>();
+    button->squadCreationManager = manager;
+    button->methodToCall = operation;
 }
 
 template <class T>
@@ -144,9 +155,9 @@ void BuildClassDetail(engine::Object* panel, engine::Ref<RurozSquadCreationManag
     }
     AddBlock(view, "AttributeName" + k, 17, {460, -150, 0}, 300, 1);
     AddBlock(view, "AttributeDesc" + k, 15, {460, -178, 0}, 300, 2);
-    AddAction(view, "PrevClassButton" + k, "<", {355, -235, 0}, On(m, &RurozSquadCreationManager::prevClass), 80);
-    AddAction(view, "ClassesButton" + k, "CLASSES", {460, -235, 0}, On(m, &RurozSquadCreationManager::showClassMain), 120);
-    AddAction(view, "NextClassButton" + k, ">", {565, -235, 0}, On(m, &RurozSquadCreationManager::nextClass), 80);
+    AddManagerButton(view, "PrevClassButton" + k, "<", {355, -235, 0}, m, "prevClass", 80);
+    AddManagerButton(view, "ClassesButton" + k, "CLASSES", {460, -235, 0}, m, "showClassMain", 120);
+    AddManagerButton(view, "NextClassButton" + k, ">", {565, -235, 0}, m, "nextClass", 80);
     view->SetActive(false);
 }
 
@@ -162,12 +173,12 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     AddNameField(panel, "FullNameText" + k, 32, {0, 145, 0}, 520);
     AddNameField(panel, "FirstNameText" + k, 28, {-200, 108, 0}, 280);
     AddNameField(panel, "LastNameText" + k, 28, {160, 108, 0}, 280);
-    AddAction(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, On(m, &RurozSquadCreationManager::startFirstNameKeyboard), 280);
-    AddAction(panel, "LastNameButton" + k, "LAST NAME", {160, 60, 0}, On(m, &RurozSquadCreationManager::startLastNameKeyboard), 280);
+    AddManagerButton(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, m, "startFirstNameKeyboard", 280);
+    AddManagerButton(panel, "LastNameButton" + k, "LAST NAME", {160, 60, 0}, m, "startLastNameKeyboard", 280);
     BuildPortraits(panel, manager, k);
     BuildClassMain(panel, m, k);
     BuildClassDetail(panel, m, k);
-    AddAction(panel, "NextButton" + k, "NEXT", {-20, -40, 0}, On(m, &RurozSquadCreationManager::nextGuy), 360);
+    AddManagerButton(panel, "NextButton" + k, "NEXT", {-20, -40, 0}, m, "nextGuy", 360);
     BuildFigure(panel, m, k);
 }
 
@@ -276,6 +287,7 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
 }
 
 void RurozRecruitScreens::Build(RurozMenuLayout& layout) {
+    RurozSquadCreationButton::RegisterOperations();
     for (int n = 1; n <= 4; ++n) BuildSoldierPanel(layout, n);
     BuildConfirmation(layout);
 }

@@ -27,8 +27,7 @@
 #include "presentation/figures/FigureParts.h"
 #include "presentation/figures/FigureWardrobe.h"
 #include "presentation/figures/HeadFaces.h"
-#include "shell/PoolObject.h"
-#include "shell/SimplePoolManager.h"
+#include "presentation/figures/SleevePatches.h"
 
 using engine::Object;
 using engine::Ref;
@@ -41,49 +40,6 @@ Ref<RurozSoldierMeshes>& Holder() {
 }
 const engine::ResetRegistration kReset{"RurozSoldierMeshes", engine::ResetScope::Process,
                                        [] { Holder() = {}; }};
-
-// clang-format off
-const char* const kPatchPools[30] = {
-    "CharityPatchHarbourlight", "CharityPatchKestrelwing", "ClassPatchZedezuer",    "ClassPatchDirectAction",
-    "ClassPatchFireteamLeader", "ClassPatchIntelligence",  "ClassPatchMedic",       "ClassPatchWeaponsSargeant",
-    "AttributePatchAccuracy",   "AttributePatchCritical",  "AttributePatchDamage",  "AttributePatchEvasion",
-    "AttributePatchHealth",     "AttributePatchSpeed",     "00CaregiverPatch",      "00DiehardPatch",
-    "00MarksmanPatch",          "00MasterExploderPatch",   "00NinjaPatch",          "00OverkillPatch",
-    "00ReaperPatch",            "00RunAndGunPatch",        "00SharpshooterPatch",   "00SmoothOperatorPatch",
-    "00SpecialistPatch",        "00SpeedsterPatch",        "00SprayAndPrayPatch",   "00TankPatch",
-    "00UpClosePatch",           "001MuricaPatch"};
-// clang-format on
-
-// A worn patch's place on its mount; a T-shirt sits the patches differently.
-struct PatchPlace {
-    engine::Vector3 at, euler, scale;
-};
-PatchPlace PlaceOf(bool second, bool tshirt) {
-    if (!second)
-        return tshirt ? PatchPlace{{0.01994456f, 0.01988539f, -0.03111141f},
-                                   {356.36f, 11.0691f, 9.048568f},
-                                   {1, 1, 1}}
-                      : PatchPlace{{0.004507295f, -0.00268031f, 0.01009823f},
-                                   {0.006566447f, 0.006566447f, 0.07f},
-                                   {1, 1, 1}};
-    return tshirt
-               ? PatchPlace{{-0.00488f, 0.0003487f, 0.0224f}, {358.58f, 357.3257f, 332.0331f}, {1, -1, -1}}
-               : PatchPlace{{-0.03312334f, -0.038451f, -0.002735049f}, {359.4489f, 5.f, 321.f}, {1, -1, -1}};
-}
-
-// The pool a patch came from: its copies are named after the pool with a running number.
-std::string PoolOf(const Object& patch) {
-    std::string name = patch.name();
-    while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.pop_back();
-    return name;
-}
-
-// A patch model's colour, steady for its name: patches tell apart by colour on the small figures.
-engine::Color PatchColor(const std::string& pool) {
-    unsigned hash = 2166136261u;
-    for (char c : pool) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return engine::Color::HSVToRGB(float(hash % 360u) / 360.f, 0.7f, 0.9f);
-}
 
 // Gun metal, packed, for a body the player has not coloured.
 constexpr int kGunMetal = 0x474C54;
@@ -147,10 +103,7 @@ RurozSoldierMeshes* RurozSoldierMeshes::Create(Object* parent) {
     Object* object = Object::Create("SoldierMeshes", parent);
     auto* holder = object->AddComponent<RurozSoldierMeshes>();
     BuildTemplates(*holder);
-    if (!SimplePoolManager::Instance())
-        BuildPatchPools(*Object::Create("SimplePools", object)->AddComponent<SimplePoolManager>());
-    else
-        BuildPatchPools(*SimplePoolManager::Instance());
+    SleevePatches::MakePools(object);
     return holder;
 }
 
@@ -175,30 +128,9 @@ void RurozSoldierMeshes::BuildTemplates(RurozSoldierMeshes& holder) {
         auto* model = body->AddComponent<PlayerCharacter>();
         model->isNightvane = kind.field == &RurozSoldierMeshes::templateNightvane;
         // The patches go on the fronts of the shoulders, clear of the vest and the uniform's chest.
-        for (bool second : {false, true}) {
-            Object* mount = Object::Create(second ? "PatchParent2" : "PatchParent", body);
-            mount->transform().setLocalPosition({second ? -0.27f : 0.27f, 1.25f, 0.08f});
-        }
+        SleevePatches::MakeMounts(*body);
         holder.*kind.field = Ref<PlayerCharacter>(model);
     }
-}
-
-void RurozSoldierMeshes::BuildPatchPools(SimplePoolManager& pools) {
-    Object* shelf = Object::Create("PatchModels", pools.gameObject());
-    shelf->SetActive(false);
-    for (const char* name : kPatchPools) {
-        if (pools.GetPool(name)) continue;
-        Object* model = Object::Create(name, shelf);
-        FigureParts::Box(*model, "Patch", {0.12f, 0.12f, 0.015f}, {0, 0, 0.01f}, PatchColor(name));
-        auto pool = std::make_shared<SimplePoolManager::ObjectPool>();
-        pool->poolName = name;
-        pool->objectBlueprint = Ref<const Object>(model);
-        pools.AddPool(std::move(pool));
-    }
-}
-
-std::string RurozSoldierMeshes::PatchPoolName(int id) {
-    return id >= 0 && id < 30 ? kPatchPools[id] : "";
 }
 
 PlayerCharacter* RurozSoldierMeshes::TemplateFor(int squad) const {
@@ -222,31 +154,6 @@ PlayerCharacter* RurozSoldierMeshes::TemplateFor(int squad) const {
     }
 }
 
-void RurozSoldierMeshes::PutPatch(Ref<Object>& worn, int id, Object* mount, bool second, bool tshirt) {
-    SimplePoolManager* pools = SimplePoolManager::Instance();
-    if (Object* old = worn.get()) {
-        // Back to its pool, or gone when it came from none.
-        auto pool = pools ? pools->GetPool(PoolOf(*old)) : nullptr;
-        if (pool)
-            pool->DestroyObject(old, true);
-        else
-            Object::DestroyImmediate(old);
-    }
-    worn.reset();
-    const std::string name = PatchPoolName(id);
-    auto pool = pools && !name.empty() && mount ? pools->GetPool(name) : nullptr;
-    if (!pool) return;
-    Object* patch = nullptr;
-    if (auto made = pool->SpawnObject(true, true)) patch = made->sceneObject.get();
-    if (!patch) return;
-    patch->SetParent(mount, false);
-    const PatchPlace place = PlaceOf(second, tshirt);
-    patch->transform().setLocalPosition(place.at);
-    patch->transform().setLocalEulerAngles(place.euler);
-    patch->transform().setLocalScale(place.scale);
-    worn = patch;
-}
-
 PlayerCharacter* RurozSoldierMeshes::GetSoldier(int index) const {
     return index >= 1 && index <= 4 ? characters[size_t(index - 1)].get() : nullptr;
 }
@@ -262,8 +169,8 @@ void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
     for (auto& model : characters)
         if (model) {
             // The patches go back to their pools rather than down with the model.
-            PutPatch(model->myPatch, -1, nullptr, false, false);
-            PutPatch(model->myPatch2, -1, nullptr, true, false);
+            SleevePatches::Put(model->myPatch, -1, nullptr, false, false);
+            SleevePatches::Put(model->myPatch2, -1, nullptr, true, false);
             Object::DestroyImmediate(model->gameObject());
         }
     PlayerCharacter* kind = TemplateFor(squad);
@@ -304,8 +211,8 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         FigureBuilder::Build(*model);
         const bool tshirt = record->uniform.find("Tshirt") != std::string::npos;
         const bool shirt = record->uniform.find(secondPatchMark) != std::string::npos;
-        PutPatch(model->myPatch, record->patchID, model->patchParent.get(), false, tshirt);
-        PutPatch(model->myPatch2, record->patchID2, model->patchParent2.get(), true, shirt);
+        SleevePatches::Put(model->myPatch, record->patchID, model->patchParent.get(), false, tshirt);
+        SleevePatches::Put(model->myPatch2, record->patchID2, model->patchParent2.get(), true, shirt);
         if (!RurozSaveDataGuns::GunSave().Find(record->gunId)) {
             // Showing a soldier never makes a record: without his custom gun he holds his catalogue gun.
             if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
@@ -431,11 +338,7 @@ void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::str
     const bool shirt = uniform.find(secondPatchMark) != std::string::npos;
     for (auto [patch, second, moved] : {std::tuple{model.myPatch.get(), false, tshirt},
                                         std::tuple{model.myPatch2.get(), true, shirt}}) {
-        if (!patch) continue;
-        const PatchPlace place = PlaceOf(second, moved);
-        patch->transform().setLocalPosition(place.at);
-        patch->transform().setLocalEulerAngles(place.euler);
-        patch->transform().setLocalScale(place.scale);
+        if (patch) SleevePatches::Place(*patch, second, moved);
     }
 }
 

@@ -8,7 +8,6 @@
 
 class Gear;
 class PlayerCharacter;
-class SimplePoolManager;
 
 // The one holder of the four 3D soldier models of the menus: copies of the squad type's soldier template,
 // made for the squad on display and dressed from that squad's soldier records (gun with its parts and
@@ -51,8 +50,6 @@ public:
     static void SetLayerRecursive(engine::Object* object, int layer);
     // The template of squad type 1..8; squad 5's for any other number.
     PlayerCharacter* TemplateFor(int squad) const;
-    // The pool of patch id 0..29's model; "" for any other id.
-    static std::string PatchPoolName(int id);
     // Model `model` (0..3) takes the skin and head of portrait `portrait`: the dark or light arms (and a
     // bare-armed uniform's arms), the head of the face.
     void SetSkinColor(int model, int portrait);
@@ -72,10 +69,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Puts patch `id` from its pool on `mount` as `worn`, handing the one worn before back to its pool.
-    static void PutPatch(engine::Ref<engine::Object>& worn, int id, engine::Object* mount, bool second,
-                         bool tshirt);
     static void BuildTemplates(RurozSoldierMeshes& holder);
-    static void BuildPatchPools(SimplePoolManager& pools);
     int refreshedFrame_ = -1, refreshedSquad_ = -1;
 };

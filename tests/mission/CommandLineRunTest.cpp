@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/SettingsStore.h"
 #include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
@@ -57,7 +58,7 @@ std::string Printed(const Ran& ran) {
 
 // Options that contradict each other, do nothing or lack their value stop the run before it starts, with
 // one line naming the option (its usage text may follow): exit 2 and no data folder made.
-TEST(RefusedRun, BadOptionSetsAreRefusedWithOneLineAndWriteNothing) {
+TEST(CommandLineRun, BadOptionSetsAreRefusedWithOneLineAndWriteNothing) {
     const struct {
         std::vector<std::string> args;
         const char* line;
@@ -119,7 +120,7 @@ json SoundYard() {
 
 // A saved record with a value no editor writes is refused as a battle and in the editor, with one line
 // naming the field: exit 2, the record as it was and the settings not saved.
-TEST(RefusedRun, BadCustomRecordsAreRefusedWithTheFieldNamed) {
+TEST(CommandLineRun, BadCustomRecordsAreRefusedWithTheFieldNamed) {
     const struct {
         const char* what;
         std::function<void(json&)> spoil;
@@ -183,6 +184,39 @@ TEST(RefusedRun, BadCustomRecordsAreRefusedWithTheFieldNamed) {
     const Ran played = RunGame({"--custom-level", "Bad", "--turns", "1", "--seed", "1"}, dir / "data");
     EXPECT_EQ(played.exitCode, 0) << Printed(played);
     EXPECT_EQ(Mentioning(played, "error: "), 0u) << Printed(played);
+}
+
+// The record "Progression" as the store of `data` holds it.
+std::string Progression(const std::filesystem::path& data) {
+    if (!engine::SettingsStore::Open(data / "settings.db")) return "(no store)";
+    const std::string text = engine::SettingsStore::GetString("save_Progression", "(none)");
+    engine::SettingsStore::Close();
+    return text;
+}
+
+// A won battle of a level outside the catalogue is no mission: after the killhouse was launched from the
+// desktop menu (and left unplayed), a custom level won with two stars leaves the mission records alone.
+TEST(CommandLineRun, ACustomLevelWonAfterAMenuLaunchStoresNoMissionResult) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    const std::string smoke = std::string(STACKUP_SOURCE_DIR) + "/tests/smoke/";
+    ASSERT_EQ(RunGame({"--editor", "Test Yard", "--frames", "170", "--seed", "3", "--script",
+                       smoke + "editor_test_yard.script"},
+                      data)
+                  .exitCode,
+              0);
+    const Ran launched = RunGame({"--front-end", "desktop", "--frames", "3100", "--seed", "3", "--script",
+                                  smoke + "desktop_mission_launch.script"},
+                                 data);
+    ASSERT_EQ(Mentioning(launched, "scene loaded: Killhouse_Hunt_01"), 1u) << Printed(launched);
+    const std::string before = Progression(data);
+    ASSERT_NE(before.find("activeMissionName|s|Killhouse01"), std::string::npos) << before;
+
+    const Ran won = RunGame({"--custom-level", "Test Yard", "--seed", "7", "--orders", smoke + "test_yard.orders"},
+                            data);
+    ASSERT_EQ(Mentioning(won, "mission over: won"), 1u) << Printed(won);
+    ASSERT_EQ(Mentioning(won, "earnedtwostars"), 1u) << Printed(won);
+    EXPECT_EQ(Progression(data), before);
 }
 
 }  // namespace
