@@ -4,7 +4,6 @@
 
 #include "combat/CharacterAI.h"
 #include "combat/Statistics.h"
-#include "combat/equipment/Gear.h"
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/Helmet.h"
 #include "combat/equipment/TorsoWear.h"
@@ -25,14 +24,7 @@ void EnemyCharacter::Init() {
     if (!myGun && !defaultGun.empty()) LoadGun(defaultGun);
     angleOfView = SaveGame::outerViewCone;
     rigidVisionConeAngle = SaveGame::innerViewCone;
-    maxArmor = 0;
-    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
-    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
-        if (!piece) continue;
-        maxHealth += piece->health;
-        maxArmor += piece->health;
-    }
-    health = visualHealth = maxHealth;
+    setHealthFromRatingAndGear();
     maxPathDistance = Statistics::validMovementDistance(float(ModifiedSpeed()));
     myAlignment = alignment::enemy;
     initialized = true;

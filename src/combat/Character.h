@@ -373,6 +373,9 @@ public:
     // has his move distance and full health. The battle's set-up calls it; the figure's dressing only
     // shows what is worn.
     void loadMyGear();
+    // Full health from the record and what he wears: the health rating's health plus the worn vest's and
+    // helmet's armour (maxArmor is that armour alone).
+    void setHealthFromRatingAndGear();
 
     // --- Grid placement (through the virtual body; occupancy follows gridX, gridZ).
     void setupGridCoordinates();

@@ -64,3 +64,14 @@ void Character::loadMyGear() {
         health = visualHealth = maxHealth;
     }
 }
+
+void Character::setHealthFromRatingAndGear() {
+    maxArmor = 0;
+    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
+    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
+        if (!piece) continue;
+        maxHealth += piece->health;
+        maxArmor += piece->health;
+    }
+    health = visualHealth = maxHealth;
+}

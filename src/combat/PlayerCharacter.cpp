@@ -47,13 +47,7 @@ void PlayerCharacter::Init() {
 }
 
 void PlayerCharacter::setUpBattleHealth() {
-    maxArmor = 0;
-    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
-    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
-        if (!piece) continue;
-        maxHealth += piece->health;
-        maxArmor += piece->health;
-    }
+    setHealthFromRatingAndGear();
     applyHealthPatches();
     health = visualHealth = maxHealth;
 }

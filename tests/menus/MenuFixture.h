@@ -22,6 +22,18 @@
 #include "support/UiDriver.h"
 
 // The menu scene "RurozUI" as the game builds it, on the real catalogue and a store in memory.
+// Frames until no tab of the menus scrolls on its own (at most `limit`).
+inline void SettleMenuSlides(int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+        RurozUISlider* root = RurozUISlider::Instance();
+        bool moving = false;
+        if (root)
+            for (auto& tab : root->tabs) moving = moving || tab->autoScroll;
+        if (!moving) return;
+        engine::World::RunFrame();
+    }
+}
+
 class MenuTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -47,17 +59,7 @@ protected:
         Settle();
         return RurozUISlider::Instance();
     }
-    // Frames until no tab scrolls on its own (at most `limit`).
-    static void Settle(int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            RurozUISlider* root = RurozUISlider::Instance();
-            bool moving = false;
-            if (root)
-                for (auto& tab : root->tabs) moving = moving || tab->autoScroll;
-            if (!moving) return;
-            RunFrames(1);
-        }
-    }
+    static void Settle(int limit = 600) { SettleMenuSlides(limit); }
     // Taps the widget and lets the menus come to rest.
     static bool Tap(const std::string& name) {
         bool found = UiDriver::TapWidget(name);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuFixture.h"
 #include "MenuLoopTypes.h"
 #include "MissionTestFixture.h"
 #include "campaign/AfterActionReport.h"
@@ -62,16 +63,7 @@ protected:
         ASSERT_TRUE(engine::SettingsStore::Open(file));
     }
 
-    static void Settle() {
-        for (int i = 0; i < 600; ++i) {
-            RurozUISlider* root = RurozUISlider::Instance();
-            bool moving = false;
-            if (root)
-                for (auto& tab : root->tabs) moving = moving || tab->autoScroll;
-            if (!moving) return;
-            RunFrames(1);
-        }
-    }
+    static void Settle() { SettleMenuSlides(); }
     static bool Tap(const std::string& name) {
         const bool found = UiDriver::TapWidget(name);
         RunFrames(1);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MenuFixture.h"
 #include "MenuLoopTypes.h"
 #include "support/BuildDirs.h"
 #include "MissionTestFixture.h"
@@ -60,16 +61,7 @@ protected:
 
 public:
     // Lets the menus' slides come to rest.
-    static void Settle() {
-        for (int i = 0; i < 600; ++i) {
-            RurozUISlider* root = RurozUISlider::Instance();
-            bool moving = false;
-            if (root)
-                for (auto& tab : root->tabs) moving = moving || tab->autoScroll;
-            if (!moving) return;
-            RunFrames(1);
-        }
-    }
+    static void Settle() { SettleMenuSlides(); }
     static bool Tap(const std::string& name) {
         const bool found = UiDriver::TapWidget(name);
         Settle();
