@@ -13,22 +13,22 @@
 #include "grid/editor/LevelEditorScene.h"
 #include "menus/desktop/PCMainMenuScene.h"
 #include "menus/desktop/legacy/LegacyMenuScene.h"
+#include "menus/report/ReportScene.h"
 #include "menus/touch/RurozMenuScene.h"
-#include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
-#include "menus/touch/workbench/RurozWorkbenchScreens.h"
+#include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/missions/MissionScreens.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "mission/BattleRegistration.h"
 #include "mission/BattleScene.h"
 #include "mission/CustomLevelOption.h"
-#include "menus/report/ReportScene.h"
-#include "menus/touch/missions/MissionScreens.h"
 #include "planning/PlanningPointer.h"
+#include "presentation/view/ScreenBattleView.h"
 #include "shell/FrontEnd.h"
 #include "shell/SceneOption.h"
-#include "shell/debug/DevScenes.h"
-#include "presentation/view/ScreenBattleView.h"
 #include "shell/ShellScenes.h"
+#include "shell/debug/DevScenes.h"
 
 #ifdef STACKUP_WINDOWED
 #include "engine/sdl/SdlBackend.h"
@@ -49,10 +49,12 @@ std::string Conflict(const BattleScene::Options& battle) {
     const bool editor = LevelEditorScene::Requested();
     if (!battle.level.empty() && !battle.customLevel.empty())
         return "--level and --custom-level each name the battle's level; give one";
-    if (!battle.level.empty() && editor) return "--level opens a battle and --editor the level editor; give one";
+    if (!battle.level.empty() && editor)
+        return "--level opens a battle and --editor the level editor; give one";
     if (!battle.customLevel.empty() && editor)
         return "--custom-level opens a battle and --editor the level editor; give one";
-    if (battle.difficultyGiven && battle.level.empty() && battle.customLevel.empty() && battle.ordersPath.empty())
+    if (battle.difficultyGiven && battle.level.empty() && battle.customLevel.empty() &&
+        battle.ordersPath.empty())
         return "--difficulty does nothing without a battle to run (--level, --custom-level or --orders)";
     return {};
 }
@@ -110,26 +112,27 @@ int main(int argc, char** argv) {
     engine::RenderHooks::SetUiSource(&engine::UiSystem::FrameDrawList);
     RegisterBattleTypes();
     ShellScenes::Register();
-    RurozMenuScene::Register();  // the touch menus over the shell's stand-in "RurozUI"
+    RurozMenuScene::Register();      // the touch menus over the shell's stand-in "RurozUI"
     RurozMarketScreens::Register();  // the shop: item grids, custom guns, selling back
     RurozDetailScreens::Register();  // the item detail panels and the equip tab
-    ScreenBattleView::Register();  // the battle's HUD, markers, cameras and figures
+    ScreenBattleView::Register();    // the battle's HUD, markers, cameras and figures
     engine::InputScript::SetCellToScreen(&PlanningPointer::cellToScreen);  // a script's tapcell lines
     ReportScene::Register();
     MissionScreens::Register();
     RurozWorkbenchScreens::Register();  // the gun workbench and its pickers in the touch menus
-    RurozSquadScreens::Register();  // the soldier screens: gun naming on the workbench
-    PCMainMenuScene::Register();    // the desktop front-end "PCMainMenu" (--front-end desktop)
-    LegacyMenuScene::Register();    // the legacy touch menu "MainMenuVorn" and its splash
-    LevelEditorScene::Register();   // the level editor "LevelEditor" (--editor)
-    DevScenes::Register();          // the test and demo scenes of --scene
+    RurozSquadScreens::Register();      // the soldier screens: gun naming on the workbench
+    PCMainMenuScene::Register();        // the desktop front-end "PCMainMenu" (--front-end desktop)
+    LegacyMenuScene::Register();        // the legacy touch menu "MainMenuVorn" and its splash
+    LevelEditorScene::Register();       // the level editor "LevelEditor" (--editor)
+    DevScenes::Register();              // the test and demo scenes of --scene
     if (scene.given && scene.scene.empty()) {
         std::fputs(SceneOption::ListText().c_str(), stdout);
         return 0;
     }
     if (scene.given && (battleNamed || LevelEditorScene::Requested())) {
-        std::fprintf(stderr, "stackup: --scene, --level, --custom-level and --editor each name the first "
-                             "scene; give one\n");
+        std::fprintf(stderr,
+                     "stackup: --scene, --level, --custom-level and --editor each name the first "
+                     "scene; give one\n");
         return 2;
     }
     if (scene.given && !SceneOption::Apply(scene, error)) {
@@ -158,7 +161,7 @@ int main(int argc, char** argv) {
         return nullptr;
 #endif
     };
-    const std::string first = scene.given                   ? scene.scene
+    const std::string first = scene.given                     ? scene.scene
                               : LevelEditorScene::Requested() ? LevelEditorScene::kSceneName
                               : battleNamed                   ? BattleScene::kSceneName
                                                               : ShellScenes::kStartUp;

@@ -78,7 +78,8 @@ int FillEnemies(GameManager& battle) {
                 GridCell* c = grid->getCell(near->xCoordinate + dx, near->zCoordinate + dz);
                 if (!c || !c->passable() || !c->occupants.empty()) continue;
                 Object* copy = Object::Create("enemy figure");
-                for (size_t i = 0; i < model->childCount(); ++i) Object::Instantiate(*model->GetChild(i), copy, false);
+                for (size_t i = 0; i < model->childCount(); ++i)
+                    Object::Instantiate(*model->GetChild(i), copy, false);
                 copy->transform().setPosition(c->position());
                 ++shown;
             }
@@ -87,9 +88,11 @@ int FillEnemies(GameManager& battle) {
 
 std::vector<Object*> Roots() {
     std::vector<Object*> roots;
-    World::ForEachObject([&](Object& o) {
-        if (!o.parent()) roots.push_back(&o);
-    }, true);
+    World::ForEachObject(
+        [&](Object& o) {
+            if (!o.parent()) roots.push_back(&o);
+        },
+        true);
     return roots;
 }
 
@@ -124,7 +127,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int enemies = FillEnemies(*battle);
-    if (PlayerCharacter* soldier = battle->playerCharacters.empty() ? nullptr : battle->playerCharacters[0].get())
+    if (PlayerCharacter* soldier =
+            battle->playerCharacters.empty() ? nullptr : battle->playerCharacters[0].get())
         battle->gameCamera->CenterOverGuy(soldier->MyGridCell());
     RunFrames(*backend, kWarmUpFrames, warmUp);
     int drawCalls = backend->drawCalls();
@@ -148,8 +152,9 @@ int main(int argc, char** argv) {
         RunFrames(*backend, kFramesPerRound, full);
     }
     double emptyMs = Median(empty), fullMs = Median(full);
-    std::printf("battleframe %dx%d: %s with %zu soldiers and %d enemies, the HUD and the camera rig, %d draw calls\n",
-                Screen::width(), Screen::height(), kLevel, battle->playerCharacters.size(), enemies, drawCalls);
+    std::printf(
+        "battleframe %dx%d: %s with %zu soldiers and %d enemies, the HUD and the camera rig, %d draw calls\n",
+        Screen::width(), Screen::height(), kLevel, battle->playerCharacters.size(), enemies, drawCalls);
     std::printf("median empty frame (clear and swap): %.3f ms\n", emptyMs);
     std::printf("median battle frame: %.3f ms\n", fullMs);
     std::printf("ratio battleframe %dx%d %.2f\n", Screen::width(), Screen::height(),

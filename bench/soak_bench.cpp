@@ -147,7 +147,9 @@ int main() {
 
     std::fflush(stdout);
     dup2(out, 1);
-    auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / double(last - first); };
+    auto mean = [](auto first, auto last) {
+        return std::accumulate(first, last, 0.0) / double(last - first);
+    };
     const double early = mean(turnSeconds.begin(), turnSeconds.begin() + kWindow);
     const double late = mean(turnSeconds.end() - kWindow, turnSeconds.end());
     std::printf("soak missions %zu, first 100 turns %.1f ms a turn, last 100 %.1f ms\n", level, early * 1000,

@@ -38,7 +38,8 @@ void SetUpCampaign() {
     engine::IntegrityStore::SetSecret("workbench bench");
     RegisterCampaign();
     RegisterRecords();
-    engine::ObjectDocument::SetSource([](const std::string& path) { return engine::Resources::LoadJson(path); });
+    engine::ObjectDocument::SetSource(
+        [](const std::string& path) { return engine::Resources::LoadJson(path); });
     RurozData* hub = RurozData::Instance();
     for (int i = 1; i <= kGuns; ++i) {
         RurozGunSaveInfo gun;
@@ -85,7 +86,8 @@ double MedianSaveMs() {
     for (int i = 0; i < 31; ++i) {
         auto start = std::chrono::steady_clock::now();
         RurozData::Instance()->SaveAll();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(ms.begin(), ms.begin() + 15, ms.end());
     return ms[15];

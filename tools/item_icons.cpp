@@ -34,7 +34,8 @@ std::string Written(const nlohmann::json& atlas) {
         firstTable = false;
         bool first = true;
         for (const auto& [name, recipe] : entries.items()) {
-            text += std::string(first ? "" : ",") + "\n  " + nlohmann::json(name).dump() + ": " + recipe.dump();
+            text +=
+                std::string(first ? "" : ",") + "\n  " + nlohmann::json(name).dump() + ": " + recipe.dump();
             first = false;
         }
         text += "\n }";
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     engine::AudioController::RegisterTypes();
     RegisterCampaign();
     RegisterRecords();
-    engine::ObjectDocument::SetSource([](const std::string& path) { return engine::Resources::LoadJson(path); });
+    engine::ObjectDocument::SetSource(
+        [](const std::string& path) { return engine::Resources::LoadJson(path); });
 
     std::map<std::string, nlohmann::json> atlases;
     for (const char* name : {"ItemGuns", "ItemGear"}) {

@@ -7,14 +7,15 @@
 //                 [--seed N] [--very-easy layout.txt]
 //
 // --very-easy lays the very easy enemies by hand (LevelBuilder::ParseManning) in place of the drawn ones; the
-// other difficulties stay as drawn. The level id is the output folder's name. The same grid, mode and seed give the same files. Exit code 0 on
-// success, 2 on bad arguments, 1 when the grid cannot be read or holds no playable building.
+// other difficulties stay as drawn. The level id is the output folder's name. The same grid, mode and seed
+// give the same files. Exit code 0 on success, 2 on bad arguments, 1 when the grid cannot be read or holds no
+// playable building.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <nlohmann/json.hpp>
 
 #include "engine/math/Numbers.h"
 #include "mission/LevelBuilder.h"

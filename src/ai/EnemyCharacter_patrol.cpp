@@ -138,12 +138,15 @@ void EnemyCharacter::choosePatrolPreFirstTurnAI() {
 
 void EnemyCharacter::Update() {
     const GameManager* battle = GameManager::m.get();
-    if (!battle || !battle->isFirstTurn || GameManager::doingExtraction() || isHidden || isPooled || !isAlive())
+    if (!battle || !battle->isFirstTurn || GameManager::doingExtraction() || isHidden || isPooled ||
+        !isAlive())
         return;
-    if (!myPatrolInfo || !myPatrolInfo->doesPatrol || myPatrolInfo->patrolPoints.empty() || isMarksman) return;
+    if (!myPatrolInfo || !myPatrolInfo->doesPatrol || myPatrolInfo->patrolPoints.empty() || isMarksman)
+        return;
     using S = GameManager::GameState;
     const S state = battle->state;
-    if (!battle->isPlanningPhase() && state != S::SelectingDoors && state != S::UavReveal && state != S::ViewingInfo)
+    if (!battle->isPlanningPhase() && state != S::SelectingDoors && state != S::UavReveal &&
+        state != S::ViewingInfo)
         return;
     if (!myAI || !myAI->takingAction) {
         choosePatrolPreFirstTurnAI();

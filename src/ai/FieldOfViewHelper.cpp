@@ -34,8 +34,8 @@ bool reportable(uint8_t traits, const GridCell& cell) {
     return !(traits & GridCellLanes::kCover) || cell.isHiddenBombCell();
 }
 
-// What a scan reads of the cell at row r, column c of an octant: the slopes its square spans, the slope of its
-// centre and its distance from the origin. They depend on r and c alone, so the rows most scans reach are
+// What a scan reads of the cell at row r, column c of an octant: the slopes its square spans, the slope of
+// its centre and its distance from the origin. They depend on r and c alone, so the rows most scans reach are
 // worked out once, with the same operations the scan would use.
 struct SlopeCell {
     float lower, upper, centre, distance;
@@ -121,10 +121,7 @@ public:
                                   : steps.rx < 0 ? ox
                                   : steps.rz > 0 ? l - 1 - oz
                                                  : oz;
-        lastOnGrid_ = steps.cx > 0   ? w - 1 - ox
-                      : steps.cx < 0 ? ox
-                      : steps.cz > 0 ? l - 1 - oz
-                                     : oz;
+        lastOnGrid_ = steps.cx > 0 ? w - 1 - ox : steps.cx < 0 ? ox : steps.cz > 0 ? l - 1 - oz : oz;
         lastRow_ = lastRowWithin(lastRowOnGrid, maxDistance);
         originIndex_ = ox + oz * w;
         rowStride_ = steps.rx + steps.rz * w;
@@ -323,8 +320,8 @@ uint64_t hiddenBombs() {
 
 // Everything a sight query's list depends on. Without a lean cell the cone follows from the facing rounded
 // to a whole degree of one turn; a lean's scan cell depends on the facing as given.
-SightMemory::Key sightKey(const GridManager::Grid& grid, const GridCell& from, const GridCell* lean, int angle,
-                          float direction, float distance) {
+SightMemory::Key sightKey(const GridManager::Grid& grid, const GridCell& from, const GridCell* lean,
+                          int angle, float direction, float distance) {
     SightMemory::Key key;
     key.grid = &grid;
     key.from = &from;
@@ -342,8 +339,8 @@ SightMemory::Key sightKey(const GridManager::Grid& grid, const GridCell& from, c
     return key;
 }
 
-// The cells of a kept list not listed yet appended to `seen` in its order, each then marked listed: what a scan
-// on the query's marks appends.
+// The cells of a kept list not listed yet appended to `seen` in its order, each then marked listed: what a
+// scan on the query's marks appends.
 void appendKept(const GridManager::Grid& grid, const SightMemory::Entry& kept, std::vector<GridCell*>& seen) {
     int32_t* const status = grid.cells->lanes().status.data();
     const int32_t closed = PathHelper::closedStatus;
@@ -517,8 +514,8 @@ void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCel
     if (!grid || !onGrid(*grid, myGridCell)) return;
     // A character turning toward a facing asks for its cone every tick of the turn: the cone's own list is
     // kept, and its cells not listed yet are appended in its order, as the scan would append them.
-    const SightMemory::Key key = sightKey(*grid, myGridCell, cellLeaningInto, viewingAngle, directionOfView,
-                                          maxVisionDistance);
+    const SightMemory::Key key =
+        sightKey(*grid, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
     SightMemory& memory = SightMemory::Get();
     const SightMemory::Entry* kept = memory.find(key);
     if (!kept) {

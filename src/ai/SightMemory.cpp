@@ -11,9 +11,9 @@ namespace {
 SightMemory theMemory;
 SightMemory theOctants;
 const engine::ResetRegistration kReset{"Sight memory", engine::ResetScope::Process, [] {
-    theMemory = SightMemory{};
-    theOctants = SightMemory{};
-}};
+                                           theMemory = SightMemory{};
+                                           theOctants = SightMemory{};
+                                       }};
 
 }  // namespace
 
@@ -69,7 +69,8 @@ const SightMemory::Entry& SightMemory::seal(Entry& slot, int32_t cellsWide) {
 }
 
 const SightMemory::Entry& SightMemory::keep(Entry& slot) {
-    STACKUP_ASSERT(slot.indices.size() == slot.cells.size(), "a kept sight list lacks some of its cells' indices");
+    STACKUP_ASSERT(slot.indices.size() == slot.cells.size(),
+                   "a kept sight list lacks some of its cells' indices");
     slot.used = true;
     return slot;
 }

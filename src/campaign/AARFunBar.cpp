@@ -38,8 +38,8 @@ bool AARFunBar::SetXpBar(int prevExperience, int newExperience) {
 void AARFunBar::Draw() {
     const float w = maxWidth, h = barHeight;
     const float a = w * percentageFilled, b = w * percentageFilled + w * percentageLeveled;
-    vertices = {Vertex{{0, -h / 2}, levelFill}, Vertex{{0, h / 2}, levelFill},  Vertex{{a, h / 2}, levelFill},
-                Vertex{{a, -h / 2}, levelFill}, Vertex{{a, -h / 2}, leftFill},  Vertex{{a, h / 2}, leftFill},
+    vertices = {Vertex{{0, -h / 2}, levelFill}, Vertex{{0, h / 2}, levelFill}, Vertex{{a, h / 2}, levelFill},
+                Vertex{{a, -h / 2}, levelFill}, Vertex{{a, -h / 2}, leftFill}, Vertex{{a, h / 2}, leftFill},
                 Vertex{{b, h / 2}, rightFill},  Vertex{{b, -h / 2}, rightFill}};
 }
 
@@ -58,8 +58,8 @@ void AARFunBar::Fill(engine::UiQuadWriter& out) const {
     const float x0 = localRect().xMin;
     auto quad = [&](float from, float to, engine::Color c) {
         if (to - from <= 0.01f) return;
-        out.Quad(texture, engine::UiRect(x0 + from, vertices[0].position.y, x0 + to, vertices[1].position.y), uv,
-                 c * color);
+        out.Quad(texture, engine::UiRect(x0 + from, vertices[0].position.y, x0 + to, vertices[1].position.y),
+                 uv, c * color);
     };
     quad(vertices[0].position.x, vertices[2].position.x, vertices[0].color);
     constexpr int kSlices = 8;

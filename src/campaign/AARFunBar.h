@@ -23,7 +23,8 @@ public:
     float barHeight = 16;
     float percentageFilled = 0;
     float percentageLeveled = 0;
-    engine::Color leftFill{0.3f, 0.9f, 0.2f, 1}, rightFill{0.7f, 1.0f, 0.3f, 1}, levelFill{0.85f, 0.85f, 0.85f, 1};
+    engine::Color leftFill{0.3f, 0.9f, 0.2f, 1}, rightFill{0.7f, 1.0f, 0.3f, 1},
+        levelFill{0.85f, 0.85f, 0.85f, 1};
     int lastLevel = -1;
 
     // The quads of the bar: vertices 0..3 the held part, 4..7 the gained part; triangles (0, 1, 2),

@@ -74,15 +74,58 @@ void AchievementManager::initialize() {
 
 void AchievementManager::updatedCheevos() {
     Store::SetInt("UpdatedCheevos", 1);
-    for (const char* id :
-         {"stars",        "starsmission", "allstars",  "collect",   "aroundworld", "areacleared", "tactic",
-          "boom",         "travel",       "lock",      "three",     "four",        "five",        "six",
-          "thx",          "perfecto",     "nodamage",  "zedezu",    "madeit",      "rankup",      "intel",
-          "sarge",        "ftl",          "breacher",  "medic",     "directaction", "explosions", "stunning",
-          "kills1",       "kills2",       "kills3",    "kills4",    "kills5",      "kills6",      "missions1",
-          "missions2",    "missions3",    "zorp",      "boss",      "shotguns1",   "shotguns2",   "shotguns3",
-          "stars550",     "stars800",     "bombs1",    "bombs2",    "stars1400",   "stars1700",   "mediumTHComplete",
-          "mediumBDComplete", "mediumEPComplete", "unharmed15"})
+    for (const char* id : {"stars",
+                           "starsmission",
+                           "allstars",
+                           "collect",
+                           "aroundworld",
+                           "areacleared",
+                           "tactic",
+                           "boom",
+                           "travel",
+                           "lock",
+                           "three",
+                           "four",
+                           "five",
+                           "six",
+                           "thx",
+                           "perfecto",
+                           "nodamage",
+                           "zedezu",
+                           "madeit",
+                           "rankup",
+                           "intel",
+                           "sarge",
+                           "ftl",
+                           "breacher",
+                           "medic",
+                           "directaction",
+                           "explosions",
+                           "stunning",
+                           "kills1",
+                           "kills2",
+                           "kills3",
+                           "kills4",
+                           "kills5",
+                           "kills6",
+                           "missions1",
+                           "missions2",
+                           "missions3",
+                           "zorp",
+                           "boss",
+                           "shotguns1",
+                           "shotguns2",
+                           "shotguns3",
+                           "stars550",
+                           "stars800",
+                           "bombs1",
+                           "bombs2",
+                           "stars1400",
+                           "stars1700",
+                           "mediumTHComplete",
+                           "mediumBDComplete",
+                           "mediumEPComplete",
+                           "unharmed15"})
         checkCheevo(id);
 }
 
@@ -317,7 +360,8 @@ void AchievementManager::completedMissionOnNormalNoDamage() {
 }
 
 void AchievementManager::completedMissionOnAdvancedNoDamage() {
-    if (Bump("MissionsCompletedNoDamageAdvanced") >= 15) HLHelper::SetExpansionPatchAvailable("SmoothOperatorPatch");
+    if (Bump("MissionsCompletedNoDamageAdvanced") >= 15)
+        HLHelper::SetExpansionPatchAvailable("SmoothOperatorPatch");
 }
 
 void AchievementManager::clearNightvaneLevel(int squadIndex) {
@@ -367,9 +411,11 @@ void AchievementManager::checkCompletedMissions() {
     using Group = MissionProgress LocationProgress::*;
     using Level = bool MissionProgress::*;
     auto all = [&main](Group group, Level level) {
-        return std::all_of(std::begin(main), std::end(main), [&](const LocationProgress* l) { return (l->*group).*level; });
+        return std::all_of(std::begin(main), std::end(main),
+                           [&](const LocationProgress* l) { return (l->*group).*level; });
     };
-    const Group groups[3] = {&LocationProgress::TerroristHunt, &LocationProgress::Bomb, &LocationProgress::Extraction};
+    const Group groups[3] = {&LocationProgress::TerroristHunt, &LocationProgress::Bomb,
+                             &LocationProgress::Extraction};
     const struct {
         Level level;
         const char* patches[3];

@@ -85,7 +85,7 @@ public:
     engine::Ref<engine::Object> teamReportScreen, statUpgradeScreen, perksViewScreen, funPopup;
     engine::Ref<engine::Object> messageBox;
     engine::Ref<engine::Label> facebookMessage;
-    std::vector<engine::Ref<engine::Object>> fbButtons;     // element 0 is the OK button
+    std::vector<engine::Ref<engine::Object>> fbButtons;        // element 0 is the OK button
     std::vector<engine::Ref<engine::Widget>> buttonColliders;  // the report's own buttons
     engine::Ref<engine::Label> tContinueText, topLeftText, gameModeText, factionText;
     engine::Ref<engine::Sprite> usaFlag;
@@ -94,21 +94,21 @@ public:
     // The team report, per soldier slot.
     std::array<engine::Ref<engine::Sprite>, kSlots> tMugFlats;
     std::array<engine::Ref<AARFunBar>, kSlots> tFunBars;
-    std::array<engine::Ref<engine::Label>, kSlots> tManNames, tClassAndLevels, tCurrLevels, tNextLevels, tLevelUps,
-        tDeadTexts, tConsumableCost;
+    std::array<engine::Ref<engine::Label>, kSlots> tManNames, tClassAndLevels, tCurrLevels, tNextLevels,
+        tLevelUps, tDeadTexts, tConsumableCost;
     std::array<engine::Ref<engine::Sprite>, kSlots> tConsumableUsed1, tConsumableUsed2, tConsumableCostIcon;
     std::array<engine::Ref<engine::Object>, kSlots> tXpBars, tTickMarks, tGreenBlocks;
     std::array<engine::Ref<engine::Panel>, kSlots> funAlphas;  // each row's transparency
     // The team report, for the squad.
     std::array<engine::Ref<engine::Sprite>, 4> tStars;
-    engine::Ref<engine::Label> tSuccessFail, tXpGained, tSilvEarned, tEnemiesKilled, tTimeTaken, tSoldiersWounded,
-        tSoldiersCritical, tSoldiersDead, tSoldiersDeadLabel, tNoGunsUnlocked;
+    engine::Ref<engine::Label> tSuccessFail, tXpGained, tSilvEarned, tEnemiesKilled, tTimeTaken,
+        tSoldiersWounded, tSoldiersCritical, tSoldiersDead, tSoldiersDeadLabel, tNoGunsUnlocked;
     engine::Ref<engine::Sprite> sXPIcon, sSilverIcon;
 
     // The skill-point screen.
     engine::Ref<engine::Sprite> sMugFlat;
-    engine::Ref<engine::Label> sManName, sClassAndLevel, sCurrLevel, sNextLevel, sLevelUp, sSkillPointsRemaining,
-        sKills, sAssists, sDamageTaken, sSpecialActions;
+    engine::Ref<engine::Label> sManName, sClassAndLevel, sCurrLevel, sNextLevel, sLevelUp,
+        sSkillPointsRemaining, sKills, sAssists, sDamageTaken, sSpecialActions;
     engine::Ref<engine::Object> sXpBar, sManTickMark, sManSexyLine, sManGreenBlock;
     std::array<engine::Ref<engine::Label>, kStatCount> sSkillNames, sSkillAmounts;
     std::array<engine::Ref<engine::Object>, kStatCount> sSkillBars, sSexyLines, sTickMarks, sGreenBlocks;

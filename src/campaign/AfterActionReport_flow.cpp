@@ -56,10 +56,14 @@ struct Faction {
     float flagHeight;
 };
 constexpr Faction kFactions[] = {
-    {"factNavySeals", "QV_Sprites_flag_usa", 42.219f},   {"factArmySf", "QV_Sprites_flag_usa", 42.219f},
-    {"factArmyRangers", "QV_Sprites_flag_usa", 42.219f}, {"factJtf2", "QV_Sprites_flag_canada", 42.219f},
-    {"factSAS", "QV_Sprites_flag_uk", 31.6f},            {"factKSK", "QV_Sprites_flag_germany", 31.6f},
-    {"factRussia", "QV_Sprites_flag_russia", 31.6f},     {"factNightvane", "QV_Sprites_flag_nightvane", 42.219f},
+    {"factNavySeals", "QV_Sprites_flag_usa", 42.219f},
+    {"factArmySf", "QV_Sprites_flag_usa", 42.219f},
+    {"factArmyRangers", "QV_Sprites_flag_usa", 42.219f},
+    {"factJtf2", "QV_Sprites_flag_canada", 42.219f},
+    {"factSAS", "QV_Sprites_flag_uk", 31.6f},
+    {"factKSK", "QV_Sprites_flag_germany", 31.6f},
+    {"factRussia", "QV_Sprites_flag_russia", 31.6f},
+    {"factNightvane", "QV_Sprites_flag_nightvane", 42.219f},
 };
 
 int StarTotal() {
@@ -76,7 +80,7 @@ void AfterActionReport::Start() {
     SaveGame::Init();
     SetContinueCaption("continue");
     const char* mode = GameManager::currGameMode == 1 ? "BOMB DEFUSAL" : nullptr;
-    SetText(gameModeText, mode                              ? std::string(mode)
+    SetText(gameModeText, mode                             ? std::string(mode)
                           : GameManager::currGameMode == 2 ? LocStrings::strings["extraction"]
                                                            : std::string("TERRORIST HUNT"));
     if (engine::Sprite* flag = usaFlag.get()) flag->setEnabled(true);
@@ -96,7 +100,8 @@ void AfterActionReport::Start() {
     }
     currentSoldierId = -1;
     if (!NextSoldierUpgrade() && ableToStartNextMission()) SetContinueCaption("nextMission");
-    if (RurozListDataMission* m = thisMission.get(); m && m->starsRequired > 4) Hublane::RequestReviewIfRelevant();
+    if (RurozListDataMission* m = thisMission.get(); m && m->starsRequired > 4)
+        Hublane::RequestReviewIfRelevant();
 }
 
 void AfterActionReport::Update() {
@@ -110,7 +115,9 @@ void AfterActionReport::Update() {
         engine::Label* l = caption.get();
         if (!l) continue;
         engine::Vector3 s = l->transform().localScale();
-        auto toward = [shrink](float v) { return v > 1 ? std::max(1.f, v - shrink) : std::min(1.f, v + shrink); };
+        auto toward = [shrink](float v) {
+            return v > 1 ? std::max(1.f, v - shrink) : std::min(1.f, v + shrink);
+        };
         l->transform().setLocalScale({toward(s.x), toward(s.y), toward(s.z)});
     }
     if (posting && eventFailed) {
@@ -223,7 +230,8 @@ void AfterActionReport::ButtonPressed(const std::string& buttonId) {
         engine::Player::Quit();
     } else if (buttonId == "ResumeGameButton") {
         SetShown(funPopup, false);
-    } else if (buttonId == "FacebookButton" || buttonId == "FacebookOKButton" || buttonId == "FacebookCancelButton") {
+    } else if (buttonId == "FacebookButton" || buttonId == "FacebookOKButton" ||
+               buttonId == "FacebookCancelButton") {
         ShareButton(buttonId);
     }
 }
@@ -327,7 +335,8 @@ void AfterActionReport::messageDone(const std::string& error, const std::string&
         return t ? *t : fallback;
     };
     if (!error.empty()) {
-        if (std::optional<std::string> t = LocStrings::strings.Find("facebookMessage3")) SetText(facebookMessage, *t);
+        if (std::optional<std::string> t = LocStrings::strings.Find("facebookMessage3"))
+            SetText(facebookMessage, *t);
         return;
     }
     successfullyPosted = true;
@@ -348,7 +357,8 @@ void AfterActionReport::messageDone(const std::string& error, const std::string&
         for (const ShareGun& g : guns) {
             if (Store::GetInt(g.flag, 0) == 1) continue;
             Store::SetInt(g.flag, 1);
-            if (RurozListDataItem* entry = RurozData::Instance()->Get("Guns", g.entry, false)) entry->addGun();
+            if (RurozListDataItem* entry = RurozData::Instance()->Get("Guns", g.entry, false))
+                entry->addGun();
             RurozData::Instance()->SaveAll();
             message += "\n\n" + text(g.entry, g.fallback);
             gave = true;

@@ -52,9 +52,11 @@ SpecialText SpecialOf(Spec spec) {
         case Spec::Zedezuer:
             return {"explosives", "Explosives", "Increases distance to throw grenades and radius of effect."};
         case Spec::DirectAction:
-            return {"intimidation", "Intimidation", "Increases the time for enemies to acquire this soldier."};
+            return {"intimidation", "Intimidation",
+                    "Increases the time for enemies to acquire this soldier."};
         case Spec::FireteamLeader:
-            return {"leadership", "Leadership", "Cohesive stat boost to teammates in proximity to this soldier."};
+            return {"leadership", "Leadership",
+                    "Cohesive stat boost to teammates in proximity to this soldier."};
         case Spec::Intelligence:
             return {"intuition", "Intuition",
                     "Gives 360 degree view of enemies within limited radius of this soldier."};
@@ -73,24 +75,41 @@ struct Perk {
 // By class (in the order of EnumeratedSpec) and perk level 5, 10, 15, 25, 30.
 constexpr Perk kPerks[6][5] = {
     // FireteamLeader
-    {{"QV_Icons_moralBoost", "closeKnit"}, {"UI_Icon_suppressingFire", "assistingFire"},
-     {"QV_Icons_hold", "intimidation"}, {"QV_Icons_drawFire", "drawFirePro"}, {"QV_Icons_moralBoost", "moraleBoost"}},
+    {{"QV_Icons_moralBoost", "closeKnit"},
+     {"UI_Icon_suppressingFire", "assistingFire"},
+     {"QV_Icons_hold", "intimidation"},
+     {"QV_Icons_drawFire", "drawFirePro"},
+     {"QV_Icons_moralBoost", "moraleBoost"}},
     // WeaponsSergeant
-    {{"UI_ICON_suppressingFire", "suppressingDamage"}, {"UI_ICON_cover_full", "stronghold"},
-     {"UI_ICON_suppressingFire", "suppressionExpert"}, {"UI_ICON_cover_half", "coverBuster"},
+    {{"UI_ICON_suppressingFire", "suppressingDamage"},
+     {"UI_ICON_cover_full", "stronghold"},
+     {"UI_ICON_suppressingFire", "suppressionExpert"},
+     {"UI_ICON_cover_half", "coverBuster"},
      {"QV_Icons_surprise", "surprise"}},
     // Zedezuer
-    {{"QV_Icons_grenade", "fragPro"}, {"QV_Icons_flashbang", "flasher"}, {"QV_Icons_hold", "hardShelled"},
-     {"UI_ICON_cover_full", "coverPro"}, {"QV_Icons_catch", "catch"}},
+    {{"QV_Icons_grenade", "fragPro"},
+     {"QV_Icons_flashbang", "flasher"},
+     {"QV_Icons_hold", "hardShelled"},
+     {"UI_ICON_cover_full", "coverPro"},
+     {"QV_Icons_catch", "catch"}},
     // Medic
-    {{"QV_Icons_large_med", "medpackPlus"}, {"QV_Icons_sniper", "innocuous"}, {"QV_Icons_moralBoost", "survivor"},
-     {"QV_Icons_stabilize", "stabilizePro"}, {"QV_Icons_regeneration", "regeneration"}},
+    {{"QV_Icons_large_med", "medpackPlus"},
+     {"QV_Icons_sniper", "innocuous"},
+     {"QV_Icons_moralBoost", "survivor"},
+     {"QV_Icons_stabilize", "stabilizePro"},
+     {"QV_Icons_regeneration", "regeneration"}},
     // DirectAction
-    {{"UI_Icon_suppressingFire", "underPressure"}, {"QV_Icons_arrowNext", "killstreak"},
-     {"UI_ICON_marksman", "dodgeThis"}, {"QV_Icon_firstShot", "loneGunman"}, {"QV_Icon_firstShot", "firstShot"}},
+    {{"UI_Icon_suppressingFire", "underPressure"},
+     {"QV_Icons_arrowNext", "killstreak"},
+     {"UI_ICON_marksman", "dodgeThis"},
+     {"QV_Icon_firstShot", "loneGunman"},
+     {"QV_Icon_firstShot", "firstShot"}},
     // Intelligence
-    {{"UI_ICON_marksman", "lookout"}, {"QV_Icons_moralBoost", "xpBoost"}, {"UI_ICON_marksman", "peripheralVision"},
-     {"QV_Icons_sniper", "sneaky"}, {"QV_Icons_ghost", "ghost"}},
+    {{"UI_ICON_marksman", "lookout"},
+     {"QV_Icons_moralBoost", "xpBoost"},
+     {"UI_ICON_marksman", "peripheralVision"},
+     {"QV_Icons_sniper", "sneaky"},
+     {"QV_Icons_ghost", "ghost"}},
 };
 
 const char* const kStatTags[AfterActionReport::kStatCount] = {
@@ -125,7 +144,8 @@ CharacterInfo::Attribute& RatingOf(CharacterInfo& record, int statIndex) {
 
 int AfterActionReport::GetRatingByStatIndex(int statIndex, int soldierId) const {
     std::shared_ptr<TeamInfo> team = PlayerValues::currSquadInfo();
-    if (!team || soldierId < 0 || soldierId >= int(team->teamMembers.size()) || !team->teamMembers[size_t(soldierId)])
+    if (!team || soldierId < 0 || soldierId >= int(team->teamMembers.size()) ||
+        !team->teamMembers[size_t(soldierId)])
         return 0;
     return RatingOf(*team->teamMembers[size_t(soldierId)], statIndex).rating;
 }
@@ -171,12 +191,14 @@ void AfterActionReport::InitializeSkillPointScreen() {
     SetText(sCurrLevel, "LVL " + std::to_string(man->level));
     SetText(sNextLevel, man->level >= 30 ? "" : "LVL " + std::to_string(man->level + 1));
     skillPointsLocal = man->skillPoints;
-    SetBarOfOpenSoldier(120, sManTickMark.get(), sManSexyLine.get(), sXpBar.get(), sManGreenBlock.get(), -4.4f);
+    SetBarOfOpenSoldier(120, sManTickMark.get(), sManSexyLine.get(), sXpBar.get(), sManGreenBlock.get(),
+                        -4.4f);
     screenFilled_ = true;
     UpdateStatBars();
-    const char* rowKeys[kStatCount] = {"reaction", "accuracy", "speed", "health",
-                                       SpecialOf(man->myOverridenClass()).rowKey, "evasion"};
-    for (int s = 0; s < kStatCount; ++s) SetText(sSkillNames[size_t(s)], Upper(LocStrings::strings[rowKeys[s]]));
+    const char* rowKeys[kStatCount] = {
+        "reaction", "accuracy", "speed", "health", SpecialOf(man->myOverridenClass()).rowKey, "evasion"};
+    for (int s = 0; s < kStatCount; ++s)
+        SetText(sSkillNames[size_t(s)], Upper(LocStrings::strings[rowKeys[s]]));
     if (cameFromMission) {
         const size_t slot = size_t(currentSoldierId);
         SetText(sKills, std::to_string(eEnemiesKilled[slot]));
@@ -208,7 +230,8 @@ void AfterActionReport::UpdateStatBars() {
 void AfterActionReport::plusStat(int index) {
     if (index < 0 || index >= kStatCount) return;
     int& pending = statsAddition[size_t(index)];
-    if (skillPointsLocal < 1 || pending > 99 || GetRatingByStatIndex(index, currentSoldierId) + pending > 99) return;
+    if (skillPointsLocal < 1 || pending > 99 || GetRatingByStatIndex(index, currentSoldierId) + pending > 99)
+        return;
     --skillPointsLocal;
     ++pending;
     UpdateStatBars();
@@ -230,7 +253,8 @@ bool AfterActionReport::AddStat(int statIndex, int value) {
     CharacterInfo::Attribute& attribute = RatingOf(*man, statIndex);
     attribute.rating += value;
     if (attribute.rating == CharacterInfo::Attribute::maxRating)
-        Hublane::Event("{hublane:event.maxstat:player maxes out any stat category (reaction, health, speed) etc}");
+        Hublane::Event(
+            "{hublane:event.maxstat:player maxes out any stat category (reaction, health, speed) etc}");
     Hublane::Event(kStatTags[statIndex]);
     return true;
 }
@@ -256,7 +280,8 @@ void AfterActionReport::InitializePerkViewScreen() {
     SetText(pCurrLevel, "LVL " + std::to_string(man->level));
     SetText(pNextLevel, man->level >= 30 ? "" : "LVL " + std::to_string(man->level + 1));
     SetText(topLeftText, Upper(LocStrings::strings["perks"]));
-    SetBarOfOpenSoldier(122, pManTickMark.get(), pManSexyLine.get(), pXpBar.get(), pManGreenBlock.get(), -4.4f);
+    SetBarOfOpenSoldier(122, pManTickMark.get(), pManSexyLine.get(), pXpBar.get(), pManGreenBlock.get(),
+                        -4.4f);
     SetPerkIcon(man->level, *man);
     const int thresholds[5] = {4, 9, 14, 24, 29};
     for (size_t d = 0; d < pSexyDots.size(); ++d)

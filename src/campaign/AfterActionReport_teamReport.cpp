@@ -80,8 +80,8 @@ std::string SecondsText(float seconds) {
 }  // namespace
 
 std::string AfterActionReport::ClassAndLevelText(const CharacterInfo& record, int level) {
-    return engine::Numbers::ToUpperInvariant(record.mySpecializationString()) + " " + VykExtensions::colOrange +
-           "/</color> LVL " + std::to_string(level);
+    return engine::Numbers::ToUpperInvariant(record.mySpecializationString()) + " " +
+           VykExtensions::colOrange + "/</color> LVL " + std::to_string(level);
 }
 
 engine::Coroutine AfterActionReport::Shake(engine::Object* target, Vector3 amount, float seconds) {
@@ -91,8 +91,9 @@ engine::Coroutine AfterActionReport::Shake(engine::Object* target, Vector3 amoun
         engine::Object* o = ref.get();
         if (!o) co_return;
         auto& r = engine::Random::Cosmetic();
-        o->transform().setLocalPosition(
-            home + Vector3(amount.x * r.Range(-1.f, 1.f), amount.y * r.Range(-1.f, 1.f), amount.z * r.Range(-1.f, 1.f)));
+        o->transform().setLocalPosition(home + Vector3(amount.x * r.Range(-1.f, 1.f),
+                                                       amount.y * r.Range(-1.f, 1.f),
+                                                       amount.z * r.Range(-1.f, 1.f)));
         co_await engine::NextFrame();
     }
     if (engine::Object* o = ref.get()) o->transform().setLocalPosition(home);
@@ -192,7 +193,8 @@ engine::Coroutine AfterActionReport::InitTeamReportCo() {
         while (tim < 1) {
             tim += mashedEsc ? 5555.f : engine::Time::deltaTime() * 6.66f;
             if ((star = tStars[size_t(i)].get()))
-                star->transform().setLocalScale(Vector3::Lerp(hellaScale, ogScale, std::clamp(tim, 0.f, 1.f)));
+                star->transform().setLocalScale(
+                    Vector3::Lerp(hellaScale, ogScale, std::clamp(tim, 0.f, 1.f)));
             if (waitingToPressMouse) co_await engine::NextFrame();
         }
         if (waitingToPressMouse && !mashedEsc) co_await engine::WaitForSeconds(0.4f);
@@ -232,11 +234,12 @@ engine::Coroutine AfterActionReport::InitTeamReportCo() {
         if (man && workingExpGained[i] != 0 && !man->isDead) {
             const int T = lifetime[i];
             while (workingExpGained[i] > 0) {
-                SetAlpha(funAlphas[i], Mathf::MoveTowards(AlphaOf(funAlphas[i]), 1,
-                                                         mashedEsc ? 6666.f : engine::Time::deltaTime() * 4));
+                SetAlpha(funAlphas[i],
+                         Mathf::MoveTowards(AlphaOf(funAlphas[i]), 1,
+                                            mashedEsc ? 6666.f : engine::Time::deltaTime() * 4));
                 const int was = workingExpGained[i];
-                int now = Mathf::RoundToInt(Mathf::MoveTowards(
-                    float(was), 0, mashedEsc ? 7777.f : engine::Time::deltaTime() * 400));
+                int now = Mathf::RoundToInt(
+                    Mathf::MoveTowards(float(was), 0, mashedEsc ? 7777.f : engine::Time::deltaTime() * 400));
                 if (now == was) now = was - 1;
                 workingExpGained[i] = now;
                 AARFunBar* bar = tFunBars[i].get();
@@ -246,14 +249,17 @@ engine::Coroutine AfterActionReport::InitTeamReportCo() {
                     if (engine::Label* l = tLevelUps[i].get()) l->transform().setLocalScale({8, 8, 8});
                     SetText(tClassAndLevels[i], ClassAndLevelText(*man, man->funLevel));
                     SetText(tCurrLevels[i], "LVL " + std::to_string(man->funLevel));
-                    SetText(tNextLevels[i], man->level == 30 ? "" : "LVL " + std::to_string(man->funLevel + 1));
+                    SetText(tNextLevels[i],
+                            man->level == 30 ? "" : "LVL " + std::to_string(man->funLevel + 1));
                     if (!mashedEsc) {
                         engine::AudioController::Play("LevelUp");
-                        if (engine::Object* s = shakey.get()) StartCoroutine(Shake(s, {0.06f, 0.06f, 0}, 0.3f));
+                        if (engine::Object* s = shakey.get())
+                            StartCoroutine(Shake(s, {0.06f, 0.06f, 0}, 0.3f));
                         co_await engine::WaitForSeconds(0.889f);
                     }
                     Hublane::Event("{hublane:event.levelup:soldier levels up}");
-                    if (NewPerkLevel(int(i))) Hublane::Event("{hublane:event.perkaquired:soldier acquires perk}");
+                    if (NewPerkLevel(int(i)))
+                        Hublane::Event("{hublane:event.perkaquired:soldier acquires perk}");
                 }
                 if (workingExpGained[i] > 0 && waitingToPressMouse) co_await engine::NextFrame();
             }

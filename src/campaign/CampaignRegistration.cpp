@@ -1,8 +1,8 @@
 #include "campaign/CampaignRegistration.h"
 
 #include "campaign/AARFunBar.h"
-#include "campaign/AchievementManager.h"
 #include "campaign/AARStatsMinPlusButton.h"
+#include "campaign/AchievementManager.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/PostActionPopup.h"
 #include "campaign/PostActionReport.h"
@@ -35,7 +35,9 @@ void RegisterCampaign() {
     };
     RecordLinks::levelUp = [](const CharacterInfo& record) { AchievementManager::levelUp(record); };
     // The records' analytics tags (a soldier's earned experience) go out through the SDK with their number.
-    RecordLinks::analyticsEvent = [](const std::string& tag, int number) { Hublane::Event(tag, Hublane::Args{number}); };
+    RecordLinks::analyticsEvent = [](const std::string& tag, int number) {
+        Hublane::Event(tag, Hublane::Args{number});
+    };
     ComponentRegistry::Register<AfterActionReport>("AfterActionReport");
     ComponentRegistry::Register<AARFunBar>("AARFunBar");
     ComponentRegistry::Register<PostActionPopup>("PostActionPopup");

@@ -34,5 +34,6 @@ void GameEnd::ResetValues() {
 }
 
 namespace {
-const engine::ResetRegistration kReset{"GameEnd values", engine::ResetScope::Process, [] { GameEnd::ResetValues(); }};
+const engine::ResetRegistration kReset{"GameEnd values", engine::ResetScope::Process,
+                                       [] { GameEnd::ResetValues(); }};
 }  // namespace

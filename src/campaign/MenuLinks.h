@@ -8,7 +8,7 @@
 namespace engine {
 class Sprite;
 class UiAtlas;
-}
+}  // namespace engine
 class RurozItemListTab;
 class RurozListData;
 

@@ -33,7 +33,8 @@ public:
     static int32_t totalSilver;
 
     engine::Ref<engine::Label> roundsUsedText, timeTakenText, woundedText, criticallyWoundedText,
-        equipmentUpkeepText, difficultyBonusText, consumablesUsedText, silverRewardText, xpRewardText, successText;
+        equipmentUpkeepText, difficultyBonusText, consumablesUsedText, silverRewardText, xpRewardText,
+        successText;
 
     // Writes the counters into the labels; the rounds label shows the kills counter and the time label the
     // battle's current turn.

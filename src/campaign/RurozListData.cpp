@@ -61,9 +61,10 @@ void RurozListData::CheckData() {
         LocStrings::Init();
         const std::string category = holder->name();
         // A stable sort: entries that compare equal keep their authored order.
-        std::stable_sort(data.begin(), data.end(), [&](const RurozListDataItem* a, const RurozListDataItem* b) {
-            return Compare(category, *a, *b) < 0;
-        });
+        std::stable_sort(data.begin(), data.end(),
+                         [&](const RurozListDataItem* a, const RurozListDataItem* b) {
+                             return Compare(category, *a, *b) < 0;
+                         });
     }
     // After the sort, so that the tab lists the entries in the category's own order.
     if (compoundDataList.empty() && compoundNames_.empty()) MenuLinks::FillTab(forceStartTab, *this);

@@ -50,8 +50,8 @@ bool RurozListDataItem::OnPurchase(int aColor, bool) {
     // No purchase takes the balance below 0, whichever screen asked for it.
     const int price = SilverCostWithAccessories();
     if (hub->Silver() < price) {
-        Log::Info("purchase refused: " + objectName + " costs " + std::to_string(price) + ", the balance is " +
-                  std::to_string(hub->Silver()));
+        Log::Info("purchase refused: " + objectName + " costs " + std::to_string(price) +
+                  ", the balance is " + std::to_string(hub->Silver()));
         return false;
     }
     if (personalPlayerPref.empty()) {
@@ -83,8 +83,8 @@ void RurozListDataItem::OnEquip(int aSoldier, int aConsumableSlot, bool useCurre
                                 const std::optional<std::string>& variant) {
     Log::Info(name + " !!!!");
     RurozData* hub = RurozData::Instance();
-    int squad = useCurrentlyViewingSquad ? MenuLinks::ViewingSquad()
-                                         : PlayerValues::CurrentlySelectedSquadIndex();
+    int squad =
+        useCurrentlyViewingSquad ? MenuLinks::ViewingSquad() : PlayerValues::CurrentlySelectedSquadIndex();
     RurozSaveDataSquaddie* s = hub->GetSquaddie(squad, aSoldier);
     std::string v = variant.value_or(name);
     std::string prev;

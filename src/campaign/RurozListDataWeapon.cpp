@@ -104,8 +104,8 @@ float RurozListDataWeapon::GetStatValue(int aIndex, bool) const {
 void RurozListDataWeapon::OnEquip(int aSoldier, int, bool useCurrentlyViewingSquad,
                                   const std::optional<std::string>&) {
     if (aSoldier < 1) return;
-    int squad = useCurrentlyViewingSquad ? MenuLinks::ViewingSquad()
-                                         : PlayerValues::CurrentlySelectedSquadIndex();
+    int squad =
+        useCurrentlyViewingSquad ? MenuLinks::ViewingSquad() : PlayerValues::CurrentlySelectedSquadIndex();
     auto* s = dynamic_cast<RurozSaveDataSquaddie*>(
         RurozData::Instance()->GetSave("Sq" + std::to_string(squad) + "Squaddie" + std::to_string(aSoldier)));
     if (s) {

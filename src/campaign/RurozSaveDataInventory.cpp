@@ -19,7 +19,8 @@ int RurozSaveDataInventory::HasItem(const std::string& name) const {
 void RurozSaveDataInventory::AddItem(const std::string& name, const std::string& category, int) {
     // A nameless item would be kept, listed and sold as a thing nobody can name or buy.
     if (name.empty()) {
-        engine::Log::Warning("inventory: an item without a name (category \"" + category + "\") is not added");
+        engine::Log::Warning("inventory: an item without a name (category \"" + category +
+                             "\") is not added");
         return;
     }
     InventoryItem* item = Get(name);

@@ -121,5 +121,4 @@ private:
         copy(s.vestColor, r.vestColor);
         copy(s.helmetColor, r.helmetColor);
     }
-
 };

@@ -626,7 +626,8 @@ protected:
     // Whether two cells are at most one step apart, diagonals included: their centres are less than 1.5 apart
     // exactly when the squared distance in whole cells is 2 or less.
     static bool withinOneStep(const GridCell& a, const GridCell& b) {
-        const int64_t dx = int64_t(a.xCoordinate) - b.xCoordinate, dz = int64_t(a.zCoordinate) - b.zCoordinate;
+        const int64_t dx = int64_t(a.xCoordinate) - b.xCoordinate,
+                      dz = int64_t(a.zCoordinate) - b.zCoordinate;
         return dx * dx + dz * dz <= 2;
     }
 
@@ -702,8 +703,8 @@ public:
     GridCell* cellOf(const Character& guy) const {
         return grid_ && grid_->contains(guy.gridX, guy.gridZ) ? grid_->get(guy.gridX, guy.gridZ) : nullptr;
     }
-    // canSeeTargetCellFrom the round's origin: close by, or the cell a soldier is turning to, is seen, except by
-    // a marksman; else what the view list holds.
+    // canSeeTargetCellFrom the round's origin: close by, or the cell a soldier is turning to, is seen, except
+    // by a marksman; else what the view list holds.
     bool sees(GridCell& cell) {
         if (!origin_ && !(origin_ = viewer_.sightOriginOn(cells_))) return false;
         return ((withinOneStep(*origin_, cell) || &cell == turningTo_) && nearIsSeen_) ||
@@ -722,4 +723,6 @@ private:
     const GridCell* turningTo_;
 };
 
-bool Character::canSeeTargetGuy(Character& guy) { return SightRound(*this).canSee(guy); }
+bool Character::canSeeTargetGuy(Character& guy) {
+    return SightRound(*this).canSee(guy);
+}

@@ -17,5 +17,6 @@ void CharacterAnimation::Update() {
     auto* player = gameObject()->GetComponent<engine::LegacyAnimation>();
     if (clip.empty() || !player || player->IsPlaying(clip)) return;
     // A model without the clip keeps what it plays.
-    if (std::find(player->clips.begin(), player->clips.end(), clip) != player->clips.end()) player->Play(clip);
+    if (std::find(player->clips.begin(), player->clips.end(), clip) != player->clips.end())
+        player->Play(clip);
 }

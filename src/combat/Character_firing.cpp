@@ -71,8 +71,7 @@ bool Character::shootGun() {
         return false;
     }
 
-    isStandingOverride =
-        (isCrouching || isEnemy()) && shotThroughThreeQuartersCoverTo(*own, *targetCell);
+    isStandingOverride = (isCrouching || isEnemy()) && shotThroughThreeQuartersCoverTo(*own, *targetCell);
 
     if (isFirstShot && hasntFirstShotted(*target)) {
         if (myGun) myGun->timeToNextShot = 0;

@@ -29,7 +29,8 @@ void takeOff(Character& c, engine::Ref<T>& worn) {
 // Puts on the catalogue piece `id` of `category` on a holder under the character; "" and "None" leave
 // the slot empty.
 template <class T>
-void putOn(Character& c, engine::Ref<T>& worn, const char* holderName, const char* category, const std::string& id) {
+void putOn(Character& c, engine::Ref<T>& worn, const char* holderName, const char* category,
+           const std::string& id) {
     if (worn && worn->equipmentId == id) return;
     takeOff(c, worn);
     if (id.empty() || id == "None" || !c.gameObject()) return;

@@ -9,7 +9,8 @@ float EquipmentBonuses::ProductFor(const Character& c, std::string_view type, co
     // StatBonusProduct's fold, read straight off the list: this runs for several ratings every shot.
     float product = 1.f;
     for (const engine::Ref<EquipmentPiece>& ref : *c.allEquipment)
-        if (const EquipmentPiece* piece = ref.get()) product = piece->MultiplyStatBonuses(product, type, match);
+        if (const EquipmentPiece* piece = ref.get())
+            product = piece->MultiplyStatBonuses(product, type, match);
     return product;
 }
 

@@ -86,10 +86,14 @@ namespace {
 // The analytics tag a soldier's shot raises by the kind of his gun.
 const char* ShootingTag(GunTypes::gunType type) {
     switch (type) {
-        case GunTypes::assault: return "{hublane:event.usesmachinegun:soldier fires any machinegun}";
-        case GunTypes::shotgun: return "{hublane:event.usesshotgun:soldier fires any shotgun}";
-        case GunTypes::pistol: return "{hublane:event.usespistol:soldier fires any pistol}";
-        case GunTypes::sniper: return "{hublane:event.usessniper:soldier fires any sniper rifle}";
+        case GunTypes::assault:
+            return "{hublane:event.usesmachinegun:soldier fires any machinegun}";
+        case GunTypes::shotgun:
+            return "{hublane:event.usesshotgun:soldier fires any shotgun}";
+        case GunTypes::pistol:
+            return "{hublane:event.usespistol:soldier fires any pistol}";
+        case GunTypes::sniper:
+            return "{hublane:event.usessniper:soldier fires any sniper rifle}";
     }
     return nullptr;
 }

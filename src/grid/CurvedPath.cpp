@@ -26,8 +26,8 @@ engine::Object& simulationBody(Character& c) {
 
 void turnView(Character& c, float target) {
     c.desiredDirectionOfView = Character::WrapFacing(target);
-    c.directionOfView =
-        Character::WrapFacing(engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
+    c.directionOfView = Character::WrapFacing(
+        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
 }
 
 void setHeight(engine::Object& body, float y) {
@@ -296,11 +296,14 @@ void RoundCorners(std::vector<engine::Vector3>& centre, const std::vector<size_t
         // The curve's tightest radius is leg * cos^2(turn / 2) / sin(turn / 2).
         const float cosHalf2 = (1 + cosTurn) / 2, sinHalf = std::sqrt(std::max(0.0f, 1 - cosHalf2));
         const float wanted = cosHalf2 > 1e-4f ? 1.5f * half * sinHalf / cosHalf2 : 1e9f;
-        const float room = 0.45f * std::min(engine::Vector3::Distance(prev, at), engine::Vector3::Distance(at, next));
+        const float room =
+            0.45f * std::min(engine::Vector3::Distance(prev, at), engine::Vector3::Distance(at, next));
         const float leg = std::min(std::max(wanted, 0.25f), room);
         if (leg <= 0) continue;
         const engine::Vector3 p0 = at - a * leg, p2 = at + b * leg;
-        auto onCurve = [&](float u) { return p0 * ((1 - u) * (1 - u)) + at * (2 * u * (1 - u)) + p2 * (u * u); };
+        auto onCurve = [&](float u) {
+            return p0 * ((1 - u) * (1 - u)) + at * (2 * u * (1 - u)) + p2 * (u * u);
+        };
         for (size_t r = stepStart[k - 1]; r < stepStart[k + 1]; ++r) {
             const float s = engine::Vector3::Distance(centre[r], at);
             if (s >= leg) continue;

@@ -18,9 +18,9 @@ uint64_t flagChangeCount = 0;
 uint64_t sightChangeCount = 0;
 // A reset moves the counts on rather than back: a memory kept from before can then never match again.
 const engine::ResetRegistration kReset{"Grid cell flag changes", engine::ResetScope::Process, [] {
-    ++flagChangeCount;
-    ++sightChangeCount;
-}};
+                                           ++flagChangeCount;
+                                           ++sightChangeCount;
+                                       }};
 
 // A change of what sight reads of a cell is a change of its flags too.
 void noteSightChange() {

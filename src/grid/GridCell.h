@@ -98,8 +98,8 @@ public:
     bool isVisible() const { return fowState_ == FogOfWarState::visible; }
     bool isSuppressed() const { return numSuppressing_ > 0; }
     // How many times any cell's passable or door flag, height, door state or suppression count has been set,
-    // or a cell has been bound to a slot of lanes. It only grows, so what was worked out from those values may
-    // be kept for as long as it stands still.
+    // or a cell has been bound to a slot of lanes. It only grows, so what was worked out from those values
+    // may be kept for as long as it stands still.
     static uint64_t flagChanges();
     // The same without the suppression counts: what sight reads of the cells (see isSightBlockingCell and the
     // cover tests) has stayed as it was for as long as this stands still.

@@ -17,7 +17,7 @@ public:
         kWalkable = 1,    // passable or a door
         kHiddenBomb = 2,  // a bomb cell still in fog
         kDoor = 4,
-        kSuppressed = 8,  // at least one suppression on it
+        kSuppressed = 8,    // at least one suppression on it
         kBlocksSight = 16,  // GridCell::isSightBlockingCell
         kCover = 32,        // half or three-quarters cover: sight passes it, a sight query does not list it
     };

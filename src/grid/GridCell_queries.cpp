@@ -91,7 +91,8 @@ struct BearingTable {
     BearingTable() : bearings(size_t(kBearingSide * kBearingSide)) {
         for (int32_t dz = -kBearingReach; dz <= kBearingReach; ++dz)
             for (int32_t dx = -kBearingReach; dx <= kBearingReach; ++dx)
-                bearings[size_t((dz + kBearingReach) * kBearingSide + dx + kBearingReach)] = bearingOf(dx, dz);
+                bearings[size_t((dz + kBearingReach) * kBearingSide + dx + kBearingReach)] =
+                    bearingOf(dx, dz);
     }
     std::vector<float> bearings;
 };

@@ -121,7 +121,8 @@ Room* GridManager::roomOfCell(const GridCell& cell) {
     for (Room* room : rooms)
         if (room && room->IsCellWithinZone(cell)) return room;
     for (Room* room : rooms)
-        if (room && std::find(room->doors.begin(), room->doors.end(), &cell) != room->doors.end()) return room;
+        if (room && std::find(room->doors.begin(), room->doors.end(), &cell) != room->doors.end())
+            return room;
     return nullptr;
 }
 

@@ -20,8 +20,8 @@ void GridMeshData::StripEdges(const std::vector<engine::Vector3>& centre, float 
     }
 }
 
-void GridMeshData::SetStrip(const std::vector<engine::Vector3>& left, const std::vector<engine::Vector3>& right,
-                            bool alternateV) {
+void GridMeshData::SetStrip(const std::vector<engine::Vector3>& left,
+                            const std::vector<engine::Vector3>& right, bool alternateV) {
     Clear();
     const size_t rows = std::min(left.size(), right.size());
     for (size_t r = 0; r < rows; ++r) {

@@ -211,7 +211,8 @@ bool anyMetFrom(const GridCell& from, const GridCell& to, bool nearOnly, Test te
     if (!nearOnly && grid->contains(fx, fz) && grid->contains(to.xCoordinate, to.zCoordinate)) {
         size_t count = 0;
         // With both ends on the grid, every cell met is on it too.
-        if (const LineTable::Offset* cells = lineTable().cells(to.xCoordinate - fx, to.zCoordinate - fz, count)) {
+        if (const LineTable::Offset* cells =
+                lineTable().cells(to.xCoordinate - fx, to.zCoordinate - fz, count)) {
             for (size_t i = 0; i < count; ++i) {
                 const GridCell* c = grid->get(fx + cells[i].x, fz + cells[i].z);
                 if (c && test(*c)) return true;

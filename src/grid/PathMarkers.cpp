@@ -4,8 +4,8 @@
 #include "engine/render/Materials.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
-#include "grid/PulsingRotationNode.h"
 #include "grid/PathNodeGraphic.h"
+#include "grid/PulsingRotationNode.h"
 #include "planning/Compass.h"
 #include "shell/PoolManager.h"
 
@@ -42,7 +42,8 @@ PathNodeGraphic* PathMarkers::Spawn(const std::string& typeName, engine::Vector3
     engine::Object* tile = engine::Primitives::Create(engine::PrimitiveType::Cube, "Tile", top);
     tile->transform().setLocalScale({0.25f, 0.25f, 0.02f});
     marker->SetActive(true);
-    if (auto* r = tile->GetComponent<engine::Renderer>()) r->setSharedMaterial(engine::Materials::Load(marker->material));
+    if (auto* r = tile->GetComponent<engine::Renderer>())
+        r->setSharedMaterial(engine::Materials::Load(marker->material));
     if (typeName == "pathNodeRotation") {
         engine::Object* ring = engine::Object::Create("RotationCompass", object);
         marker->rotationCompass = ring->AddComponent<Compass>();

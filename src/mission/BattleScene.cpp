@@ -14,19 +14,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/Player.h"
-#include "engine/render/Screen.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "mission/BattleScript.h"
 #include "mission/BattleView.h"
 #include "mission/CustomLevelDocument.h"
 #include "mission/GameManager.h"
 #include "mission/LevelDocumentCheck.h"
 #include "mission/OrdersFile.h"
-#include "engine/time/Time.h"
 #include "shell/LoadScreen.h"
 #include "shell/PlayerValues.h"
 
@@ -153,7 +153,8 @@ void Build() {
     }
     GameManager::difficulty = opened.difficulty;
     GameManager::currGameMode = opened.mode.value_or(mode);
-    if (!BuildLevelScene(opened.customLevel.empty() ? opened.level : opened.customLevel, GameManager::currGameMode))
+    if (!BuildLevelScene(opened.customLevel.empty() ? opened.level : opened.customLevel,
+                         GameManager::currGameMode))
         return;
     AddBattle();
     // In the window the end of a battle played by its orders goes on to the report, as from the menus;

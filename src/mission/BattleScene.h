@@ -15,7 +15,7 @@ inline constexpr const char* kLoadingScene = "LoadingLand";
 inline constexpr const char* kReportScene = "AfterActionReportUI";
 
 struct Options {
-    std::string level;  // a folder of content/Levels
+    std::string level;        // a folder of content/Levels
     std::string customLevel;  // or a saved player-made level (--custom-level)
     int32_t difficulty = 2;
     bool difficultyGiven = false;

@@ -176,7 +176,7 @@ public:
 
     // --- Planning marks: the icons and markers of the open planning tool, made hidden at set-up.
     enum class PlanningMark : int32_t {
-        FullCover,   // the end cell's cover and mode icons
+        FullCover,  // the end cell's cover and mode icons
         HalfCover,
         Bomb,
         Extraction,

@@ -119,7 +119,8 @@ void Bomb::hideMe() {
         if (r) r->setEnabled(false);
     isHidden = true;
     auto& shown = PlaybackShow::shownBombs;
-    shown.erase(std::remove_if(shown.begin(), shown.end(), [&](const engine::Ref<Bomb>& b) { return b.get() == this; }),
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [&](const engine::Ref<Bomb>& b) { return b.get() == this; }),
                 shown.end());
 }
 
@@ -135,7 +136,8 @@ void Bomb::hideMyPin() {
 void Bomb::setMyRenderers() {
     myRenderers.clear();
     if (!gameObject()) return;
-    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) myRenderers.emplace_back(r);
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        myRenderers.emplace_back(r);
 }
 
 void Bomb::toggleUAVMode(bool enable, const std::vector<std::shared_ptr<engine::Material>>& uavMaterials) {
@@ -159,10 +161,10 @@ void Bomb::toggleUAVMode(bool enable, const std::vector<std::shared_ptr<engine::
 void Bomb::placeBlocker(GridCell& cell) {
     GridManager* grids = GridManager::current();
     const GridCellWorld* blueprint = grids ? grids->halfCellBlueprint.get() : nullptr;
-    engine::Object* block =
-        blueprint && blueprint->gameObject()
-            ? engine::Object::Instantiate(*blueprint->gameObject(), cell.position(), engine::Quaternion::identity())
-            : engine::Object::Create("BombWorldCell");
+    engine::Object* block = blueprint && blueprint->gameObject()
+                                ? engine::Object::Instantiate(*blueprint->gameObject(), cell.position(),
+                                                              engine::Quaternion::identity())
+                                : engine::Object::Create("BombWorldCell");
     block->setName("BombWorldCell");
     block->transform().setPosition(cell.position());
     block->transform().setLocalScale({1, 2, 1});

@@ -22,7 +22,8 @@ DoorViewPoints DoorViewPoints::Make(int32_t doorX, int32_t doorZ, int32_t slotX,
     }
     if (dx == 0 && dz == 0) v.outX = 0, v.outZ = -1;
     v.iconDrawPoint = doorPoint + engine::Vector3{0, kIconHeight, 0};
-    v.camera.position = doorPoint + engine::Vector3{kCameraOut * float(v.outX), kCameraHeight, kCameraOut * float(v.outZ)};
+    v.camera.position =
+        doorPoint + engine::Vector3{kCameraOut * float(v.outX), kCameraHeight, kCameraOut * float(v.outZ)};
     // Heading 0 looks to +z; the camera looks back along -n.
     float heading = std::atan2(-float(v.outX), -float(v.outZ)) * 57.29578f;
     if (heading < 0) heading += 360;

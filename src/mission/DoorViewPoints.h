@@ -31,5 +31,6 @@ struct DoorViewPoints {
     // `doorPoint` is the door cell's world point; `closed(x, z)` tells a cell beside the door that is no open
     // floor (wall or door). A slot on the door cell itself gives no side: the camera then stands to -z.
     static DoorViewPoints Make(int32_t doorX, int32_t doorZ, int32_t slotX, int32_t slotZ,
-                               engine::Vector3 doorPoint, const std::function<bool(int32_t, int32_t)>& closed);
+                               engine::Vector3 doorPoint,
+                               const std::function<bool(int32_t, int32_t)>& closed);
 };

@@ -36,9 +36,9 @@
 #include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
 #include "platform_sdk/HublanePlatformEditor.h"
-#include "shell/debug/BattleConsole.h"
 #include "shell/SaveGame.h"
 #include "shell/VykTimer.h"
+#include "shell/debug/BattleConsole.h"
 
 engine::Ref<GameManager> GameManager::m;
 
@@ -124,7 +124,8 @@ void GameManager::pressTesterKeys(BattleView& view) {
         // Key 1 is the soldier who stacks first (breach slot 3), key 4 the last.
         const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
             view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
-        const std::string button = state == GameState::TurnPlayback ? "ThirdPersonCamButton," : "PortraitHolder,";
+        const std::string button =
+            state == GameState::TurnPlayback ? "ThirdPersonCamButton," : "PortraitHolder,";
         view.pressHudButton(button + std::to_string(bySlot[3 - k]));
     }
 }

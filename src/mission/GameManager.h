@@ -18,7 +18,7 @@
 namespace engine {
 class Camera;
 class Material;
-}
+}  // namespace engine
 class Bomb;
 class BattleView;
 class Character;
@@ -394,7 +394,8 @@ public:
     // Confirms the open order when its tool allows it; false (nothing changed) otherwise.
     bool ConfirmCurrentTactic(bool confirmAudio);
     void unassignCurrentGuyTactic();
-    // Confirms the open order, or cancels it and unassigns its soldier when its tool refuses; none is open after.
+    // Confirms the open order, or cancels it and unassigns its soldier when its tool refuses; none is open
+    // after.
     void closeOpenOrder(bool confirmAudio);
     // The start operations: each builds the focused soldier's order of its kind (a copy of his last one of
     // the kind within this phase, the breaching variant while he stands outside, or a new one), opens it

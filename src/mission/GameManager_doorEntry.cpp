@@ -76,7 +76,8 @@ void GameManager::zedezuChargeEffects(GridCell& door, PlayerCharacter& breacher,
         if (d <= innerEffectRadius) {
             const int32_t damage = engine::Mathf::RoundToInt(float(random.Range(300, 551)) * modifier);
             // Shown at once, over him: the blast's inner kills show their number as a critical hit.
-            PlaybackShow::add(PlaybackShow::Cue::Ticker, "crit", ShownPoints::tickerPoint(*e)).amount = damage;
+            PlaybackShow::add(PlaybackShow::Cue::Ticker, "crit", ShownPoints::tickerPoint(*e)).amount =
+                damage;
             e->takeDamage(damage, Character::damageType::zedezu, origin, &breacher);
         } else if (d <= outerEffectRadius) {
             int32_t base = engine::Mathf::RoundToInt((breacher.isZedezuer() ? 1.5f : 1.0f) * outerBaseDamage);

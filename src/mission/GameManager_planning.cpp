@@ -52,19 +52,45 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
     switch (soldier.tacticVariation) {
         case Kind::Unassigned:
-        case Kind::Move: startChoosingForMoveIndividual(); break;
-        case Kind::MoveMoraleBoost: startChoosingForMoveMoraleBoost(); break;
-        case Kind::HoldPosition: startChoosingForHoldPosition(); break;
-        case Kind::Suppression: startChoosingForSuppressingFire(); break;
-        case Kind::HalfSpeed: startChoosingForMoveHalfSpeed(); break;
-        case Kind::Sprint: startChoosingForSprint(); break;
-        case Kind::Ghost: startChoosingForGhostMove(); break;
-        case Kind::DrawFire: startChoosingForDrawFire(); break;
-        case Kind::FirstShot: startChoosingForFirstShot(); break;
-        case Kind::Stabilize: startChoosingForStabilize(); break;
-        case Kind::Regeneration: startChoosingForRegeneration(); break;
-        case Kind::UseConsumable: startChoosingForUseItem(); break;
-        case Kind::WedgeDoor: startChoosingForWedgeDoor(); break;
+        case Kind::Move:
+            startChoosingForMoveIndividual();
+            break;
+        case Kind::MoveMoraleBoost:
+            startChoosingForMoveMoraleBoost();
+            break;
+        case Kind::HoldPosition:
+            startChoosingForHoldPosition();
+            break;
+        case Kind::Suppression:
+            startChoosingForSuppressingFire();
+            break;
+        case Kind::HalfSpeed:
+            startChoosingForMoveHalfSpeed();
+            break;
+        case Kind::Sprint:
+            startChoosingForSprint();
+            break;
+        case Kind::Ghost:
+            startChoosingForGhostMove();
+            break;
+        case Kind::DrawFire:
+            startChoosingForDrawFire();
+            break;
+        case Kind::FirstShot:
+            startChoosingForFirstShot();
+            break;
+        case Kind::Stabilize:
+            startChoosingForStabilize();
+            break;
+        case Kind::Regeneration:
+            startChoosingForRegeneration();
+            break;
+        case Kind::UseConsumable:
+            startChoosingForUseItem();
+            break;
+        case Kind::WedgeDoor:
+            startChoosingForWedgeDoor();
+            break;
         case Kind::UseGrenade:
         case Kind::CatchTactic:
             // A throw is planned only with a grenade in hand.
@@ -76,8 +102,12 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
                     startChoosingForCatch(isFlash);
             }
             break;
-        case Kind::ThrowAndGo: startChoosingForThrowAndGo(); break;
-        case Kind::Surprise: startChoosingForSurprise(); break;
+        case Kind::ThrowAndGo:
+            startChoosingForThrowAndGo();
+            break;
+        case Kind::Surprise:
+            startChoosingForSurprise();
+            break;
         default:
             // The kinds whose tools this battle does not plan yet keep the order they were laid with.
             break;
@@ -98,7 +128,8 @@ void GameManager::markFocusedSoldier(const PlayerCharacter& soldier) {
     for (size_t i = 0; i < playerCharacters.size(); ++i)
         if (playerCharacters[i].get() == &soldier) view.markFocusedRing(int32_t(i));
     if (const GridCell* cell = soldier.MyGridCell())
-        view.showPlanningMark(BattleView::PlanningMark::FootSquare, cell->position() + engine::Vector3{0, 0.1f, 0});
+        view.showPlanningMark(BattleView::PlanningMark::FootSquare,
+                              cell->position() + engine::Vector3{0, 0.1f, 0});
 }
 
 void GameManager::hideFootSquare() {
@@ -195,8 +226,8 @@ MoveIndividual* openMoveOrder(GameManager& battle, PlayerCharacter& pc, engine::
         return open;
     }
     cancelOpen(battle);
-    Tactic* source = dynamic_cast<MoveIndividual*>(pc.personalTactic.get()) ? pc.personalTactic.get()
-                                                                            : remembered.get();
+    Tactic* source =
+        dynamic_cast<MoveIndividual*>(pc.personalTactic.get()) ? pc.personalTactic.get() : remembered.get();
     auto& order = static_cast<MoveIndividual&>(
         battle.openOrder(pc, buildPathOrder<MoveIndividual>(battle, pc, source), remembered));
     if (order.cwp) mode(*order.cwp);
@@ -209,8 +240,10 @@ void GameManager::startChoosingForMoveIndividual() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     pc->tacticVariation = Kind::Move;
-    if (MoveIndividual* move = openMoveOrder(*this, *pc, pc->rememberedMoveIndividual,
-                                             [](ChooseWaypointPath& t) { if (t.holdPositionMode) t.setMove(); }))
+    if (MoveIndividual* move =
+            openMoveOrder(*this, *pc, pc->rememberedMoveIndividual, [](ChooseWaypointPath& t) {
+                if (t.holdPositionMode) t.setMove();
+            }))
         move->isMoraleBoost = false;
 }
 
@@ -218,8 +251,10 @@ void GameManager::startChoosingForMoveMoraleBoost() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     pc->tacticVariation = Kind::MoveMoraleBoost;
-    if (MoveIndividual* move = openMoveOrder(*this, *pc, pc->rememberedMoveMoraleBoost,
-                                             [](ChooseWaypointPath& t) { if (t.holdPositionMode) t.setMove(); }))
+    if (MoveIndividual* move =
+            openMoveOrder(*this, *pc, pc->rememberedMoveMoraleBoost, [](ChooseWaypointPath& t) {
+                if (t.holdPositionMode) t.setMove();
+            }))
         move->isMoraleBoost = true;
 }
 
@@ -227,7 +262,8 @@ void GameManager::startChoosingForHoldPosition() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     pc->tacticVariation = Kind::HoldPosition;
-    openMoveOrder(*this, *pc, pc->rememberedMoveIndividual, [](ChooseWaypointPath& t) { t.setHoldPosition(false); });
+    openMoveOrder(*this, *pc, pc->rememberedMoveIndividual,
+                  [](ChooseWaypointPath& t) { t.setHoldPosition(false); });
 }
 
 void GameManager::startChoosingForSuppressingFire() {
@@ -268,7 +304,8 @@ void GameManager::startChoosingForDrawFire() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     cancelOpen(*this);
-    openOrder(*pc, buildPathOrder<DrawFire>(*this, *pc, pc->rememberedDrawFire.get()), pc->rememberedDrawFire);
+    openOrder(*pc, buildPathOrder<DrawFire>(*this, *pc, pc->rememberedDrawFire.get()),
+              pc->rememberedDrawFire);
     pc->tacticVariation = Kind::DrawFire;
 }
 
@@ -333,7 +370,8 @@ void GameManager::startChoosingForUseItem() {
     if (!pc) return;
     // The callers (the item selection) close the open order first and set the kind.
     auto* old = dynamic_cast<UseItem*>(pc->rememberedUseItem.get());
-    std::unique_ptr<UseItem> order = old ? std::make_unique<UseItem>(*old) : std::make_unique<UseItem>(*pc, planningTool);
+    std::unique_ptr<UseItem> order =
+        old ? std::make_unique<UseItem>(*old) : std::make_unique<UseItem>(*pc, planningTool);
     openOrder(*pc, std::move(order), pc->rememberedUseItem);
 }
 
@@ -411,7 +449,8 @@ void GameManager::makeCurrSoldierPathsLegal() {
                 if (auto* throwAndGo = dynamic_cast<ThrowAndGo*>(order); throwAndGo && throwAndGo->ctag)
                     throwAndGo->ctag->choosePath->makeWaypointPathLegal();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -179,7 +179,8 @@ void GameManager::showHealthBlocks() {
 
 void GameManager::hideHealthBlocks() {
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-        if (engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr) ring->gameObject()->SetActive(false);
+        if (engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr)
+            ring->gameObject()->SetActive(false);
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
         if (engine::Component* ring = e && !e->isHidden ? e->myHealthBlocks.get() : nullptr)
             ring->gameObject()->SetActive(false);
@@ -264,8 +265,9 @@ void GameManager::actionsDoneStartPlanning() {
         state = GameState::ChoosingForTactic;
     } else {
         ++currentTurn;
-        Hublane::Event("{hublane:event.phasestart:phase starts, parameter is the number of the current phase}",
-                       float(currentTurn));
+        Hublane::Event(
+            "{hublane:event.phasestart:phase starts, parameter is the number of the current phase}",
+            float(currentTurn));
         enemiesKilledInTurn = 0;
         betweenTurnCountdown = 3;
         announcePlanningPhase();
@@ -403,7 +405,8 @@ void GameManager::revealBehindEntryDoor(InsertionPoint& door, bool enemiesOnly) 
 void GameManager::endIntroCutscene() {
     // The reveal of an entry whose cutscene was not shown (or was skipped before it).
     const int index = BattleView::Get().cutsceneDoor();
-    if (!doingExtraction() && levelManager && index >= 0 && size_t(index) < levelManager->insertionPoints.size()) {
+    if (!doingExtraction() && levelManager && index >= 0 &&
+        size_t(index) < levelManager->insertionPoints.size()) {
         InsertionPoint& ip = levelManager->insertionPoints[size_t(index)];
         using Entry = DoorEntryManager::EntryType;
         const Entry t = ip.entryType;

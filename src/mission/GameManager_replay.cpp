@@ -39,7 +39,8 @@ void wakePools() {
     PoolManager* pools = PoolManager::p.get();
     if (!pools) return;
     for (PooledObject* pooled : pools->gameObject()->GetComponentsInChildren<PooledObject>(true))
-        if (pooled->inPlay) pooled->gameObject()->ForEachInHierarchy([](engine::Object& o) { o.SetActive(true); });
+        if (pooled->inPlay)
+            pooled->gameObject()->ForEachInHierarchy([](engine::Object& o) { o.SetActive(true); });
 }
 }  // namespace
 
@@ -89,7 +90,8 @@ void GameManager::instantReplayDone() {
     const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
         view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
     for (auto slot = bySlot.rbegin(); slot != bySlot.rend(); ++slot) {
-        PlayerCharacter* pc = size_t(*slot) < playerCharacters.size() ? playerCharacters[size_t(*slot)].get() : nullptr;
+        PlayerCharacter* pc =
+            size_t(*slot) < playerCharacters.size() ? playerCharacters[size_t(*slot)].get() : nullptr;
         if (!pc || pc->isOutOfTheGame()) continue;
         // The death look the replay left (its name label is down with it) is undone.
         if (const PlaybackShow::Look* look = PlaybackShow::findLook(*pc); look && (look->dead || look->down))

@@ -18,12 +18,13 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
+#include "mission/BattleView.h"
 #include "mission/Bomb.h"
 #include "mission/BombSpawnPoint.h"
-#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
 #include "mission/PlaybackShow.h"
@@ -35,7 +36,6 @@
 #include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
-#include "engine/render/Camera.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
@@ -147,7 +147,8 @@ void GameManager::setUpMission() {
 
 void GameManager::sendLocationEvents() const {
     using Location = PlayerValues::LocationId;
-    const std::optional<std::string>& active = RurozData::Instance()->CreateMissionObject()->activeMissionName;
+    const std::optional<std::string>& active =
+        RurozData::Instance()->CreateMissionObject()->activeMissionName;
     const bool bonus = active && active->find('6') != std::string::npos;
     auto byMode = [](const char* hunt, const char* bomb, const char* escape) {
         if (doingBombDefusal())
@@ -160,23 +161,33 @@ void GameManager::sendLocationEvents() const {
     switch (PlayerValues::currLocationId()) {
         case Location::Kabul:
             if (!bonus) return;
-            Hublane::Event("{hublane:event.playbonusafghanistan:plays any of the bonus expansion levels for Afghanistan}");
-            byMode("{hublane:event.playbonusafghanistanterrorist:plays a terrorist hunt mission on any of the bonus "
-                   "expansion levels for Afghanistan}",
-                   "{hublane:event.playbonusafghanistanbomb:plays a bomb mission on any of the bonus expansion levels "
-                   "for Afghanistan}",
-                   "{hublane:event.playbonusafghanistanescape:plays an escape mission on any of the bonus expansion "
-                   "levels for Afghanistan}");
+            Hublane::Event(
+                "{hublane:event.playbonusafghanistan:plays any of the bonus expansion levels for "
+                "Afghanistan}");
+            byMode(
+                "{hublane:event.playbonusafghanistanterrorist:plays a terrorist hunt mission on any of the "
+                "bonus "
+                "expansion levels for Afghanistan}",
+                "{hublane:event.playbonusafghanistanbomb:plays a bomb mission on any of the bonus expansion "
+                "levels "
+                "for Afghanistan}",
+                "{hublane:event.playbonusafghanistanescape:plays an escape mission on any of the bonus "
+                "expansion "
+                "levels for Afghanistan}");
             return;
         case Location::Turkey:
             if (!bonus) return;
-            Hublane::Event("{hublane:event.playbonusturkey:plays any of the bonus expansion levels for Turkey}");
-            byMode("{hublane:event.playbonusturkeyterrorist:plays a terrorist hunt mission on any of the bonus "
-                   "expansion levels for Turkey}",
-                   "{hublane:event.playbonusturkeybomb:plays a bomb mission on any of the bonus expansion levels for "
-                   "Turkey}",
-                   "{hublane:event.playbonusturkeyescape:plays an escape mission on any of the bonus expansion levels "
-                   "for Turkey}");
+            Hublane::Event(
+                "{hublane:event.playbonusturkey:plays any of the bonus expansion levels for Turkey}");
+            byMode(
+                "{hublane:event.playbonusturkeyterrorist:plays a terrorist hunt mission on any of the bonus "
+                "expansion levels for Turkey}",
+                "{hublane:event.playbonusturkeybomb:plays a bomb mission on any of the bonus expansion "
+                "levels for "
+                "Turkey}",
+                "{hublane:event.playbonusturkeyescape:plays an escape mission on any of the bonus expansion "
+                "levels "
+                "for Turkey}");
             return;
         case Location::SouthAfrica:
             Hublane::Event("{hublane:event.playsouthafricamission:plays any South African mission}");
@@ -285,7 +296,8 @@ void GameManager::spawnSoldiers() {
             pc->LoadGunFromRurozDatabase(pc->myInfo->loadout.rurozGunID, false);
             // A battle opened without a recruited squad (the headless player, tools): no saved guns exist.
             if (!pc->myGun) {
-                Log::Warning("soldier " + std::to_string(i) + " has no saved gun; he carries the starting gun " +
+                Log::Warning("soldier " + std::to_string(i) +
+                             " has no saved gun; he carries the starting gun " +
                              EquipmentIds::kDefaultGunRecord);
                 pc->LoadGun(EquipmentIds::kDefaultGunRecord);
             }
@@ -422,8 +434,8 @@ void GameManager::SetupUavReveal() {
         const int32_t cellsLong = manager->grid().cellsLong;
         const int32_t middle = int32_t(std::lround(0.5 * cellsLong));
         BattleView::Get().centerOver(manager->getCell(0, middle));
-        uavBlob = engine::Ref<engine::Object>(BattleView::Get().spawnUavBlob(
-            {uavBlobX, 0, float(middle)}, {0.2f, 0.2f, float(cellsLong)}));
+        uavBlob = engine::Ref<engine::Object>(
+            BattleView::Get().spawnUavBlob({uavBlobX, 0, float(middle)}, {0.2f, 0.2f, float(cellsLong)}));
     }
     BattleView::Get().showIndicator(std::string(9, '\n') + upper(LocStrings::strings["scanningForHostiles"]));
 }
@@ -631,17 +643,19 @@ void GameManager::startMakingChoicesForRound() {
         engine::Time::setTimeScale(0.0001f);
     } else if (doingExtraction() && !ZiruvOrava::HasKey("ExtractionWelcome")) {
         ZiruvOrava::SetInt("ExtractionWelcome", 1);
-        view.makePopUp("WELCOME TO VEVARO ZEZA",
-                           "In this game mode, your soldiers are split up within\nenemy territory. Fight your way "
-                           "to get your soldiers out\nthrough the designated extraction point.");
+        view.makePopUp(
+            "WELCOME TO VEVARO ZEZA",
+            "In this game mode, your soldiers are split up within\nenemy territory. Fight your way "
+            "to get your soldiers out\nthrough the designated extraction point.");
     }
     if (permadeathLastTurn && !ZiruvOrava::HasKey("FirstPermadeath")) {
         ZiruvOrava::SetInt("FirstPermadeath", 1);
-        view.makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
-                           "A downed soldier was killed. Next time, he needs to be\ndefended for the remainder of "
-                           "the mission. Just this\nonce, you have the option to revive him on the spot.\nPlan "
-                           "more carefully in the future!",
-                           "PermadeathYesButton", "PermadeathNoButton");
+        view.makePopUp(
+            "DOWN BUT NOT OUT (PERMADEATH)",
+            "A downed soldier was killed. Next time, he needs to be\ndefended for the remainder of "
+            "the mission. Just this\nonce, you have the option to revive him on the spot.\nPlan "
+            "more carefully in the future!",
+            "PermadeathYesButton", "PermadeathNoButton");
     }
     permadeathLastTurn = false;
     state = GameState::SelectingSoldier;
@@ -661,7 +675,8 @@ void GameManager::startMakingChoicesForRound() {
     int32_t firstIndex = -1;
     for (int32_t slot = ZedezuingReorderer::kSlots - 1; slot >= 0 && !first; --slot) {
         const int32_t s = bySlot[size_t(slot)];
-        PlayerCharacter* pc = size_t(s) < playerCharacters.size() ? playerCharacters[size_t(s)].get() : nullptr;
+        PlayerCharacter* pc =
+            size_t(s) < playerCharacters.size() ? playerCharacters[size_t(s)].get() : nullptr;
         if (pc && !pc->isOutOfTheGame()) {
             first = pc;
             firstIndex = s;
@@ -669,22 +684,25 @@ void GameManager::startMakingChoicesForRound() {
     }
     if (first) FocusOnSoldier(*first);
     if (doingBombDefusal() && !isFirstTurn && !ZiruvOrava::HasKey("BombSeenTip") &&
-        std::any_of(bombs.begin(), bombs.end(), [](const engine::Ref<Bomb>& b) { return b && !b->isHidden; })) {
+        std::any_of(bombs.begin(), bombs.end(),
+                    [](const engine::Ref<Bomb>& b) { return b && !b->isHidden; })) {
         ZiruvOrava::SetInt("BombSeenTip", 1);
-        view.makePopUp("DEFUSING BOMBS",
-                           "To defuse a bomb, move a soldier next to the bomb.\nWhen the soldier moves next to the "
-                           "bomb, he will\nautomatically begin defusing it and be unable to shoot.\nYou can see the "
-                           "progress on the defusal on the left\nside of the screen.");
+        view.makePopUp(
+            "DEFUSING BOMBS",
+            "To defuse a bomb, move a soldier next to the bomb.\nWhen the soldier moves next to the "
+            "bomb, he will\nautomatically begin defusing it and be unable to shoot.\nYou can see the "
+            "progress on the defusal on the left\nside of the screen.");
     }
     if (std::any_of(playerCharacters.begin(), playerCharacters.end(),
                     [](const engine::Ref<PlayerCharacter>& pc) { return pc && pc->isDbno(); }) &&
         !ZiruvOrava::HasKey("DbnoSeenTip")) {
         ZiruvOrava::SetInt("DbnoSeenTip", 1);
-        view.makePopUp("DOWN BUT NOT OUT (PERMADEATH)",
-                           "One of your soldiers has fallen! This soldier will remain\nin a down but not out state "
-                           "until the mission is\ncompleted. If he is shot while in this state, he will be\nlost "
-                           "forever. Keep him safe! You can also bring a DBNO\nsoldier back by using a defib or a "
-                           "medic's stabilize tactic.");
+        view.makePopUp(
+            "DOWN BUT NOT OUT (PERMADEATH)",
+            "One of your soldiers has fallen! This soldier will remain\nin a down but not out state "
+            "until the mission is\ncompleted. If he is shot while in this state, he will be\nlost "
+            "forever. Keep him safe! You can also bring a DBNO\nsoldier back by using a defib or a "
+            "medic's stabilize tactic.");
     }
     showHealthBlocks();
     if (first) setActiveHealthBlocks(firstIndex);

@@ -148,15 +148,15 @@ void GameManager::runFrameTick() {
     // sample is inlined into both loops.
     RecTurn* turn = recording().CurrentTurn();
     const GridManager* cells = Character::CellManager();
-    auto sample = [turn, cells](Character& c) __attribute__((always_inline)) {
+    auto sample = [ turn, cells ](Character & c) __attribute__((always_inline)) {
         if (!c.isMoving) c.directionOfMove = c.directionOfView;
         GridCell* cell = c.MyGridCellOn(cells);
         RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
         STACKUP_ASSERT(path, "a sample for a character without a recorded path");
         if (path) {
             const engine::Vector3 at = simulatedPosition(c);
-            GameRecording::AddSample(*path, RecWaypoint{cell, at.x, at.z, c.directionOfMove, c.directionOfView,
-                                                        c.MyAnimState(cell)});
+            GameRecording::AddSample(*path, RecWaypoint{cell, at.x, at.z, c.directionOfMove,
+                                                        c.directionOfView, c.MyAnimState(cell)});
             if (c.markForCellRollback) path->RollBackToCell(cell);
         }
         c.markForCellRollback = false;

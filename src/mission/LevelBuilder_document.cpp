@@ -140,7 +140,8 @@ json worldDoor(const LevelBuilderRooms::Door& door) {
     }
     return {{"name", "Door " + std::to_string(door.cell.x) + "," + std::to_string(door.cell.z)},
             {"position", position(door.cell)},
-            {"components", json::array({{{"type", "WorldDoor"}, {"zedezuIsSecondary", secondary}, {"isMetal", false}}})}};
+            {"components",
+             json::array({{{"type", "WorldDoor"}, {"zedezuIsSecondary", secondary}, {"isMetal", false}}})}};
 }
 }  // namespace
 
@@ -184,8 +185,8 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
         }
         const LevelCell door = plan.rooms.doors[e.door].cell;
         const DoorViewPoints view = DoorViewPoints::Make(
-            door.x, door.z, e.slots[0].cell.x, e.slots[0].cell.z,
-            {float(door.x), -0.5f, float(door.z)}, [&plan](int32_t x, int32_t z) {
+            door.x, door.z, e.slots[0].cell.x, e.slots[0].cell.z, {float(door.x), -0.5f, float(door.z)},
+            [&plan](int32_t x, int32_t z) {
                 return plan.grid.inside(x, z) &&
                        (!plan.grid.isWalkable({x, z}) || LevelBuilderGrid::IsDoor(plan.grid.at(x, z)));
             });
@@ -211,8 +212,7 @@ nlohmann::json LevelBuilder::Document(const Plan& plan, const Options& options) 
                 patrols.push_back(marker(e.name + " P" + std::to_string(k), e.patrol[k],
                                          {{"type", "PatrolPoint"}, {"directionToFace", e.patrol[k].facing}}));
         }
-        if (diff.optimalTime)
-            manager[kOptimalTimes[size_t(d)]] = *diff.optimalTime;
+        if (diff.optimalTime) manager[kOptimalTimes[size_t(d)]] = *diff.optimalTime;
         manager[kEnemyLayouts[size_t(d)]] = json::array({{{"enemiesToSpawn", diff.enemiesToSpawn},
                                                           {"spawnPoints", candidates},
                                                           {"guaranteedSpawnPoints", guaranteed}}});

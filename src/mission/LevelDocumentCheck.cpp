@@ -56,7 +56,8 @@ std::string CellProblem(const GridManager& grids, int32_t x, int32_t z, Need nee
     if (need == Need::OnGrid) return {};
     const GridCell* cell = g.get(x, z);
     if (!cell) return "cell " + CellName(x, z) + " is a hole in the grid";
-    if (need == Need::Standing && !cell->isPassable()) return "cell " + CellName(x, z) + " is a wall or cover";
+    if (need == Need::Standing && !cell->isPassable())
+        return "cell " + CellName(x, z) + " is a wall or cover";
     return {};
 }
 
@@ -124,8 +125,10 @@ std::string CheckZone(const std::string& file, const GridManager& grids, const Z
 
 std::string CheckCounts(const std::string& file, const LevelManager& level) {
     const std::pair<const char*, const std::vector<LevelManager::EnemyLayout>*> enemies[] = {
-        {"enemyLayoutsVeryEasy", &level.enemyLayoutsVeryEasy}, {"enemyLayoutsEasy", &level.enemyLayoutsEasy},
-        {"enemyLayouts", &level.enemyLayouts},                 {"enemyLayoutsHard", &level.enemyLayoutsHard},
+        {"enemyLayoutsVeryEasy", &level.enemyLayoutsVeryEasy},
+        {"enemyLayoutsEasy", &level.enemyLayoutsEasy},
+        {"enemyLayouts", &level.enemyLayouts},
+        {"enemyLayoutsHard", &level.enemyLayoutsHard},
         {"enemyLayoutsVeryHard", &level.enemyLayoutsVeryHard}};
     for (const auto& [field, layouts] : enemies)
         for (size_t i = 0; i < layouts->size(); ++i)
@@ -133,32 +136,40 @@ std::string CheckCounts(const std::string& file, const LevelManager& level) {
                 return Line(file, level, std::string(field) + "[" + std::to_string(i) + "].enemiesToSpawn",
                             std::to_string(n) + " is below 0");
     const std::pair<const char*, const std::vector<LevelManager::BombLayout>*> bombs[] = {
-        {"bombLayoutsVeryEasy", &level.bombLayoutsVeryEasy}, {"bombLayoutsEasy", &level.bombLayoutsEasy},
-        {"bombLayouts", &level.bombLayouts},                 {"bombLayoutsHard", &level.bombLayoutsHard},
+        {"bombLayoutsVeryEasy", &level.bombLayoutsVeryEasy},
+        {"bombLayoutsEasy", &level.bombLayoutsEasy},
+        {"bombLayouts", &level.bombLayouts},
+        {"bombLayoutsHard", &level.bombLayoutsHard},
         {"bombLayoutsVeryHard", &level.bombLayoutsVeryHard}};
     for (const auto& [field, layouts] : bombs)
         for (size_t i = 0; i < layouts->size(); ++i)
             if (int32_t n = (*layouts)[i].numBombsToSpawn; n < 0)
                 return Line(file, level, std::string(field) + "[" + std::to_string(i) + "].numBombsToSpawn",
                             std::to_string(n) + " is below 0");
-    const std::pair<const char*, int32_t> waves[] = {
-        {"vryEsyMaxBmbEnmySpwns", level.vryEsyMaxBmbEnmySpwns}, {"vryEsyMinBmbEnmySpwns", level.vryEsyMinBmbEnmySpwns},
-        {"easyMaxBmbEnmySpwns", level.easyMaxBmbEnmySpwns},     {"easyMinBmbEnmySpwns", level.easyMinBmbEnmySpwns},
-        {"medMaxBmbEnmySpwns", level.medMaxBmbEnmySpwns},       {"medMinBmbEnmySpwns", level.medMinBmbEnmySpwns},
-        {"hardMaxBmbEnmySpwns", level.hardMaxBmbEnmySpwns},     {"hardMinBmbEnmySpwns", level.hardMinBmbEnmySpwns},
-        {"vryHrdMaxBmbEnmySpwns", level.vryHrdMaxBmbEnmySpwns}, {"vryHrdMinBmbEnmySpwns", level.vryHrdMinBmbEnmySpwns}};
+    const std::pair<const char*, int32_t> waves[] = {{"vryEsyMaxBmbEnmySpwns", level.vryEsyMaxBmbEnmySpwns},
+                                                     {"vryEsyMinBmbEnmySpwns", level.vryEsyMinBmbEnmySpwns},
+                                                     {"easyMaxBmbEnmySpwns", level.easyMaxBmbEnmySpwns},
+                                                     {"easyMinBmbEnmySpwns", level.easyMinBmbEnmySpwns},
+                                                     {"medMaxBmbEnmySpwns", level.medMaxBmbEnmySpwns},
+                                                     {"medMinBmbEnmySpwns", level.medMinBmbEnmySpwns},
+                                                     {"hardMaxBmbEnmySpwns", level.hardMaxBmbEnmySpwns},
+                                                     {"hardMinBmbEnmySpwns", level.hardMinBmbEnmySpwns},
+                                                     {"vryHrdMaxBmbEnmySpwns", level.vryHrdMaxBmbEnmySpwns},
+                                                     {"vryHrdMinBmbEnmySpwns", level.vryHrdMinBmbEnmySpwns}};
     for (const auto& [field, n] : waves)
         if (n < 0) return Line(file, level, field, std::to_string(n) + " is below 0");
     return {};
 }
 
 // What the mode needs of the level.
-std::string CheckMode(const std::string& file, const GridManager& grids, const LevelManager& level, Mode mode) {
+std::string CheckMode(const std::string& file, const GridManager& grids, const LevelManager& level,
+                      Mode mode) {
     for (size_t i = 0; i < level.insertionPoints.size(); ++i)
         if (std::string why = CellProblem(grids, level.insertionPoints[i].doorCell, Need::Cell); !why.empty())
             return Line(file, level, "insertionPoints[" + std::to_string(i) + "].doorCell", why);
     if (level.insertionPoints.empty())
-        return Line(file, level, "insertionPoints", "the level has no entry door; the squad has nowhere to enter");
+        return Line(file, level, "insertionPoints",
+                    "the level has no entry door; the squad has nowhere to enter");
     if (mode == Mode::TerroristHunt && level.enemyLayouts.empty())
         return Line(file, level, "enemyLayouts", "a hunt needs an enemy layout; the level has none");
     if (mode == Mode::BombDefusal && level.bombLayouts.empty())
@@ -166,7 +177,8 @@ std::string CheckMode(const std::string& file, const GridManager& grids, const L
     if (mode == Mode::Extraction &&
         std::none_of(level.extractionZones.begin(), level.extractionZones.end(),
                      [](const LevelManager::ExtractionZone& z) { return bool(z.zone); }))
-        return Line(file, level, "extractionZones", "an extraction needs an extraction zone; the level has none");
+        return Line(file, level, "extractionZones",
+                    "an extraction needs an extraction zone; the level has none");
     return {};
 }
 
@@ -189,7 +201,8 @@ std::string CheckBombs(const std::string& file, const GridManager& grids) {
 template <class Point>
 std::string CheckStandingPoints(const std::string& file, const GridManager& grids) {
     for (Point* point : engine::World::FindObjectsOfType<Point>(true))
-        if (std::string why = CellProblem(grids, point->cellX(), point->cellZ(), Need::Standing); !why.empty())
+        if (std::string why = CellProblem(grids, point->cellX(), point->cellZ(), Need::Standing);
+            !why.empty())
             return Line(file, *point, "position", why);
     return {};
 }

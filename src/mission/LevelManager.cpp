@@ -2,14 +2,14 @@
 
 #include "ai/EnemySpawnPoint.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
-#include "mission/DoorViewPoints.h"
 #include "mission/BombSpawnPoint.h"
+#include "mission/DoorViewPoints.h"
 #include "mission/MissionEvent.h"
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/Room.h"
@@ -92,7 +92,8 @@ void LevelManager::resolve() {
         // Off until the extraction win's ending switches it on.
         if (engine::Camera* cam = zone.cam.get()) cam->setEnabled(false);
     }
-    extractionBackgroundCam = resolveOne<engine::Camera>(extractionBackgroundCamName, "extractionBackgroundCam");
+    extractionBackgroundCam =
+        resolveOne<engine::Camera>(extractionBackgroundCamName, "extractionBackgroundCam");
     if (engine::Camera* cam = extractionBackgroundCam.get()) cam->setEnabled(false);
     if (!overShoulderObjectNames.empty()) {
         overShoulderObjects.emplace();
@@ -278,7 +279,8 @@ void LevelManager::placeDoorViews() {
         if (door.doorIconDrawPoint && door.cameraPoint) continue;
         GridCell* cell = door.DoorGridCell();
         if (!cell) {
-            engine::Log::Warning("insertion point \"" + door.name + "\" has its door off the grid; no door view");
+            engine::Log::Warning("insertion point \"" + door.name +
+                                 "\" has its door off the grid; no door view");
             continue;
         }
         int32_t slotX = cell->xCoordinate, slotZ = cell->zCoordinate;
@@ -287,10 +289,11 @@ void LevelManager::placeDoorViews() {
             slotX = engine::Mathf::RoundToInt(p.x - first.x);
             slotZ = engine::Mathf::RoundToInt(p.z - first.z);
         } else {
-            engine::Log::Warning("insertion point \"" + door.name + "\" has no stack slot; its door is seen from -z");
+            engine::Log::Warning("insertion point \"" + door.name +
+                                 "\" has no stack slot; its door is seen from -z");
         }
-        const DoorViewPoints v =
-            DoorViewPoints::Make(cell->xCoordinate, cell->zCoordinate, slotX, slotZ, cell->position(), closed);
+        const DoorViewPoints v = DoorViewPoints::Make(cell->xCoordinate, cell->zCoordinate, slotX, slotZ,
+                                                      cell->position(), closed);
         if (!door.doorIconDrawPoint) door.doorIconDrawPoint = v.iconDrawPoint;
         if (!door.cameraPoint) door.cameraPoint = v.camera;
     }

@@ -63,9 +63,11 @@ void LevelManager::CopyEasyLayout() {
 }
 
 void LevelManager::ShowEnemySpawnVisuals() {
-    for (EnemySpawnPoint* point : engine::World::FindObjectsOfType<EnemySpawnPoint>(true)) point->turnOnVisual();
+    for (EnemySpawnPoint* point : engine::World::FindObjectsOfType<EnemySpawnPoint>(true))
+        point->turnOnVisual();
 }
 
 void LevelManager::DestroyEnemySpawnVisuals() {
-    for (EnemySpawnPoint* point : engine::World::FindObjectsOfType<EnemySpawnPoint>(true)) point->turnOffVisual();
+    for (EnemySpawnPoint* point : engine::World::FindObjectsOfType<EnemySpawnPoint>(true))
+        point->turnOffVisual();
 }

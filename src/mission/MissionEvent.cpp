@@ -19,7 +19,8 @@ void MissionEvent::runFrameTick() {
 }
 
 bool MissionEvent::checkEventTriggered() {
-    if (isDone || isRunning || howTriggered == TriggerType::noSelfTrigger || !isEventTriggered()) return false;
+    if (isDone || isRunning || howTriggered == TriggerType::noSelfTrigger || !isEventTriggered())
+        return false;
     eventStarted();
     return true;
 }

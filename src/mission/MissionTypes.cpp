@@ -1,11 +1,11 @@
 #include "mission/MissionTypes.h"
 
 #include "ai/Archetype.h"
-#include "ai/CustomEnemySpawn.h"
 #include "ai/ArchetypeZone.h"
+#include "ai/CustomEnemySpawn.h"
 #include "ai/EnemySpawnPoint.h"
-#include "ai/TacticalPosition.h"
 #include "ai/PatrolPoint.h"
+#include "ai/TacticalPosition.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mission/AlertAllEnemiesMissionEvent.h"

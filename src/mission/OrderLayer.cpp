@@ -23,11 +23,11 @@
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Grenade.h"
 #include "grid/CharacterPlacementPath.h"
+#include "grid/CurvedPath.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
 #include "grid/WaypointPath.h"
-#include "grid/CurvedPath.h"
 #include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/ChooseThrownLocation.h"
@@ -301,9 +301,9 @@ std::string OrderLayer::CheckFromHere(const PlannedOrder& order, const GameManag
     for (const PlannedOrder::Cell& c : order.cells) {
         GridCell* cell = CellAt(c);
         if (cell && std::find(allowed.begin(), allowed.end(), cell) == allowed.end())
-            return "soldier " + std::to_string(order.soldier) + " at " + std::to_string(own->xCoordinate) + "," +
-                   std::to_string(own->zCoordinate) +
-                   " cannot throw to cell " + CellName(c) + " (out of his reach or out of his sight)";
+            return "soldier " + std::to_string(order.soldier) + " at " + std::to_string(own->xCoordinate) +
+                   "," + std::to_string(own->zCoordinate) + " cannot throw to cell " + CellName(c) +
+                   " (out of his reach or out of his sight)";
     }
     return {};
 }

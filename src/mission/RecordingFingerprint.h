@@ -7,8 +7,9 @@ class RecTurn;
 
 // A 64-bit digest of everything a battle recorded: every turn's length, start records, every character's
 // samples (cell, position, facings, animation flags, floats by their bits), the kind (by its own name) and
-// tick of every event, and what each shot and blast did (shooter, target, damage and its kind). Two runs of a battle from the same state, orders and seeds give the same digest; the determinism
-// tests and the headless player's last line use it.
+// tick of every event, and what each shot and blast did (shooter, target, damage and its kind). Two runs of a
+// battle from the same state, orders and seeds give the same digest; the determinism tests and the headless
+// player's last line use it.
 class RecordingFingerprint {
 public:
     // The digest of no turn.

@@ -12,7 +12,8 @@ CellMarkers& CellMarkers::operator=(const std::vector<GridCell*>& cells) {
 void CellMarkers::push_back(GridCell* cell) {
     if (!cell) return;
     cells_.push_back(cell);
-    indices_.push_back(BattleView::Get().setCellMarker(type_, cell->position() + engine::Vector3{0, allowedCellYOffset, 0}));
+    indices_.push_back(
+        BattleView::Get().setCellMarker(type_, cell->position() + engine::Vector3{0, allowedCellYOffset, 0}));
 }
 
 void CellMarkers::clear() {

@@ -43,7 +43,8 @@ void ChooseStabilize::findAllowedReviveCells() {
 }
 
 Character* ChooseStabilize::candidateIn(const GridCell* cell) const {
-    if (!cell || std::find(allowedCells.begin(), allowedCells.end(), cell) == allowedCells.end()) return nullptr;
+    if (!cell || std::find(allowedCells.begin(), allowedCells.end(), cell) == allowedCells.end())
+        return nullptr;
     for (const engine::Ref<Character>& man : allowedMans)
         if (man && man->MyGridCell() == cell) return man.get();
     return nullptr;
@@ -85,7 +86,8 @@ void ChooseStabilize::checkChoice() {
             }
         }
     }
-    if (!VykInput::GetMouseButtonUp() || VykInput::FingerMovedSinceFirstDown() || PlanningPointer::pointerOverUi())
+    if (!VykInput::GetMouseButtonUp() || VykInput::FingerMovedSinceFirstDown() ||
+        PlanningPointer::pointerOverUi())
         return;
     PlanningPointer::claim(false);
     pointed(soldier, cell);

@@ -45,9 +45,9 @@ void ChooseSurprise::selectTarget(Character& target) {
 }
 
 void ChooseSurprise::showTargetIcon() const {
-    BattleView::Get().showPlanningMark(BattleView::PlanningMark::Target,
-                                       targetIconShown ? std::optional<engine::Vector3>(targetIconPosition)
-                                                       : std::nullopt);
+    BattleView::Get().showPlanningMark(
+        BattleView::PlanningMark::Target,
+        targetIconShown ? std::optional<engine::Vector3>(targetIconPosition) : std::nullopt);
 }
 
 void ChooseSurprise::selectTarget(GridCell& cell) {

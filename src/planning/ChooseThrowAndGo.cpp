@@ -38,11 +38,12 @@ ChooseThrowAndGo::ChooseThrowAndGo(PlayerCharacter& soldier, float throwDistance
 }
 
 ChooseThrowAndGo::ChooseThrowAndGo(ChooseThrowAndGo& old)
-    : choosePath(std::make_shared<ChooseWaypointPath>(*old.choosePath)), activeCharacter(old.activeCharacter) {
+    : choosePath(std::make_shared<ChooseWaypointPath>(*old.choosePath)),
+      activeCharacter(old.activeCharacter) {
     PlayerCharacter& soldier = *old.chooseThrow->activeCharacter;
-    chooseThrow = std::make_shared<ChooseThrownLocation>(soldier, old.chooseThrow->maxThrowDistance,
-                                                         old.chooseThrow->cellToThrowTo,
-                                                         selectedFlashbang(soldier));
+    chooseThrow =
+        std::make_shared<ChooseThrownLocation>(soldier, old.chooseThrow->maxThrowDistance,
+                                               old.chooseThrow->cellToThrowTo, selectedFlashbang(soldier));
     choosePath->timeToMove = moveTime;
 }
 

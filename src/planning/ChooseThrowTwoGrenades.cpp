@@ -62,7 +62,8 @@ void ChooseThrowTwoGrenades::initialize() {
 }
 
 void ChooseThrowTwoGrenades::showBlastRingAt(const GridCell& cell) {
-    if (PlayerCharacter* thrower = activeCharacter.get()) blastRing.showAt(cell, Tool::chosenGrenade(*thrower));
+    if (PlayerCharacter* thrower = activeCharacter.get())
+        blastRing.showAt(cell, Tool::chosenGrenade(*thrower));
 }
 
 void ChooseThrowTwoGrenades::checkChoice() {
@@ -169,7 +170,8 @@ void ChooseThrowTwoGrenades::resolveThrows() {
             FieldOfViewHelper::visibleCells(*lean, nullptr, 90, diagonal, maxThrowDistance);
         for (Throw& t : throws) {
             if (t.resolved || !Tool::contains(fromLean, t.target)) continue;
-            const ThrowSolution s = Tool::fromLeanCell(*own, *lean, quadrant, *t.target, maxThrowDistance, doorsOpened);
+            const ThrowSolution s =
+                Tool::fromLeanCell(*own, *lean, quadrant, *t.target, maxThrowDistance, doorsOpened);
             t.lean = s.cellToLeanTo;
             t.angle = s.angleToThrow;
             t.door = s.doorNeedToOpen;

@@ -3,8 +3,8 @@
 
 #include "engine/core/Handle.h"
 #include "planning/CellMarkers.h"
-#include "planning/ChooseThrownLocation.h"
 #include "planning/Choice.h"
+#include "planning/ChooseThrownLocation.h"
 
 class GridCell;
 class PlayerCharacter;

@@ -140,8 +140,9 @@ GridCell* ChooseThrownLocation::leanCellFor(GridCell& own, float diagonal) {
     return lean ? lean : own.cellLeaningIntoForCoverCrouching(diagonal);
 }
 
-ThrowSolution ChooseThrownLocation::fromLeanCell(GridCell& own, GridCell& lean, int quadrant, GridCell& target,
-                                                 float distance, const std::vector<GridCell*>& doors) {
+ThrowSolution ChooseThrownLocation::fromLeanCell(GridCell& own, GridCell& lean, int quadrant,
+                                                 GridCell& target, float distance,
+                                                 const std::vector<GridCell*>& doors) {
     ThrowSolution s;
     s.cellToLeanTo = &lean;
     s.angleToThrow = lean.angleToFaceCell(target);
@@ -162,9 +163,8 @@ ThrowSolution ChooseThrownLocation::fromLeanCell(GridCell& own, GridCell& lean, 
             bound = 0;
         }
     }
-    s.doorNeedToOpen = doorToOpen(target, doors, [&] {
-        return FieldOfViewHelper::visibleCells(lean, nullptr, 90, bound, distance);
-    });
+    s.doorNeedToOpen = doorToOpen(
+        target, doors, [&] { return FieldOfViewHelper::visibleCells(lean, nullptr, 90, bound, distance); });
     return s;
 }
 
@@ -174,7 +174,8 @@ Grenade* ChooseThrownLocation::chosenGrenade(const PlayerCharacter& thrower) {
     return dynamic_cast<Grenade*>(thrower.itemTwo.get());
 }
 
-GridCell* ChooseThrownLocation::pointedCell(const std::vector<GridCell*>& allowed, engine::Vector3* hitPoint) {
+GridCell* ChooseThrownLocation::pointedCell(const std::vector<GridCell*>& allowed,
+                                            engine::Vector3* hitPoint) {
     std::optional<engine::Vector3> hit = PlanningPointer::groundHit();
     if (!hit) return nullptr;
     if (hitPoint) *hitPoint = *hit;
@@ -255,8 +256,9 @@ void ChooseThrownLocation::resolveThrow() {
     for (int quadrant : {0, 90, 180, 270}) {
         GridCell* lean = leanCellFor(*own, float(quadrant + 45));
         if (!lean) continue;
-        if (!contains(FieldOfViewHelper::visibleCells(*lean, nullptr, 90, float(quadrant + 45), maxThrowDistance),
-                      &target))
+        if (!contains(
+                FieldOfViewHelper::visibleCells(*lean, nullptr, 90, float(quadrant + 45), maxThrowDistance),
+                &target))
             continue;
         const ThrowSolution s = fromLeanCell(*own, *lean, quadrant, target, maxThrowDistance, doorsOpened);
         cellToLeanTo = s.cellToLeanTo;

@@ -115,7 +115,8 @@ void ChooseTutorialPath::showMarkers() const {
             ghost->transform().setPosition(ghostPosition);
             ghost->transform().setEulerAngles(ghostEulerAngles);
         }
-        if (engine::Object* ring = director->cellRadius.get()) ring->transform().setPosition(cellRadiusPosition);
+        if (engine::Object* ring = director->cellRadius.get())
+            ring->transform().setPosition(cellRadiusPosition);
     }
     if (fingerMovement != FingerMovement::None)
         BattleView::Get().moveTutorialArrow(int32_t(fingerMovement), fingerWorldPosition);

@@ -40,7 +40,8 @@ ChooseUseItem::ChooseUseItem(ChooseUseItem& old) : ChooseUseItem(*old.character)
 
 bool ChooseUseItem::isMedpack() const {
     using T = EquipmentPiece::ConsumableType;
-    return itemToUse && (itemToUse->consumableType == T::Medpack || itemToUse->consumableType == T::LargeMedpack);
+    return itemToUse &&
+           (itemToUse->consumableType == T::Medpack || itemToUse->consumableType == T::LargeMedpack);
 }
 
 bool ChooseUseItem::isSniper() const {
@@ -91,7 +92,8 @@ void ChooseUseItem::medpackChoice() {
             for (GridCell* c : allowedCells) {
                 if (c->occupants.empty()) continue;
                 engine::Ref<Character> who(c->occupant(0));
-                if (std::find(targetCharacters.begin(), targetCharacters.end(), who) == targetCharacters.end())
+                if (std::find(targetCharacters.begin(), targetCharacters.end(), who) ==
+                    targetCharacters.end())
                     targetCharacters.push_back(who);
             }
         } else {
@@ -123,7 +125,8 @@ void ChooseUseItem::medpackChoice() {
             }
         }
     }
-    if (VykInput::GetMouseButtonUp() && !VykInput::FingerMovedSinceFirstDown() && !PlanningPointer::pointerOverUi()) {
+    if (VykInput::GetMouseButtonUp() && !VykInput::FingerMovedSinceFirstDown() &&
+        !PlanningPointer::pointerOverUi()) {
         PlanningPointer::claim(false);
         if (GridCell* cell = candidate(); allowed(allowedCells, cell)) pick(*cell);
     }
@@ -177,7 +180,8 @@ void ChooseUseItem::setIconCells(std::vector<GridCell*> cells) {
     // A sniper's shot marks its enemy with the target icon; a medpack its team-mates with the heal icons.
     BattleView& view = BattleView::Get();
     view.showPlanningMark(Mark::Target, isSniper() ? over(0) : std::nullopt);
-    for (int i = 0; i < 4; ++i) view.showPlanningMark(Mark::Health, isSniper() ? std::nullopt : over(size_t(i)), i);
+    for (int i = 0; i < 4; ++i)
+        view.showPlanningMark(Mark::Health, isSniper() ? std::nullopt : over(size_t(i)), i);
 }
 
 void ChooseUseItem::cleanUp() {

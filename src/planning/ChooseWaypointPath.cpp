@@ -68,8 +68,10 @@ void EndCellIcons::publish() const {
     using Mark = BattleView::PlanningMark;
     const std::optional<engine::Vector3> over =
         cell ? std::optional<engine::Vector3>(cell->position() + engine::Vector3{0, 2, 0}) : std::nullopt;
-    const std::pair<Mark, bool> shown[] = {
-        {Mark::FullCover, fullCover}, {Mark::HalfCover, halfCover}, {Mark::Bomb, bomb}, {Mark::Extraction, extraction}};
+    const std::pair<Mark, bool> shown[] = {{Mark::FullCover, fullCover},
+                                           {Mark::HalfCover, halfCover},
+                                           {Mark::Bomb, bomb},
+                                           {Mark::Extraction, extraction}};
     for (const auto& [mark, on] : shown) BattleView::Get().showPlanningMark(mark, on ? over : std::nullopt);
 }
 

@@ -27,13 +27,15 @@ bool contains(const std::vector<GridCell*>& cells, const GridCell* c) {
 }  // namespace
 
 ChooseWedgeDoor::ChooseWedgeDoor(PlayerCharacter& pc)
-    : waypointPath(std::make_unique<WaypointPath>(pc.MyGridCell(), startFacing(pc), true)), activeCharacter(&pc) {
+    : waypointPath(std::make_unique<WaypointPath>(pc.MyGridCell(), startFacing(pc), true)),
+      activeCharacter(&pc) {
     waypointPath->isWedging = true;
 }
 
 ChooseWedgeDoor::ChooseWedgeDoor(ChooseWedgeDoor& old)
     : backupPath(old.backupPath), activeCharacter(old.activeCharacter) {
-    if (GridCell* end = old.waypointPath->lastCell(); end && old.waypointPath->waypoints->size() > 1) end->unclaim();
+    if (GridCell* end = old.waypointPath->lastCell(); end && old.waypointPath->waypoints->size() > 1)
+        end->unclaim();
     waypointPath = std::make_unique<WaypointPath>(*old.waypointPath);
     waypointPath->isWedging = true;
 }
@@ -58,7 +60,8 @@ void ChooseWedgeDoor::resetAllowedCells() {
     clearClaimedFromAllowedCells();
     for (GridCell* c : allowedCells) {
         // The flood switched the doors' colliders off; the offered ones must take taps.
-        if (GridCellWorld* world = c->gridCellWorld.get(); world && world->hasCollider) world->colliderEnabled = true;
+        if (GridCellWorld* world = c->gridCellWorld.get(); world && world->hasCollider)
+            world->colliderEnabled = true;
         allowedMoveIndicators.push_back(c);
     }
     updateWedgeIcons();
@@ -161,7 +164,8 @@ void ChooseWedgeDoor::choiceConfirmed(bool confirmAudio) {
     Tactic* order = parentTactic.get();
     if (order) {
         order->hasGraphics = true;
-        for (const WaypointPath::WaypointRef& w : *waypointPath->waypoints) order->graphics.push_back(w->graphic);
+        for (const WaypointPath::WaypointRef& w : *waypointPath->waypoints)
+            order->graphics.push_back(w->graphic);
     }
     choiceMade = true;
     if (order) {

@@ -124,7 +124,8 @@ void DoorEntryManager::AfterUav() {
     }
     doorAssignments = {-1, -1, -1, -1};
     doorIconNames.clear();
-    for (int32_t d = 0; d < doorCount(); ++d) doorIconNames.push_back("<color=black>" + letter(d) + "</color>");
+    for (int32_t d = 0; d < doorCount(); ++d)
+        doorIconNames.push_back("<color=black>" + letter(d) + "</color>");
     otherDoorLetters.assign(size_t(doorCount()), "");
     otherDoorCircleAlpha.assign(size_t(doorCount()), 0.4f);
     nextDoorButtonShown = doorCount() > 1;
@@ -134,10 +135,11 @@ void DoorEntryManager::AfterUav() {
     selecting = true;
     if (GameManager::doingBombDefusal() && !ZiruvOrava::HasKey("BombWelcome")) {
         ZiruvOrava::SetInt("BombWelcome", 1);
-        BattleView::Get().makePopUp("WELCOME TO BOMB DEFUSAL",
-                           "In this game mode, you win by defusing all the bombs\nin the area. Bomb(s) are hidden "
-                           "somewhere on the\nmission and will be revealed as doors open. You have\na limited time "
-                           "to defuse the bombs before game\nover. Use your time wisely.");
+        BattleView::Get().makePopUp(
+            "WELCOME TO BOMB DEFUSAL",
+            "In this game mode, you win by defusing all the bombs\nin the area. Bomb(s) are hidden "
+            "somewhere on the\nmission and will be revealed as doors open. You have\na limited time "
+            "to defuse the bombs before game\nover. Use your time wisely.");
     }
 }
 
@@ -181,8 +183,9 @@ void DoorEntryManager::settleDisallowedRegular(int32_t door) {
     if (!ip->allowNormalZedezu && entryTypes[size_t(door)] == EntryType::Regular) {
         entryTypes[size_t(door)] = EntryType::Shotgun;
         if (!ip->allowShotgunZedezu)
-            engine::Log::Warning("entry door \"" + ip->name +
-                                 "\" allows neither the regular nor the shotgun entry; it is breached by shotgun");
+            engine::Log::Warning(
+                "entry door \"" + ip->name +
+                "\" allows neither the regular nor the shotgun entry; it is breached by shotgun");
     }
 }
 
@@ -266,9 +269,10 @@ void DoorEntryManager::refreshPanel() {
     explosiveXOut = !ip->allowExplosiveZedezu;
     shotgunXOut = !ip->allowShotgunZedezu;
     lockpickXOut = !ip->allowLockpickZedezu;
-    static const char* const kTexts[4][2] = {
-        {"explosive", "explosiveProCon"}, {"pickLock", "pickLockProCon"}, {"normal", "normalProCon"},
-        {"shotgun", "shotgunProCon"}};
+    static const char* const kTexts[4][2] = {{"explosive", "explosiveProCon"},
+                                             {"pickLock", "pickLockProCon"},
+                                             {"normal", "normalProCon"},
+                                             {"shotgun", "shotgunProCon"}};
     const EntryType chosen = entryTypes[size_t(currentDoorId)];
     const auto& texts = kTexts[size_t(chosen)];
     methodHeader = upper(loc(texts[0]));
@@ -298,7 +302,8 @@ void DoorEntryManager::assignAt(int32_t soldier, int32_t door) {
     if (doorAssignments[size_t(soldier)] == door) return;
     if (door >= 0 && soldiersAt(door) >= slotsAt(door)) {
         engine::Log::Warning("entry door " + letter(door) + " has " + std::to_string(slotsAt(door)) +
-                             " stack slots, all taken; soldier " + std::to_string(soldier) + " stays where he was");
+                             " stack slots, all taken; soldier " + std::to_string(soldier) +
+                             " stays where he was");
         return;
     }
     doorAssignments[size_t(soldier)] = door;
@@ -374,7 +379,8 @@ int32_t DoorEntryManager::AssignSpawnPoints() {
         InsertionPoint* ip = doorAt(d);
         if (!pc || !ip) continue;
         const int32_t k = counter[size_t(d)];
-        PlayerSpawnPoint* point = size_t(k) < ip->spawnPoints.size() ? ip->spawnPoints[size_t(k)].get() : nullptr;
+        PlayerSpawnPoint* point =
+            size_t(k) < ip->spawnPoints.size() ? ip->spawnPoints[size_t(k)].get() : nullptr;
         if (!point) {
             engine::Log::Error("entry door " + letter(d) + " has no stack slot " + std::to_string(k));
             continue;

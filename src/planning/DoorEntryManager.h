@@ -68,8 +68,8 @@ public:
     // The HUD's portrait button in door selection: the soldier's door steps 0, 1, ..., last and back to none,
     // passing over doors whose every slot is taken.
     void cycleSoldierDoor(int32_t soldier);
-    // Places the soldiers in their stacks by breach order; returns the door with the most soldiers (the lowest
-    // index among equals), -1 when no door has one.
+    // Places the soldiers in their stacks by breach order; returns the door with the most soldiers (the
+    // lowest index among equals), -1 when no door has one.
     int32_t AssignSpawnPoints();
     // The breach button of door selection: once every soldier has a door, places them, saves the breach order
     // and starts the 2 s countdown to the first planning phase. False (nothing changed) before that.
@@ -85,7 +85,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    // The screen opens itself when the battle enters door selection (at mission start or after the UAV sweep).
+    // The screen opens itself when the battle enters door selection (at mission start or after the UAV
+    // sweep).
     void Update() override;
     // After every update: the panel shows (and stores) the door's entry type as its rules allow.
     void LateUpdate() override;

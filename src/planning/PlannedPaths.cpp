@@ -17,7 +17,7 @@ GridCell* toolEnd(const ChooseWaypointPath* tool) {
 // An order laid without a tool ends where its laid route ends.
 GridCell* laidEnd(const Tactic& order) {
     return !order.paths.empty() && order.paths[0] && order.paths[0]->Length() > 0 ? order.paths[0]->lastCell()
-                                                                                 : nullptr;
+                                                                                  : nullptr;
 }
 }  // namespace
 
@@ -26,9 +26,11 @@ GridCell* PlannedPaths::plannedEndCell(const PlayerCharacter& soldier) {
     GridCell* end = nullptr;
     using Kind = Character::TacticVariation;
     if (order && soldier.tacticVariation == Kind::Move) {
-        if (auto* move = dynamic_cast<MoveIndividual*>(order)) end = move->cwp ? toolEnd(move->cwp.get()) : laidEnd(*move);
+        if (auto* move = dynamic_cast<MoveIndividual*>(order))
+            end = move->cwp ? toolEnd(move->cwp.get()) : laidEnd(*move);
     } else if (order && soldier.tacticVariation == Kind::Sprint) {
-        if (auto* sprint = dynamic_cast<Sprint*>(order)) end = sprint->csp ? toolEnd(sprint->csp.get()) : laidEnd(*sprint);
+        if (auto* sprint = dynamic_cast<Sprint*>(order))
+            end = sprint->csp ? toolEnd(sprint->csp.get()) : laidEnd(*sprint);
     }
     return end ? end : soldier.MyGridCell();
 }

@@ -57,7 +57,8 @@ void WaypointUndoManager::addedWaypoint(const Ref& newWaypoint) {
     prevCell = cellOf(newWaypoint);
 }
 
-void WaypointUndoManager::movedAndRotatedWaypoint(const Ref& waypoint, GridCell* oldCell, float oldDirection) {
+void WaypointUndoManager::movedAndRotatedWaypoint(const Ref& waypoint, GridCell* oldCell,
+                                                  float oldDirection) {
     actions.push_back({Kind::repositionAndRedirect, waypoint, oldCell, oldDirection, 0});
 }
 

@@ -8,7 +8,13 @@ class GridCell;
 
 // One edit of a planned path, kept so the undo button can take it back.
 struct WaypointAction {
-    enum class actionType : int32_t { reposition = 0, redirect = 1, repositionAndRedirect = 2, add = 3, remove = 4 };
+    enum class actionType : int32_t {
+        reposition = 0,
+        redirect = 1,
+        repositionAndRedirect = 2,
+        add = 3,
+        remove = 4
+    };
 
     actionType action = actionType::reposition;
     // The waypoint object the edit concerns (it may have left the path since).
@@ -38,7 +44,8 @@ public:
     void rotationDone();
     void rotatedWaypoint(const WaypointPath::WaypointRef& waypoint, float oldDirection);
     void addedWaypoint(const WaypointPath::WaypointRef& newWaypoint);
-    void movedAndRotatedWaypoint(const WaypointPath::WaypointRef& waypoint, GridCell* oldCell, float oldDirection);
+    void movedAndRotatedWaypoint(const WaypointPath::WaypointRef& waypoint, GridCell* oldCell,
+                                 float oldDirection);
 
     // Points every record of `from` at `to` (the path was rebuilt with new waypoint objects).
     void retarget(const WaypointPath::WaypointRef& from, const WaypointPath::WaypointRef& to);

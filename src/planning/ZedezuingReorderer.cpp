@@ -28,7 +28,8 @@ float canvasX(float pointerX) {
 
 // The pointer: the mouse, or the first finger while no mouse button is held.
 float pointerX() {
-    if (!engine::Input::GetMouseButton(0) && engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).position.x;
+    if (!engine::Input::GetMouseButton(0) && engine::Input::touchCount() > 0)
+        return engine::Input::GetTouch(0).position.x;
     return engine::Input::mousePosition().x;
 }
 
@@ -52,8 +53,9 @@ float distance(engine::Vector3 a, engine::Vector3 b) {
 
 // The soldier index of a portrait from its name: the eighth character ("Button,2").
 int32_t soldierOfName(const std::string& name) {
-    return name.size() > 7 && name[7] >= '0' && name[7] < char('0' + ZedezuingReorderer::kSlots) ? name[7] - '0'
-                                                                                                  : -1;
+    return name.size() > 7 && name[7] >= '0' && name[7] < char('0' + ZedezuingReorderer::kSlots)
+               ? name[7] - '0'
+               : -1;
 }
 }  // namespace
 
@@ -94,7 +96,8 @@ std::vector<int32_t> ZedezuingReorderer::soldiersBySlot(const std::vector<int32_
 }
 
 std::vector<int32_t> ZedezuingReorderer::breachOrder(const ZedezuingReorderer* shown) {
-    if (shown && shown->reversePortraitLocations.size() == size_t(kSlots)) return shown->reversePortraitLocations;
+    if (shown && shown->reversePortraitLocations.size() == size_t(kSlots))
+        return shown->reversePortraitLocations;
     return soldiersBySlot(storedLocations());
 }
 
@@ -110,7 +113,8 @@ void ZedezuingReorderer::makePortraits() {
         if (portraits[size_t(i)]) continue;
         // The screen's portrait widgets where it shows them; bare slots in a battle nothing shows.
         engine::Object* shown = BattleView::Get().breachPortrait(i);
-        portraits[size_t(i)] = shown ? shown : engine::Object::Create("Button," + std::to_string(i), gameObject());
+        portraits[size_t(i)] =
+            shown ? shown : engine::Object::Create("Button," + std::to_string(i), gameObject());
     }
 }
 
@@ -132,7 +136,8 @@ void ZedezuingReorderer::positionPortraits() {
 void ZedezuingReorderer::saveZedezuingLocations() {
     if (portraitLocations.size() != size_t(kSlots)) return;
     const int32_t squad = PlayerValues::CurrentlySelectedSquadIndex();
-    for (int32_t i = 0; i < kSlots; ++i) ZiruvOrava::SetInt(storageKey(squad, i), portraitLocations[size_t(i)]);
+    for (int32_t i = 0; i < kSlots; ++i)
+        ZiruvOrava::SetInt(storageKey(squad, i), portraitLocations[size_t(i)]);
 }
 
 void ZedezuingReorderer::ButtonDown(engine::Object& button) {

@@ -15,7 +15,8 @@ class Object;
 
 // The breach order: the soldiers' four portraits in a row on the door-selection screen, one slot each. A
 // sideways drag moves a soldier to another slot, a tap assigns him at the shown door. The soldier in slot 3
-// stacks first at his door and is focused first in every planning phase. Kept per squad in the settings store.
+// stacks first at his door and is focused first in every planning phase. Kept per squad in the settings
+// store.
 class ZedezuingReorderer : public engine::Component {
 public:
     static constexpr int32_t kSlots = 4;

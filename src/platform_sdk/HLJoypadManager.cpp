@@ -79,7 +79,8 @@ void HLJoypadManager::Update() {
             if (direction->WasReleased()) Send(up);
         }
         if (p.leftThumbStickX.difference != 0 || p.leftThumbStickY.difference != 0) Send(S::LeftThumbstick);
-        if (p.rightThumbStickX.difference != 0 || p.rightThumbStickY.difference != 0) Send(S::RightThumbstick);
+        if (p.rightThumbStickX.difference != 0 || p.rightThumbStickY.difference != 0)
+            Send(S::RightThumbstick);
     }
 }
 

@@ -33,16 +33,19 @@ FacadeState& F() {
     return state;
 }
 
-const engine::ResetRegistration kReset{"Hublane", engine::ResetScope::Process, [] { Hublane::ResetForTests(); }};
+const engine::ResetRegistration kReset{"Hublane", engine::ResetScope::Process,
+                                       [] { Hublane::ResetForTests(); }};
 
 Hublane::Platform* PlatformBridge(engine::Object& sdk) {
     switch (engine::RuntimePlatform::kind()) {
         case engine::PlatformKind::IOS:
             Hublane::PlatformIOS::RegisterMessages();
             return sdk.AddComponent<Hublane::PlatformIOS>();
-        case engine::PlatformKind::Android: return sdk.AddComponent<Hublane::PlatformAndroid>();
+        case engine::PlatformKind::Android:
+            return sdk.AddComponent<Hublane::PlatformAndroid>();
         case engine::PlatformKind::Editor:
-        case engine::PlatformKind::Desktop: break;
+        case engine::PlatformKind::Desktop:
+            break;
     }
     return sdk.AddComponent<Hublane::PlatformEditor>();
 }
@@ -93,7 +96,8 @@ void Hublane::ApplyMasterVolume(float master) {
     }
     const float silent = engine::AudioMixer::kSilentDecibels;
     if (!mixer->SetFloat(settings->mixerMusicAttn, (1 - GameMusicVolume()) * silent))
-        Log::Error("Mixer does not expose parameter [" + settings->mixerMusicAttn + "] for music attenuation");
+        Log::Error("Mixer does not expose parameter [" + settings->mixerMusicAttn +
+                   "] for music attenuation");
     if (!mixer->SetFloat(settings->mixerSoundFxAttn, (1 - GameSoundFxVolume()) * silent))
         Log::Error("Mixer does not expose parameter [" + settings->mixerSoundFxAttn +
                    "] for sound effect attenuation");
@@ -199,7 +203,8 @@ std::vector<HLJoypadState> Hublane::joypads() {
     return manager ? manager->joypads() : std::vector<HLJoypadState>{HLJoypadState{}};
 }
 
-void Hublane::RegisterJoypadCallback(std::function<void(const HLJoypadEvent&)> callback, const std::string& name) {
+void Hublane::RegisterJoypadCallback(std::function<void(const HLJoypadEvent&)> callback,
+                                     const std::string& name) {
     if (HLJoypadManager* manager = instance()->joypadManager.get())
         manager->RegisterJoypadCallback(std::move(callback), name);
 }

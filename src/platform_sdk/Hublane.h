@@ -76,7 +76,8 @@ public:
 
     static HLJoypadState joypad();
     static std::vector<HLJoypadState> joypads();
-    static void RegisterJoypadCallback(std::function<void(const HLJoypadEvent&)> callback, const std::string& name);
+    static void RegisterJoypadCallback(std::function<void(const HLJoypadEvent&)> callback,
+                                       const std::string& name);
     static void UnregisterJoypadCallback(const std::string& name);
 
     // The master-volume handler: the listener at `master`, the mixer's music and effect attenuations after

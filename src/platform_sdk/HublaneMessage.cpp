@@ -41,7 +41,8 @@ std::vector<std::string> Split(const std::string& text, const std::vector<std::s
 
 // The panels' texts, one per content set.
 const char* const kPanelTexts[] = {
-    "NEW MISSIONS\n\nThe Killhouse opens its doors: nine training missions\nin hunt, bomb and extraction modes.",
+    "NEW MISSIONS\n\nThe Killhouse opens its doors: nine training missions\nin hunt, bomb and extraction "
+    "modes.",
     "NEW MISSIONS\n\nTurkey and Kabul each add a sixth mission\nin every mode.",
     "NEW MISSIONS\n\nTwo new Killhouse missions in every mode\nare waiting for your squad.",
 };
@@ -52,10 +53,12 @@ HublaneMessage::HublaneMessage() {
     contentSetMissions = {
         {},
         {"Killhouse/M01", "Killhouse/M02", "Killhouse/M03", "KillhouseBomb/M01", "KillhouseBomb/M02",
-         "KillhouseBomb/M03", "KillhouseExtraction/M01", "KillhouseExtraction/M02", "KillhouseExtraction/M03"},
-        {"Turkey/M06", "Kabul/M06", "TurkeyBomb/M06", "KabulBomb/M06", "TurkeyExtraction/M06", "KabulExtraction/M06"},
-        {"Killhouse/M04", "Killhouse/M05", "KillhouseBomb/M04", "KillhouseBomb/M05", "KillhouseExtraction/M04",
-         "KillhouseExtraction/M05"},
+         "KillhouseBomb/M03", "KillhouseExtraction/M01", "KillhouseExtraction/M02",
+         "KillhouseExtraction/M03"},
+        {"Turkey/M06", "Kabul/M06", "TurkeyBomb/M06", "KabulBomb/M06", "TurkeyExtraction/M06",
+         "KabulExtraction/M06"},
+        {"Killhouse/M04", "Killhouse/M05", "KillhouseBomb/M04", "KillhouseBomb/M05",
+         "KillhouseExtraction/M04", "KillhouseExtraction/M05"},
     };
 }
 

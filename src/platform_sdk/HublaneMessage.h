@@ -13,7 +13,8 @@ class HublaneMessage : public engine::Component {
 public:
     static constexpr const char* CONTENT_SET_INTRO_SHOWN = "CONTENT_SET_INTRO_SHOWN";
     static constexpr int kNewestContentSet = 3;
-    static constexpr const char* kViewedTag = "{hublane:event.updatednotesviewed:Expansion update note was displayed}";
+    static constexpr const char* kViewedTag =
+        "{hublane:event.updatednotesviewed:Expansion update note was displayed}";
 
     HublaneMessage();
 

@@ -10,7 +10,8 @@ using engine::Log;
 void Hublane::PlatformAndroid::Awake() {
     _hublaneSDKClass = engine::JavaClass(kSdkClass);
     if (!_hublaneSDKClass.Exists())
-        Log::Error(std::string("Android SDK class ") + kSdkClass + " not found: every call answers its default");
+        Log::Error(std::string("Android SDK class ") + kSdkClass +
+                   " not found: every call answers its default");
     Call("setVolumeCallback", {std::make_shared<SetVolumeCallback>(_callList, engine::Ref<Platform>(this))},
          JavaType::Void, {});
 }
@@ -41,7 +42,8 @@ JavaValue Hublane::PlatformAndroid::Call(const std::string& method, const std::v
 void Hublane::PlatformAndroid::LogEvent(const std::string& type, int int1, int int2, int int3,
                                         const std::string& string1, const std::string& string2,
                                         const std::string& string3) {
-    Call("logEvent", {type, int32_t(int1), int32_t(int2), int32_t(int3), string1, string2, string3}, JavaType::Void, {});
+    Call("logEvent", {type, int32_t(int1), int32_t(int2), int32_t(int3), string1, string2, string3},
+         JavaType::Void, {});
 }
 
 void Hublane::PlatformAndroid::LogDebug(const std::string& message) {
@@ -117,19 +119,22 @@ void Hublane::PlatformAndroid::Share(const std::string& caption, const std::stri
 
 std::string Hublane::PlatformAndroid::GetExperiment(const std::string& id, const std::string& control) {
     Log::Info("Calling Android SDK to get experiment with id " + id + " control is " + control);
-    const std::string value = std::get<std::string>(Call("getExperiment", {id, control}, JavaType::String, control));
-    Log::Info("Android SDK returned value=" + value + " for experiment with id " + id + " control is " + control);
+    const std::string value =
+        std::get<std::string>(Call("getExperiment", {id, control}, JavaType::String, control));
+    Log::Info("Android SDK returned value=" + value + " for experiment with id " + id + " control is " +
+              control);
     return value;
 }
 
-void Hublane::PlatformAndroid::JavaInterfaceProxyWithCallList::callOnEngineThread(std::function<void()> action) {
+void Hublane::PlatformAndroid::JavaInterfaceProxyWithCallList::callOnEngineThread(
+    std::function<void()> action) {
     Log::Info("Engine completion handler called - Will call action on UI Thread");
     if (!action) return;
     _callList->Queue(std::move(action));
 }
 
-void Hublane::PlatformAndroid::JavaInterfaceProxyWithCallList::callOnEngineThread(std::function<void(float)> action,
-                                                                                 float value) {
+void Hublane::PlatformAndroid::JavaInterfaceProxyWithCallList::callOnEngineThread(
+    std::function<void(float)> action, float value) {
     if (!action) return;
     callOnEngineThread([action = std::move(action), value] { action(value); });
 }

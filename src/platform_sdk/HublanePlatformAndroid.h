@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/java/JavaBridge.h"
-#include "platform_sdk/HublanePlatform.h"
 #include "platform_sdk/HublaneCallList.h"
+#include "platform_sdk/HublanePlatform.h"
 
 // The bridge on the phone platform: every operation is a static method of the platform's SDK class
 // "hublane.sdk.Hublane", reached through the engine's Java bridge. The SDK reports an advert's end and a
@@ -78,7 +78,8 @@ protected:
 class Hublane::PlatformAndroid::AdCompletionHandler : public JavaInterfaceProxyWithCallList {
 public:
     AdCompletionHandler(std::shared_ptr<HublaneCallList> callList, std::function<void()> adCallback)
-        : JavaInterfaceProxyWithCallList(std::move(callList), kAdInterface), _adCallback(std::move(adCallback)) {}
+        : JavaInterfaceProxyWithCallList(std::move(callList), kAdInterface),
+          _adCallback(std::move(adCallback)) {}
     void Invoke(const std::string& method) override;
     // The SDK's advert is over: its completion runs once, on the main thread, however often this is called.
     void onCompleted();

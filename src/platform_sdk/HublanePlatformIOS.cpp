@@ -69,14 +69,18 @@ void Hublane::PlatformIOS::AdComplete() {
 
 void Hublane::PlatformIOS::SetVolume(const std::string* volume) {
     if (!volume) {
-        Log::Error("Provided volume is null (?" "?)");
+        Log::Error(
+            "Provided volume is null (?"
+            "?)");
         return;
     }
     // The invariant culture: the native side writes "0.5" whatever the device's language.
     float value = 0;
     if (!engine::Numbers::TryParseFloat(*volume, value) || !std::isfinite(value)) return;
     if (!OnSetVolume) {
-        Log::Error("No volume handler (?" "?)");
+        Log::Error(
+            "No volume handler (?"
+            "?)");
         return;
     }
     OnSetVolume(value);

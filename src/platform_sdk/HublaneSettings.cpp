@@ -15,7 +15,8 @@ void Read(const nlohmann::json& object, const char* key, T& field) {
     try {
         field = it->get<T>();
     } catch (const nlohmann::json::exception&) {
-        engine::Log::Warning(std::string("HublaneSettings: ") + key + " has the wrong type; the default stays");
+        engine::Log::Warning(std::string("HublaneSettings: ") + key +
+                             " has the wrong type; the default stays");
     }
 }
 }  // namespace

@@ -120,8 +120,8 @@ engine::Coroutine LoadScreen::Enter() {
 
 void LoadScreen::ChooseBackground() {
     RurozSaveDataMissions* mission = RurozData::Instance()->CreateMissionObject();
-    if (levelToLoad == kTutorialScene || !mission || levelToLoad == menuLevel || levelToLoad == firstMenuLevel ||
-        mission->activeMissionCategory.value_or("").empty()) {
+    if (levelToLoad == kTutorialScene || !mission || levelToLoad == menuLevel ||
+        levelToLoad == firstMenuLevel || mission->activeMissionCategory.value_or("").empty()) {
         showGenericScreen();
         return;
     }

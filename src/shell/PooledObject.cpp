@@ -1,7 +1,7 @@
 #include "shell/PooledObject.h"
 
-#include "engine/core/Object.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Object.h"
 
 void PooledObject::WakeUp() {
     ReturnToPool();

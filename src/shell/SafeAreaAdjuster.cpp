@@ -12,7 +12,9 @@ const engine::ResetRegistration kReset{"SafeAreaAdjuster instance", engine::Rese
                                        [] { SafeAreaAdjuster::Instance.reset(); }};
 }
 
-engine::Rect SafeAreaAdjuster::SafeArea() const { return engine::Screen::safeArea(); }
+engine::Rect SafeAreaAdjuster::SafeArea() const {
+    return engine::Screen::safeArea();
+}
 
 void SafeAreaAdjuster::Awake() {
     if (Instance && Instance.get() != this) {
@@ -40,7 +42,9 @@ void SafeAreaAdjuster::SetBounds() {
     mUpperRight = {w - 2 * w * (pw - s.x - s.width) / pw, h - 2 * h * (ph - s.y - s.height) / ph, 0};
 }
 
-engine::Rect SafeAreaAdjuster::AdjustedRect() const { return {mLowerLeft.x, mLowerLeft.y, Width(), Height()}; }
+engine::Rect SafeAreaAdjuster::AdjustedRect() const {
+    return {mLowerLeft.x, mLowerLeft.y, Width(), Height()};
+}
 
 engine::Rect SafeAreaAdjuster::GetAdjustedViewportRect() const {
     engine::Camera* cam = mCamera.get();

@@ -149,15 +149,8 @@ TEST_F(BehaviorDecisionTest, UnderFireItLeavesForAHoldingSpotOutOfTheSoldiersLin
 // Where an alerted enemy goes from the middle room B when it knows of soldiers in some rooms. B's doors lead
 // to C (listed first), A and E; C and E share a door, A touches only B.
 TEST_F(BehaviorDecisionTest, AnAlertedEnemyHoldsOrFleesToTheRoomItsKnowledgeLeaves) {
-    setGrid({"#############",
-             "#...#..1.2..#",
-             "#...#.......#",
-             "#5..D.......#",
-             "#...##D###D##",
-             "#...#...#...#",
-             "#...#...#...#",
-             "#...#4..D..3#",
-             "#############"});
+    setGrid({"#############", "#...#..1.2..#", "#...#.......#", "#5..D.......#", "#...##D###D##",
+             "#...#...#...#", "#...#...#...#", "#...#4..D..3#", "#############"});
     Room& a = grid_->addRoom({{1, 1, 3, 7}}, {{4, 5}});
     Room& c = grid_->addRoom({{5, 1, 7, 3}}, {{6, 4}, {8, 1}});
     Room& e3 = grid_->addRoom({{9, 1, 11, 3}}, {{8, 1}, {10, 4}});
@@ -174,7 +167,10 @@ TEST_F(BehaviorDecisionTest, AnAlertedEnemyHoldsOrFleesToTheRoomItsKnowledgeLeav
         GridCell* to;             // none: the behaviour gives way to the next one
     };
     const Case cases[] = {
-        {"a soldier in its room: the first room no soldier is believed in", BehaviorKind(-1), {'2'}, &at(7, 3)},
+        {"a soldier in its room: the first room no soldier is believed in",
+         BehaviorKind(-1),
+         {'2'},
+         &at(7, 3)},
         {"soldiers elsewhere: only a room none of them is next to", BehaviorKind(-1), {'3'}, &at(1, 1)},
         {"every free room lies next to a soldier's", BehaviorKind(-1), {'4', '5'}, nullptr},
         {"holding its own room instead", BehaviorKind::AlertedHoldTacticalPosition, {'3'}, &at(11, 6)},

@@ -234,7 +234,6 @@ TEST_F(EnemyDecisionTest, AnEnemyRunsFromAGrenadeAfterTwiceItsReactionTime) {
     EXPECT_TRUE(run->endPlace->cell->isClaimed());
 }
 
-
 TEST_F(EnemyDecisionTest, BeforeTheFirstTurnAVisiblePatrollerWalksHisRouteLiveAndOnlyThen) {
     EnemyCharacter& e = enemy(at(0, 1));
     e.maxPathDistance = 10;

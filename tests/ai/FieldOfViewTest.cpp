@@ -157,7 +157,8 @@ bool lineMeetsWall(const AsciiGrid& grid, int x0, int z0, int x1, int z1, bool t
             if (!grid.at(x, z).isSightBlockingCell()) continue;
             double enter = 0, exit = 1;
             bool inside = true;
-            for (auto [from, step, centre] : {std::tuple{double(x0), dx, double(x)}, {double(z0), dz, double(z)}}) {
+            for (auto [from, step, centre] :
+                 {std::tuple{double(x0), dx, double(x)}, {double(z0), dz, double(z)}}) {
                 if (step == 0) {
                     inside &= touching ? std::abs(from - centre) <= 0.5 : std::abs(from - centre) < 0.5;
                     continue;
@@ -174,11 +175,7 @@ bool lineMeetsWall(const AsciiGrid& grid, int x0, int z0, int x1, int z1, bool t
 TEST_F(FieldOfViewTest, AWallShadowsEverySlopeItsSquareCovers) {
     // Seen from 1, the door frame at (1, 2) covers the line to (3, 4), which passes its inner corner at
     // (1.5, 2) a quarter cell inside; (4, 4) and the doorway itself stay in sight.
-    AsciiGrid grid({".....",
-                    ".....",
-                    "##...",
-                    ".....",
-                    "1...."});
+    AsciiGrid grid({".....", ".....", "##...", ".....", "1...."});
     auto seen = FieldOfViewHelper::visibleCells(grid.marker('1'), nullptr, 180, 0, kUnlimited);
     EXPECT_FALSE(sees(seen, 3, 4));
     EXPECT_FALSE(sees(seen, 1, 3));
@@ -201,8 +198,8 @@ TEST_F(FieldOfViewTest, EveryCellSeenHasAClearLineAndEveryClearLineIsSeen) {
                 if (random() % 100 < 20) c = '#';
         rows[6][6] = '1';
         AsciiGrid grid(rows);
-        const Cells seen = coordinatesOf(
-            FieldOfViewHelper::visibleCells(grid.marker('1'), nullptr, 180, 0, kUnlimited));
+        const Cells seen =
+            coordinatesOf(FieldOfViewHelper::visibleCells(grid.marker('1'), nullptr, 180, 0, kUnlimited));
         for (int x = 0; x < 13; ++x)
             for (int z = 0; z < 13; ++z) {
                 if (grid.at(x, z).isSightBlockingCell()) continue;
@@ -330,7 +327,8 @@ TEST_F(FieldOfViewTest, ALookListsTheSameWhateverWasAskedBeforeIt) {
         auto look = [](AsciiGrid& grid, const Look& l) {
             GridCell& own = grid.at(l.x, l.z);
             GridCell* lean = l.lean && l.x + 1 < grid.width() ? &grid.at(l.x + 1, l.z) : nullptr;
-            std::vector<GridCell*> seen = FieldOfViewHelper::visibleCells(own, lean, l.angle, l.facing, l.reach);
+            std::vector<GridCell*> seen =
+                FieldOfViewHelper::visibleCells(own, lean, l.angle, l.facing, l.reach);
             FieldOfViewHelper::appendVisibleCells(seen, own, lean, l.angle, l.facing + 20, l.reach);
             std::vector<std::pair<int, int>> out;
             for (GridCell* c : seen) out.push_back({c->xCoordinate, c->zCoordinate});

@@ -169,7 +169,8 @@ TEST_F(CatalogueContentTest, EveryLocationHasItsThreeMissionGroups) {
                 // The mission pages read an "operation: mission" name under the key and the briefing under
                 // the key and the mode's letter.
                 ASSERT_TRUE(LocStrings::strings.ContainsKey(m->localizedMissionString)) << m->name;
-                EXPECT_NE(LocStrings::strings[m->localizedMissionString].find(": "), std::string::npos) << m->name;
+                EXPECT_NE(LocStrings::strings[m->localizedMissionString].find(": "), std::string::npos)
+                    << m->name;
                 const char* letter = mode == 1 ? "b" : mode == 2 ? "e" : "t";
                 EXPECT_TRUE(LocStrings::strings.ContainsKey(m->localizedMissionString + letter)) << m->name;
                 for (size_t d = 1; d < 5; ++d)

@@ -46,7 +46,8 @@ TEST_F(WeaponEntriesTest, PriceIncludesTheFoundParts) {
     EXPECT_EQ(Gun("Prefab_M4")->SilverCostWithAccessories(), 1150);
     EXPECT_EQ(Gun("Prefab_Plain")->SilverCostWithAccessories(), 200);
     Hub()->Silver(1149);
-    EXPECT_FALSE(Gun("Prefab_M4")->OnPurchase(false)) << "the balance pays the gun with its parts, or nothing";
+    EXPECT_FALSE(Gun("Prefab_M4")->OnPurchase(false))
+        << "the balance pays the gun with its parts, or nothing";
     EXPECT_EQ(Hub()->Silver(), 1149);
     Hub()->Silver(1200);
     EXPECT_TRUE(Gun("Prefab_M4")->OnPurchase(false));

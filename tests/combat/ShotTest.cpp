@@ -239,13 +239,13 @@ TEST_F(ShotTest, TheAdditionalShotgunHitsStrikeEveryVisibleOpponentButTheTargetB
     auto& far = enemy(grid.at(17, 0));
     auto& unseen = enemy(grid.at(4, 0));
     auto& outOfRange = enemy(grid.at(21, 0));
-    for (Character* e : {static_cast<Character*>(&target), static_cast<Character*>(&near),
-                         static_cast<Character*>(&immune), static_cast<Character*>(&mid),
-                         static_cast<Character*>(&far), static_cast<Character*>(&unseen),
-                         static_cast<Character*>(&outOfRange)})
+    for (Character* e :
+         {static_cast<Character*>(&target), static_cast<Character*>(&near), static_cast<Character*>(&immune),
+          static_cast<Character*>(&mid), static_cast<Character*>(&far), static_cast<Character*>(&unseen),
+          static_cast<Character*>(&outOfRange)})
         e->health = e->maxHealth = 1000;
-    s.visibleCells = {&grid.at(10, 0), &grid.at(5, 0), &grid.at(3, 0), &grid.at(12, 0), &grid.at(17, 0),
-                      &grid.at(21, 0)};
+    s.visibleCells = {&grid.at(10, 0), &grid.at(5, 0),  &grid.at(3, 0),
+                      &grid.at(12, 0), &grid.at(17, 0), &grid.at(21, 0)};
     Shot(50, grid.at(0, 0), grid.at(10, 0), s, target).additionalShotgunHits();
     struct Expected {
         Character* who;

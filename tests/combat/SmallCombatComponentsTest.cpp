@@ -87,7 +87,6 @@ TEST_F(CombatantTest, PlaybackShowingANewEnemyCallsContactAndLightsAMarksmansSig
 
 }  // namespace
 
-
 namespace {
 
 TEST_F(CombatantTest, TheEquipmentListHoldsTheGunItsPartsAndTheWornPiecesInOrder) {

@@ -32,11 +32,12 @@ TEST_F(TesterKeysTest, TheDigitKeysPressTheSoldiersByTheirPlaceInTheBreachOrder)
     open();
     toFirstPlanning();
     const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
-        BattleView::Get().doorEntryManager() ? BattleView::Get().doorEntryManager()->reorderer.get() : nullptr);
+        BattleView::Get().doorEntryManager() ? BattleView::Get().doorEntryManager()->reorderer.get()
+                                             : nullptr);
     const engine::KeyCode row[4] = {engine::KeyCode::Alpha1, engine::KeyCode::Alpha2, engine::KeyCode::Alpha3,
                                     engine::KeyCode::Alpha4};
-    const engine::KeyCode pad[4] = {engine::KeyCode::Keypad1, engine::KeyCode::Keypad2, engine::KeyCode::Keypad3,
-                                    engine::KeyCode::Keypad4};
+    const engine::KeyCode pad[4] = {engine::KeyCode::Keypad1, engine::KeyCode::Keypad2,
+                                    engine::KeyCode::Keypad3, engine::KeyCode::Keypad4};
     for (int k = 3; k >= 0; --k)
         for (const engine::KeyCode* keys : {row, pad}) {
             press(keys[k]);

@@ -15,7 +15,8 @@ TEST_F(DevelopmentBuildTest, TheTesterSwitchesAreOnOnlyForTrue) {
     struct Case {
         const char* stored;  // nullptr: nothing stored
         bool on;
-    } cases[] = {{nullptr, false}, {"true", true}, {"TRUE", false}, {"1", false}, {"false", false}, {" true", false}};
+    } cases[] = {{nullptr, false}, {"true", true},   {"TRUE", false},
+                 {"1", false},     {"false", false}, {" true", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         for (const char* key : {Editor::kCheatModeKey, Editor::kScreenshotModeKey}) {

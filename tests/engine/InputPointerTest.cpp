@@ -28,7 +28,8 @@ InputEvent Finger(InputEvent::Type type, int id, Vector2 at) {
 }
 
 // The first finger on an empty screen drives the primary pointer beside its touch; a finger added to it, or
-// left over once it lifts, is only a touch; a finger under a held mouse button leaves the pointer to the mouse.
+// left over once it lifts, is only a touch; a finger under a held mouse button leaves the pointer to the
+// mouse.
 TEST_F(InputPointerTest, TheFirstFingerIsThePrimaryPointer) {
     using T = InputEvent::Type;
     const struct {
@@ -37,13 +38,17 @@ TEST_F(InputPointerTest, TheFirstFingerIsThePrimaryPointer) {
         std::vector<PointerFrame> expected;
     } cases[] = {
         {"one finger's tap and drag",
-         {{Finger(T::TouchDown, 4, {10, 20})}, {Finger(T::TouchMove, 4, {60, 20})}, {Finger(T::TouchUp, 4, {70, 25})}},
+         {{Finger(T::TouchDown, 4, {10, 20})},
+          {Finger(T::TouchMove, 4, {60, 20})},
+          {Finger(T::TouchUp, 4, {70, 25})}},
          {{true, true, false, {10, 20}}, {false, true, false, {60, 20}}, {false, false, true, {70, 25}}}},
         {"down and up in one frame",
          {{Finger(T::TouchDown, 1, {5, 5}), Finger(T::TouchUp, 1, {5, 5})}, {}},
          {{true, false, true, {5, 5}}, {false, false, false, {5, 5}}}},
         {"a second finger is no press and does not move the pointer",
-         {{Finger(T::TouchDown, 1, {5, 5})}, {Finger(T::TouchDown, 2, {300, 5})}, {Finger(T::TouchMove, 2, {320, 5})}},
+         {{Finger(T::TouchDown, 1, {5, 5})},
+          {Finger(T::TouchDown, 2, {300, 5})},
+          {Finger(T::TouchMove, 2, {320, 5})}},
          {{true, true, false, {5, 5}}, {false, true, false, {5, 5}}, {false, true, false, {5, 5}}}},
         {"the finger left after the first lifts is only a touch",
          {{Finger(T::TouchDown, 1, {5, 5}), Finger(T::TouchDown, 2, {300, 5})},
@@ -57,7 +62,9 @@ TEST_F(InputPointerTest, TheFirstFingerIsThePrimaryPointer) {
           {false, false, false, {5, 5}},
           {false, false, false, {5, 5}}}},
         {"the mouse held keeps the pointer",
-         {{InputEvent{T::PointerDown, {50, 50}}}, {Finger(T::TouchDown, 1, {5, 5})}, {Finger(T::TouchUp, 1, {5, 5})}},
+         {{InputEvent{T::PointerDown, {50, 50}}},
+          {Finger(T::TouchDown, 1, {5, 5})},
+          {Finger(T::TouchUp, 1, {5, 5})}},
          {{true, true, false, {50, 50}}, {false, true, false, {50, 50}}, {false, true, false, {50, 50}}}},
     };
     for (const auto& c : cases) {

@@ -42,9 +42,12 @@ TEST_F(InputScriptTest, EventsArriveInTheirStampedFrame) {
 
 TEST_F(InputScriptTest, ErrorsNameTheLine) {
     const std::pair<std::string, const char*> cases[] = {
-        {"1 jump 2 3", "line 1: unknown event"}, {"\nx down 1 2", "line 2: expected a frame number"},
-        {"0 down 1 2", "frame stamp"},           {"3 down 1", "down needs x y"},
-        {"3 key_down Banana", "unknown key"},    {"wait -1", "wait needs"},
+        {"1 jump 2 3", "line 1: unknown event"},
+        {"\nx down 1 2", "line 2: expected a frame number"},
+        {"0 down 1 2", "frame stamp"},
+        {"3 down 1", "down needs x y"},
+        {"3 key_down Banana", "unknown key"},
+        {"wait -1", "wait needs"},
         // Words a line does not read, stamps that go back and NUL bytes would play another script than
         // the one written.
         {"3 tap 1 2 0 now", "line 1: 'now' follows the tap event"},
@@ -70,7 +73,8 @@ TEST_F(InputScriptTest, ErrorsNameTheLine) {
     }
     // Equal stamps and an optional button stay as they were.
     std::string error;
-    EXPECT_TRUE(InputScript::Parse("3 tap 1 2 1\n3 key_down Escape\n3 up 1279 719 2", 1.0f / 60, error)) << error;
+    EXPECT_TRUE(InputScript::Parse("3 tap 1 2 1\n3 key_down Escape\n3 up 1279 719 2", 1.0f / 60, error))
+        << error;
 }
 
 // Stamps and waits are summed without wrapping: past the last frame a line is refused, up to it kept.
@@ -267,8 +271,8 @@ TEST_F(InputScriptTest, CellEventsLandWhereTheGameShowsTheCellWhenSent) {
         return engine::Vector2{100 * cell.x + pan, 100 * cell.y};
     });
     std::string error;
-    auto script = InputScript::Parse("1 tapcell 2 3\n3 downcell 0.5 1\n4 upcell 0.5 1\n5 tapcell 20 1", 1.0f / 60,
-                                     error);
+    auto script = InputScript::Parse("1 tapcell 2 3\n3 downcell 0.5 1\n4 upcell 0.5 1\n5 tapcell 20 1",
+                                     1.0f / 60, error);
     ASSERT_TRUE(script) << error;
     struct Seen {
         bool placed, down, up;

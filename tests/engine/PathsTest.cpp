@@ -3,9 +3,9 @@
 #include <fstream>
 #include <optional>
 
-#include "support/BuildDirs.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
 using engine::Paths;

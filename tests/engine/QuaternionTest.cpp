@@ -35,12 +35,9 @@ TEST(Quaternion, LookRotationMatchesDirection) {
 // The heading alone is the heading of the three angles, bit for bit, on both sides of the pitch lock, for
 // negative zero and for the half-way blends the aim sweeps through.
 TEST(Quaternion, HeadingAloneIsEulerHeading) {
-    std::vector<Quaternion> cases = {Quaternion::identity(),
-                                     Quaternion::Euler(0, 180, 0),
-                                     Quaternion::Euler(89.99f, 40, 0),
-                                     Quaternion::Euler(-90, 123, 7),
-                                     Quaternion::Euler(30, 200, 10),
-                                     Quaternion{-0.0f, -0.0f, 0.0f, 1},
+    std::vector<Quaternion> cases = {Quaternion::identity(),           Quaternion::Euler(0, 180, 0),
+                                     Quaternion::Euler(89.99f, 40, 0), Quaternion::Euler(-90, 123, 7),
+                                     Quaternion::Euler(30, 200, 10),   Quaternion{-0.0f, -0.0f, 0.0f, 1},
                                      Quaternion{0, 0, 0, -1}};
     for (float from = 0; from < 360; from += 37.5f)
         for (float to : {0.0f, 1.0f, 179.0f, 181.0f, 359.5f})

@@ -148,8 +148,16 @@ TEST_F(RenderMaterialTest, TintModulatesTheBaseColourInsteadOfReplacingIt) {
     const Case cases[] = {
         {"untinted", blue, false, {}, blue},
         {"mid grey is neutral", blue, true, {0.5f, 0.5f, 0.5f, 1}, Color(0.2f, 0.4f, 1, 2)},
-        {"brighter grey brightens the hue", blue, true, {0.75f, 0.75f, 0.75f, 0.5f}, Color(0.3f, 0.6f, 1.5f, 1)},
-        {"a white base takes the tint", Color::white(), true, {0.35f, 0.75f, 1, 0.5f}, Color(0.7f, 1.5f, 2, 1)},
+        {"brighter grey brightens the hue",
+         blue,
+         true,
+         {0.75f, 0.75f, 0.75f, 0.5f},
+         Color(0.3f, 0.6f, 1.5f, 1)},
+        {"a white base takes the tint",
+         Color::white(),
+         true,
+         {0.35f, 0.75f, 1, 0.5f},
+         Color(0.7f, 1.5f, 2, 1)},
     };
     for (const Case& c : cases) {
         Material m("Standard");

@@ -121,8 +121,9 @@ TEST_F(RenderMeshTest, ChangingTheVertexCountResizesSetArrays) {
 
 TEST_F(RenderMeshTest, SubMeshesKeepTheirOwnTriangles) {
     Mesh m("m");
-    m.CombineMeshes({{Primitives::Quad(), 0, Matrix4x4()}, {Primitives::Quad(), 0, Matrix4x4::Translate({2, 0, 0})}},
-                    false);
+    m.CombineMeshes(
+        {{Primitives::Quad(), 0, Matrix4x4()}, {Primitives::Quad(), 0, Matrix4x4::Translate({2, 0, 0})}},
+        false);
     EXPECT_EQ(m.subMeshCount(), 2);
     EXPECT_EQ(m.GetTriangles(1), (std::vector<int32_t>{4, 5, 6, 4, 6, 7}));
     EXPECT_TRUE(m.GetTriangles(7).empty());

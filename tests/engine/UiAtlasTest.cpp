@@ -98,7 +98,8 @@ TEST(UiAtlasTest, APolygonFillsItsOutlineWithinItsArea) {
         "Wedge": {"size": [40, 20], "layers": [{"shape": "polygon", "color": "#0000ff", "area": [0.5, 0, 1, 1],
                   "vertices": [[0, 0], [1, 0], [0, 1]]}]},
         "Bad": {"size": [10, 10], "layers": [{"shape": "polygon", "vertices": [[0, 0], [1]]}]}
-    }})"), false);
+    }})"),
+                  false);
     const UiSpriteData& w = atlas.GetSprite("Wedge");
     auto at = [&](int x, int y) { return atlas.texture()->GetPixel(w.x + x, w.y + y); };
     EXPECT_EQ(at(22, 2), Color32(0, 0, 255, 255)) << "inside, near the right angle";

@@ -31,6 +31,7 @@ public:
         plate->gameObject()->AddComponent<engine::Button>();
         return plate->gameObject();
     }
+
 protected:
     // The breaches of the frame, those that begin with `what` among them.
     static int Count(const std::string& what) {
@@ -51,11 +52,18 @@ TEST_F(UiLayoutCheckTest, NamesCutCaptionsTextsAtTheEdgeCoveredHeadersAndPlatesD
     };
     const Case cases[] = {
         {"a caption wider than its button", "text cut by its button",
-         [](UiLayoutCheckTest& t) { t.AddLabel("Caption", "THROW AND GO", 0, 0, 20, t.AddButton("B", 0, 0, 80, 80)); }, 1},
+         [](UiLayoutCheckTest& t) {
+             t.AddLabel("Caption", "THROW AND GO", 0, 0, 20, t.AddButton("B", 0, 0, 80, 80));
+         },
+         1},
         {"a caption on its button", "text cut by its button",
-         [](UiLayoutCheckTest& t) { t.AddLabel("Caption", "GO", 0, 0, 20, t.AddButton("B", 0, 0, 80, 80)); }, 0},
+         [](UiLayoutCheckTest& t) { t.AddLabel("Caption", "GO", 0, 0, 20, t.AddButton("B", 0, 0, 80, 80)); },
+         0},
         {"a name beside a small dot", "text cut by its button",
-         [](UiLayoutCheckTest& t) { t.AddLabel("Name", "KABUL", 60, 0, 20, t.AddButton("Dot", 0, 0, 20, 20)); }, 0},
+         [](UiLayoutCheckTest& t) {
+             t.AddLabel("Name", "KABUL", 60, 0, 20, t.AddButton("Dot", 0, 0, 20, 20));
+         },
+         0},
         {"a text reaching the left edge", "text at the screen's edge",
          [](UiLayoutCheckTest& t) {
              engine::Label* l = t.AddLabel("Far", "-135", -640, 0, 20);
@@ -103,7 +111,8 @@ TEST_F(UiLayoutCheckTest, NamesCutCaptionsTextsAtTheEdgeCoveredHeadersAndPlatesD
         SCOPED_TRACE(c.layout);
         for (size_t i = root->childCount(); i-- > 0;) engine::Object::DestroyImmediate(root->GetChild(i));
         c.build(*this);
-        EXPECT_EQ(Count(c.finding), c.expected) << engine::UiLayoutCheck::Report(c.layout, engine::UiLayoutCheck::Breaches());
+        EXPECT_EQ(Count(c.finding), c.expected)
+            << engine::UiLayoutCheck::Report(c.layout, engine::UiLayoutCheck::Breaches());
     }
 }
 

@@ -26,11 +26,13 @@ TEST(WebRequestTlsTest, AnHttpsAddressUsesTlsAndChecksTheCertificate) {
 
     httplib::SSLServer tls(cert.c_str(), key.c_str());
     ASSERT_TRUE(tls.is_valid());
-    tls.Get("/x", [](const httplib::Request&, httplib::Response& r) { r.set_content("secret", "text/plain"); });
+    tls.Get("/x",
+            [](const httplib::Request&, httplib::Response& r) { r.set_content("secret", "text/plain"); });
     const int tlsPort = tls.bind_to_any_port("127.0.0.1");
     std::thread tlsServing([&] { tls.listen_after_bind(); });
     httplib::Server plain;
-    plain.Get("/x", [](const httplib::Request&, httplib::Response& r) { r.set_content("plain", "text/plain"); });
+    plain.Get("/x",
+              [](const httplib::Request&, httplib::Response& r) { r.set_content("plain", "text/plain"); });
     const int plainPort = plain.bind_to_any_port("127.0.0.1");
     std::thread plainServing([&] { plain.listen_after_bind(); });
 

@@ -143,7 +143,8 @@ TEST_F(CurvedPathTest, AskingTheCellAheadNeverMovesAStep) {
         const char* name;
         float askFactor;  // of the walking speed
         bool turning;
-    } cases[] = {{"same speed", 1, false}, {"other speed", 1.5f, false}, {"same speed, fixed facing", 1, true}};
+    } cases[] = {
+        {"same speed", 1, false}, {"other speed", 1.5f, false}, {"same speed, fixed facing", 1, true}};
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
         CurvedPath plain(route(cells), false, true), asked(route(cells), false, true);
@@ -155,7 +156,8 @@ TEST_F(CurvedPathTest, AskingTheCellAheadNeverMovesAStep) {
             asked.cellWouldMoveTo(speed * tc.askFactor);
             going = tc.turning ? plain.Tick(speed, a, 90) : plain.Tick(speed, a);
             EXPECT_EQ(tc.turning ? asked.Tick(speed, b, 90) : asked.Tick(speed, b), going);
-            const engine::Vector3 p = a.virtuaMan->transform().position(), q = b.virtuaMan->transform().position();
+            const engine::Vector3 p = a.virtuaMan->transform().position(),
+                                  q = b.virtuaMan->transform().position();
             ASSERT_EQ(std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(q.x)) << "tick " << tick;
             ASSERT_EQ(std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(q.z)) << "tick " << tick;
             EXPECT_EQ(a.directionOfMove, b.directionOfMove);

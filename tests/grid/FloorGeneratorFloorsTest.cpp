@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "grid/GridText.h"
@@ -21,6 +20,7 @@
 #include "grid/editor/FloorGeneratorChunks.h"
 #include "grid/editor/FloorGeneratorGrid.h"
 #include "grid/editor/FunChunk.h"
+#include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -88,7 +88,8 @@ TEST_F(GridBuildingTest, ProbingMakesWallsWhereNoFloorIsFound) {
         m->InitializeGrids(c.allPassable);
         EXPECT_EQ(m->grid().heightLevel, -0.5f);
         GridCell* cell = m->grid().get(c.x, 0);
-        engine::Object* object = level->FindChild("Probe")->FindChild("Probe (" + std::to_string(c.x) + ",0)");
+        engine::Object* object =
+            level->FindChild("Probe")->FindChild("Probe (" + std::to_string(c.x) + ",0)");
         if (!c.wall) {
             EXPECT_EQ(cell, nullptr);
             EXPECT_EQ(object, nullptr);

@@ -80,26 +80,28 @@ TEST_F(AndroidBridgeTest, EveryOperationCallsItsMethodWithItsArgumentsInOrderAnd
     Hublane::OpenMoreGames();
     Hublane::Share("A", "B", "C");
     EXPECT_EQ(Hublane::GetExperiment("e1", "control"), "variant-e1");
-    EXPECT_EQ(Calls(),
-              "logEvent(String:onboarding.complete,Integer:1,Integer:2,Integer:3,String:a,String:b,String:c)\n"
-              "logDebug(String:debug)\n"
-              "logInfo(String:info)\n"
-              "logError(String:bad,String:)\n"
-              "showAd(String:{hublane:ad.replay},AdCompletionCallback:)\n"
-              "setIconSize(Integer:2)\n"
-              "isCheatMode()\n"
-              "isScreenshotMode()\n"
-              "setMusicVolume(Float:0.25)\n"
-              "getMusicVolume()\n"
-              "setSoundFxVolume(Float:0.5)\n"
-              "getSoundFxVolume()\n"
-              "requestReview()\n"
-              "requestReviewIfRelevant()\n"
-              "openMoreGames()\n"
-              "share(String:A,String:B,String:C)\n"
-              "getExperiment(String:e1,String:control)")
+    EXPECT_EQ(
+        Calls(),
+        "logEvent(String:onboarding.complete,Integer:1,Integer:2,Integer:3,String:a,String:b,String:c)\n"
+        "logDebug(String:debug)\n"
+        "logInfo(String:info)\n"
+        "logError(String:bad,String:)\n"
+        "showAd(String:{hublane:ad.replay},AdCompletionCallback:)\n"
+        "setIconSize(Integer:2)\n"
+        "isCheatMode()\n"
+        "isScreenshotMode()\n"
+        "setMusicVolume(Float:0.25)\n"
+        "getMusicVolume()\n"
+        "setSoundFxVolume(Float:0.5)\n"
+        "getSoundFxVolume()\n"
+        "requestReview()\n"
+        "requestReviewIfRelevant()\n"
+        "openMoreGames()\n"
+        "share(String:A,String:B,String:C)\n"
+        "getExperiment(String:e1,String:control)")
         << "an event tag never reaches the SDK";
-    EXPECT_TRUE(engine::Log::CaptureContains("Android SDK returned value=variant-e1 for experiment with id e1"));
+    EXPECT_TRUE(
+        engine::Log::CaptureContains("Android SDK returned value=variant-e1 for experiment with id e1"));
 }
 
 TEST_F(AndroidBridgeTest, CallbacksFromAJavaThreadRunOnTheMainThreadInOrderOnce) {
@@ -147,7 +149,8 @@ TEST_F(AndroidBridgeTest, AFailingJavaCallGivesItsDefaultAndALine) {
     EXPECT_EQ(done, 1) << "a failed advert still completes, once, in the next pass";
     RunFrames(1);
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(engine::Log::CaptureContains("Android SDK call isCheatMode failed: java.lang.IllegalStateException"));
+    EXPECT_TRUE(
+        engine::Log::CaptureContains("Android SDK call isCheatMode failed: java.lang.IllegalStateException"));
 
     // A method the class does not have, and a class that is not there.
     engine::JavaCallResult missing = Jvm().CallStatic(Android::kSdkClass, "noSuchMethod", {}, JavaType::Void);

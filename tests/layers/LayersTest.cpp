@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/BuildDirs.h"
 #include "IncludeCheck.h"
 #include "LayerMatrix.h"
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -60,7 +60,8 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         {"src/mission/Planted.cpp", "#include <menus/touch/RurozHelper.h>", "mission may not include menus"},
         {"src/mission/Planted.cpp", "#include \"presentation/hud/Hud_TacOverlay.h\"",
          "mission may not include presentation"},
-        {"src/grid/Planted.h", "#include \"presentation/cameras/GameCamera.h\"", "grid may not include presentation"},
+        {"src/grid/Planted.h", "#include \"presentation/cameras/GameCamera.h\"",
+         "grid may not include presentation"},
         {"tools/Planted.cpp", "#include \"engine/sdl/SdlInput.h\"", "tools may not include engine/sdl"},
         {"src/grid/Planted.cpp", "#include \"../menus/touch/RurozHelper.h\"", "cannot place this include"},
         {"src/grid/Planted.cpp", "#include \"/usr/include/SDL2/SDL.h\"", "cannot place this include"},

@@ -58,6 +58,7 @@ std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DesktopLayoutCheck, ::testing::Values(Size{1280, 720}, Size{1024, 768}), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopLayoutCheck, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
+                         SizeName);
 
 }  // namespace

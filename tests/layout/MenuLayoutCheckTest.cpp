@@ -7,6 +7,8 @@
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
+#include "engine/ui/UiLayoutCheck.h"
+#include "engine/ui/UiRoot.h"
 #include "grid/GridTypes.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMessageBox.h"
@@ -15,8 +17,6 @@
 #include "menus/touch/missions/MissionScreens.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
-#include "engine/ui/UiRoot.h"
-#include "engine/ui/UiLayoutCheck.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ TEST_P(MenuLayoutCheck, EveryPanel) {
     std::vector<std::string> panels;
     for (auto& tab : root->tabs)
         if (tab->tab)
-            for (size_t i = 0; i < tab->tab->childCount(); ++i) panels.push_back(tab->tab->GetChild(i)->name());
+            for (size_t i = 0; i < tab->tab->childCount(); ++i)
+                panels.push_back(tab->tab->GetChild(i)->name());
     std::string report;
     for (const std::string& panel : panels) {
         // The equip panel opens only for a soldier's slot and the item chosen there; jumped to bare it
@@ -144,8 +145,8 @@ TEST_P(MenuLayoutCheck, TheGunScreens) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-// The loadout's colour picker, opened as the player does: COLOUR, then the helmet. It lies over the loadout as
-// a modal: nothing of the loadout reads through it, and the soldier being repainted stays in sight.
+// The loadout's colour picker, opened as the player does: COLOUR, then the helmet. It lies over the loadout
+// as a modal: nothing of the loadout reads through it, and the soldier being repainted stays in sight.
 TEST_P(MenuLayoutCheck, TheColourPicker) {
     NamedSquad();
     RurozUISlider* root = OpenMenu();
@@ -167,6 +168,7 @@ std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MenuLayoutCheck, ::testing::Values(Size{1280, 720}, Size{1024, 768}), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuLayoutCheck, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
+                         SizeName);
 
 }  // namespace

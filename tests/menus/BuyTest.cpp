@@ -5,20 +5,20 @@
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "engine/core/ResetRegistry.h"
-#include "engine/ui/Button.h"
 #include "engine/store/IntegrityStore.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
-#include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
 #include "platform_sdk/Hublane.h"
-#include "support/HublaneBridge.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
+#include "support/HublaneBridge.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -56,7 +56,10 @@ protected:
         return buy;
     }
     static std::string BoxHeader() {
-        return engine::Object::Find("MessageBox")->FindDescendant("Header")->GetComponent<engine::Label>()->text;
+        return engine::Object::Find("MessageBox")
+            ->FindDescendant("Header")
+            ->GetComponent<engine::Label>()
+            ->text;
     }
     static int Inventory(const std::string& name) {
         return RurozData::Instance()->CreateInventoryObject()->HasItem(name);
@@ -94,7 +97,10 @@ TEST_F(BuyTest, AQuantityOfThreeIsBoughtThreeTimesAndOutlivesARestart) {
     root->ScrollTo("ShopConsumablesPanel");
     Settle();
     RunFrames(1);
-    EXPECT_EQ(engine::Object::Find("ShopConsumablesCard0")->FindDescendant("Count")->GetComponent<engine::Label>()->text,
+    EXPECT_EQ(engine::Object::Find("ShopConsumablesCard0")
+                  ->FindDescendant("Count")
+                  ->GetComponent<engine::Label>()
+                  ->text,
               "3");
 
     ASSERT_TRUE(engine::SettingsStore::Save());

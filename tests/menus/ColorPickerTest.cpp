@@ -99,7 +99,8 @@ TEST_F(ColorPickerTest, ACancelledClothingColourLeavesTheRecordAsItWas) {
             SCOPED_TRACE(testing::Message() << int(piece.type) << " stored " << stored);
             soldier->uniformColor = 0x010203, soldier->vestColor = 0x040506, soldier->helmetColor = 0x070809;
             soldier->*piece.field = stored;
-            const int32_t uniform = soldier->uniformColor, vest = soldier->vestColor, helmet = soldier->helmetColor;
+            const int32_t uniform = soldier->uniformColor, vest = soldier->vestColor,
+                          helmet = soldier->helmetColor;
 
             RurozEquipmentpicker::Show(true, 1, nullptr);
             ASSERT_TRUE(RurozEquipmentpicker::Instance()->SetType(piece.type));
@@ -193,7 +194,8 @@ namespace {
 
 TEST_F(ColorPickerTest, TheStarDroppedOnASwatchStoresItsColourButNotOnTheDefaultSwatch) {
     OpenWorkbench();
-    RurozColorpicker::Show(Color(0.2f, 0.4f, 0.8f, 1), [](Color) {}, [](Color) {});
+    RurozColorpicker::Show(
+        Color(0.2f, 0.4f, 0.8f, 1), [](Color) {}, [](Color) {});
     RunFrames(30);  // the picker grows in
     const Color star = Picker()->CurrentColor();
     const Color first = Picker()->colorList[0];
@@ -232,7 +234,8 @@ namespace {
 // swatches on the right, every child placed by name from the box's top left corner.
 TEST_F(ColorPickerTest, OpeningLaysOutTheSliderAndSwatchHalves) {
     OpenWorkbench();
-    RurozColorpicker::Show(Color::red(), [](Color) {}, [](Color) {});
+    RurozColorpicker::Show(
+        Color::red(), [](Color) {}, [](Color) {});
     RunFrames(30);
     auto at = [](const char* box, const char* child) {
         engine::Object* b = RurozHelper::GetChild(Picker()->gameObject(), box);
@@ -267,7 +270,8 @@ TEST_F(ColorPickerTest, OpeningLaysOutTheSliderAndSwatchHalves) {
         EXPECT_NEAR(got.y, p.expected.y, 1e-3f);
         EXPECT_NEAR(got.z, p.expected.z, 1e-3f);
     }
-    engine::Object* background = RurozHelper::GetChild(RurozHelper::GetChild(Picker()->gameObject(), "SwatchBox"), "Background");
+    engine::Object* background =
+        RurozHelper::GetChild(RurozHelper::GetChild(Picker()->gameObject(), "SwatchBox"), "Background");
     EXPECT_NEAR(background->transform().localScale().x, half, 1e-3f);
     EXPECT_NEAR(background->transform().localScale().y, 250, 1e-3f);
     // Ten swatches in two rows of five.
@@ -284,7 +288,8 @@ TEST_F(ColorPickerTest, OpeningLaysOutTheSliderAndSwatchHalves) {
     const engine::Vector3 first = hue->transform().localScale();
     CloseAndSettle();
     Picker()->SetSliderDimensions({-500, 0, 0}, {500, 250, 0});
-    RurozColorpicker::Show(Color::red(), [](Color) {}, [](Color) {});
+    RurozColorpicker::Show(
+        Color::red(), [](Color) {}, [](Color) {});
     RunFrames(30);
     EXPECT_FLOAT_EQ(hue->transform().localScale().x, first.x);
     EXPECT_FLOAT_EQ(hue->transform().localScale().y, first.y);

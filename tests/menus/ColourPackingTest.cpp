@@ -19,8 +19,8 @@ TEST_F(ColourPackingTest, PackingFloorsEachChannelAndUnpackingIgnoresTheTopByte)
         Color in;
         int packed;
     };
-    for (Case c : {Case{Color::white(), 16777215}, Case{Color::black(), 0}, Case{{0.5f, 0.5f, 0.5f, 0.2f}, 0x7F7F7F},
-                   Case{{1, 0.5f, 0, 1}, 0xFF7F00}}) {
+    for (Case c : {Case{Color::white(), 16777215}, Case{Color::black(), 0},
+                   Case{{0.5f, 0.5f, 0.5f, 0.2f}, 0x7F7F7F}, Case{{1, 0.5f, 0, 1}, 0xFF7F00}}) {
         EXPECT_EQ(RurozColorpicker::ColorToInt(c.in), c.packed);
     }
     const Color grey = RurozColorpicker::IntToColor(0x7F7F7F);
@@ -44,19 +44,21 @@ TEST_F(ColourPackingTest, HueSaturationBrightnessFollowTheHexcone) {
         Color rgb;
         Color hsb;
     };
-    for (Case c : {Case{Color::black(), {0, 0, 0, 1}}, Case{{0.4f, 0.4f, 0.4f, 1}, {0, 0, 0.4f, 1}},
-                   Case{Color::red(), {0, 1, 1, 1}}, Case{Color::green(), {1.f / 3.f, 1, 1, 1}},
-                   Case{Color::blue(), {2.f / 3.f, 1, 1, 1}},
-                   // Ties between the largest channels: green is tested first, then blue.
-                   Case{{0, 1, 1, 1}, {0.5f, 1, 1, 1}}, Case{{1, 1, 0, 1}, {1.f / 6.f, 1, 1, 1}},
-                   Case{{1, 0, 1, 1}, {5.f / 6.f, 1, 1, 1}}, Case{{1, 0, 0.5f, 0.3f}, {11.f / 12.f, 1, 1, 0.3f}}}) {
+    for (Case c :
+         {Case{Color::black(), {0, 0, 0, 1}}, Case{{0.4f, 0.4f, 0.4f, 1}, {0, 0, 0.4f, 1}},
+          Case{Color::red(), {0, 1, 1, 1}}, Case{Color::green(), {1.f / 3.f, 1, 1, 1}},
+          Case{Color::blue(), {2.f / 3.f, 1, 1, 1}},
+          // Ties between the largest channels: green is tested first, then blue.
+          Case{{0, 1, 1, 1}, {0.5f, 1, 1, 1}}, Case{{1, 1, 0, 1}, {1.f / 6.f, 1, 1, 1}},
+          Case{{1, 0, 1, 1}, {5.f / 6.f, 1, 1, 1}}, Case{{1, 0, 0.5f, 0.3f}, {11.f / 12.f, 1, 1, 0.3f}}}) {
         const Color hsb = RurozColorpicker::ToHsb(c.rgb);
         EXPECT_NEAR(hsb.r, c.hsb.r, 1e-6);
         EXPECT_NEAR(hsb.g, c.hsb.g, 1e-6);
         EXPECT_NEAR(hsb.b, c.hsb.b, 1e-6);
         EXPECT_EQ(hsb.a, c.hsb.a) << "alpha is carried over";
         if (c.hsb.g > 0) {
-            EXPECT_EQ(RurozColorpicker::ColorToInt(RurozColorpicker::FromHsb(hsb)), RurozColorpicker::ColorToInt(c.rgb));
+            EXPECT_EQ(RurozColorpicker::ColorToInt(RurozColorpicker::FromHsb(hsb)),
+                      RurozColorpicker::ColorToInt(c.rgb));
         }
     }
     EXPECT_EQ(RurozColorpicker::FromHsb({1, 1, 1, 1}), Color::red()) << "a full turn is red again";

@@ -27,7 +27,8 @@ protected:
         list->cardPrefab = RurozMarketScreens::CustomCardMaker();
         list->prevPrefab = RurozMarketScreens::CustomJumpMaker(true);
         list->nextPrefab = RurozMarketScreens::CustomJumpMaker(false);
-        list->onRefreshData = [&count, displays](std::vector<std::any>& items, std::vector<RurozCardDisplayData>& d) {
+        list->onRefreshData = [&count, displays](std::vector<std::any>& items,
+                                                 std::vector<RurozCardDisplayData>& d) {
             for (int i = 0; i < count; ++i) items.emplace_back(i);
             for (int i = 0; i < (displays ? *displays : count); ++i)
                 d.emplace_back("Item" + std::to_string(i), nullptr, "Blank", "", false, "", 0, "");
@@ -60,8 +61,8 @@ TEST_F(DataFedListTest, PagesHoldElevenThenTen) {
         bool prev, next;
     };
     const Case cases[] = {
-        {11, 0, 0, 0, 11, false, false},  {12, 0, 0, 0, 11, false, true},   {12, 1, 11, 11, 12, true, false},
-        {21, 1, 11, 11, 21, true, false}, {22, 1, 11, 11, 21, true, true},  {22, 2, 21, 21, 22, true, false},
+        {11, 0, 0, 0, 11, false, false},  {12, 0, 0, 0, 11, false, true},  {12, 1, 11, 11, 12, true, false},
+        {21, 1, 11, 11, 21, true, false}, {22, 1, 11, 11, 21, true, true}, {22, 2, 21, 21, 22, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.scrolls) + " scrolls");
@@ -167,9 +168,10 @@ TEST_F(DataFedListTest, TheArrowKeysPageTheSellBackList) {
     HaveSquad();
     RurozUISlider* root = OpenMenu();
     auto* inventory = RurozData::Instance()->CreateInventoryObject();
-    for (const char* name : {"helmetBoonie", "helmetCap", "helmetMICH"}) inventory->AddItem(name, "GearHelmets");
-    for (const char* name : {"conGenericFragGrenade", "conGenericFlashGrenade", "conGenericMedpack", "conLockpick",
-                             "conZedezuCharge"})
+    for (const char* name : {"helmetBoonie", "helmetCap", "helmetMICH"})
+        inventory->AddItem(name, "GearHelmets");
+    for (const char* name : {"conGenericFragGrenade", "conGenericFlashGrenade", "conGenericMedpack",
+                             "conLockpick", "conZedezuCharge"})
         inventory->AddItem(name, "Consumables");
     for (const char* name : {"Part_GripVertical", "Part_GripAngled", "Part_GripStubby", "Part_OpticRedDot"})
         inventory->AddItem(name, "Attachments");

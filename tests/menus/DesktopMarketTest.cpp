@@ -7,6 +7,7 @@
 #include "campaign/RurozListDataGear.h"
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gun.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Mesh.h"
@@ -24,10 +25,9 @@
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 #include "menus/desktop/PCMenuStatDisplay.h"
 #include "menus/desktop/PCRenderCamReceiver.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCSwatchesPanel.h"
-#include "combat/PlayerCharacter.h"
+#include "menus/desktop/PCTooltipObject.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -72,7 +72,8 @@ protected:
         return nullptr;
     }
     static PCMarketplaceItemCard* NoneCard(PCMarketplacePage* page) {
-        return !page->cardList.empty() && page->cardList.front()->isBlank ? page->cardList.front().get() : nullptr;
+        return !page->cardList.empty() && page->cardList.front()->isBlank ? page->cardList.front().get()
+                                                                          : nullptr;
     }
     static bool ButtonOn(const std::string& name) {
         engine::Object* o = engine::Object::Find(name);
@@ -493,8 +494,10 @@ TEST_F(DesktopMarketTest, TheModelsKeepTheirOwnPaceStandAndPlaceThePatchesByTheS
         meshes->ChangeSquad(1, false);
         PlayerCharacter* model = meshes->GetSoldier(1);
         ASSERT_TRUE(model->myPatch && model->myPatch2);
-        EXPECT_NEAR(model->myPatch->transform().localPosition().x, c.firstMoved ? 0.01994456f : 0.004507295f, 1e-6);
-        EXPECT_NEAR(model->myPatch2->transform().localPosition().x, c.secondMoved ? -0.00488f : -0.03312334f, 1e-6);
+        EXPECT_NEAR(model->myPatch->transform().localPosition().x, c.firstMoved ? 0.01994456f : 0.004507295f,
+                    1e-6);
+        EXPECT_NEAR(model->myPatch2->transform().localPosition().x, c.secondMoved ? -0.00488f : -0.03312334f,
+                    1e-6);
     }
 }
 
@@ -554,7 +557,8 @@ TEST_F(DesktopMarketTest, TheSwatchRowAndThePickerFollowTheirRules) {
     ASSERT_NE(tshirt, nullptr);
     ASSERT_EQ(tshirt->variantData.size(), 3u);
     row->InitializeSwatches(tshirt);
-    for (int i = 0; i < PCSwatchesPanel::kSwatches; ++i) EXPECT_EQ(row->swatches[size_t(i)]->enabled(), i < 3) << i;
+    for (int i = 0; i < PCSwatchesPanel::kSwatches; ++i)
+        EXPECT_EQ(row->swatches[size_t(i)]->enabled(), i < 3) << i;
     EXPECT_EQ(row->highlight->transform().localPosition().x, row->swatches[0]->transform().localPosition().x);
     row->InitializeSwatches(dynamic_cast<RurozListDataGear*>(Entry("GearHelmets", "helmetMICH")));
     for (auto& s : row->swatches) EXPECT_FALSE(s->enabled());
@@ -588,7 +592,8 @@ TEST_F(DesktopMarketTest, TheSwatchRowAndThePickerFollowTheirRules) {
 
 // The icon a slot's image shows for `entry`, or "" when the image is off.
 std::string SlotIcon(int slot) {
-    engine::Object* o = engine::Object::FindIncludingInactive("ConsumableSlot" + std::to_string(slot) + "Image");
+    engine::Object* o =
+        engine::Object::FindIncludingInactive("ConsumableSlot" + std::to_string(slot) + "Image");
     auto* image = o ? o->GetComponent<engine::Sprite>() : nullptr;
     return image && image->enabled() ? image->spriteName : "";
 }
@@ -605,7 +610,8 @@ TEST_F(DesktopMarketTest, TheConsumablesTabShowsTheSlotsAndAnEquipStaysOnIt) {
     ASSERT_TRUE(Press("ConsumablesTabButton"));
     EXPECT_EQ(SlotIcon(1), IconOf(first->invSlot0)) << "shown on a fresh loadout";
     EXPECT_EQ(SlotIcon(2), IconOf(first->invSlot1));
-    for (auto& card : page->cardList) EXPECT_NE(card->data->name, "None") << "the tab's own list has no None card";
+    for (auto& card : page->cardList)
+        EXPECT_NE(card->data->name, "None") << "the tab's own list has no None card";
 
     // The tab's own list, before any slot button, fills the first slot, and the page stays on the tab.
     Card(page, "conGenericMedpack")->OnClick();
@@ -695,13 +701,14 @@ TEST_F(DesktopMarketTest, AColourButtonsWindowIsAQuadWhoseCoordinatesFollowItsCe
     auto* filter = quad->GetComponent<engine::MeshFilter>();
     ASSERT_TRUE(filter && filter->sharedMesh);
     const engine::Mesh& mesh = *filter->sharedMesh;
-    EXPECT_EQ(mesh.vertices(), (std::vector<engine::Vector3>{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, -0.5f, 0},
-                                                             {0.5f, 0.5f, 0}}));
+    EXPECT_EQ(mesh.vertices(), (std::vector<engine::Vector3>{
+                                   {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}));
     EXPECT_EQ(mesh.triangles(), (std::vector<int32_t>{0, 1, 2, 1, 3, 2}));
     std::array<engine::Vector2, 4> expected;
     receiver->ProcessUVs(expected);
     EXPECT_EQ(mesh.uv(), std::vector<engine::Vector2>(expected.begin(), expected.end()));
-    EXPECT_FALSE(quad->GetComponent<engine::MeshRenderer>()->enabled()) << "no material: the renderer stays off";
+    EXPECT_FALSE(quad->GetComponent<engine::MeshRenderer>()->enabled())
+        << "no material: the renderer stays off";
 
     receiver->sourceCenter = {0.25f, 0.75f};
     RunFrames(1);

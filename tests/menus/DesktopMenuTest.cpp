@@ -16,8 +16,8 @@
 #include "menus/desktop/ListClickHandler.h"
 #include "menus/desktop/PCGraphicsSettings.h"
 #include "menus/desktop/PCLastNameSoldierButton.h"
-#include "menus/desktop/PCMenuStatDisplay.h"
 #include "menus/desktop/PCMenuMissionCard.h"
+#include "menus/desktop/PCMenuStatDisplay.h"
 #include "menus/desktop/PCMissionPage.h"
 #include "menus/desktop/PCPopupList.h"
 #include "menus/desktop/PCScrollBar.h"
@@ -26,8 +26,8 @@
 #include "menus/desktop/PCSquadPage.h"
 #include "menus/desktop/PCSquadSelect.h"
 #include "menus/desktop/PCSquadSelectGuy.h"
-#include "menus/desktop/PCTutorialPage.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
+#include "menus/desktop/PCTutorialPage.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SoldierMemorialHolder.h"
 #include "menus/desktop/SoldierMemorialPage.h"
@@ -430,8 +430,9 @@ TEST(DesktopStatBar, AChangeShowsTheSmallerShareWhiteAndTheRestGreenOrRed) {
     engine::Object* row = engine::Object::Create("Row");
     auto* display = row->AddComponent<PCMenuStatDisplay>();
     for (const char* name : {"Standard", "Green", "Red"})
-        (name[0] == 'S' ? display->standardBar : name[0] == 'G' ? display->greenBar : display->redBar) =
-            engine::Object::Create(name, row);
+        (name[0] == 'S'   ? display->standardBar
+         : name[0] == 'G' ? display->greenBar
+                          : display->redBar) = engine::Object::Create(name, row);
     struct Case {
         float from, to;
         bool green;
@@ -463,8 +464,9 @@ TEST_F(DesktopMenuTest, TheMissionPageLaunchesAtTheChosenDifficultyAfterAskingAb
     ASSERT_EQ(page->missionCards.size(), missions->size());
     // The mission's name (after its operation) and its briefing under the map.
     EXPECT_EQ(page->missionLabel->text, "THE KILLHOUSE");
-    EXPECT_EQ(page->briefingLabel->text,
-              "Hostiles have taken the Killhouse. Clear the building room by room and neutralise every hostile.");
+    EXPECT_EQ(
+        page->briefingLabel->text,
+        "Hostiles have taken the Killhouse. Clear the building room by room and neutralise every hostile.");
     EXPECT_EQ(page->difficultyPopup->value, "NORMAL") << "the process starts at difficulty 2";
     // Normal needs stars a new player has not: locked; easy opens it.
     EXPECT_TRUE(page->missionsLocked);

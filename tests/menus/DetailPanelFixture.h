@@ -41,7 +41,8 @@ protected:
         engine::Resources::SetOverride(
             "itemStrings_en",
             "purchase|Purchase\nequip|Equip\nswap|Swap\naccuracy|Accuracy\nnoise|Noise\ndamage|Damage\n"
-            "rateOfFire|Rate of fire\nrange|Range\nspeed|Speed\nhealth|Health\nrateOfFireUnits|s\nrangeUnits|m\n"
+            "rateOfFire|Rate of "
+            "fire\nrange|Range\nspeed|Speed\nhealth|Health\nrateOfFireUnits|s\nrangeUnits|m\n"
             "MedicBoost|First aid\nMedic|Medic\nconMedShortDesc|Heals\nBodyArmourVest|Plate Carrier Vest\n"
             "heavyPlate|Heavy Plate Carrier\n");
         UseData({{"T/Guns", kGuns},
@@ -78,7 +79,9 @@ protected:
         Hub()->SaveAll();
     }
 
-    static RurozSaveDataGuns* Guns() { return dynamic_cast<RurozSaveDataGuns*>(Hub()->GetSave("GunDatabase")); }
+    static RurozSaveDataGuns* Guns() {
+        return dynamic_cast<RurozSaveDataGuns*>(Hub()->GetSave("GunDatabase"));
+    }
     static RurozSaveDataSquaddie* Soldier(int n) { return Hub()->GetSquaddie(1, n); }
     static RurozSaveDataInventory* Inventory() { return Hub()->CreateInventoryObject(); }
     static RurozListDataItem* Entry(const std::string& category, const std::string& name) {
@@ -145,10 +148,12 @@ protected:
                       "fireDelay": 0.5, "range": 30, "previewResourceString": "Equipment/Guns/MK_GunB",
                       "includedParts": {"baseGunId": "GunB", "triggerId": "triggerA", "gasId": "gasA",
                                         "gripId": "gripA", "gripColor": 16711680}, "gripSlot": false, "lightSlot": false}]})";
-    static constexpr const char* kPremium = R"({"object": "Premium", "components": [{"type": "RurozListData"}],
+    static constexpr const char* kPremium =
+        R"({"object": "Premium", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataWeapon", "childDefaults": {"isGun": true},
         "children": [{"id": "PremiumGun", "silverCost": 900, "lightSlot": true, "gripSlot": false}]})";
-    static constexpr const char* kParts = R"({"object": "Attachments", "components": [{"type": "RurozListData"}],
+    static constexpr const char* kParts =
+        R"({"object": "Attachments", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataAttachment",
         "children": [{"id": "Part_Grip", "internalAttachmentId": "gripA", "attachmentType": "Grip",
                       "silverCost": 100},
@@ -158,7 +163,8 @@ protected:
                       "silverCost": 80, "noise": -0.2},
                      {"id": "Part_Supp", "internalAttachmentId": "suppA", "attachmentType": "Suppressor"},
                      {"id": "Part_Gas", "internalAttachmentId": "gasA", "attachmentType": "GasSystem"}]})";
-    static constexpr const char* kConsumables = R"({"object": "Consumables", "components": [{"type": "RurozListData"}],
+    static constexpr const char* kConsumables =
+        R"({"object": "Consumables", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataItem", "childDefaults": {"myAtlas": "consumables"},
         "children": [{"id": "None"},
                      {"id": "conFree", "silverCost": 0, "multiPurchase": false, "globalConsumable": true},
@@ -167,7 +173,8 @@ protected:
                      {"id": "conNoPrice", "silverCost": -1, "globalConsumable": true},
                      {"id": "conMed", "silverCost": 60},
                      {"id": "conFrag", "silverCost": 75}]})";
-    static constexpr const char* kPatches = R"({"object": "Patches", "components": [{"type": "RurozListData"}],
+    static constexpr const char* kPatches =
+        R"({"object": "Patches", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataItem", "childDefaults": {"isPatch": true, "myAtlas": "patches"},
         "children": [{"id": "CharityPatchIAP", "patchID": 0, "iapLock": "CharityPatch", "silverCost": 10},
                      {"id": "ArmourPatchIAP", "patchID": 1, "iapLock": "ArmourPatch", "silverCost": 20},
@@ -175,7 +182,8 @@ protected:
                       "fallowbyContentSet": 1},
                      {"id": "MedicPatchIAP", "patchID": 5, "iapLock": "MedicPatch", "silverCost": 40},
                      {"id": "HiddenPatchIAP", "patchID": 9, "iapLock": "HiddenPatch"}]})";
-    static constexpr const char* kHelmets = R"({"object": "GearHelmets", "components": [{"type": "RurozListData"}],
+    static constexpr const char* kHelmets =
+        R"({"object": "GearHelmets", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataGear", "childDefaults": {"gearType": "Helmet"},
         "children": [{"id": "None"},
                      {"id": "helmetPlain", "silverCost": 300, "health": 10},
@@ -185,7 +193,8 @@ protected:
                                       {"prefab": "helmetVariants_green", "swatchSpriteName": "swatch"},
                                       {"prefab": "helmetVariants_black", "swatchSpriteName": "swatch"}]},
                      {"id": "heavyPlate", "silverCost": 50}]})";
-    static constexpr const char* kVests = R"({"object": "GearVests", "components": [{"type": "RurozListData"}],
+    static constexpr const char* kVests =
+        R"({"object": "GearVests", "components": [{"type": "RurozListData"}],
         "childType": "RurozListDataGear", "childDefaults": {"gearType": "Vest"},
         "children": [{"id": "vestA", "silverCost": 250, "health": 30, "speedImpact": -1.5},
                      {"id": "vestB", "silverCost": 260, "health": 40}]})";

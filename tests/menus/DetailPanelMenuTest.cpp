@@ -2,6 +2,8 @@
 
 #include "MenuFixture.h"
 #include "campaign/RurozListDataGear.h"
+#include "campaign/RurozListDataWeapon.h"
+#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/ui/Widget.h"
@@ -9,13 +11,11 @@
 #include "menus/touch/RurozItemListTab.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/detail/RurozDetailToggleButton.h"
 #include "menus/touch/equip/RurozEquipTab.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
-#include "menus/touch/squad/RurozSoldierPreview.h"
-#include "menus/touch/detail/RurozDetailToggleButton.h"
-#include "campaign/RurozSaveDataGuns.h"
-#include "campaign/RurozListDataWeapon.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST_F(DetailPanelMenuTest, EveryShopCategoryHasItsTabOfPanels) {
         ASSERT_NE(list, nullptr);
         EXPECT_GT(list->lastItemCount, 0);
         for (RurozDetailPanel* panel : list->Panels()) {
-            EXPECT_EQ(panel->gameObject()->name().rfind(RurozDetailScreens::TabName(category) + "Panel", 0), 0u);
+            EXPECT_EQ(panel->gameObject()->name().rfind(RurozDetailScreens::TabName(category) + "Panel", 0),
+                      0u);
             if (std::string(category) == "Consumables") {
                 EXPECT_TRUE(panel->data->globalConsumable);
             }
@@ -110,7 +111,6 @@ TEST_F(DetailPanelMenuTest, TheWorkbenchShortcutOpensTheWorkbenchOnThePanelsGun)
     EXPECT_EQ(root->GetCurrPanel(), RurozWorkbenchDetailsPanel::kPanelName);
     ASSERT_NE(RurozWorkbenchDetailsPanel::Find(), nullptr);
     EXPECT_EQ(RurozWorkbenchDetailsPanel::Find()->customGunNumber, 55);
-
 }
 
 // A panel's stat toggle switches every soldier card's display and redraws the active cards of its own tab

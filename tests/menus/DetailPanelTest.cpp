@@ -9,9 +9,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozItemListTab.h"
+#include "menus/touch/detail/RurozDetailPanelColors.h"
 #include "menus/touch/detail/RurozItemDetailList.h"
 #include "menus/touch/detail/RurozItemDetailPanel.h"
-#include "menus/touch/detail/RurozDetailPanelColors.h"
 #include "menus/touch/equip/RurozEquipTabEvent.h"
 #include "menus/touch/equip/RurozSelectItemEvent.h"
 
@@ -43,14 +43,17 @@ TEST_F(DetailPanelTest, TheStatesOfThePanel) {
         {"30 stars needed, 25 earned: locked",
          [] { return ShopPanel(Entry("GearHelmets", "helmetLocked")); },
          {true, false, false, false, "", "300", "30", "<color='black'>PURCHASE</color>", true, true}},
-        {"priced", [] { return ShopPanel(Entry("GearHelmets", "helmetPlain")); },
+        {"priced",
+         [] { return ShopPanel(Entry("GearHelmets", "helmetPlain")); },
          {false, false, true, false, "", "300", "", "<color='black'>PURCHASE</color>", true, false}},
         {"bought three times: the count",
          [] { return ShopPanel(Entry("Consumables", "conMulti")); },
          {false, false, true, false, "3", "50", "", "<color='black'>PURCHASE</color>", true, false}},
-        {"equip: nobody has it", [] { return EquipPanel(Entry("GearVests", "vestB"), 1, 0); },
+        {"equip: nobody has it",
+         [] { return EquipPanel(Entry("GearVests", "vestB"), 1, 0); },
          {false, false, true, false, "", "", "", "<color='black'>EQUIP</color>", false, false}},
-        {"a worn vest: already equipped", [] { return EquipPanel(Entry("GearVests", "vestA"), 1, 1); },
+        {"a worn vest: already equipped",
+         [] { return EquipPanel(Entry("GearVests", "vestA"), 1, 1); },
          {false, false, false, true, "First1 Last1", "", "", "<color='black'>EQUIP</color>", false, false}},
         {"a worn helmet with variants keeps its button",
          [] { return EquipPanel(Entry("GearHelmets", "helmetVariants"), 3, 3); },
@@ -135,8 +138,8 @@ TEST_F(DetailPanelTest, TheEquipButtonOfAPartFollowsTheComparedSoldiersGun) {
         int soldier;
         bool shown;
     } cases[] = {
-        {"Part_Grip", -1, false},  {"Part_Grip", 1, true},   {"Part_Grip", 3, false},
-        {"Part_Trigger", 3, true}, {"Part_Light", 4, true},  {"Part_Grip", 4, false},
+        {"Part_Grip", -1, false},  {"Part_Grip", 1, true},  {"Part_Grip", 3, false},
+        {"Part_Trigger", 3, true}, {"Part_Light", 4, true}, {"Part_Grip", 4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " for soldier " + std::to_string(c.soldier));
@@ -164,9 +167,9 @@ TEST_F(DetailPanelTest, TheEquipButtonOfAPartFollowsTheComparedSoldiersGun) {
 TEST_F(DetailPanelTest, TheTabNamesAndPlacesItsPanels) {
     RurozListData* helmets = Hub()->GetRurozListData("GearHelmets");
     // Five entries, the first "None": numbered from 0 with "None" taking its number.
-    std::vector<RurozListDataItem*> five = {Entry("GearHelmets", "helmetPlain"), Entry("GearHelmets", "heavyPlate"),
-                                            Entry("GearHelmets", "None"), Entry("GearHelmets", "helmetLocked"),
-                                            Entry("GearHelmets", "helmetVariants")};
+    std::vector<RurozListDataItem*> five = {
+        Entry("GearHelmets", "helmetPlain"), Entry("GearHelmets", "heavyPlate"), Entry("GearHelmets", "None"),
+        Entry("GearHelmets", "helmetLocked"), Entry("GearHelmets", "helmetVariants")};
     auto* tab = engine::Object::Create("HelmetTab")->AddComponent<RurozItemListTab>();
     tab->showHidden = true;
     tab->detailPanelPrefab = &RurozDetailPanelLayout::Build;
@@ -252,7 +255,8 @@ TEST_F(DetailPanelTest, APlainDetailListLivesWhileItIsEnabled) {
     ASSERT_EQ(list->objects.size(), 2u);
     EXPECT_EQ(list->objects[1]->name(), "PlainPanel1");
     EXPECT_FLOAT_EQ(list->objects[1]->transform().localPosition().x, 2048.f);
-    EXPECT_EQ(list->objects[1]->GetComponent<RurozItemDetailPanel>()->data.get(), Entry("GearVests", "vestB"));
+    EXPECT_EQ(list->objects[1]->GetComponent<RurozItemDetailPanel>()->data.get(),
+              Entry("GearVests", "vestB"));
     o->SetActive(false);
     EXPECT_TRUE(list->objects.empty());
 }

@@ -22,7 +22,8 @@ protected:
         for (const InventoryItem& item : Inventory()->Items()) t[item.name] += item.count;
         for (int n = 1; n <= 4; ++n) {
             RurozSaveDataSquaddie* s = Soldier(n);
-            for (const std::string* piece : {&s->helmet, &s->vest, &s->uniform, &s->facegear, &s->invSlot0, &s->invSlot1})
+            for (const std::string* piece :
+                 {&s->helmet, &s->vest, &s->uniform, &s->facegear, &s->invSlot0, &s->invSlot1})
                 if (!piece->empty()) ++t[*piece];
             ++t["gun " + std::to_string(s->gunId)];
         }
@@ -101,7 +102,8 @@ TEST_F(EquipTest, RoundTripsLoseNothing) {
              RurozDetailPanel* p = EquipPanel(Entry("GearHelmets", "helmetVariants"), 2, 3);
              RurozDetailPanelColors* colors = RurozDetailPanelColors::Create();
              colors->gameObject()->SetParent(p->gameObject(), false);
-             colors->setup(dynamic_cast<RurozListDataGear*>(Entry("GearHelmets", "helmetVariants"))->variantData);
+             colors->setup(
+                 dynamic_cast<RurozListDataGear*>(Entry("GearHelmets", "helmetVariants"))->variantData);
              colors->selectSwatch(2);
              p->colorOptions = colors;
              TapEquip(p);
@@ -121,23 +123,31 @@ TEST_F(EquipTest, RoundTripsLoseNothing) {
              EXPECT_EQ(Inventory()->HasItem("helmetPlain"), 1);
              EXPECT_EQ(Inventory()->HasItem("heavyPlate"), 0);
          }},
-        {"two soldiers' custom guns exchanged", [] { TapEquip(EquipPanel(Entry("Guns", "GunB"), 1, 0, 3)); },
+        {"two soldiers' custom guns exchanged",
+         [] { TapEquip(EquipPanel(Entry("Guns", "GunB"), 1, 0, 3)); },
          {},
          [] {
              EXPECT_EQ(Soldier(1)->gunId, 3);
              EXPECT_EQ(Soldier(3)->gunId, 1);
          }},
-        {"a slot consumable filled", [] { Pick(1, Entry("Consumables", "conMed")); }, {{"conMed", 1}},
+        {"a slot consumable filled",
+         [] { Pick(1, Entry("Consumables", "conMed")); },
+         {{"conMed", 1}},
          [] { EXPECT_EQ(Soldier(1)->invSlot0, "conMed"); }},
-        {"the same one picked again", [] { Pick(1, Entry("Consumables", "conMed")); }, {},
+        {"the same one picked again",
+         [] { Pick(1, Entry("Consumables", "conMed")); },
+         {},
          [] { EXPECT_EQ(Soldier(1)->invSlot0, "conMed"); }},
-        {"replaced: the old one is not handed back", [] { Pick(1, Entry("Consumables", "conFrag")); },
+        {"replaced: the old one is not handed back",
+         [] { Pick(1, Entry("Consumables", "conFrag")); },
          {{"conMed", -1}, {"conFrag", 1}},
          [] {
              EXPECT_EQ(Soldier(1)->invSlot0, "conFrag");
              EXPECT_EQ(Inventory()->HasItem("conMed"), 0);
          }},
-        {"emptied with the None entry: it only clears the slot", [] { SlotNoneEntry(1); }, {{"conFrag", -1}},
+        {"emptied with the None entry: it only clears the slot",
+         [] { SlotNoneEntry(1); },
+         {{"conFrag", -1}},
          [] {
              EXPECT_EQ(Soldier(1)->invSlot0, "");
              EXPECT_EQ(Inventory()->HasItem("conFrag"), 0);
@@ -194,7 +204,8 @@ TEST_F(EquipTest, GearSwapsAndRefusals) {
     // The wearer chooses another variant of his own helmet: only the variant changes.
     RurozDetailPanel* own = EquipPanel(Entry("GearHelmets", "helmetVariants"), 3, 3);
     own->colorOptions = RurozDetailPanelColors::Create();
-    own->colorOptions->setup(dynamic_cast<RurozListDataGear*>(Entry("GearHelmets", "helmetVariants"))->variantData);
+    own->colorOptions->setup(
+        dynamic_cast<RurozListDataGear*>(Entry("GearHelmets", "helmetVariants"))->variantData);
     TapEquip(own);
     EXPECT_EQ(Soldier(3)->helmet, "helmetVariants");
     EXPECT_EQ(Soldier(3)->alternateHelmet, "helmetVariants_tan");

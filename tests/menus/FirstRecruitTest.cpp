@@ -7,8 +7,8 @@
 #include "campaign/RurozSaveDataInventory.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMessageBox.h"
-#include "shell/LocStrings.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "shell/LocStrings.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST_F(FirstRecruitTest, TheFirstRecruitIsAnySquadTheBalanceCanPay) {
             EXPECT_EQ(RurozSquadCreationData::squadIndex, c.squad);
         } else {
             ASSERT_TRUE(RurozMessageBox::IsOpen());
-            auto* header = RurozHelper::GetComponent<engine::Label>(RurozMessageBox::instance()->gameObject(), "Header");
+            auto* header =
+                RurozHelper::GetComponent<engine::Label>(RurozMessageBox::instance()->gameObject(), "Header");
             ASSERT_NE(header, nullptr);
             EXPECT_EQ(header->text, LocStrings::strings["insufficientSilver"]);
             RurozMessageBox::instance()->ClickOK();

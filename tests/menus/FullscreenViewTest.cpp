@@ -12,7 +12,9 @@ namespace {
 
 class FullscreenViewTest : public WorkbenchTest {
 protected:
-    RurozFullscreenView* View() { return RurozHelper::GetComponent<RurozFullscreenView>(Bench()->gameObject(), "Fullscreen"); }
+    RurozFullscreenView* View() {
+        return RurozHelper::GetComponent<RurozFullscreenView>(Bench()->gameObject(), "Fullscreen");
+    }
     engine::Transform& Model() { return Bench()->previewObj->transform(); }
     static void Mouse(InputEvent::Type type, Vector2 at, int button) {
         InputEvent e;
@@ -48,9 +50,11 @@ TEST_F(FullscreenViewTest, TheViewOpensTurnsWithTheRightButtonAndZoomsWithTheWhe
     const engine::Vector3 at = Model().localPosition();
     const Vector2 centre{float(engine::Screen::width()) / 2, float(engine::Screen::height()) * 0.6f};
     Mouse(InputEvent::Type::PointerDown, centre, 1);
-    for (int i = 1; i <= 5; ++i) Mouse(InputEvent::Type::PointerMove, centre + Vector2{30.f * float(i), 0}, 1);
+    for (int i = 1; i <= 5; ++i)
+        Mouse(InputEvent::Type::PointerMove, centre + Vector2{30.f * float(i), 0}, 1);
     Mouse(InputEvent::Type::PointerUp, centre + Vector2{150, 0}, 1);
-    EXPECT_GT(engine::Quaternion::Angle(before, Model().rotation()), 10.f) << "the right button turns the model";
+    EXPECT_GT(engine::Quaternion::Angle(before, Model().rotation()), 10.f)
+        << "the right button turns the model";
     EXPECT_NEAR(Model().localPosition().x, at.x, 1e-3) << "and does not move it";
 
     const float scale = Model().localScale().x;
@@ -61,7 +65,8 @@ TEST_F(FullscreenViewTest, TheViewOpensTurnsWithTheRightButtonAndZoomsWithTheWhe
 
     // A left-button drag moves the model, and it keeps its x while full screen.
     Mouse(InputEvent::Type::PointerDown, centre, 0);
-    for (int i = 1; i <= 4; ++i) Mouse(InputEvent::Type::PointerMove, centre + Vector2{-20.f * float(i), 0}, 0);
+    for (int i = 1; i <= 4; ++i)
+        Mouse(InputEvent::Type::PointerMove, centre + Vector2{-20.f * float(i), 0}, 0);
     Mouse(InputEvent::Type::PointerUp, centre + Vector2{-80, 0}, 0);
     EXPECT_TRUE(view->hasMoved);
     const float draggedX = Model().localPosition().x;

@@ -124,7 +124,8 @@ TEST_F(GunNamingTest, TheTypedKeysNameTheGunThroughTheSameKeyboard) {
         engine::Input::Inject({engine::InputEvent::Type::KeyUp, {}, 0, 0, key});
         RunFrames(1);
     };
-    for (engine::KeyCode key : {engine::KeyCode::Z, engine::KeyCode::Space, engine::KeyCode::Alpha9}) press(key);
+    for (engine::KeyCode key : {engine::KeyCode::Z, engine::KeyCode::Space, engine::KeyCode::Alpha9})
+        press(key);
     EXPECT_EQ(Text("GunName"), "Z 9") << "the first letter is raised as it is typed";
     EXPECT_FALSE(RurozUISlider::Instance()->enableSliding);
     press(engine::KeyCode::Return);

@@ -44,8 +44,12 @@ TEST_F(ItemCardTest, TheCountLabelKeepsASoldiersName) {
         int count;
         std::string after;
     };
-    const Case cases[] = {{"Sgt. Hale", 5, "Sgt. Hale"}, {"Sgt. Hale", 0, "Sgt. Hale"}, {"3", 5, "5"},
-                          {"5", 0, ""},                 {"", 0, ""},                   {"", 2, "2"}};
+    const Case cases[] = {{"Sgt. Hale", 5, "Sgt. Hale"},
+                          {"Sgt. Hale", 0, "Sgt. Hale"},
+                          {"3", 5, "5"},
+                          {"5", 0, ""},
+                          {"", 0, ""},
+                          {"", 2, "2"}};
     RurozItemCard* card = MakeCard();
     for (const Case& c : cases) {
         CountLabel(card)->text = c.before;
@@ -77,7 +81,8 @@ TEST_F(ItemCardTest, AFillBeforeTheFirstFrameShowsOnceTheCardIsShown) {
     RunFrames(1);
     EXPECT_EQ(CountLabel(card)->text, "2");
     EXPECT_EQ(o->GetComponent<RurozJumpToEvent>()->panelName, "ShopPanel4");
-    EXPECT_NE(o->FindDescendant("Name")->GetComponent<engine::Label>()->text.find(">Lock"), std::string::npos);
+    EXPECT_NE(o->FindDescendant("Name")->GetComponent<engine::Label>()->text.find(">Lock"),
+              std::string::npos);
 }
 
 TEST_F(ItemCardTest, ACardWithoutANameOrIconLosesItsCardPart) {
@@ -140,7 +145,8 @@ TEST_F(ItemCardTest, TheWrenchMarksAGunWhosePartsDifferFromItsModel) {
         RurozGunSaveInfo gun;
         bool modified;
     };
-    std::vector<Case> cases = {{"as bought", asBought, false}, {"from Premium, as bought", fromPremium, false}};
+    std::vector<Case> cases = {{"as bought", asBought, false},
+                               {"from Premium, as bought", fromPremium, false}};
     for (std::string RurozGunSaveInfo::*slot :
          {&RurozGunSaveInfo::suppId, &RurozGunSaveInfo::triggerId, &RurozGunSaveInfo::gripId,
           &RurozGunSaveInfo::sightsId, &RurozGunSaveInfo::irId, &RurozGunSaveInfo::lightId,

@@ -37,8 +37,10 @@ TEST_F(ItemIconsTest, TheCheckedInIconsAreTheModelsOwn) {
         std::ifstream in(engine::Paths::ContentDir() / "Atlases" / (atlas + ".json"));
         const nlohmann::json file = nlohmann::json::parse(in);
         for (const auto& [icon, recipe] : icons.items()) {
-            ASSERT_TRUE(file["sprites"].contains(icon)) << atlas << ": " << icon << " is not drawn; run item_icons";
-            EXPECT_EQ(file["sprites"][icon], recipe) << atlas << ": " << icon << " is out of date; run item_icons";
+            ASSERT_TRUE(file["sprites"].contains(icon))
+                << atlas << ": " << icon << " is not drawn; run item_icons";
+            EXPECT_EQ(file["sprites"][icon], recipe)
+                << atlas << ": " << icon << " is out of date; run item_icons";
             EXPECT_TRUE(engine::UiAtlas::Get(atlas).HasSprite(icon)) << icon;
             distinct.insert(icon);
         }
@@ -49,7 +51,8 @@ TEST_F(ItemIconsTest, TheCheckedInIconsAreTheModelsOwn) {
 }
 
 // Two parts of one kind share their colour, two guns of one type their body and two pieces of clothing of one
-// kind their cut; their shapes tell them apart on the cards. (A gun's blueprint is drawn as the gun it makes.)
+// kind their cut; their shapes tell them apart on the cards. (A gun's blueprint is drawn as the gun it
+// makes.)
 TEST_F(ItemIconsTest, ItemsOfOneKindHaveIconsOfTheirOwn) {
     const nlohmann::json drawn = RurozItemIcons::AllRecipes();
     std::map<std::string, std::vector<std::string>> byKind;
@@ -76,8 +79,8 @@ TEST_F(ItemIconsTest, ItemsOfOneKindHaveIconsOfTheirOwn) {
 }
 
 // Each consumable has a picture of its own in the consumables atlas, which the supply slots and the SUPPLIES
-// cards both draw from: a recipe under its icon name (not the atlas's stand-in for any "icon_" name), and no two
-// alike.
+// cards both draw from: a recipe under its icon name (not the atlas's stand-in for any "icon_" name), and no
+// two alike.
 TEST_F(ItemIconsTest, EveryConsumableHasAPictureOfItsOwn) {
     std::ifstream in(engine::Paths::ContentDir() / "Atlases" / "ItemConsumables.json");
     const nlohmann::json sprites = nlohmann::json::parse(in)["sprites"];
@@ -89,7 +92,8 @@ TEST_F(ItemIconsTest, EveryConsumableHasAPictureOfItsOwn) {
         ASSERT_TRUE(sprites.contains(icons[a])) << icons[a] << " has no picture of its own";
         EXPECT_TRUE(engine::UiAtlas::Get("ItemConsumables").HasSprite(icons[a])) << icons[a];
         for (size_t b = a + 1; b < icons.size(); ++b)
-            EXPECT_NE(sprites[icons[a]]["layers"], sprites[icons[b]]["layers"]) << icons[a] << " and " << icons[b];
+            EXPECT_NE(sprites[icons[a]]["layers"], sprites[icons[b]]["layers"])
+                << icons[a] << " and " << icons[b];
     }
 }
 

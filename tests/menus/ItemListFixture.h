@@ -32,7 +32,8 @@ protected:
         auto* list = tab ? tab->GetComponent<RurozItemListTab>() : nullptr;
         if (!list) return out;
         for (RurozDetailPanel* p : list->Panels())
-            out.push_back(p->gameObject()->name() + " " + p->data->name + "/" + std::to_string(p->equippedBy));
+            out.push_back(p->gameObject()->name() + " " + p->data->name + "/" +
+                          std::to_string(p->equippedBy));
         return out;
     }
 
@@ -72,7 +73,9 @@ protected:
             engine::Object* card = pager.currCards[size_t(i)].get();
             if (!card || !card->activeSelf()) continue;
             auto* e = card->GetComponent<RurozEquipEvent>();
-            names.push_back(e && e->data ? e->data->name : e && e->gunData ? std::to_string(*e->gunData) : "?");
+            names.push_back(e && e->data      ? e->data->name
+                            : e && e->gunData ? std::to_string(*e->gunData)
+                                              : "?");
         }
         return names;
     }

@@ -5,10 +5,10 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "shell/PlayerValues.h"
 #include "menus/touch/RurozJumpToEvent.h"
 #include "menus/touch/equip/RurozEquipTab.h"
 #include "menus/touch/items/RurozListJump.h"
+#include "shell/PlayerValues.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST_F(ItemListTest, PagesHoldFifteenThenFourteenEntries) {
         bool prev, next;
     };
     const Case cases[] = {
-        {15, 0, 0, 15, false, false}, {16, 0, 0, 15, false, true},  {16, 15, 15, 16, true, false},
+        {15, 0, 0, 15, false, false},  {16, 0, 0, 15, false, true},  {16, 15, 15, 16, true, false},
         {29, 15, 15, 29, true, false}, {30, 15, 15, 29, true, true}, {30, 29, 29, 30, true, false},
         {0, 0, 0, 0, false, false},
     };

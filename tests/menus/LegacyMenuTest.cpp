@@ -11,6 +11,7 @@
 #include "campaign/MissionLaunch.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "combat/PlayerCharacter.h"
+#include "combat/TeamInfo.h"
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/Inventory.h"
 #include "engine/core/World.h"
@@ -42,7 +43,6 @@
 #include "menus/desktop/legacy/RepositionSlider.h"
 #include "menus/desktop/legacy/RoomSelect.h"
 #include "menus/desktop/legacy/RoomSelectMap.h"
-#include "combat/TeamInfo.h"
 #include "menus/touch/UIPanelAlpha.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
@@ -210,7 +210,8 @@ TEST_F(LegacyMenuTest, TheMapWrapsBothWaysResetsTheRoomAndShowsARoomsRewards) {
     EXPECT_EQ(map->curMission, 1);
 }
 
-// After a switch away and back the screen shows the room DEPLOY loads: its box ticked, its name and its reward.
+// After a switch away and back the screen shows the room DEPLOY loads: its box ticked, its name and its
+// reward.
 TEST_F(LegacyMenuTest, AfterAMissionSwitchTheTickedRoomTheRewardAndTheDeployedLevelAgree) {
     HaveSquad();
     ASSERT_TRUE(OpenMenu());
@@ -686,7 +687,7 @@ TEST_F(LegacyMenuTest, ThePartListRefusesAPieceNotListedOrNotFreeAndListsNothing
     using Type = EquipmentPiece::EquipmentType;
     struct Case {
         const char* what;
-        const char* list;  // the weapon screen's button; none: a kind the catalogue has no pieces of
+        const char* list;     // the weapon screen's button; none: a kind the catalogue has no pieces of
         bool chooseAFullRow;  // tap a row whose piece is not free before equipping
     };
     const Case cases[] = {
@@ -733,9 +734,7 @@ TEST_F(LegacyMenuTest, ThePartListRefusesAPieceNotListedOrNotFreeAndListsNothing
             continue;
         }
         const Type kind = MainMenu_Controller::upgradeType;
-        auto slot = [&] {
-            return kind == Type::Grip ? soldier.loadout.gripId : soldier.loadout.triggerId;
-        };
+        auto slot = [&] { return kind == Type::Grip ? soldier.loadout.gripId : soldier.loadout.triggerId; };
         const std::string before = slot();
         if (c.chooseAFullRow) {
             size_t row = 0;
@@ -754,7 +753,8 @@ TEST_F(LegacyMenuTest, ThePartListRefusesAPieceNotListedOrNotFreeAndListsNothing
         ASSERT_TRUE(Tap("Button_Equip"));
         EXPECT_EQ(slot(), before);
         for (EquipmentPiece* p : Inventory::AllEquipmentPiecesOfType(kind)) {
-            EXPECT_EQ(Inventory::Holding(p->equipmentId)->equipped, equipped[p->equipmentId]) << p->equipmentId;
+            EXPECT_EQ(Inventory::Holding(p->equipmentId)->equipped, equipped[p->equipmentId])
+                << p->equipmentId;
             EXPECT_GE(Inventory::numAvailableInInventory(*p), 0) << p->equipmentId;
         }
     }
@@ -932,8 +932,8 @@ TEST_F(LegacyMenuTest, ABattleLeftByQuitReturnsToAMapShownInFull) {
     ASSERT_TRUE(Tap("Button_Deploy"));
     ASSERT_TRUE(RunUntilScene("Killhouse_Hunt_01", 600)) << engine::SceneManager::ActiveSceneName();
     GameManager& battle = *GameManager::m;
-    for (int i = 0; i < 6000 && (battle.isFirstTurn || battle.state != GameManager::GameState::ChoosingForTactic);
-         ++i)
+    for (int i = 0;
+         i < 6000 && (battle.isFirstTurn || battle.state != GameManager::GameState::ChoosingForTactic); ++i)
         RunFrames(1);
     RunFrames(30);
     for (const char* press : {"QuitButton", "QuitYesButton"}) {

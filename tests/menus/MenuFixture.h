@@ -42,15 +42,16 @@ protected:
         RegisterShellServices();
         engine::AudioController::RegisterTypes();
         RegisterCampaign();
-        engine::ObjectDocument::SetSource([](const std::string& path) { return engine::Resources::LoadJson(path); });
+        engine::ObjectDocument::SetSource(
+            [](const std::string& path) { return engine::Resources::LoadJson(path); });
         RurozMenuScene::Register();
         engine::Log::StartCapture();
     }
 
     // Marks squad `n` created, as a recruitment would have.
     static void HaveSquad(int n = 1) {
-        dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad" + std::to_string(n)))->isCreated =
-            true;
+        dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad" + std::to_string(n)))
+            ->isCreated = true;
     }
     // Loads the menu scene and lets its first slide come to rest.
     static RurozUISlider* OpenMenu() {

@@ -16,6 +16,7 @@
 #include "campaign/AfterActionReport.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "campaign/RurozSaveDataSquad.h"
+#include "combat/PlayerCharacter.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -33,7 +34,6 @@
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "mission/BattleScene.h"
-#include "combat/PlayerCharacter.h"
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "support/BuildDirs.h"
@@ -92,7 +92,8 @@ protected:
             for (size_t i = 0; i < o->childCount(); ++i) {
                 engine::Object* panel = o->GetChild(i);
                 const float x = panel->transform().localPosition().x + tab->offset.x;
-                if (panel->activeSelf() && std::fabs(x) < RurozUISlider::StdWidth / 2) shown.push_back(panel->name());
+                if (panel->activeSelf() && std::fabs(x) < RurozUISlider::StdWidth / 2)
+                    shown.push_back(panel->name());
             }
         }
         return shown;
@@ -102,22 +103,25 @@ protected:
     // MAIN, one panel at each step.
     static void ExpectMenusWork(const std::string& road) {
         SCOPED_TRACE(road);
-        ASSERT_TRUE(RunUntilScene(RurozMenuScene::kSceneName, 3000)) << engine::SceneManager::ActiveSceneName();
+        ASSERT_TRUE(RunUntilScene(RurozMenuScene::kSceneName, 3000))
+            << engine::SceneManager::ActiveSceneName();
         RunFrames(2);
         Settle();
         EXPECT_EQ(engine::Time::timeScale(), 1.f) << "the menus run at time scale 1";
         RurozUISlider* root = RurozUISlider::Instance();
         ASSERT_TRUE(root);
         EXPECT_EQ(ShownPanels().size(), 1u) << testing::PrintToString(ShownPanels());
-        const std::pair<const char*, const char*> steps[] = {
-            {"LabelButton3", "MarketPanel"}, {"ShopGunsButton", "ShopGunsPanel"}, {"LabelButton4", "SquadPanel"}};
+        const std::pair<const char*, const char*> steps[] = {{"LabelButton3", "MarketPanel"},
+                                                             {"ShopGunsButton", "ShopGunsPanel"},
+                                                             {"LabelButton4", "SquadPanel"}};
         for (const auto& [button, panel] : steps) {
             ASSERT_TRUE(Tap(button)) << button;
             EXPECT_EQ(ShownPanels(), std::vector<std::string>{panel}) << button;
         }
         for (int back = 0; back < 6 && root->GetCurrPanel() != "MainPanel"; ++back) {
             ASSERT_TRUE(Tap("BackButton"));
-            EXPECT_EQ(ShownPanels().size(), 1u) << "back " << back << ": " << testing::PrintToString(ShownPanels());
+            EXPECT_EQ(ShownPanels().size(), 1u)
+                << "back " << back << ": " << testing::PrintToString(ShownPanels());
         }
         EXPECT_EQ(ShownPanels(), std::vector<std::string>{"MainPanel"});
     }
@@ -149,7 +153,8 @@ protected:
             RunFrames(1);
             Settle();
         }
-        ASSERT_TRUE(RunUntil([] { return GameManager::m != nullptr; }, 600)) << engine::SceneManager::ActiveSceneName();
+        ASSERT_TRUE(RunUntil([] { return GameManager::m != nullptr; }, 600))
+            << engine::SceneManager::ActiveSceneName();
         EXPECT_EQ(GameManager::difficulty, difficulty);
     }
 
@@ -167,7 +172,8 @@ protected:
         auto* report = engine::World::FindObjectOfType<AfterActionReport>();
         ASSERT_TRUE(report);
         ASSERT_TRUE(RunUntil([&] { return !report->animatingTeamReport; }, 6000));
-        for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName; ++press) {
+        for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName;
+             ++press) {
             ASSERT_TRUE(UiDriver::TapWidget(ReportScene::kContinueButton));
             RunFrames(2);
         }
@@ -177,8 +183,8 @@ protected:
     // The studio cards and the title skipped by taps, the loading scene, the menu at rest.
     static void OpenTheMenuFromTheTitle() {
         engine::SceneManager::LoadScene(ShellScenes::kStartUp);
-        for (int frame = 0; frame < 2000 && engine::SceneManager::ActiveSceneName() != RurozMenuScene::kSceneName;
-             ++frame) {
+        for (int frame = 0;
+             frame < 2000 && engine::SceneManager::ActiveSceneName() != RurozMenuScene::kSceneName; ++frame) {
             if (frame % 20 == 19) UiDriver::TapAt({640, 360});
             RunFrames(1);
         }
@@ -221,7 +227,8 @@ protected:
             return battle->recording().turns.size() == 7 &&
                    (battle->state == State::ChoosingForTactic || battle->state == State::SelectingSoldier);
         };
-        ASSERT_TRUE(RunUntil(eighthPlanning, 60000)) << int(battle->state) << " after " << battle->recording().turns.size();
+        ASSERT_TRUE(RunUntil(eighthPlanning, 60000))
+            << int(battle->state) << " after " << battle->recording().turns.size();
         RunFrames(30);
         int down = 0;
         for (const auto& pc : battle->playerCharacters) down += pc->isOutOfTheGame() || !pc->isAlive();
@@ -252,7 +259,8 @@ TEST_F(MenuLeaveTest, EveryRoadBackLeavesWorkingMenusInOneProcessAndTheNext) {
     for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4", "CreateSquadButton"})
         ASSERT_TRUE(Tap(next));
     RurozSaveDataMissions* record = Hub()->CreateMissionObject();
-    for (const char* mission : {"Killhouse01", "Killhouse02"}) record->SetRating("ZMissionsKillhouse", mission, 4, 4, 60, 0);
+    for (const char* mission : {"Killhouse01", "Killhouse02"})
+        record->SetRating("ZMissionsKillhouse", mission, 4, 4, 60, 0);
     record->SetRating("ZMissionsKabul", "Kabul01", 4, 4, 60, 0);
     record->Save();
     ASSERT_TRUE(engine::SettingsStore::Save());
@@ -262,7 +270,8 @@ TEST_F(MenuLeaveTest, EveryRoadBackLeavesWorkingMenusInOneProcessAndTheNext) {
         if (HasFatalFailure()) return;
         OpenTheMenuFromTheTitle();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(dynamic_cast<RurozSaveDataSquad*>(Hub()->GetSave("Squad1"))->isCreated) << "the squad was saved";
+        ASSERT_TRUE(dynamic_cast<RurozSaveDataSquad*>(Hub()->GetSave("Squad1"))->isCreated)
+            << "the squad was saved";
         PlayEveryRoad(process);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(engine::SettingsStore::Save());

@@ -4,10 +4,10 @@
 
 #include "MenuFixture.h"
 #include "MenuLoopTypes.h"
-#include "support/BuildDirs.h"
 #include "MissionTestFixture.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/RurozSaveDataMissions.h"
+#include "campaign/RurozSaveDataSquad.h"
 #include "combat/CharacterInfo.h"
 #include "combat/CombatRegistration.h"
 #include "combat/TeamInfo.h"
@@ -19,17 +19,16 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMarkup.h"
 #include "engine/ui/Widget.h"
 #include "grid/GridTypes.h"
 #include "menus/report/ReportScene.h"
-#include "campaign/RurozSaveDataSquad.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/RurozMessageBox.h"
-#include "menus/touch/RurozUISlider.h"
 #include "menus/touch/RurozTab.h"
+#include "menus/touch/RurozUISlider.h"
 #include "menus/touch/missions/RurozDifficultyCard.h"
 #include "menus/touch/missions/RurozSceneEvent.h"
 #include "menus/touch/missions/RurozSelectToggle.h"
@@ -41,6 +40,7 @@
 #include "shell/SaveGame.h"
 #include "shell/ShellEffects.h"
 #include "shell/ShellServices.h"
+#include "support/BuildDirs.h"
 #include "support/UiDriver.h"
 
 namespace {
@@ -89,7 +89,8 @@ public:
 // mission's panel, where only very easy is open: a tap on medium chooses nothing. Very easy is launched.
 void LaunchTheFirstMissionFromTheTitle() {
     engine::SceneManager::LoadScene(ShellScenes::kStartUp);
-    for (int frame = 0; frame < 2000 && engine::SceneManager::ActiveSceneName() != RurozMenuScene::kSceneName; ++frame) {
+    for (int frame = 0; frame < 2000 && engine::SceneManager::ActiveSceneName() != RurozMenuScene::kSceneName;
+         ++frame) {
         if (frame % 20 == 19) UiDriver::TapAt({640, 360});
         MenuLoopTest::RunFrames(1);
     }
@@ -108,7 +109,8 @@ void LaunchTheFirstMissionFromTheTitle() {
     ASSERT_TRUE(MenuLoopTest::Tap("CancelButton"));
     ASSERT_EQ(root->GetCurrPanel(), "CampaignPanel");
     ASSERT_TRUE(MenuLoopTest::Tap("DotKillhouse"));
-    for (int i = 0; i < 120 && !UiDriver::FindWidget("GoZMissionsKillhousePanel0"); ++i) MenuLoopTest::RunFrames(1);
+    for (int i = 0; i < 120 && !UiDriver::FindWidget("GoZMissionsKillhousePanel0"); ++i)
+        MenuLoopTest::RunFrames(1);
     ASSERT_TRUE(MenuLoopTest::Tap("GoZMissionsKillhousePanel0"));
     EXPECT_EQ(root->GetCurrTab(), "ZMissionsKillhouse");
     EXPECT_EQ(root->GetCurrPanel(), "ZMissionsKillhousePanel0");
@@ -117,12 +119,14 @@ void LaunchTheFirstMissionFromTheTitle() {
     ASSERT_TRUE(MenuLoopTest::Tap("Difficulty3"));
     engine::Widget* launch = UiDriver::FindWidget("Continue");
     ASSERT_TRUE(launch);
-    EXPECT_NE(launch->gameObject()->GetComponent<RurozSceneEvent>()->ChosenDifficulty(), 3) << "medium is locked";
+    EXPECT_NE(launch->gameObject()->GetComponent<RurozSceneEvent>()->ChosenDifficulty(), 3)
+        << "medium is locked";
     ASSERT_TRUE(MenuLoopTest::Tap("Difficulty1"));
     EXPECT_EQ(launch->gameObject()->GetComponent<RurozSceneEvent>()->ChosenDifficulty(), 1);
     ASSERT_TRUE(MenuLoopTest::Tap("Continue"));
     EXPECT_EQ(RurozTab::lastPanel, "ZMissionsKillhousePanel0");
-    ASSERT_TRUE(MenuLoopTest::RunUntilScene("Killhouse_Hunt_01", 400)) << engine::SceneManager::ActiveSceneName();
+    ASSERT_TRUE(MenuLoopTest::RunUntilScene("Killhouse_Hunt_01", 400))
+        << engine::SceneManager::ActiveSceneName();
     MenuLoopTest::RunFrames(1);
     ASSERT_TRUE(GameManager::m);
     EXPECT_EQ(GameManager::difficulty, 1) << "a locked difficulty is not launched";
@@ -188,13 +192,16 @@ TEST_F(MenuLoopTest, TheFirstMissionLaunchedFromTheTitleIsWonReportedAndLeadsToT
     auto* report = engine::World::FindObjectOfType<AfterActionReport>();
     ASSERT_TRUE(report);
     auto shown = [&] {
-        return !report->animatingTeamReport && Text(ReportScene::kSilverEarnedText).find(silver) != std::string::npos &&
+        return !report->animatingTeamReport &&
+               Text(ReportScene::kSilverEarnedText).find(silver) != std::string::npos &&
                Text(ReportScene::kXpGainedText).find(std::to_string(xp)) != std::string::npos;
     };
     for (int i = 0; i < 6000 && !shown(); ++i) RunFrames(1);
     EXPECT_EQ(Text(ReportScene::kSuccessFailText), "SUCCESS");
-    EXPECT_NE(Text(ReportScene::kSilverEarnedText).find(silver), std::string::npos) << Text(ReportScene::kSilverEarnedText);
-    EXPECT_NE(Text(ReportScene::kXpGainedText).find(std::to_string(xp)), std::string::npos) << Text(ReportScene::kXpGainedText);
+    EXPECT_NE(Text(ReportScene::kSilverEarnedText).find(silver), std::string::npos)
+        << Text(ReportScene::kSilverEarnedText);
+    EXPECT_NE(Text(ReportScene::kXpGainedText).find(std::to_string(xp)), std::string::npos)
+        << Text(ReportScene::kXpGainedText);
     // The stars received are the lit ones of the four.
     int lit = 0;
     for (int i = 0; i < 4; ++i) {
@@ -207,7 +214,8 @@ TEST_F(MenuLoopTest, TheFirstMissionLaunchedFromTheTitleIsWonReportedAndLeadsToT
     // The recruits levelled up: a skill point spent on the first of them is saved. Continue then starts the
     // group's next mission at the same difficulty.
     int spentBy = -1, pointsBefore = 0, reactionBefore = 0;
-    for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName; ++press) {
+    for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName;
+         ++press) {
         if (report->state == AfterActionReport::AarState::ViewingStatUpgrades && spentBy < 0) {
             spentBy = report->currentSoldierId;
             CharacterInfo& member = *PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)];
@@ -222,8 +230,10 @@ TEST_F(MenuLoopTest, TheFirstMissionLaunchedFromTheTitleIsWonReportedAndLeadsToT
     ASSERT_GT(pointsBefore, 0);
     const CharacterInfo& soldier = *PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)];
     EXPECT_EQ(soldier.skillPoints, pointsBefore - 1);
-    const std::string stored = ZiruvOrava::GetString(CharacterInfo::StoreKey(soldier.squadID, soldier.soldierID), "");
-    EXPECT_NE(stored.find("\"SkillPoints\":" + std::to_string(pointsBefore - 1)), std::string::npos) << stored;
+    const std::string stored =
+        ZiruvOrava::GetString(CharacterInfo::StoreKey(soldier.squadID, soldier.soldierID), "");
+    EXPECT_NE(stored.find("\"SkillPoints\":" + std::to_string(pointsBefore - 1)), std::string::npos)
+        << stored;
     CharacterInfo reread(soldier.squadID, soldier.soldierID);  // as the next start reads him
     EXPECT_EQ(reread.FullName(), soldier.FullName());
     EXPECT_EQ(reread.skillPoints, pointsBefore - 1);
@@ -305,18 +315,22 @@ TEST_F(MenuLoopTest, AMissionLaunchedFromItsPanelIsWonReportedAndLeadsToTheNextM
     auto* report = engine::World::FindObjectOfType<AfterActionReport>();
     ASSERT_TRUE(report);
     auto shown = [&] {
-        return !report->animatingTeamReport && Text(ReportScene::kSilverEarnedText).find(silver) != std::string::npos &&
+        return !report->animatingTeamReport &&
+               Text(ReportScene::kSilverEarnedText).find(silver) != std::string::npos &&
                Text(ReportScene::kXpGainedText).find(std::to_string(xp)) != std::string::npos;
     };
     for (int i = 0; i < 6000 && !shown(); ++i) RunFrames(1);
     EXPECT_EQ(Text(ReportScene::kSuccessFailText), "SUCCESS");
-    EXPECT_NE(Text(ReportScene::kSilverEarnedText).find(silver), std::string::npos) << Text(ReportScene::kSilverEarnedText);
-    EXPECT_NE(Text(ReportScene::kXpGainedText).find(std::to_string(xp)), std::string::npos) << Text(ReportScene::kXpGainedText);
+    EXPECT_NE(Text(ReportScene::kSilverEarnedText).find(silver), std::string::npos)
+        << Text(ReportScene::kSilverEarnedText);
+    EXPECT_NE(Text(ReportScene::kXpGainedText).find(std::to_string(xp)), std::string::npos)
+        << Text(ReportScene::kXpGainedText);
 
     // Skill points spent on the first soldier who has some are saved; continue then starts China's next
     // mission at the same difficulty.
     int spentBy = -1, pointsBefore = 0;
-    for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName; ++press) {
+    for (int press = 0; press < 12 && engine::SceneManager::ActiveSceneName() == ReportScene::kSceneName;
+         ++press) {
         if (report->state == AfterActionReport::AarState::ViewingStatUpgrades && spentBy < 0) {
             spentBy = report->currentSoldierId;
             pointsBefore = PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)]->skillPoints;
@@ -328,8 +342,10 @@ TEST_F(MenuLoopTest, AMissionLaunchedFromItsPanelIsWonReportedAndLeadsToTheNextM
     ASSERT_GE(spentBy, 0) << "a soldier levelled up in some thirty turns and has points to spend";
     const CharacterInfo& soldier = *PlayerValues::currSquadInfo()->teamMembers[size_t(spentBy)];
     EXPECT_EQ(soldier.skillPoints, pointsBefore - 1);
-    const std::string stored = ZiruvOrava::GetString(CharacterInfo::StoreKey(soldier.squadID, soldier.soldierID), "");
-    EXPECT_NE(stored.find("\"SkillPoints\":" + std::to_string(pointsBefore - 1)), std::string::npos) << stored;
+    const std::string stored =
+        ZiruvOrava::GetString(CharacterInfo::StoreKey(soldier.squadID, soldier.soldierID), "");
+    EXPECT_NE(stored.find("\"SkillPoints\":" + std::to_string(pointsBefore - 1)), std::string::npos)
+        << stored;
 
     ASSERT_TRUE(RunUntilScene("China_Hunt_02", 400)) << engine::SceneManager::ActiveSceneName();
     EXPECT_EQ(record->activeMissionName.value_or(""), "China02");
@@ -340,8 +356,9 @@ TEST_F(MenuLoopTest, AMissionLaunchedFromItsPanelIsWonReportedAndLeadsToTheNextM
 }  // namespace
 
 namespace {
-// Back from a battle left by QUIT then LEAVE, the menu starts on the launching panel's tab, the main tab on the
-// back stack, and only that tab shown: BACK goes to MAIN, and ITEMS opens the shop as after a fresh start.
+// Back from a battle left by QUIT then LEAVE, the menu starts on the launching panel's tab, the main tab on
+// the back stack, and only that tab shown: BACK goes to MAIN, and ITEMS opens the shop as after a fresh
+// start.
 TEST_F(MenuLoopTest, ABattleLeftMidwayReturnsToAMenuWhoseTabPanelAndBackStackAgree) {
     LaunchTheFirstMissionFromTheTitle();
     if (HasFatalFailure()) return;

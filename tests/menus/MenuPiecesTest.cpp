@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "campaign/RurozListData.h"
+#include "campaign/RurozListDataAttachment.h"
+#include "campaign/RurozListDataItem.h"
+#include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozSaveDataInventory.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Panel.h"
 #include "menus/touch/RurozHeaderBar.h"
-#include "campaign/RurozListData.h"
-#include "campaign/RurozListDataItem.h"
 #include "menus/touch/RurozHideOnAndroid.h"
 #include "menus/touch/RurozItemListTab.h"
 #include "menus/touch/RurozJumpIfAttachments.h"
-#include "menus/touch/RurozMessageBox.h"
-#include "campaign/RurozListDataAttachment.h"
-#include "campaign/RurozSaveDataGuns.h"
-#include "campaign/RurozSaveDataInventory.h"
 #include "menus/touch/RurozJumpToEvent.h"
+#include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozStarLock.h"
 #include "menus/touch/RurozTestScript.h"
 #include "menus/touch/UIPanelAlpha.h"
 #include "menus/touch/news/RurozCreditsScroll.h"
 #include "menus/touch/news/RurozEmailUrBrosEvent.h"
 #include "menus/touch/news/RurozGameCenterButton.h"
-#include "engine/core/SceneManager.h"
 #include "platform_sdk/GameService.h"
 #include "shell/PlayerValues.h"
 
@@ -57,7 +57,8 @@ TEST_F(MenuPiecesTest, TheHeaderReplacesCrumbsAndCollectsItsButtonsUntilOneIsMis
     EXPECT_EQ(header->labelButtons.size(), 2u);
     header->SetReplacer("soldier2", "Hicks");
     header->SetReplacer("extra", "X");
-    EXPECT_EQ(header->keys, (std::vector<std::string>{"soldier1", "soldier2", "soldier3", "soldier4", "extra"}));
+    EXPECT_EQ(header->keys,
+              (std::vector<std::string>{"soldier1", "soldier2", "soldier3", "soldier4", "extra"}));
     header->SetReplacer("soldier1", "Vasquez");
     EXPECT_EQ(header->GetKey("soldier1"), 0);
     EXPECT_EQ(header->SetCrumbs("{soldier1} and {soldier2} ({nobody})"), "Vasquez and Hicks ({nobody})");
@@ -187,9 +188,9 @@ TEST_F(MenuPiecesTest, TheTestTourJumpsEveryFiveSecondsAndEndsOnAMissingScene) {
     const struct {
         const char* jump;
         const char* panel;  // where the menu rests afterwards
-    } steps[] = {{"MarketPanel", "MarketPanel"},       {"MarketWeaponsPanel", "MarketPanel"},
+    } steps[] = {{"MarketPanel", "MarketPanel"},         {"MarketWeaponsPanel", "MarketPanel"},
                  {"GunDetailsTabPanel0", "MarketPanel"}, {"GunDetailsTabPanel11", "MarketPanel"},
-                 {"CampaignPanel", "CampaignPanel"},   {"KabulMissionsTabPanel1", "CampaignPanel"}};
+                 {"CampaignPanel", "CampaignPanel"},     {"KabulMissionsTabPanel1", "CampaignPanel"}};
     RunFrames(290);
     EXPECT_EQ(root->GetCurrPanel(), "MainPanel") << "nothing before the first 5 s";
     for (const auto& step : steps) {

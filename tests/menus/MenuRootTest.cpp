@@ -27,7 +27,8 @@ protected:
         engine::IntegrityStore::SetSecret("menu tests");
         RegisterShellServices();
         RegisterCampaign();
-        engine::ObjectDocument::SetSource([](const std::string& path) { return engine::Resources::LoadJson(path); });
+        engine::ObjectDocument::SetSource(
+            [](const std::string& path) { return engine::Resources::LoadJson(path); });
         engine::Log::StartCapture();
     }
     RurozUISlider* Root(const std::vector<std::pair<std::string, std::vector<std::string>>>& layout) {
@@ -102,11 +103,12 @@ TEST_F(MenuRootTest, TheSkipRulesKeepOrdinaryTabsOutOfTheRecruitment) {
         const char* prev;
         bool skip;
     };
-    for (const Case& c : {Case{"MainTab", "MainTab", true}, Case{"MainTab", "SquadConfirmationTab", true},
-                          Case{"SquadCreationTab3", "SquadConfirmationTab", true},
-                          Case{"MainTab", "SquadCreationTab2", true}, Case{"SquadCreationTab3", "SquadCreationTab2", false},
-                          Case{"SquadCreationTab1", "SquadCreationTab2", true}, Case{"SquadCreationTab1", "MainTab", false},
-                          Case{"MainTab", "CampaignTab", false}}) {
+    for (const Case& c :
+         {Case{"MainTab", "MainTab", true}, Case{"MainTab", "SquadConfirmationTab", true},
+          Case{"SquadCreationTab3", "SquadConfirmationTab", true}, Case{"MainTab", "SquadCreationTab2", true},
+          Case{"SquadCreationTab3", "SquadCreationTab2", false},
+          Case{"SquadCreationTab1", "SquadCreationTab2", true}, Case{"SquadCreationTab1", "MainTab", false},
+          Case{"MainTab", "CampaignTab", false}}) {
         EXPECT_EQ(RurozUISlider::shouldSkipPreviousTab(c.curr, c.prev), c.skip) << c.curr << " <- " << c.prev;
     }
     Root({{"MainTab", {"MainPanel"}}});

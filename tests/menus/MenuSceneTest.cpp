@@ -27,7 +27,8 @@ TEST_F(MenuSceneTest, AFreshPlayerRecruitsASquadAndReachesTheMainPanel) {
     ASSERT_TRUE(Tap("RecruitSquadButton"));
     EXPECT_EQ(root->GetCurrPanel(), "PortraitPanel1");
     EXPECT_EQ(RurozSquadCreationData::squadIndex, 1);
-    for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4"}) ASSERT_TRUE(Tap(next));
+    for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4"})
+        ASSERT_TRUE(Tap(next));
     EXPECT_EQ(root->GetCurrPanel(), "ConfirmationPanel");
     ASSERT_TRUE(Tap("CreateSquadButton"));
     EXPECT_EQ(root->GetCurrPanel(), "SquadPanel");
@@ -99,11 +100,14 @@ TEST_F(MenuSceneTest, TheHeaderShowsSilverAndStarsAndColoursTheCaptionOfThePanel
     RunFrames(1);
     engine::Object* main = RurozHeaderBar::Instance()->labelButtons[0].get();
     engine::Object* items = RurozHeaderBar::Instance()->labelButtons[2].get();
-    EXPECT_EQ(main->FindChild("Caption")->GetComponent<engine::Label>()->text, "<color=#ffffffff>MAIN</color>");
-    EXPECT_EQ(items->FindChild("Caption")->GetComponent<engine::Label>()->text, "<color=#bfbfbfff>ITEMS</color>");
+    EXPECT_EQ(main->FindChild("Caption")->GetComponent<engine::Label>()->text,
+              "<color=#ffffffff>MAIN</color>");
+    EXPECT_EQ(items->FindChild("Caption")->GetComponent<engine::Label>()->text,
+              "<color=#bfbfbfff>ITEMS</color>");
     RurozHeaderBar::Instance()->SetNavButtonEnabled(2, false);
     RunFrames(1);
-    EXPECT_EQ(items->FindChild("Caption")->GetComponent<engine::Label>()->text, "<color=#737373ff>ITEMS</color>");
+    EXPECT_EQ(items->FindChild("Caption")->GetComponent<engine::Label>()->text,
+              "<color=#737373ff>ITEMS</color>");
     ASSERT_TRUE(Tap("LabelButton3"));
     EXPECT_EQ(root->GetCurrPanel(), "MainPanel") << "a disabled label button ignores presses";
 }

@@ -23,8 +23,8 @@ protected:
         return Object::FindIncludingInactive(name)->transform().localPosition().x;
     }
     static void Price(RurozListDataItem* item, bool pricing = true) {
-        RurozMessageBox::Show("Buy", "Sure?", RurozMsg::OKCancel, [] { ++oks; }, "BUY", nullptr, "NO", item, 1, false,
-                              pricing);
+        RurozMessageBox::Show(
+            "Buy", "Sure?", RurozMsg::OKCancel, [] { ++oks; }, "BUY", nullptr, "NO", item, 1, false, pricing);
     }
     static inline int oks = 0;
     RurozUISlider* root = nullptr;
@@ -37,8 +37,9 @@ TEST_F(MessageBoxTest, TheStylePlacesItsButtons) {
         bool ok, cancel;
         float okX, cancelX;
     };
-    for (const Case& c : {Case{RurozMsg::OKOnly, true, false, 0, 0}, Case{RurozMsg::OKCancel, true, true, -148, 148},
-                          Case{RurozMsg::CancelOnly, false, true, 0, 0}}) {
+    for (const Case& c :
+         {Case{RurozMsg::OKOnly, true, false, 0, 0}, Case{RurozMsg::OKCancel, true, true, -148, 148},
+          Case{RurozMsg::CancelOnly, false, true, 0, 0}}) {
         RurozMessageBox::ShowPanel("H", "T", c.style, "", "OK", "", "CANCEL");
         EXPECT_EQ(Shown("OKButton"), c.ok);
         EXPECT_EQ(Shown("CancelButton"), c.cancel);
@@ -110,10 +111,13 @@ TEST_F(MessageBoxTest, CancelRunsItsActionAfterClosingAndOKWithBackGoesOneTabBac
     root->ScrollTo("SettingsPanel");
     Settle();
     bool reopened = false;
-    RurozMessageBox::Show("A", "", RurozMsg::OKCancel, nullptr, "OK", [&] {
-        reopened = true;
-        RurozMessageBox::ShowPanel("B", "", RurozMsg::OKOnly, "", "OK", "", "");
-    }, "NO", nullptr, 0, true, true);
+    RurozMessageBox::Show(
+        "A", "", RurozMsg::OKCancel, nullptr, "OK",
+        [&] {
+            reopened = true;
+            RurozMessageBox::ShowPanel("B", "", RurozMsg::OKOnly, "", "OK", "", "");
+        },
+        "NO", nullptr, 0, true, true);
     RurozMessageBox::instance()->ClickCancel();
     EXPECT_TRUE(reopened);
     EXPECT_TRUE(RurozMessageBox::IsOpen()) << "a box shown from the cancel action stays open";

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "MissionTestFixture.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ColorTween.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/missions/RurozMapDot.h"
 #include "menus/touch/missions/RurozSelectToggle.h"
 #include "menus/touch/missions/RurozShowMissionBrief.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ColorTween.h"
-#include "engine/ui/Label.h"
-#include "engine/log/Log.h"
 #include "mission/GameManager.h"
 
 namespace {

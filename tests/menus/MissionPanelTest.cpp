@@ -7,10 +7,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
-#include "menus/touch/missions/MissionMapArt.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiMarkup.h"
 #include "menus/touch/RurozTab.h"
+#include "menus/touch/missions/MissionMapArt.h"
 #include "menus/touch/missions/RurozDifficultyCard.h"
 #include "menus/touch/missions/RurozSceneEvent.h"
 #include "menus/touch/missions/RurozSelectToggle.h"
@@ -61,7 +61,8 @@ TEST_F(MissionTest, AMissionNeedingMoreStarsShowsOnlyItsLock) {
     RurozMissionPanel* p = Panel(Mission("ZMissionsChina", "China02"), 3);  // needs 17
     engine::Object* root = p->gameObject();
     ASSERT_TRUE(Active(p, "Locked"));
-    EXPECT_EQ(RurozHelper::GetComponent<Label>(RurozHelper::GetChild(root, "Locked"), "NumStarsText")->text, "17");
+    EXPECT_EQ(RurozHelper::GetComponent<Label>(RurozHelper::GetChild(root, "Locked"), "NumStarsText")->text,
+              "17");
     for (size_t i = 0; i < root->childCount(); ++i) {
         if (root->GetChild(i)->name() == "Locked") continue;
         EXPECT_FALSE(root->GetChild(i)->activeSelf()) << root->GetChild(i)->name();
@@ -75,8 +76,7 @@ TEST_F(MissionTest, StarsAndBestTimeFollowTheRecordedResult) {
     RurozDifficultyCard* easy = Card(p, 2);
     EXPECT_EQ(easy->rating, 2);
     ASSERT_EQ(easy->stars.size(), 4u);
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(easy->stars[i]->color.r, i < 2 ? 1.0f : 0.5f) << i;
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(easy->stars[i]->color.r, i < 2 ? 1.0f : 0.5f) << i;
     EXPECT_EQ(Card(p, 3)->rating, 0);
 
     ToggleOf(p, 2)->OnClick();
@@ -85,7 +85,8 @@ TEST_F(MissionTest, StarsAndBestTimeFollowTheRecordedResult) {
 
     RurozListDataMission* m = Mission("ZMissionsKillhouse", "Killhouse01");
     record->SetRating("ZMissionsKillhouse", "Killhouse01", 3, 1, 0, 0);
-    EXPECT_EQ(engine::UiMarkup::Strip(RurozSceneEvent::BestTimeText(*m, 4, engine::Color::white())), "Best time: N/A");
+    EXPECT_EQ(engine::UiMarkup::Strip(RurozSceneEvent::BestTimeText(*m, 4, engine::Color::white())),
+              "Best time: N/A");
     EXPECT_EQ(RurozSceneEvent::BestTimeText(*m, 5, engine::Color::white()), "") << "no rating, no text";
 }
 

@@ -44,7 +44,8 @@ protected:
         return RurozHelper::GetComponent<T>(panel->gameObject(), name);
     }
     static RurozSelectToggle* ToggleAt(RurozMissionPanel* panel, int difficulty) {
-        return RurozHelper::GetComponent<RurozSelectToggle>(panel->gameObject(), "Difficulty" + std::to_string(difficulty));
+        return RurozHelper::GetComponent<RurozSelectToggle>(panel->gameObject(),
+                                                            "Difficulty" + std::to_string(difficulty));
     }
     static RurozSceneEvent* Launch(RurozMissionPanel* panel) {
         return RurozHelper::GetComponent<RurozSceneEvent>(panel->gameObject(), "Continue");

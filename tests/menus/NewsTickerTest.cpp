@@ -6,8 +6,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Label.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Label.h"
 #include "menus/touch/news/RurozComServerScroll.h"
 #include "shell/LocStrings.h"
 #include "support/EngineFixture.h"
@@ -108,8 +108,8 @@ TEST_F(NewsTickerTest, RepliesThatAreNotPlainNewsShowNothing) {
         const char* name;
         const char* why;
     };
-    for (const Case& c : {Case{"broken", "status 500"}, Case{"page", "text/html"}, Case{"huge", "larger than 65536"},
-                          Case{"missing", "status 404"}}) {
+    for (const Case& c : {Case{"broken", "status 500"}, Case{"page", "text/html"},
+                          Case{"huge", "larger than 65536"}, Case{"missing", "status 404"}}) {
         SCOPED_TRACE(c.name);
         RurozComServerScroll* ticker = Ticker(c.name);
         label->text = "before";

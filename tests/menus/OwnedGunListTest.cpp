@@ -32,7 +32,9 @@ protected:
     static RurozSaveDataGuns* Guns() {
         return dynamic_cast<RurozSaveDataGuns*>(RurozData::Instance()->GetSave("GunDatabase"));
     }
-    static void Carry(int squad, int soldier, int gun) { RurozData::Instance()->GetSquaddie(squad, soldier)->gunId = gun; }
+    static void Carry(int squad, int soldier, int gun) {
+        RurozData::Instance()->GetSquaddie(squad, soldier)->gunId = gun;
+    }
     RurozOwnedWeaponList* MakeList(bool includeEquipped) {
         engine::Object* o = engine::Object::Create("GunGrid");
         o->SetActive(false);
@@ -103,7 +105,8 @@ TEST_F(OwnedGunListTest, SixteenGunsMakeTwoPagesAndEnablingShowsTheFirst) {
 // A gun whose base names no catalogue gun is left out with a log line; a gun made from a "Premium"
 // entry keeps its Premium name as the gun it was bought as and is listed like any other.
 TEST_F(OwnedGunListTest, GunsAreLookedUpInGunsThenPremium) {
-    auto* premium = dynamic_cast<RurozListDataWeapon*>(RurozData::Instance()->Get("Premium", "Blueprint_M24_Ghost", false));
+    auto* premium = dynamic_cast<RurozListDataWeapon*>(
+        RurozData::Instance()->Get("Premium", "Blueprint_M24_Ghost", false));
     ASSERT_NE(premium, nullptr);
     RurozData::Instance()->Silver(premium->SilverCostWithAccessories());
     ASSERT_TRUE(premium->OnPurchase(0, false));
@@ -131,7 +134,8 @@ TEST_F(OwnedGunListTest, AnEquipListHandsTheGunsToTheEquipTab) {
     list->Refresh();
     EXPECT_EQ(TabPanels("EquipTab"),
               (std::vector<std::string>{"EquipTabPanel0 Prefab_M9/0", "EquipTabPanel1 Prefab_M870/3"}));
-    auto panels = engine::Object::FindIncludingInactive("EquipTab")->GetComponent<RurozItemListTab>()->Panels();
+    auto panels =
+        engine::Object::FindIncludingInactive("EquipTab")->GetComponent<RurozItemListTab>()->Panels();
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_EQ(panels[0]->customGunId, std::optional<int32_t>(free));
     EXPECT_EQ(panels[1]->customGunId, std::optional<int32_t>(mine));

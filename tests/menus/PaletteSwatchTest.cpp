@@ -62,7 +62,8 @@ TEST_F(PaletteSwatchTest, AGunIsBoughtInThePaletteColourChosen) {
     // The swatch shows its palette colour.
     engine::Object* swatch = engine::Object::Find("ColorSwatch2");
     ASSERT_NE(swatch, nullptr);
-    EXPECT_EQ(RurozHelper::GetComponent<engine::Sprite>(swatch, "Background")->color, RurozListDataItem::colors[2]);
+    EXPECT_EQ(RurozHelper::GetComponent<engine::Sprite>(swatch, "Background")->color,
+              RurozListDataItem::colors[2]);
 }
 
 }  // namespace

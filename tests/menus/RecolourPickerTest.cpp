@@ -16,7 +16,8 @@ TEST_F(RecolourPickerTest, AMissingGripAnswersNoAttachmentAndThePickerStaysOpen)
     RurozUISlider* root = OpenBench(5);
     ASSERT_TRUE(Tap("ColorButton"));
     EXPECT_TRUE(RurozEquipmentpicker::IsActive());
-    ASSERT_NE(RurozFullscreenView::ActiveInstance(), nullptr) << "the workbench picker opens with the full view";
+    ASSERT_NE(RurozFullscreenView::ActiveInstance(), nullptr)
+        << "the workbench picker opens with the full view";
     EXPECT_FALSE(root->enableSliding);
     EXPECT_FALSE(Shown("PickUniform")) << "clothing is a soldier's";
 

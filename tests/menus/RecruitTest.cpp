@@ -11,9 +11,9 @@
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "platform_sdk/Hublane.h"
-#include "support/HublaneBridge.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
+#include "support/HublaneBridge.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,7 +25,9 @@ protected:
     static RurozSaveDataSquad* Squad(int n) {
         return dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad" + std::to_string(n)));
     }
-    static RurozSaveDataSquaddie* Soldier(int squad, int k) { return RurozData::Instance()->GetSquaddie(squad, k); }
+    static RurozSaveDataSquaddie* Soldier(int squad, int k) {
+        return RurozData::Instance()->GetSquaddie(squad, k);
+    }
 };
 
 TEST_F(RecruitTest, RecruitsDrawDistinctPortraitsAndTheSameSquadForTheSameSeed) {
@@ -44,8 +46,10 @@ TEST_F(RecruitTest, RecruitsDrawDistinctPortraitsAndTheSameSquadForTheSameSeed) 
             drawn.push_back(r.firstName + " " + r.lastName + " " + std::to_string(r.portrait) + " " +
                             std::to_string(r.specialization));
         }
-        if (run == 0) first = drawn;
-        else EXPECT_EQ(drawn, first);
+        if (run == 0)
+            first = drawn;
+        else
+            EXPECT_EQ(drawn, first);
     }
     // A squad number outside 1..8 keeps the team name it had.
     Data::startCreation(9);
@@ -58,7 +62,8 @@ TEST_F(RecruitTest, AdvancingGivesFreshPortraitsAndReachesTheConfirmationOnce) {
         Data::startCreation(1);
         while (Data::toNextMan()) {
             for (int i = 0; i < Data::currentMan; ++i)
-                EXPECT_NE(Data::soldiers[size_t(i)].portrait, Data::soldiers[size_t(Data::currentMan)].portrait);
+                EXPECT_NE(Data::soldiers[size_t(i)].portrait,
+                          Data::soldiers[size_t(Data::currentMan)].portrait);
         }
         EXPECT_EQ(Data::currentMan, 3);
         EXPECT_TRUE(Data::reachedConfirmation);

@@ -2,21 +2,21 @@
 
 #include "MenuFixture.h"
 #include "campaign/RurozSaveDataSquaddie.h"
-#include "engine/input/TouchKeyboard.h"
-#include "engine/random/Random.h"
-#include "engine/store/SettingsStore.h"
 #include "combat/CharacterInfo.h"
 #include "combat/PlayerCharacter.h"
+#include "engine/input/TouchKeyboard.h"
 #include "engine/math/Numbers.h"
-#include "shell/LocStrings.h"
+#include "engine/random/Random.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
-#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "menus/touch/squad/RurozSquadCreationPortrait.h"
+#include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"
 #include "support/TempDir.h"
 
@@ -27,7 +27,8 @@ using Data = RurozSquadCreationData;
 class RecruitWizardTest : public MenuTest {
 protected:
     // Opens a name entry with the button, types `text`, runs the frames and ends the entry as asked.
-    static void Type(const std::string& button, const std::string& text, bool cancel = false, int frames = 2) {
+    static void Type(const std::string& button, const std::string& text, bool cancel = false,
+                     int frames = 2) {
         ASSERT_TRUE(Tap(button));
         engine::TouchKeyboard* keyboard = engine::TouchKeyboard::Current();
         ASSERT_NE(keyboard, nullptr) << button;
@@ -184,9 +185,10 @@ TEST_F(RecruitWizardTest, AClassChoiceOpensTheClassDetails) {
         EXPECT_TRUE(panel->perk1Sprite->atlasHoldsSprite() && panel->perk2Sprite->atlasHoldsSprite());
         EXPECT_EQ(Text("ClassDetailName1"), LocStrings::strings[CharacterInfo::SpecNameFromInt(c)]);
         ASSERT_TRUE(Tap("ClassesButton1"));
-        EXPECT_EQ(Text("ClassDisplayText1"),
-                  "<color=black>" + engine::Numbers::ToUpperInvariant(LocStrings::strings[CharacterInfo::SpecNameFromInt(c)]) +
-                      "</color>");
+        EXPECT_EQ(Text("ClassDisplayText1"), "<color=black>" +
+                                                 engine::Numbers::ToUpperInvariant(
+                                                     LocStrings::strings[CharacterInfo::SpecNameFromInt(c)]) +
+                                                 "</color>");
     }
     // The detail view's arrows step through the classes in place.
     ASSERT_TRUE(Tap("ClassChoice0_1"));
@@ -205,7 +207,8 @@ TEST_F(RecruitWizardTest, AClassChoiceOpensTheClassDetails) {
     EXPECT_EQ(Text("Perk1Name1"), "Perk 1: ");
     EXPECT_EQ(Text("AttributeName1"), "Proficiency");
 
-    // NEXT from the details: the next recruit's main view; the last one's NEXT leaves its own main view shown.
+    // NEXT from the details: the next recruit's main view; the last one's NEXT leaves its own main view
+    // shown.
     ASSERT_TRUE(Tap("NextButton1"));
     ASSERT_EQ(root->GetCurrPanel(), "PortraitPanel2");
     EXPECT_TRUE(shown("ClassMain2"));
@@ -291,13 +294,13 @@ TEST_F(RecruitWizardTest, TypedKeysFillTheName) {
     };
     ASSERT_TRUE(Tap("FirstNameButton1"));
     engine::TouchKeyboard::Current()->text = "";
-    for (engine::KeyCode key : {engine::KeyCode::R, engine::KeyCode::A, engine::KeyCode::Y, engine::KeyCode::Alpha3})
+    for (engine::KeyCode key :
+         {engine::KeyCode::R, engine::KeyCode::A, engine::KeyCode::Y, engine::KeyCode::Alpha3})
         press(key);
     EXPECT_FALSE(root->enableSliding) << "the menu stays still while a name is typed";
     press(engine::KeyCode::Return);
     EXPECT_EQ(Data::soldiers[0].firstName, "Ray");
     EXPECT_TRUE(root->enableSliding);
-
 }
 
 TEST_F(RecruitWizardTest, LeavingHalfWayWritesNothingAndRestartDrawsAgain) {
@@ -309,7 +312,8 @@ TEST_F(RecruitWizardTest, LeavingHalfWayWritesNothingAndRestartDrawsAgain) {
     root->ScrollTo("PortraitPanel1");
     Settle();
     EXPECT_EQ(PlayerValues::CurrentlySelectedSquadIndex(), 2);
-    for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4"}) ASSERT_TRUE(Tap(next));
+    for (const char* next : {"NextButton1", "NextButton2", "NextButton3", "NextButton4"})
+        ASSERT_TRUE(Tap(next));
     Data::squadName = "Changed";
     std::string firstName = Data::soldiers[0].firstName + Data::soldiers[1].firstName;
     ASSERT_TRUE(Tap("RestartSquadButton"));

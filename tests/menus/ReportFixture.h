@@ -60,7 +60,9 @@ protected:
         }
     }
 
-    static CharacterInfo& Soldier(int slot) { return *PlayerValues::currSquadInfo()->teamMembers[size_t(slot)]; }
+    static CharacterInfo& Soldier(int slot) {
+        return *PlayerValues::currSquadInfo()->teamMembers[size_t(slot)];
+    }
 
     // Soldier 2 as a medic who levelled up to a perk level this mission, with skill points to spend.
     static CharacterInfo& MedicLevelledUpToAPerk() {

@@ -115,7 +115,8 @@ TEST_F(ReportTest, EachLeaveGoesWhereItShould) {
         std::string scene;
     };
     const Case cases[] = {
-        {"a win meeting the rules starts the next mission", true, 0, ReportScene::kContinueButton, "Kabul_Hunt_02"},
+        {"a win meeting the rules starts the next mission", true, 0, ReportScene::kContinueButton,
+         "Kabul_Hunt_02"},
         {"a loss goes to the menu", false, 0, ReportScene::kContinueButton, "RurozUI"},
         {"a soldier dead for good goes to the menu", true, 1, ReportScene::kContinueButton, "RurozUI"},
         {"save and quit goes to the menu", true, 0, ReportScene::kSaveQuitButton, "RurozUI"},
@@ -129,7 +130,8 @@ TEST_F(ReportTest, EachLeaveGoesWhereItShould) {
         LoadScreen::levelToLoad = "";
         OpenReport();
         if (std::string(c.button) == ReportScene::kContinueButton) {
-            EXPECT_EQ(Text(ReportScene::kContinueText), c.scene == "Kabul_Hunt_02" ? "NEXT MISSION" : "CONTINUE");
+            EXPECT_EQ(Text(ReportScene::kContinueText),
+                      c.scene == "Kabul_Hunt_02" ? "NEXT MISSION" : "CONTINUE");
         }
         ASSERT_TRUE(Tap(c.button));
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");

@@ -51,19 +51,26 @@ protected:
         return engine::Object::Find("SellBackPanel")->GetComponentInChildren<RurozItemListCustom>();
     }
     static std::string BoxText() {
-        auto* label = engine::Object::Find("MessageBox")->FindDescendant("Label")->GetComponent<engine::Label>();
+        auto* label =
+            engine::Object::Find("MessageBox")->FindDescendant("Label")->GetComponent<engine::Label>();
         return label->text;
     }
     static std::string BoxPrice() {
-        return engine::Object::Find("MessageBox")->FindDescendant("SilverCost")->GetComponent<engine::Label>()->text;
+        return engine::Object::Find("MessageBox")
+            ->FindDescendant("SilverCost")
+            ->GetComponent<engine::Label>()
+            ->text;
     }
     // The names the list's cards stand for: catalogue entries by name, guns as "gun N", "None".
     static std::vector<std::string> Offered(RurozItemListCustom& list) {
         std::vector<std::string> names;
         for (const std::any& item : list.items) {
-            if (auto* e = std::any_cast<RurozListDataItem*>(&item)) names.push_back((*e)->name);
-            else if (auto* g = std::any_cast<RurozShowSellback::GunNumber>(&item)) names.push_back("gun " + std::to_string(g->value));
-            else names.push_back("None");
+            if (auto* e = std::any_cast<RurozListDataItem*>(&item))
+                names.push_back((*e)->name);
+            else if (auto* g = std::any_cast<RurozShowSellback::GunNumber>(&item))
+                names.push_back("gun " + std::to_string(g->value));
+            else
+                names.push_back("None");
         }
         return names;
     }
@@ -97,29 +104,49 @@ TEST_F(SellTest, SellingBackCreditsAFifthOfThePriceCutToAWholeNumber) {
         AddGun("Prefab_SOPMOD", "gripStubby", "opticRedDot");
     };
     const Case cases[] = {
-        {"a gun with its parts", gun600, {"OKButton"}, "\n$170", 170,
+        {"a gun with its parts",
+         gun600,
+         {"OKButton"},
+         "\n$170",
+         170,
          [this] {
              EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty());
              EXPECT_EQ(inventory->HasItem("Part_GripStubby"), 0);
          }},
-        {"a gun without its parts", gun600, {"CancelButton", "OKButton"}, "\n$170", 120,
+        {"a gun without its parts",
+         gun600,
+         {"CancelButton", "OKButton"},
+         "\n$170",
+         120,
          [this] {
              EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty());
              EXPECT_EQ(inventory->HasItem("Part_GripStubby"), 1);
              EXPECT_EQ(inventory->HasItem("Part_OpticRedDot"), 1);
              EXPECT_EQ(inventory->GetCategory("Attachments").size(), 2u);
          }},
-        {"a gun without parts goes to the second question", [] { AddGun("Prefab_M9", "", ""); },
-         {"OKButton"}, "\n$40", 40, [this] { EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty()); }},
+        {"a gun without parts goes to the second question",
+         [] { AddGun("Prefab_M9", "", ""); },
+         {"OKButton"},
+         "\n$40",
+         40,
+         [this] { EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty()); }},
         {"two of three consumables at 50",
-         [this] { for (int i = 0; i < 3; ++i) inventory->AddItem("conEnergyDrink", "Consumables"); },
-         {"RightArrow", "OKButton"}, "", 20,
+         [this] {
+             for (int i = 0; i < 3; ++i) inventory->AddItem("conEnergyDrink", "Consumables");
+         },
+         {"RightArrow", "OKButton"},
+         "",
+         20,
          [this] { EXPECT_EQ(inventory->HasItem("conEnergyDrink"), 1); }},
-        {"the last of them", [this] { inventory->AddItem("conEnergyDrink", "Consumables"); }, {"OKButton"}, "",
+        {"the last of them",
+         [this] { inventory->AddItem("conEnergyDrink", "Consumables"); },
+         {"OKButton"},
+         "",
          10,
          [this] {
              EXPECT_EQ(inventory->Get("conEnergyDrink"), nullptr);
-             auto* list = engine::Object::Find("SellBackPanel")->GetComponentInChildren<RurozItemListCustom>();
+             auto* list =
+                 engine::Object::Find("SellBackPanel")->GetComponentInChildren<RurozItemListCustom>();
              EXPECT_EQ(Offered(*list), (std::vector<std::string>{"None"}));
          }},
         {"a price of 37",
@@ -127,9 +154,15 @@ TEST_F(SellTest, SellingBackCreditsAFifthOfThePriceCutToAWholeNumber) {
              Entry("GearHelmets", "helmetCap")->silverCost = 37;
              inventory->AddItem("helmetCap", "GearHelmets");
          },
-         {"OKButton"}, "", 7, [this] { EXPECT_EQ(lastPrice, "7.4") << "the question shows the fifth uncut"; }},
+         {"OKButton"},
+         "",
+         7,
+         [this] { EXPECT_EQ(lastPrice, "7.4") << "the question shows the fifth uncut"; }},
         {"a gun bought from Premium",
-         [] { AddGun("Prefab_M24", "", "opticScope", "Blueprint_M24_Ghost"); }, {"OKButton"}, "", 1000 / 5 + 180,
+         [] { AddGun("Prefab_M24", "", "opticScope", "Blueprint_M24_Ghost"); },
+         {"OKButton"},
+         "",
+         1000 / 5 + 180,
          [this] { EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty()); }},
     };
     for (const Case& c : cases) {

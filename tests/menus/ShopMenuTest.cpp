@@ -124,7 +124,9 @@ TEST_F(ShopMenuTest, AnEquipCardPressEquipsThroughTheEquipTab) {
     // The inventory's vests, after the category's "None" when it has one.
     int card = -1;
     for (int i = 0; i < 3 && card < 0; ++i)
-        if (RurozListDataItem* e = CardEntry("ShopVestsCard" + std::to_string(i)); e && e->name == "vestChestRig") card = i;
+        if (RurozListDataItem* e = CardEntry("ShopVestsCard" + std::to_string(i));
+            e && e->name == "vestChestRig")
+            card = i;
     ASSERT_GE(card, 0);
     const std::string cardName = "ShopVestsCard" + std::to_string(card);
     const std::string panelName = "EquipTabPanel" + std::to_string(card);
@@ -174,7 +176,9 @@ TEST_F(ShopMenuTest, APickerListsItsEntriesOnTheCardList) {
     EXPECT_TRUE(MenuTest::Shown("PickerCard0"));
 
     size_t pick = 1;
-    while (pick + 1 < list->items.size() && std::any_cast<RurozListDataItem*>(list->items[pick])->name == "None") ++pick;
+    while (pick + 1 < list->items.size() &&
+           std::any_cast<RurozListDataItem*>(list->items[pick])->name == "None")
+        ++pick;
     RurozListDataItem* chosen = std::any_cast<RurozListDataItem*>(list->items[pick]);
     list->onSelectItem(list->items[pick]);
     EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 1)->invSlot0, chosen->gameObject()->name());

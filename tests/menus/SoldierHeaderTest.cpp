@@ -67,7 +67,8 @@ TEST_F(SoldierHeaderTest, BothPanelsShowTheSoldierHeader) {
             EXPECT_EQ(TextOf(panel, "FactionText"), "Team " + std::to_string(c.squad));
             EXPECT_EQ(SpriteOf(panel, "UsaFlag")->spriteName, c.flag);
             EXPECT_TRUE(SpriteOf(panel, "UsaFlag")->atlasHoldsSprite());
-            EXPECT_FLOAT_EQ(RurozHelper::GetChild(panel, "UsaFlag")->transform().localScale().y, c.flagHeight);
+            EXPECT_FLOAT_EQ(RurozHelper::GetChild(panel, "UsaFlag")->transform().localScale().y,
+                            c.flagHeight);
             EXPECT_EQ(SpriteOf(panel, "MugFlat")->spriteName, "Mug7");
             EXPECT_EQ(TextOf(panel, "ManName"), "ANN LEE");
             EXPECT_EQ(TextOf(panel, "ClassAndLevel"),

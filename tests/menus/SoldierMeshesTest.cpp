@@ -308,7 +308,8 @@ TEST_F(SoldierMeshesTest, ASoldierWithoutAGunRecordIsShownWithoutMakingOne) {
         EXPECT_EQ(RurozData::Instance()->Silver(), 500);
         EXPECT_EQ(RurozSaveDataGuns::GunSave().size(), 1u);
         EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(77), nullptr);
-        EXPECT_TRUE(engine::Log::CaptureContains("Sq1Squaddie2 has no gun record 77; showing the catalogue gun"));
+        EXPECT_TRUE(
+            engine::Log::CaptureContains("Sq1Squaddie2 has no gun record 77; showing the catalogue gun"));
         RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
         ASSERT_TRUE(meshes->GetSoldier(2)->myGun);
         EXPECT_EQ(meshes->GetSoldier(2)->myGun->gameObject()->name(), "Prefab_ACR");

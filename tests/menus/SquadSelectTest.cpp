@@ -4,26 +4,26 @@
 #include <set>
 
 #include "MenuFixture.h"
+#include "campaign/RurozListDataSquad.h"
 #include "campaign/RurozSaveDataInventory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiAtlas.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
-#include "mission/GameManager.h"
+#include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadLabel.h"
 #include "menus/touch/squad/RurozSquadPerksPanel.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
-#include "menus/touch/items/RurozMarketScreens.h"
-#include "menus/touch/detail/RurozDetailScreens.h"
-#include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
-#include "menus/touch/squad/RurozSoldierPreview.h"
-#include "menus/touch/squad/RurozSquadLabel.h"
-#include "engine/ui/UiAtlas.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/squad/SquadSelectGuy.h"
-#include "campaign/RurozListDataSquad.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Sprite.h"
+#include "menus/touch/workbench/RurozWorkbenchScreens.h"
+#include "mission/GameManager.h"
 #include "shell/PlayerValues.h"
 
 namespace {
@@ -35,7 +35,9 @@ protected:
         engine::Object* caption = o ? o->FindDescendant("Caption") : nullptr;
         return caption ? caption->GetComponent<engine::Label>()->text : "<none>";
     }
-    static void Own(int n) { RurozData::Instance()->CreateInventoryObject()->AddItem("Squad" + std::to_string(n), "Squads"); }
+    static void Own(int n) {
+        RurozData::Instance()->CreateInventoryObject()->AddItem("Squad" + std::to_string(n), "Squads");
+    }
     // Which of the action area's parts show: recruit, buy, activate, and the two texts.
     static std::string Actions() {
         std::string a;
@@ -99,7 +101,8 @@ TEST_F(SquadSelectTest, TheActionAreaFollowsTheHighlightedSquadsState) {
     // Selected and owned, not recruited: activate shows, "ACTIVE" does not (the tab itself is hidden now).
     EXPECT_TRUE(engine::Object::FindIncludingInactive("ActivateSquadButton")->activeSelf());
     EXPECT_FALSE(engine::Object::FindIncludingInactive("BuySquadButton")->activeSelf());
-    EXPECT_EQ(engine::Object::FindIncludingInactive("SquadActiveText")->GetComponent<engine::Label>()->text, "");
+    EXPECT_EQ(engine::Object::FindIncludingInactive("SquadActiveText")->GetComponent<engine::Label>()->text,
+              "");
 }
 
 // The highlighted figure steps forward, takes no taps and grows to full colour; the flag and the figures
@@ -163,9 +166,10 @@ TEST(SquadIcons, EveryIconTheSquadScreensNameIsDrawn) {
         EXPECT_TRUE(atlas.HasSprite("SquadFigure" + std::to_string(n))) << n;
     }
     for (int id = 0; id <= 29; ++id) EXPECT_TRUE(atlas.HasSprite(RurozSoldierPreview::patchSprite(id))) << id;
-    for (const char* icon : {"QV_Icons_drawFire", "QV_Icons_moralBoost", "UI_ICON_suppressingFire", "QV_Icons_surprise",
-                             "QV_Icons_throw", "QV_Icons_catch", "QV_Icons_stabilize", "QV_Icons_regeneration",
-                             "QV_Icons_sprint", "QV_Icon_firstShot", "QV_Icons_doorWedge", "QV_Icons_ghost"})
+    for (const char* icon :
+         {"QV_Icons_drawFire", "QV_Icons_moralBoost", "UI_ICON_suppressingFire", "QV_Icons_surprise",
+          "QV_Icons_throw", "QV_Icons_catch", "QV_Icons_stabilize", "QV_Icons_regeneration",
+          "QV_Icons_sprint", "QV_Icon_firstShot", "QV_Icons_doorWedge", "QV_Icons_ghost"})
         EXPECT_TRUE(atlas.HasSprite(icon)) << icon;
     for (int spec = 0; spec < 6; ++spec)
         for (int tier : {5, 10, 15, 25, 30}) {
@@ -179,7 +183,8 @@ TEST(SquadIcons, EveryIconTheSquadScreensNameIsDrawn) {
     RurozSquadPerksPanel::Create(holder, 1);
     for (engine::Sprite* sprite : holder->GetComponentsInChildren<engine::Sprite>(true))
         if (sprite->gameObject()->name() != "PerkIcon") {
-            EXPECT_TRUE(sprite->atlasHoldsSprite()) << sprite->gameObject()->name() << ": " << sprite->spriteName;
+            EXPECT_TRUE(sprite->atlasHoldsSprite())
+                << sprite->gameObject()->name() << ": " << sprite->spriteName;
         }
     engine::Object::DestroyImmediate(holder);
     engine::ResetRegistry::ResetAll();
@@ -203,8 +208,8 @@ TEST_F(SquadSelectTest, TheSquadAndShopScreensNameOnlyDrawnSprites) {
             if (!sprite->spriteName.empty() && !sprite->atlasHoldsSprite())
                 missing.emplace(sprite->spriteName, where + ", " + sprite->gameObject()->name());
     };
-    for (const char* tab : {"SquadSelectTab", "SquadTab", "SquadPickTab", "MarketTab", "ShopTab", "EquipPanelTab",
-                            "WorkbenchTab"}) {
+    for (const char* tab : {"SquadSelectTab", "SquadTab", "SquadPickTab", "MarketTab", "ShopTab",
+                            "EquipPanelTab", "WorkbenchTab"}) {
         engine::Object* t = nullptr;
         for (const auto& o : root->tabObjects)
             if (o && o->name() == tab) t = o.get();

@@ -24,17 +24,16 @@ TEST_F(StatBlocksTest, AFractionFillsBlocksFromTheLeft) {
         std::vector<float> blocks;
     };
     const Case cases[] = {
-        {0.25f, {1, 1, 0.5f, -1, -1, -1, -1, -1, -1, -1}},
-        {0.f, {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
-        {0.2f, {1, 1, 0, -1, -1, -1, -1, -1, -1, -1}},
-        {1.5f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {0.25f, {1, 1, 0.5f, -1, -1, -1, -1, -1, -1, -1}}, {0.f, {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {0.2f, {1, 1, 0, -1, -1, -1, -1, -1, -1, -1}},     {1.5f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {-0.1f, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
         bar->setPercent(c.p);
         std::vector<float> got = Row(bar->blocks);
         ASSERT_EQ(got.size(), c.blocks.size());
-        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.blocks[i], 1e-4) << c.p << " block " << i;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.blocks[i], 1e-4) << c.p << " block " << i;
     }
     bar->setValue(600, 50, 600);
     EXPECT_FLOAT_EQ(bar->percentSetTo, 1);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DetailPanelFixture.h"
-#include "menus/touch/detail/RurozStatComparison.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gun.h"
 #include "engine/ui/Sprite.h"
+#include "menus/touch/detail/RurozStatComparison.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(StatComparisonNumbers, SummaryMarks) {
         float d;
         const char* mark;
     } cases[] = {
-        {'g', "noise", 0.5f, "<color=red>NOI+</color>"},   // a noisier gun
+        {'g', "noise", 0.5f, "<color=red>NOI+</color>"},  // a noisier gun
         {'g', "noise", -0.5f, "<color=green>NOI-</color>"},
         {'g', "rateOfFire", 0.1f, "<color=red>ROF+</color>"},
         {'g', "accuracy", 3.f, "<color=green>ACC+</color>"},
@@ -100,7 +100,8 @@ protected:
         std::vector<int> slots;
         engine::Object* box = Child(p, "StatItems");
         for (size_t i = 0; i < box->childCount(); ++i)
-            if (box->GetChild(i)->activeSelf()) slots.push_back(std::stoi(box->GetChild(i)->name().substr(4)));
+            if (box->GetChild(i)->activeSelf())
+                slots.push_back(std::stoi(box->GetChild(i)->name().substr(4)));
         std::sort(slots.begin(), slots.end());
         return slots;
     }
@@ -113,19 +114,17 @@ TEST_F(StatComparisonTest, TheLinesOfPartsAndGearSitInTheirSlots) {
         const char* name;
         std::vector<int> slots;
     } cases[] = {
-        {"Attachments", "Part_Grip", {0}},
-        {"Attachments", "Part_Trigger", {0, 1, 3}},
-        {"Attachments", "Part_Supp", {0, 1, 4}},
-        {"Attachments", "Part_Gas", {0, 1, 3, 4}},
-        {"GearVests", "vestA", {0, 1}},
-        {"Consumables", "conMed", {}},
+        {"Attachments", "Part_Grip", {0}},       {"Attachments", "Part_Trigger", {0, 1, 3}},
+        {"Attachments", "Part_Supp", {0, 1, 4}}, {"Attachments", "Part_Gas", {0, 1, 3, 4}},
+        {"GearVests", "vestA", {0, 1}},          {"Consumables", "conMed", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RurozDetailPanel* p = ShopPanel(Entry(c.category, c.name));
         EXPECT_EQ(ActiveSlots(p), c.slots);
     }
-    EXPECT_EQ(Text(ShopPanel(Entry("Consumables", "conFree")), "CosmeticText"), "CONSUMABLES DO NOT HAVE STATS");
+    EXPECT_EQ(Text(ShopPanel(Entry("Consumables", "conFree")), "CosmeticText"),
+              "CONSUMABLES DO NOT HAVE STATS");
     EXPECT_EQ(Text(ShopPanel(Entry("GearHelmets", "heavyPlate")), "CosmeticText"), "");
 }
 

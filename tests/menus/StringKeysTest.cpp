@@ -23,13 +23,17 @@ TEST(StringKeys, EveryKeyTheSquadPanelsReadHasAText) {
     // Keys that come with a description under the same key + "Desc": the recruitment's perks and class
     // attributes, and the perk panel's perks of every tier.
     const std::vector<std::string> described = {
-        "drawFire", "moraleBoost", "leadership", "suppressingFire", "surprise", "proficiency", "throwAndGo", "catch",
-        "explosives", "stabilize", "regeneration", "firstAid", "sprint", "firstShot", "intimidation", "doorWedge",
-        "ghost", "intuition",
-        "closeKnit", "suppressingDamage", "fragPro", "medpackPlus", "underPressure", "lookout",
-        "assistingFire", "stronghold", "flasher", "innocuous", "killstreak", "xpBoost",
-        "suppressionExpert", "hardShelled", "survivor", "dodgeThis", "peripheralVision",
-        "drawFirePro", "coverBuster", "coverPro", "stabilizePro", "loneGunman", "sneaky"};
+        "drawFire",      "moraleBoost", "leadership",        "suppressingFire",
+        "surprise",      "proficiency", "throwAndGo",        "catch",
+        "explosives",    "stabilize",   "regeneration",      "firstAid",
+        "sprint",        "firstShot",   "intimidation",      "doorWedge",
+        "ghost",         "intuition",   "closeKnit",         "suppressingDamage",
+        "fragPro",       "medpackPlus", "underPressure",     "lookout",
+        "assistingFire", "stronghold",  "flasher",           "innocuous",
+        "killstreak",    "xpBoost",     "suppressionExpert", "hardShelled",
+        "survivor",      "dodgeThis",   "peripheralVision",  "drawFirePro",
+        "coverBuster",   "coverPro",    "stabilizePro",      "loneGunman",
+        "sneaky"};
     ASSERT_TRUE(LocStrings::strings["noSuchKeyInAnyTable"].empty()) << "a missing key must read as empty";
     for (const std::string& key : plain) EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
     for (const std::string& key : described) {

@@ -39,7 +39,8 @@ TEST_F(SwatchTest, ATapTintsThePreviewTreeWithThePaletteColourOfTheSwatch) {
     Object* part = engine::Primitives::Create(engine::PrimitiveType::Cube, "Part", preview);
     Object* deep = engine::Primitives::Create(engine::PrimitiveType::Cube, "Deep", part);
     auto* colorizer = preview->AddComponent<RurozColorizer>();
-    for (size_t i = 0; i < colorizer->colors.size(); ++i) colorizer->colors[i] = Color(float(i) / 10.f, 0, 1, 1);
+    for (size_t i = 0; i < colorizer->colors.size(); ++i)
+        colorizer->colors[i] = Color(float(i) / 10.f, 0, 1, 1);
     colorizer->colorID = 1;
 
     RurozColorSwatch* swatch = MakeSwatch("S4");

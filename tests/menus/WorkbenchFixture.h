@@ -95,7 +95,8 @@ protected:
     }
     static int SentCountTags() {
         const auto& sent = SentEvents();
-        return int(std::count_if(sent.begin(), sent.end(),
-                                 [](const auto& e) { return e.tag.find("attachment:adds") != std::string::npos; }));
+        return int(std::count_if(sent.begin(), sent.end(), [](const auto& e) {
+            return e.tag.find("attachment:adds") != std::string::npos;
+        }));
     }
 };

@@ -5,10 +5,10 @@
 #include "campaign/RurozListDataAttachment.h"
 #include "campaign/RurozListDataWeapon.h"
 #include "engine/core/ResetRegistry.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/ui/Label.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Label.h"
 #include "menus/WorkbenchFixture.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "menus/touch/squad/RurozColorpicker.h"
@@ -34,14 +34,18 @@ engine::Color BodyColor(Object* preview) {
 }
 
 std::string RowText(int i, const char* child) {
-    Object* row = RurozHelper::GetChild(RurozHelper::GetChild(RurozWorkbenchDetailsPanel::Find()->gameObject(), "StatBox"), "Stat" + std::to_string(i));
+    Object* row = RurozHelper::GetChild(
+        RurozHelper::GetChild(RurozWorkbenchDetailsPanel::Find()->gameObject(), "StatBox"),
+        "Stat" + std::to_string(i));
     auto* label = row ? RurozHelper::GetComponent<engine::Label>(row, child) : nullptr;
     return label ? label->text : "<none>";
 }
 
 // The front blocks of a row's bar that show.
 int RowBlocks(int i) {
-    Object* row = RurozHelper::GetChild(RurozHelper::GetChild(RurozWorkbenchDetailsPanel::Find()->gameObject(), "StatBox"), "Stat" + std::to_string(i));
+    Object* row = RurozHelper::GetChild(
+        RurozHelper::GetChild(RurozWorkbenchDetailsPanel::Find()->gameObject(), "StatBox"),
+        "Stat" + std::to_string(i));
     auto* bar = row ? RurozHelper::GetComponent<RurozStatBlocks>(row, "StatBlocks") : nullptr;
     int shown = 0;
     if (bar)
@@ -110,8 +114,8 @@ TEST_F(WorkbenchTest, FitSwapAndRemoveThroughTheListLoseNothing) {
             const std::string id = part->internalAttachmentId;
             int n = Inventory().HasItem(part->gameObject()->name());
             for (const auto& [number, gun] : RurozSaveDataGuns::GunSave())
-                for (const std::string* slot : {&gun.gripId, &gun.sightsId, &gun.suppId, &gun.irId, &gun.triggerId,
-                                                &gun.lightId, &gun.gasId})
+                for (const std::string* slot : {&gun.gripId, &gun.sightsId, &gun.suppId, &gun.irId,
+                                                &gun.triggerId, &gun.lightId, &gun.gasId})
                     n += *slot == id;
             t[part->gameObject()->name()] = n;
         }
@@ -120,12 +124,13 @@ TEST_F(WorkbenchTest, FitSwapAndRemoveThroughTheListLoseNothing) {
     struct Route {
         const char* name;
         const char* card;
-        const char* grip;  // on gun 5 afterwards
+        const char* grip;      // on gun 5 afterwards
         int angled, vertical;  // owned afterwards
     };
     const Route routes[] = {
         {"an angled grip fitted into the empty slot", "Part_GripAngled", "gripAngled", 1, 1},
-        {"the vertical grip in its place: the angled one goes back", "Part_GripVertical", "gripVertical", 2, 0},
+        {"the vertical grip in its place: the angled one goes back", "Part_GripVertical", "gripVertical", 2,
+         0},
         {"None takes it off", "None", "", 2, 1},
     };
     for (const Route& r : routes) {
@@ -143,8 +148,8 @@ TEST_F(WorkbenchTest, FitSwapAndRemoveThroughTheListLoseNothing) {
         if (std::string(r.card) != "None") {
             Object* panel = Object::Find(root->GetCurrPanel());
             ASSERT_NE(panel, nullptr);
-            // A grip has one line, accuracy, drawn against the grip the gun has: the vertical grip's 3 against the
-            // angled grip's 4 shows a loss in red; into the empty slot there is no loss.
+            // A grip has one line, accuracy, drawn against the grip the gun has: the vertical grip's 3
+            // against the angled grip's 4 shows a loss in red; into the empty slot there is no loss.
             std::vector<RurozStatBlocks*> bars = panel->GetComponentsInChildren<RurozStatBlocks>();
             ASSERT_EQ(bars.size(), 1u);
             ASSERT_FALSE(bars[0]->backBlocks.empty());
@@ -159,7 +164,8 @@ TEST_F(WorkbenchTest, FitSwapAndRemoveThroughTheListLoseNothing) {
         }
         EXPECT_EQ(root->GetCurrPanel(), "WorkbenchDetailsPanel");
         EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(5)->gripId, r.grip);
-        EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(6)->gripId, "gripStubby") << "the other gun keeps its grip";
+        EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(6)->gripId, "gripStubby")
+            << "the other gun keeps its grip";
         EXPECT_EQ(Inventory().HasItem("Part_GripAngled"), r.angled);
         EXPECT_EQ(Inventory().HasItem("Part_GripVertical"), r.vertical);
         EXPECT_EQ(totals(), before) << "no part minted or lost";
@@ -171,7 +177,7 @@ TEST_F(WorkbenchTest, FitSwapAndRemoveThroughTheListLoseNothing) {
 // stored id, without the menu prefix, and keep their own colour.
 TEST_F(WorkbenchTest, FittingASeventhPartCountsSevenAndInnerPartsMountByTheirStoredId) {
     AddGun(5, "Prefab_SOPMOD");
-    const char* parts[] = {"Part_GripAngled", "Part_OpticHolo",     "Part_SuppTactical", "Part_IRPEQ15",
+    const char* parts[] = {"Part_GripAngled",   "Part_OpticHolo",     "Part_SuppTactical", "Part_IRPEQ15",
                            "Part_TriggerMatch", "Part_LightSureFire", "Part_GasPiston"};
     for (const char* p : parts) Own(p);
     OpenBench(5);
@@ -252,7 +258,8 @@ TEST_F(WorkbenchTest, BlackStoresZeroAndRebuildsThePreviewInItsDefaultColour) {
     const engine::Color bodyDefault = bench->previewGun()->defaultColor;
     bench->selectedEquipment = Type::Gun;
     bench->SetColor({0.2f, 0.4f, 0.6f, 1});
-    EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(5)->baseGunColor, RurozColorpicker::ColorToInt({0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(RurozSaveDataGuns::GunSave().Find(5)->baseGunColor,
+              RurozColorpicker::ColorToInt({0.2f, 0.4f, 0.6f, 1}));
     EXPECT_NE(BodyColor(bench->previewObj.get()), bodyDefault);
 
     Object* before = bench->previewObj.get();
@@ -265,9 +272,9 @@ TEST_F(WorkbenchTest, BlackStoresZeroAndRebuildsThePreviewInItsDefaultColour) {
 // A part the player does not own never goes on: counting only the one just taken off the same slot.
 TEST_F(WorkbenchTest, APartTheInventoryDoesNotHoldIsRefusedWithALogLine) {
     struct Case {
-        const char* fitted;    // internal id on the gun's sights
-        const char* owned;     // catalogue name held once, or ""
-        const char* fit;       // internal id asked for
+        const char* fitted;  // internal id on the gun's sights
+        const char* owned;   // catalogue name held once, or ""
+        const char* fit;     // internal id asked for
         bool accepted;
     };
     const Case cases[] = {

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/BuildDirs.h"
 #include "HeadlessBattleFixture.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
@@ -22,15 +21,16 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "grid/GridTypes.h"
-#include "mission/DoorViewPoints.h"
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
+#include "mission/DoorViewPoints.h"
 #include "mission/GameRecording.h"
 #include "mission/LevelBuilder.h"
 #include "mission/MissionTypes.h"
 #include "mission/RecEventDoorStateChange.h"
 #include "mission/RecTurn.h"
 #include "planning/WorldDoor.h"
+#include "support/BuildDirs.h"
 
 namespace {
 using nlohmann::json;
@@ -110,7 +110,8 @@ std::string DoorViewProblem(const LevelBuilderGrid& grid, const std::map<std::st
         const json& p = entry["cameraPoint"]["position"];
         camera = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
     }
-    const float out = float(rule.outX) * (camera.x - float(door.x)) + float(rule.outZ) * (camera.z - float(door.z));
+    const float out =
+        float(rule.outX) * (camera.x - float(door.x)) + float(rule.outZ) * (camera.z - float(door.z));
     if (out < 4) return "its door camera stands " + std::to_string(out) + " cells out on its stack's side";
     const LevelCell under{int32_t(std::lround(camera.x)), int32_t(std::lround(camera.z))};
     for (const auto& [path, o] : objects)

@@ -58,7 +58,8 @@ TEST_F(BattleAfterBattleTest, TheLoadingSceneBetweenTwoBattles) {
     LoadScreen::firstLoaded = true;
     LoadScreen::levelToLoad = BattleScene::kSceneName;
     ASSERT_TRUE(engine::SceneManager::LoadScene(ShellScenes::kLoading));
-    for (int frame = 0; frame < 3000 && engine::SceneManager::ActiveSceneName() != BattleScene::kSceneName; ++frame)
+    for (int frame = 0; frame < 3000 && engine::SceneManager::ActiveSceneName() != BattleScene::kSceneName;
+         ++frame)
         RunFrames(1);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), BattleScene::kSceneName);
     RunFrames(1);

@@ -153,7 +153,8 @@ TEST_F(BattleRulesTest, ABombWaveBringsItsEnemiesInAlertedKnowingTheDefusersAndH
         if (!e || e->isPooled) continue;
         ++released;
         EXPECT_TRUE(e->isAlerted) << e->gameObject()->name();
-        EXPECT_FALSE(e->knowledge.knownPlayerSoldiers.empty()) << e->gameObject()->name() << " knows the defuser";
+        EXPECT_FALSE(e->knowledge.knownPlayerSoldiers.empty())
+            << e->gameObject()->name() << " knows the defuser";
         EXPECT_NE(e->MyGridCell(), nullptr);
         if (!e->isMarksman) {
             EXPECT_TRUE(e->guyPursuing) << e->gameObject()->name() << " hunts";
@@ -272,8 +273,10 @@ TEST_F(BattleRulesTest, TheConeTestAgreesWithGeometryForFacingsOfAnyTurn) {
         for (float angle = -1080; angle <= 1080; angle += 13.5f)
             for (float half : {25.f, 40.f, 45.f}) {
                 const double d = std::fabs(std::remainder(double(angle) - double(view), 360.0));
-                if (std::fabs(d - half) < 0.01) continue;  // on the bound: the float sums may fall either side
-                EXPECT_EQ(Character::isAngleOutOfView(angle, view, half), ReferenceOutOfView(angle, view, half))
+                if (std::fabs(d - half) < 0.01)
+                    continue;  // on the bound: the float sums may fall either side
+                EXPECT_EQ(Character::isAngleOutOfView(angle, view, half),
+                          ReferenceOutOfView(angle, view, half))
                     << "angle " << angle << " view " << view << " half " << half;
             }
 }
@@ -315,8 +318,10 @@ TEST_P(PatrolledBattleTest, StoredFacingsStayOnTheCircleThroughTheWholeBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongPatrols, PatrolledBattleTest,
-                         testing::Values(PatrolledBattle{"China_Hunt_01", 1}, PatrolledBattle{"China_Hunt_01", 2},
-                                         PatrolledBattle{"Kabul_Hunt_01", 1}, PatrolledBattle{"Kabul_Hunt_01", 2}),
+                         testing::Values(PatrolledBattle{"China_Hunt_01", 1},
+                                         PatrolledBattle{"China_Hunt_01", 2},
+                                         PatrolledBattle{"Kabul_Hunt_01", 1},
+                                         PatrolledBattle{"Kabul_Hunt_01", 2}),
                          [](const testing::TestParamInfo<PatrolledBattle>& info) {
                              return info.param.level + "_seed" + std::to_string(info.param.seed);
                          });
@@ -341,7 +346,8 @@ TEST_F(BattleRulesTest, ADefibrillatedSoldierStandsAtOnceAndThroughTheNextPlayba
     EXPECT_TRUE(pc.isAlive());
     battle().startActionPhase();
     bool playedAgain = false;
-    for (int f = 0; f < 20000 && (battle().state == State::PreCalculating || battle().state == State::TurnPlayback);
+    for (int f = 0;
+         f < 20000 && (battle().state == State::PreCalculating || battle().state == State::TurnPlayback);
          ++f) {
         RunFrames(1);
         if (battle().state != State::TurnPlayback) continue;
@@ -376,7 +382,8 @@ TEST_F(BattleRulesTest, AReplayStartsWithTheTurnsDoorsAndFallenBackAndEndsWithTh
     RunFrames(1);
     EXPECT_FALSE(PlaybackShow::findLook(fallen)->dead) << "he began the turn standing";
     for (size_t k = 0; k < turn.doorsStartState.size(); ++k)
-        EXPECT_EQ((*WorldDoor::worldDoors)[k]->shownState, turn.doorsStartState[k].myDoorState) << "door " << k;
+        EXPECT_EQ((*WorldDoor::worldDoors)[k]->shownState, turn.doorsStartState[k].myDoorState)
+            << "door " << k;
     for (int f = 0; f < 20000 && battle().doingInstantReplay; ++f) RunFrames(1);
     EXPECT_EQ(battle().state, State::ChoosingForTactic);
     EXPECT_TRUE(battle().currentTactic) << "the focused soldier's order is open again";
@@ -390,7 +397,8 @@ TEST_F(BattleRulesTest, EveryDoorChangeIsRecordedAtItsTickAndTheShownDoorFollows
         const char* orders;
         int difficulty, turns;
         uint32_t seed;
-    } battles[] = {{"Killhouse", "killhouse.orders", 5, 4, 5}, {"China_Hunt_01", "china_hunt_01.orders", 3, 8, 7}};
+    } battles[] = {{"Killhouse", "killhouse.orders", 5, 4, 5},
+                   {"China_Hunt_01", "china_hunt_01.orders", 3, 8, 7}};
     for (const Battle& b : battles) {
         SCOPED_TRACE(b.level);
         BattleScript* script = open(b.level, b.difficulty, b.turns, b.seed, SmokeOrders(b.orders));
@@ -403,7 +411,9 @@ TEST_F(BattleRulesTest, EveryDoorChangeIsRecordedAtItsTickAndTheShownDoorFollows
         while (!script->finished) {
             RunFrames(1);
             RecTurn* turn = battle().recording().CurrentTurn();
-            if (!turn || battle().state != State::TurnPlayback || battle().recording().currentPlaybackTime < 0) continue;
+            if (!turn || battle().state != State::TurnPlayback ||
+                battle().recording().currentPlaybackTime < 0)
+                continue;
             if (turn->whichTurn != countedTurn) {
                 countedTurn = turn->whichTurn;
                 for (const auto& event : turn->events)

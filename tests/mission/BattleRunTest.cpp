@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/BuildDirs.h"
 #include "HeadlessBattleFixture.h"
 #include "campaign/CampaignRegistration.h"
 #include "combat/CombatRegistration.h"
@@ -34,6 +33,7 @@
 #include "mission/RecTurn.h"
 #include "mission/RecWaypointPath.h"
 #include "mission/RecordingFingerprint.h"
+#include "support/BuildDirs.h"
 #include "support/RecordingBattleView.h"
 #include "support/TempDir.h"
 
@@ -98,7 +98,8 @@ protected:
         engine::World::ForEachObject(
             [&](engine::Object& o) {
                 for (const auto& c : o.components())
-                    if (dynamic_cast<engine::Renderer*>(c.get()) || dynamic_cast<engine::MeshFilter*>(c.get()) ||
+                    if (dynamic_cast<engine::Renderer*>(c.get()) ||
+                        dynamic_cast<engine::MeshFilter*>(c.get()) ||
                         dynamic_cast<engine::ParticleSystem*>(c.get()))
                         shows.push_back(c.get());
             },
@@ -113,7 +114,8 @@ protected:
         if (shown == Shown::Nothing) BattleView::Install(nullptr);
         if (shown == Shown::Recorded) BattleView::Install(std::make_unique<RecordingBattleView>());
         BattleScript& script = open(SmokeOrders(battle.orders), battle.turns, battle);
-        EXPECT_EQ(engine::Object::Find("HUD") != nullptr, shown != Shown::Nothing && shown != Shown::Recorded);
+        EXPECT_EQ(engine::Object::Find("HUD") != nullptr,
+                  shown != Shown::Nothing && shown != Shown::Recorded);
         if (shown == Shown::Nothing) stripWhatOnlyShows();
         if (shown == Shown::OtherCosmeticSeed) engine::Random::Cosmetic().InitState(battle.seed * 7919 + 1);
         runToEnd(script);
@@ -248,10 +250,12 @@ TEST_F(BattleRunTest, AThrowTheToolWouldNotOfferFromWhereHeStandsStopsTheBattle)
         const char* throwLine;
         const char* error;  // empty: the throw is laid (or, with no grenade carried, he holds)
     } cases[] = {
-        {"0 grenade 2,6", "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his reach or "
-                          "out of his sight)"},
-        {"0 twogrenades 5,11 2,6", "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his "
-                                   "reach or out of his sight)"},
+        {"0 grenade 2,6",
+         "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his reach or "
+         "out of his sight)"},
+        {"0 twogrenades 5,11 2,6",
+         "line 4: turn 2: soldier 0 at 2,11 cannot throw to cell 2,6 (out of his "
+         "reach or out of his sight)"},
         {"0 grenade 5,11", ""},
     };
     for (const auto& c : cases) {
@@ -328,15 +332,17 @@ TEST_F(BattleRunTest, TheBattleTellsItsViewWhatShowsAtTheMomentsItNames) {
         {"hideAppropriateBombStuff", S::SelectingDoors, 1, 1, "once, at set-up"},
         {"UpdateSoldierHealthOverlays", S::SelectingDoors, 1, 1, "at set-up, with the portraits"},
         {"UpdateSoldierHealthOverlays", S::PreCalculating, 4, 5, "at the end of each simulated turn"},
-        {"UpdateSoldierHealthOverlays", S::TurnPlayback, 4 + 4, any, "each turn start restored, and the hits"},
+        {"UpdateSoldierHealthOverlays", S::TurnPlayback, 4 + 4, any,
+         "each turn start restored, and the hits"},
         {"UpdateBombHealthOverlays", S::TurnPlayback, 4 * 100, any, "every playback frame of a bomb mission"},
         {"UpdateManBarTactics", S::ChoosingForTactic, 4 + 3, any, "orders laid, and each turn evaluated"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.moment);
-        const size_t n = size_t(std::count_if(calls.begin(), calls.end(), [&](const RecordingBattleView::Call& k) {
-            return k.name == c.name && k.state == c.state;
-        }));
+        const size_t n =
+            size_t(std::count_if(calls.begin(), calls.end(), [&](const RecordingBattleView::Call& k) {
+                return k.name == c.name && k.state == c.state;
+            }));
         EXPECT_GE(n, c.atLeast);
         EXPECT_LE(n, c.atMost);
     }

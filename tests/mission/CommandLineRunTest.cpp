@@ -68,8 +68,10 @@ TEST(CommandLineRun, BadOptionSetsAreRefusedWithOneLineAndWriteNothing) {
         {{"--front-end", "--headless"}, "stackup: --front-end needs touch, desktop or legacy"},
         {{"--frames", "--seed"}, "stackup: --frames needs a value"},
         {{"--level", "Killhouse", "--custom-level", "Yard"}, "stackup: --level and --custom-level each name"},
-        {{"--level", "Killhouse", "--editor"}, "stackup: --level opens a battle and --editor the level editor"},
-        {{"--editor", "Yard", "--custom-level", "Yard"}, "stackup: --custom-level opens a battle and --editor"},
+        {{"--level", "Killhouse", "--editor"},
+         "stackup: --level opens a battle and --editor the level editor"},
+        {{"--editor", "Yard", "--custom-level", "Yard"},
+         "stackup: --custom-level opens a battle and --editor"},
         {{"--screenshot-frame", "3"}, "stackup: --screenshot-frame does nothing without --screenshot FILE"},
         {{"--difficulty", "3"}, "stackup: --difficulty does nothing without a battle to run"},
         {{"--scene", ""}, "stackup: --scene needs a scene name, not an empty text"},
@@ -175,7 +177,8 @@ TEST(CommandLineRun, BadCustomRecordsAreRefusedWithTheFieldNamed) {
         std::filesystem::create_symlink(outside, dir / "data/CustomLevels/Bad");
         const Ran ran = RunGame({road, "Bad", "--frames", "3"}, dir / "data");
         EXPECT_EQ(ran.exitCode, 2) << Printed(ran);
-        EXPECT_EQ(Mentioning(ran, "is a link out of the CustomLevels folder: not followed"), 1u) << Printed(ran);
+        EXPECT_EQ(Mentioning(ran, "is a link out of the CustomLevels folder: not followed"), 1u)
+            << Printed(ran);
         EXPECT_EQ(Mentioning(ran, "error: "), 1u) << Printed(ran);
     }
     // The sound yard itself is played.
@@ -212,8 +215,8 @@ TEST(CommandLineRun, ACustomLevelWonAfterAMenuLaunchStoresNoMissionResult) {
     const std::string before = Progression(data);
     ASSERT_NE(before.find("activeMissionName|s|Killhouse01"), std::string::npos) << before;
 
-    const Ran won = RunGame({"--custom-level", "Test Yard", "--seed", "7", "--orders", smoke + "test_yard.orders"},
-                            data);
+    const Ran won =
+        RunGame({"--custom-level", "Test Yard", "--seed", "7", "--orders", smoke + "test_yard.orders"}, data);
     ASSERT_EQ(Mentioning(won, "mission over: won"), 1u) << Printed(won);
     ASSERT_EQ(Mentioning(won, "earnedtwostars"), 1u) << Printed(won);
     EXPECT_EQ(Progression(data), before);

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <string>
 
-#include "support/BuildDirs.h"
 #include "HeadlessBattleFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "campaign/CampaignRegistration.h"
@@ -24,6 +23,7 @@
 #include "mission/RecEventEnemyAlerted.h"
 #include "mission/RecTurn.h"
 #include "mission/RecordingFingerprint.h"
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
 namespace {

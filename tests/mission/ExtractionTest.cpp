@@ -25,7 +25,8 @@ protected:
     static int hidesOf(const Character& c) {
         int n = 0;
         for (const auto& event : *GameRecording::currentTurnEvents)
-            if (auto* hide = dynamic_cast<const RecEventHideCharacter*>(event.get()); hide && hide->guyToHide.get() == &c)
+            if (auto* hide = dynamic_cast<const RecEventHideCharacter*>(event.get());
+                hide && hide->guyToHide.get() == &c)
                 ++n;
         return n;
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "mission/LevelBuilder.h"
 
@@ -112,7 +112,8 @@ TEST(LevelBuilderTest, EntriesAreOuterDoorsWithTheirStackInTheYardFacingTheDoor)
 
     // The document places each door's letter 2 over its cell and its door view 5 cells out in the yard,
     // 7 up, looking back at the door.
-    const nlohmann::json document = LevelBuilder::Document(plan, {"TwoRooms", "TwoRooms01", LevelBuilder::Mode::Hunt, 1});
+    const nlohmann::json document =
+        LevelBuilder::Document(plan, {"TwoRooms", "TwoRooms01", LevelBuilder::Mode::Hunt, 1});
     const nlohmann::json* manager = nullptr;
     std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& objects) {
         for (const nlohmann::json& o : objects) {
@@ -129,10 +130,12 @@ TEST(LevelBuilderTest, EntriesAreOuterDoorsWithTheirStackInTheYardFacingTheDoor)
         const LevelCell door = plan.rooms.doors[plan.entries[i].door].cell;
         EXPECT_EQ(entry["doorIconDrawPoint"], nlohmann::json::array({float(door.x), 1.5f, float(door.z)}));
         const nlohmann::json& camera = entry["cameraPoint"]["position"];
-        const LevelCell under{int32_t(std::lround(camera[0].get<float>())), int32_t(std::lround(camera[2].get<float>()))};
+        const LevelCell under{int32_t(std::lround(camera[0].get<float>())),
+                              int32_t(std::lround(camera[2].get<float>()))};
         EXPECT_EQ(std::abs(under.x - door.x) + std::abs(under.z - door.z), 5);
         EXPECT_FLOAT_EQ(camera[1].get<float>(), 6.5f);
-        EXPECT_TRUE(!plan.grid.inside(under) || plan.rooms.isYard(under)) << "the camera stands over the yard";
+        EXPECT_TRUE(!plan.grid.inside(under) || plan.rooms.isYard(under))
+            << "the camera stands over the yard";
         EXPECT_FLOAT_EQ(entry["cameraPoint"]["eulerAngles"][0].get<float>(), 55);
     }
 }
@@ -290,12 +293,14 @@ TEST(LevelBuilderTest, TheSameSeedBuildsTheSameLevel) {
 TEST(LevelBuilderTest, AHandLaidVeryEasyLayoutTakesThePlaceOfTheDrawnOneAndLeavesTheOthers) {
     std::string error;
     const std::optional<LevelBuilder::Manning> laid = LevelBuilder::ParseManning(
-        "// two riflemen\noptimalTime: 45\nratings: 40 40 25 40 40 40\n2,2 90 Prefab_AK103 Defensive Cowardly\n"
+        "// two riflemen\noptimalTime: 45\nratings: 40 40 25 40 40 40\n2,2 90 Prefab_AK103 Defensive "
+        "Cowardly\n"
         "ratings: 50 50 50 50 50 50\n16,2 270 Prefab_M870 Tactical Aggressive\n",
         error);
     ASSERT_TRUE(laid) << error;
     const LevelBuilder::Options options{"Test", "Test01", LevelBuilder::Mode::Hunt, 7};
-    const std::optional<LevelBuilder::Plan> plan = LevelBuilder::Build(Parse(kFourRooms), options, error, *laid);
+    const std::optional<LevelBuilder::Plan> plan =
+        LevelBuilder::Build(Parse(kFourRooms), options, error, *laid);
     ASSERT_TRUE(plan) << error;
     const LevelBuilder::Plan drawn = Build(kFourRooms, LevelBuilder::Mode::Hunt, 7);
 
@@ -313,7 +318,8 @@ TEST(LevelBuilderTest, AHandLaidVeryEasyLayoutTakesThePlaceOfTheDrawnOneAndLeave
     for (size_t d = 1; d < 5; ++d) {
         ASSERT_EQ(plan->difficulties[d].enemies.size(), drawn.difficulties[d].enemies.size()) << d;
         for (size_t i = 0; i < drawn.difficulties[d].enemies.size(); ++i)
-            EXPECT_EQ(plan->difficulties[d].enemies[i].place.cell, drawn.difficulties[d].enemies[i].place.cell)
+            EXPECT_EQ(plan->difficulties[d].enemies[i].place.cell,
+                      drawn.difficulties[d].enemies[i].place.cell)
                 << "difficulty " << d << " enemy " << i << " moved";
     }
 
@@ -347,9 +353,11 @@ TEST(LevelBuilderTest, AHandLaidLayoutWithABadLineOrAnEnemyOffTheRoomsIsRefused)
     } bad[] = {
         {"", "the layout holds no enemy"},
         {"2,2 90 Prefab_AK103 Defensive\n", "line 1: an enemy is: x,z facing gun combat alerted"},
-        {"// c\n2;2 90 Prefab_AK103 Defensive Defensive\n", "line 2: expected a cell x,z or ratings:, got '2;2'"},
+        {"// c\n2;2 90 Prefab_AK103 Defensive Defensive\n",
+         "line 2: expected a cell x,z or ratings:, got '2;2'"},
         {"2,2 360 Prefab_AK103 Defensive Defensive\n", "line 1: the facing is whole degrees from 0 to 359"},
-        {"2,2 90 Prefab_AK103 Brave Defensive\n", "line 1: behaviours are Aggressive, Cowardly, Defensive or Tactical"},
+        {"2,2 90 Prefab_AK103 Brave Defensive\n",
+         "line 1: behaviours are Aggressive, Cowardly, Defensive or Tactical"},
         {"ratings: 40 40 0 40 40 40\n", "line 1: ratings: needs six whole numbers from 1 to 100"},
         {"optimalTime: 0\n", "line 1: optimalTime: needs seconds above 0, at most 3600"},
     };
@@ -364,7 +372,8 @@ TEST(LevelBuilderTest, AHandLaidLayoutWithABadLineOrAnEnemyOffTheRoomsIsRefused)
         const std::optional<LevelBuilder::Manning> laid =
             LevelBuilder::ParseManning(std::string(cell) + " 0 Prefab_AK103 Defensive Defensive\n", error);
         ASSERT_TRUE(laid) << error;
-        EXPECT_FALSE(LevelBuilder::Build(Parse(kFourRooms), {"Test", "T", LevelBuilder::Mode::Hunt, 7}, error, *laid))
+        EXPECT_FALSE(
+            LevelBuilder::Build(Parse(kFourRooms), {"Test", "T", LevelBuilder::Mode::Hunt, 7}, error, *laid))
             << cell;
         EXPECT_NE(error.find(std::string("the very easy enemy at ") + cell), std::string::npos) << error;
     }

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/BuildDirs.h"
 #include "mission/LevelBuilder.h"
 #include "mission/LevelBuilderGrid.h"
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
 namespace {

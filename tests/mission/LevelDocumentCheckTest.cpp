@@ -71,7 +71,8 @@ protected:
 
     // Plays the level with the given document (and grid text, when given) for one turn of hold, at most
     // 3000 frames.
-    Run play(const std::string& document, const std::optional<std::string>& grid = std::nullopt, int32_t mode = 0) {
+    Run play(const std::string& document, const std::optional<std::string>& grid = std::nullopt,
+             int32_t mode = 0) {
         engine::ResetRegistry::ResetAll();
         RegisterRecords();
         RegisterCampaign();
@@ -125,42 +126,62 @@ TEST_F(LevelDocumentCheckTest, WhatTheBattleCannotRunIsRefusedWithFileObjectAndF
              for (json& slot : At(d, {"Mission", "Stacks"})["children"]) slot["position"][0] = 500;
          },
          slots + "West 0, field position: cell (500, 14) is off the grid of 20 x 17 cells"},
-        {"one slot off the grid", [](json& d) { At(d, {"Mission", "Stacks", "West 3"})["position"][2] = -4; },
+        {"one slot off the grid",
+         [](json& d) {
+             At(d, {"Mission", "Stacks", "West 3"})["position"][2] = -4;
+         },
          slots + "West 3, field position: cell (7, -4) is off the grid of 20 x 17 cells"},
         {"a slot on a wall",
-         [](json& d) { At(d, {"Mission", "Stacks", "East 1"})["position"] = {0, -0.5, 13}; },
+         [](json& d) {
+             At(d, {"Mission", "Stacks", "East 1"})["position"] = {0, -0.5, 13};
+         },
          slots + "East 1, field position: cell (0, 13) is a wall or cover"},
-        {"an enemy off the grid", [](json& d) { At(d, {"Mission", "Enemies", "E4"})["position"][0] = 20; },
-         std::string(kFile) +
-             ": object Level/Mission/Enemies/E4, field position: cell (20, 6) is off the grid of 20 x 17 cells"},
+        {"an enemy off the grid",
+         [](json& d) {
+             At(d, {"Mission", "Enemies", "E4"})["position"][0] = 20;
+         },
+         std::string(kFile) + ": object Level/Mission/Enemies/E4, field position: cell (20, 6) is off the "
+                              "grid of 20 x 17 cells"},
         {"a count below 0", [](json& d) { LevelManagerOf(d)["enemyLayouts"][0]["enemiesToSpawn"] = -5; },
          std::string(kFile) + ": object Level/Mission, field enemyLayouts[0].enemiesToSpawn: -5 is below 0"},
         {"a room outside the grid",
-         [](json& d) { At(d, {"Rooms", "Corridor"})["components"][0]["upperRightCellVec"][1] = {40, 5}; },
-         std::string(kFile) +
-             ": object Level/Rooms/Corridor, field upperRightCellVec: cell (40, 5) is off the grid of 20 x 17 cells"},
+         [](json& d) {
+             At(d, {"Rooms", "Corridor"})["components"][0]["upperRightCellVec"][1] = {40, 5};
+         },
+         std::string(kFile) + ": object Level/Rooms/Corridor, field upperRightCellVec: cell (40, 5) is off "
+                              "the grid of 20 x 17 cells"},
         {"a room's doorway off the grid",
-         [](json& d) { At(d, {"Rooms", "Corridor"})["components"][0]["doorVecs"][0] = {-1, 8}; },
+         [](json& d) {
+             At(d, {"Rooms", "Corridor"})["components"][0]["doorVecs"][0] = {-1, 8};
+         },
          std::string(kFile) +
              ": object Level/Rooms/Corridor, field doorVecs: cell (-1, 8) is off the grid of 20 x 17 cells"},
-        {"an entry door off the grid", [](json& d) { LevelManagerOf(d)["insertionPoints"][1]["doorCell"] = {15, 30}; },
-         std::string(kFile) +
-             ": object Level/Mission, field insertionPoints[1].doorCell: cell (15, 30) is off the grid of 20 x 17 cells"},
+        {"an entry door off the grid",
+         [](json& d) {
+             LevelManagerOf(d)["insertionPoints"][1]["doorCell"] = {15, 30};
+         },
+         std::string(kFile) + ": object Level/Mission, field insertionPoints[1].doorCell: cell (15, 30) is "
+                              "off the grid of 20 x 17 cells"},
         {"no entry door", [](json& d) { LevelManagerOf(d)["insertionPoints"] = json::array(); },
-         std::string(kFile) +
-             ": object Level/Mission, field insertionPoints: the level has no entry door; the squad has nowhere to "
-             "enter"},
+         std::string(kFile) + ": object Level/Mission, field insertionPoints: the level has no entry door; "
+                              "the squad has nowhere to "
+                              "enter"},
         {"no LevelManager", [](json& d) { At(d, {"Mission"})["components"] = json::array(); },
          std::string(kFile) + ": no object has a LevelManager: the level has no mission data"},
         {"no enemy layout for a hunt", [](json& d) { LevelManagerOf(d)["enemyLayouts"] = json::array(); },
-         std::string(kFile) + ": object Level/Mission, field enemyLayouts: a hunt needs an enemy layout; the level has none"},
-        {"a bomb off the grid",
-         [](json& d) { At(d, {"Mission", "Bombs", "B1"})["components"][0]["xCoordinate2"] = 25; },
          std::string(kFile) +
-             ": object Level/Mission/Bombs/B1, field xCoordinate: cell (24, 3) is off the grid of 20 x 17 cells",
+             ": object Level/Mission, field enemyLayouts: a hunt needs an enemy layout; the level has none"},
+        {"a bomb off the grid",
+         [](json& d) {
+             At(d, {"Mission", "Bombs", "B1"})["components"][0]["xCoordinate2"] = 25;
+         },
+         std::string(kFile) + ": object Level/Mission/Bombs/B1, field xCoordinate: cell (24, 3) is off the "
+                              "grid of 20 x 17 cells",
          1},
         {"20,000 nested children",
-         [](json& d) { d["objects"][0]["children"].push_back({{"name", kNest}}); },
+         [](json& d) {
+             d["objects"][0]["children"].push_back({{"name", kNest}});
+         },
          std::string(kFile) + ": object Nest, field children: nested deeper than 64 objects"},
     };
     for (const auto& c : cases) {
@@ -180,10 +201,11 @@ TEST_F(LevelDocumentCheckTest, AGridAboveTheBoundIsRefusedBeforeItIsBuilt) {
     for (int i = 0; i < 1000; ++i) grid += row + "\n";
     const Run run = play(Killhouse().dump(), grid);
     EXPECT_EQ(run.code, 2) << run.log;
-    EXPECT_NE(run.log.find(std::string(kFile) +
-                           ": object Level/Grid, field gridResource: the grid Levels/Killhouse/grid is 1000 x 1000 "
-                           "cells; a level has at most 512 a side"),
-              std::string::npos)
+    EXPECT_NE(
+        run.log.find(std::string(kFile) +
+                     ": object Level/Grid, field gridResource: the grid Levels/Killhouse/grid is 1000 x 1000 "
+                     "cells; a level has at most 512 a side"),
+        std::string::npos)
         << run.log;
 }
 
@@ -196,12 +218,14 @@ TEST_F(LevelDocumentCheckTest, MarkersOffTheGridAreSkippedAndTheBattlePlays) {
         {{"name", "Lost"}, {"position", {-3, -0.5, 2}}, {"components", {{{"type", "TacticalPosition"}}}}});
     const Run run = play(document.dump());
     EXPECT_EQ(run.code, 0) << run.log;
-    EXPECT_NE(run.log.find("object Level/Mission/Stray, field position: the patrol point is off the grid; skipped"),
-              std::string::npos)
+    EXPECT_NE(
+        run.log.find("object Level/Mission/Stray, field position: the patrol point is off the grid; skipped"),
+        std::string::npos)
         << run.log;
-    EXPECT_NE(run.log.find("object Level/Mission/Lost, field position: the tactical position is off the grid; "
-                           "skipped"),
-              std::string::npos)
+    EXPECT_NE(
+        run.log.find("object Level/Mission/Lost, field position: the tactical position is off the grid; "
+                     "skipped"),
+        std::string::npos)
         << run.log;
     EXPECT_NE(run.log.find("turn 1 ends"), std::string::npos) << run.log;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TurnFixture.h"
+#include "campaign/AchievementManager.h"
 #include "campaign/AfterActionReport.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
@@ -15,16 +16,15 @@
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/data/Resources.h"
-#include "mission/LevelManager.h"
-#include "campaign/AchievementManager.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Numbers.h"
+#include "engine/store/SettingsStore.h"
+#include "mission/LevelManager.h"
 #include "platform_sdk/GameService.h"
 #include "platform_sdk/Hublane.h"
-#include "support/HublaneBridge.h"
 #include "shell/PlayerValues.h"
 #include "support/AsciiGrid.h"
+#include "support/HublaneBridge.h"
 
 namespace {
 
@@ -219,7 +219,8 @@ TEST_F(MissionEndTest, ATesterGetsTheBonusSilverThatTheReportDoesNotShow) {
 
 bool Reported(const std::string& id) {
     const auto& reports = GameService::reports();
-    return std::any_of(reports.begin(), reports.end(), [&](const GameService::Report& r) { return r.id == id; });
+    return std::any_of(reports.begin(), reports.end(),
+                       [&](const GameService::Report& r) { return r.id == id; });
 }
 
 TEST_F(MissionEndTest, APerfectMissionCountsTheSquadsKillsAndBarelyMadeItTheLastOneStanding) {
@@ -280,10 +281,16 @@ TEST_F(MissionEndTest, AWinSendsTheMissionCompleteEventWithItsFigures) {
     const Hublane::TypedEvent& e = sent.front();
     EXPECT_EQ(e.name, "Mission Complete");
     const std::string time = engine::Numbers::Format(AAR::eTimeTaken);
-    const std::pair<const char*, std::string> expected[] = {
-        {"Mission", "ZMissionsChinaChina_Hunt_01"}, {"Difficulty", "2"}, {"Time Taken", time},
-        {"Success", "Win"}, {"Soldiers Killed", "1"}, {"Soldiers Wounded", "1"}, {"Defibrillators Used", "2"},
-        {"Zedezu Charges Used", "1"}, {"Used UAV?", "Yes"}, {"Enemies Killed", "2"}};
+    const std::pair<const char*, std::string> expected[] = {{"Mission", "ZMissionsChinaChina_Hunt_01"},
+                                                            {"Difficulty", "2"},
+                                                            {"Time Taken", time},
+                                                            {"Success", "Win"},
+                                                            {"Soldiers Killed", "1"},
+                                                            {"Soldiers Wounded", "1"},
+                                                            {"Defibrillators Used", "2"},
+                                                            {"Zedezu Charges Used", "1"},
+                                                            {"Used UAV?", "Yes"},
+                                                            {"Enemies Killed", "2"}};
     ASSERT_EQ(e.parameters.size(), std::size(expected));
     for (size_t k = 0; k < std::size(expected); ++k) {
         EXPECT_EQ(e.parameters[k].first, expected[k].first);

@@ -25,13 +25,13 @@
 #include "mission/PlayerSpawnPoint.h"
 #include "mission/Zone.h"
 #include "platform_sdk/Hublane.h"
-#include "support/HublaneBridge.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "presentation/view/ScreenBattleView.h"
 #include "shell/PlayerValues.h"
 #include "shell/VykTimer.h"
 #include "support/AsciiGrid.h"
 #include "support/GridTest.h"
+#include "support/HublaneBridge.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ protected:
         options.turns = turns;
         std::string error;
         if (!BattleScene::Open(options, error)) return {"open: " + error};
-        if (!engine::SceneManager::LoadScene(BattleScene::kSceneName)) return {"the battle scene did not load"};
+        if (!engine::SceneManager::LoadScene(BattleScene::kSceneName))
+            return {"the battle scene did not load"};
         RunFrames(1);
         engine::Object* holder = engine::Object::Find("Battle script");
         if (!holder) return {"no battle script"};

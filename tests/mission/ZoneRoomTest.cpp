@@ -250,7 +250,6 @@ TEST_F(ZoneRoomTest, TheUncalledRevealAndWedgeOperationsDoWhatTheyName) {
     for (EnemyCharacter* e : enemies) EXPECT_FALSE(e->isHidden);
 }
 
-
 // The level editor's tools on the level manager: the layouts filled from the scene's spawn points, the
 // very easy layout copied to the others, the enemy markers shown and taken away.
 TEST_F(ZoneRoomTest, TheLevelToolsFillTheLayoutsFromTheScene) {

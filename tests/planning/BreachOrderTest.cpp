@@ -25,7 +25,8 @@ protected:
         return *row_;
     }
     static void store(int squad, const Slots& slots) {
-        for (int i = 0; i < 4; ++i) ZiruvOrava::SetInt(ZedezuingReorderer::storageKey(squad, i), slots[size_t(i)]);
+        for (int i = 0; i < 4; ++i)
+            ZiruvOrava::SetInt(ZedezuingReorderer::storageKey(squad, i), slots[size_t(i)]);
     }
     float x(int soldier) { return row().portraits[size_t(soldier)]->transform().localPosition().x; }
 
@@ -49,8 +50,8 @@ TEST_F(BreachOrderTest, TheStoredOrderIsUsedOnlyWhenItArrangesTheFourSlots) {
     // stored slots of soldiers 0..3 -> slots used
     const std::vector<std::pair<Slots, Slots>> cases{
         {{3, 2, 1, 0}, {3, 2, 1, 0}},
-        {{1, 1, 2, 3}, {0, 1, 2, 3}},   // two soldiers in one slot
-        {{0, 1, 2, 7}, {0, 1, 2, 3}},   // a slot out of range
+        {{1, 1, 2, 3}, {0, 1, 2, 3}},  // two soldiers in one slot
+        {{0, 1, 2, 7}, {0, 1, 2, 3}},  // a slot out of range
         {{-1, 0, 1, 2}, {0, 1, 2, 3}},
     };
     PlayerValues::CurrentlySelectedSquadIndex(1);

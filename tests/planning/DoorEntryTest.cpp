@@ -137,7 +137,8 @@ TEST_F(DoorEntryTest, ADoorTakesNoMoreSoldiersThanItHasSlotsFromThePanelOrThePor
 
     screen_->cycleSoldierDoor(2);
     screen_->cycleSoldierDoor(3);
-    EXPECT_EQ(screen_->doorAssignments, (std::array<int32_t, 4>{0, -1, 0, 1})) << "door A was full for soldier 3";
+    EXPECT_EQ(screen_->doorAssignments, (std::array<int32_t, 4>{0, -1, 0, 1}))
+        << "door A was full for soldier 3";
     screen_->cycleSoldierDoor(3);
     EXPECT_EQ(screen_->doorAssignments[3], -1) << "after the last door comes none";
     screen_->cycleSoldierDoor(1);

@@ -75,12 +75,13 @@ protected:
     // The first two turns of the smoke battle: the squad through the west door into the north-west room,
     // at (2, 11), (4, 11), (5, 12) and (2, 12), all facing 180; then the third turn's planning phase.
     void enterTheRoom() {
-        open("turn\n"
-             "0 move 2,11\n"
-             "1 move 4,11\n"
-             "2 move 5,12\n"
-             "3 move 2,12\n",
-             2);
+        open(
+            "turn\n"
+            "0 move 2,11\n"
+            "1 move 4,11\n"
+            "2 move 5,12\n"
+            "3 move 2,12\n",
+            2);
         ASSERT_TRUE(planning());
     }
 
@@ -96,8 +97,7 @@ protected:
         for (int frame = 0; frame < 20000; ++frame) {
             RunFrames(1);
             left = left || !planning();
-            if ((left && planning()) || battle().state == State::GameOver || battle().missionOver)
-                return;
+            if ((left && planning()) || battle().state == State::GameOver || battle().missionOver) return;
         }
         ADD_FAILURE() << "the turn never ended";
     }

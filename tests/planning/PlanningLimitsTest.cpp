@@ -68,7 +68,8 @@ TEST_F(PlanningLimitsTest, ThePathEndsWhereTheTurnsTimeRunsOutAndALowerLimitCuts
     const float spent = tool.waypointPath->pathLength();
     ASSERT_FALSE(tool.allowedCells.empty());
     for (GridCell* c : tool.allowedCells)
-        EXPECT_LE(engine::Vector3::Distance(c->position(), at(1, 9).position()), 6 - spent + 1e-4f) << c->ToString();
+        EXPECT_LE(engine::Vector3::Distance(c->position(), at(1, 9).position()), 6 - spent + 1e-4f)
+            << c->ToString();
     tap(at(1, 12));  // three cells on: more than the turn has left
     EXPECT_EQ(waypointCells(tool), (Cells{{4, 11}, {1, 9}}));
     tap(at(1, 10));  // one cell on: within it
@@ -179,13 +180,15 @@ TEST_F(PlanningLimitsTest, EveryOrderKindClaimsItsCellWhenConfirmedAndGivesItBac
              battle().startChoosingForHoldPosition();
              turnToward(at(5, 11));
          },
-         {4, 11}, Case::NoUndo},
+         {4, 11},
+         Case::NoUndo},
         {"suppress",
          [this] {
              battle().startChoosingForSuppressingFire();
              turnToward(at(5, 11));
          },
-         {4, 11}, Case::NoUndo},
+         {4, 11},
+         Case::NoUndo},
         {"grenade", grenades(false), {4, 11}, Case::NoUndo},
         {"two grenades", grenades(true), {4, 11}, Case::ThrowUndo},
         {"wedge",
@@ -193,7 +196,8 @@ TEST_F(PlanningLimitsTest, EveryOrderKindClaimsItsCellWhenConfirmedAndGivesItBac
              choose(&GameManager::startChoosingForWedgeDoor);
              tap(at(7, 10));
          },
-         {7, 10}, Case::NoUndo},
+         {7, 10},
+         Case::NoUndo},
         {"energy drink",
          [] {
              auto* drink = engine::Object::Create("Energy drink")->AddComponent<EquipmentPiece>();
@@ -206,7 +210,8 @@ TEST_F(PlanningLimitsTest, EveryOrderKindClaimsItsCellWhenConfirmedAndGivesItBac
              battle().startChoosingForUseItem();
              RunFrames(1);
          },
-         {4, 11}, Case::NoUndo},
+         {4, 11},
+         Case::NoUndo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

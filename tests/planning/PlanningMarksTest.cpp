@@ -48,7 +48,10 @@ TEST_F(PlanningMarksTest, EachStepOfTheMoveAndThrowToolsTellsTheViewWhatShows) {
          {{"setCellMarker 0", true}, {"slideInChoices", false}}},
         {"a tap adds a waypoint: new allowed cells, its view previewed, the end icons, the panel folded",
          [&] { tap(at(1, 1)); },
-         {{"hideCellMarker", true}, {"setCellMarker 0", true}, {"setCellMarker 4", true}, {full + " hidden", true},
+         {{"hideCellMarker", true},
+          {"setCellMarker 0", true},
+          {"setCellMarker 4", true},
+          {full + " hidden", true},
           {"slideInChoices", true}}},
         {"the facing chosen: the view markers go", [&] { turnToward(at(1, 4)); }, {{"hideCellMarker", true}}},
         {"the grenade tool: the move's markers go, the throw's cells show",
@@ -69,7 +72,8 @@ TEST_F(PlanningMarksTest, TheFocusedSoldierHasTheFootSquareAndTheRingLookUntilTh
     level('D');
     const std::string foot = "showPlanningMark " + std::to_string(int(BattleView::PlanningMark::FootSquare));
     const auto& soldiers = battle().playerCharacters;
-    const auto index = std::find_if(soldiers.begin(), soldiers.end(), [&](const auto& pc) { return pc.get() == thrower_; });
+    const auto index =
+        std::find_if(soldiers.begin(), soldiers.end(), [&](const auto& pc) { return pc.get() == thrower_; });
     ASSERT_NE(index, soldiers.end());
     const std::string ring = "markFocusedRing " + std::to_string(index - soldiers.begin());
     const std::vector<ViewCallStep> steps = {
@@ -79,7 +83,8 @@ TEST_F(PlanningMarksTest, TheFocusedSoldierHasTheFootSquareAndTheRingLookUntilTh
         {"focused without a tool: the same marks",
          [&] { battle().FocusOnSoldierDontStartTactic(*thrower_); },
          {{foot + " shown", true}, {ring, true}}},
-        {"the turn prepared: the square goes, no ring keeps the look, no portrait is marked, the indicator shows",
+        {"the turn prepared: the square goes, no ring keeps the look, no portrait is marked, the indicator "
+         "shows",
          [&] { battle().preparePreCalculate(); },
          {{foot + " hidden", true},
           {"markFocusedRing -1", true},

@@ -11,9 +11,9 @@
 #include "combat/equipment/Grenade.h"
 #include "grid/CharacterPlacementPath.h"
 #include "mission/OrderLayer.h"
+#include "mission/OrdersFile.h"
 #include "mission/RecEventThrowGrenade.h"
 #include "mission/RecTurn.h"
-#include "mission/OrdersFile.h"
 
 namespace {
 
@@ -76,16 +76,18 @@ protected:
         for (size_t i : order) {
             if (i >= plans.size()) continue;
             SCOPED_TRACE("soldier " + std::to_string(i));
-            // The planning phase opens on the first man of the stack; the others are focused by their portraits.
-            if (battle().currentlyFocusedOnSoldier.get() != &soldier(int(i))) battle().FocusOnSoldier(soldier(int(i)));
+            // The planning phase opens on the first man of the stack; the others are focused by their
+            // portraits.
+            if (battle().currentlyFocusedOnSoldier.get() != &soldier(int(i)))
+                battle().FocusOnSoldier(soldier(int(i)));
             plans[i]();
             EXPECT_TRUE(battle().currentTactic && battle().currentTactic->legalToConfirm());
         }
         // The breach button waits for every soldier to have an order: one left without takes the order his
-        // portrait opens, which holds him where he stands. From the yard that order would lead him through his
-        // breaching place, while the orders file keeps a soldier it leaves out in the yard.
-        for (size_t i = 0; !fromTheYard_ && i < battle().playerCharacters.size() && !battle().allSoldiersAssigned();
-             ++i)
+        // portrait opens, which holds him where he stands. From the yard that order would lead him through
+        // his breaching place, while the orders file keeps a soldier it leaves out in the yard.
+        for (size_t i = 0;
+             !fromTheYard_ && i < battle().playerCharacters.size() && !battle().allSoldiersAssigned(); ++i)
             if (soldier(int(i)).tacticVariation == Character::TacticVariation::Unassigned)
                 battle().FocusOnSoldier(soldier(int(i)));
         EXPECT_TRUE(fromTheYard_ || battle().allSoldiersAssigned());
@@ -277,20 +279,21 @@ TEST_F(PlanningParityTest, TheBreachFromTheYardPlaysAsTheOrdersFileLaysIt) {
     SetUp();
 
     const uint64_t fromPointer = playFromPointer({
-        [&] {
-            tap(at(2, 11));
-            tap(at(2, 11));
-        },
-        [&] {
-            tap(at(4, 11));
-            turnToward(at(5, 11));
-        },
-        [] {},
-        [&] {
-            tap(at(1, 12));
-            tap(at(1, 12));
-        },
-    }, {3, 0, 1});  // the phase opens on the first man of the stack
+                                                     [&] {
+                                                         tap(at(2, 11));
+                                                         tap(at(2, 11));
+                                                     },
+                                                     [&] {
+                                                         tap(at(4, 11));
+                                                         turnToward(at(5, 11));
+                                                     },
+                                                     [] {},
+                                                     [&] {
+                                                         tap(at(1, 12));
+                                                         tap(at(1, 12));
+                                                     },
+                                                 },
+                                                 {3, 0, 1});  // the phase opens on the first man of the stack
     EXPECT_EQ(soldier(0).MyGridCell()->ToString(), fileCell);
     EXPECT_EQ(RecordingFingerprint::Hex(fromPointer), RecordingFingerprint::Hex(fromFile));
 }

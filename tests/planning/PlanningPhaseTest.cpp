@@ -3,10 +3,10 @@
 #include "PlanningFixture.h"
 #include "ai/orders/MoveIndividual.h"
 #include "engine/time/Time.h"
+#include "planning/ZedezuingReorderer.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
-#include "planning/ZedezuingReorderer.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(PlanningPhaseTest, EachTipIsShownOncePerInstallationAndThePermadeathNotic
     gm.startMakingChoicesForRound();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the first phase keeps the time scale";
     // The revive question replaced the welcome; the down-but-not-out tip that followed it waits behind it.
-    EXPECT_EQ(popUpTitles(), (std::vector<std::string>{"DOWN BUT NOT OUT (PERMADEATH)", "DOWN BUT NOT OUT (PERMADEATH)"}));
+    EXPECT_EQ(popUpTitles(),
+              (std::vector<std::string>{"DOWN BUT NOT OUT (PERMADEATH)", "DOWN BUT NOT OUT (PERMADEATH)"}));
     EXPECT_EQ(hud_->popUps[0].yesButtonId, "PermadeathYesButton");
     EXPECT_EQ(hud_->popUps[0].noButtonId, "PermadeathNoButton");
     EXPECT_TRUE(hud_->popUps[1].yesButtonId.empty());

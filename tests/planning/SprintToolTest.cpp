@@ -28,7 +28,8 @@ TEST_F(SprintToolTest, TheSprintReachesHalfAgainAsFarAndTheGhostMoveAsFarAsAWalk
     EXPECT_FLOAT_EQ(sprint->csp->pathLengthLimit, 6);
     EXPECT_TRUE(sprint->csp->waypointPath->isSprinting);
     tap(at(6, 2));
-    EXPECT_EQ(waypointCells(*sprint->csp), (Cells{{0, 2}, {6, 2}})) << "six cells are within a sprint's reach";
+    EXPECT_EQ(waypointCells(*sprint->csp), (Cells{{0, 2}, {6, 2}}))
+        << "six cells are within a sprint's reach";
 
     battle().startChoosingForGhostMove();
     auto* ghost = dynamic_cast<GhostMove*>(battle().currentTactic.get());

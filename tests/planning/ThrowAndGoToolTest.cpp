@@ -33,7 +33,8 @@ TEST_F(ThrowAndGoToolTest, LiftingTheFingerOffATargetOpensAThreeSecondMoveCounte
     tap(at(1, 0));
     ASSERT_TRUE(tool.choosingForMove);
     EXPECT_EQ(tool.chooseThrow->cellToThrowTo, &at(1, 0));
-    EXPECT_TRUE(tool.chooseThrow->allowedMoveIndicators.empty()) << "the grenade's cells give way to the move's";
+    EXPECT_TRUE(tool.chooseThrow->allowedMoveIndicators.empty())
+        << "the grenade's cells give way to the move's";
     EXPECT_TRUE(tool.chooseThrow->grenadeModel.shown);
     EXPECT_EQ(tool.choosePath->waypointPath->tickMarkStartTime, 2);
     EXPECT_FLOAT_EQ(tool.choosePath->pathLengthLimit, thrower_->currentMaxPathDistance(3));

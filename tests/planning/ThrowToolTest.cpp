@@ -51,8 +51,9 @@ TEST_F(ThrowToolTest, HeldDoorsComeBackAsTheyWereButALockComesBackClosed) {
         State afterwards;
         bool confirm;
     };
-    for (Case c : {Case{'D', State::Closed, false}, Case{'W', State::Wedged, false}, Case{'L', State::Closed, false},
-                   Case{'W', State::Wedged, true}, Case{'L', State::Closed, true}}) {
+    for (Case c :
+         {Case{'D', State::Closed, false}, Case{'W', State::Wedged, false}, Case{'L', State::Closed, false},
+          Case{'W', State::Wedged, true}, Case{'L', State::Closed, true}}) {
         SCOPED_TRACE(std::string(1, c.code) + (c.confirm ? " confirmed" : " cancelled"));
         level(c.code);
         ChooseThrownLocation& tool = openGrenade();
@@ -124,7 +125,8 @@ TEST_F(ThrowToolTest, ATargetSeenOnlyByLeaningIsThrownFromTheLeanCellHeldToTheQu
     thrower_ = &walker(at(2, 1), 4, 90);
     ChooseThrownLocation& tool = openGrenade();
     ASSERT_TRUE(ChooseThrownLocation::contains(tool.allowedCells, &at(5, 1)));
-    EXPECT_FALSE(ChooseThrownLocation::contains(ChooseThrownLocation::visibleFromOwnCell(at(2, 1), 10), &at(5, 1)));
+    EXPECT_FALSE(
+        ChooseThrownLocation::contains(ChooseThrownLocation::visibleFromOwnCell(at(2, 1), 10), &at(5, 1)));
     tap(at(5, 1));
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
     EXPECT_EQ(order_->cellToLeanTo, &at(2, 2)) << "the first diagonal (45) leans north";
@@ -175,9 +177,8 @@ TEST_F(ThrowToolTest, TheChosenGrenadeFollowsTheMenusItemChoiceOrWithoutAHudTheS
         int hudChoice;
         Grenade* expected;
     } cases[] = {
-        {frag, 0, kNoHud, frag},       {frag, 1, kNoHud, frag},  {frag, 2, kNoHud, flash},
-        {frag, 2, 0, frag},            {frag, 0, 1, flash},      {frag, 0, -1, frag},
-        {medpack, 0, kNoHud, flash},   {medpack, 0, 0, flash},
+        {frag, 0, kNoHud, frag}, {frag, 1, kNoHud, frag}, {frag, 2, kNoHud, flash},    {frag, 2, 0, frag},
+        {frag, 0, 1, flash},     {frag, 0, -1, frag},     {medpack, 0, kNoHud, flash}, {medpack, 0, 0, flash},
     };
     thrower_->itemTwo = flash;
     for (const auto& c : cases) {

@@ -181,8 +181,8 @@ TEST_F(TutorialDirectorTest, TheScriptedEnemiesWalkToTheirCellsAfterTheFirstTurn
 
 TEST_F(TutorialDirectorTest, EveryLessonTextHasItsEnglishWording) {
     LocStrings::Init();
-    for (const char* key : {"tCamera", "tSquadStacked", "tMovementMode", "tContinue", "tHalfCover", "tFullCover",
-                            "tZedezu", "tZedezu2", "tCoverIntro", "tDirection", "tVisionCone",
+    for (const char* key : {"tCamera", "tSquadStacked", "tMovementMode", "tContinue", "tHalfCover",
+                            "tFullCover", "tZedezu", "tZedezu2", "tCoverIntro", "tDirection", "tVisionCone",
                             "tAdditionalWaypoints", "tMessedUpRotation", "tPlaceAdditional", "tComplete"})
         EXPECT_FALSE(LocStrings::strings[key].empty()) << key;
     // The camera lesson names the touch gestures and the mouse's and keyboard's controls in one text.

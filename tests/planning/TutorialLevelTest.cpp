@@ -55,7 +55,8 @@ protected:
 // The enemies down at the end of each guided turn: enemies 2 and 3 in turn 2, on their scripted walk (a
 // soldier's shot gives its target no turn toward him, so enemy 2 walks on into sight), enemy 4 in turn 3 and
 // the last in turn 4.
-const std::vector<std::vector<size_t>> kDownAfterTurn{{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}};
+const std::vector<std::vector<size_t>> kDownAfterTurn{
+    {0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}};
 
 TEST_F(TutorialLevelTest, TheFourGuidedTurnsWinTheTrainingMission) {
     ASSERT_TRUE(TutorialManager::i) << "the level holds the director";

@@ -165,8 +165,10 @@ TEST_F(TutorialPathToolTest, TheGhostStandsOnTheGoalLookingAndPointingAlongTheWa
             const engine::Vector3 d = at(part) - body;
             const float length = std::hypot(d.x, d.z);
             ASSERT_GT(length, 0.2f) << facing << " " << part;
-            EXPECT_NEAR(d.x / length, std::sin(r), 1e-3f) << facing << ": " << part << " points the wrong way";
-            EXPECT_NEAR(d.z / length, std::cos(r), 1e-3f) << facing << ": " << part << " points the wrong way";
+            EXPECT_NEAR(d.x / length, std::sin(r), 1e-3f)
+                << facing << ": " << part << " points the wrong way";
+            EXPECT_NEAR(d.z / length, std::cos(r), 1e-3f)
+                << facing << ": " << part << " points the wrong way";
         }
         EXPECT_LT(at("GhostArrowhead").y, body.y) << facing << ": the arrow lies on the floor";
         engine::Object::DestroyImmediate(ghost);

@@ -16,11 +16,7 @@ class WaypointToolTest : public PlanningTest {
 protected:
     void SetUp() override {
         PlanningTest::SetUp();
-        planningGrid({"........",
-                      "........",
-                      "........",
-                      "........",
-                      "........"});
+        planningGrid({"........", "........", "........", "........", "........"});
     }
 
     // A soldier at (1, 2) who walks `reach` cells a turn, focused with a move order open.
@@ -78,10 +74,9 @@ TEST_F(WaypointToolTest, AScriptsCellTapLandsOnTheCellWhereverTheCameraLooks) {
     engine::InputScript::SetCellToScreen(&PlanningPointer::cellToScreen);
     const int next = engine::Time::frameCount() + 1;
     std::string error;
-    std::optional<engine::InputScript> script =
-        engine::InputScript::Parse(std::to_string(next) + " tapcell 4 2\n" + std::to_string(next + 4) +
-                                       " tapcell 400 2",
-                                   1.0f / 60, error);
+    std::optional<engine::InputScript> script = engine::InputScript::Parse(
+        std::to_string(next) + " tapcell 4 2\n" + std::to_string(next + 4) + " tapcell 400 2", 1.0f / 60,
+        error);
     ASSERT_TRUE(script) << error;
     bool placed = true;
     for (int frame = next; frame <= next + 6; ++frame) {
@@ -191,7 +186,8 @@ TEST_F(WaypointToolTest, CuttingThePathToANewLimitForgetsTheHistory) {
     move.person()->maxPathDistance = 3;
     tool.updatePathLengthLimit();
     EXPECT_EQ(waypointCells(tool), (Cells{{1, 2}, {3, 2}}));
-    EXPECT_TRUE(tool.undoManager->empty()) << "records of cut waypoints would bring back a path past the limit";
+    EXPECT_TRUE(tool.undoManager->empty())
+        << "records of cut waypoints would bring back a path past the limit";
     tool.undoLastAction();
     EXPECT_EQ(waypointCells(tool), (Cells{{1, 2}, {3, 2}}));
 }
@@ -304,10 +300,12 @@ TEST_F(WaypointToolTest, ASoldierHoldsWithoutAnOrderOrWithAHoldThatDoesNotSuppre
         {"a move", [&] { battle().startChoosingForMoveIndividual(); }, false, false},
         {"a hold", [&] { battle().startChoosingForHoldPosition(); }, true, true},
         {"suppressing fire", [&] { battle().startChoosingForSuppressingFire(); }, false, false},
-        {"a move whose tool is holding", [&] {
+        {"a move whose tool is holding",
+         [&] {
              battle().startChoosingForMoveIndividual();
              tool.holdingPosition = true;
-         }, false, true},
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         c.set();

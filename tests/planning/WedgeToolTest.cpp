@@ -53,7 +53,8 @@ TEST_F(WedgeToolTest, OnlyShutDoorsBetweenTwoRoomsWithinTheTurnsReachAreOffered)
     ChooseWedgeDoor& tool = startWedge(s);
     EXPECT_EQ(s.tacticVariation, Character::TacticVariation::WedgeDoor);
     EXPECT_FLOAT_EQ(tool.pathLengthLimit, 14);
-    EXPECT_EQ(xs(tool.allowedCells), (std::vector<int>{4, 8})) << "not open, wedged, out of reach or one-room doors";
+    EXPECT_EQ(xs(tool.allowedCells), (std::vector<int>{4, 8}))
+        << "not open, wedged, out of reach or one-room doors";
     EXPECT_EQ(tool.wedgeIcons.size(), 2u);
     EXPECT_FALSE(tool.legalToConfirm());
     EXPECT_FALSE(battle().allSoldiersAssigned()) << "no door chosen yet";

@@ -65,7 +65,8 @@ TEST_F(FacadeTest, TheFirstCallMakesOneSdkObjectThatOutlivesSceneLoads) {
     EXPECT_TRUE(Log::CaptureContains("HublaneSDK initializing for platform LinuxPlayer"));
     EXPECT_TRUE(Log::CaptureContains("{hublane:event.kill:an enemy is killed}(1)"));
     Hublane::Platform* bridge = Hublane::instance();
-    EXPECT_NE(dynamic_cast<Hublane::PlatformEditor*>(bridge), nullptr) << "a desktop player gets the editor bridge";
+    EXPECT_NE(dynamic_cast<Hublane::PlatformEditor*>(bridge), nullptr)
+        << "a desktop player gets the editor bridge";
     EXPECT_NE(bridge->joypadManager.get(), nullptr);
     EXPECT_TRUE(bridge->OnSetVolume) << "the master-volume handler is installed";
 

@@ -18,7 +18,8 @@ protected:
         EngineTest::SetUp();
         pads = engine::InputDevices::scripted();
         ASSERT_NE(pads, nullptr);
-        Hublane::RegisterJoypadCallback([this](const HLJoypadEvent& e) { events.push_back(e.source); }, "test");
+        Hublane::RegisterJoypadCallback([this](const HLJoypadEvent& e) { events.push_back(e.source); },
+                                        "test");
     }
     static GamepadReading Pad() {
         GamepadReading r;

@@ -39,8 +39,7 @@ TEST_F(IntroMessageTest, ItIsDueOnlyForAReturningPlayerWithoutResultsOnTheNewSet
     } cases[] = {
         {"a fresh player", false, 0, "", false},
         {"a returning player", true, 0, "", true},
-        {"results on older sets only", true, 2,
-         "`ZMKillhouse/M01`3`12.5`0`0`0`0|`ZMTurkey/M06`1`0`0", true},
+        {"results on older sets only", true, 2, "`ZMKillhouse/M01`3`12.5`0`0`0`0|`ZMTurkey/M06`1`0`0", true},
         {"a set-3 mission played at some difficulty", true, 2, "`ZMKillhouseBomb/M05`0`0`0`0.0`2`0", false},
         {"a set-3 mission listed without results", true, 2, "`ZMKillhouseBomb/M05`0`0.0`0", true},
         {"told already", true, 3, "", false},

@@ -44,7 +44,9 @@ TEST_F(IosBridgeTest, TheNativeVolumeMessageSetsTheMaster) {
     }
     EXPECT_EQ(engine::Log::TakeCapture(), "") << "a text that is no number is ignored without a line";
     EXPECT_TRUE(sdk->SendMessage("SetVolume"));
-    EXPECT_TRUE(engine::Log::CaptureContains("Provided volume is null (?" "?)"));
+    EXPECT_TRUE(
+        engine::Log::CaptureContains("Provided volume is null (?"
+                                     "?)"));
 }
 
 TEST_F(IosBridgeTest, AnAdvertCompletesOnceInTheNextFrame) {

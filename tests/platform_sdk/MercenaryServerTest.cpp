@@ -32,7 +32,8 @@ protected:
         unsetenv(Server::kKeyVariable);
         engine::Reachability::Override(engine::Reachability::Kind::LocalNetwork);
         engine::Log::StartCapture();
-        for (const char* page : {"/getplayerid.php", "/setsoldier.php", "/getmerc.php", "/updatemerc.php", "/log.php"})
+        for (const char* page :
+             {"/getplayerid.php", "/setsoldier.php", "/getmerc.php", "/updatemerc.php", "/log.php"})
             http.Get(page, [this](const httplib::Request& q, httplib::Response& r) {
                 std::string reply;
                 std::chrono::milliseconds delay{0};
@@ -116,7 +117,8 @@ TEST_F(MercenaryServerTest, EachPageGetsItsKeysInOrderWithTextsEscaped) {
         "/getplayerid.php?" + key + "&playerID=42",
         "/log.php?" + key + "&type=error&msg=a%3Ab%20c",
         "/setsoldier.php?" + key +
-            "&playerID=42&fname=Ann%20Marie&lname=O%27Neil%26Co&health=300&spd=50&acc=50&rea=50&ev=50&spc=50&lvl=1"
+            "&playerID=42&fname=Ann%20Marie&lname=O%27Neil%26Co&health=300&spd=50&acc=50&rea=50&ev=50&spc=50&"
+            "lvl=1"
             "&gc=0&kc=0&xp=0",
         "/updatemerc.php?" + key + "&playerID=9&kills=2&xpgain=150",
     };
@@ -269,16 +271,18 @@ TEST_F(MercenaryServerTest, TheWholeRound) {
         }
         if (q.path == "/setsoldier.php") {
             stored[std::stoi(p("playerID"))] =
-                "status:ok:firstName:" + p("fname") + ":lastName:" + p("lname") + ":playerID:" + p("playerID") +
-                ":maxHealth:" + p("health") + ":speed:" + p("spd") + ":accuracy:" + p("acc") + ":reaction:" +
-                p("rea") + ":evasion:" + p("ev") + ":special:" + p("spc") + ":level:" + p("lvl") +
-                ":gameCount:" + p("gc") + ":killCount:" + p("kc") + ":xpGained:" + p("xp");
+                "status:ok:firstName:" + p("fname") + ":lastName:" + p("lname") +
+                ":playerID:" + p("playerID") + ":maxHealth:" + p("health") + ":speed:" + p("spd") +
+                ":accuracy:" + p("acc") + ":reaction:" + p("rea") + ":evasion:" + p("ev") +
+                ":special:" + p("spc") + ":level:" + p("lvl") + ":gameCount:" + p("gc") +
+                ":killCount:" + p("kc") + ":xpGained:" + p("xp");
             return "status:ok";
         }
         if (q.path == "/getmerc.php") {
             const int level = std::stoi(p("level")), range = std::stoi(p("range"));
-            return level >= 10 - range && level <= 10 + range ? std::string(kMerc).replace(std::string(kMerc).find("level:12"), 8, "level:10")
-                                                              : "status:none";
+            return level >= 10 - range && level <= 10 + range
+                       ? std::string(kMerc).replace(std::string(kMerc).find("level:12"), 8, "level:10")
+                       : "status:none";
         }
         return "status:ok";
     };

@@ -2,13 +2,13 @@
 #include <functional>
 #include <string>
 
-#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/random/Random.h"
 #include "mission/GameManager.h"
 #include "mission/HeadlessBattleFixture.h"
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/cameras/GameCamera.h"
+#include "support/BuildDirs.h"
 
 // Killhouse opened as the battle scene opens it, with its camera rig and door-entry cutscenes, playing the
 // smoke orders (on very hard the squad wins in its second turn).

@@ -53,8 +53,9 @@ size_t PlaysEndingWith(const std::string& suffix) {
 }
 
 size_t EffectsNamed(PlaybackShow::Cue cue, const std::string& name) {
-    return size_t(std::count_if(PlaybackShow::effects.begin(), PlaybackShow::effects.end(),
-                                [&](const PlaybackShow::Effect& e) { return e.cue == cue && e.name == name; }));
+    return size_t(
+        std::count_if(PlaybackShow::effects.begin(), PlaybackShow::effects.end(),
+                      [&](const PlaybackShow::Effect& e) { return e.cue == cue && e.name == name; }));
 }
 
 bool RingOn(const Character& c) {
@@ -74,7 +75,8 @@ protected:
     }
 
     // Opens `level` with the smoke orders `orders` and runs its set-up frame.
-    BattleScript* open(const std::string& level, int difficulty, int seed, const std::string& orders, int turns) {
+    BattleScript* open(const std::string& level, int difficulty, int seed, const std::string& orders,
+                       int turns) {
         engine::Random::SeedBoth(uint32_t(seed));
         BattleScene::Options options;
         options.level = level;
@@ -188,8 +190,9 @@ TEST_F(BattleLooksTest, TheBombsGoingOffFlashWhiteThenBlackAndEndTheBattle) {
 TEST_F(BattleLooksTest, TheLastMomentsOfAnExtractionWinClearTheScreenForItsCloseUp) {
     // Killhouse as an extraction on very easy, seed 1: three walk out through the north-west yard.
     TempDir dir;
-    const std::string orders = dir.Write("out.orders", "turn\nturn\n1 move 1,14\n2 move 2,14\n3 move 0,14\n"
-                                                       "turn\n1 move 1,15\n2 move 2,15\n3 move 0,15\n")
+    const std::string orders = dir.Write("out.orders",
+                                         "turn\nturn\n1 move 1,14\n2 move 2,14\n3 move 0,14\n"
+                                         "turn\n1 move 1,15\n2 move 2,15\n3 move 0,15\n")
                                    .string();
     engine::Random::SeedBoth(1);
     BattleScene::Options options;
@@ -270,13 +273,15 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
              ASSERT_TRUE(blob);
              const GridManager* grid = GridManager::current();
              const float cellsWide = float(grid->grid().cellsWide), cellsLong = float(grid->grid().cellsLong);
-             EXPECT_NEAR(blob->transform().position().x, -5, 0.1f) << "from x -5 (the set-up frame's step on)";
+             EXPECT_NEAR(blob->transform().position().x, -5, 0.1f)
+                 << "from x -5 (the set-up frame's step on)";
              EXPECT_FLOAT_EQ(blob->transform().localScale().z, cellsLong);
              EXPECT_FLOAT_EQ(blob->transform().localScale().x, 0.2f);
              // The camera goes to each find, unless it jumped less than 0.1 s before.
              auto jumps = [] {
                  size_t n = 0;
-                 for (const RecordedViewCalls::Call& c : *RecordedViewCalls::calls) n += c.name.rfind("centerOver", 0) == 0;
+                 for (const RecordedViewCalls::Call& c : *RecordedViewCalls::calls)
+                     n += c.name.rfind("centerOver", 0) == 0;
                  return n;
              };
              Bomb* firstFound = nullptr;
@@ -298,16 +303,18 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
                      if (firstFound) continue;
                      firstFound = b.get();
                      GridCell* cell = b->myGridCells.front();
-                     const std::string centre =
-                         "centerOver " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate);
+                     const std::string centre = "centerOver " + std::to_string(cell->xCoordinate) + "," +
+                                                std::to_string(cell->zCoordinate);
                      const auto& calls = *RecordedViewCalls::calls;
-                     firstBombCentred = std::any_of(calls.begin() + long(callsBefore), calls.end(),
-                                                    [&](const RecordedViewCalls::Call& c) { return c.name == centre; });
+                     firstBombCentred =
+                         std::any_of(calls.begin() + long(callsBefore), calls.end(),
+                                     [&](const RecordedViewCalls::Call& c) { return c.name == centre; });
                      // An enemy found first in the same frame may have taken the jump.
-                     const bool otherJump = std::any_of(calls.begin() + long(callsBefore), calls.end(),
-                                                        [&](const RecordedViewCalls::Call& c) {
-                                                            return c.name.rfind("centerOver", 0) == 0 && c.name != centre;
-                                                        });
+                     const bool otherJump =
+                         std::any_of(calls.begin() + long(callsBefore), calls.end(),
+                                     [&](const RecordedViewCalls::Call& c) {
+                                         return c.name.rfind("centerOver", 0) == 0 && c.name != centre;
+                                     });
                      firstBombMayJump = !otherJump && (lastJump < 0 || now - lastJump > 0.1f);
                  }
                  if (jumps() > jumpsBefore) lastJump = now;

@@ -18,7 +18,9 @@ namespace {
 using engine::Vector3;
 using CS = GameCamera::CameraState;
 
-float signedAngle(float a) { return a > 180 ? a - 360 : a; }
+float signedAngle(float a) {
+    return a > 180 ? a - 360 : a;
+}
 
 void press(engine::KeyCode key, bool down) {
     engine::InputEvent e;
@@ -141,8 +143,8 @@ TEST_F(CameraTest, InBothViewsADragMovesTheLevelOnTheScreenTheWayTheFingerGoes) 
             ASSERT_TRUE(runUntil([] { return !camera().transitionRunning(); }, 100));
         }
         for (engine::Vector2 d : drags) {
-            SCOPED_TRACE(std::string(isometric ? "isometric" : "top view") + ", drag " + std::to_string(d.x) + "," +
-                         std::to_string(d.y));
+            SCOPED_TRACE(std::string(isometric ? "isometric" : "top view") + ", drag " + std::to_string(d.x) +
+                         "," + std::to_string(d.y));
             pivot().setLocalPosition({12, 0, 10});
             RunFrames(1);
             const Vector3 floor = pivot().position();
@@ -166,11 +168,10 @@ TEST_F(CameraTest, TheDragFactorFollowsTheScreenTheDensityAndTheZoom) {
         float dpi, notFov, factor;
     };
     const Case cases[] = {
-        {1280, 720, 96, 9, 0.75f},      // zoomed in: 1.5 x 0.5
-        {1280, 720, 96, -25, 1.875f},   // zoomed out: 1.5 x 1.25
-        {1154, 640, 96, 9, 3.5f},       // 7 x 0.5
-        {960, 640, 96, 9, 3.5f},
-        {1154, 640, 326, 9, 1.75f},     // halved at 300 dpi or more
+        {1280, 720, 96, 9, 0.75f},                                 // zoomed in: 1.5 x 0.5
+        {1280, 720, 96, -25, 1.875f},                              // zoomed out: 1.5 x 1.25
+        {1154, 640, 96, 9, 3.5f},                                  // 7 x 0.5
+        {960, 640, 96, 9, 3.5f},      {1154, 640, 326, 9, 1.75f},  // halved at 300 dpi or more
         {1280, 720, 300, 9, 0.375f},
     };
     for (const Case& c : cases) {
@@ -206,7 +207,8 @@ TEST_F(CameraTest, QAndETurnTheViewEvenDuringATransitionAndARotationDampsThePinc
     RunFrames(30);
     press(engine::KeyCode::E, false);
     RunFrames(1);
-    EXPECT_NEAR(engine::Mathf::DeltaAngle(yaw, pivot().localEulerAngles().y), 135 * 0.5f, 3) << "135 a second";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(yaw, pivot().localEulerAngles().y), 135 * 0.5f, 3)
+        << "135 a second";
     yaw = pivot().localEulerAngles().y;
     camera().CenterOverGuy(&nearCell());
     press(engine::KeyCode::Q, true);

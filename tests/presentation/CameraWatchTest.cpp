@@ -28,18 +28,22 @@ TEST_F(BattleCameraTest, EveryPhaseOfKillhouseIsShownByItsCamera) {
         if (shown.empty() || shown.back() != now) shown.push_back(now);
     };
     Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    ASSERT_TRUE(runUntil([&] {
-        note();
-        return killCamDone();
-    }, 40000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            note();
+            return killCamDone();
+        },
+        40000));
     killCam().endSequenceDone = false;
     battle().instantReplay();
-    ASSERT_TRUE(runUntil([&] {
-        note();
-        return killCam().endSequenceDone;
-    }, 40000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            note();
+            return killCam().endSequenceDone;
+        },
+        40000));
     EXPECT_TRUE(hud->replayButtonShown);
-    const std::vector<std::string> expected{"Main Camera", "Regular cam",  "Main Camera", "Action camera",
+    const std::vector<std::string> expected{"Main Camera", "Regular cam",   "Main Camera", "Action camera",
                                             "Main Camera", "Action camera", "Main Camera"};
     EXPECT_EQ(shown, expected);
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "FigureFixture.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
-#include "engine/core/ResetRegistry.h"
 #include "presentation/figures/FigureDressing.h"
 #include "presentation/figures/HatFitting.h"
 #include "presentation/figures/HeadFaces.h"
-#include "FigureFixture.h"
 
 namespace {
 
@@ -138,10 +138,18 @@ TEST(ClothingHatFittingTest, HatsSitByHeadAndFaceGear) {
     const Case cases[] = {
         {"Blueprint_HeadGear_BallCap", "Blueprint_Goggles", 3, {0, 1.268f, 6.49f}, {0, 0, 0}, {1, 1, 1}},
         // Head 2 is one the goggles row skips: its own row decides.
-        {"Blueprint_HeadGear_BallCap", "Blueprint_Goggles", 2, {0, 0, 0}, {-0.0195405f, -0.006022986f, 0.002241748f},
+        {"Blueprint_HeadGear_BallCap",
+         "Blueprint_Goggles",
+         2,
+         {0, 0, 0},
+         {-0.0195405f, -0.006022986f, 0.002241748f},
          {1, 1.1f, 1.1f}},
-        {"Blueprint_HeadGear_BoonieHat", "", 7, {0, 0, 4.265875f},
-         {-0.01893612f, -0.01208565f, 0.005061372f}, {1.05f, 1, 1.078f}},
+        {"Blueprint_HeadGear_BoonieHat",
+         "",
+         7,
+         {0, 0, 4.265875f},
+         {-0.01893612f, -0.01208565f, 0.005061372f},
+         {1.05f, 1, 1.078f}},
         // A portrait without a head falls to the plain fit.
         {"Blueprint_HeadGear_Skully", "", 40, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
     };

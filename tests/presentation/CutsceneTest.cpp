@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiRoot.h"
 #include "mission/LevelManager.h"
 #include "mission/PlaybackShow.h"
 #include "mission/PlayerSpawnPoint.h"
@@ -17,7 +18,6 @@
 #include "presentation/cutscenes/CutsceneShaders.h"
 #include "presentation/cutscenes/DuctTape.h"
 #include "presentation/cutscenes/ZedezuCutscene.h"
-#include "engine/ui/UiRoot.h"
 #include "presentation/hud/Hud_TacOverlay.h"
 #include "support/EngineFixture.h"
 
@@ -74,7 +74,8 @@ protected:
 TEST_F(CutsceneTest, ARegularEntryKicksTheDoorOpenAt2Point1AndHandsOverAt2Point6) {
     ASSERT_EQ(squadDoor().entryType, Entry::Regular);
     WorldDoor* door = &hangDoor(squadDoor());
-    auto* hudCanvas = engine::Object::Create("HUD canvas", Hud_TacOverlay::tacOverlay->gameObject())->AddComponent<engine::UiRoot>();
+    auto* hudCanvas = engine::Object::Create("HUD canvas", Hud_TacOverlay::tacOverlay->gameObject())
+                          ->AddComponent<engine::UiRoot>();
     const float start = runToCutscene();
     EXPECT_FALSE(hudCanvas->enabled()) << "the HUD is hidden while the cutscene plays";
     ZedezuCutscene& cut = cutscene();
@@ -190,13 +191,15 @@ TEST_F(CutsceneTest, TheShotgunPropSitsInTheBreachersHandAtTheShotgunersGripAndG
         if (pc->insertionPoint == &squadDoor() && pc->placeInStack == 0) breacher = pc.get();
     ASSERT_TRUE(breacher && breacher->myGun);
     // The stand-in figure has no hand bone: one is given for the prop to sit in.
-    if (!breacher->gunHandle) breacher->gunHandle = engine::Object::Create("gun hand", breacher->gameObject());
+    if (!breacher->gunHandle)
+        breacher->gunHandle = engine::Object::Create("gun hand", breacher->gameObject());
     breacher->myGun->myType = Gun::shotgun;
     const float start = runToCutscene();
     engine::Object* prop = cutscene().breachingShotgun.get();
     ASSERT_TRUE(prop);
     EXPECT_EQ(prop->parent(), breacher->gunHandle.get());
-    EXPECT_LT(engine::Vector3::Distance(prop->transform().localPosition(), {0.00441f, 0.054795f, -0.01932f}), 1e-5f);
+    EXPECT_LT(engine::Vector3::Distance(prop->transform().localPosition(), {0.00441f, 0.054795f, -0.01932f}),
+              1e-5f);
     EXPECT_NEAR(prop->transform().localEulerAngles().x, 348, 0.01f);
     runToHandOver(start);
     RunFrames(1);

@@ -79,7 +79,8 @@ TEST_F(DeathVisualsTest, TheFallPlaysOverTimeFromUprightToLying) {
         }
         EXPECT_FLOAT_EQ(lastTilt, 90.f) << "anim " << anim;
     }
-    // Each falls the way its name says: fallForward and fallForward2 forward, fallBackward and fallOnButt back.
+    // Each falls the way its name says: fallForward and fallForward2 forward, fallBackward and fallOnButt
+    // back.
     for (auto [anim, forward] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}})
         EXPECT_EQ(DeathVisuals::Fall(1, anim).pitch > 0.f, forward) << "anim " << anim;
 

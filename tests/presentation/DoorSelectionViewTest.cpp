@@ -45,7 +45,8 @@ class DoorSelectionViewTest : public HudBattleTest {
 protected:
     // A mouse drag from the face's centre by dx pixels, in steps, then the release.
     static void dragFace(int soldier, float dx) {
-        const std::optional<engine::Vector2> from = UiDriver::WidgetCenter("Button," + std::to_string(soldier));
+        const std::optional<engine::Vector2> from =
+            UiDriver::WidgetCenter("Button," + std::to_string(soldier));
         ASSERT_TRUE(from);
         UiDriver::PointerDown(*from);
         RunFrames(1);

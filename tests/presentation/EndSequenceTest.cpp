@@ -16,7 +16,8 @@ class EndSequenceTest : public HudBattleTest {
 protected:
     static ActionCamera& end() { return *GameManager::m->gameCamera->actionCam; }
     static EndBurst* burst(int i) {
-        engine::Object* o = Hud_TacOverlay::tacOverlay->gameObject()->FindDescendant(ActionCamera::BurstName(i));
+        engine::Object* o =
+            Hud_TacOverlay::tacOverlay->gameObject()->FindDescendant(ActionCamera::BurstName(i));
         return o ? o->GetComponent<EndBurst>() : nullptr;
     }
 };
@@ -38,12 +39,12 @@ TEST_F(EndSequenceTest, AtTheEndThePhaseCaptionUndoAndBreachLeaveTheScreen) {
     for (const char* w : {"CommandPanel", "UndoButton", "ZedezuButton"})
         EXPECT_FALSE(shown(w)) << w << " stays behind the end's popup";
     EXPECT_TRUE(shown("ReplayButton")) << "the last turn can be replayed from the end";
-
 }
 
 TEST_F(EndSequenceTest, EachPoppedStarsBurstSwellsAndFadesIntoAHalo) {
     open();
-    for (int i = 0; i < ActionCamera::kStarCount; ++i) ASSERT_TRUE(burst(i)) << "burst " << i << " has no receiver";
+    for (int i = 0; i < ActionCamera::kStarCount; ++i)
+        ASSERT_TRUE(burst(i)) << "burst " << i << " has no receiver";
     AfterActionReport::eStarsRecieved = 1;
     end().StartEndMission();
     EndBurst& first = *burst(0);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PlanningHudFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "engine/ui/Label.h"
-#include "PlanningHudFixture.h"
 #include "presentation/hud/HudWidgetKit.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "HudFixture.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListData.h"
 #include "campaign/RurozListDataItem.h"
@@ -9,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureWardrobe.h"
-#include "HudFixture.h"
 
 // Killhouse opened headless with its script stopped: the soldiers stand parked, and the tests dress them.
 class FigureTest : public HudBattleTest {

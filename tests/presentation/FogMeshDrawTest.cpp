@@ -50,7 +50,7 @@ TEST_F(FogMeshDrawTest, TheFogIsDrawnOnItsObjectAndFollowsEveryColourChange) {
 TEST_F(FogMeshDrawTest, BadMeshDataIsLeftOutRatherThanDrawnWrong) {
     GridMeshData data;
     data.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
-    data.colors = {Color::red()};  // one colour for three corners
+    data.colors = {Color::red()};               // one colour for three corners
     data.triangles = {0, 1, 2, 0, 1, 7, 0, 1};  // a corner that does not exist, a triangle cut short
     auto* view = engine::Object::Create("Ribbon")->AddComponent<GridMeshView>();
     view->Show(data);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "FigureFixture.h"
 #include "engine/log/Log.h"
 #include "engine/render/Materials.h"
 #include "presentation/figures/FigureDressing.h"
 #include "presentation/figures/HeadFaces.h"
 #include "presentation/figures/HeadModel.h"
-#include "FigureFixture.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST_F(HeadFacesTest, FaceMaterialsByOverrideAndSkin) {
     wear(pc, w.facegear, false, false)->faceMaterialOverride = "Paint";
     HeadFaces::SetFaceTexture(pc, 12);
     ASSERT_FALSE(head(pc)->skinnedSkinMeshes.empty());
-    EXPECT_EQ(head(pc)->skinnedSkinMeshes[0]->sharedMaterial(), engine::Materials::Load("FaceMaterials/Paint_12"));
+    EXPECT_EQ(head(pc)->skinnedSkinMeshes[0]->sharedMaterial(),
+              engine::Materials::Load("FaceMaterials/Paint_12"));
 
     // Without separate head models the face renderer takes the face material, dark skins its "_Black" form.
     HeadFaces::useNewHeads = false;
@@ -87,7 +88,8 @@ TEST_F(HeadFacesTest, FaceMaterialsByOverrideAndSkin) {
     pc.faceRenderer = mount(pc).GetComponentInChildren<engine::Renderer>();
     ASSERT_TRUE(pc.faceRenderer);
     HeadFaces::SetFaceTexture(pc, 7);
-    EXPECT_EQ(pc.faceRenderer->sharedMaterial(), engine::Materials::Load("FaceMaterials/mat_Body_NewHead_Black"));
+    EXPECT_EQ(pc.faceRenderer->sharedMaterial(),
+              engine::Materials::Load("FaceMaterials/mat_Body_NewHead_Black"));
     HeadFaces::SetFaceTexture(pc, 3);
     EXPECT_EQ(pc.faceRenderer->sharedMaterial(), engine::Materials::Load("FaceMaterials/mat_Body_NewHead"));
 }

@@ -196,7 +196,8 @@ TEST_F(PresentationTest, CellMarkersAreParticlesOfOneSetAndAFullSetDrawsNoMore) 
     const int n = UIGridParticles::kPicturePixels;
     ASSERT_EQ(atlas->width(), n * UIGridParticles::kPictures);
     const float rimAt = 0.45f / UIGridParticles::kMarkerSize / 2 - 0.02f;  // just inside the disc's edge
-    const engine::Color32 middle = atlas->GetPixel(n / 2, n / 2), rim = atlas->GetPixel(int(n * (0.5f + rimAt)), n / 2);
+    const engine::Color32 middle = atlas->GetPixel(n / 2, n / 2),
+                          rim = atlas->GetPixel(int(n * (0.5f + rimAt)), n / 2);
     EXPECT_TRUE(middle.a == 255 && middle.r > 200) << "a light, opaque middle";
     EXPECT_TRUE(rim.a > 200 && rim.r < 60) << "a dark rim";
     EXPECT_EQ(atlas->GetPixel(4, 4).a, 0) << "clear around";
@@ -205,7 +206,8 @@ TEST_F(PresentationTest, CellMarkersAreParticlesOfOneSetAndAFullSetDrawsNoMore) 
         for (int x = 0; x < n; ++x) drawn += atlas->GetPixel(4 * n + x, y).a > 0;
     EXPECT_GT(drawn, 50) << "the view marker";
     int32_t last = 0;
-    for (int i = 0; i < UIGridParticles::kMarkers; ++i) last = cells->Set(UIGridParticles::AllowedMoveCell, {});
+    for (int i = 0; i < UIGridParticles::kMarkers; ++i)
+        last = cells->Set(UIGridParticles::AllowedMoveCell, {});
     EXPECT_EQ(last, -1);
     cells->Hide(-1);
     cells->Hide(view);

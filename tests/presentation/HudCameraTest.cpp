@@ -7,8 +7,8 @@
 #include "engine/store/SettingsStore.h"
 #include "grid/GridCell.h"
 #include "grid/GridManager.h"
-#include "planning/ChooseWaypointPath.h"
 #include "grid/WaypointPath.h"
+#include "planning/ChooseWaypointPath.h"
 #include "presentation/HudFixture.h"
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/cameras/GameCamera.h"
@@ -45,7 +45,8 @@ TEST_F(HudBattleTest, ThePortraitsCameraIconPutsTheActionCameraBehindThatSoldier
     EXPECT_EQ(gc.followIndex, 3) << "another living soldier's icon moves the view to him";
     tap("ThirdPersonCamButton,3");
     EXPECT_EQ(gc.followIndex, -1);
-    EXPECT_EQ(gc.ActiveCamera(), gc.ownCamera()) << "the followed soldier's icon hands back to the tactical camera";
+    EXPECT_EQ(gc.ActiveCamera(), gc.ownCamera())
+        << "the followed soldier's icon hands back to the tactical camera";
 
     // A kill shot takes the action camera over and ends the view on the HUD too.
     tap("ThirdPersonCamButton,0");

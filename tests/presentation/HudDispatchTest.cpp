@@ -1,17 +1,17 @@
 // The HUD's buttons pressed by name on a real battle, in each of the battle's states.
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
-#include "mission/BattleView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiMarkup.h"
-#include "engine/store/SettingsStore.h"
+#include "mission/BattleView.h"
 #include "planning/DoorEntryManager.h"
+#include "presentation/HudFixture.h"
 #include "presentation/hud/CharacterInfoBar.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
 #include "shell/LoadScreen.h"
-#include "presentation/HudFixture.h"
 
 namespace {
 
@@ -163,7 +163,8 @@ const std::vector<ButtonCase>& Cases() {
          "follows the soldier in the replay"},
         {Phase::Planning, "ZedezuButton", [] { EXPECT_TRUE(H::planning()); }, "waits for every order"},
         {Phase::Replay, "ZedezuButton", [] { EXPECT_TRUE(H::battle().doingInstantReplay); }, "is ignored"},
-        {Phase::MissionEnd, "ZedezuButton", [] { EXPECT_EQ(H::battle().state, State::GameOver); }, "is ignored"},
+        {Phase::MissionEnd, "ZedezuButton", [] { EXPECT_EQ(H::battle().state, State::GameOver); },
+         "is ignored"},
         {Phase::MissionEnd, "PrePoport",
          [] {
              EXPECT_EQ(LoadScreen::levelToLoad, "AfterActionReportUI");

@@ -1,9 +1,9 @@
 // The HUD laid out for wide and 4:3 windows: every shown button on the screen, none over another.
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "presentation/HudFixture.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Label.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ std::vector<std::string> layoutProblems(const Size& size) {
         if (r.xMin < -0.5f || r.yMin < -0.5f || r.xMax > screen.xMax + 0.5f || r.yMax > screen.yMax + 0.5f)
             problems.push_back(buttons[i].name + " leaves the screen");
         for (size_t j = i + 1; j < buttons.size(); ++j)
-            if (r.Overlaps(buttons[j].rect) && buttons[j].rect.Overlaps(screen)) problems.push_back(buttons[i].name + " overlaps " + buttons[j].name);
+            if (r.Overlaps(buttons[j].rect) && buttons[j].rect.Overlaps(screen))
+                problems.push_back(buttons[i].name + " overlaps " + buttons[j].name);
     }
     return problems;
 }
@@ -95,7 +96,8 @@ struct DensityCase {
     float scale;     // of the corner buttons
     float pushDown;  // of the command panel and the order-failed line
 };
-const DensityCase kDensities[] = {{{1280, 720}, 96, 1, 0}, {{1536, 1152}, 264, 1.5f, 13}, {{2048, 1536}, 264, 1, 0}};
+const DensityCase kDensities[] = {
+    {{1280, 720}, 96, 1, 0}, {{1536, 1152}, 264, 1.5f, 13}, {{2048, 1536}, 264, 1, 0}};
 
 class HudDensityTest : public HudLayoutTest, public testing::WithParamInterface<DensityCase> {
 protected:
@@ -112,13 +114,15 @@ TEST_P(HudDensityTest, TheLayoutBuiltForTheScreensDensityFitsItInEveryPhase) {
     open();
     RunFrames(5);
     HudLayout& widgets = *hud().layout();
-    for (const char* name : {"QuitButton", "OptionsButton", "CameraButtonHolder", "UndoButton", "ZedezuButton"}) {
+    for (const char* name :
+         {"QuitButton", "OptionsButton", "CameraButtonHolder", "UndoButton", "ZedezuButton"}) {
         engine::Object* o = engine::Object::FindIncludingInactive(name);
         ASSERT_TRUE(o) << name;
         EXPECT_FLOAT_EQ(o->transform().localScale().x, c.scale) << name;
     }
     const float top = HudLayout::kCanvasHeight / 2;
-    EXPECT_FLOAT_EQ(widgets.commandPanel->gameObject()->parent()->transform().localPosition().y, top - 84 - c.pushDown);
+    EXPECT_FLOAT_EQ(widgets.commandPanel->gameObject()->parent()->transform().localPosition().y,
+                    top - 84 - c.pushDown);
     EXPECT_FLOAT_EQ(widgets.orderFailedText->gameObject()->parent()->transform().localPosition().y,
                     top - 112 - c.pushDown);
     EXPECT_FLOAT_EQ(widgets.quitButton->transform().localPosition().y, top - 32 * c.scale);

@@ -1,17 +1,17 @@
 // The HUD's captions, bomb timer and popups, and the popups' hold over the other buttons.
+#include "ai/EnemyCharacter.h"
 #include "ai/controllers/ThrowAndGoAI.h"
 #include "ai/controllers/ThrowGrenadeAI.h"
-#include "ai/EnemyCharacter.h"
 #include "ai/orders/MoveIndividual.h"
 #include "combat/CharacterInfo.h"
-#include "combat/equipment/Grenade.h"
-#include "grid/WaypointPath.h"
-#include "planning/ChooseWaypointPath.h"
 #include "combat/equipment/EquipmentPiece.h"
+#include "combat/equipment/Grenade.h"
 #include "engine/math/Numbers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiMarkup.h"
+#include "grid/WaypointPath.h"
+#include "planning/ChooseWaypointPath.h"
 #include "presentation/HudFixture.h"
 #include "shell/LoadScreen.h"
 #include "shell/LocStrings.h"
@@ -39,10 +39,10 @@ struct TimerCase {
 
 TEST_F(HudTimerTest, DigitsAndRedFollowTheTimeLeft) {
     const TimerCase cases[] = {
-        {0, "00", "00", "00", true},         {-3, "00", "00", "00", true},
-        {65.999f, "01", "05", "99", false},  {10.0f, "00", "10", "00", true},
-        {10.004f, "00", "10", "00", false},  {59.9999f, "00", "59", "99", false},
-        {0.125f, "00", "00", "12", true},    {6000, "100", "00", "00", false},
+        {0, "00", "00", "00", true},        {-3, "00", "00", "00", true},
+        {65.999f, "01", "05", "99", false}, {10.0f, "00", "10", "00", true},
+        {10.004f, "00", "10", "00", false}, {59.9999f, "00", "59", "99", false},
+        {0.125f, "00", "00", "12", true},   {6000, "100", "00", "00", false},
     };
     for (const TimerCase& c : cases) {
         SCOPED_TRACE(c.t);
@@ -61,8 +61,9 @@ TEST_F(HudTimerTest, DigitsAndRedFollowTheTimeLeft) {
 }
 
 TEST_F(HudTimerTest, GenericPopupsQueueAndShowTheirOwnButtons) {
-    hud_->makePopUp("TIP", "first", Hud_TacOverlay::PopupChoiceInfo{"NO", "PermadeathNoButton", "YES",
-                                                                     "PermadeathYesButton"});
+    hud_->makePopUp(
+        "TIP", "first",
+        Hud_TacOverlay::PopupChoiceInfo{"NO", "PermadeathNoButton", "YES", "PermadeathYesButton"});
     hud_->makePopUp("TIP", "second");
     RunFrames(1);
     auto shown = [](const char* name) {
@@ -148,7 +149,8 @@ TEST_F(HudBattleTest, AnUnknownIdOrAPortraitWithoutIndexChangesNothing) {
     open();
     toFirstPlanning();
     PlayerCharacter* focused = battle().currentlyFocusedOnSoldier.get();
-    for (const char* id : {"NoSuchButton", "SoldierMugButton,", "SoldierMugButton,9", "ThirdPersonCamButton,x"})
+    for (const char* id :
+         {"NoSuchButton", "SoldierMugButton,", "SoldierMugButton,9", "ThirdPersonCamButton,x"})
         hud().ButtonPressed(id);
     EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), focused);
     EXPECT_TRUE(planning());
@@ -231,7 +233,8 @@ TEST_F(HudBattleTest, OrderOptionsNameThemselvesOnTheirButtonsAndInTooltips) {
     tap("ChoiceButtonTacticSlider");
     settle();
     ASSERT_TRUE(shown("ChoiceButtonTactic1Text"));
-    const engine::Label* caption = engine::Object::Find("ChoiceButtonTactic1Text")->GetComponent<engine::Label>();
+    const engine::Label* caption =
+        engine::Object::Find("ChoiceButtonTactic1Text")->GetComponent<engine::Label>();
     EXPECT_EQ(caption->text, "THROW AND GO");
     EXPECT_LT(caption->color.r + caption->color.g + caption->color.b, 1.f) << "dark on the white plate";
 
@@ -248,8 +251,9 @@ TEST_F(HudBattleTest, OrderOptionsNameThemselvesOnTheirButtonsAndInTooltips) {
     // The move submenu's three icons carry no caption: pointing at one names it.
     tap("ChoiceButtonMoveSlider");
     settle();
-    const std::pair<const char*, const char*> moves[] = {
-        {"ChoiceButtonMove1", "hold"}, {"ChoiceButtonMove2", "halfSpeed"}, {"ChoiceButtonMove3", "normalSpeed"}};
+    const std::pair<const char*, const char*> moves[] = {{"ChoiceButtonMove1", "hold"},
+                                                         {"ChoiceButtonMove2", "halfSpeed"},
+                                                         {"ChoiceButtonMove3", "normalSpeed"}};
     for (const auto& [button, key] : moves) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(shown(button));
@@ -278,7 +282,8 @@ TEST_F(HudBattleTest, ARowWithNothingToOfferShowsItsCrossInPlaceOfItsSlider) {
     EXPECT_FALSE(shown("ChoiceButtonTacticSlider"));
     EXPECT_TRUE(shown("ChoiceButtonTacticSliderCross"));
     EXPECT_TRUE(shown("TacSliderNotAvailableText"));
-    EXPECT_FALSE(engine::Object::Find("TacSliderNotAvailableText")->GetComponent<engine::Label>()->text.empty());
+    EXPECT_FALSE(
+        engine::Object::Find("TacSliderNotAvailableText")->GetComponent<engine::Label>()->text.empty());
     EXPECT_FALSE(shown("ChoiceButtonInvSlider"));
     EXPECT_TRUE(shown("ChoiceButtonInvSliderCross"));
 }

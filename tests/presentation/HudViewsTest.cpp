@@ -1,11 +1,11 @@
 // The defibrillator question's place in the battle, the behind-shoulder view, the stored view and the
 // tutorial's portraits, driven through the HUD.
-#include "engine/store/SettingsStore.h"
 #include "ai/orders/Tactic.h"
-#include "planning/TutorialManager.h"
-#include "mission/BattleView.h"
-#include "presentation/HudFixture.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
+#include "mission/BattleView.h"
+#include "planning/TutorialManager.h"
+#include "presentation/HudFixture.h"
 #include "presentation/cameras/ActionCamera.h"
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/SoldierPortraitBar.h"

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/BuildDirs.h"
 #include "BattleCameraFixture.h"
 #include "ai/EnemyCharacter.h"
 #include "campaign/AfterActionReport.h"
@@ -16,8 +15,9 @@
 #include "grid/GridManager.h"
 #include "mission/PlaybackShow.h"
 #include "platform_sdk/Hublane.h"
-#include "support/HublaneBridge.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "support/BuildDirs.h"
+#include "support/HublaneBridge.h"
 
 namespace {
 
@@ -48,17 +48,19 @@ testing::AssertionResult Frames(const ActionCamera& cam, engine::Vector3 head) {
     const GridCell* eyeCell = grid->closestCell(eye);
     const GridCell* headCell = grid->closestCell(head);
     // A point inside cover or a wall is hidden whatever the camera does.
-    if (headCell && !headCell->isPassable() && headCell->height >= 1.0f && head.y < floorTop + headCell->height)
-        return testing::AssertionFailure() << "it lies inside the cover at " << headCell->xCoordinate << ","
-                                           << headCell->zCoordinate;
+    if (headCell && !headCell->isPassable() && headCell->height >= 1.0f &&
+        head.y < floorTop + headCell->height)
+        return testing::AssertionFailure()
+               << "it lies inside the cover at " << headCell->xCoordinate << "," << headCell->zCoordinate;
     for (float t = 0; t <= 1; t += 0.01f) {
         const engine::Vector3 p = eye + (head - eye) * t;
         const GridCell* cell = grid->closestCell(p);
         if (!cell || cell == headCell || p.y >= floorTop + cell->height) continue;
         const bool wall = cell->isDoor() ? cell->isDoorClosed() : !cell->isPassable() && cell->height >= 1.0f;
         if (wall)
-            return testing::AssertionFailure() << (cell == eyeCell ? "the camera stands in" : "the view crosses")
-                                               << " the wall at " << cell->xCoordinate << "," << cell->zCoordinate;
+            return testing::AssertionFailure()
+                   << (cell == eyeCell ? "the camera stands in" : "the view crosses") << " the wall at "
+                   << cell->xCoordinate << "," << cell->zCoordinate;
     }
     return testing::AssertionSuccess();
 }
@@ -149,8 +151,9 @@ TEST_F(KillCamTest, TheDamageTypeChoosesTheShot) {
         Mode mode;
         float fov;
     };
-    const Case cases[] = {{D::bullet, Mode::Gunshot, 60}, {D::shotgun, Mode::Gunshot, 60}, {D::grenade, Mode::Grenade, 90},
-                          {D::zedezu, Mode::Grenade, 90}, {D::sniper, Mode::Sniper, 60}, {D::slash, Mode::Idle, 0}};
+    const Case cases[] = {{D::bullet, Mode::Gunshot, 60},  {D::shotgun, Mode::Gunshot, 60},
+                          {D::grenade, Mode::Grenade, 90}, {D::zedezu, Mode::Grenade, 90},
+                          {D::sniper, Mode::Sniper, 60},   {D::slash, Mode::Idle, 0}};
     for (const Case& c : cases) {
         killCam().actionCamMode = Mode::Idle;
         killCam().tweening = false;
@@ -180,7 +183,8 @@ TEST_F(KillCamTest, TheGunshotShotFramesTheVictimWhoeverKillsWhom) {
         killCam().actionCamMode = Mode::Idle;
         killCam().Init(DeathAction(D::bullet, by, *dead, {0, 0, 0}, 0));
         RunFrames(2);
-        EXPECT_TRUE(Frames(killCam(), dead->torsoCenter->transform().position())) << by->gameObject()->name() << " kills " << dead->gameObject()->name();
+        EXPECT_TRUE(Frames(killCam(), dead->torsoCenter->transform().position()))
+            << by->gameObject()->name() << " kills " << dead->gameObject()->name();
     }
 }
 

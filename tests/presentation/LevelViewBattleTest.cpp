@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/random/Random.h"
 #include "engine/render/Mesh.h"
@@ -14,6 +13,7 @@
 #include "presentation/level/LevelDoor.h"
 #include "presentation/level/LevelMeshes.h"
 #include "presentation/level/LevelView.h"
+#include "support/BuildDirs.h"
 
 namespace {
 

@@ -128,14 +128,16 @@ TEST_F(LevelViewTest, WallsAndCoverStandAsTallAsTheirCells) {
         for (Cell cell : c.cells) {
             // The box's vertices around the cell's centre: its corners are half a cell off.
             float low = 1e9f, high = -1e9f;
-            const engine::Vector3 centre = LevelMeshes::CellCentre(grid->manager().grid(), cell.first, cell.second);
+            const engine::Vector3 centre =
+                LevelMeshes::CellCentre(grid->manager().grid(), cell.first, cell.second);
             for (const engine::Vector3& p : m->vertices())
                 if (std::abs(p.x - centre.x) <= 0.5001f && std::abs(p.z - centre.z) <= 0.5001f) {
                     low = std::min(low, p.y);
                     high = std::max(high, p.y);
                 }
             EXPECT_NEAR(low, floorTop(), 1e-4) << c.part << " at " << cell.first << "," << cell.second;
-            EXPECT_NEAR(high, floorTop() + c.height, 1e-4) << c.part << " at " << cell.first << "," << cell.second;
+            EXPECT_NEAR(high, floorTop() + c.height, 1e-4)
+                << c.part << " at " << cell.first << "," << cell.second;
         }
     }
     // One box (24 vertices) per cell of each kind: 14 wall cells, two cover cells, one low cover cell.
@@ -162,7 +164,8 @@ TEST_F(LevelViewTest, EachDoorIsItsOwnObjectShutInItsDoorway) {
     }
     EXPECT_TRUE(doorOf(*view, 2, 3)->alongX);
     EXPECT_FALSE(doorOf(*view, 0, 1)->alongX);
-    EXPECT_EQ(doorOf(*view, 6, 1)->leafRenderer->sharedMaterial(), engine::Materials::Load("Level/DoorWedged"));
+    EXPECT_EQ(doorOf(*view, 6, 1)->leafRenderer->sharedMaterial(),
+              engine::Materials::Load("Level/DoorWedged"));
 }
 
 TEST_F(LevelViewTest, ADoorWithoutADoorObjectShowsItsCellsState) {

@@ -7,10 +7,10 @@
 #include "ai/EnemyCharacter.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
-#include "grid/PathMarkers.h"
-#include "grid/PathNodeGraphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "grid/PathMarkers.h"
+#include "grid/PathNodeGraphic.h"
 #include "presentation/markers/OverlayElement.h"
 #include "shell/PooledObject.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "PlanningHudFixture.h"
 #include "ai/orders/Tactic.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/ui/Sprite.h"
 #include "mission/OrderLayer.h"
 #include "mission/OrdersFile.h"
 #include "planning/ChooseThrownLocation.h"
-#include "PlanningHudFixture.h"
 #include "presentation/hud/HudWidgetKit.h"
 
 using Kind = Character::TacticVariation;

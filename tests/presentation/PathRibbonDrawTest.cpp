@@ -46,7 +46,8 @@ void ExpectFlatStrip(const engine::Mesh& mesh, float width, float height, const 
         EXPECT_NEAR(v[2 * r + 1].y, height, 1e-5f) << what;
         EXPECT_NEAR(Vector3::Distance(v[2 * r], v[2 * r + 1]), width, 1e-4f) << what << " row " << r;
         const Vector3 along = (mid(std::min(r + 1, rows - 1)) - mid(r > 0 ? r - 1 : 0)).normalized();
-        EXPECT_NEAR(Vector3::Dot(along, (v[2 * r] - v[2 * r + 1]).normalized()), 0, square) << what << " row " << r;
+        EXPECT_NEAR(Vector3::Dot(along, (v[2 * r] - v[2 * r + 1]).normalized()), 0, square)
+            << what << " row " << r;
     }
     for (size_t q = 0; q + 1 < rows; ++q) {
         EXPECT_LT(Vector3::Distance(mid(q), mid(q + 1)), rowStep) << what << " gap after row " << q;
@@ -71,7 +72,8 @@ void ExpectFlatStrip(const engine::Mesh& mesh, float width, float height, const 
 
 class PathRibbonDrawTest : public GridTest {
 protected:
-    std::vector<std::shared_ptr<CharacterPlacement>> route(AsciiGrid& grid, std::vector<std::pair<int, int>> cells) {
+    std::vector<std::shared_ptr<CharacterPlacement>> route(AsciiGrid& grid,
+                                                           std::vector<std::pair<int, int>> cells) {
         std::vector<std::shared_ptr<CharacterPlacement>> out;
         for (auto [x, z] : cells) out.push_back(std::make_shared<CharacterPlacement>(&grid.at(x, z), 0.f));
         return out;
@@ -119,7 +121,9 @@ TEST_F(PathRibbonDrawTest, ThePlannedRibbonIsAFlatStripAlongEveryStepAndTurn) {
         const Vector3 first = grid.at(r.cells.front().first, r.cells.front().second).position();
         const Vector3 last = grid.at(r.cells.back().first, r.cells.back().second).position();
         const auto& v = mesh.vertices();
-        auto flatDistance = [](Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); };
+        auto flatDistance = [](Vector3 a, Vector3 b) {
+            return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
+        };
         EXPECT_NEAR(flatDistance((v[0] + v[1]) * 0.5f, first), 14.0f / 25, 1e-3f) << r.what;
         EXPECT_NEAR(flatDistance((v[v.size() - 2] + v.back()) * 0.5f, last), 13.0f / 25, 1e-3f) << r.what;
         path.destroyLine();

@@ -64,7 +64,6 @@ TEST_F(PlanningPointerTest, AFastDragPansTheIsometricCameraAndLaysNothing) {
     fastDragPansAndLaysNothing(true);
 }
 
-
 namespace {
 
 // Whether the camera's line of sight to the floor at `cell` passes through a wall or cover first: some point
@@ -116,5 +115,6 @@ TEST_F(PlanningPointerTest, AnIsometricTapOnACellBehindAWallExtendsThePath) {
     UiDriver::TapAt(at);  // keeps the facing the path gives
     RunFrames(3);
     EXPECT_TRUE(tool->waypointPath->isAlreadyWaypoint(target))
-        << "cell " << target->xCoordinate << "," << target->zCoordinate << " tapped at " << at.x << "," << at.y;
+        << "cell " << target->xCoordinate << "," << target->zCoordinate << " tapped at " << at.x << ","
+        << at.y;
 }

@@ -11,8 +11,8 @@
 #include "mission/GameManager.h"
 #include "mission/PlaybackShow.h"
 #include "presentation/markers/OverlayElement.h"
-#include "presentation/playback/PlaybackDraw.h"
 #include "presentation/playback/GridRay.h"
+#include "presentation/playback/PlaybackDraw.h"
 #include "presentation/playback/TracerBullet.h"
 #include "support/AsciiGrid.h"
 
@@ -40,10 +40,12 @@ protected:
         PlaybackShow::add(Cue::Voice, "AlphaFragout", engine::Vector3(0, 0, 0)).delay = 0.5f;
         PlaybackShow::add(Cue::Ticker, "crit", engine::Vector3(0, 2, 10)).amount = 97;
         PlaybackShow::add(Cue::MuzzleFlash, "", engine::Vector3(0, 1, 0));
-        PlaybackShow::Effect& tracer = PlaybackShow::add(Cue::Tracer, "tracerBullet", engine::Vector3(0, 1, 0));
+        PlaybackShow::Effect& tracer =
+            PlaybackShow::add(Cue::Tracer, "tracerBullet", engine::Vector3(0, 1, 0));
         tracer.direction = engine::Vector3(0, 0, 1);
         tracer.length = 2.5f;
-        PlaybackShow::Effect& ray = PlaybackShow::add(Cue::ShotRay, "BulletRicochet", engine::Vector3(0, 0, 0));
+        PlaybackShow::Effect& ray =
+            PlaybackShow::add(Cue::ShotRay, "BulletRicochet", engine::Vector3(0, 0, 0));
         ray.direction = engine::Vector3(0, 0, 1);
         ray.destroyOnReplay = true;
     }
@@ -190,6 +192,7 @@ TEST_F(KillhouseShowTest, ABattlesShotsHitsAndDeathsAreAllDrawn) {
 #include <memory>
 
 #include "ai/EnemyCharacter.h"
+#include "combat/equipment/Gun.h"
 #include "mission/RecEvent.h"
 #include "mission/RecEventBecomeConfused.h"
 #include "mission/RecEventEnemyAlerted.h"
@@ -199,7 +202,6 @@ TEST_F(KillhouseShowTest, ABattlesShotsHitsAndDeathsAreAllDrawn) {
 #include "mission/RecEventMedpackUsed.h"
 #include "mission/RecEventPlayParticleEffect.h"
 #include "mission/RecEventRevive.h"
-#include "combat/equipment/Gun.h"
 #include "mission/ShownPoints.h"
 #include "presentation/enemies/EnemyLook.h"
 
@@ -248,23 +250,36 @@ TEST_F(RecordedEventDrawTest, EachRecordedEventKindYieldsItsDrawnEffect) {
         std::function<std::unique_ptr<RecEvent>()> make;
         std::vector<std::pair<Cue, std::string>> expected;
     } cases[] = {
-        {"a shot that hits", [&] { return std::make_unique<RecEventGunshot>(*soldier, *enemy, 25, "hit"); },
-         {{Cue::Ticker, "hit"}, {Cue::Particle, "person"}, {Cue::Sound, "BulletImpact"}, {Cue::Tracer, "tracerBullet"},
+        {"a shot that hits",
+         [&] { return std::make_unique<RecEventGunshot>(*soldier, *enemy, 25, "hit"); },
+         {{Cue::Ticker, "hit"},
+          {Cue::Particle, "person"},
+          {Cue::Sound, "BulletImpact"},
+          {Cue::Tracer, "tracerBullet"},
           {Cue::MuzzleFlash, ""}}},
-        {"a critical pellet", [&] { return std::make_unique<RecEventTakeDamage>(*soldier, *enemy, 40, "crit"); },
+        {"a critical pellet",
+         [&] { return std::make_unique<RecEventTakeDamage>(*soldier, *enemy, 40, "crit"); },
          {{Cue::Ticker, "crit"}, {Cue::Particle, "person"}}},
-        {"grenade damage", [&] { return std::make_unique<RecEventGrenadeDamage>(*enemy, 30, false); },
+        {"grenade damage",
+         [&] { return std::make_unique<RecEventGrenadeDamage>(*enemy, 30, false); },
          {{Cue::Ticker, "hit"}}},
-        {"a medpack", [&] { return std::make_unique<RecEventMedpackUsed>(*soldier, 20); },
+        {"a medpack",
+         [&] { return std::make_unique<RecEventMedpackUsed>(*soldier, 20); },
          {{Cue::Ticker, "heal"}, {Cue::Particle, "guyHealed"}, {Cue::Sound, "MedkitUse"}}},
-        {"a revival", [&] { return std::make_unique<RecEventRevive>(*soldier, 15); },
+        {"a revival",
+         [&] { return std::make_unique<RecEventRevive>(*soldier, 15); },
          {{Cue::Ticker, "heal"}, {Cue::Particle, "guyHealed"}}},
-        {"a fake tracer", [&] { return std::make_unique<RecEventFakeTracer>(*enemy); },
+        {"a fake tracer",
+         [&] { return std::make_unique<RecEventFakeTracer>(*enemy); },
          {{Cue::MuzzleFlash, ""}, {Cue::Tracer, "tracerBullet"}, {Cue::ShotRay, ""}}},
-        {"a lookout's ping", [&] { return std::make_unique<RecEventLookoutPing>(*enemy); },
+        {"a lookout's ping",
+         [&] { return std::make_unique<RecEventLookoutPing>(*enemy); },
          {{Cue::Particle, "uavMan"}}},
         {"a scripted effect",
-         [&] { return std::make_unique<RecEventPlayParticleEffect>(engine::Vector3(3, 0, 3), "smokeBomb", false); },
+         [&] {
+             return std::make_unique<RecEventPlayParticleEffect>(engine::Vector3(3, 0, 3), "smokeBomb",
+                                                                 false);
+         },
          {{Cue::Particle, "smokeBomb"}}},
     };
     for (const Case& c : cases) {
@@ -329,7 +344,8 @@ TEST_F(RecordedEventDrawTest, AShotsFlashAndTracerStartAtTheShootersGun) {
     };
     for (Character* c : {static_cast<Character*>(soldier), static_cast<Character*>(enemy)}) {
         ASSERT_TRUE(c->myGun) << c->gameObject()->name();
-        EXPECT_TRUE(near(*c, ShownPoints::muzzlePoint(*c))) << c->gameObject()->name() << "'s muzzle is astray";
+        EXPECT_TRUE(near(*c, ShownPoints::muzzlePoint(*c)))
+            << c->gameObject()->name() << "'s muzzle is astray";
     }
     RecEventGunshot shot(*soldier, *enemy, 25, "hit");
     DrawnBy(shot);
@@ -346,7 +362,8 @@ TEST_F(RecordedEventDrawTest, AShotsFlashAndTracerStartAtTheShootersGun) {
     engine::Vector3 toEnemy = enemy->transform().position() - soldier->transform().position();
     engine::Vector3 along = tracer->myLine->GetPosition(1) - tracer->myLine->GetPosition(0);
     toEnemy.y = along.y = 0;
-    EXPECT_GT(engine::Vector3::Dot(toEnemy.normalized(), along.normalized()), 0.9f) << "the tracer flies astray";
+    EXPECT_GT(engine::Vector3::Dot(toEnemy.normalized(), along.normalized()), 0.9f)
+        << "the tracer flies astray";
     // It flies no further than the body it hit (its head 0.75 lengths short of the target's head), or the
     // first wall before him.
     const float toHead = engine::Vector3::Distance(flash->at, ShownPoints::headPoint(*enemy));
@@ -363,10 +380,10 @@ TEST_F(PlaybackDrawTest, TracersStopShortOfTheGridsWallsAndHardCover) {
         engine::Vector3 from;
         float expectedReach;
     } cases[] = {
-        {{0, 0.7f, 0}, 7.5f},        // over penetrable cover, an open door and half cover, into the wall
-        {{0, 0.2f, 0}, 5.5f},        // low enough to strike the half cover
-        {{0, 0.7f, 1}, 5.5f},        // three-quarter cover rises above the line
-        {{0, 1.5f, 0}, TracerBullet::kReach},  // above every cell: the full reach
+        {{0, 0.7f, 0}, 7.5f},  // over penetrable cover, an open door and half cover, into the wall
+        {{0, 0.2f, 0}, 5.5f},  // low enough to strike the half cover
+        {{0, 0.7f, 1}, 5.5f},  // three-quarter cover rises above the line
+        {{0, 1.5f, 0}, TracerBullet::kReach},     // above every cell: the full reach
         {{8.3f, 0.7f, 0}, TracerBullet::kReach},  // a muzzle poking into the wall: its own cell is passed
     };
     for (const Case& c : cases)

@@ -7,9 +7,9 @@
 #include "ai/orders/UseStabilize.h"
 #include "combat/CharacterAI.h"
 
+#include "PlanningHudFixture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "PlanningHudFixture.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
 #include "mission/BattleView.h"
 #include "presentation/HudFixture.h"
@@ -99,8 +99,8 @@ TEST_F(PlanningHudTest, OrderIconsFollowTheOrders) {
     EXPECT_TRUE(HudWidgetKit::shown(bar->boxes[1].xOut.get()));
 }
 
-// A new turn starts the soldiers without orders: each portrait shows his order as it stands, last turn's badge
-// only while he has an order again, else the cross with "NO ORDERS" on the box's white in dark letters.
+// A new turn starts the soldiers without orders: each portrait shows his order as it stands, last turn's
+// badge only while he has an order again, else the cross with "NO ORDERS" on the box's white in dark letters.
 TEST_F(HudBattleTest, ANewTurnsPortraitsShowTheOrdersAsTheyStand) {
     open();
     toFirstPlanning();
@@ -142,7 +142,8 @@ TEST_F(PlanningHudTest, ARevivalEndsTheStabilizeOrdersItMadeNeedless) {
 
     EXPECT_TRUE(down.isAlive());
     EXPECT_EQ(soldier(0).tacticVariation, Kind::Move) << "nobody is left to stabilize: he moves";
-    EXPECT_EQ(menu->soldierCurrMoves[0], OrderMenu::MoveType::move) << "the panel's move slot is the move again";
+    EXPECT_EQ(menu->soldierCurrMoves[0], OrderMenu::MoveType::move)
+        << "the panel's move slot is the move again";
     EXPECT_TRUE(dynamic_cast<MoveIndividual*>(battle().currentTactic.get())) << "his move is being chosen";
     EXPECT_EQ(other.tacticVariation, Kind::Unassigned);
     EXPECT_FALSE(other.personalTactic) << "the other's stabilize of the revived soldier is dropped";

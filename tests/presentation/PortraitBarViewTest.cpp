@@ -40,7 +40,8 @@ TEST_F(HudBattleTest, TheBarsSetUpShowsTheSquadsFacesAndTheBombBarsOfABombMissio
         }
         EXPECT_EQ(HudWidgetKit::shown(bar().bombHealthStuff.get()), c.bombBars > 0);
         size_t slots = 0;
-        for (const SoldierPortraitBar::BombSlot& s : bar().bombSlots) slots += HudWidgetKit::shown(s.slot.get());
+        for (const SoldierPortraitBar::BombSlot& s : bar().bombSlots)
+            slots += HudWidgetKit::shown(s.slot.get());
         if (c.bombBars > 0) {
             EXPECT_EQ(slots, battle().bombs.size());
         }
@@ -53,7 +54,8 @@ TEST_F(HudBattleTest, TheSelectionMarkerStandsBesideTheMarkedSoldiersBox) {
     SoldierPortraitBar& b = bar();
     for (int i = 0; i < SoldierPortraitBar::kSoldiers; ++i) {
         b.ToggleActiveSoldierMug(i);
-        EXPECT_NEAR(b.squadTab->transform().position().y, b.boxes[size_t(i)].box->transform().position().y, 0.5f)
+        EXPECT_NEAR(b.squadTab->transform().position().y, b.boxes[size_t(i)].box->transform().position().y,
+                    0.5f)
             << "soldier " << i;
     }
 }

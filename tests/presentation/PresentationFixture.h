@@ -1,5 +1,4 @@
 #pragma once
-#include "support/BuildDirs.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -7,6 +6,7 @@
 #include "presentation/markers/OverlayManager.h"
 #include "presentation/playback/BattlePresentation.h"
 #include "shell/PoolManager.h"
+#include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 
 // The battle's presentation on an empty scene: pools, overlay canvas and drawing, a 2048 x 1536 screen

@@ -13,8 +13,8 @@
 #include "presentation/cameras/ClampCameraAspectRatio.h"
 #include "presentation/cameras/LockCameraAspectRatio.h"
 #include "presentation/cameras/OutlineFix.h"
-#include "shell/SafeAreaAdjuster.h"
 #include "presentation/cutscenes/CutsceneShaders.h"
+#include "shell/SafeAreaAdjuster.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -32,8 +32,8 @@ TEST_F(ScreenFitTest, TheClampedAspectLetterboxesScreensOutside4To3And16To9) {
     };
     const Case cases[] = {
         {2000, 1000, {(1 - 0.888889f) / 2, 0, 0.888889f, 1}},  // 2:1: bars left and right
-        {1250, 1000, {0, (1 - 0.9375f) / 2, 1, 0.9375f}},       // 5:4: bars above and below
-        {1600, 1000, {0, 0, 1, 1}},                             // 16:10 keeps the whole screen
+        {1250, 1000, {0, (1 - 0.9375f) / 2, 1, 0.9375f}},      // 5:4: bars above and below
+        {1600, 1000, {0, 0, 1, 1}},                            // 16:10 keeps the whole screen
     };
     for (const Case& c : cases) {
         engine::Screen::ReportSize(c.w, c.h);
@@ -119,9 +119,9 @@ TEST_F(ScreenFitTest, SceneDocumentsNameTheCameraComponentsWithTheirFields) {
     auto* clamp = dynamic_cast<ClampCameraAspectRatio*>(c.get());
     ASSERT_TRUE(clamp);
     EXPECT_EQ(clamp->minAspectV, engine::Vector2(5, 4));
-    for (const char* name : {"GameCamera", "ActionCamera", "SafeAreaAdjuster", "LockCameraAspectRatio", "CamFOV",
-                             "ZoomAndPinchCamera", "LevelFlyby", "FallowbyFlybyCam", "OutlineFix", "CafeCameraAudio",
-                             "ZedezuCutscene", "DuctTape"})
+    for (const char* name : {"GameCamera", "ActionCamera", "SafeAreaAdjuster", "LockCameraAspectRatio",
+                             "CamFOV", "ZoomAndPinchCamera", "LevelFlyby", "FallowbyFlybyCam", "OutlineFix",
+                             "CafeCameraAudio", "ZedezuCutscene", "DuctTape"})
         EXPECT_TRUE(engine::ComponentRegistry::Has(name)) << name;
 }
 

@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <random>
@@ -29,9 +29,11 @@ namespace {
 const char* const kRecruit =
     "900 tap 640 360\n1300 tap 640 318\n1500 tap 640 318\n1700 tap 640 318\n1900 tap 640 318\n"
     "2100 tap 640 318\n2300 tap 640 318\n2500 tap 246 682\n";
-const char* const kPurchase = "2700 tap 640 383\n2900 tap 424 468\n3100 tap 547 553\n3300 tap 848 191\n3500 tap 501 219\n";
+const char* const kPurchase =
+    "2700 tap 640 383\n2900 tap 424 468\n3100 tap 547 553\n3300 tap 848 191\n3500 tap 501 219\n";
 const char* const kLaunch =
-    "3700 tap 415 682\n3900 tap 778 219\n4100 tap 190 411\n4300 tap 368 419\n4500 tap 190 191\n4700 tap 1108 191\n";
+    "3700 tap 415 682\n3900 tap 778 219\n4100 tap 190 411\n4300 tap 368 419\n4500 tap 190 191\n4700 tap 1108 "
+    "191\n";
 
 // The value stored under the key in the save file; none when the file or the key is missing.
 std::optional<std::string> Stored(const std::filesystem::path& db, const std::string& key) {
@@ -40,7 +42,8 @@ std::optional<std::string> Stored(const std::filesystem::path& db, const std::st
     if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(handle, 200);
         sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(handle, "SELECT value FROM settings WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(handle, "SELECT value FROM settings WHERE key = ?", -1, &select, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(select) == SQLITE_ROW) {
                 const unsigned char* text = sqlite3_column_text(select, 0);
@@ -107,7 +110,9 @@ struct Batch {
     int moment;
     int index;
 };
-void PrintTo(const Batch& batch, std::ostream* os) { *os << "moment " << batch.moment << ", batch " << batch.index; }
+void PrintTo(const Batch& batch, std::ostream* os) {
+    *os << "moment " << batch.moment << ", batch " << batch.index;
+}
 
 class KillDuringPlayTest : public ::testing::TestWithParam<Batch> {};
 
@@ -141,11 +146,13 @@ TEST_P(KillDuringPlayTest, AKillRightAfterTheChangeKeepsIt) {
         ASSERT_TRUE(moment.saved(db)) << "round " << round << ": the save lost the change at the kill";
         if (round % 10 == 0) {
             // The next start opens the save as it is, moves nothing aside and keeps the change.
-            const std::string again = "'" + std::string(STACKUP_TEST_BINARY_DIR) + "/stackup' --headless --frames 5 --data-dir '" +
-                                      data.string() + "' > /dev/null 2>&1";
+            const std::string again = "'" + std::string(STACKUP_TEST_BINARY_DIR) +
+                                      "/stackup' --headless --frames 5 --data-dir '" + data.string() +
+                                      "' > /dev/null 2>&1";
             ASSERT_EQ(std::system(again.c_str()), 0) << "round " << round;
             for (const auto& entry : std::filesystem::directory_iterator(data))
-                EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+                EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
+                    << entry.path();
             EXPECT_TRUE(moment.saved(db)) << "round " << round << ": the restart lost the change";
         }
         std::filesystem::remove_all(data);

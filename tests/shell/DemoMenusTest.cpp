@@ -96,7 +96,7 @@ TEST_F(DemoMenusTest, TheMapMenuGoesFromTheTapThroughALocationAndAFactionToItsLe
 // Before any location the mission starts all the same with the empty level id: the loading scene refuses
 // it with one error line and goes on to the menu.
 TEST_F(DemoMenusTest, StartingTheMissionBeforeALocationGoesThroughTheLoadingSceneToTheMenu) {
-    ShellScenes::Register();  // the real loading scene and the menu's stand-in
+    ShellScenes::Register();         // the real loading scene and the menu's stand-in
     LoadScreen::firstLoaded = true;  // as under --scene: the start counts as the loading scene's first pass
     engine::SceneManager::LoadScene("DemoMap");
     RunFrames(120);

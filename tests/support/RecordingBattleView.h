@@ -66,10 +66,10 @@ public:
         return n;
     }
 
-#define STACKUP_RECORDED(name)          \
-    void name() override {              \
-        note(#name);                    \
-        Base::name();                   \
+#define STACKUP_RECORDED(name) \
+    void name() override {     \
+        note(#name);           \
+        Base::name();          \
     }
     STACKUP_RECORDED(loadSoldierPortraits)
     STACKUP_RECORDED(UpdateSoldierHealthOverlays)
@@ -83,10 +83,10 @@ public:
     STACKUP_RECORDED(slideInChoices)
     STACKUP_RECORDED(endDoorSelection)
 #undef STACKUP_RECORDED
-#define STACKUP_RECORDED_SWITCH(name)                          \
-    void name(bool on) override {                              \
-        note(std::string(#name) + (on ? " on" : " off"));      \
-        Base::name(on);                                        \
+#define STACKUP_RECORDED_SWITCH(name)                     \
+    void name(bool on) override {                         \
+        note(std::string(#name) + (on ? " on" : " off")); \
+        Base::name(on);                                   \
     }
     STACKUP_RECORDED_SWITCH(showOverlayCamera)
     STACKUP_RECORDED_SWITCH(showSquadTabs)
@@ -114,8 +114,9 @@ public:
         Base::pressPortrait(index);
     }
     void centerOver(GridCell* cell) override {
-        note(cell ? "centerOver " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate)
-                  : std::string("centerOver none"));
+        note(cell
+                 ? "centerOver " + std::to_string(cell->xCoordinate) + "," + std::to_string(cell->zCoordinate)
+                 : std::string("centerOver none"));
         Base::centerOver(cell);
     }
     void markFocusedRing(int index) override {

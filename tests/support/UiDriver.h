@@ -7,7 +7,7 @@
 namespace engine {
 class Object;
 class Widget;
-}
+}  // namespace engine
 
 // Drives the widget toolkit headlessly, as a player would: finds widgets by object name and injects
 // pointer input at their screen centres.

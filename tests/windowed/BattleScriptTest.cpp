@@ -11,11 +11,11 @@
 #include <map>
 #include <sstream>
 
-#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "engine/input/InputScript.h"
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -158,8 +158,8 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
                                    std::filesystem::copy_options::overwrite_existing);
         shots[s.name] = std::move(image);
     }
-    for (const char* name :
-         {"move_tool.png", "door_entry.png", "planning.png", "before_shot.png", "shot.png", "death.png", "end.png"})
+    for (const char* name : {"move_tool.png", "door_entry.png", "planning.png", "before_shot.png", "shot.png",
+                             "death.png", "end.png"})
         ASSERT_TRUE(shots.count(name)) << "the script takes no " << name;
 
     // The door entry is the cutscene's close view, not the tactical one with its HUD.
@@ -178,7 +178,8 @@ TEST(BattleScriptTest, TheFirstMissionIsWonByTapsAndWatchedToItsEnd) {
     for (float barY : {47.f, 212.f, 378.f, 543.f}) {  // counted from the bottom, as the frame above
         const engine::Color32 bar = planning.At(70, barY);
         EXPECT_TRUE(bar.g > 190 && bar.r > 100 && bar.r < 185 && bar.b < 60)
-            << "the health bar at y " << barY << " is " << int(bar.r) << "," << int(bar.g) << "," << int(bar.b);
+            << "the health bar at y " << barY << " is " << int(bar.r) << "," << int(bar.g) << ","
+            << int(bar.b);
     }
 
     // The first soldier's move tool: the cells he may reach are marked, the four soldiers wear four faces,

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
@@ -41,6 +40,7 @@
 #include "presentation/figures/DeathVisuals.h"
 #include "presentation/level/LevelMeshes.h"
 #include "presentation/playback/TracerBullet.h"
+#include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 #include "support/UiDriver.h"
 
@@ -82,7 +82,8 @@ protected:
     void shoot(const std::string& name, bool advance = true) {
         if (advance) engine::World::RunFrame();
         backend->Present();
-        const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleWatchScreenshots";
+        const std::filesystem::path folder =
+            std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleWatchScreenshots";
         std::filesystem::create_directories(folder);
         const std::string with = (folder / (name + ".png")).string();
         ASSERT_TRUE(backend->SaveScreenshot(with));
@@ -116,7 +117,8 @@ protected:
             const engine::Vector3 a = camera->WorldToScreenPoint(line->GetPosition(0));
             const engine::Vector3 b = camera->WorldToScreenPoint(line->GetPosition(1));
             auto inside = [&](engine::Vector3 p) {
-                return p.z > 0 && p.x >= 2 && p.y >= 2 && p.x < float(shot_.width - 2) && p.y < float(shot_.height - 2);
+                return p.z > 0 && p.x >= 2 && p.y >= 2 && p.x < float(shot_.width - 2) &&
+                       p.y < float(shot_.height - 2);
             };
             if (inside(a) && inside(b)) out.push_back({a, b});
         }
@@ -132,8 +134,9 @@ protected:
             }
         engine::World::RunFrame();
         backend->Present();
-        const std::string path =
-            (std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleWatchScreenshots" / (name + "_notracer.png")).string();
+        const std::string path = (std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "BattleWatchScreenshots" /
+                                  (name + "_notracer.png"))
+                                     .string();
         EXPECT_TRUE(backend->SaveScreenshot(path));
         for (engine::LineRenderer* line : hidden) line->setEnabled(true);
         return Png::Load(path);
@@ -169,7 +172,9 @@ protected:
     }
 
     // The share of the widget's screen rectangle that the HUD changed.
-    float drawnShare(const std::string& widgetName) { return windowed::ChangedShare(shot_, bare_, widgetName); }
+    float drawnShare(const std::string& widgetName) {
+        return windowed::ChangedShare(shot_, bare_, widgetName);
+    }
 
     // The camera drawn last, whose picture covers the others': the cutscene's or the kill camera while they
     // play, else the battle camera. The HUD's cameras draw no world (an empty culling mask) and do not count.
@@ -191,10 +196,13 @@ protected:
         engine::Vector3 at = c.transform().position();
         // The figure stands on its cell's floor, whatever height the character's own transform keeps.
         if (const GridCell* cell = c.MyGridCell())
-            at.y = LevelMeshes::CellCentre(GridManager::current()->grid(), cell->xCoordinate, cell->zCoordinate).y;
+            at.y =
+                LevelMeshes::CellCentre(GridManager::current()->grid(), cell->xCoordinate, cell->zCoordinate)
+                    .y;
         auto onScreen = [&](engine::Vector3 p) -> std::optional<engine::Color32> {
             const engine::Vector3 s = camera->WorldToScreenPoint(p);
-            if (s.z <= 0 || s.x < 2 || s.y < 2 || s.x >= float(bare_.width - 2) || s.y >= float(bare_.height - 2))
+            if (s.z <= 0 || s.x < 2 || s.y < 2 || s.x >= float(bare_.width - 2) ||
+                s.y >= float(bare_.height - 2))
                 return std::nullopt;
             return bare_.At(s.x, s.y);
         };
@@ -262,9 +270,11 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
     ASSERT_EQ(script_->error, "");
 
     // The door-entry cutscene opens the first playback, before the recorded turn's clock starts.
-    ASSERT_TRUE(runUntil([&] { return battle().state == State::ZedezuingCutscene ||
-                                      battle().recording().currentPlaybackTime > 0; },
-                         3000))
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return battle().state == State::ZedezuingCutscene || battle().recording().currentPlaybackTime > 0;
+        },
+        3000))
         << int(battle().state);
     ASSERT_EQ(battle().state, State::ZedezuingCutscene) << "the door entry is not shown";
     for (int f = 0; f < 30 && battle().state == State::ZedezuingCutscene; ++f) frame();
@@ -330,7 +340,8 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
                 }
         if (!deathTaken && !fallen)
             for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters)
-                if (e && fell(*e) && std::find(fallenBefore.begin(), fallenBefore.end(), e.get()) == fallenBefore.end())
+                if (e && fell(*e) &&
+                    std::find(fallenBefore.begin(), fallenBefore.end(), e.get()) == fallenBefore.end())
                     fallen = e.get();
         if (fallen && !deathTaken && ++fallenFrames == 45) {
             shoot("death");
@@ -353,6 +364,7 @@ TEST_F(BattleWatchTest, TheFirstMissionIsPlayedAndWatchedToItsEnd) {
     shoot("end");
     int differing = 0;
     for (float y = 10; y < float(shot_.height); y += 37)
-        for (float x = 10; x < float(shot_.width); x += 41) differing += Distance(shot_.At(x, y), bare_.At(x, y)) > 24;
+        for (float x = 10; x < float(shot_.width); x += 41)
+            differing += Distance(shot_.At(x, y), bare_.At(x, y)) > 24;
     EXPECT_GT(differing, 0) << "the end sequence shows nothing of the HUD";
 }

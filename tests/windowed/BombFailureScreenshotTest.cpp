@@ -33,11 +33,14 @@ protected:
             for (float x = 10; x < 1270; x += 20) {
                 ++total;
                 const engine::Color32 c = image.At(x, y);
-                near += std::abs(c.r - level) < 40 && std::abs(c.g - level) < 40 && std::abs(c.b - level) < 40;
+                near +=
+                    std::abs(c.r - level) < 40 && std::abs(c.g - level) < 40 && std::abs(c.b - level) < 40;
             }
         return float(near) / float(total);
     }
-    static bool Shown(const engine::Component* c) { return c && c->enabled() && c->gameObject()->activeInHierarchy(); }
+    static bool Shown(const engine::Component* c) {
+        return c && c->enabled() && c->gameObject()->activeInHierarchy();
+    }
 };
 
 TEST_F(BombFailureScreenshotTest, TheScreenFlashesWhiteHoldsAndFadesToBlackBeforeTheEnd) {
@@ -70,8 +73,7 @@ TEST_F(BombFailureScreenshotTest, TheScreenFlashesWhiteHoldsAndFadesToBlackBefor
     ASSERT_EQ(battle().state, State::BombFailure);
     for (const auto& pc : battle().playerCharacters) {
         EXPECT_FALSE(Shown(pc->myHealthBlocks.get())) << "no ring: " << pc->gameObject()->name();
-        EXPECT_FALSE(pc->myName && pc->myName->isActive)
-            << "no name: " << pc->gameObject()->name();
+        EXPECT_FALSE(pc->myName && pc->myName->isActive) << "no name: " << pc->gameObject()->name();
     }
     const Png start = shoot("start");
     EXPECT_LT(ShareNear(start, 250), 0.5f) << "the level still shows";
@@ -86,7 +88,8 @@ TEST_F(BombFailureScreenshotTest, TheScreenFlashesWhiteHoldsAndFadesToBlackBefor
     for (int f = 0; f < 29; ++f) ASSERT_NO_FATAL_FAILURE(Frame());
     EXPECT_GT(ShareNear(shoot("three seconds"), 5), 0.9f) << "black by the end of the third";
 
-    for (int f = 0; f < 600 && !(battle().missionOver && Hud_TacOverlay::tacOverlay->missionCompleteShown); ++f)
+    for (int f = 0; f < 600 && !(battle().missionOver && Hud_TacOverlay::tacOverlay->missionCompleteShown);
+         ++f)
         ASSERT_NO_FATAL_FAILURE(Frame());
     EXPECT_EQ(battle().state, State::GameOver);
     EXPECT_EQ(battle().missionCompleteText, "MISSION FAILURE");

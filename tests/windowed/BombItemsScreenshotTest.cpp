@@ -1,7 +1,7 @@
 // A bomb level fought by the squad a player recruited and equipped in the menus: the game itself recruits the
-// squad and equips a medpack and a frag grenade by mouse taps (tests/windowed/scripts/bomb_items.script), then
-// the level is opened as `--level` opens it on that data directory. In the window the grenade tool lays a
-// throw (its grenade and blast ring drawn), the medpack tool shows its heal icon over the soldier it heals,
+// squad and equips a medpack and a frag grenade by mouse taps (tests/windowed/scripts/bomb_items.script),
+// then the level is opened as `--level` opens it on that data directory. In the window the grenade tool lays
+// a throw (its grenade and blast ring drawn), the medpack tool shows its heal icon over the soldier it heals,
 // and in the turn that follows, the throw's blast catches soldiers of the stack: each one hit shows a fallen
 // bar. Each shot is checked by its pixels and kept in the build folder.
 #include <gtest/gtest.h>
@@ -60,7 +60,8 @@ protected:
         frames(40);
         ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMove1")) << "no hold button for soldier " << i;
         frames(10);
-        EXPECT_EQ(battle().playerCharacters[size_t(i)]->tacticVariation, Character::TacticVariation::HoldPosition)
+        EXPECT_EQ(battle().playerCharacters[size_t(i)]->tacticVariation,
+                  Character::TacticVariation::HoldPosition)
             << "soldier " << i;
     }
     // Where soldier i's health tick is drawn: the mean x of the white pixels on his bar's middle row.
@@ -83,7 +84,8 @@ protected:
             auto* sprite = dynamic_cast<engine::Sprite*>(e.widget);
             engine::Object* o = sprite ? sprite->gameObject() : nullptr;
             auto* pooled = o ? o->GetComponent<PooledObject>() : nullptr;
-            if (pooled && pooled->dictionaryName == "healthIcon" && sprite->isActiveAndEnabled()) return sprite;
+            if (pooled && pooled->dictionaryName == "healthIcon" && sprite->isActiveAndEnabled())
+                return sprite;
         }
         return nullptr;
     }
@@ -97,9 +99,9 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     // Lucas's second slot (he was recruited with a flashbang there) and a frag grenade in Torres's first (a
     // flashbang too). The run ends and saves after the last tap.
     const std::string data = (dir / "data").string();
-    xvfb::Result menus = xvfb::Run("'" + std::string(STACKUP_TEST_BINARY_DIR) + "/stackup' --script '" +
-                                   STACKUP_SOURCE_DIR + "/tests/windowed/scripts/bomb_items.script' --data-dir '" +
-                                   data + "' --seed 3 --frames 5000");
+    xvfb::Result menus = xvfb::Run(
+        "'" + std::string(STACKUP_TEST_BINARY_DIR) + "/stackup' --script '" + STACKUP_SOURCE_DIR +
+        "/tests/windowed/scripts/bomb_items.script' --data-dir '" + data + "' --seed 3 --frames 5000");
     ASSERT_EQ(menus.exitCode, 0) << menus.output;
 
     // The bomb level on those records, as `--level Killhouse_Bomb_01 --data-dir` opens it.
@@ -115,7 +117,8 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     ASSERT_EQ(thrower.myInfo->lastName, "Torres");
     EXPECT_EQ(medic.myLoadout.invSlot1, "conGenericMedpack");
     EXPECT_EQ(thrower.myLoadout.invSlot0, "conGenericFragGrenade");
-    ASSERT_TRUE(dynamic_cast<Grenade*>(thrower.itemOne.get())) << "Torres carries no grenade in his first slot";
+    ASSERT_TRUE(dynamic_cast<Grenade*>(thrower.itemOne.get()))
+        << "Torres carries no grenade in his first slot";
     ASSERT_TRUE(medic.itemTwo) << "Lucas carries nothing in his second slot";
 
     // Every soldier at the first door; the panel's ready button breaches.
@@ -140,12 +143,14 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     GridCell* target = nullptr;
     for (GridCell* cell : tool->allowedCells) {
         const float d = GridCell::LinearDistanceBetweenCells(*cell, *thrower.MyGridCell());
-        if (d >= 4 && d <= 5 && PlanningPointer::cellToScreen({float(cell->xCoordinate), float(cell->zCoordinate)}))
+        if (d >= 4 && d <= 5 &&
+            PlanningPointer::cellToScreen({float(cell->xCoordinate), float(cell->zCoordinate)}))
             target = cell;
     }
     ASSERT_TRUE(target) << "no allowed cell on screen four or five cells from Torres";
     Png unaimed = shoot("grenade_tool");
-    const engine::Vector2 cell = *PlanningPointer::cellToScreen({float(target->xCoordinate), float(target->zCoordinate)});
+    const engine::Vector2 cell =
+        *PlanningPointer::cellToScreen({float(target->xCoordinate), float(target->zCoordinate)});
     UiDriver::TapAt(cell);
     frames(5);
     ASSERT_EQ(tool->cellToThrowTo, target);
@@ -160,7 +165,8 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     for (int k = 0; k < 36; ++k) {
         const float a = 2 * 3.14159265f * float(k) / 36;
         const engine::Vector2 q = onScreen({p.x + 5.7f * std::cos(a), p.y + 0.2f, p.z + 5.7f * std::sin(a)});
-        if (q.x < 200 || q.y < 0 || q.x >= float(aimed.width) || q.y >= float(aimed.height)) continue;  // the HUD's column
+        if (q.x < 200 || q.y < 0 || q.x >= float(aimed.width) || q.y >= float(aimed.height))
+            continue;  // the HUD's column
         ++onScreenPoints;
         ringNow += orange(aimed.At(q.x, q.y));
         ringBefore += orange(unaimed.At(q.x, q.y));
@@ -194,7 +200,8 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     std::vector<int32_t> health;
     for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) {
         health.push_back(pc->health);
-        EXPECT_EQ(pc->visualHealth, pc->health) << pc->gameObject()->name() << "'s bar shows other health than his";
+        EXPECT_EQ(pc->visualHealth, pc->health)
+            << pc->gameObject()->name() << "'s bar shows other health than his";
     }
     Png before = shoot("turn_before");
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
@@ -217,8 +224,8 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
         // share of the bar than of a bare soldier's.
         EXPECT_LT(to, from - 1) << "soldier " << i << " was hit but his bar shows no fall";
         for (size_t j : unhurt)
-            EXPECT_LT(to, tickX(after, int(j)) - 1) << "soldier " << i << " was hit, soldier " << j
-                                                    << " was not, and their bars stand alike";
+            EXPECT_LT(to, tickX(after, int(j)) - 1)
+                << "soldier " << i << " was hit, soldier " << j << " was not, and their bars stand alike";
     }
     EXPECT_FALSE(hurt.empty()) << "no soldier was hit";
     EXPECT_FALSE(unhurt.empty()) << "every soldier was hit: no bar to measure the fall against";

@@ -63,7 +63,8 @@ protected:
         engine::Widget* w = UiDriver::FindWidget(widget);
         auto corners = w ? w->ScreenCorners() : std::nullopt;
         if (!corners) return {};
-        return {(*corners)[0].x, (*corners)[0].y, (*corners)[2].x - (*corners)[0].x, (*corners)[2].y - (*corners)[0].y};
+        return {(*corners)[0].x, (*corners)[0].y, (*corners)[2].x - (*corners)[0].x,
+                (*corners)[2].y - (*corners)[0].y};
     }
     // The share of points, sampled over the middle of two equal rectangles, at which `a` in `inA` and `b` in
     // `inB` differ: near 0 when both show the same picture.
@@ -81,7 +82,8 @@ protected:
     static bool drawnInFront(int front) {
         auto faceOf = [](engine::Widget* w) {
             for (engine::Object* o = w->gameObject(); o; o = o->parent())
-                if (o->name().rfind("Button,", 0) == 0 && o->parent() && o->parent()->name() == "BreachOrderRow")
+                if (o->name().rfind("Button,", 0) == 0 && o->parent() &&
+                    o->parent()->name() == "BreachOrderRow")
                     return o->name()[7] - '0';
             return -1;
         };
@@ -89,14 +91,17 @@ protected:
         const std::vector<engine::UiWidgetEntry>& entries = engine::UiSystem::CollectWidgets();
         for (size_t i = 0; i < entries.size(); ++i) {
             const int face = faceOf(entries[i].widget);
-            if (face == front) firstFront = std::min(firstFront, i);
-            else if (face >= 0) lastOther = std::max(lastOther, i);
+            if (face == front)
+                firstFront = std::min(firstFront, i);
+            else if (face >= 0)
+                lastOther = std::max(lastOther, i);
         }
         return firstFront != SIZE_MAX && firstFront > lastOther;
     }
     static engine::Widget* faceInSlot(int slot) {
         const ZedezuingReorderer& order = *DoorEntryManager::current->reorderer;
-        return order.portraits[size_t(order.reversePortraitLocations[size_t(slot)])]->GetComponent<engine::Widget>();
+        return order.portraits[size_t(order.reversePortraitLocations[size_t(slot)])]
+            ->GetComponent<engine::Widget>();
     }
 };
 
@@ -122,10 +127,12 @@ TEST_F(BreachOrderScreenshotTest, TheBreachOrderIsDraggedByMouseAndKeptAndTheBom
     EXPECT_LT(orangeIn(before, faceInSlot(3)), 5);
     // Not every soldier has a door: the panel's ready button is grey.
     const engine::Color32 grey = plateColor(before);
-    EXPECT_LT(windowed::Distance(grey, {70, 70, 70, 255}), 60) << int(grey.r) << "," << int(grey.g) << "," << int(grey.b);
+    EXPECT_LT(windowed::Distance(grey, {70, 70, 70, 255}), 60)
+        << int(grey.r) << "," << int(grey.g) << "," << int(grey.b);
 
     // His face dragged by mouse to the right end of the row: he takes slot 3 and the row settles. While
-    // it is dragged it is drawn in front of the faces it passes over: over soldier 1's face, it shows his own.
+    // it is dragged it is drawn in front of the faces it passes over: over soldier 1's face, it shows his
+    // own.
     const std::optional<engine::Vector2> from = UiDriver::WidgetCenter("Button,0");
     ASSERT_TRUE(from);
     const Rect ownFace = rectOf("BreachFace0"), passedFace = rectOf("BreachFace1");
@@ -160,7 +167,8 @@ TEST_F(BreachOrderScreenshotTest, TheBreachOrderIsDraggedByMouseAndKeptAndTheBom
     // The panel's ready button breaches: the order is stored for the squad, soldier 0 stacks first and
     // is focused first, and the bomb's bars stand beside the portraits.
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButtonPC"));
-    EXPECT_EQ(ZiruvOrava::GetInt(ZedezuingReorderer::storageKey(PlayerValues::CurrentlySelectedSquadIndex(), 0), -1),
+    EXPECT_EQ(ZiruvOrava::GetInt(
+                  ZedezuingReorderer::storageKey(PlayerValues::CurrentlySelectedSquadIndex(), 0), -1),
               3);
     for (int f = 0; f < 3000 && battle.state != State::ChoosingForTactic; ++f) Frame();
     ASSERT_EQ(battle.state, State::ChoosingForTactic);

@@ -9,13 +9,13 @@
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
+#include "campaign/RurozListDataItem.h"
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquad.h"
-#include "campaign/RurozListDataItem.h"
 #include "campaign/RurozSaveDataSquaddie.h"
+#include "combat/CombatRegistration.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Gun.h"
-#include "combat/CombatRegistration.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/SceneManager.h"
@@ -25,10 +25,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiComponents.h"
 #include "menus/desktop/PCMainMenuScene.h"
-#include "menus/desktop/PCMenu.h"
-#include "menus/desktop/PCMenuListManager.h"
 #include "menus/desktop/PCMarketplaceItemCard.h"
 #include "menus/desktop/PCMarketplacePage.h"
+#include "menus/desktop/PCMenu.h"
+#include "menus/desktop/PCMenuListManager.h"
 #include "menus/desktop/PCMenuManager.h"
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
@@ -93,9 +93,7 @@ protected:
         return total ? float(hit) / float(total) : 0;
     }
     // Pixels of some colour: the plates and captions of the pages are greys, the figures are not.
-    static bool Colourful(Color32 c) {
-        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 30;
-    }
+    static bool Colourful(Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 30; }
     static bool Orange(Color32 c) { return c.r > 180 && c.g > 70 && c.g < 150 && c.b < 90; }
 };
 
@@ -128,7 +126,8 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
         ASSERT_NO_FATAL_FAILURE(Press("Class" + std::to_string(i)));
         if (i == 0) {
             Png classStep = KeptShot("DesktopScreenshots", "class_step");
-            EXPECT_LT(Share(classStep, Rect("ConfirmClass"), Colourful), 0.01f) << "the figure stands clear of it";
+            EXPECT_LT(Share(classStep, Rect("ConfirmClass"), Colourful), 0.01f)
+                << "the figure stands clear of it";
         }
         ASSERT_NO_FATAL_FAILURE(Press("ConfirmClass"));
         ASSERT_NO_FATAL_FAILURE(Press("SaveSoldier"));
@@ -157,7 +156,8 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
         const Box stats = Rect("SoldierStats1"), loadout = Rect("SoldierLoadout1");
         const Box column{stats.x0, stats.y1, loadout.x1, Rect("SquadName").y0};
         std::vector<Object*> guns;
-        for (int k = 1; k <= 4; ++k) guns.push_back(PCMenuSoldierMeshes::Instance()->GetSoldier(k)->myGun->gameObject());
+        for (int k = 1; k <= 4; ++k)
+            guns.push_back(PCMenuSoldierMeshes::Instance()->GetSoldier(k)->myGun->gameObject());
         for (Object* g : guns) g->SetActive(false);
         Frames(1);
         Png bare = KeptShot("DesktopScreenshots", "squad_page_without_guns");
@@ -208,7 +208,8 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
 
     // The loadout of the squad's first soldier: his model, his gun's slots and name.
     // His gun with a grip and a red dot fitted.
-    RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(RurozData::Instance()->GetSquaddie(1, 1)->gunId);
+    RurozGunSaveInfo* gun =
+        RurozSaveDataGuns::GunSave().Find(RurozData::Instance()->GetSquaddie(1, 1)->gunId);
     ASSERT_NE(gun, nullptr);
     gun->gripId = "gripVertical";
     gun->sightsId = "opticRedDot";
@@ -259,9 +260,10 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
     EXPECT_EQ(RurozData::Instance()->GetSquaddie(1, 1)->invSlot1, "conGenericFragGrenade");
     auto* slotImage = dynamic_cast<Sprite*>(UiDriver::FindWidget("ConsumableSlot2Image"));
     ASSERT_NE(slotImage, nullptr);
-    EXPECT_NE(slotImage->spriteName.find("icon_conGenericFragGrenade"), std::string::npos) << slotImage->spriteName;
-    EXPECT_GT(windowed::DrawnShare(consumables, "ConsumableSlot2Image", windowed::CenterColor(consumables, "ConsumableSlot2"),
-                                   60, 1),
+    EXPECT_NE(slotImage->spriteName.find("icon_conGenericFragGrenade"), std::string::npos)
+        << slotImage->spriteName;
+    EXPECT_GT(windowed::DrawnShare(consumables, "ConsumableSlot2Image",
+                                   windowed::CenterColor(consumables, "ConsumableSlot2"), 60, 1),
               0.1f)
         << "the grenade's icon is drawn in the slot";
     EXPECT_EQ(page->currTab, PCMarketplacePage::MarketplaceTab::consumables) << "the equip stays on the tab";

@@ -16,13 +16,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
-#include "engine/ui/UiRoot.h"
-#include "menus/touch/preview/RurozPreviewPainter.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderHooks.h"
+#include "engine/render/Renderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/store/IntegrityStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "menus/touch/RurozHelper.h"
@@ -30,6 +29,7 @@
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
 #include "shell/ShellServices.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -89,7 +89,8 @@ TEST_F(DetailPanelScreenshotTest, AGunsPanelShowsItsModelPriceBuyButtonAndStatLi
     EXPECT_TRUE(RurozHelper::GetChild(panelObject, "PurchasableButton")->activeInHierarchy());
     EXPECT_EQ(label("DamageLabel")->text.rfind("DAMAGE: ", 0), 0u);
     for (int slot : {0, 1, 3, 4}) {
-        Object* line = RurozHelper::GetChild(RurozHelper::GetChild(panelObject, "StatItems"), "Stat" + std::to_string(slot));
+        Object* line = RurozHelper::GetChild(RurozHelper::GetChild(panelObject, "StatItems"),
+                                             "Stat" + std::to_string(slot));
         ASSERT_NE(line, nullptr) << slot;
         EXPECT_TRUE(line->activeInHierarchy()) << slot;
     }
@@ -103,7 +104,10 @@ TEST_F(DetailPanelScreenshotTest, AGunsPanelShowsItsModelPriceBuyButtonAndStatLi
     Color32 background = shot.At(8, 300);
     EXPECT_GT(WidgetShare(shot, label("Title"), background), 0.05f) << "the title";
     EXPECT_GT(WidgetShare(shot, label("Cost"), background), 0.05f) << "the price";
-    EXPECT_GT(WidgetShare(shot, RurozHelper::GetComponent<Widget>(panelObject, "PurchasableButton"), background), 0.5f) << "the buy button";
+    EXPECT_GT(
+        WidgetShare(shot, RurozHelper::GetComponent<Widget>(panelObject, "PurchasableButton"), background),
+        0.5f)
+        << "the buy button";
     Object* stats = RurozHelper::GetChild(panelObject, "StatItems");
     EXPECT_GT(WidgetShare(shot, RurozHelper::GetComponent<Label>(stats, "Name"), background), 0.05f)
         << "a stat line's name";

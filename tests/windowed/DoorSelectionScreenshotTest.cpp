@@ -75,8 +75,8 @@ TEST_P(DoorSelectionScreenshotTest, TheLettersStandOverTheDoorsAndEachDoorIsSeen
         ASSERT_TRUE(doors()[d].doorIconDrawPoint);
         const engine::Vector3 s = eye().WorldToScreenPoint(*doors()[d].doorIconDrawPoint);
         const engine::Vector2 letter = centre("DoorButton," + std::to_string(d) + " Letter");
-        EXPECT_LE(std::hypot(letter.x - s.x, letter.y - s.y), 4) << "letter at " << letter.x << "," << letter.y
-                                                                 << ", door at " << s.x << "," << s.y;
+        EXPECT_LE(std::hypot(letter.x - s.x, letter.y - s.y), 4)
+            << "letter at " << letter.x << "," << letter.y << ", door at " << s.x << "," << s.y;
         // A door the camera does not show has its letter off the screen too.
         if (s.x > 20 && s.x < float(over.width) - 20 && s.y > 20 && s.y < float(over.height) - 20) {
             EXPECT_GT(near(over, {s.x, s.y}, 12, {0, 0, 0, 255}, 120), 15) << "no letter drawn";
@@ -96,12 +96,15 @@ TEST_P(DoorSelectionScreenshotTest, TheLettersStandOverTheDoorsAndEachDoorIsSeen
         engine::Camera* view = GameManager::m->gameCamera->followCam.get();
         ASSERT_TRUE(view && view->isActiveAndEnabled()) << "no door view";
         const engine::Vector3 from = view->gameObject()->transform().position(), at = door->position();
-        EXPECT_GE(float(nx) * (from.x - at.x) + float(nz) * (from.z - at.z), 4) << "the camera is not outside";
+        EXPECT_GE(float(nx) * (from.x - at.x) + float(nz) * (from.z - at.z), 4)
+            << "the camera is not outside";
         const engine::Vector3 slot = doors()[d].spawnPoints.front()->gameObject()->transform().position();
-        EXPECT_GT(float(nx) * (slot.x - at.x) + float(nz) * (slot.z - at.z), 0) << "the stack is not that side";
+        EXPECT_GT(float(nx) * (slot.x - at.x) + float(nz) * (slot.z - at.z), 0)
+            << "the stack is not that side";
         const engine::Vector3 seen = view->WorldToScreenPoint(at);
         const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
-        EXPECT_TRUE(seen.z > 0 && seen.x > w / 4 && seen.x < 3 * w / 4 && seen.y > h / 4 && seen.y < 3 * h / 4)
+        EXPECT_TRUE(seen.z > 0 && seen.x > w / 4 && seen.x < 3 * w / 4 && seen.y > h / 4 &&
+                    seen.y < 3 * h / 4)
             << "the door cell is seen at " << seen.x << "," << seen.y;
         if (d == 1 || doors().size() == 1) {
             Png panel = KeptShot(folder, std::string(level.name) + "_door" + std::to_string(d));
@@ -117,11 +120,13 @@ TEST_P(DoorSelectionScreenshotTest, TheLettersStandOverTheDoorsAndEachDoorIsSeen
             ASSERT_TRUE(open && open->ScreenCorners());
             const auto corners = *open->ScreenCorners();
             const engine::Vector2 low = corners[0];
-            EXPECT_LT(Distance(panel.At(low.x + 6, low.y + 6), {255, 255, 255, 255}), 30) << "the way in is not white";
+            EXPECT_LT(Distance(panel.At(low.x + 6, low.y + 6), {255, 255, 255, 255}), 30)
+                << "the way in is not white";
             EXPECT_LT(Distance(panel.At(low.x - 1.5f, (low.y + corners[2].y) / 2), {244, 128, 1, 255}), 40)
                 << "its border is not orange";
-            const engine::Color32 other = panel.At(UiDriver::FindWidget("ShotgunOpenButton")->ScreenCorners()->at(0).x + 6,
-                                                   UiDriver::FindWidget("ShotgunOpenButton")->ScreenCorners()->at(0).y + 6);
+            const engine::Color32 other =
+                panel.At(UiDriver::FindWidget("ShotgunOpenButton")->ScreenCorners()->at(0).x + 6,
+                         UiDriver::FindWidget("ShotgunOpenButton")->ScreenCorners()->at(0).y + 6);
             EXPECT_LT(Distance(other, {128, 128, 128, 255}), 30) << "another way in is not grey";
         }
     }
@@ -142,6 +147,8 @@ TEST_P(DoorSelectionScreenshotTest, TheLettersStandOverTheDoorsAndEachDoorIsSeen
 INSTANTIATE_TEST_SUITE_P(Levels, DoorSelectionScreenshotTest,
                          testing::Values(Level{"Killhouse", {{0, 1}, {0, 1}}},
                                          Level{"China_Hunt_01", {{1, 0}, {0, -1}}}),
-                         [](const testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Level>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

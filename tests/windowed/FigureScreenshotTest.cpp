@@ -4,11 +4,10 @@
 
 #include <filesystem>
 
-#include "presentation/view/ScreenBattleView.h"
-#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
+#include "ai/EnemyCharacter.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListData.h"
@@ -23,16 +22,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/time/Time.h"
 #include "grid/GridTypes.h"
 #include "mission/BattleScene.h"
 #include "mission/BattleScript.h"
 #include "mission/GameManager.h"
 #include "mission/MissionTypes.h"
-#include "ai/EnemyCharacter.h"
-#include "engine/time/Time.h"
 #include "presentation/figures/DeathVisuals.h"
 #include "presentation/figures/FigureBuilder.h"
 #include "presentation/figures/FigureDressing.h"
+#include "presentation/view/ScreenBattleView.h"
+#include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -42,7 +42,8 @@ std::string FirstGear(const char* category) {
     if (!list) return "";
     list->CheckData();
     for (RurozListDataItem* item : list->data)
-        if (item && item->gameObject() && item->gameObject()->name() != "None") return item->gameObject()->name();
+        if (item && item->gameObject() && item->gameObject()->name() != "None")
+            return item->gameObject()->name();
     return "";
 }
 
@@ -51,7 +52,8 @@ class FigureScreenshotTest : public windowed::WindowedFixture<EngineTest> {};
 TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     RUN_UNDER_XVFB();
     std::string why;
-    backend = engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);  // the figures alone: no UI drawn
+    backend =
+        engine::sdl::SdlBackend::Create(engine::PlayerOptions{}, why);  // the figures alone: no UI drawn
     ASSERT_NE(backend, nullptr) << why;
     ASSERT_TRUE(backend->PumpEvents());
     ASSERT_NO_FATAL_FAILURE(windowed::OpenStillBattle("Killhouse", 5));
@@ -63,8 +65,8 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     pc.gameObject()->transform().setEulerAngles({0, 180, 0});
     // He looks the way he faces: the legs' animation keeps the body on his view.
     pc.directionOfView = pc.directionOfMove = 180;
-    FigureDressing::LoadGear(pc, FirstGear("GearUniforms"), FirstGear("GearVests"), FirstGear("GearHelmets"), "",
-                             0x303830, 0xD01010, 0x202020);
+    FigureDressing::LoadGear(pc, FirstGear("GearUniforms"), FirstGear("GearVests"), FirstGear("GearHelmets"),
+                             "", 0x303830, 0xD01010, 0x202020);
     engine::Object* eye = engine::Object::Create("Figure Camera");
     eye->tag = "MainCamera";
     eye->transform().setPosition({500, 1, 497});

@@ -31,11 +31,10 @@ namespace {
 using engine::Color32;
 
 constexpr Color32 kOrange{242, 111, 33, 255}, kLaunch{217, 130, 43, 255}, kPlate{41, 54, 71, 255},
-    kTab{63, 127, 79, 255},
-    kCardPlate{154, 166, 178, 255}, kNamePlate{232, 227, 214, 255}, kFlagRed{216, 49, 43, 255},
-    kFlagBlue{31, 58, 138, 255}, kHudGrey{70, 70, 70, 255}, kPopup{20, 23, 26, 255},
-    kBreachDue{251, 173, 9, 255}, kEndButton{46, 50, 55, 255}, kPanel{22, 31, 43, 255},
-    kCoinRim{125, 135, 145, 255}, kSwatchRim{92, 102, 112, 255};
+    kTab{63, 127, 79, 255}, kCardPlate{154, 166, 178, 255}, kNamePlate{232, 227, 214, 255},
+    kFlagRed{216, 49, 43, 255}, kFlagBlue{31, 58, 138, 255}, kHudGrey{70, 70, 70, 255},
+    kPopup{20, 23, 26, 255}, kBreachDue{251, 173, 9, 255}, kEndButton{46, 50, 55, 255},
+    kPanel{22, 31, 43, 255}, kCoinRim{125, 135, 145, 255}, kSwatchRim{92, 102, 112, 255};
 
 struct Rect {
     float x0, y0, x1, y1;  // pixels from the bottom left
@@ -50,7 +49,8 @@ float Share(const Png& image, Rect r, Color32 colour) {
 float Changed(const Png& a, const Png& b, Rect r) {
     int changed = 0, all = 0;
     for (float y = r.y0; y <= r.y1; y += 2)
-        for (float x = r.x0; x <= r.x1; x += 2, ++all) changed += windowed::Distance(a.At(x, y), b.At(x, y)) > 40;
+        for (float x = r.x0; x <= r.x1; x += 2, ++all)
+            changed += windowed::Distance(a.At(x, y), b.At(x, y)) > 40;
     return all ? float(changed) / float(all) : 0.f;
 }
 
@@ -63,10 +63,10 @@ TEST_F(FirstHourTest, RecruitTrainingWonMapShopLoadoutWorkbenchSettingsAndABattl
     if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
     const std::string data = (dir / "data").string();
-    const xvfb::Result run = xvfb::Run(std::string("env STACKUP_INTEGRITY_KEY='") + kKey + "' '" +
-                                       STACKUP_TEST_BINARY_DIR + "/stackup' --seed 1 --frames 16310 --script '" +
-                                       STACKUP_SOURCE_DIR + "/tests/windowed/scripts/first_hour.script' --data-dir '" +
-                                       data + "'");
+    const xvfb::Result run =
+        xvfb::Run(std::string("env STACKUP_INTEGRITY_KEY='") + kKey + "' '" + STACKUP_TEST_BINARY_DIR +
+                  "/stackup' --seed 1 --frames 16310 --script '" + STACKUP_SOURCE_DIR +
+                  "/tests/windowed/scripts/first_hour.script' --data-dir '" + data + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // Every step's layout is clean: the game logs each check, and a breach would have failed the run.
@@ -115,26 +115,32 @@ TEST_F(FirstHourTest, RecruitTrainingWonMapShopLoadoutWorkbenchSettingsAndABattl
         EXPECT_GE(Share(image, s.rect, s.colour), s.atLeast) << s.what << " in " << s.shot << ".png";
     }
     // What the steps changed: the loadout's gun picture, the optics slot's picture, the music bar.
-    EXPECT_GT(Changed(shot("loadout"), shot("equipped"), {110, 440, 320, 550}), 0.05f) << "the M9 on the loadout";
+    EXPECT_GT(Changed(shot("loadout"), shot("equipped"), {110, 440, 320, 550}), 0.05f)
+        << "the M9 on the loadout";
     // The colour box: the loadout dimmed behind it, the soldier's figure above it as bright as before.
     EXPECT_LT(Share(shot("colours"), {750, 300, 800, 400}, kCardPlate), 0.05f) << "the card dimmed";
     EXPECT_LT(Changed(shot("loadout"), shot("colours"), {945, 280, 980, 360}), 0.1f) << "the figure in sight";
     const Png workbench = shot("workbench"), fitted = shot("fitted");
     const Color32 slot = workbench.At(225, 430);
-    EXPECT_LT(windowed::DrawnShare(workbench, 80, 425, 128, 470, slot, 60), 0.15f) << "the optics slot is open";
+    EXPECT_LT(windowed::DrawnShare(workbench, 80, 425, 128, 470, slot, 60), 0.15f)
+        << "the optics slot is open";
     // The red dot is about as tall as it is long: its icon fills the slot's height, not its width.
-    EXPECT_GT(windowed::DrawnShare(fitted, 80, 425, 128, 470, slot, 60), 0.25f) << "the sight in the optics slot";
+    EXPECT_GT(windowed::DrawnShare(fitted, 80, 425, 128, 470, slot, 60), 0.25f)
+        << "the sight in the optics slot";
     EXPECT_LT(Share(shot("music"), {870, 462, 890, 474}, kOrange), 0.2f) << "the music bar a step shorter";
     EXPECT_LT(Share(shot("battle"), {560, 670, 610, 695}, kPlate), 0.2f) << "the menu's header left behind";
-    EXPECT_GT(windowed::DrawnShare(shot("squad"), 89, 223, 169, 236, kPanel), 0.15f) << "the accuracy average's name";
-    EXPECT_LT(Share(shot("guns"), {300, 599, 440, 606}, kPlate), 0.05f) << "no card above the top of the shop's panel";
+    EXPECT_GT(windowed::DrawnShare(shot("squad"), 89, 223, 169, 236, kPanel), 0.15f)
+        << "the accuracy average's name";
+    EXPECT_LT(Share(shot("guns"), {300, 599, 440, 606}, kPlate), 0.05f)
+        << "no card above the top of the shop's panel";
 
     // The records the hour left: two purchases paid, the M9 carried by the first soldier with the sight on.
     engine::IntegrityStore::SetSecret(kKey);
     RegisterShellServices();
     engine::AudioController::RegisterTypes();
     RegisterCampaign();
-    engine::ObjectDocument::SetSource([](const std::string& path) { return engine::Resources::LoadJson(path); });
+    engine::ObjectDocument::SetSource(
+        [](const std::string& path) { return engine::Resources::LoadJson(path); });
     ASSERT_TRUE(engine::SettingsStore::Open(data + "/settings.db"));
     RurozData* hub = RurozData::Instance();
     EXPECT_EQ(hub->Silver(), 1500 - 200 - 200);

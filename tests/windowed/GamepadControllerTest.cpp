@@ -22,7 +22,8 @@ protected:
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         ASSERT_TRUE(controllers.Open());
         engine::InputDevices::SetSource(&controllers);
-        Hublane::RegisterJoypadCallback([this](const HLJoypadEvent& e) { events.push_back(e.source); }, "test");
+        Hublane::RegisterJoypadCallback([this](const HLJoypadEvent& e) { events.push_back(e.source); },
+                                        "test");
     }
     void TearDown() override {
         engine::InputDevices::SetSource(nullptr);

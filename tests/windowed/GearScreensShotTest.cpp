@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include <any>
 #include "MenuWindowFixture.h"
 #include "Png.h"
 #include "WindowedFixture.h"
@@ -10,10 +11,14 @@
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozGunSaveInfo.h"
+#include "campaign/RurozListDataItem.h"
 #include "campaign/RurozSaveDataGuns.h"
+#include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/CombatRegistration.h"
+#include "combat/PlayerCharacter.h"
+#include "combat/equipment/Gear.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/SceneManager.h"
@@ -21,27 +26,22 @@
 #include "engine/store/IntegrityStore.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Widget.h"
-#include "campaign/RurozSaveDataInventory.h"
-#include "campaign/RurozListDataItem.h"
-#include "combat/PlayerCharacter.h"
-#include "combat/equipment/Gear.h"
 #include "menus/touch/RurozHelper.h"
+#include "menus/touch/RurozMenuScene.h"
+#include "menus/touch/RurozUISlider.h"
 #include "menus/touch/equip/RurozEquipEvent.h"
 #include "menus/touch/items/RurozItemList.h"
 #include "menus/touch/items/RurozItemListCustom.h"
+#include "menus/touch/items/RurozMarketScreens.h"
+#include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozColorpicker.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
-#include "menus/touch/preview/RurozPreviewPainter.h"
-#include "support/TempDir.h"
-#include <any>
-#include "menus/touch/RurozMenuScene.h"
-#include "menus/touch/RurozUISlider.h"
-#include "menus/touch/items/RurozMarketScreens.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
 #include "menus/touch/workbench/RurozWorkbenchScreens.h"
 #include "shell/ShellServices.h"
 #include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "support/UiDriver.h"
 
 using namespace engine;
@@ -121,7 +121,8 @@ protected:
         auto* grid = Object::FindIncludingInactive(list + "Grid")->GetComponent<RurozItemList>();
         int card = -1;
         for (size_t i = 0; i < grid->activeItems.size(); ++i)
-            if (grid->activeItems[i]->gameObject()->name() == item && grid->ownedSquaddieIDs[i] == wearer) card = int(i);
+            if (grid->activeItems[i]->gameObject()->name() == item && grid->ownedSquaddieIDs[i] == wearer)
+                card = int(i);
         ASSERT_GE(card, 0) << item;
         ASSERT_NO_FATAL_FAILURE(Tap(list + "Card" + std::to_string(card)));
         if (item != "None") {
@@ -139,7 +140,8 @@ protected:
     }
     Png Keep(const std::string& name) {
         Frames(2);
-        const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "GearScreenshots";
+        const std::filesystem::path folder =
+            std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "GearScreenshots";
         std::filesystem::create_directories(folder);
         const std::string path = (folder / (name + ".png")).string();
         EXPECT_TRUE(backend->SaveScreenshot(path));
@@ -200,12 +202,14 @@ TEST_F(GearScreensShotTest, AMouseRoundDressesRecoloursAndKeepsItAll) {
     ASSERT_NO_FATAL_FAILURE(Tap("LabelButton3"));
     ASSERT_NO_FATAL_FAILURE(Tap("SellBackButton"));
     RurozItemListCustom* sellList = nullptr;
-    for (RurozItemListCustom* l : RurozHelper::GetComponents<RurozItemListCustom>(Object::FindIncludingInactive("SellBackPanel")))
+    for (RurozItemListCustom* l :
+         RurozHelper::GetComponents<RurozItemListCustom>(Object::FindIncludingInactive("SellBackPanel")))
         sellList = l;
     ASSERT_NE(sellList, nullptr);
     int sold = -1;
     for (size_t i = 0; i < sellList->items.size(); ++i)
-        if (auto* const* e = std::any_cast<RurozListDataItem*>(&sellList->items[i]); e && *e && (*e)->gameObject()->name() == "vestChestRig")
+        if (auto* const* e = std::any_cast<RurozListDataItem*>(&sellList->items[i]);
+            e && *e && (*e)->gameObject()->name() == "vestChestRig")
             sold = int(i);
     ASSERT_GE(sold, 0);
     ASSERT_NO_FATAL_FAILURE(Tap("SellBackCard" + std::to_string(sold)));
@@ -269,7 +273,8 @@ TEST_F(GearScreensShotTest, AMouseRoundDressesRecoloursAndKeepsItAll) {
     Widget* painter = UiDriver::FindWidget("LoadoutFigure");
     auto feet = UiDriver::WidgetCenter("LoadoutFigure");
     ASSERT_TRUE(painter && feet);
-    const Vector3 local = painter->gameObject()->transform().InverseTransformPoint(helmet->gameObject()->transform().position());
+    const Vector3 local = painter->gameObject()->transform().InverseTransformPoint(
+        helmet->gameObject()->transform().position());
     const float u = float(shot.height) / 768.f;
     const Color want = Color::FromInt(helmetColour);
     int near = 0, all = 0;
@@ -278,7 +283,8 @@ TEST_F(GearScreensShotTest, AMouseRoundDressesRecoloursAndKeepsItAll) {
             Color32 c = shot.At(feet->x + local.x * u + dx, feet->y + local.y * u + dy);
             ++all;
             near += std::abs(int(c.r) - int(want.r * 255)) + std::abs(int(c.g) - int(want.g * 255)) +
-                            std::abs(int(c.b) - int(want.b * 255)) < 120;
+                        std::abs(int(c.b) - int(want.b * 255)) <
+                    120;
         }
     EXPECT_GT(float(near) / float(all), 0.2f) << "the helmet shows its colour";
     SettingsStore::ResetForTests();

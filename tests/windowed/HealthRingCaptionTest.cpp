@@ -78,7 +78,8 @@ TEST_F(HealthRingCaptionTest, ASoldierInVestAndHelmetStartsWithHisArmourOnTopOfH
     RUN_UNDER_XVFB();
     ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));
     ASSERT_TRUE(backend->PumpEvents());
-    StoreSquad({{50, "vestHeavy", "helmetBallistic", -1}, {50, "None", "None", -1}, {50, "None", "None", 12}});
+    StoreSquad(
+        {{50, "vestHeavy", "helmetBallistic", -1}, {50, "None", "None", -1}, {50, "None", "None", 12}});
     ASSERT_NO_FATAL_FAILURE(windowed::OpenStillBattle("Killhouse", 5));
     for (int f = 0; f < 4; ++f) engine::World::RunFrame();
 

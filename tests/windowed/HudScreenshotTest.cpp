@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
@@ -14,13 +13,13 @@
 #include "combat/CombatRegistration.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/core/Object.h"
+#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/Screen.h"
-#include "engine/core/Player.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
@@ -33,6 +32,7 @@
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
@@ -47,7 +47,8 @@ protected:
     void shoot(const std::string& name) {
         engine::World::RunFrame();
         backend->Present();
-        const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "HudScreenshots";
+        const std::filesystem::path folder =
+            std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "HudScreenshots";
         std::filesystem::create_directories(folder);
         const std::string with = (folder / (name + ".png")).string();
         ASSERT_TRUE(backend->SaveScreenshot(with));
@@ -66,7 +67,9 @@ protected:
     }
 
     // The share of the widget's screen rectangle that the HUD changed.
-    float drawnShare(const std::string& widgetName) { return windowed::ChangedShare(shot_, bare_, widgetName); }
+    float drawnShare(const std::string& widgetName) {
+        return windowed::ChangedShare(shot_, bare_, widgetName);
+    }
     void expectDrawn(std::initializer_list<const char*> names) {
         for (const char* n : names) EXPECT_GT(drawnShare(n), 0.3f) << n << " is not drawn where it stands";
     }
@@ -105,8 +108,8 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
     ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMoveSlider"));
     for (int f = 0; f < 40; ++f) engine::World::RunFrame();
     shoot("planning");
-    expectDrawn({"SoldierMugButton,0", "SoldierMugButton,3", "QuitButton", "ZedezuButton", "ChoiceButtonMove1",
-                 "ChoiceButtonMove3", "ChoiceButtonTacticSlider"});
+    expectDrawn({"SoldierMugButton,0", "SoldierMugButton,3", "QuitButton", "ZedezuButton",
+                 "ChoiceButtonMove1", "ChoiceButtonMove3", "ChoiceButtonTacticSlider"});
     // The command panel's caption: text over the level, so a smaller share of its box.
     EXPECT_GT(drawnShare("CommandPanel"), 0.05f);
 
@@ -127,7 +130,9 @@ TEST_F(HudScreenshotTest, PlanningAndPlaybackShowTheHudsRegions) {
     ASSERT_TRUE(UiDriver::TapWidget("ZedezuButton"));
     // The first turn's playback opens with the door-entry cutscene, the HUD hidden; the recorded turn's clock
     // starts once it has ended.
-    auto underway = [&] { return battle.state == State::TurnPlayback && battle.recording().currentPlaybackTime >= 0; };
+    auto underway = [&] {
+        return battle.state == State::TurnPlayback && battle.recording().currentPlaybackTime >= 0;
+    };
     for (int f = 0; f < 3000 && !underway(); ++f) engine::World::RunFrame();
     ASSERT_TRUE(underway());
     // The order panel's fold runs on real time.

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
@@ -30,6 +29,7 @@
 #include "presentation/cameras/GameCamera.h"
 #include "presentation/level/LevelMeshes.h"
 #include "presentation/level/LevelView.h"
+#include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -58,7 +58,8 @@ TEST_F(LevelViewScreenshotTest, KillhouseShowsItsFloorAndWallsApart) {
     for (int f = 0; f < 3; ++f) engine::World::RunFrame();
     backend->Present();
 
-    const std::filesystem::path folder = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "LevelViewScreenshots";
+    const std::filesystem::path folder =
+        std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "LevelViewScreenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "killhouse.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(path));

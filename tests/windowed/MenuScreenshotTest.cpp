@@ -63,7 +63,8 @@ TEST_F(MenuScreenshotTest, TheMainPanelShowsTheHeaderAndTheTabsContent) {
     // navigation captions drawn on it.
     Color32 background = menu.At(20, 300);
     Color32 plate = menu.At(640, 712);
-    EXPECT_GT(std::abs(plate.r - background.r) + std::abs(plate.g - background.g) + std::abs(plate.b - background.b),
+    EXPECT_GT(std::abs(plate.r - background.r) + std::abs(plate.g - background.g) +
+                  std::abs(plate.b - background.b),
               12)
         << "the header plate";
     EXPECT_GT(DrawnShare(menu, "SilverLabel", plate), 0.05f) << "the silver figure";
@@ -74,7 +75,9 @@ TEST_F(MenuScreenshotTest, TheMainPanelShowsTheHeaderAndTheTabsContent) {
     Color32 backdrop = menu.At(640, 200);
     EXPECT_GT(DrawnShare(menu, "Title", backdrop), 0.05f) << "the panel's title";
     Color32 button = CenterColor(menu, "CampaignButton");
-    EXPECT_GT(std::abs(button.r - backdrop.r) + std::abs(button.g - backdrop.g) + std::abs(button.b - backdrop.b), 20)
+    EXPECT_GT(
+        std::abs(button.r - backdrop.r) + std::abs(button.g - backdrop.g) + std::abs(button.b - backdrop.b),
+        20)
         << "the campaign button's plate";
 }
 

@@ -17,13 +17,13 @@
 #include "engine/render/RenderHooks.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/store/IntegrityStore.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/RurozTab.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/missions/MissionScreens.h"
-#include "engine/ui/Label.h"
 #include "shell/ShellServices.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -71,7 +71,9 @@ TEST_F(MissionPanelScreenshotTest, TheFirstMissionShowsItsTextsItsOpenAndLockedD
     Color32 open = CenterColor(shot, "Difficulty1");
     EXPECT_GT(DrawnShare(shot, "Star0", open), 0.2f) << "the stars of very easy";
     Color32 lockedCard = CenterColor(shot, "Difficulty5");
-    EXPECT_GT(std::abs(open.r - lockedCard.r) + std::abs(open.g - lockedCard.g) + std::abs(open.b - lockedCard.b), 20)
+    EXPECT_GT(
+        std::abs(open.r - lockedCard.r) + std::abs(open.g - lockedCard.g) + std::abs(open.b - lockedCard.b),
+        20)
         << "the locked card is shaded";
     Color32 launch = CenterColor(shot, "Continue");
     EXPECT_GT(launch.r, launch.b + 60) << "the orange launch button";

@@ -60,7 +60,8 @@ TEST_F(NewcomerMissionTest, TheFirstMissionFromTheMenuIsWonReportedAndOpensTheNe
         "/stackup' --seed 1 --frames 40000 --data-dir '" + data.string() + "' --script '" + script.string() +
         "' --orders '" + STACKUP_SOURCE_DIR + "/tests/smoke/newcomer_first_mission.orders' > '" + log +
         "' 2>&1 & game=$!; for i in $(seq 1 1200); do grep -q 'scene loaded: Killhouse_Hunt_02' '" + log +
-        "' && break; kill -0 $game 2>/dev/null || break; sleep 0.1; done; sleep 1; kill -9 $game; wait $game; cat '" +
+        "' && break; kill -0 $game 2>/dev/null || break; sleep 0.1; done; sleep 1; kill -9 $game; wait "
+        "$game; cat '" +
         log + "'");
     const std::string& out = run.output;
     const size_t won = out.find("mission over: won"), report = out.find("scene loaded: AfterActionReportUI"),
@@ -80,7 +81,8 @@ TEST_F(NewcomerMissionTest, TheFirstMissionFromTheMenuIsWonReportedAndOpensTheNe
     RegisterShellServices();
     engine::AudioController::RegisterTypes();
     RegisterCampaign();
-    engine::ObjectDocument::SetSource([](const std::string& path) { return engine::Resources::LoadJson(path); });
+    engine::ObjectDocument::SetSource(
+        [](const std::string& path) { return engine::Resources::LoadJson(path); });
     ASSERT_TRUE(engine::SettingsStore::Open((data / "settings.db").string()));
     RurozData* hub = RurozData::Instance();
     EXPECT_GT(hub->Silver(), 1500) << "no silver was given";

@@ -75,7 +75,8 @@ TEST_F(ReportScreenshotTest, TheTeamReportIsDrawnWithItsFigures) {
     const Color32 back = upgrade.At(8, 8);
     EXPECT_GT(DrawnShare(upgrade, "SManName", back), 0.05f);
     EXPECT_GT(DrawnShare(upgrade, "SkillPointsRemaining", back), 0.05f) << "+2";
-    for (int s = 0; s < 6; ++s) EXPECT_GT(DrawnShare(upgrade, "SkillName" + std::to_string(s), back), 0.05f) << s;
+    for (int s = 0; s < 6; ++s)
+        EXPECT_GT(DrawnShare(upgrade, "SkillName" + std::to_string(s), back), 0.05f) << s;
     EXPECT_GT(DrawnShare(upgrade, "Plus,1", back), 0.05f) << "its plus sign";
 
     // The pointer resting on the class rating's row: its tooltip opens over the screen.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "support/BuildDirs.h"
 #include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
@@ -18,6 +17,7 @@
 #include "engine/store/IntegrityStore.h"
 #include "engine/store/SettingsStore.h"
 #include "shell/ShellServices.h"
+#include "support/BuildDirs.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "Png.h"
 #include "MenuWindowFixture.h"
+#include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"

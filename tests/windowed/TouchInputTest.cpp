@@ -31,8 +31,8 @@ using namespace engine;
 
 namespace {
 
-// Pushes what the window system sends for one finger (or, with `mouse`, for the left button alone) at a screen
-// point of the game (pixels, origin bottom left).
+// Pushes what the window system sends for one finger (or, with `mouse`, for the left button alone) at a
+// screen point of the game (pixels, origin bottom left).
 struct WindowPointer {
     bool mouse = false;
 
@@ -101,8 +101,8 @@ protected:
     }
 };
 
-// One finger's tap on RECRUIT clicks it once and credits the first squad's silver once; a 400 pixel drag slides
-// to the next panel as the same drag by mouse does.
+// One finger's tap on RECRUIT clicks it once and credits the first squad's silver once; a 400 pixel drag
+// slides to the next panel as the same drag by mouse does.
 TEST_F(TouchMenuTest, AFingerTapsOnceAndSlidesAsTheMouseDoes) {
     RUN_UNDER_XVFB();
     ASSERT_NO_FATAL_FAILURE(windowed::OpenWindow(backend));

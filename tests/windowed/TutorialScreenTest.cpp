@@ -70,7 +70,8 @@ TEST(TutorialScreenTest, TheFirstLessonsTextAndTheGoalRingAreOnScreen) {
     const std::filesystem::path kept = std::filesystem::path(STACKUP_TEST_BINARY_DIR) / "TutorialScreenshots";
     std::filesystem::create_directories(kept);
     for (const char* name : {"lesson.png", "goal.png"})
-        std::filesystem::copy_file(data / name, kept / name, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(data / name, kept / name,
+                                   std::filesystem::copy_options::overwrite_existing);
     const Png lesson = Png::Load((data / "lesson.png").string());
     const Png goal = Png::Load((data / "goal.png").string());
     ASSERT_EQ(lesson.width, 1280);
@@ -87,10 +88,10 @@ TEST(TutorialScreenTest, TheNewcomersTapsAndDragsFinishTheTrainingInTheWindow) {
     if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
     const std::filesystem::path data = dir / "data";
-    xvfb::Result run = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
-                                 "/stackup' --level TutorialLand2 --seed 1 --script '" + STACKUP_SOURCE_DIR +
-                                 "/tests/smoke/newcomer_training.script' --frames 4001 --data-dir '" +
-                                 data.string() + "'");
+    xvfb::Result run =
+        xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
+                  "/stackup' --level TutorialLand2 --seed 1 --script '" + STACKUP_SOURCE_DIR +
+                  "/tests/smoke/newcomer_training.script' --frames 4001 --data-dir '" + data.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("is dropped"), std::string::npos) << "a tap missed its cell\n" << run.output;
     EXPECT_NE(run.output.find("turn 4: soldiers up 4/4"), std::string::npos) << run.output;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/BuildDirs.h"
 #include "Png.h"
 #include "Xvfb.h"
+#include "support/BuildDirs.h"
 #include "support/TempDir.h"
 
 // The game itself, started in a window on the virtual display, writes the frame it was asked for.
@@ -72,9 +72,10 @@ TEST(WindowedPlayerTest, StackupShowsTheTitleAndThenTheLoadingScene) {
 TEST(WindowedPlayerTest, TheBattleOfALevelPlaysInTheWindow) {
     if (!xvfb::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
-    xvfb::Result run = xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
-                                 "/stackup' --level Killhouse --seed 5 --turns 1 --orders '" + STACKUP_SOURCE_DIR +
-                                 "/tests/smoke/killhouse.orders' --data-dir '" + (dir / "data").string() + "'");
+    xvfb::Result run =
+        xvfb::Run(std::string("'") + STACKUP_TEST_BINARY_DIR +
+                  "/stackup' --level Killhouse --seed 5 --turns 1 --orders '" + STACKUP_SOURCE_DIR +
+                  "/tests/smoke/killhouse.orders' --data-dir '" + (dir / "data").string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("turn 1: soldiers up 4/4"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("turns run out after 1"), std::string::npos) << run.output;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Png.h"
 #include "MenuWindowFixture.h"
+#include "Png.h"
 #include "WindowedFixture.h"
 #include "Xvfb.h"
 #include "campaign/CampaignRegistration.h"
@@ -68,7 +68,8 @@ protected:
     static int Differing(const Png& a, const Png& b) {
         int n = 0;
         for (int y = 0; y < a.height; y += 2)
-            for (int x = 0; x < a.width; x += 2) n += Distance(a.At(float(x), float(y)), b.At(float(x), float(y))) > 30;
+            for (int x = 0; x < a.width; x += 2)
+                n += Distance(a.At(float(x), float(y)), b.At(float(x), float(y))) > 30;
         return n;
     }
     static float DrawnShareOf(const Png& image, const std::string& widget) {
@@ -137,7 +138,8 @@ TEST_F(WorkbenchScreenshotTest, TheWorkbenchShowsAFittedPartAndTheFullViewTurnsA
     EXPECT_GT(Differing(before, fitted), 40) << "the fitted scope shows on the model and its card";
     auto card = Corners("Optics");
     const Color32 plate = fitted.At(card[2].x - 6, card[2].y - 6);
-    EXPECT_GT(Drawn(fitted, card[0].x, card[0].y, card[2].x, card[2].y, plate), 40) << "the scope's card icon";
+    EXPECT_GT(Drawn(fitted, card[0].x, card[0].y, card[2].x, card[2].y, plate), 40)
+        << "the scope's card icon";
 
     // Full screen: the gun grows, the right button turns it and the wheel zooms it.
     Tap("FullscreenOnButton");
@@ -151,7 +153,8 @@ TEST_F(WorkbenchScreenshotTest, TheWorkbenchShowsAFittedPartAndTheFullViewTurnsA
 
     const Vector2 centre{640, 400};
     Mouse(InputEvent::Type::PointerDown, centre, 1);
-    for (int i = 1; i <= 6; ++i) Mouse(InputEvent::Type::PointerMove, centre + Vector2{25.f * float(i), 10.f * float(i)}, 1);
+    for (int i = 1; i <= 6; ++i)
+        Mouse(InputEvent::Type::PointerMove, centre + Vector2{25.f * float(i), 10.f * float(i)}, 1);
     Mouse(InputEvent::Type::PointerUp, centre + Vector2{150, 60}, 1);
     Frames(5);
     Png turned = Shot("workbench_turned");
@@ -163,7 +166,8 @@ TEST_F(WorkbenchScreenshotTest, TheWorkbenchShowsAFittedPartAndTheFullViewTurnsA
     Input::Inject(wheel);
     Frames(5);
     Png zoomed = Shot("workbench_zoomed");
-    EXPECT_GT(Drawn(zoomed, 0, 0, 1280, 640, far), Drawn(turned, 0, 0, 1280, 640, far)) << "zoomed in with the wheel";
+    EXPECT_GT(Drawn(zoomed, 0, 0, 1280, 640, far), Drawn(turned, 0, 0, 1280, 640, far))
+        << "zoomed in with the wheel";
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ Result RunCurrentTestInChild();
 // First statement of a windowed test: skips without a virtual X server; in the parent process runs this test
 // in a child on the binary's display, expects it to pass and returns; in the child does nothing, so the test
 // goes on.
-#define RUN_UNDER_XVFB()                                                     \
-    if (!xvfb::InChild()) {                                                  \
-        if (!xvfb::Available()) GTEST_SKIP() << "Xvfb is not installed";     \
-        xvfb::Result child = xvfb::RunCurrentTestInChild();                  \
-        EXPECT_EQ(child.exitCode, 0) << child.output;                        \
-        return;                                                              \
+#define RUN_UNDER_XVFB()                                                 \
+    if (!xvfb::InChild()) {                                              \
+        if (!xvfb::Available()) GTEST_SKIP() << "Xvfb is not installed"; \
+        xvfb::Result child = xvfb::RunCurrentTestInChild();              \
+        EXPECT_EQ(child.exitCode, 0) << child.output;                    \
+        return;                                                          \
     }

@@ -185,7 +185,8 @@ float CellRating::rateHiddenFromKnownPlayers(GridCell& cell) const {
 float CellRating::rateDistanceFromKnownPlayers(GridCell& cell) const {
     if (memoryLoss_ || memory_.knownPlayerSoldiers.empty()) return 0;
     float nearest = 1000;
-    for (const Known& soldier : known_) nearest = std::min(nearest, worldDistance(*soldier.believed, cell, cellSize_));
+    for (const Known& soldier : known_)
+        nearest = std::min(nearest, worldDistance(*soldier.believed, cell, cellSize_));
     return nearest * p_.distanceWeights.distanceFromPlayersWeight;
 }
 
@@ -224,7 +225,8 @@ float CellRating::rateDistanceFromOtherEnemies(GridCell& cell) const {
         }
         nearest = std::min(nearest, std::sqrt(least) * size);
     } else {
-        for (const GridCell* where : enemyCells_) nearest = std::min(nearest, worldDistance(*where, cell, size));
+        for (const GridCell* where : enemyCells_)
+            nearest = std::min(nearest, worldDistance(*where, cell, size));
     }
     return nearest * p_.distanceWeights.distanceFromOtherEnemiesWeight;
 }
@@ -253,7 +255,8 @@ float CellRating::rateAreaOfOperations(GridCell& cell) const {
 
 float CellRating::rateDistanceFromCurrentSpot(GridCell& cell) const {
     if (!own_) return 0;
-    return GridCell::LinearDistanceBetweenCells(*own_, cell) * p_.distanceWeights.distanceFromCurrentSpotWeight;
+    return GridCell::LinearDistanceBetweenCells(*own_, cell) *
+           p_.distanceWeights.distanceFromCurrentSpotWeight;
 }
 
 float CellRating::rateAvoidingDeathSpots(GridCell& cell) const {

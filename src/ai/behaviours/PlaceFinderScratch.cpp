@@ -341,17 +341,19 @@ uint32_t PlaceFinderScratch::coverAround(const GridCell& cell) {
     const std::optional<size_t> at = groundGrid(s) ? indexOnGrid(s, cell) : std::nullopt;
     if (!at) {
         GridManager* manager = GridManager::current();
-        return coverPattern(cell, [manager](int32_t x, int32_t z) {
-            return manager ? manager->getCell(x, z) : nullptr;
-        });
+        return coverPattern(
+            cell, [manager](int32_t x, int32_t z) { return manager ? manager->getCell(x, z) : nullptr; });
     }
     uint32_t& known = s.coverAround[*at];
     if (known == 0) {
         // The search's ground is the registered grid's.
-        known = coverPattern(cell, [&s](int32_t x, int32_t z) {
-            return x >= 0 && z >= 0 && x < s.wide && z < s.rows ? s.grid[size_t(x) + size_t(z) * size_t(s.wide)]
-                                                                : nullptr;
-        }) | 1u << 16;
+        known = coverPattern(cell,
+                             [&s](int32_t x, int32_t z) {
+                                 return x >= 0 && z >= 0 && x < s.wide && z < s.rows
+                                            ? s.grid[size_t(x) + size_t(z) * size_t(s.wide)]
+                                            : nullptr;
+                             }) |
+                1u << 16;
     }
     return known & 0xffffu;
 }

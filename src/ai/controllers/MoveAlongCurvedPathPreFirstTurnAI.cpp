@@ -11,10 +11,9 @@
 #include "grid/CurvedPath.h"
 #include "grid/GridCell.h"
 
-MoveAlongCurvedPathPreFirstTurnAI::MoveAlongCurvedPathPreFirstTurnAI(Character& dude,
-                                                                     std::shared_ptr<CharacterPlacementPath> path,
-                                                                     std::shared_ptr<CurvedPath> curve,
-                                                                     bool halfSpeed, float speedFactor)
+MoveAlongCurvedPathPreFirstTurnAI::MoveAlongCurvedPathPreFirstTurnAI(
+    Character& dude, std::shared_ptr<CharacterPlacementPath> path, std::shared_ptr<CurvedPath> curve,
+    bool halfSpeed, float speedFactor)
     : pathToFollow(std::move(path)), curvedPath(std::move(curve)), character(&dude), isHalfSpeed(halfSpeed) {
     if (!pathToFollow) pathToFollow = std::make_shared<CharacterPlacementPath>();
     if (pathToFollow->Length() > 0) endPlace = *pathToFollow->lastPlacement();
@@ -35,7 +34,8 @@ void MoveAlongCurvedPathPreFirstTurnAI::beginRound() {
         c->isCrouchLeaning = false;
     } else {
         onlyRotating = true;
-        angleRotatingTo = pathToFollow->Length() == 1 ? pathToFollow->getPlacement(0)->rot : c->directionOfView;
+        angleRotatingTo =
+            pathToFollow->Length() == 1 ? pathToFollow->getPlacement(0)->rot : c->directionOfView;
     }
 }
 
@@ -73,7 +73,8 @@ void MoveAlongCurvedPathPreFirstTurnAI::nextFrameTick() {
         c->desiredDirectionOfView = rememberedDesired;
     }
     // The simulation body stands where the walk has taken the visible one.
-    if (engine::Object* body = c->virtuaMan.get()) body->transform().setPosition(c->gameObject()->transform().position());
+    if (engine::Object* body = c->virtuaMan.get())
+        body->transform().setPosition(c->gameObject()->transform().position());
     if (GridCell* under = c->closestGridCell(); under && under != current) {
         c->setupGridCoordinates();
         if (pathToFollow->Length() > 0) pathToFollow->removeFirstCell();

@@ -39,8 +39,8 @@ void SniperTargetAI::beginRound() {
     }
     strikeDamage = engine::Random::Game().Range(250, 351);
     // Shown at once, outside the recording: the strike's critical ticker over the enemy and the shot's crack.
-    const engine::Vector3 at = enemy->virtuaMan ? enemy->virtuaMan->transform().position()
-                                                : enemy->transform().position();
+    const engine::Vector3 at =
+        enemy->virtuaMan ? enemy->virtuaMan->transform().position() : enemy->transform().position();
     engine::Random& looks = engine::Random::Cosmetic();
     const engine::Vector3 offset{looks.Range(-0.5f, 0.5f), looks.Range(2.0f, 2.5f), looks.Range(-0.5f, 0.5f)};
     PlaybackShow::add(PlaybackShow::Cue::Ticker, "crit", at + offset).amount = strikeDamage;

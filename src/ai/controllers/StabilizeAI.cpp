@@ -10,7 +10,8 @@
 #include "mission/GameRecording.h"
 #include "mission/RecEventRevive.h"
 
-StabilizeAI::StabilizeAI(PlayerCharacter& caster_, Character& patient) : caster(&caster_), affectedCharacter(&patient) {}
+StabilizeAI::StabilizeAI(PlayerCharacter& caster_, Character& patient)
+    : caster(&caster_), affectedCharacter(&patient) {}
 
 void StabilizeAI::beginRound() {
     PlayerCharacter* c = caster.get();
@@ -19,7 +20,8 @@ void StabilizeAI::beginRound() {
     CharacterAI::beginRound();
     ableToShoot = false;
     c->isDefusing = false;
-    GameManager::ScheduleLogEvent("{hublane:event.specialaction:a soldier uses any special (class-specific) action}", 1);
+    GameManager::ScheduleLogEvent(
+        "{hublane:event.specialaction:a soldier uses any special (class-specific) action}", 1);
     healTime = 3;
     GridCell* from = c->MyGridCell();
     GridCell* to = patient->MyGridCell();

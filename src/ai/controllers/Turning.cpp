@@ -13,6 +13,6 @@ float Turning::difference(float a, float b) {
 
 void Turning::toward(Character& c, float target) {
     c.desiredDirectionOfView = Character::WrapFacing(target);
-    c.directionOfView =
-        Character::WrapFacing(engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
+    c.directionOfView = Character::WrapFacing(
+        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
 }

@@ -33,8 +33,9 @@ CatchTactic::CatchTactic(const CatchTactic& old, bool isFlash_)
         throwDistance = ThrowRange::forGrenade(*p);
         if (old.cttg) {
             old.cttg->releaseClaim();
-            adoptTool(cttg, std::make_shared<ChooseThrowTwoGrenades>(*p, throwDistance, old.cttg->cellToThrowTo,
-                                                                     old.cttg->cellToThrowTo2, isFlash));
+            adoptTool(cttg,
+                      std::make_shared<ChooseThrowTwoGrenades>(*p, throwDistance, old.cttg->cellToThrowTo,
+                                                               old.cttg->cellToThrowTo2, isFlash));
         }
     }
 }
@@ -57,6 +58,7 @@ void CatchTactic::execute() {
     ActionTags::Schedule(ActionTags::kSpecialAction);
 }
 
-CatchTactic::CatchTactic(PlayerCharacter& person, bool isFlash_, PlanningTool) : CatchTactic(person, isFlash_) {
+CatchTactic::CatchTactic(PlayerCharacter& person, bool isFlash_, PlanningTool)
+    : CatchTactic(person, isFlash_) {
     adoptTool(cttg, std::make_shared<ChooseThrowTwoGrenades>(person, throwDistance, isFlash));
 }

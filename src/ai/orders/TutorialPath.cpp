@@ -17,7 +17,8 @@ void TutorialPath::execute() {
     clearExecutedVisuals(ctp ? ctp->waypointPath.get() : nullptr);
 }
 
-TutorialPath::TutorialPath(PlayerCharacter& person, ChooseTutorialPath::TutorialPathSettings tps, PlanningTool)
+TutorialPath::TutorialPath(PlayerCharacter& person, ChooseTutorialPath::TutorialPathSettings tps,
+                           PlanningTool)
     : TutorialPath(person) {
     adoptTool(ctp, std::make_shared<ChooseTutorialPath>(person, std::move(tps)));
 }

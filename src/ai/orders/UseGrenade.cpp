@@ -28,8 +28,8 @@ UseGrenade::UseGrenade(const UseGrenade& old, bool isFlash_)
         throwDistance = ThrowRange::forGrenade(*p);
         if (old.ctl) {
             old.ctl->releaseClaim();
-            adoptTool(ctl,
-                      std::make_shared<ChooseThrownLocation>(*p, throwDistance, old.ctl->cellToThrowTo, isFlash));
+            adoptTool(ctl, std::make_shared<ChooseThrownLocation>(*p, throwDistance, old.ctl->cellToThrowTo,
+                                                                  isFlash));
         }
     }
 }

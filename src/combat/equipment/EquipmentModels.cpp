@@ -87,7 +87,8 @@ Vector3 Triple(const nlohmann::json& shape, const char* field, Vector3 fallback)
 // first is the model's "Body" unless it has one already. False when the recipe has no shape for the id.
 bool BuildShapes(Object& root, const std::string& id, bool firstIsBody) {
     const std::optional<nlohmann::json> recipes = engine::Resources::LoadJson(kShapes);
-    if (!recipes || !recipes->is_object() || !recipes->contains(id) || !(*recipes)[id].is_array()) return false;
+    if (!recipes || !recipes->is_object() || !recipes->contains(id) || !(*recipes)[id].is_array())
+        return false;
     int made = 0;
     for (const nlohmann::json& shape : (*recipes)[id]) {
         const Vector3 size = shape.is_object() ? Triple(shape, "size", {}) : Vector3{};
@@ -98,8 +99,8 @@ bool BuildShapes(Object& root, const std::string& id, bool firstIsBody) {
         }
         const auto name = shape.find("name");
         const std::string named = name != shape.end() && name->is_string() ? name->get<std::string>()
-                                  : made || !firstIsBody                  ? "Piece"
-                                                                          : "Body";
+                                  : made || !firstIsBody                   ? "Piece"
+                                                                           : "Body";
         Object* box = Box(root, named.c_str(), size, Triple(shape, "at", {}));
         box->transform().setLocalEulerAngles(Triple(shape, "turn", {}));
         ++made;
@@ -219,7 +220,8 @@ void BuildGearLook(Object& root, const RurozListDataGear& entry) {
         case RurozListDataGear::Uniform:
             Box(root, "Body", {0.42f, 1.2f, 0.27f}, {0.f, 0.78f, 0.f});
             // Short sleeves leave the wearer's own arms bare.
-            if (id.find("Tshirt") == std::string::npos) Box(root, "Arms", {0.74f, 0.13f, 0.13f}, {0.f, 1.3f, 0.05f});
+            if (id.find("Tshirt") == std::string::npos)
+                Box(root, "Arms", {0.74f, 0.13f, 0.13f}, {0.f, 1.3f, 0.05f});
             return;
         case RurozListDataGear::Vest:
             Box(root, "Body", {0.46f, 0.56f, 0.3f}, {0.f, 1.12f, 0.f});
@@ -265,22 +267,70 @@ struct ConsumableModel {
 using Kind = EquipmentPiece::ConsumableType;
 constexpr float kMedpack = 0.25f;
 const ConsumableModel kCarried[] = {
-    {"conGenericFragGrenade", Kind::Grenade, Grenade::GrenadeBehavior::Frag, false, kMedpack, {0.07f, 0.09f, 0.07f},
+    {"conGenericFragGrenade",
+     Kind::Grenade,
+     Grenade::GrenadeBehavior::Frag,
+     false,
+     kMedpack,
+     {0.07f, 0.09f, 0.07f},
      {0.3f, 0.38f, 0.2f, 1}},
-    {"conGenericFragGrenadeQZ", Kind::Grenade, Grenade::GrenadeBehavior::Frag, true, kMedpack, {0.07f, 0.09f, 0.07f},
+    {"conGenericFragGrenadeQZ",
+     Kind::Grenade,
+     Grenade::GrenadeBehavior::Frag,
+     true,
+     kMedpack,
+     {0.07f, 0.09f, 0.07f},
      {0.25f, 0.2f, 0.35f, 1}},
     // The one an enemy grenadier carries (his level gives him no catalogue item).
-    {"GenericFragGrenade", Kind::Grenade, Grenade::GrenadeBehavior::Frag, false, kMedpack, {0.07f, 0.09f, 0.07f},
+    {"GenericFragGrenade",
+     Kind::Grenade,
+     Grenade::GrenadeBehavior::Frag,
+     false,
+     kMedpack,
+     {0.07f, 0.09f, 0.07f},
      {0.3f, 0.38f, 0.2f, 1}},
-    {"conGenericFlashGrenade", Kind::Grenade, Grenade::GrenadeBehavior::Flashbang, false, kMedpack,
-     {0.06f, 0.12f, 0.06f}, {0.55f, 0.55f, 0.6f, 1}},
-    {"conGenericMedpack", Kind::Medpack, std::nullopt, false, kMedpack, {0.14f, 0.08f, 0.05f}, {0.85f, 0.85f, 0.85f, 1}},
+    {"conGenericFlashGrenade",
+     Kind::Grenade,
+     Grenade::GrenadeBehavior::Flashbang,
+     false,
+     kMedpack,
+     {0.06f, 0.12f, 0.06f},
+     {0.55f, 0.55f, 0.6f, 1}},
+    {"conGenericMedpack",
+     Kind::Medpack,
+     std::nullopt,
+     false,
+     kMedpack,
+     {0.14f, 0.08f, 0.05f},
+     {0.85f, 0.85f, 0.85f, 1}},
     // A large one heals twice as much.
-    {"conLargeMedpack", Kind::LargeMedpack, std::nullopt, false, 2 * kMedpack, {0.2f, 0.1f, 0.07f},
+    {"conLargeMedpack",
+     Kind::LargeMedpack,
+     std::nullopt,
+     false,
+     2 * kMedpack,
+     {0.2f, 0.1f, 0.07f},
      {0.85f, 0.2f, 0.2f, 1}},
-    {"conEnergyDrink", Kind::EnergyDrink, std::nullopt, false, kMedpack, {0.05f, 0.12f, 0.05f}, {0.2f, 0.6f, 0.9f, 1}},
-    {"conSniperSupport", Kind::Sniper, std::nullopt, false, kMedpack, {0.1f, 0.05f, 0.05f}, {0.2f, 0.2f, 0.2f, 1}},
-    {"conDefibrillator", Kind::Defibrillator, std::nullopt, false, kMedpack, {0.16f, 0.1f, 0.08f},
+    {"conEnergyDrink",
+     Kind::EnergyDrink,
+     std::nullopt,
+     false,
+     kMedpack,
+     {0.05f, 0.12f, 0.05f},
+     {0.2f, 0.6f, 0.9f, 1}},
+    {"conSniperSupport",
+     Kind::Sniper,
+     std::nullopt,
+     false,
+     kMedpack,
+     {0.1f, 0.05f, 0.05f},
+     {0.2f, 0.2f, 0.2f, 1}},
+    {"conDefibrillator",
+     Kind::Defibrillator,
+     std::nullopt,
+     false,
+     kMedpack,
+     {0.16f, 0.1f, 0.08f},
      {0.9f, 0.75f, 0.1f, 1}},
 };
 

@@ -548,7 +548,8 @@ void Gun::overrideFireAtTarget(Character& target, int32_t damage, bool isCrit) {
     const ShotCells cells = CellsOfShot(*holder, target);
     if (!cells.origin) return;
     // A scripted shot is heard like any other soldier's shot.
-    if (holder->isPlayer() && GameManager::m) GameManager::m->propogateSound(*holder->MyGridCell(), ModifiedNoise());
+    if (holder->isPlayer() && GameManager::m)
+        GameManager::m->propogateSound(*holder->MyGridCell(), ModifiedNoise());
     Shot shot(50, *cells.origin, *cells.target, *holder, target);
     if (holder->isPlayer()) ++PostActionPopup::roundsUsed;
     shot.shotHits(damage, isCrit);

@@ -4,8 +4,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/DrawnFrames.h"
 #include "engine/core/ObjectDocument.h"
@@ -169,10 +169,10 @@ int Player::quitExitCode_ = 0;
 bool Player::refused_ = false;
 // A quit asked for in one run (or test) must not end the next before its first frame.
 const ResetRegistration Player::quitReset_{"Player quit", ResetScope::Process, [] {
-    quitRequested_ = false;
-    quitExitCode_ = 0;
-    refused_ = false;
-}};
+                                               quitRequested_ = false;
+                                               quitExitCode_ = 0;
+                                               refused_ = false;
+                                           }};
 
 int Player::Run(const PlayerOptions& options, const BackendFactory& makeBackend,
                 const std::string& firstScene) {

@@ -1,8 +1,8 @@
 #include "engine/core/SceneManager.h"
 
 #include <map>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/ObjectDocument.h"
 #include "engine/core/Player.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/data/Json.h"

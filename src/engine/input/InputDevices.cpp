@@ -9,7 +9,8 @@ namespace engine {
 
 void ScriptedGamepads::Attach(DeviceId device, GamepadReading reading) {
     reading.attached = true;
-    auto it = std::find_if(devices_.begin(), devices_.end(), [device](const Entry& e) { return e.id == device; });
+    auto it =
+        std::find_if(devices_.begin(), devices_.end(), [device](const Entry& e) { return e.id == device; });
     if (it != devices_.end())
         it->reading = reading;
     else

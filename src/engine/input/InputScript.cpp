@@ -31,7 +31,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
-    int64_t offset = 0;  // frames of the waits so far, at most kLastFrame
+    int64_t offset = 0;     // frames of the waits so far, at most kLastFrame
     int previousFrame = 0;  // the frame of the last stamped line: stamps never go back
     auto fail = [&](const std::string& why) {
         error = "input script line " + std::to_string(lineNo) + ": " + why;
@@ -108,11 +108,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, float fra
             if (!readXY()) return fail(verb + (onCell ? " needs the cell's x z" : " needs x y"));
             if (!onCell && (e.position.x < 0 || e.position.y < 0 || e.position.x >= float(Screen::width()) ||
                             e.position.y >= float(Screen::height())))
-                return fail("the pixel (" + Numbers::Format(e.position.x) + ", " + Numbers::Format(e.position.y) +
-                            ") lies off the " + std::to_string(Screen::width()) + " x " +
-                            std::to_string(Screen::height()) + " screen");
+                return fail("the pixel (" + Numbers::Format(e.position.x) + ", " +
+                            Numbers::Format(e.position.y) + ") lies off the " +
+                            std::to_string(Screen::width()) + " x " + std::to_string(Screen::height()) +
+                            " screen");
             if (int button; !onCell && words >> button) {
-                if (button < 0 || button > 2) return fail("button " + std::to_string(button) + " is not 0, 1 or 2");
+                if (button < 0 || button > 2)
+                    return fail("button " + std::to_string(button) + " is not 0, 1 or 2");
                 e.button = button;
             }
             if (std::string extra; words.clear(), words >> extra)
@@ -204,7 +206,8 @@ bool InputScript::InjectFrame(int frame) {
             if (!at) {
                 Log::Error("input script line " + std::to_string(entry.line) + ": the cell (" +
                            Numbers::Format(entry.cell->x) + ", " + Numbers::Format(entry.cell->y) +
-                           ") is not on the screen at frame " + std::to_string(frame) + "; the event is dropped");
+                           ") is not on the screen at frame " + std::to_string(frame) +
+                           "; the event is dropped");
                 placed = false;
                 continue;
             }

@@ -17,7 +17,8 @@ namespace engine {
 //   32 up 640 360
 //   40 move 100 200
 //   41 tap 640 360         down this frame, up the next
-//   42 tapcell 23 10       a tap on the map's cell (23, 10) where the game shows it this frame (CellToScreen);
+//   42 tapcell 23 10       a tap on the map's cell (23, 10) where the game shows it this frame
+//   (CellToScreen);
 //                          also downcell, movecell and upcell; fractions name points between cells
 //   50 key_down Escape     KeyCode names: Escape, Return, Alpha1, Q, ...
 //   51 key_up Escape
@@ -67,7 +68,8 @@ public:
     std::vector<std::string> ScreenshotsAt(int frame) const;
     // The names of the layout checks stamped for this frame, in the script's order.
     std::vector<std::string> LayoutChecksAt(int frame) const;
-    // Whether an event, a screenshot or a layout check is stamped for this frame: a frame the script looks at.
+    // Whether an event, a screenshot or a layout check is stamped for this frame: a frame the script looks
+    // at.
     bool ActsAt(int frame) const;
     bool finished(int frame) const { return frame > lastFrame(); }
     int lastFrame() const {

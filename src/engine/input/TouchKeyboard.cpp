@@ -14,9 +14,9 @@ std::unique_ptr<TouchKeyboard>& Slot() {
 }
 unsigned lastSerial = 0;
 const ResetRegistration kReset{"TouchKeyboard", ResetScope::Process, [] {
-    Slot().reset();
-    lastSerial = 0;
-}};
+                                   Slot().reset();
+                                   lastSerial = 0;
+                               }};
 }  // namespace
 
 TouchKeyboard* TouchKeyboard::Open(const std::string& text, const std::string& placeholder) {

@@ -29,7 +29,9 @@ public:
     // blanks are added, Backspace removes the last character and Return ends the entry.
     void TakeTypedKeys();
     // Whether the entry on `keyboard` has ended (done, cancelled or no longer active).
-    static bool Ended(const TouchKeyboard& keyboard) { return keyboard.done || keyboard.wasCanceled || !keyboard.active; }
+    static bool Ended(const TouchKeyboard& keyboard) {
+        return keyboard.done || keyboard.wasCanceled || !keyboard.active;
+    }
 };
 
 }  // namespace engine

@@ -22,7 +22,8 @@ private:
 };
 
 // A value to or from Java: nothing (void), boolean, int, float, String, or a proxy passed as its interface.
-using JavaValue = std::variant<std::monostate, bool, int32_t, float, std::string, std::shared_ptr<JavaInterfaceProxy>>;
+using JavaValue =
+    std::variant<std::monostate, bool, int32_t, float, std::string, std::shared_ptr<JavaInterfaceProxy>>;
 enum class JavaType { Void, Boolean, Int, Float, String };
 
 struct JavaCallResult {
@@ -53,7 +54,8 @@ public:
     const std::string& name() const { return name_; }
     // Whether the installed runtime knows the class.
     bool Exists() const;
-    JavaCallResult CallStatic(const std::string& method, const std::vector<JavaValue>& args, JavaType result) const;
+    JavaCallResult CallStatic(const std::string& method, const std::vector<JavaValue>& args,
+                              JavaType result) const;
 
 private:
     std::string name_;

@@ -21,21 +21,38 @@ std::string Signature(const std::vector<JavaValue>& args, JavaType result) {
     std::string s = "(";
     for (const JavaValue& a : args) {
         switch (a.index()) {
-            case 1: s += "Z"; break;
-            case 2: s += "I"; break;
-            case 3: s += "F"; break;
-            case 4: s += "Ljava/lang/String;"; break;
-            case 5: s += "L" + Slashed(std::get<5>(a)->javaInterface()) + ";"; break;
-            default: s += "Ljava/lang/Object;"; break;
+            case 1:
+                s += "Z";
+                break;
+            case 2:
+                s += "I";
+                break;
+            case 3:
+                s += "F";
+                break;
+            case 4:
+                s += "Ljava/lang/String;";
+                break;
+            case 5:
+                s += "L" + Slashed(std::get<5>(a)->javaInterface()) + ";";
+                break;
+            default:
+                s += "Ljava/lang/Object;";
+                break;
         }
     }
     s += ")";
     switch (result) {
-        case JavaType::Void: return s + "V";
-        case JavaType::Boolean: return s + "Z";
-        case JavaType::Int: return s + "I";
-        case JavaType::Float: return s + "F";
-        case JavaType::String: return s + "Ljava/lang/String;";
+        case JavaType::Void:
+            return s + "V";
+        case JavaType::Boolean:
+            return s + "Z";
+        case JavaType::Int:
+            return s + "I";
+        case JavaType::Float:
+            return s + "F";
+        case JavaType::String:
+            return s + "Ljava/lang/String;";
     }
     return s + "V";
 }
@@ -108,7 +125,8 @@ std::string JniRuntime::TakeException(JNIEnv* env) {
     env->ExceptionClear();
     std::string text = "a Java exception";
     jclass throwable = env->FindClass("java/lang/Throwable");
-    jmethodID toString = throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
+    jmethodID toString =
+        throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
     if (toString) {
         auto s = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
         if (env->ExceptionCheck()) env->ExceptionClear();
@@ -151,7 +169,8 @@ bool JniRuntime::BindHandler(JNIEnv* env, std::string& error) {
         error = "no class " + std::string(kHandlerClass) + " (" + TakeException(env) + ")";
         return false;
     }
-    const JNINativeMethod native{const_cast<char*>("invokeNative"), const_cast<char*>("(JLjava/lang/String;)V"),
+    const JNINativeMethod native{const_cast<char*>("invokeNative"),
+                                 const_cast<char*>("(JLjava/lang/String;)V"),
                                  reinterpret_cast<void*>(&InvokeNative)};
     if (env->RegisterNatives(local, &native, 1) != 0) {
         error = "cannot bind the invocation handler (" + TakeException(env) + ")";
@@ -169,7 +188,8 @@ bool JniRuntime::BindHandler(JNIEnv* env, std::string& error) {
     return true;
 }
 
-jobject JniRuntime::MakeProxy(JNIEnv* env, const std::shared_ptr<JavaInterfaceProxy>& proxy, std::string& error) {
+jobject JniRuntime::MakeProxy(JNIEnv* env, const std::shared_ptr<JavaInterfaceProxy>& proxy,
+                              std::string& error) {
     if (!proxy) return nullptr;
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -195,7 +215,8 @@ jobject JniRuntime::MakeProxy(JNIEnv* env, const std::shared_ptr<JavaInterfacePr
     jmethodID make = env->GetStaticMethodID(
         proxyClass, "newProxyInstance",
         "(Ljava/lang/ClassLoader;[Ljava/lang/Class;Ljava/lang/reflect/InvocationHandler;)Ljava/lang/Object;");
-    jobject made = make ? env->CallStaticObjectMethod(proxyClass, make, loader, interfaces, handler) : nullptr;
+    jobject made =
+        make ? env->CallStaticObjectMethod(proxyClass, make, loader, interfaces, handler) : nullptr;
     error = TakeException(env);
     for (jobject ref : {static_cast<jobject>(classClass), loader, static_cast<jobject>(interfaces),
                         static_cast<jobject>(proxyClass), handler})
@@ -249,10 +270,18 @@ JavaCallResult JniRuntime::CallStatic(const std::string& className, const std::s
         if (std::holds_alternative<std::monostate>(a)) values[i].l = nullptr;
     }
     switch (result) {
-        case JavaType::Void: env->CallStaticVoidMethodA(cls, id, values.data()); break;
-        case JavaType::Boolean: out.value = env->CallStaticBooleanMethodA(cls, id, values.data()) == JNI_TRUE; break;
-        case JavaType::Int: out.value = int32_t(env->CallStaticIntMethodA(cls, id, values.data())); break;
-        case JavaType::Float: out.value = float(env->CallStaticFloatMethodA(cls, id, values.data())); break;
+        case JavaType::Void:
+            env->CallStaticVoidMethodA(cls, id, values.data());
+            break;
+        case JavaType::Boolean:
+            out.value = env->CallStaticBooleanMethodA(cls, id, values.data()) == JNI_TRUE;
+            break;
+        case JavaType::Int:
+            out.value = int32_t(env->CallStaticIntMethodA(cls, id, values.data()));
+            break;
+        case JavaType::Float:
+            out.value = float(env->CallStaticFloatMethodA(cls, id, values.data()));
+            break;
         case JavaType::String: {
             auto s = static_cast<jstring>(env->CallStaticObjectMethodA(cls, id, values.data()));
             if (s && !env->ExceptionCheck()) {

@@ -1,6 +1,5 @@
 #include "engine/math/Mathf.h"
 
-
 namespace engine {
 
 float Mathf::DeltaAngle(float current, float target) {

@@ -17,7 +17,8 @@ Reachability::Kind Reachability::Current() {
     if (getifaddrs(&list) != 0) return Kind::NotReachable;
     bool up = false;
     for (ifaddrs* a = list; a && !up; a = a->ifa_next)
-        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+             !(a->ifa_flags & IFF_LOOPBACK);
     freeifaddrs(list);
     return up ? Kind::LocalNetwork : Kind::NotReachable;
 }

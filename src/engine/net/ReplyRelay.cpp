@@ -16,12 +16,14 @@ namespace {
 
 // Milliseconds left to the deadline, at most a tenth of a second so that a stop is seen soon; 0 past it.
 int WaitMs(ReplyRelay::Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ReplyRelay::Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ReplyRelay::Clock::now());
     return int(std::clamp<long long>(left.count(), 0, 100));
 }
 
 // A non-blocking connection to host:port, made within the deadline; -1 when none.
-int Connect(const std::string& host, int port, ReplyRelay::Clock::time_point deadline, const std::atomic<bool>& stop) {
+int Connect(const std::string& host, int port, ReplyRelay::Clock::time_point deadline,
+            const std::atomic<bool>& stop) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -61,8 +63,8 @@ ReplyRelay::ReplyRelay(std::string host, int port, Clock::time_point deadline, s
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof local;
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || listen(listener_, 1) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&local), &len) != 0) {
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        listen(listener_, 1) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&local), &len) != 0) {
         close(listener_);
         listener_ = -1;
         return;
@@ -81,7 +83,8 @@ void ReplyRelay::run() {
     int client = -1;
     while (client < 0 && !stop_ && Clock::now() < deadline_) {
         pollfd p{listener_, POLLIN, 0};
-        if (poll(&p, 1, WaitMs(deadline_)) > 0) client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (poll(&p, 1, WaitMs(deadline_)) > 0)
+            client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     }
     const int server = client >= 0 ? Connect(host_, serverPort_, deadline_, stop_) : -1;
     // Each way: its source, its target, and whether the source has ended.
@@ -97,8 +100,8 @@ void ReplyRelay::run() {
             cutForTime_ = true;
             break;
         }
-        std::array<pollfd, 2> polls{{{client, short(ways[0].open ? POLLIN : 0), 0},
-                                     {server, short(ways[1].open ? POLLIN : 0), 0}}};
+        std::array<pollfd, 2> polls{
+            {{client, short(ways[0].open ? POLLIN : 0), 0}, {server, short(ways[1].open ? POLLIN : 0), 0}}};
         if (poll(polls.data(), polls.size(), WaitMs(deadline_)) <= 0) continue;
         bool broken = false;
         for (size_t w = 0; w < ways.size() && !broken; ++w) {
@@ -123,9 +126,12 @@ void ReplyRelay::run() {
                     continue;
                 }
                 pollfd out{way.to, POLLOUT, 0};
-                if (k < 0 && errno != EAGAIN && errno != EWOULDBLOCK) broken = true;
-                else if (Clock::now() >= deadline_ || stop_) broken = cutForTime_ = Clock::now() >= deadline_;
-                else poll(&out, 1, WaitMs(deadline_));
+                if (k < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                    broken = true;
+                else if (Clock::now() >= deadline_ || stop_)
+                    broken = cutForTime_ = Clock::now() >= deadline_;
+                else
+                    poll(&out, 1, WaitMs(deadline_));
             }
         }
         if (broken) break;

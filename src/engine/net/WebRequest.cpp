@@ -3,8 +3,8 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -55,7 +55,8 @@ bool ServerOf(const std::string& base, std::string& scheme, std::string& host, i
     }
     if (portColon != std::string::npos) {
         const std::string digits = rest.substr(portColon + 1);
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+        if (digits.empty() || digits.size() > 5 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
             return false;
         port = std::stoi(digits);
     }
@@ -72,8 +73,8 @@ void Fetch(std::shared_ptr<WebRequest::State> state, std::string url, WebRequest
         return;
     }
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                          std::chrono::duration<double>(timeout));
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
     const time_t seconds = time_t(timeout);
     const time_t micros = time_t((timeout - double(seconds)) * 1e6);
     // The client speaks to the server through the relay, which ends the exchange at the deadline and once
@@ -122,8 +123,9 @@ void Fetch(std::shared_ptr<WebRequest::State> state, std::string url, WebRequest
     };
     httplib::Result result = client.Get(path, headers, onResponse, onData);
     if (relay.cutForSize()) {
-        state->Finish(false, "", "reply larger than " + std::to_string(maxBytes) + " bytes and " +
-                                     std::to_string(WebRequest::kHeaderBytes) + " of headers");
+        state->Finish(false, "",
+                      "reply larger than " + std::to_string(maxBytes) + " bytes and " +
+                          std::to_string(WebRequest::kHeaderBytes) + " of headers");
     } else if (relay.cutForTime()) {
         state->Finish(false, "", "reply slower than the time allowed");
     } else if (!why.empty()) {
@@ -171,7 +173,8 @@ bool WebRequest::SplitUrl(const std::string& url, std::string& base, std::string
     size_t slash = url.find('/', hostStart);
     size_t query = url.find('?', hostStart);
     size_t hostEnd = std::min(slash, query);
-    std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    std::string host =
+        url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     if (host.empty()) return false;
     base = url.substr(0, hostStart) + host;
     path = hostEnd == std::string::npos ? "/" : url.substr(hostEnd);

@@ -11,10 +11,10 @@ namespace engine {
 // One HTTP or HTTPS GET of a text, run off the main thread so that the frame never waits for the network.
 // The reply is accepted only as a status 200 (of content type text/plain, unless the options say any type)
 // with a body no larger than `maxBytes`, the whole request (connection, headers and body) within
-// `timeoutSeconds` and the server sending at most kHeaderBytes more than the body; anything else (an error page, another
-// type, a reply too large or too slow, a refused connection, a failed TLS handshake, an address that is
-// neither http nor https) ends the request with an error instead. The main thread polls done(). Dropping
-// the request abandons it: the worker finishes on its own.
+// `timeoutSeconds` and the server sending at most kHeaderBytes more than the body; anything else (an error
+// page, another type, a reply too large or too slow, a refused connection, a failed TLS handshake, an address
+// that is neither http nor https) ends the request with an error instead. The main thread polls done().
+// Dropping the request abandons it: the worker finishes on its own.
 class WebRequest {
 public:
     static constexpr size_t kDefaultMaxBytes = 64 * 1024;

@@ -74,7 +74,8 @@ bool SdlGameControllers::Handle(const SDL_Event& event) {
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
             const DeviceId device = ToDevice(event.cdevice.which);
-            auto it = std::find_if(pads_.begin(), pads_.end(), [device](const Pad& p) { return ToDevice(p.id) == device; });
+            auto it = std::find_if(pads_.begin(), pads_.end(),
+                                   [device](const Pad& p) { return ToDevice(p.id) == device; });
             if (it != pads_.end()) {
                 SDL_GameControllerClose(it->controller);
                 pads_.erase(it);
@@ -83,9 +84,14 @@ bool SdlGameControllers::Handle(const SDL_Event& event) {
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: active_ = ToDevice(event.cbutton.which); return true;
-        case SDL_CONTROLLERAXISMOTION: active_ = ToDevice(event.caxis.which); return true;
-        default: return false;
+        case SDL_CONTROLLERBUTTONUP:
+            active_ = ToDevice(event.cbutton.which);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            active_ = ToDevice(event.caxis.which);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -69,8 +69,8 @@ bool SdlInput::Translate(const SDL_Event& e) const {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            // SDL copies a finger as mouse events; the engine makes the primary pointer from the finger itself,
-            // so the copy would press twice.
+            // SDL copies a finger as mouse events; the engine makes the primary pointer from the finger
+            // itself, so the copy would press twice.
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             ev.type =
                 e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;

@@ -59,7 +59,6 @@ UiRect ScreenRect(float x, float y, float width, float height) {
 
 }  // namespace
 
-
 bool ImmediateGui::Button(float x, float y, float width, float height, std::string_view caption) {
     BeginFrameIfNew();
     GuiState& g = G();

@@ -192,7 +192,9 @@ void WidgetsOverHeaders(const UiRect& screen, std::vector<std::string>& out) {
         if (!text || !text->Overlaps(screen)) continue;
         for (size_t j = i + 1; j < entries.size(); ++j) {
             Widget* w = entries[j].widget;
-            if (!Visible(*w) || w->color.a * entries[j].alpha < 0.5f || w->gameObject() == label->gameObject()) continue;
+            if (!Visible(*w) || w->color.a * entries[j].alpha < 0.5f ||
+                w->gameObject() == label->gameObject())
+                continue;
             auto* other = dynamic_cast<Label*>(w);
             if (other ? UiMarkup::Strip(other->text).empty() : !dynamic_cast<Sprite*>(w)) continue;
             std::optional<UiRect> r = ScreenRect(*w);
@@ -200,8 +202,8 @@ void WidgetsOverHeaders(const UiRect& screen, std::vector<std::string>& out) {
             if (r->width() * r->height() > 0.25f * screenArea) break;  // a modal box's dimming
             const UiRect both = UiRect::Intersect(*r, *text);
             if (both.width() < 2 || both.height() < 2) continue;
-            out.push_back("widget over a header's text: " + PathOf(*label->gameObject()) + " " + Text(*text) + " " +
-                          PathOf(*w->gameObject()) + " " + Text(*r));
+            out.push_back("widget over a header's text: " + PathOf(*label->gameObject()) + " " + Text(*text) +
+                          " " + PathOf(*w->gameObject()) + " " + Text(*r));
             break;
         }
     }
@@ -218,9 +220,11 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
             if (auto* l = o.GetComponent<Label>(); l && Visible(*l) && !UiMarkup::Strip(l->text).empty()) {
                 std::optional<UiRect> r = ScreenRect(*l);
                 if (!r || !r->Overlaps(screen)) return;
-                // A text that comes within a few pixels of the screen's rim, or runs past it, reads as cut off.
+                // A text that comes within a few pixels of the screen's rim, or runs past it, reads as cut
+                // off.
                 constexpr float kRim = 7;
-                const UiRect inside{screen.xMin + kRim, screen.yMin + kRim, screen.xMax - kRim, screen.yMax - kRim};
+                const UiRect inside{screen.xMin + kRim, screen.yMin + kRim, screen.xMax - kRim,
+                                    screen.yMax - kRim};
                 const UiRect in = UiRect::Intersect(*r, inside);
                 if (!Clipped(o) && r->width() > 0 && (in.width() < r->width() || in.height() < r->height()))
                     out.push_back("text at the screen's edge: " + PathOf(o) + " " + Text(*r));
@@ -230,7 +234,8 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
                     std::optional<UiRect> p = ScreenRect(*const_cast<Sprite*>(plate));
                     const UiRect on = p && p->Overlaps(*r) ? UiRect::Intersect(*r, *p) : UiRect{};
                     const bool onIt = on.width() > 0 && on.height() > 0;
-                    if (onIt && (l->truncated() || on.width() < r->width() - 1 || on.height() < r->height() - 1))
+                    if (onIt &&
+                        (l->truncated() || on.width() < r->width() - 1 || on.height() < r->height() - 1))
                         out.push_back("text cut by its button: " + PathOf(o) + " " + Text(*r) + " " +
                                       PathOf(*plate->gameObject()) + " " + Text(*p));
                 }
@@ -247,7 +252,9 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
         },
         false);
     const std::vector<const Widget*> hidden = TextsUnderAModal(screen);
-    std::erase_if(texts, [&](const Shown& t) { return std::find(hidden.begin(), hidden.end(), t.widget) != hidden.end(); });
+    std::erase_if(texts, [&](const Shown& t) {
+        return std::find(hidden.begin(), hidden.end(), t.widget) != hidden.end();
+    });
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const UiRect a = texts[i].rect, b = texts[j].rect;
@@ -255,8 +262,8 @@ std::vector<std::string> UiLayoutCheck::Breaches() {
             const UiRect both = UiRect::Intersect(a, b);
             // Letters touch at their boxes' rims; a quarter of the smaller text's height is a real overlap.
             if (both.height() < 0.25f * std::min(a.height(), b.height()) || both.width() < 2) continue;
-            out.push_back("texts over each other: " + PathOf(*texts[i].widget->gameObject()) + " " + Text(a) + " " +
-                          PathOf(*texts[j].widget->gameObject()) + " " + Text(b));
+            out.push_back("texts over each other: " + PathOf(*texts[i].widget->gameObject()) + " " + Text(a) +
+                          " " + PathOf(*texts[j].widget->gameObject()) + " " + Text(b));
         }
     TextsBehindSprites(screen, out);
     WidgetsOverHeaders(screen, out);

@@ -145,8 +145,8 @@ UiSpriteRecipe UiSpriteRecipe::FromJson(const nlohmann::json& recipe, const std:
             bool good = v->is_array() && v->size() >= 3;
             for (const auto& corner : good ? *v : nlohmann::json::array()) {
                 float x = 0, y = 0;
-                good = good && corner.is_array() && corner.size() == 2 && FieldReader::ToFloat(corner[0], x) &&
-                       FieldReader::ToFloat(corner[1], y);
+                good = good && corner.is_array() && corner.size() == 2 &&
+                       FieldReader::ToFloat(corner[0], x) && FieldReader::ToFloat(corner[1], y);
                 if (good) layer.vertices.push_back({x, y});
             }
             if (!good) {

@@ -290,31 +290,32 @@ std::optional<CustomLevelRecord> CustomLevelRecord::Parse(std::string_view text,
         !ReadEntries(record, "enemySpawnsBomb", out.enemySpawnsBomb, notes, error, enemy, kMaxEnemies) ||
         !ReadEntries(record, "enemySpawnsEscape", out.enemySpawnsEscape, notes, error, enemy, kMaxEnemies))
         return std::nullopt;
-    const bool starts = ReadEntries(record, "playerSpawnsEscape", out.playerSpawnsEscape, notes, error,
-                                    [&](EntryReader& r) {
-                                        Start s;
-                                        s.position = r.cell("position");
-                                        s.rotation = r.turn("rotation", false);
-                                        onGrid(r, s.position, "position");
-                                        return s;
-                                    });
+    const bool starts =
+        ReadEntries(record, "playerSpawnsEscape", out.playerSpawnsEscape, notes, error, [&](EntryReader& r) {
+            Start s;
+            s.position = r.cell("position");
+            s.rotation = r.turn("rotation", false);
+            onGrid(r, s.position, "position");
+            return s;
+        });
     if (!starts) return std::nullopt;
-    const bool insertions = ReadEntries(record, "insertionPoints", out.insertionPoints, notes, error,
-                                        [&](EntryReader& r) {
-        Insertion p;
-        p.doorCell = r.cell("doorCell");
-        onGrid(r, p.doorCell, "doorCell");
-        p.allowedEntryTypes = r.flags<4>("allowedEntryTypes");
-        for (size_t k = 0; k < p.spawnPoints.size(); ++k) {
-            const std::string key = "spawnPoint" + std::to_string(k + 1);
-            p.spawnPoints[k] = r.cell(key);
-            onGrid(r, p.spawnPoints[k], key.c_str());
-            for (size_t j = 0; j < k && r.problem.empty() && r.refusal.empty(); ++j)
-                if (p.spawnPoints[j] == p.spawnPoints[k])
-                    r.refusal = "\"" + key + "\" is the cell of \"spawnPoint" + std::to_string(j + 1) + "\"";
-        }
-        return p;
-    });
+    const bool insertions =
+        ReadEntries(record, "insertionPoints", out.insertionPoints, notes, error, [&](EntryReader& r) {
+            Insertion p;
+            p.doorCell = r.cell("doorCell");
+            onGrid(r, p.doorCell, "doorCell");
+            p.allowedEntryTypes = r.flags<4>("allowedEntryTypes");
+            for (size_t k = 0; k < p.spawnPoints.size(); ++k) {
+                const std::string key = "spawnPoint" + std::to_string(k + 1);
+                p.spawnPoints[k] = r.cell(key);
+                onGrid(r, p.spawnPoints[k], key.c_str());
+                for (size_t j = 0; j < k && r.problem.empty() && r.refusal.empty(); ++j)
+                    if (p.spawnPoints[j] == p.spawnPoints[k])
+                        r.refusal =
+                            "\"" + key + "\" is the cell of \"spawnPoint" + std::to_string(j + 1) + "\"";
+            }
+            return p;
+        });
     if (!insertions) return std::nullopt;
     return out;
 }

@@ -175,7 +175,8 @@ void GridManager::InitializeGrids(bool allPassable) {
                 if ((hit && probe > -0.1f && probe < 0.1f) || allPassable) continue;
                 const float h = hit ? 1 : 3;
                 engine::Object* object = nullptr;
-                if (const GridCellWorld* blueprint = impassableCellBlueprint.get(); blueprint && blueprint->gameObject())
+                if (const GridCellWorld* blueprint = impassableCellBlueprint.get();
+                    blueprint && blueprint->gameObject())
                     object = engine::Object::Instantiate(*blueprint->gameObject(), {wx, h - 1, wz},
                                                          engine::Quaternion::identity(), gridObject);
                 else

@@ -46,8 +46,10 @@ void SetBar(const engine::Ref<PCScrollBar>& bar, float v) {
 }  // namespace
 
 void PCColorPicker::Register() {
-    engine::Messages::Register<PCColorPicker>("useSelectedSwatchColor", &PCColorPicker::useSelectedSwatchColor);
-    engine::Messages::Register<PCColorPicker>("overwriteSelectedSwatch", &PCColorPicker::overwriteSelectedSwatch);
+    engine::Messages::Register<PCColorPicker>("useSelectedSwatchColor",
+                                              &PCColorPicker::useSelectedSwatchColor);
+    engine::Messages::Register<PCColorPicker>("overwriteSelectedSwatch",
+                                              &PCColorPicker::overwriteSelectedSwatch);
     engine::Messages::Register<PCColorPicker>("useDefaultColor", &PCColorPicker::useDefaultColor);
     engine::UiMessages::RegisterClick<PCColorPickerSwatch>(&PCColorPickerSwatch::OnClick);
 }
@@ -116,7 +118,8 @@ void PCColorPicker::LoadColors() {
 
 void PCColorPicker::SaveColors() {
     ZiruvOrava::SetInt(kCountKey, int(colorList.size()));
-    for (size_t i = 0; i < colorList.size(); ++i) ZiruvOrava::SetInt(SwatchKey(i), RurozColorpicker::ColorToInt(colorList[i]));
+    for (size_t i = 0; i < colorList.size(); ++i)
+        ZiruvOrava::SetInt(SwatchKey(i), RurozColorpicker::ColorToInt(colorList[i]));
     ZiruvOrava::SaveToDisk();
 }
 
@@ -136,7 +139,8 @@ void PCColorPicker::SetSwatchColor(PCColorPickerSwatch* aSwatchObj, Color aColor
 }
 
 Color PCColorPicker::CurrentColor() const {
-    Color c = RurozColorpicker::FromHsb({float(hValue) / 255.f, float(sValue) / 255.f, float(bValue) / 255.f, 1});
+    Color c =
+        RurozColorpicker::FromHsb({float(hValue) / 255.f, float(sValue) / 255.f, float(bValue) / 255.f, 1});
     c.a = 1;
     return c;
 }

@@ -63,15 +63,20 @@ void PCCustomizeRenderCam::LoadStuff(RurozSaveDataSquaddie* _squaddie, PCMarketp
         if (piece) Object::Destroy(piece->gameObject());
         piece = {};
     }
-    engine::Ref<Object>* buttons[] = {nullptr, page ? &page->cpGrips : nullptr, page ? &page->cpIr : nullptr,
-                                      page ? &page->cpLights : nullptr, page ? &page->cpOptics : nullptr,
+    engine::Ref<Object>* buttons[] = {nullptr,
+                                      page ? &page->cpGrips : nullptr,
+                                      page ? &page->cpIr : nullptr,
+                                      page ? &page->cpLights : nullptr,
+                                      page ? &page->cpOptics : nullptr,
                                       page ? &page->cpSupps : nullptr};
     for (auto* b : buttons)
         if (b && *b) (*b)->SetActive(false);
     const RurozGunSaveInfo* g = _squaddie ? RurozSaveDataGuns::GunSave().Find(_squaddie->gunId) : nullptr;
     if (!g) return;  // the soldier's gun record is missing: no pieces to show
-    const std::pair<Piece, const std::string*> parts[] = {{kSuppressor, &g->suppId}, {kGrip, &g->gripId},
-                                                          {kIr, &g->irId},           {kLight, &g->lightId},
+    const std::pair<Piece, const std::string*> parts[] = {{kSuppressor, &g->suppId},
+                                                          {kGrip, &g->gripId},
+                                                          {kIr, &g->irId},
+                                                          {kLight, &g->lightId},
                                                           {kOptics, &g->sightsId}};
     for (const auto& [slot, id] : parts) {
         if (id->empty() || !parents[slot]) continue;
@@ -92,8 +97,8 @@ void PCCustomizeRenderCam::UpdateColors() {
     engine::Color base = RurozColorpicker::IntToColor(g->baseGunColor);
     engine::Log::Info("gun colour " + std::to_string(base.r) + " " + std::to_string(base.g) + " " +
                       std::to_string(base.b));
-    const std::pair<Piece, int> colors[] = {{kGun, g->baseGunColor}, {kGrip, g->gripColor},
-                                            {kIr, g->irColor},       {kLight, g->lightColor},
+    const std::pair<Piece, int> colors[] = {{kGun, g->baseGunColor},   {kGrip, g->gripColor},
+                                            {kIr, g->irColor},         {kLight, g->lightColor},
                                             {kOptics, g->sightsColor}, {kSuppressor, g->suppColor}};
     for (const auto& [slot, packed] : colors) {
         EquipmentPiece* piece = pieces[slot].get();

@@ -57,7 +57,8 @@ void PCGunCamera::Activate(engine::Object* thing, bool _isHeldGun) {
     mount_ = {0, 0, 6};
     if (engine::Object* pivot = gunPivot.get()) {
         pivot->transform().setLocalRotation(engine::Quaternion::Euler(0, 90, 0));
-        if (engine::Object* mount = pivot->parent()) mount->transform().setLocalRotation(engine::Quaternion::identity());
+        if (engine::Object* mount = pivot->parent())
+            mount->transform().setLocalRotation(engine::Quaternion::identity());
         if (thing) {
             thing->SetParent(pivot, false);
             thing->transform().setLocalPosition({0, 0, 0});
@@ -100,11 +101,13 @@ void PCGunCamera::Update() {
     mount_ = {std::clamp(mount_.x + mx, -4.f, 4.f), std::clamp(mount_.y + my, -3.f, 3.f), 6};
     if (Input::GetMouseButton(1))
         if (engine::Object* pivot = gunPivot.get()) {
-            pivot->transform().setLocalRotation(pivot->transform().localRotation() *
-                                                engine::Quaternion::Euler(0, -6 * Input::GetAxisRaw("Mouse X"), 0));
+            pivot->transform().setLocalRotation(
+                pivot->transform().localRotation() *
+                engine::Quaternion::Euler(0, -6 * Input::GetAxisRaw("Mouse X"), 0));
             if (engine::Object* mount = pivot->parent())
-                mount->transform().setLocalRotation(mount->transform().localRotation() *
-                                                    engine::Quaternion::Euler(6 * Input::GetAxisRaw("Mouse Y"), 0, 0));
+                mount->transform().setLocalRotation(
+                    mount->transform().localRotation() *
+                    engine::Quaternion::Euler(6 * Input::GetAxisRaw("Mouse Y"), 0, 0));
         }
     PlaceMount();
 }

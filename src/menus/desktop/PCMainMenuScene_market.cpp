@@ -10,9 +10,9 @@
 #include "engine/ui/HoverScale.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiAtlas.h"
+#include "engine/ui/UiLayoutCheck.h"
 #include "menus/desktop/PCColorPicker.h"
 #include "menus/desktop/PCCustomizeRenderCam.h"
 #include "menus/desktop/PCCycleSquadMember.h"
@@ -39,7 +39,8 @@ using Type = EquipmentPiece::EquipmentType;
 
 namespace {
 
-engine::Button* Send(engine::Button* b, Object* to, const std::string& message, const std::string& param = "") {
+engine::Button* Send(engine::Button* b, Object* to, const std::string& message,
+                     const std::string& param = "") {
     auto* g = b->gameObject()->AddComponent<PCGenericButton>();
     g->sendTo = to;
     g->message = message;
@@ -52,7 +53,8 @@ engine::Label* Caption(engine::Button* b) {
 }
 
 // A label that switches category when clicked.
-engine::Label* CategoryLabel(Object* row, Object* page, const std::string& text, const std::string& op, float x) {
+engine::Label* CategoryLabel(Object* row, Object* page, const std::string& text, const std::string& op,
+                             float x) {
     // Named after its list: "displayGrips" has the label "GripsLabel".
     engine::Label* l =
         Text(row, op.substr(7) + "Label", text, 15, {x, 0, 0}, engine::Color(0.75f, 0.75f, 0.75f, 1));
@@ -68,7 +70,8 @@ constexpr float kPanelX = 290;  // the item panel's column
 
 void BuildItemPanel(Object* o, PCMarketplacePage* page) {
     // A black plate: the page makes it opaque for an entry's rows and half clear for none.
-    engine::Sprite* background = Plate(o, "StatsBackground", 250, 440, engine::Color::white(), {kPanelX, 10, 0}, -2);
+    engine::Sprite* background =
+        Plate(o, "StatsBackground", 250, 440, engine::Color::white(), {kPanelX, 10, 0}, -2);
     background->spriteName = "Black";
     page->statsBackground = background;
     Object* nothing = ShellSceneKit::AddChild(o, "NothingSelectedGroup", {kPanelX, 120, 0});
@@ -117,8 +120,9 @@ void BuildItemPanel(Object* o, PCMarketplacePage* page) {
     page->itemStarLabel = Text(stars, "ItemStarLabel", "", 18, {20, 0, 0});
     stars->SetActive(false);
     page->starsGroup = stars;
-    engine::Button* action = Button(o, "PurchaseButton", page->isMarketplace ? (page->isSellback ? "SELL" : "BUY") : "EQUIP",
-                                    {kPanelX, -255, 0}, 220, 52, 24);
+    engine::Button* action =
+        Button(o, "PurchaseButton", page->isMarketplace ? (page->isSellback ? "SELL" : "BUY") : "EQUIP",
+               {kPanelX, -255, 0}, 220, 52, 24);
     action->stateColors = false;
     action->gameObject()->AddComponent<engine::HoverScale>();
     Send(action, o, "PurchasePressed");
@@ -130,9 +134,10 @@ void BuildItemPanel(Object* o, PCMarketplacePage* page) {
 }
 
 void BuildTabs(Object* o, PCMarketplacePage* page) {
-    for (auto [name, caption, x, op] : {std::tuple{"WeaponsTabButton", "WEAPONS", -330.f, "showWeaponsTab"},
-                                        std::tuple{"GearTabButton", "GEAR", -170.f, "showGearTab"},
-                                        std::tuple{"ConsumablesTabButton", "CONSUMABLES", -10.f, "showConsumablesTab"}})
+    for (auto [name, caption, x, op] :
+         {std::tuple{"WeaponsTabButton", "WEAPONS", -330.f, "showWeaponsTab"},
+          std::tuple{"GearTabButton", "GEAR", -170.f, "showGearTab"},
+          std::tuple{"ConsumablesTabButton", "CONSUMABLES", -10.f, "showConsumablesTab"}})
         Send(Button(o, name, caption, {x, 275, 0}, 150, 40, 18), o, op)
             ->gameObject()
             ->AddComponent<PCHoverButton>();
@@ -186,8 +191,8 @@ void BuildTabs(Object* o, PCMarketplacePage* page) {
         engine::Button* b = Send(Button(gearButtons, name, caption, at, 240, 150, 20), o, op);
         Caption(b)->transform().setLocalPosition({0, -55, 0});
         // The loadout shows what the soldier wears in each.
-        engine::Sprite* worn =
-            ShellSceneKit::AddSprite(b->gameObject(), "Worn", "Blank", 90, 90, engine::Color::white(), {0, 15, 0});
+        engine::Sprite* worn = ShellSceneKit::AddSprite(b->gameObject(), "Worn", "Blank", 90, 90,
+                                                        engine::Color::white(), {0, 15, 0});
         worn->depth = 4;
         worn->atlas = &engine::UiAtlas::Get("ItemGear");
         worn->setEnabled(false);
@@ -228,20 +233,22 @@ Object* PartSlot(Object* parent, Object* page, const std::string& name, const st
     engine::Button* x = Send(Button(parent, name, "", at, 58, 58, 12), page, list);
     x->stateColors = false;
     x->gameObject()->GetComponent<engine::Sprite>()->color = engine::Color(0, 0, 0, 0);
-    engine::Sprite* bg = Plate(x->gameObject(), "ButtonBackground", 58, 58, engine::Color(0.2f, 0.2f, 0.2f, 1), {}, 2);
+    engine::Sprite* bg =
+        Plate(x->gameObject(), "ButtonBackground", 58, 58, engine::Color(0.2f, 0.2f, 0.2f, 1), {}, 2);
     Text(bg->gameObject(), "Yeah!", caption, 12, {0, 12, 0});
-    engine::Label* noSlot = Text(x->gameObject(), "NoSlot", "NO SLOT", 10, {0, -4, 0}, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    engine::Label* noSlot =
+        Text(x->gameObject(), "NoSlot", "NO SLOT", 10, {0, -4, 0}, engine::Color(0.5f, 0.5f, 0.5f, 1));
     noSlot->gameObject()->SetActive(false);
     if (colourType >= 0) {
-        engine::Button* cp = Send(Button(x->gameObject(), name + "Colour", "COLOUR", {0, -20, 0}, 54, 16, 10), page,
-                                  "ColorPickerPressed", std::to_string(colourType));
+        engine::Button* cp = Send(Button(x->gameObject(), name + "Colour", "COLOUR", {0, -20, 0}, 54, 16, 10),
+                                  page, "ColorPickerPressed", std::to_string(colourType));
         cp->gameObject()->AddComponent<PCRenderCamReceiver>();
         field = cp->gameObject();
     } else {
         field = x->gameObject();
         if (equippedSprite) {
-            engine::Sprite* fitted =
-                ShellSceneKit::AddSprite(x->gameObject(), "Fitted", "IconStar", 14, 14, kOrange, {20, -20, 0});
+            engine::Sprite* fitted = ShellSceneKit::AddSprite(x->gameObject(), "Fitted", "IconStar", 14, 14,
+                                                              kOrange, {20, -20, 0});
             fitted->depth = 6;
             fitted->gameObject()->SetActive(false);
             *equippedSprite = fitted;
@@ -268,22 +275,26 @@ void BuildSoldierView(Object* o, PCMarketplacePage* page) {
     }
     // The zone slides in from the side on every change of soldier and rests at x -890 of its holder.
     Object* holder = ShellSceneKit::AddChild(o, "ManHolder", {270, -20, 0});
-    auto* zone = ShellSceneKit::AddChild(holder, "TheManZone", {-890, 0, 0})->AddComponent<RurozPreviewPainter>();
+    auto* zone =
+        ShellSceneKit::AddChild(holder, "TheManZone", {-890, 0, 0})->AddComponent<RurozPreviewPainter>();
     zone->depth = 3;
     page->theManZone = zone->gameObject();
 
     Object* weapons = page->weaponsTab.get();
     Object* slots = ShellSceneKit::AddChild(weapons, "SlotButtons", {-620, -215, 0});
     const float x0 = -186, step = 62;
-    PartSlot(slots, o, "OpticsSlot", "OPTICS", "displayOptics", {x0, 0, 0}, int(Type::SightsOptics), page->cpOptics, nullptr);
-    PartSlot(slots, o, "IrSlot", "IR", "displayIRDevices", {x0 + step, 0, 0}, int(Type::UpperRail), page->cpIr, nullptr);
-    PartSlot(slots, o, "GripsSlot", "GRIP", "displayGrips", {x0 + 2 * step, 0, 0}, int(Type::Grip), page->cpGrips, nullptr);
-    PartSlot(slots, o, "LightsSlot", "LIGHT", "displayLights", {x0 + 3 * step, 0, 0}, int(Type::SideRail), page->cpLights,
-             nullptr);
+    PartSlot(slots, o, "OpticsSlot", "OPTICS", "displayOptics", {x0, 0, 0}, int(Type::SightsOptics),
+             page->cpOptics, nullptr);
+    PartSlot(slots, o, "IrSlot", "IR", "displayIRDevices", {x0 + step, 0, 0}, int(Type::UpperRail),
+             page->cpIr, nullptr);
+    PartSlot(slots, o, "GripsSlot", "GRIP", "displayGrips", {x0 + 2 * step, 0, 0}, int(Type::Grip),
+             page->cpGrips, nullptr);
+    PartSlot(slots, o, "LightsSlot", "LIGHT", "displayLights", {x0 + 3 * step, 0, 0}, int(Type::SideRail),
+             page->cpLights, nullptr);
     PartSlot(slots, o, "SuppsSlot", "SUPPR.", "displaySuppressors", {x0 + 4 * step, 0, 0}, int(Type::Muzzle),
              page->cpSupps, nullptr);
-    PartSlot(slots, o, "TriggersSlot", "TRIGGER", "displayTriggers", {x0 + 5 * step, 0, 0}, -1, page->buttonTriggers,
-             &page->equippedTriggerSprite);
+    PartSlot(slots, o, "TriggersSlot", "TRIGGER", "displayTriggers", {x0 + 5 * step, 0, 0}, -1,
+             page->buttonTriggers, &page->equippedTriggerSprite);
     PartSlot(slots, o, "GasSlot", "GAS", "displayGasSystems", {x0 + 6 * step, 0, 0}, -1, page->buttonGas,
              &page->equippedGasSystemSprite);
     // The gun's name and its colour.
@@ -296,12 +307,14 @@ void BuildSoldierView(Object* o, PCMarketplacePage* page) {
          std::to_string(int(Type::Gun)));
     // The two consumable slots, on the consumables tab.
     for (int slot = 1; slot <= 2; ++slot) {
-        engine::Button* b = Button(page->consumablesTab.get(), "ConsumableSlot" + std::to_string(slot),
-                                   "SLOT " + std::to_string(slot), {-720.f + 200.f * float(slot - 1), -250, 0}, 180, 110, 16);
+        engine::Button* b =
+            Button(page->consumablesTab.get(), "ConsumableSlot" + std::to_string(slot),
+                   "SLOT " + std::to_string(slot), {-720.f + 200.f * float(slot - 1), -250, 0}, 180, 110, 16);
         Caption(b)->transform().setLocalPosition({0, -40, 0});
         Send(b, o, "displayEquippableConsumables", slot == 1 ? "1" : "2");
-        engine::Sprite* image = ShellSceneKit::AddSprite(b->gameObject(), "ConsumableSlot" + std::to_string(slot) + "Image",
-                                                         "Blank", 80, 60, engine::Color::white(), {0, 10, 0});
+        engine::Sprite* image =
+            ShellSceneKit::AddSprite(b->gameObject(), "ConsumableSlot" + std::to_string(slot) + "Image",
+                                     "Blank", 80, 60, engine::Color::white(), {0, 10, 0});
         image->depth = 4;
         image->atlas = &engine::UiAtlas::Get("ItemConsumables");
         (slot == 1 ? page->invSlot1Image : page->invSlot2Image) = image;
@@ -336,7 +349,8 @@ PCMenu* PCMainMenuScene::BuildItemPage(Object* area, const std::string& name, co
         Text(silver, "PlayerSilverCaption", "SILVER", 16, {-45, 0, 0});
         page->playerSilverLabel = Text(silver, "PlayerSilverLabel", "0", 20, {30, 0, 0}, kOrange);
         Object* stars = ShellSceneKit::AddChild(o, "PlayerStarHolder", {370, 275, 0});
-        ShellSceneKit::AddSprite(stars, "PlayerStarIcon", "IconStar", 22, 22, kOrange, {-20, 0, 0})->depth = 4;
+        ShellSceneKit::AddSprite(stars, "PlayerStarIcon", "IconStar", 22, 22, kOrange, {-20, 0, 0})->depth =
+            4;
         page->playerStarLabel = Text(stars, "PlayerStarLabel", "0", 20, {15, 0, 0});
     }
     BuildTabs(o, page);
@@ -356,7 +370,8 @@ void PCMainMenuScene::BuildGunPreview(Object* ui, const std::vector<PCMenu*>& it
     engine::Label* caption = Text(view, "PreviewItemName", "", 30, {0, 310, 0}, kOrange);
     caption->font = "DejaVuSans-Bold";
     Send(Button(view, "ExitPreview", "DONE", {-480, -310, 0}, 180, 48), layer, "ExitPreview");
-    auto* painter = ShellSceneKit::AddChild(view, "GunView", {-150, 0, 0})->AddComponent<RurozPreviewPainter>();
+    auto* painter =
+        ShellSceneKit::AddChild(view, "GunView", {-150, 0, 0})->AddComponent<RurozPreviewPainter>();
     painter->depth = 2;
     Object* mount = ShellSceneKit::AddChild(painter->gameObject(), "GunMount");
     Object* pivot = ShellSceneKit::AddChild(mount, "GunPivot");
@@ -374,9 +389,11 @@ void PCMainMenuScene::BuildGunPreview(Object* ui, const std::vector<PCMenu*>& it
     for (int i = 0; i < 3; ++i) {
         const float y = 230.f - 80.f * float(i);
         Text(pickerObject, std::string(bars[i]) + "Caption", bars[i], 16, {0, y + 22, 0});
-        Object* track = Plate(pickerObject, std::string(bars[i]) + "Track", 260, 10, kPanel, {0, y, 0}, 1)->gameObject();
+        Object* track =
+            Plate(pickerObject, std::string(bars[i]) + "Track", 260, 10, kPanel, {0, y, 0}, 1)->gameObject();
         track->AddComponent<engine::Button>();
-        engine::Sprite* handle = Plate(track, std::string(bars[i]) + "Handle", 16, 28, kOrange, {-125, 0, 0}, 2);
+        engine::Sprite* handle =
+            Plate(track, std::string(bars[i]) + "Handle", 16, 28, kOrange, {-125, 0, 0}, 2);
         handle->gameObject()->AddComponent<engine::Button>();
         auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
         bar->usesXAxis = true;
@@ -388,9 +405,11 @@ void PCMainMenuScene::BuildGunPreview(Object* ui, const std::vector<PCMenu*>& it
     }
     for (int i = 0; i < 10; ++i) {
         const engine::Vector3 at{-120.f + 60.f * float(i % 5), -30.f - 60.f * float(i / 5), 0};
-        engine::Sprite* border = Plate(pickerObject, "PickerSwatch" + std::to_string(i), 50, 50, engine::Color::black(), at, 2);
+        engine::Sprite* border =
+            Plate(pickerObject, "PickerSwatch" + std::to_string(i), 50, 50, engine::Color::black(), at, 2);
         border->gameObject()->AddComponent<engine::Button>()->stateColors = false;
-        engine::Sprite* block = Plate(border->gameObject(), "ColorBlock", 40, 40, engine::Color::white(), {}, 3);
+        engine::Sprite* block =
+            Plate(border->gameObject(), "ColorBlock", 40, 40, engine::Color::white(), {}, 3);
         auto* swatch = border->gameObject()->AddComponent<PCColorPickerSwatch>();
         swatch->borderSprite = border;
         swatch->colorBlockSprite = block;
@@ -423,7 +442,8 @@ void PCMainMenuScene::BuildGunPreview(Object* ui, const std::vector<PCMenu*>& it
         auto [name, slot] = anchors[i];
         Object* holder = slot ? slot : pieces;
         const bool gun = i == PCCustomizeRenderCam::kGun;
-        auto* painter = ShellSceneKit::AddChild(holder, std::string(name) + "View", {gun ? -105.f : 0.f, gun ? 0.f : -3.f, 0})
+        auto* painter = ShellSceneKit::AddChild(holder, std::string(name) + "View",
+                                                {gun ? -105.f : 0.f, gun ? 0.f : -3.f, 0})
                             ->AddComponent<RurozPreviewPainter>();
         painter->depth = 5;
         Object* anchor = ShellSceneKit::AddChild(painter->gameObject(), name);
@@ -445,8 +465,10 @@ void PCMainMenuScene::BuildPurchasePanels(Object* body, PCPopupWindow* popup) {
     text->overflow = engine::Label::Overflow::ResizeHeight;
     text->alignment = engine::UiTextAlignment::Center;
     popup->purchaseBodyText = text;
-    engine::Button* down = Send(Button(purchase, "QuantityDown", "<", {-110, 20, 0}, 56, 48), window, "QuantityDown");
-    engine::Button* up = Send(Button(purchase, "QuantityUp", ">", {110, 20, 0}, 56, 48), window, "QuantityUp");
+    engine::Button* down =
+        Send(Button(purchase, "QuantityDown", "<", {-110, 20, 0}, 56, 48), window, "QuantityDown");
+    engine::Button* up =
+        Send(Button(purchase, "QuantityUp", ">", {110, 20, 0}, 56, 48), window, "QuantityUp");
     down->stateColors = false;
     up->stateColors = false;
     popup->leftArrowBackground = down->gameObject()->GetComponent<engine::Sprite>();
@@ -454,8 +476,8 @@ void PCMainMenuScene::BuildPurchasePanels(Object* body, PCPopupWindow* popup) {
     popup->purchaseQtyText = Text(purchase, "PurchaseQtyText", "1", 30, {0, 20, 0});
     Text(purchase, "PurchaseSilverCaption", "SILVER", 18, {-50, -40, 0});
     popup->purchaseSilverText = Text(purchase, "PurchaseSilverText", "0", 24, {40, -40, 0}, kOrange);
-    engine::Button* confirm = Send(Button(purchase, "PurchaseConfirm", "PURCHASE", {-130, -120, 0}, 220, 56, 24), window,
-                                   "Purchase");
+    engine::Button* confirm = Send(
+        Button(purchase, "PurchaseConfirm", "PURCHASE", {-130, -120, 0}, 220, 56, 24), window, "Purchase");
     popup->purchaseButtonText = Caption(confirm);
     Send(Button(purchase, "PurchaseCancel", "CANCEL", {130, -120, 0}, 220, 56, 24), window, "CancelPurchase");
 
@@ -467,12 +489,13 @@ void PCMainMenuScene::BuildPurchasePanels(Object* body, PCPopupWindow* popup) {
     popup->sellBodyText = sellText;
     Text(sell, "SellSilverCaption", "CREDIT", 18, {-50, 30, 0});
     popup->sellSilverText = Text(sell, "SellSilverText", "0", 24, {40, 30, 0}, kOrange);
-    engine::Sprite* box = ShellSceneKit::AddSprite(sell, "AttachmentsToggle", "UI_ICON_checkbox_unchecked", 36, 36,
-                                                   engine::Color::white(), {-120, -30, 0});
+    engine::Sprite* box = ShellSceneKit::AddSprite(sell, "AttachmentsToggle", "UI_ICON_checkbox_unchecked",
+                                                   36, 36, engine::Color::white(), {-120, -30, 0});
     box->depth = 7;
     Send(box->gameObject()->AddComponent<engine::Button>(), window, "ButtonPressed", "AttachmentsToggle");
     popup->sellAttachmentsToggle = box;
-    popup->sellAttachmentsText = Text(sell, "SellAttachmentsText", "SELL THE PARTS WITH IT", 18, {60, -30, 0});
+    popup->sellAttachmentsText =
+        Text(sell, "SellAttachmentsText", "SELL THE PARTS WITH IT", 18, {60, -30, 0});
     popup->gunSilverText = Text(sell, "GunSilverText", "", 18, {0, 150, 0});
     Send(Button(sell, "SellGunConfirm", "SELL", {-130, -120, 0}, 220, 56, 24), window, "SellGun");
     Send(Button(sell, "SellGunCancel", "CANCEL", {130, -120, 0}, 220, 56, 24), window, "CancelPurchase");

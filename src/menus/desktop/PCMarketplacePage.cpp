@@ -48,10 +48,10 @@ struct PCMarketplacePage::CategoryRow {
     const char* catalogue;  // the catalogue category of its entries
     bool part;              // a gun-part list of type `type`
     AttType type;
-    bool noneCard;       // the loadout list leads with a None card
-    const char* atlas;   // icon atlas
-    const char* tabText; // the weapons tab's list name; empty for gear
-    const char* what;    // the messages' noun, capitalised as they show it
+    bool noneCard;                     // the loadout list leads with a None card
+    const char* atlas;                 // icon atlas
+    const char* tabText;               // the weapons tab's list name; empty for gear
+    const char* what;                  // the messages' noun, capitalised as they show it
     bool PCMarketplacePage::*allowed;  // the soldier's gun's slot for a part list
     bool gear() const { return tabText[0] == 0; }
 };
@@ -63,13 +63,15 @@ using Cat = PCMarketplacePage::Category;
 
 static const PCMarketplacePage::CategoryRow kRows[] = {
     {Cat::gun, "Guns", false, AttType::Grip, false, "ItemGuns", "GUNS", "guns", nullptr},
-    {Cat::optics, "Attachments", true, AttType::Optic, true, "ItemGear", "OPTICS", "optics", &Page::opticAllowed},
+    {Cat::optics, "Attachments", true, AttType::Optic, true, "ItemGear", "OPTICS", "optics",
+     &Page::opticAllowed},
     {Cat::ir, "Attachments", true, AttType::IRDevice, true, "ItemGear", "IR DEVICES", "IR Devices",
      &Page::irAllowed},
     {Cat::grips, "Attachments", true, AttType::Grip, true, "ItemGear", "GRIPS", "grips", &Page::gripAllowed},
-    {Cat::lights, "Attachments", true, AttType::Light, true, "ItemGear", "LIGHTS", "lights", &Page::lightAllowed},
-    {Cat::suppressors, "Attachments", true, AttType::Suppressor, true, "ItemGear", "SUPPRESSORS", "suppressors",
-     &Page::suppressorAllowed},
+    {Cat::lights, "Attachments", true, AttType::Light, true, "ItemGear", "LIGHTS", "lights",
+     &Page::lightAllowed},
+    {Cat::suppressors, "Attachments", true, AttType::Suppressor, true, "ItemGear", "SUPPRESSORS",
+     "suppressors", &Page::suppressorAllowed},
     {Cat::gas, "Attachments", true, AttType::GasSystem, true, "ItemGear", "GAS SYSTEMS", "gas systems",
      &Page::gasSystemAllowed},
     {Cat::triggers, "Attachments", true, AttType::Trigger, true, "ItemGear", "TRIGGERS", "triggers",
@@ -117,13 +119,13 @@ void PCMarketplacePage::Register() {
     engine::Messages::Register<P>("PreviewPressed", static_cast<void (P::*)()>(&P::PreviewPressed));
     engine::Messages::Register<P>("ExitPreviewPressed", &P::ExitPreviewPressed);
     // The category buttons and labels, each by its operation's name.
-    void (P::*lists[])(bool) = {&P::displayGuns,     &P::displayOptics,     &P::displayIRDevices,
-                                &P::displayGrips,    &P::displayLights,     &P::displaySuppressors,
+    void (P::*lists[])(bool) = {&P::displayGuns,       &P::displayOptics,   &P::displayIRDevices,
+                                &P::displayGrips,      &P::displayLights,   &P::displaySuppressors,
                                 &P::displayGasSystems, &P::displayTriggers, &P::displayHeadgear,
-                                &P::displayFacegear, &P::displayVests,      &P::displayClothes};
-    const char* names[] = {"displayGuns",       "displayOptics",   "displayIRDevices", "displayGrips",
-                           "displayLights",     "displaySuppressors", "displayGasSystems", "displayTriggers",
-                           "displayHeadgear",   "displayFacegear", "displayVests",     "displayClothes"};
+                                &P::displayFacegear,   &P::displayVests,    &P::displayClothes};
+    const char* names[] = {"displayGuns",     "displayOptics",      "displayIRDevices",  "displayGrips",
+                           "displayLights",   "displaySuppressors", "displayGasSystems", "displayTriggers",
+                           "displayHeadgear", "displayFacegear",    "displayVests",      "displayClothes"};
     for (size_t i = 0; i < std::size(names); ++i) {
         auto op = lists[i];
         engine::Messages::Add(names[i], [op](engine::Component& c, const std::string*) {
@@ -207,7 +209,9 @@ void PCMarketplacePage::showWeaponsTab() {
             if (PCCustomizeRenderCam* cam = PCCustomizeRenderCam::instance()) cam->LoadStuff(record, this);
         checkTriggerAndGasIcons();
         toggleSlotButtons();
-        if (RurozGunSaveInfo* gun = SoldiersGun()) { if (nameGunButton) nameGunButton->setName(gun->customName); };
+        if (RurozGunSaveInfo* gun = SoldiersGun()) {
+            if (nameGunButton) nameGunButton->setName(gun->customName);
+        };
     }
     clearCards();
     currCategory = Category::none;
@@ -289,8 +293,10 @@ void PCMarketplacePage::backToTab() {
         engine::Log::Info(std::to_string(PCSquadPage::squadViewingIndex - 1));
         PCMenuListManager* list = PCMenuListManager::instance();
         // The viewed squad's own entry, found by its number.
-        PCMenuListManager::MenuNode* entry = list ? list->SquadEntry(PCSquadPage::squadViewingIndex) : nullptr;
-        PCMenuManager::activateMenu(entry ? entry->associatedMenu : "SquadMenu", PCSquadPage::squadViewingIndex, "");
+        PCMenuListManager::MenuNode* entry =
+            list ? list->SquadEntry(PCSquadPage::squadViewingIndex) : nullptr;
+        PCMenuManager::activateMenu(entry ? entry->associatedMenu : "SquadMenu",
+                                    PCSquadPage::squadViewingIndex, "");
         if (list) list->sideMenuHidden = false;
         engine::AudioController::Play("UI_Swoosh");
         return;
@@ -334,7 +340,8 @@ void PCMarketplacePage::ShowCategory(const CategoryRow& row, bool isRefresh) {
             return;
         }
         if (row.allowed && !(this->*row.allowed)) {
-            PCPopupWindow::ShowGenericPopup(WHAT + " NOT ALLOWED", "You can't equip " + what + " to this gun!");
+            PCPopupWindow::ShowGenericPopup(WHAT + " NOT ALLOWED",
+                                            "You can't equip " + what + " to this gun!");
             return;
         }
     }
@@ -365,12 +372,18 @@ void PCMarketplacePage::ShowLabelRow(const CategoryRow* row) {
         Category c;
         engine::Label* label;
     };
-    const Label labels[] = {{Category::gun, gunsLabel.get()},         {Category::optics, opticsLabel.get()},
-                            {Category::ir, irLabel.get()},            {Category::grips, gripsLabel.get()},
-                            {Category::lights, lightsLabel.get()},    {Category::suppressors, suppressorsLabel.get()},
-                            {Category::gas, gasLabel.get()},          {Category::triggers, triggersLabel.get()},
-                            {Category::headgear, headgearLabel.get()}, {Category::facegear, facegearLabel.get()},
-                            {Category::vests, vestsLabel.get()},      {Category::clothes, clothesLabel.get()}};
+    const Label labels[] = {{Category::gun, gunsLabel.get()},
+                            {Category::optics, opticsLabel.get()},
+                            {Category::ir, irLabel.get()},
+                            {Category::grips, gripsLabel.get()},
+                            {Category::lights, lightsLabel.get()},
+                            {Category::suppressors, suppressorsLabel.get()},
+                            {Category::gas, gasLabel.get()},
+                            {Category::triggers, triggersLabel.get()},
+                            {Category::headgear, headgearLabel.get()},
+                            {Category::facegear, facegearLabel.get()},
+                            {Category::vests, vestsLabel.get()},
+                            {Category::clothes, clothesLabel.get()}};
     for (const Label& l : labels) {
         if (Row(l.c).gear() != row->gear()) continue;
         if (l.c == row->category)
@@ -380,18 +393,42 @@ void PCMarketplacePage::ShowLabelRow(const CategoryRow* row) {
     }
 }
 
-void PCMarketplacePage::displayGuns(bool r) { ShowCategory(Row(Category::gun), r); }
-void PCMarketplacePage::displayOptics(bool r) { ShowCategory(Row(Category::optics), r); }
-void PCMarketplacePage::displayIRDevices(bool r) { ShowCategory(Row(Category::ir), r); }
-void PCMarketplacePage::displayGrips(bool r) { ShowCategory(Row(Category::grips), r); }
-void PCMarketplacePage::displayLights(bool r) { ShowCategory(Row(Category::lights), r); }
-void PCMarketplacePage::displaySuppressors(bool r) { ShowCategory(Row(Category::suppressors), r); }
-void PCMarketplacePage::displayGasSystems(bool r) { ShowCategory(Row(Category::gas), r); }
-void PCMarketplacePage::displayTriggers(bool r) { ShowCategory(Row(Category::triggers), r); }
-void PCMarketplacePage::displayHeadgear(bool r) { ShowCategory(Row(Category::headgear), r); }
-void PCMarketplacePage::displayFacegear(bool r) { ShowCategory(Row(Category::facegear), r); }
-void PCMarketplacePage::displayVests(bool r) { ShowCategory(Row(Category::vests), r); }
-void PCMarketplacePage::displayClothes(bool r) { ShowCategory(Row(Category::clothes), r); }
+void PCMarketplacePage::displayGuns(bool r) {
+    ShowCategory(Row(Category::gun), r);
+}
+void PCMarketplacePage::displayOptics(bool r) {
+    ShowCategory(Row(Category::optics), r);
+}
+void PCMarketplacePage::displayIRDevices(bool r) {
+    ShowCategory(Row(Category::ir), r);
+}
+void PCMarketplacePage::displayGrips(bool r) {
+    ShowCategory(Row(Category::grips), r);
+}
+void PCMarketplacePage::displayLights(bool r) {
+    ShowCategory(Row(Category::lights), r);
+}
+void PCMarketplacePage::displaySuppressors(bool r) {
+    ShowCategory(Row(Category::suppressors), r);
+}
+void PCMarketplacePage::displayGasSystems(bool r) {
+    ShowCategory(Row(Category::gas), r);
+}
+void PCMarketplacePage::displayTriggers(bool r) {
+    ShowCategory(Row(Category::triggers), r);
+}
+void PCMarketplacePage::displayHeadgear(bool r) {
+    ShowCategory(Row(Category::headgear), r);
+}
+void PCMarketplacePage::displayFacegear(bool r) {
+    ShowCategory(Row(Category::facegear), r);
+}
+void PCMarketplacePage::displayVests(bool r) {
+    ShowCategory(Row(Category::vests), r);
+}
+void PCMarketplacePage::displayClothes(bool r) {
+    ShowCategory(Row(Category::clothes), r);
+}
 
 void PCMarketplacePage::displayGlobalConsumables(bool isRefresh) {
     dataList.clear();
@@ -450,7 +487,8 @@ void PCMarketplacePage::displayAttachments() {
     Shown(previewButton, false);
     onInitialPage = false;
     dataList.clear();
-    if (std::vector<RurozListDataItem*>* all = RurozData::Instance()->GetCategory("Attachments")) dataList = *all;
+    if (std::vector<RurozListDataItem*>* all = RurozData::Instance()->GetCategory("Attachments"))
+        dataList = *all;
     setupCardsToDataList(&engine::UiAtlas::Get("ItemGear"), true, "Attachments", {});
     currWeaponTabString = "ATTACHMENTS";
     if (!isMarketplace) {

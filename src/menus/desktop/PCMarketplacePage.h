@@ -140,8 +140,8 @@ public:
     std::vector<int> idiotSortDataList(const std::vector<int>& gunIds);
     // Negative when `a` goes first.
     static bool SortsBefore(const RurozListDataItem& a, const RurozListDataItem& b);
-    void setupCardsToDataList(engine::UiAtlas* spriteAtlas, bool includeNoneButton, const std::string& category,
-                              std::vector<int> gunIds);
+    void setupCardsToDataList(engine::UiAtlas* spriteAtlas, bool includeNoneButton,
+                              const std::string& category, std::vector<int> gunIds);
     void clearCards();
     void hideScrollbar();
     void showScrollbar(bool enableViewingScrolly);

@@ -21,7 +21,8 @@
 
 using engine::Object;
 
-std::vector<RurozListDataItem*> PCMarketplacePage::GetOwnedItemsInCategory(const std::string& category) const {
+std::vector<RurozListDataItem*> PCMarketplacePage::GetOwnedItemsInCategory(
+    const std::string& category) const {
     std::vector<RurozListDataItem*> out;
     RurozData* hub = RurozData::Instance();
     if (!isMarketplace && category == "Consumables") {
@@ -85,7 +86,8 @@ std::vector<RurozListDataItem*> PCMarketplacePage::GetOwnedGuns(std::vector<int>
 void PCMarketplacePage::filterDataOfAttachmentType(RurozListDataAttachment::AttachmentType attType) {
     std::vector<RurozListDataItem*> kept;
     for (RurozListDataItem* item : dataList)
-        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item); part && part->attachmentType == attType)
+        if (auto* part = dynamic_cast<RurozListDataAttachment*>(item);
+            part && part->attachmentType == attType)
             kept.push_back(item);
     dataList = std::move(kept);
 }
@@ -110,8 +112,10 @@ void PCMarketplacePage::sortDataList() {
 
 std::vector<int> PCMarketplacePage::idiotSortDataList(const std::vector<int>& gunIds) {
     std::vector<std::pair<RurozListDataItem*, int>> pairs;
-    for (size_t i = 0; i < gunIds.size() && i < dataList.size(); ++i) pairs.emplace_back(dataList[i], gunIds[i]);
-    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return SortsBefore(*a.first, *b.first); });
+    for (size_t i = 0; i < gunIds.size() && i < dataList.size(); ++i)
+        pairs.emplace_back(dataList[i], gunIds[i]);
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return SortsBefore(*a.first, *b.first); });
     dataList.clear();
     std::vector<int> sorted;
     for (auto& [entry, id] : pairs) {

@@ -119,7 +119,8 @@ void PCMarketplacePage::ReloadMan() {
     RurozSaveDataSquaddie* r = Soldier();
     if (!r) return;
     if (manLabel) manLabel->text = Upper(r->firstInitialLastName());
-    if (manLabel2) manLabel2->text = Upper(r->mySpecializationString()) + "\nLEVEL " + std::to_string(r->level);
+    if (manLabel2)
+        manLabel2->text = Upper(r->mySpecializationString()) + "\nLEVEL " + std::to_string(r->level);
     if (nameGunButton)
         if (RurozGunSaveInfo* g = SoldiersGun()) nameGunButton->setName(g->customName);
 }
@@ -149,23 +150,22 @@ void PCMarketplacePage::cycleSquadMembers(bool forward) {
 void PCMarketplacePage::toggleSlotButtons() {
     const RurozGunSaveInfo* g = SoldiersGun();
     RurozListDataWeapon* w =
-        g ? dynamic_cast<RurozListDataWeapon*>(RurozData::Instance()->Get("Guns", g->baseGunId, false)) : nullptr;
+        g ? dynamic_cast<RurozListDataWeapon*>(RurozData::Instance()->Get("Guns", g->baseGunId, false))
+          : nullptr;
     struct Slot {
         Object* button;
         bool RurozListDataWeapon::*flag;
         bool PCMarketplacePage::*allowed;
         bool holder;  // the slot's holder carries the collider (the colour buttons' slots)
     };
-    const Slot slots[] = {{cpOptics.get(), &RurozListDataWeapon::opticSlot, &PCMarketplacePage::opticAllowed, true},
-                          {cpIr.get(), &RurozListDataWeapon::irSlot, &PCMarketplacePage::irAllowed, true},
-                          {cpGrips.get(), &RurozListDataWeapon::gripSlot, &PCMarketplacePage::gripAllowed, true},
-                          {cpLights.get(), &RurozListDataWeapon::lightSlot, &PCMarketplacePage::lightAllowed, true},
-                          {cpSupps.get(), &RurozListDataWeapon::suppressorSlot,
-                           &PCMarketplacePage::suppressorAllowed, true},
-                          {buttonTriggers.get(), &RurozListDataWeapon::triggerSlot,
-                           &PCMarketplacePage::triggerAllowed, false},
-                          {buttonGas.get(), &RurozListDataWeapon::gasSystemSlot,
-                           &PCMarketplacePage::gasSystemAllowed, false}};
+    const Slot slots[] = {
+        {cpOptics.get(), &RurozListDataWeapon::opticSlot, &PCMarketplacePage::opticAllowed, true},
+        {cpIr.get(), &RurozListDataWeapon::irSlot, &PCMarketplacePage::irAllowed, true},
+        {cpGrips.get(), &RurozListDataWeapon::gripSlot, &PCMarketplacePage::gripAllowed, true},
+        {cpLights.get(), &RurozListDataWeapon::lightSlot, &PCMarketplacePage::lightAllowed, true},
+        {cpSupps.get(), &RurozListDataWeapon::suppressorSlot, &PCMarketplacePage::suppressorAllowed, true},
+        {buttonTriggers.get(), &RurozListDataWeapon::triggerSlot, &PCMarketplacePage::triggerAllowed, false},
+        {buttonGas.get(), &RurozListDataWeapon::gasSystemSlot, &PCMarketplacePage::gasSystemAllowed, false}};
     for (const Slot& slot : slots) {
         // Without a known gun no slot is offered.
         const bool s = w && w->*slot.flag;
@@ -213,12 +213,10 @@ void PCMarketplacePage::showWornGear() {
         const std::string& value;
         const char* category;
     };
-    const Image images[] = {{clothesImage.get(), r->uniform, "GearUniforms"},
-                            {facegearImage.get(), r->facegear, "GearFacegear"},
-                            {headgearImage.get(), r->helmet, "GearHelmets"},
-                            {vestsImage.get(), r->vest, "GearVests"},
-                            {invSlot1Image.get(), r->invSlot0, "Consumables"},
-                            {invSlot2Image.get(), r->invSlot1, "Consumables"}};
+    const Image images[] = {
+        {clothesImage.get(), r->uniform, "GearUniforms"},  {facegearImage.get(), r->facegear, "GearFacegear"},
+        {headgearImage.get(), r->helmet, "GearHelmets"},   {vestsImage.get(), r->vest, "GearVests"},
+        {invSlot1Image.get(), r->invSlot0, "Consumables"}, {invSlot2Image.get(), r->invSlot1, "Consumables"}};
     for (const Image& image : images) {
         if (!image.sprite) continue;
         if (image.sprite == invSlot1Image.get()) engine::Log::Info(r->invSlot0 + " !!!!");
@@ -313,10 +311,11 @@ void PCMarketplacePage::ColorPickerPressed(Type equipmentType) {
     PCColorPicker* picker = PCColorPicker::instance();
     if (!g || !held || !picker) return;
     if (equipmentType == Type::Gun) {
-        if (RurozListDataItem* w = RurozData::Instance()->Get("Guns", g->baseGunId, false); w && previewItemName)
+        if (RurozListDataItem* w = RurozData::Instance()->Get("Guns", g->baseGunId, false);
+            w && previewItemName)
             previewItemName->text = LocStrings::strings[w->name];
-        picker->Initialize(held, g->baseGunColor != 0 ? g->baseGunColor
-                                                       : RurozColorpicker::ColorToInt(held->defaultColor));
+        picker->Initialize(
+            held, g->baseGunColor != 0 ? g->baseGunColor : RurozColorpicker::ColorToInt(held->defaultColor));
         return;
     }
     const std::string* id = PartIdOf(*g, equipmentType);
@@ -324,10 +323,12 @@ void PCMarketplacePage::ColorPickerPressed(Type equipmentType) {
     GunAttachment* piece = PieceOf(*held, equipmentType);
     if (!piece) return;
     RurozListData* parts = RurozData::Instance()->GetRurozListData("Attachments");
-    if (RurozListDataAttachment* part = parts ? parts->GetAttachmentByInternalId(*id) : nullptr; part && previewItemName)
+    if (RurozListDataAttachment* part = parts ? parts->GetAttachmentByInternalId(*id) : nullptr;
+        part && previewItemName)
         previewItemName->text = LocStrings::strings[part->name];
     const int32_t* stored = RurozWorkbenchDetailsPanel::ColorField(*g, equipmentType);
-    picker->Initialize(piece, stored && *stored != 0 ? *stored : RurozColorpicker::ColorToInt(piece->defaultColor));
+    picker->Initialize(piece,
+                       stored && *stored != 0 ? *stored : RurozColorpicker::ColorToInt(piece->defaultColor));
 }
 
 void PCMarketplacePage::ExitPreviewPressed() {
@@ -345,7 +346,8 @@ void PCMarketplacePage::ExitPreviewPressed() {
     if (PCMenuManager* pages = PCMenuManager::instance()) pages->toggleFunLines(true);
     if (PCGunCamera* camera = PCGunCamera::instance()) camera->Deactivate();
     transform().setLocalPosition({initialXPosition_, initialYPosition, 0});
-    if (PCSmokeWorld* smoke = PCSmokeWorld::instance()) smoke->smokePosition = PCSmokeWorld::SmokePosition::MainPos;
+    if (PCSmokeWorld* smoke = PCSmokeWorld::instance())
+        smoke->smokePosition = PCSmokeWorld::SmokePosition::MainPos;
     if (heldGunInPreview_) {
         Object* parent = tempGunParent.get();
         PlayerCharacter* model = ModelOf(currentSoldier);
@@ -383,7 +385,8 @@ void PCMarketplacePage::UpdateSoldierView(float dt) {
     const engine::Quaternion target =
         compact ? engine::Quaternion::Euler(0, 270, 0) : engine::Quaternion::identity();
     const float t = std::clamp(dt * 6, 0.f, 1.f);
-    zone->transform().setLocalRotation(engine::Quaternion::Lerp(zone->transform().localRotation(), target, t));
+    zone->transform().setLocalRotation(
+        engine::Quaternion::Lerp(zone->transform().localRotation(), target, t));
     engine::Vector3 at = zone->transform().localPosition();
     const float goal = compact ? -933.f : -890.f;
     const float step = dt * 1200;

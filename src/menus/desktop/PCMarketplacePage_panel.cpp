@@ -59,10 +59,13 @@ int32_t& PartColor(RurozGunSaveInfo& gun, AttType type) {
 
 // The part list whose None card unequips, by the weapons tab's list name.
 bool PartOfList(const std::string& list, AttType& type) {
-    static const std::pair<const char*, AttType> kLists[] = {
-        {"GRIPS", AttType::Grip},     {"OPTICS", AttType::Optic},     {"SUPPRESSORS", AttType::Suppressor},
-        {"IR DEVICES", AttType::IRDevice}, {"TRIGGERS", AttType::Trigger}, {"LIGHTS", AttType::Light},
-        {"GAS SYSTEMS", AttType::GasSystem}};
+    static const std::pair<const char*, AttType> kLists[] = {{"GRIPS", AttType::Grip},
+                                                             {"OPTICS", AttType::Optic},
+                                                             {"SUPPRESSORS", AttType::Suppressor},
+                                                             {"IR DEVICES", AttType::IRDevice},
+                                                             {"TRIGGERS", AttType::Trigger},
+                                                             {"LIGHTS", AttType::Light},
+                                                             {"GAS SYSTEMS", AttType::GasSystem}};
     for (const auto& [name, t] : kLists)
         if (list == name) {
             type = t;
@@ -85,7 +88,7 @@ void ReturnPart(RurozSaveDataInventory& inventory, const std::string& id, int co
 // An entry's description is a string-table key; the key itself shows when the table lacks it.
 std::string Description(const RurozListDataItem& data) {
     return LocStrings::strings.ContainsKey(data.description) ? LocStrings::strings[data.description]
-                                                              : data.description;
+                                                             : data.description;
 }
 
 void Shown(const engine::Ref<engine::Object>& o, bool shown) {
@@ -148,7 +151,8 @@ void PCMarketplacePage::showStats(RurozListDataItem* data) {
     } else {
         Shown(hasNoStatsGroup, true);
         if (hasNoStatsText)
-            hasNoStatsText->text = data->description.empty() ? "THIS ITEM HAS NO STATS" : Upper(Description(*data));
+            hasNoStatsText->text =
+                data->description.empty() ? "THIS ITEM HAS NO STATS" : Upper(Description(*data));
     }
     Shown(nothingSelectedGroup, false);
     for (size_t i = 0; i < marketplaceStats.size(); ++i) {
@@ -184,7 +188,8 @@ void PCMarketplacePage::showStats(RurozListDataItem* data) {
         }
     }
     if (ownedLabel)
-        ownedLabel->text = std::to_string(RurozData::Instance()->CreateInventoryObject()->HasItem(data->name));
+        ownedLabel->text =
+            std::to_string(RurozData::Instance()->CreateInventoryObject()->HasItem(data->name));
     if (!isMarketplace && swatchesPanel)
         swatchesPanel->InitializeSwatches(dynamic_cast<RurozListDataGear*>(data));
 }
@@ -289,5 +294,6 @@ void PCMarketplacePage::Equip(PCMarketplaceItemCard& card) {
         PlayerCharacter* model = meshes ? meshes->GetSoldier(currentSoldier) : nullptr;
         kind = model && model->myGun && model->myGun->myType == Gun::shotgun ? 2 : 1;
     }
-    if (PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance()) meshes->Checkout(kind, currentSoldier - 1);
+    if (PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance())
+        meshes->Checkout(kind, currentSoldier - 1);
 }

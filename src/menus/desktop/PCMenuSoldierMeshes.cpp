@@ -95,7 +95,8 @@ void PCMenuSoldierMeshes::DropUnknownPatches(int squad) {
         PlayerCharacter* model = GetSoldier(k);
         const RurozSaveDataSquaddie* s = RurozData::Instance()->GetSquaddie(squad, k);
         if (!model || !s) continue;
-        for (auto [id, worn] : {std::pair{s->patchID, &model->myPatch}, std::pair{s->patchID2, &model->myPatch2}})
+        for (auto [id, worn] :
+             {std::pair{s->patchID, &model->myPatch}, std::pair{s->patchID2, &model->myPatch2}})
             if ((id < 0 || id > kLastPatch) && *worn) {
                 engine::Object::Destroy(worn->get());
                 *worn = {};
@@ -181,7 +182,6 @@ void PCMenuSoldierMeshes::hideDude(int i) {
 void PCMenuSoldierMeshes::hideDudes() {
     for (int i = 0; i < 4; ++i) hideDude(i);
 }
-
 
 void PCMenuSoldierMeshes::Checkout(int checkoutType, int index) {
     engine::Log::Info("!!! " + std::to_string(checkoutType) + " " + std::to_string(index));

@@ -32,7 +32,7 @@ void PCPageAreaFit::LateUpdate() {
     float x = 0, scale = 1;
     Fit(ui->canvasWidth(), x, scale);
     // Scaled about the page area's own place.
-    transform().setLocalPosition({x + (base_.x - PCMainMenuScene::kPageX) * scale, kAreaY + (base_.y - kAreaY) * scale,
-                                  base_.z});
+    transform().setLocalPosition(
+        {x + (base_.x - PCMainMenuScene::kPageX) * scale, kAreaY + (base_.y - kAreaY) * scale, base_.z});
     transform().setLocalScale({scale, scale, 1});
 }

@@ -36,8 +36,8 @@ std::string ObjectName(const RurozListDataItem& item) {
 
 // The fitted parts in the order a sale counts and returns them, with their colours.
 std::vector<std::pair<const std::string*, int>> Parts(const RurozGunSaveInfo& g) {
-    return {{&g.gasId, g.gasColor},     {&g.gripId, g.gripColor},   {&g.irId, g.irColor},
-            {&g.lightId, g.lightColor}, {&g.sightsId, g.sightsColor}, {&g.suppId, g.suppColor},
+    return {{&g.gasId, g.gasColor},        {&g.gripId, g.gripColor},     {&g.irId, g.irColor},
+            {&g.lightId, g.lightColor},    {&g.sightsId, g.sightsColor}, {&g.suppId, g.suppColor},
             {&g.triggerId, g.triggerColor}};
 }
 
@@ -78,7 +78,8 @@ void PCPopupWindow::ShowPurchaseStuff(RurozListDataItem* data) {
     currData = data;
     currQuantity = 1;
     SetText(w->purchaseButtonText, "PURCHASE");
-    SetText(w->purchaseBodyText, "Would you like to purchase " + LocStrings::strings[ObjectName(*data)] + "?");
+    SetText(w->purchaseBodyText,
+            "Would you like to purchase " + LocStrings::strings[ObjectName(*data)] + "?");
     w->ShowQuantity();
 }
 

@@ -65,6 +65,7 @@ void PCSwatchesPanel::SetSelection(int swatch) {
 std::string PCSwatchesPanel::GetSelectedPrefab() const {
     if (!gearItem) return "None";
     if (!gearItem->hasAlternateVariants) return gearItem->name;
-    if (currentSelection < 0 || size_t(currentSelection) >= gearItem->variantData.size()) return gearItem->name;
+    if (currentSelection < 0 || size_t(currentSelection) >= gearItem->variantData.size())
+        return gearItem->name;
     return gearItem->variantData[size_t(currentSelection)].prefab;
 }

@@ -28,8 +28,8 @@ PCTooltip* PCTooltip::Build(engine::Object& uiRoot, int depth) {
     engine::Sprite* plate = ShellSceneKit::AddSprite(folder, "TooltipPlate", "White", kWidth, 96,
                                                      engine::Color(0.08f, 0.1f, 0.13f, 0.94f));
     plate->depth = depth;
-    engine::Label* header =
-        ShellSceneKit::AddLabel(folder, "TooltipHeader", "", 18, engine::Color(0.98f, 0.68f, 0.03f, 1), {0, 30, 0});
+    engine::Label* header = ShellSceneKit::AddLabel(folder, "TooltipHeader", "", 18,
+                                                    engine::Color(0.98f, 0.68f, 0.03f, 1), {0, 30, 0});
     header->depth = depth + 1;
     engine::Label* body = ShellSceneKit::AddLabel(folder, "TooltipBody", "", 15,
                                                   engine::Color(0.92f, 0.94f, 0.96f, 1), {0, -12, 0});

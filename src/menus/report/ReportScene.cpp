@@ -38,12 +38,13 @@ Object* AddPanel(Object* parent, const std::string& name, int depth, bool active
 }
 
 engine::Label* AddText(Object* parent, const std::string& name, Vector3 at, int size, Color color = kWhite,
-                       engine::UiTextAlignment align = engine::UiTextAlignment::Left, const std::string& text = "") {
+                       engine::UiTextAlignment align = engine::UiTextAlignment::Left,
+                       const std::string& text = "") {
     engine::Label* l = AddLabel(parent, name, text, size, color, at);
     l->alignment = align;
-    l->pivot = align == engine::UiTextAlignment::Left ? engine::Vector2(0, 0.5f)
+    l->pivot = align == engine::UiTextAlignment::Left    ? engine::Vector2(0, 0.5f)
                : align == engine::UiTextAlignment::Right ? engine::Vector2(1, 0.5f)
-                                                           : engine::Vector2(0.5f, 0.5f);
+                                                         : engine::Vector2(0.5f, 0.5f);
     return l;
 }
 
@@ -85,7 +86,8 @@ void BuildHeader(Object* scale, AfterActionReport& r) {
 void BuildTeamReport(Object* scale, AfterActionReport& r) {
     Object* screen = AddPanel(scale, "TeamReportScreen", 1, true);
     r.teamReportScreen = screen;
-    r.tSuccessFail = AddText(screen, kSuccessFailText, {0, 212, 0}, 46, kWhite, engine::UiTextAlignment::Center);
+    r.tSuccessFail =
+        AddText(screen, kSuccessFailText, {0, 212, 0}, 46, kWhite, engine::UiTextAlignment::Center);
     r.tSuccessFail->font = "DejaVuSans-Bold";
     for (int i = 0; i < 4; ++i)
         r.tStars[size_t(i)] = AddSprite(screen, "Star" + std::to_string(i), "IconStar", 50, 50, kWhite,
@@ -93,11 +95,12 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
     const char* captions[4] = {"KILLS", "TIME", "WOUNDED", "CRITICAL"};
     engine::Ref<engine::Label>* values[4] = {&r.tEnemiesKilled, &r.tTimeTaken, &r.tSoldiersWounded,
                                              &r.tSoldiersCritical};
-    const char* names[4] = {"EnemiesKilledText", "TimeTakenText", "SoldiersWoundedText", "SoldiersCriticalText"};
+    const char* names[4] = {"EnemiesKilledText", "TimeTakenText", "SoldiersWoundedText",
+                            "SoldiersCriticalText"};
     for (int i = 0; i < 4; ++i) {
         const float x = -360.f + 240.f * i;
-        AddText(screen, std::string(names[i]) + "Caption", {x, 124, 0}, 18, kDim, engine::UiTextAlignment::Center,
-                captions[i]);
+        AddText(screen, std::string(names[i]) + "Caption", {x, 124, 0}, 18, kDim,
+                engine::UiTextAlignment::Center, captions[i]);
         *values[i] = AddText(screen, names[i], {x, 100, 0}, 26, kWhite, engine::UiTextAlignment::Center);
     }
     r.tSoldiersDead = AddText(screen, "SoldiersDeadText", {0, 150, 0}, 20);
@@ -105,7 +108,8 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
     r.tNoGunsUnlocked = AddText(screen, "NoGunsUnlockedText", {0, 150, 0}, 20);
     r.sXPIcon = AddSprite(screen, "XpIcon", "White", 22, 22, kLime, {-200, 60, 0});
     r.tXpGained = AddText(screen, kXpGainedText, {-180, 60, 0}, 30, kLime);
-    r.sSilverIcon = AddSprite(screen, "SilverIcon", "IconSilver", 26, 26, engine::Color::white(), {90, 60, 0});
+    r.sSilverIcon =
+        AddSprite(screen, "SilverIcon", "IconSilver", 26, 26, engine::Color::white(), {90, 60, 0});
     r.tSilvEarned = AddText(screen, kSilverEarnedText, {110, 60, 0}, 30, Hex("#e4e9ee"));
 
     for (size_t k = 0; k < AfterActionReport::kSlots; ++k) {
@@ -116,7 +120,8 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
         r.tMugFlats[k] = AddSprite(row, "Mug" + n, "MugShot_0", 42, 42, kWhite, {-460, 0, 0});
         r.tManNames[k] = AddText(row, "ManName" + n, {-430, 10, 0}, 19);
         r.tClassAndLevels[k] = AddText(row, "ClassAndLevel" + n, {-430, -12, 0}, 14, kDim);
-        r.tCurrLevels[k] = AddText(row, "CurrLevel" + n, {-140, 0, 0}, 18, kDim, engine::UiTextAlignment::Right);
+        r.tCurrLevels[k] =
+            AddText(row, "CurrLevel" + n, {-140, 0, 0}, 18, kDim, engine::UiTextAlignment::Right);
         Object* barHolder = AddChild(row, "FunBarHolder" + n, {-128, 0, 0});
         barHolder->transform().setLocalScale({2, 1, 1});
         auto* bar = AddChild(barHolder, "FunBar" + n)->AddComponent<AARFunBar>();
@@ -125,8 +130,10 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
         bar->height = bar->barHeight;
         r.tFunBars[k] = bar;
         r.tNextLevels[k] = AddText(row, "NextLevel" + n, {212, 0, 0}, 18, kDim);
-        r.tLevelUps[k] = AddText(row, "LevelUp" + n, {330, 0, 0}, 22, kOrange, engine::UiTextAlignment::Center);
-        r.tDeadTexts[k] = AddText(row, "Dead" + n, {330, 0, 0}, 24, Hex("#e04040"), engine::UiTextAlignment::Center);
+        r.tLevelUps[k] =
+            AddText(row, "LevelUp" + n, {330, 0, 0}, 22, kOrange, engine::UiTextAlignment::Center);
+        r.tDeadTexts[k] =
+            AddText(row, "Dead" + n, {330, 0, 0}, 24, Hex("#e04040"), engine::UiTextAlignment::Center);
         // The supplies used, their own pictures, and what they cost in silver, inside the row's right end.
         r.tConsumableUsed1[k] = AddSprite(row, "Consumable1_" + n, "White", 30, 30, kWhite, {376, 0, 0});
         r.tConsumableUsed2[k] = AddSprite(row, "Consumable2_" + n, "White", 30, 30, kWhite, {410, 0, 0});
@@ -144,10 +151,12 @@ void BuildTeamReport(Object* scale, AfterActionReport& r) {
     }
 }
 
-void BuildXpBar(Object* parent, const std::string& prefix, engine::Ref<Object>& bar, engine::Ref<Object>& tick,
-                engine::Ref<Object>& line, engine::Ref<Object>& green) {
+void BuildXpBar(Object* parent, const std::string& prefix, engine::Ref<Object>& bar,
+                engine::Ref<Object>& tick, engine::Ref<Object>& line, engine::Ref<Object>& green) {
     Object* holder = AddChild(parent, prefix + "XpBarHolder", {-200, 110, 0});
-    AddUnitBar(holder, prefix + "XpBack", {-40, 0, 0}, Hex("#0d131a"))->transform().setLocalScale({164, 16, 1});
+    AddUnitBar(holder, prefix + "XpBack", {-40, 0, 0}, Hex("#0d131a"))
+        ->transform()
+        .setLocalScale({164, 16, 1});
     bar = AddUnitBar(holder, prefix + "XpBar", {-40, 0, 0}, Hex("#8fa3b8"));
     green = AddUnitBar(holder, prefix + "XpGreen", {}, kLime);
     tick = AddSprite(holder, prefix + "XpTick", "White", 2, 22, kWhite)->gameObject();
@@ -170,9 +179,11 @@ void BuildSoldierHeader(Object* screen, const std::string& prefix, engine::Ref<e
 void BuildSkillPoints(Object* scale, AfterActionReport& r) {
     Object* screen = AddPanel(scale, "StatUpgradeScreen", 1, false);
     r.statUpgradeScreen = screen;
-    BuildSoldierHeader(screen, "S", r.sMugFlat, r.sManName, r.sClassAndLevel, r.sCurrLevel, r.sNextLevel, r.sLevelUp);
+    BuildSoldierHeader(screen, "S", r.sMugFlat, r.sManName, r.sClassAndLevel, r.sCurrLevel, r.sNextLevel,
+                       r.sLevelUp);
     BuildXpBar(screen, "S", r.sXpBar, r.sManTickMark, r.sManSexyLine, r.sManGreenBlock);
-    AddText(screen, "SkillPointsCaption", {200, 170, 0}, 20, kDim, engine::UiTextAlignment::Left, "SKILL POINTS");
+    AddText(screen, "SkillPointsCaption", {200, 170, 0}, 20, kDim, engine::UiTextAlignment::Left,
+            "SKILL POINTS");
     r.sSkillPointsRemaining = AddText(screen, "SkillPointsRemaining", {360, 170, 0}, 30, kLime);
     const char* figures[4] = {"Kills", "Assists", "DamageTaken", "SpecialActions"};
     const char* captions[4] = {"Kills", "Assists", "Damage taken", "Special actions"};
@@ -191,7 +202,9 @@ void BuildSkillPoints(Object* scale, AfterActionReport& r) {
         r.sSkillNames[i]->receivesInput = true;
         r.sTooltips[i] = r.sSkillNames[i]->gameObject()->AddComponent<PCTooltipObject>();
         r.sSkillAmounts[i] = AddText(row, "SkillAmount" + n, {-180, 0, 0}, 22);
-        AddUnitBar(row, "SkillBack" + n, {-40, 0, 0}, Hex("#0d131a"))->transform().setLocalScale({188, 16, 1});
+        AddUnitBar(row, "SkillBack" + n, {-40, 0, 0}, Hex("#0d131a"))
+            ->transform()
+            .setLocalScale({188, 16, 1});
         r.sSkillBars[i] = AddUnitBar(row, "SkillBar" + n, {-40, 0, 0}, Hex("#8fa3b8"));
         r.sGreenBlocks[i] = AddUnitBar(row, "SkillGreen" + n, {}, kLime);
         r.sTickMarks[i] = AddSprite(row, "SkillTick" + n, "White", 2, 22, kWhite)->gameObject();
@@ -213,7 +226,8 @@ void BuildSkillPoints(Object* scale, AfterActionReport& r) {
 void BuildPerks(Object* scale, AfterActionReport& r) {
     Object* screen = AddPanel(scale, "PerksViewScreen", 1, false);
     r.perksViewScreen = screen;
-    BuildSoldierHeader(screen, "P", r.pMugFlat, r.pManName, r.pClassAndLevel, r.pCurrLevel, r.pNextLevel, r.pLevelUp);
+    BuildSoldierHeader(screen, "P", r.pMugFlat, r.pManName, r.pClassAndLevel, r.pCurrLevel, r.pNextLevel,
+                       r.pLevelUp);
     BuildXpBar(screen, "P", r.pXpBar, r.pManTickMark, r.pManSexyLine, r.pManGreenBlock);
     r.perkIcon = AddSprite(screen, "PerkIcon", "White", 1, 1, kWhite, {-300, -20, 0});
     r.perkName = AddText(screen, "PerkName", {-220, 0, 0}, 32, kOrange);
@@ -226,9 +240,9 @@ void BuildPerks(Object* scale, AfterActionReport& r) {
     r.pSexyLine = AddChild(track, "PerkLine");
     const int dotLevels[5] = {5, 10, 15, 25, 30};
     for (size_t d = 0; d < 5; ++d)
-        r.pSexyDots[d] =
-            AddSprite(track, "PerkDot" + std::to_string(d), "White", 18, 18, kOrange, {dotLevels[d] * 30.f, 0, 0})
-                ->gameObject();
+        r.pSexyDots[d] = AddSprite(track, "PerkDot" + std::to_string(d), "White", 18, 18, kOrange,
+                                   {dotLevels[d] * 30.f, 0, 0})
+                             ->gameObject();
 }
 
 void BuildPopups(Object* scale, AfterActionReport& r) {
@@ -250,7 +264,8 @@ void BuildPopups(Object* scale, AfterActionReport& r) {
     r.facebookMessage->width = 560;
     // The dialog's own buttons stay live while the report's are switched off.
     r.fbButtons.push_back(AddButton(box, kShareOkButton, "OK", {-110, -90, 0}, 180, nullptr)->gameObject());
-    r.fbButtons.push_back(AddButton(box, kShareCancelButton, "CANCEL", {110, -90, 0}, 180, nullptr)->gameObject());
+    r.fbButtons.push_back(
+        AddButton(box, kShareCancelButton, "CANCEL", {110, -90, 0}, 180, nullptr)->gameObject());
     for (const auto& b : r.fbButtons) {
         const std::string name = b->name();
         engine::Ref<AfterActionReport> ref = &r;

@@ -75,9 +75,9 @@ void RurozBackEvent::Update() {
 }
 
 void RurozBackEvent::Quit() {
-    RurozMessageBox::Show(LocStrings::strings["quit"], LocStrings::strings["quitQuestion"], RurozMsg::OKCancel,
-                          QuitGame, LocStrings::strings["quit"], nullptr, LocStrings::strings["cancel"], nullptr, 0,
-                          false, true);
+    RurozMessageBox::Show(LocStrings::strings["quit"], LocStrings::strings["quitQuestion"],
+                          RurozMsg::OKCancel, QuitGame, LocStrings::strings["quit"], nullptr,
+                          LocStrings::strings["cancel"], nullptr, 0, false, true);
 }
 
 void RurozBackEvent::QuitGame() {

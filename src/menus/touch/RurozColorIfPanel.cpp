@@ -12,8 +12,8 @@ void RurozColorIfPanel::Update() {
     std::optional<std::string> text = LocStrings::strings.Find(localizedText);
     if (!text || !label) return;
     RurozUISlider* root = RurozUISlider::Instance();
-    engine::Color c = buttonDisabled                                      ? onDisableColor
+    engine::Color c = buttonDisabled                                ? onDisableColor
                       : (root && root->GetCurrPanel() == panelName) ? onActiveColor
-                                                                         : onInactiveColor;
+                                                                    : onInactiveColor;
     label->text = "<color=#" + LocalizedUILabel::ColorToHex(c.ToColor32()) + ">" + *text + "</color>";
 }

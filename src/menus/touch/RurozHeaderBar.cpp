@@ -64,7 +64,8 @@ void RurozHeaderBar::SetNavButtonEnabled(int aZeroBasedButtonID, bool aEnabled) 
     if (auto* jump = button->GetComponent<RurozJumpToEvent>()) jump->setEnabled(aEnabled);
 }
 
-void RurozHeaderBar::SetNavButton(int aZeroBasedButtonID, const std::string& aText, const std::string& aJumpPanel) {
+void RurozHeaderBar::SetNavButton(int aZeroBasedButtonID, const std::string& aText,
+                                  const std::string& aJumpPanel) {
     SetNavButtonEnabled(aZeroBasedButtonID, true);
     if (aZeroBasedButtonID < 0 || size_t(aZeroBasedButtonID) >= labelButtons.size()) return;
     engine::Object* button = labelButtons[size_t(aZeroBasedButtonID)].get();
@@ -93,7 +94,8 @@ std::string RurozHeaderBar::SetCrumbs(const std::string& aCrumbs) {
     std::string out = aCrumbs;
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string token = "{" + keys[i] + "}";
-        for (size_t at = out.find(token); at != std::string::npos; at = out.find(token, at + values[i].size()))
+        for (size_t at = out.find(token); at != std::string::npos;
+             at = out.find(token, at + values[i].size()))
             out.replace(at, token.size(), values[i]);
     }
     crumbs = out;

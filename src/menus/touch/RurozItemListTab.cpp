@@ -87,7 +87,8 @@ void RurozItemListTab::Awake() {
 void RurozItemListTab::OnEnable() {
     if (!data && !dataString.empty()) SetData(RurozData::Instance()->GetRurozListData(dataString));
     RurozListData* d = data.get();
-    if (!d || lastItemCount == -1 || frameRefreshed == -1 || frameRefreshed == engine::Time::frameCount()) return;
+    if (!d || lastItemCount == -1 || frameRefreshed == -1 || frameRefreshed == engine::Time::frameCount())
+        return;
     int visible = 0;
     for (RurozListDataItem* entry : d->data)
         if (!entry->HiddenObject() && (dataString.empty() || !entry->hiddenFromMarketplace)) ++visible;

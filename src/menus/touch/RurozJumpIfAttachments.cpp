@@ -56,6 +56,6 @@ void RurozJumpIfAttachments::OnClick() {
         return;
     }
     std::string ok = LocStrings::strings["ok"];
-    RurozMessageBox::ShowPanel(LocStrings::strings["noAttachment"], LocStrings::strings["youHaveNoAttachments"],
-                               RurozMsg::OKOnly, "", ok, "", ok);
+    RurozMessageBox::ShowPanel(LocStrings::strings["noAttachment"],
+                               LocStrings::strings["youHaveNoAttachments"], RurozMsg::OKOnly, "", ok, "", ok);
 }

@@ -28,8 +28,8 @@ void RurozJumpToEvent::OnClick() {
     if (panelName == "CampaignPanel" && !ZiruvOrava::HasKey("TrainingPrompt")) {
         ZiruvOrava::SetInt("TrainingPrompt", 1);
         RurozMessageBox::Show(LocStrings::strings["tutorial?"], LocStrings::strings["startTutorialQuestion"],
-                              RurozMsg::OKCancel, EnterTheTrainingZone, LocStrings::strings["yes"], ToCampaignPanel,
-                              LocStrings::strings["no"], nullptr, 0, false, true);
+                              RurozMsg::OKCancel, EnterTheTrainingZone, LocStrings::strings["yes"],
+                              ToCampaignPanel, LocStrings::strings["no"], nullptr, 0, false, true);
         return;
     }
     if (panelName == "MainPanel" && !root->hasTeam()) return;

@@ -27,7 +27,8 @@ engine::Object* RurozMenuLayout::AddTab(const std::string& name, const std::stri
     return tab;
 }
 
-engine::Object* RurozMenuLayout::AddPanel(engine::Object* tab, const std::string& name, const std::string& title) {
+engine::Object* RurozMenuLayout::AddPanel(engine::Object* tab, const std::string& name,
+                                          const std::string& title) {
     float x = float(tab->childCount()) * RurozUISlider::StdWidth;
     engine::Object* panel = ShellSceneKit::AddChild(tab, name, {x, 0, 0});
     // A backdrop over the panel's width, so that each screen reads as a surface of its own.
@@ -49,8 +50,9 @@ engine::Button* RurozMenuLayout::AddButton(engine::Object* parent, const std::st
     return button;
 }
 
-engine::Label* RurozMenuLayout::AddText(engine::Object* parent, const std::string& name, const std::string& text,
-                                        int fontSize, engine::Vector3 position, engine::Color color) {
+engine::Label* RurozMenuLayout::AddText(engine::Object* parent, const std::string& name,
+                                        const std::string& text, int fontSize, engine::Vector3 position,
+                                        engine::Color color) {
     engine::Label* label = ShellSceneKit::AddLabel(parent, name, text, fontSize, color, position);
     label->depth = 5;
     return label;

@@ -28,8 +28,9 @@ struct RurozMenuLayout {
     engine::Object* AddPanel(engine::Object* tab, const std::string& name, const std::string& title);
 
     // Widgets in the menus' look. A button is a tinted plate with a centred caption child ("Caption").
-    static engine::Button* AddButton(engine::Object* parent, const std::string& name, const std::string& caption,
-                                     engine::Vector3 position, float width = 300, float height = 64);
+    static engine::Button* AddButton(engine::Object* parent, const std::string& name,
+                                     const std::string& caption, engine::Vector3 position, float width = 300,
+                                     float height = 64);
     static engine::Label* AddText(engine::Object* parent, const std::string& name, const std::string& text,
                                   int fontSize, engine::Vector3 position,
                                   engine::Color color = engine::Color(0.92f, 0.94f, 0.96f, 1));

@@ -83,7 +83,8 @@ void RurozMenuScene::Build() {
     ui->GetComponent<engine::UiRoot>()->minimumWidth = 1280;
     ui->AddComponent<engine::UiCamera>();
     ui->AddComponent<UICameraSettings>();
-    AddSprite(ui, "MenuBackground", "White", 4000, 2000, ShellSceneKit::Hex("#121a24"), {0, 0, 0})->depth = -100;
+    AddSprite(ui, "MenuBackground", "White", 4000, 2000, ShellSceneKit::Hex("#121a24"), {0, 0, 0})->depth =
+        -100;
 
     RurozMenuLayout layout;
     layout.uiRoot = ui;
@@ -158,7 +159,8 @@ void RurozMenuScene::BuildMessageBox(RurozMenuLayout& layout) {
     AddSprite(dim, "Dim", "White", 4000, 2000, Color(0, 0, 0, 0.6f))->receivesInput = true;
     AddSprite(box, "BoxPlate", "White", 760, 420, ShellSceneKit::Hex("#1c2733"))->depth = 1;
     AddSprite(box, "BoxEdge", "White", 760, 6, RurozMenuLayout::kAccent, {0, 207, 0})->depth = 2;
-    RurozMenuLayout::AddText(box, "Header", "", 38, {0, 160, 0}, RurozMenuLayout::kAccent)->font = "DejaVuSans-Bold";
+    RurozMenuLayout::AddText(box, "Header", "", 38, {0, 160, 0}, RurozMenuLayout::kAccent)->font =
+        "DejaVuSans-Bold";
     engine::Label* text = RurozMenuLayout::AddText(box, "Label", "", 28, {0, 60, 0});
     text->overflow = engine::Label::Overflow::ResizeHeight;
     text->width = 680;
@@ -168,14 +170,16 @@ void RurozMenuScene::BuildMessageBox(RurozMenuLayout& layout) {
     RurozMenuLayout::AddText(purchase, "Amount", "", 30, {170, 0, 0});
     for (const char* arrow : {"LeftArrow", "RightArrow"}) {
         bool left = std::string(arrow) == "LeftArrow";
-        engine::Button* b = RurozMenuLayout::AddButton(purchase, arrow, left ? "<" : ">", {left ? 110.f : 230.f, 0, 0}, 48, 48);
+        engine::Button* b = RurozMenuLayout::AddButton(purchase, arrow, left ? "<" : ">",
+                                                       {left ? 110.f : 230.f, 0, 0}, 48, 48);
         std::string id = arrow;
         b->onClick.push_back([id](engine::Button&) {
             if (RurozMessageBox* m = RurozMessageBox::instance()) m->ButtonPressed(id);
         });
     }
     for (bool ok : {true, false}) {
-        engine::Button* b = RurozMenuLayout::AddButton(box, ok ? "OKButton" : "CancelButton", "", {0, -150, 0}, 250, 64);
+        engine::Button* b =
+            RurozMenuLayout::AddButton(box, ok ? "OKButton" : "CancelButton", "", {0, -150, 0}, 250, 64);
         b->gameObject()->FindChild("Caption")->setName(ok ? "OKLabel" : "CancelLabel");
         b->gameObject()->AddComponent<RurozMessageBoxEvent>()->OK = ok;
     }
@@ -197,7 +201,8 @@ void RurozMenuScene::BuildMain(RurozMenuLayout& layout) {
     clip->clipping = true;
     clip->clipSize = {1240, 44};
     AddSprite(ticker, "NewsPlate", "White", 1240, 44, ShellSceneKit::Hex("#0e151d"))->depth = -1;
-    engine::Label* news = RurozMenuLayout::AddText(ticker, "NewsTicker", "Clear the building. Bring everyone home.", 24, {});
+    engine::Label* news =
+        RurozMenuLayout::AddText(ticker, "NewsTicker", "Clear the building. Bring everyone home.", 24, {});
     auto* scroll = news->gameObject()->AddComponent<RurozComServerScroll>();
     // The ticker moves right to left across the plate and starts the next line past its left edge.
     scroll->scrollSpeed = -120;

@@ -22,7 +22,8 @@ namespace {
 
 // A check-box sprite sized by its scale, as the settings pages set it.
 engine::Sprite* AddTick(Object* parent, engine::Vector3 position) {
-    engine::Sprite* tick = AddSprite(parent, "Tick", "UI_ICON_checkbox_unchecked", 1, 1, engine::Color::white(), position);
+    engine::Sprite* tick =
+        AddSprite(parent, "Tick", "UI_ICON_checkbox_unchecked", 1, 1, engine::Color::white(), position);
     tick->depth = 6;
     tick->transform().setLocalScale({48, 48, 1});
     return tick;
@@ -30,7 +31,8 @@ engine::Sprite* AddTick(Object* parent, engine::Vector3 position) {
 
 void AddVolumeRow(Object* panel, const std::string& name, const std::string& caption, bool music, float y) {
     RurozMenuLayout::AddText(panel, name + "Caption", caption, 30, {-380, y, 0});
-    engine::Sprite* track = AddSprite(panel, name + "Slider", "White", 420, 24, RurozMenuLayout::kPlate, {60, y, 0});
+    engine::Sprite* track =
+        AddSprite(panel, name + "Slider", "White", 420, 24, RurozMenuLayout::kPlate, {60, y, 0});
     engine::Sprite* fill = AddSprite(track->gameObject(), "Fill", "White", 420, 24, RurozMenuLayout::kAccent);
     fill->depth = 1;
     fill->pivot = {0, 0.5f};
@@ -46,8 +48,8 @@ void AddVolumeRow(Object* panel, const std::string& name, const std::string& cap
     });
     track->gameObject()->AddComponent<RurozSliderSave>()->music = music;
     for (bool plus : {false, true}) {
-        engine::Button* b = RurozMenuLayout::AddButton(panel, name + (plus ? "Plus" : "Minus"), plus ? "+" : "-",
-                                                       {plus ? 330.f : -210.f, y, 0}, 64, 56);
+        engine::Button* b = RurozMenuLayout::AddButton(
+            panel, name + (plus ? "Plus" : "Minus"), plus ? "+" : "-", {plus ? 330.f : -210.f, y, 0}, 64, 56);
         auto* stepper = b->gameObject()->AddComponent<RurozAudioSlider>();
         stepper->amount = plus ? 0.1f : -0.1f;
         stepper->music = music;
@@ -62,8 +64,10 @@ void RurozMenuScene::BuildSettings(RurozMenuLayout& layout) {
     Object* settings = layout.AddPanel(tab, "SettingsPanel", "SETTINGS");
     AddVolumeRow(settings, "Music", "Music", true, 120);
     AddVolumeRow(settings, "Effects", "Effects", false, 40);
-    RurozMenuLayout::AddText(settings, "PermadeathCaption", "Wounded soldiers can be saved", 28, {-160, -50, 0});
-    engine::Button* permadeath = RurozMenuLayout::AddButton(settings, "PermadeathToggle", "", {260, -50, 0}, 64, 64);
+    RurozMenuLayout::AddText(settings, "PermadeathCaption", "Wounded soldiers can be saved", 28,
+                             {-160, -50, 0});
+    engine::Button* permadeath =
+        RurozMenuLayout::AddButton(settings, "PermadeathToggle", "", {260, -50, 0}, 64, 64);
     // The switch applies its stored value when it wakes: it wakes once its fields are set.
     permadeath->gameObject()->SetActive(false);
     auto* toggle = permadeath->gameObject()->AddComponent<RurozSettingsToggle>();
@@ -91,12 +95,15 @@ void RurozMenuScene::BuildSettings(RurozMenuLayout& layout) {
         const char* text;
         float y;
     };
-    for (const Stepper& s : {Stepper{"Resolution", "ResolutionMinus", "ResolutionPlus", "ResolutionText", 140},
-                             Stepper{"Anti-aliasing", "AntiAliasingMinus", "AntiAliasingPlus", "AntiAliasingText", 70}}) {
+    for (const Stepper& s :
+         {Stepper{"Resolution", "ResolutionMinus", "ResolutionPlus", "ResolutionText", 140},
+          Stepper{"Anti-aliasing", "AntiAliasingMinus", "AntiAliasingPlus", "AntiAliasingText", 70}}) {
         RurozMenuLayout::AddText(graphics, std::string(s.text) + "Caption", s.caption, 28, {-380, s.y, 0});
-        RurozMenuLayout::AddButton(graphics, s.minus, "<", {-80, s.y, 0}, 56, 52)->onClick.push_back(send(s.minus));
+        RurozMenuLayout::AddButton(graphics, s.minus, "<", {-80, s.y, 0}, 56, 52)
+            ->onClick.push_back(send(s.minus));
         engine::Label* value = RurozMenuLayout::AddText(graphics, s.text, "", 28, {80, s.y, 0});
-        RurozMenuLayout::AddButton(graphics, s.plus, ">", {240, s.y, 0}, 56, 52)->onClick.push_back(send(s.plus));
+        RurozMenuLayout::AddButton(graphics, s.plus, ">", {240, s.y, 0}, 56, 52)
+            ->onClick.push_back(send(s.plus));
         (std::string(s.text) == "ResolutionText" ? page->resolutionText : page->antiAliasingText) = value;
     }
     struct Switch {
@@ -114,7 +121,8 @@ void RurozMenuScene::BuildSettings(RurozMenuLayout& layout) {
         b->onClick.push_back(send(s.id));
         *s.box = AddTick(b->gameObject(), {});
     }
-    RurozMenuLayout::AddButton(graphics, "ApplyButton", "APPLY", {380, -180, 0}, 220)->onClick.push_back(send("ApplyButton"));
+    RurozMenuLayout::AddButton(graphics, "ApplyButton", "APPLY", {380, -180, 0}, 220)
+        ->onClick.push_back(send("ApplyButton"));
 }
 
 void RurozMenuScene::BuildCredits(RurozMenuLayout& layout) {
@@ -125,11 +133,12 @@ void RurozMenuScene::BuildCredits(RurozMenuLayout& layout) {
     window->clipping = true;
     window->clipCenter = {0, -30};
     window->clipSize = {720, 420};
-    engine::Label* text = RurozMenuLayout::AddText(
-        clip, "CreditsText",
-        "STACKUP\n\nDesign, code and content\nthe Stackup team\n\nBuilt on our own engine\nwith SDL2, OpenGL, SQLite,\n"
-        "libsodium, nlohmann-json, stb\nand cpp-httplib\n\nThank you for playing",
-        28, {});
+    engine::Label* text =
+        RurozMenuLayout::AddText(clip, "CreditsText",
+                                 "STACKUP\n\nDesign, code and content\nthe Stackup team\n\nBuilt on our own "
+                                 "engine\nwith SDL2, OpenGL, SQLite,\n"
+                                 "libsodium, nlohmann-json, stb\nand cpp-httplib\n\nThank you for playing",
+                                 28, {});
     text->overflow = engine::Label::Overflow::ResizeHeight;
     text->width = 700;
     auto* scroll = text->gameObject()->AddComponent<RurozCreditsScroll>();

@@ -54,7 +54,8 @@ bool RurozMessageBox::IsOpen() {
 
 void RurozMessageBox::Awake() {
     instanceRef() = this;
-    if (engine::Object* invisible = RurozHelper::GetChild(gameObject(), "InvisibleThis")) invisible->SetActive(true);
+    if (engine::Object* invisible = RurozHelper::GetChild(gameObject(), "InvisibleThis"))
+        invisible->SetActive(true);
     cancelButton = RurozHelper::GetChild(gameObject(), "CancelButton");
     okButton = RurozHelper::GetChild(gameObject(), "OKButton");
     gameObject()->SetActive(false);
@@ -68,9 +69,10 @@ void RurozMessageBox::SetShown(const std::string& child, bool shown) {
     if (engine::Object* o = RurozHelper::GetChild(gameObject(), child)) o->SetActive(shown);
 }
 
-void RurozMessageBox::Show(const std::string& aHeaderText, const std::string& aText, RurozMsg aMsgType, Action aOnOK,
-                           const std::string& aOKText, Action aOnCancel, const std::string& aCancelText,
-                           RurozListDataItem* item, int quantity, bool doBackOnComplete, bool allowPricing) {
+void RurozMessageBox::Show(const std::string& aHeaderText, const std::string& aText, RurozMsg aMsgType,
+                           Action aOnOK, const std::string& aOKText, Action aOnCancel,
+                           const std::string& aCancelText, RurozListDataItem* item, int quantity,
+                           bool doBackOnComplete, bool allowPricing) {
     RurozMessageBox* box = instance();
     if (!box) {
         engine::Log::Warning("RurozMessageBox: no box in the scene for \"" + aHeaderText + "\"");
@@ -119,8 +121,16 @@ void RurozMessageBox::ShowPanel(const std::string& aHeaderText, const std::strin
     box->okPanel = aOKPanel;
     box->cancelPanel = aCancelPanel;
     engine::Ref<RurozMessageBox> self(box);
-    Show(aHeaderText, aText, aMsgType, [self] { if (self) self->ScrollOK(); }, aOKText,
-         [self] { if (self) self->ScrollCancel(); }, aCancelText, nullptr, 0, false, true);
+    Show(
+        aHeaderText, aText, aMsgType,
+        [self] {
+            if (self) self->ScrollOK();
+        },
+        aOKText,
+        [self] {
+            if (self) self->ScrollCancel();
+        },
+        aCancelText, nullptr, 0, false, true);
 }
 
 void RurozMessageBox::ScrollOK() {

@@ -35,9 +35,10 @@ public:
     static float moneyMultiplier;
     static bool restrictIfPoor;
 
-    static void Show(const std::string& aHeaderText, const std::string& aText, RurozMsg aMsgType, Action aOnOK,
-                     const std::string& aOKText, Action aOnCancel, const std::string& aCancelText,
-                     RurozListDataItem* item, int quantity, bool doBackOnComplete, bool allowPricing);
+    static void Show(const std::string& aHeaderText, const std::string& aText, RurozMsg aMsgType,
+                     Action aOnOK, const std::string& aOKText, Action aOnCancel,
+                     const std::string& aCancelText, RurozListDataItem* item, int quantity,
+                     bool doBackOnComplete, bool allowPricing);
     // Show with OK and Cancel going to the given panels ("" goes nowhere).
     static void ShowPanel(const std::string& aHeaderText, const std::string& aText, RurozMsg aMsgType,
                           const std::string& aOKPanel, const std::string& aOKText,

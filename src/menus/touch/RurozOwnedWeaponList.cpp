@@ -60,7 +60,8 @@ void RurozOwnedWeaponList::SetItems(const std::vector<int>& gunNumbers) {
             tab->Fill(rows, soldierID, 0, workbench.get());
         else
             engine::Log::Warning("no equip tab to take " + std::to_string(rows.size()) + " guns");
-    } else if (engine::Object* tab = detailTab.empty() ? nullptr : engine::Object::FindIncludingInactive(detailTab)) {
+    } else if (engine::Object* tab =
+                   detailTab.empty() ? nullptr : engine::Object::FindIncludingInactive(detailTab)) {
         if (auto* guns = tab->GetComponent<RurozCustomGunTab>()) guns->guns = activeItems;
     }
 }

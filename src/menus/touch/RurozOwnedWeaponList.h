@@ -26,7 +26,10 @@ public:
     std::vector<int> activeItems;
     std::vector<int> itemOwner;
 
-    RurozOwnedWeaponList() { numColumns = numRows = 4; rowStep = 175; }
+    RurozOwnedWeaponList() {
+        numColumns = numRows = 4;
+        rowStep = 175;
+    }
 
     // Whether a soldier of a created squad carries the custom gun; the first match (squads 1..8, soldiers
     // 1..4) sets `gunOwner` and `squadOwner`, which are 0 otherwise. The gun record's own test, which it

@@ -147,11 +147,11 @@ void RurozTab::FinishAutoScroll() {
     if (RurozSquadCreationData::replacementMode && RurozSquadCreationData::waitingToShowMessage) {
         RurozSquadCreationData::waitingToShowMessage = false;
         std::string ok = LocStrings::strings["ok"];
-        RurozMessageBox::ShowPanel("SOLDIER KIA",
-                                   RurozSquadCreationData::deadGuyFirstName + " " +
-                                       RurozSquadCreationData::deadGuyLastName +
-                                       "\n has been killed in action.\nRecruit a new soldier\nto replace him.",
-                                   RurozMsg::OKOnly, "", ok, "", ok);
+        RurozMessageBox::ShowPanel(
+            "SOLDIER KIA",
+            RurozSquadCreationData::deadGuyFirstName + " " + RurozSquadCreationData::deadGuyLastName +
+                "\n has been killed in action.\nRecruit a new soldier\nto replace him.",
+            RurozMsg::OKOnly, "", ok, "", ok);
     }
 }
 

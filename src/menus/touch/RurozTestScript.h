@@ -7,8 +7,9 @@
 class RurozTestScript : public engine::Component {
 public:
     static constexpr float kStepSeconds = 5;
-    static constexpr const char* kPanels[] = {"MarketPanel",          "MarketWeaponsPanel", "GunDetailsTabPanel0",
-                                              "GunDetailsTabPanel11", "CampaignPanel",      "KabulMissionsTabPanel1"};
+    static constexpr const char* kPanels[] = {"MarketPanel",         "MarketWeaponsPanel",
+                                              "GunDetailsTabPanel0", "GunDetailsTabPanel11",
+                                              "CampaignPanel",       "KabulMissionsTabPanel1"};
     static constexpr const char* kScene = "SCN_OFF_BLD_01";
 
 protected:

@@ -76,7 +76,8 @@ void RurozUISlider::ChooseFirstScreen() {
         int slot = RurozSquadCreationData::replacementIndex;
         StartOn("PortraitPanel" + std::to_string(slot + 1));
         if (size_t(slot) < squadCreationManagers.size())
-            if (RurozSquadCreationManager* panel = squadCreationManagers[size_t(slot)].get()) panel->ShowAsCurrent();
+            if (RurozSquadCreationManager* panel = squadCreationManagers[size_t(slot)].get())
+                panel->ShowAsCurrent();
         return;
     }
     RurozSquadCreationData::squadIndex = -1;

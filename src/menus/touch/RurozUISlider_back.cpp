@@ -1,8 +1,8 @@
 #include "menus/touch/RurozUISlider.h"
 
 bool RurozUISlider::isTabCreation(const std::string& tabName) {
-    return tabName == "SquadConfirmationTab" || tabName == "SquadCreationTab1" || tabName == "SquadCreationTab2" ||
-           tabName == "SquadCreationTab3" || tabName == "SquadCreationTab4";
+    return tabName == "SquadConfirmationTab" || tabName == "SquadCreationTab1" ||
+           tabName == "SquadCreationTab2" || tabName == "SquadCreationTab3" || tabName == "SquadCreationTab4";
 }
 
 bool RurozUISlider::shouldSkipPreviousTab(const std::string& currTab, const std::string& prevTab) {

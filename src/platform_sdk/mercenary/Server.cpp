@@ -62,7 +62,8 @@ std::optional<MercData> MercenaryFrom(const Server::Reply& reply, std::string& w
         field = it->second;
         return true;
     };
-    constexpr int64_t kInt = std::numeric_limits<int32_t>::max(), kIntMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kInt = std::numeric_limits<int32_t>::max(),
+                      kIntMin = std::numeric_limits<int32_t>::min();
     int64_t id, health, speed, accuracy, reaction, evasion, special, level, games, kills, xp;
     const bool ok = name("firstName", m.mFirstName) && name("lastName", m.mLastName) &&
                     ParseNumber(reply, "playerID", kIntMin, kInt, id, why) &&
@@ -131,8 +132,9 @@ bool Server::Settings(std::string& base, std::string& key) const {
     if (!base.empty() && !key.empty()) return true;
     if (!unconfiguredSaid) {
         unconfiguredSaid = true;
-        engine::Log::Warning(std::string("mercenary service: no ") + (base.empty() ? "address" : "access key") +
-                             " set (" + (base.empty() ? kUrlVariable : kKeyVariable) + " or " +
+        engine::Log::Warning(std::string("mercenary service: no ") +
+                             (base.empty() ? "address" : "access key") + " set (" +
+                             (base.empty() ? kUrlVariable : kKeyVariable) + " or " +
                              (base.empty() ? kUrlSetting : kKeySetting) + "); nothing is sent");
     }
     return false;
@@ -213,7 +215,8 @@ void Server::GetPlayerID(IdCallback onReceiveID) {
         }
         if (onReceiveID) onReceiveID(id);
     };
-    if (!Send("getplayerid.php", {}, handler)) Later([onReceiveID] {
+    if (!Send("getplayerid.php", {}, handler))
+        Later([onReceiveID] {
             if (onReceiveID) onReceiveID(std::nullopt);
         });
 }
@@ -246,7 +249,8 @@ void Server::HandleMercenary(const std::optional<Reply>& reply, bool enemy, cons
     std::optional<MercData> merc;
     if (reply) {
         auto status = reply->find("status");
-        const bool none = status != reply->end() && (status->second == "fail" || (enemy && status->second == "none"));
+        const bool none =
+            status != reply->end() && (status->second == "fail" || (enemy && status->second == "none"));
         std::string why;
         if (!none && !(merc = MercenaryFrom(*reply, why)))
             engine::Log::Info("Unable to properly parse mercenary data from server! " + why);
@@ -266,7 +270,9 @@ void Server::GetPlayerMercenary(MercCallback onReceiveMerc) {
         return none();
     }
     if (!Send("getplayerid.php", {{"playerID", std::to_string(mPlayerID)}},
-              [this, onReceiveMerc](const std::optional<Reply>& r) { HandleMercenary(r, false, onReceiveMerc); }))
+              [this, onReceiveMerc](const std::optional<Reply>& r) {
+                  HandleMercenary(r, false, onReceiveMerc);
+              }))
         none();
 }
 
@@ -282,8 +288,12 @@ void Server::GetEnemyMercenary(int aLevel, int aRange, MercCallback onReceiveMer
         return none();
     }
     if (!Send("getmerc.php",
-              {{"playerID", std::to_string(mPlayerID)}, {"level", std::to_string(aLevel)}, {"range", std::to_string(aRange)}},
-              [this, onReceiveMerc](const std::optional<Reply>& r) { HandleMercenary(r, true, onReceiveMerc); }))
+              {{"playerID", std::to_string(mPlayerID)},
+               {"level", std::to_string(aLevel)},
+               {"range", std::to_string(aRange)}},
+              [this, onReceiveMerc](const std::optional<Reply>& r) {
+                  HandleMercenary(r, true, onReceiveMerc);
+              }))
         none();
 }
 
@@ -294,7 +304,9 @@ void Server::UpdateEnemyMercenary(int aMercPlayerID, int aKills, int aXPGain) {
         return;
     }
     Send("updatemerc.php",
-         {{"playerID", std::to_string(aMercPlayerID)}, {"kills", std::to_string(aKills)}, {"xpgain", std::to_string(aXPGain)}},
+         {{"playerID", std::to_string(aMercPlayerID)},
+          {"kills", std::to_string(aKills)},
+          {"xpgain", std::to_string(aXPGain)}},
          nullptr);
 }
 

@@ -24,7 +24,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-constexpr int32_t kShoulderCastMask = 0x3200;  // layers 9, 12 and 13
+constexpr int32_t kShoulderCastMask = 0x3200;   // layers 9, 12 and 13
 constexpr int32_t kCollisionLineMask = 0x1100;  // layers 8 and 12
 
 struct PivotPlacement {
@@ -51,7 +51,9 @@ void lookAt(engine::Transform& t, Vector3 point) {
 }
 }  // namespace
 
-engine::Camera* ActionCamera::camera() const { return gameObject()->GetComponent<engine::Camera>(); }
+engine::Camera* ActionCamera::camera() const {
+    return gameObject()->GetComponent<engine::Camera>();
+}
 
 void ActionCamera::setTweening(bool on) {
     tweening = on;
@@ -157,7 +159,8 @@ void ActionCamera::GunshotDeathCam(Character* by, Character& dead) {
         // victim (over the victim's, looking at him from his killer's side, when the killer is unknown).
         const Character& from = by ? *by : dead;
         const Vector3 at = from.gameObject()->transform().position();
-        Vector3 toward = by ? dead.gameObject()->transform().position() - at : -dead.gameObject()->transform().forward();
+        Vector3 toward =
+            by ? dead.gameObject()->transform().position() - at : -dead.gameObject()->transform().forward();
         toward.y = 0;
         if (toward.sqrMagnitude() < 1e-6f) toward = from.gameObject()->transform().forward();
         self.setRotation(Quaternion::LookRotation(toward.normalized()));
@@ -233,7 +236,8 @@ void ActionCamera::BombDefusalDeathCam(Character* defuser, Bomb& b) {
             bombCell = cell;
         }
     }
-    const Vector3 origin = defuser ? defuser->gameObject()->transform().position() : b.gameObject()->transform().position();
+    const Vector3 origin =
+        defuser ? defuser->gameObject()->transform().position() : b.gameObject()->transform().position();
     linecastOrigin = origin + Vector3{0, 2.2f, 0};
     engine::Object* pivot = defuser ? defuser->internalCameraPivot.get() : nullptr;
     if (pivot) {
@@ -266,9 +270,11 @@ void ActionCamera::startIntro() {
 void ActionCamera::TweeningTime(float v) {
     engine::Transform& self = gameObject()->transform();
     self.setPosition(Vector3::Lerp(startPos, endPos, v));
-    if (actionCamMode == ActionCamMode::Defusal && bombCell) lookAt(self, bombCell->position() + Vector3{0, 1.7f, 0});
+    if (actionCamMode == ActionCamMode::Defusal && bombCell)
+        lookAt(self, bombCell->position() + Vector3{0, 1.7f, 0});
     if (actionCamMode == ActionCamMode::Sniper) self.setRotation(Quaternion::Slerp(startRot, endRot, v));
-    if (actionCamMode == ActionCamMode::Gunshot || actionCamMode == ActionCamMode::Grenade) self.setRotation(endRot);
+    if (actionCamMode == ActionCamMode::Gunshot || actionCamMode == ActionCamMode::Grenade)
+        self.setRotation(endRot);
     if (engine::Camera* cam = camera()) cam->fieldOfView = startFov + (endFov - startFov) * v;
 }
 
@@ -323,7 +329,9 @@ void ActionCamera::Tick() {
                     self.setPosition(Vector3::MoveTowards(self.position(), above, s * since * dt));
                 }
                 if (Vector3::Distance(self.position(), torso) > 1e-4f)
-                    self.setRotation(Quaternion::Slerp(self.rotation(), Quaternion::LookRotation((torso - self.position()).normalized()), dt * 5));
+                    self.setRotation(Quaternion::Slerp(
+                        self.rotation(), Quaternion::LookRotation((torso - self.position()).normalized()),
+                        dt * 5));
             }
             // The body falls, perhaps behind cover the camera looked over: the camera comes in front of the
             // level's walls and turns to the body at once.
@@ -355,7 +363,8 @@ void ActionCamera::CheckForCollisions() {
     engine::RaycastHit hit;
     const float length = Vector3::Distance(linecastOrigin, endPos);
     const float gridReach = GridRay::Reach(linecastOrigin, endPos - linecastOrigin, length);
-    if (engine::Physics::Linecast(linecastOrigin, endPos, kCollisionLineMask, hit) && hit.distance <= gridReach) {
+    if (engine::Physics::Linecast(linecastOrigin, endPos, kCollisionLineMask, hit) &&
+        hit.distance <= gridReach) {
         self.setPosition(hit.point);
         self.setPosition(self.position() + self.forward() * 0.2f);
     } else if (gridReach < length) {

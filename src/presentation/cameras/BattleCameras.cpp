@@ -47,7 +47,8 @@ engine::Camera* camera(const std::string& name, engine::Object* parent, bool ena
 }
 
 // A cutscene camera at a local point of the door's frame, looking at another.
-engine::Camera* shot(const std::string& name, engine::Object* frame, Vector3 at, Vector3 lookAt, float fov = 50) {
+engine::Camera* shot(const std::string& name, engine::Object* frame, Vector3 at, Vector3 lookAt,
+                     float fov = 50) {
     engine::Camera* cam = camera(name, frame, false, kCutsceneDepth);
     engine::Transform& t = cam->gameObject()->transform();
     t.setLocalPosition(at);
@@ -124,7 +125,9 @@ ZedezuCutscene* BuildCutscene(GameManager& battle, int index) {
     cut->pickLockMan = node("Pick lock man", frame, {0.25f, 0, d - 0.6f});
     cut->shotgunMan = node("Shotgun man", frame, {-0.2f, 0, d - 1.1f});
     cut->zedezuManGoto = node("Charge man goto", frame, {0.9f, 0, d - 1.2f}, {0, -30, 0});
-    cut->zedezuChargePoint = ip.zedezuChargePoint ? ip.zedezuChargePoint : engine::Ref<engine::Object>(node("Charge point", frame, {0, 0.6f, d - 0.45f}));
+    cut->zedezuChargePoint =
+        ip.zedezuChargePoint ? ip.zedezuChargePoint
+                             : engine::Ref<engine::Object>(node("Charge point", frame, {0, 0.6f, d - 0.45f}));
     cut->shotgunImpactPoint = node("Shotgun impact", frame, {0.3f, 0.5f, d - 0.45f});
     cut->zedezuCamBg = camera("Cutscene background", frame, false, kBackgroundDepth);
     cut->zedezuCamBg->cullingMask = 0;

@@ -10,10 +10,10 @@
 #include "presentation/cameras/LevelFlyby.h"
 #include "presentation/cameras/LockCameraAspectRatio.h"
 #include "presentation/cameras/OutlineFix.h"
-#include "shell/SafeAreaAdjuster.h"
 #include "presentation/cameras/ZoomAndPinchCamera.h"
 #include "presentation/cutscenes/DuctTape.h"
 #include "presentation/cutscenes/ZedezuCutscene.h"
+#include "shell/SafeAreaAdjuster.h"
 
 namespace CameraTypes {
 

@@ -24,7 +24,8 @@ void FallowbyFlybyCam::Update() {
     engine::Transform& t = cam->gameObject()->transform();
     const float dt = VykTimer::deltaTime();
     t.setPosition(engine::Vector3::MoveTowards(t.position(), goal->transform().position(), moveSpeed * dt));
-    t.setRotation(engine::Quaternion::RotateTowards(t.rotation(), goal->transform().rotation(), rotateSpeed * dt));
+    t.setRotation(
+        engine::Quaternion::RotateTowards(t.rotation(), goal->transform().rotation(), rotateSpeed * dt));
     if (engine::Vector3::Distance(t.position(), goal->transform().position()) < 0.2f) cam->setEnabled(false);
 }
 

@@ -31,10 +31,14 @@ constexpr float kFlybySeconds = 0.9f;
 constexpr float kNoLevelValue = -1337;
 constexpr float kEmptyDirection = 10000;
 
-GameManager* battle() { return GameManager::m.get(); }
+GameManager* battle() {
+    return GameManager::m.get();
+}
 }  // namespace
 
-engine::Camera* GameCamera::ownCamera() const { return gameObject()->GetComponent<engine::Camera>(); }
+engine::Camera* GameCamera::ownCamera() const {
+    return gameObject()->GetComponent<engine::Camera>();
+}
 
 engine::Camera* GameCamera::ActiveCamera() const {
     engine::Camera* bro = broCamera.get();
@@ -47,12 +51,15 @@ engine::Transform* GameCamera::rig() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-bool GameCamera::transitionRunning() const { return transition_ != 0 && engine::Tween::IsRunning(transition_); }
+bool GameCamera::transitionRunning() const {
+    return transition_ != 0 && engine::Tween::IsRunning(transition_);
+}
 
 void GameCamera::OnEnable() {
     engine::GestureRecognizer& gestures = engine::GestureRecognizer::Instance();
     dragId_ = gestures.onDrag.Subscribe(this, [this](engine::DragGesture& d) { OnDragging(d); });
-    mfDragId_ = gestures.onMultiFingerDrag.Subscribe(this, [this](engine::DragGesture& d) { OnMFDragging(d); });
+    mfDragId_ =
+        gestures.onMultiFingerDrag.Subscribe(this, [this](engine::DragGesture& d) { OnMFDragging(d); });
     pinchId_ = gestures.onPinch.Subscribe(this, [this](engine::PinchGesture& p) { OnPinch(p); });
     rotateId_ = gestures.onRotate.Subscribe(this, [this](engine::RotateGesture& r) { OnRotation(r); });
 }
@@ -84,7 +91,8 @@ void GameCamera::Start() {
     engine::Object* p = pivot.get();
     if (p && level && !uav) {
         Vector3 at = p->transform().localPosition();
-        p->transform().setLocalPosition({level->initialCameraPosition.x, at.y, level->initialCameraPosition.z});
+        p->transform().setLocalPosition(
+            {level->initialCameraPosition.x, at.y, level->initialCameraPosition.z});
     }
     if (engine::Transform* r = rig()) {
         r->setLocalPosition({0, 40, 0});
@@ -116,7 +124,8 @@ void GameCamera::Update() {
 void GameCamera::LateUpdate() {
     Vector3 local = gameObject()->transform().localPosition();
     gameObject()->transform().setLocalPosition({local.x, local.y, notFov});
-    if (engine::Camera* cam = ownCamera()) cam->cullingMask = overheadLayerHidden ? noOverheadsMask : standardMask;
+    if (engine::Camera* cam = ownCamera())
+        cam->cullingMask = overheadLayerHidden ? noOverheadsMask : standardMask;
     if (engine::Camera* bro = broCamera.get())
         bro->cullingMask = overheadLayerHidden ? noOverheadsMask : standardMask;
 }
@@ -138,7 +147,9 @@ void GameCamera::CenterOverGuy(GridCell* guyCell) {
     startTransition(guyCell);
 }
 
-void GameCamera::TransitionCameraView() { startTransition(nullptr); }
+void GameCamera::TransitionCameraView() {
+    startTransition(nullptr);
+}
 
 void GameCamera::startTransition(GridCell* cell) {
     state = CameraState::TransToOver;
@@ -164,7 +175,8 @@ void GameCamera::startTransition(GridCell* cell) {
 void GameCamera::transitionStep(float v) {
     engine::Object* p = pivot.get();
     if (p && rotatedPivot)
-        p->transform().setRotation(Quaternion::Lerp(p->transform().rotation(), rotatedPivot->transform().rotation(), v));
+        p->transform().setRotation(
+            Quaternion::Lerp(p->transform().rotation(), rotatedPivot->transform().rotation(), v));
     engine::Object* anchor = isometricMode ? isoTrans.get() : overTrans.get();
     if (engine::Transform* r = rig(); r && anchor) {
         r->setLocalPosition(Vector3::Lerp(posOnTransitionStart, anchor->transform().localPosition(), v));
@@ -181,7 +193,7 @@ void GameCamera::transitionDone() {
     transition_ = 0;
     GameManager* gm = battle();
     state = gm && gm->state == GameManager::GameState::ChoosingForTactic ? CameraState::OverLocked
-                                                                          : CameraState::OverFreeMovement;
+                                                                         : CameraState::OverFreeMovement;
     orbitSpeed = {0, 0};
 }
 
@@ -215,27 +227,28 @@ void GameCamera::TweenFlybyCam() {
     engine::Camera* own = ownCamera();
     if (!flyCam || !own) return;
     engine::Object* last = flyby->nodes.empty() ? nullptr : flyby->nodes.back().get();
-    const Vector3 fromPos = last ? last->transform().position() : flyCam->gameObject()->transform().position();
-    const Quaternion fromRot = last ? last->transform().rotation() : flyCam->gameObject()->transform().rotation();
+    const Vector3 fromPos =
+        last ? last->transform().position() : flyCam->gameObject()->transform().position();
+    const Quaternion fromRot =
+        last ? last->transform().rotation() : flyCam->gameObject()->transform().rotation();
     engine::Ref<engine::Camera> flyRef = flyCam, ownRef = own;
-    engine::Tween::ValueTo(
-        *gameObject(), 0, 1,
-        {.time = kFlybySeconds,
-         .ignoreTimeScale = true,
-         .onComplete =
-             [flyRef, ownRef] {
-                 if (flyRef) flyRef->setEnabled(false);
-                 if (ownRef) ownRef->setEnabled(true);
-             }},
-        [flyRef, ownRef, fromPos, fromRot](float v) {
-            if (!flyRef || !ownRef) return;
-            engine::Transform& t = flyRef->gameObject()->transform();
-            const engine::Transform& goal = ownRef->gameObject()->transform();
-            t.setPosition(Vector3::Lerp(fromPos, goal.position(), v));
-            t.setRotation(Quaternion::Slerp(fromRot, goal.rotation(), v));
-            flyRef->fieldOfView = engine::Mathf::Lerp(60, ownRef->fieldOfView, v);
-            flyRef->nearClipPlane = engine::Mathf::Lerp(0.1f, 20, v);
-        });
+    engine::Tween::ValueTo(*gameObject(), 0, 1,
+                           {.time = kFlybySeconds,
+                            .ignoreTimeScale = true,
+                            .onComplete =
+                                [flyRef, ownRef] {
+                                    if (flyRef) flyRef->setEnabled(false);
+                                    if (ownRef) ownRef->setEnabled(true);
+                                }},
+                           [flyRef, ownRef, fromPos, fromRot](float v) {
+                               if (!flyRef || !ownRef) return;
+                               engine::Transform& t = flyRef->gameObject()->transform();
+                               const engine::Transform& goal = ownRef->gameObject()->transform();
+                               t.setPosition(Vector3::Lerp(fromPos, goal.position(), v));
+                               t.setRotation(Quaternion::Slerp(fromRot, goal.rotation(), v));
+                               flyRef->fieldOfView = engine::Mathf::Lerp(60, ownRef->fieldOfView, v);
+                               flyRef->nearClipPlane = engine::Mathf::Lerp(0.1f, 20, v);
+                           });
 }
 
 // --- Behind-shoulder follow
@@ -251,7 +264,8 @@ void GameCamera::followBehindShoulder() {
     engine::Camera* bro = broCamera.get();
     if (!camPivot || !go || !bro) return;
     if (engine::Object* holder = camPivot->parent())
-        holder->transform().setRotation(Quaternion::Euler(0, pc->isLeaning ? pc->directionOfMove : pc->directionOfView, 0));
+        holder->transform().setRotation(
+            Quaternion::Euler(0, pc->isLeaning ? pc->directionOfMove : pc->directionOfView, 0));
     go->SetParent(camPivot);
     go->transform().setPosition(camPivot->transform().position());
     go->transform().setRotation(camPivot->transform().rotation());
@@ -263,9 +277,11 @@ void GameCamera::followBehindShoulder() {
     engine::RaycastHit hit;
     const Vector3 back = go->transform().forward() * -1.0f;
     float distance = 0.5f;
-    if (engine::Physics::SphereCast(go->transform().position(), 0.15f, back, 0.5f, 0x3200, hit)) distance = hit.distance;
+    if (engine::Physics::SphereCast(go->transform().position(), 0.15f, back, 0.5f, 0x3200, hit))
+        distance = hit.distance;
     go->transform().setPosition(go->transform().position() + back * distance);
     engine::Transform& bt = bro->gameObject()->transform();
-    bt.setPosition(Vector3::MoveTowards(bt.position(), go->transform().position(), VykTimer::deltaTime() * 4));
+    bt.setPosition(
+        Vector3::MoveTowards(bt.position(), go->transform().position(), VykTimer::deltaTime() * 4));
     bt.setRotation(go->transform().rotation());
 }

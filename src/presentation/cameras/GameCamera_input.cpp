@@ -25,7 +25,9 @@ namespace {
 constexpr int kRightMouse = 1;
 constexpr float kEmptyDirection = 10000;
 
-float signedAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+float signedAngle(float degrees) {
+    return degrees > 180 ? degrees - 360 : degrees;
+}
 
 bool panMode(GameCamera::CameraState s) {
     return s == GameCamera::CameraState::OverFreeMovement || s == GameCamera::CameraState::OverLocked;
@@ -125,7 +127,8 @@ void GameCamera::clampPivot() {
     if (!p) return;
     Vector3 at = p->transform().localPosition();
     at.x = std::clamp(at.x, std::min(clampX.x, clampX.y), std::max(clampX.x, clampX.y));
-    at.y = std::clamp(at.y, std::min(minimumPosition.y, maximumPosition.y), std::max(minimumPosition.y, maximumPosition.y));
+    at.y = std::clamp(at.y, std::min(minimumPosition.y, maximumPosition.y),
+                      std::max(minimumPosition.y, maximumPosition.y));
     at.z = std::clamp(at.z, std::min(clampZ.x, clampZ.y), std::max(clampZ.x, clampZ.y));
     p->transform().setLocalPosition(at);
 }
@@ -154,7 +157,8 @@ void GameCamera::IsoFocus(Vector3 position, float zoomLevel) {
     engine::Object* p = pivot.get();
     if (!p) return;
     const Vector3 goal{position.x, p->transform().position().y, position.z};
-    engine::Tween::MoveTo(*p, goal, {.time = 0.3f, .ease = engine::Ease::EaseOutQuad, .ignoreTimeScale = true});
+    engine::Tween::MoveTo(*p, goal,
+                          {.time = 0.3f, .ease = engine::Ease::EaseOutQuad, .ignoreTimeScale = true});
     engine::Tween::ValueTo(*gameObject(), notFov, zoomLevel,
                            {.time = 0.2f,
                             .ease = engine::Ease::EaseOutQuad,

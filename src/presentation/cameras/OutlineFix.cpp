@@ -49,7 +49,8 @@ void OutlineFix::LateUpdate() {
 }
 
 void OutlineFix::ToggleEnabled(bool enable) {
-    if (auto mat = outline(gameObject()->GetComponent<engine::Renderer>())) mat->SetFloat("_Render", enable ? 1.0f : 0.0f);
+    if (auto mat = outline(gameObject()->GetComponent<engine::Renderer>()))
+        mat->SetFloat("_Render", enable ? 1.0f : 0.0f);
 }
 
 void OutlineFix::DisableOverlay() {

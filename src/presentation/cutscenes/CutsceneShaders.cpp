@@ -14,7 +14,9 @@ const engine::ResetRegistration kReset{"Cutscene shader registry", engine::Reset
                                        [] { registry() = CutsceneShaders{}; }};
 }  // namespace
 
-CutsceneShaders& CutsceneShaders::Instance() { return registry(); }
+CutsceneShaders& CutsceneShaders::Instance() {
+    return registry();
+}
 
 void CutsceneShaders::AddToggleObject(IToggleShader* object) {
     if (object) mToggleObjects.push_back(object);

@@ -10,7 +10,9 @@ namespace {
 constexpr int kRibbonLayer = 10;
 }
 
-engine::Object* DuctTape::ribbon() const { return meshFilter ? meshFilter->gameObject() : nullptr; }
+engine::Object* DuctTape::ribbon() const {
+    return meshFilter ? meshFilter->gameObject() : nullptr;
+}
 
 void DuctTape::DestroyRibbon() {
     if (engine::Object* r = ribbon()) engine::Object::Destroy(r);

@@ -32,10 +32,14 @@ namespace {
 // The animator's override mode of each entry.
 int32_t overrideModeOf(ZedezuCutscene::EntryType t) {
     switch (t) {
-        case ZedezuCutscene::EntryType::Charge: return 7;
-        case ZedezuCutscene::EntryType::Pick: return 8;
-        case ZedezuCutscene::EntryType::Shotgun: return 9;
-        default: return 10;
+        case ZedezuCutscene::EntryType::Charge:
+            return 7;
+        case ZedezuCutscene::EntryType::Pick:
+            return 8;
+        case ZedezuCutscene::EntryType::Shotgun:
+            return 9;
+        default:
+            return 10;
     }
 }
 
@@ -52,7 +56,8 @@ void setInterfaceCameras(bool on) {
     GameCamera* gc = gm ? gm->gameCamera.get() : nullptr;
     if (engine::Camera* own = gc ? gc->ownCamera() : nullptr) own->setEnabled(on);
     if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
-        for (engine::UiRoot* root : hud->gameObject()->GetComponentsInChildren<engine::UiRoot>(true)) root->setEnabled(on);
+        for (engine::UiRoot* root : hud->gameObject()->GetComponentsInChildren<engine::UiRoot>(true))
+            root->setEnabled(on);
 }
 
 // The breaching shotgun put in the breacher's hand: a dark box the length of a short shotgun.
@@ -73,7 +78,8 @@ engine::Object* makeShotgunProp() {
 GameManager::InsertionPoint* ZedezuCutscene::insertionPoint() const {
     GameManager* gm = GameManager::m.get();
     LevelManager* level = gm ? gm->levelManager.get() : nullptr;
-    if (!level || insertionIndex < 0 || size_t(insertionIndex) >= level->insertionPoints.size()) return nullptr;
+    if (!level || insertionIndex < 0 || size_t(insertionIndex) >= level->insertionPoints.size())
+        return nullptr;
     return &level->insertionPoints[size_t(insertionIndex)];
 }
 
@@ -87,8 +93,8 @@ void ZedezuCutscene::SetCamera(const engine::Ref<engine::Camera>& camera, bool o
 }
 
 void ZedezuCutscene::AllCamerasOff() {
-    for (const engine::Ref<engine::Camera>* c : {&regularZedezuCam, &zedezuCamBg, &zedezuCam1, &zedezuCam2, &zedezuCam3,
-                                                 &zedezuCamBehindMan, &pickLockCam, &shotgunCam})
+    for (const engine::Ref<engine::Camera>* c : {&regularZedezuCam, &zedezuCamBg, &zedezuCam1, &zedezuCam2,
+                                                 &zedezuCam3, &zedezuCamBehindMan, &pickLockCam, &shotgunCam})
         SetCamera(*c, false);
 }
 
@@ -138,9 +144,10 @@ void ZedezuCutscene::Initialize(PlayerCharacter& who, int32_t index) {
             if (engine::Object* hand = who.gunHandle.get()) {
                 prop->SetParent(hand, false);
                 const bool ownShotgun = who.myGun && who.myGun->myType == Gun::shotgun;
-                prop->transform().setLocalPosition(ownShotgun ? engine::Vector3{0.00441f, 0.054795f, -0.01932f}
-                                                              : engine::Vector3{0, 0, 0});
-                prop->transform().setLocalEulerAngles(ownShotgun ? engine::Vector3{348, 0, 0} : engine::Vector3{0, 0, 0});
+                prop->transform().setLocalPosition(
+                    ownShotgun ? engine::Vector3{0.00441f, 0.054795f, -0.01932f} : engine::Vector3{0, 0, 0});
+                prop->transform().setLocalEulerAngles(ownShotgun ? engine::Vector3{348, 0, 0}
+                                                                 : engine::Vector3{0, 0, 0});
             } else {
                 // A figure without a hand bone holds it at the hip.
                 prop->SetParent(who.gameObject(), false);
@@ -185,7 +192,8 @@ void ZedezuCutscene::putSoldiersBack(int32_t placesBack) {
         const size_t own = size_t(pc->placeInStack), to = own + size_t(placesBack);
         if (own >= ip->spawnPoints.size()) continue;
         // A stack without a spare place keeps the soldier on his own spot.
-        PlayerSpawnPoint* target = to < ip->spawnPoints.size() ? ip->spawnPoints[to].get() : ip->spawnPoints[own].get();
+        PlayerSpawnPoint* target =
+            to < ip->spawnPoints.size() ? ip->spawnPoints[to].get() : ip->spawnPoints[own].get();
         if (target) target->PlaceInWorld(*pc, placesBack > 0 ? ip->spawnPoints[own].get() : nullptr, false);
     }
 }
@@ -218,7 +226,8 @@ void ZedezuCutscene::Skip() {
     }
     StopAllCoroutines();
     playEffect("zedezuCharge", zedezuChargePoint.get(), 0.5f);
-    if (engine::Object* at = zedezuChargePoint.get()) engine::AudioController::Play("FragExplosion", at->transform().position());
+    if (engine::Object* at = zedezuChargePoint.get())
+        engine::AudioController::Play("FragExplosion", at->transform().position());
     hideDoorModel();
     if (PlayerCharacter* slung = breacher.get()) slung->GunSling(false);
     setOverride(0);
@@ -227,7 +236,8 @@ void ZedezuCutscene::Skip() {
         b->gameObject()->transform().setEulerAngles({0, soldierInitialRotation, 0});
         b->directionOfView = b->directionOfMove = soldierInitialRotation;
     }
-    for (const engine::Ref<engine::Camera>* c : {&zedezuCam1, &zedezuCam2, &zedezuCam3, &zedezuCamBehindMan, &zedezuCamBg})
+    for (const engine::Ref<engine::Camera>* c :
+         {&zedezuCam1, &zedezuCam2, &zedezuCam3, &zedezuCamBehindMan, &zedezuCamBg})
         SetCamera(*c, false);
     setInterfaceCameras(true);
     if (GameManager* gm = GameManager::m.get()) gm->endIntroCutscene();
@@ -254,8 +264,10 @@ bool ZedezuCutscene::StartDoorEntry(GameManager& battle) {
     const EntryType t = ip->entryType;
     // A way in without a door has nothing to breach, whatever the entry chosen.
     if (ip->noDoor) return false;
-    if ((t == EntryType::Charge && ip->skipExplosiveCutscene) || (t == EntryType::Pick && ip->skipLockpickCutscene) ||
-        (t == EntryType::Regular && ip->skipNormalCutscene) || (t == EntryType::Shotgun && ip->skipShotgunCutscene))
+    if ((t == EntryType::Charge && ip->skipExplosiveCutscene) ||
+        (t == EntryType::Pick && ip->skipLockpickCutscene) ||
+        (t == EntryType::Regular && ip->skipNormalCutscene) ||
+        (t == EntryType::Shotgun && ip->skipShotgunCutscene))
         return false;
     PlayerCharacter* who = nullptr;
     for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters)

@@ -11,7 +11,9 @@
 #include "presentation/cutscenes/ZedezuCutscene.h"
 
 namespace {
-const char* kickSound(const WorldDoor& d) { return d.isMetal ? "metaldoor_kick" : "wooddoor_kick"; }
+const char* kickSound(const WorldDoor& d) {
+    return d.isMetal ? "metaldoor_kick" : "wooddoor_kick";
+}
 }  // namespace
 
 engine::Coroutine ZedezuCutscene::PlayRegularCutscene() {
@@ -39,7 +41,9 @@ engine::Coroutine ZedezuCutscene::PlayZedezuCutscene() {
     const float tapeStart = engine::Time::time();
     if (t) t->Initialize();
     while (engine::Time::time() - tapeStart < 0.8f) {
-        if (t && t->initialized) t->gameObject()->transform().Translate({0, -2 * engine::Time::deltaTime(), 0}, engine::Space::World);
+        if (t && t->initialized)
+            t->gameObject()->transform().Translate({0, -2 * engine::Time::deltaTime(), 0},
+                                                   engine::Space::World);
         co_await engine::NextFrame();
     }
     co_await engine::WaitForSeconds(0.5f);
@@ -66,7 +70,8 @@ engine::Coroutine ZedezuCutscene::PlayZedezuCutscene() {
         GameManager::InsertionPoint* ip = b->insertionPoint;
         const size_t own = size_t(b->placeInStack), back = own + 1;
         if (ip && back < ip->spawnPoints.size() && ip->spawnPoints[back])
-            ip->spawnPoints[back]->PlaceInWorld(*b, own < ip->spawnPoints.size() ? ip->spawnPoints[own].get() : nullptr, false);
+            ip->spawnPoints[back]->PlaceInWorld(
+                *b, own < ip->spawnPoints.size() ? ip->spawnPoints[own].get() : nullptr, false);
         b->directionOfView = b->directionOfMove = soldierInitialRotation;
     }
     co_await engine::WaitForSeconds(1.3f);
@@ -87,9 +92,11 @@ engine::Coroutine ZedezuCutscene::PlayPickCutscene() {
     opening();
     co_await engine::WaitForSeconds(0.55f);
     if (engine::Camera* cam = pickLockCam.get())
-        engine::Tween::RotateBy(*cam->gameObject(), {0, 0.06f, 0}, {.time = 4, .ease = engine::Ease::EaseInOutQuad});
+        engine::Tween::RotateBy(*cam->gameObject(), {0, 0.06f, 0},
+                                {.time = 4, .ease = engine::Ease::EaseInOutQuad});
     co_await engine::WaitForSeconds(3);
-    if (WorldDoor* d = door()) engine::AudioController::Play("Door_Unlocked", d->gameObject()->transform().position());
+    if (WorldDoor* d = door())
+        engine::AudioController::Play("Door_Unlocked", d->gameObject()->transform().position());
     co_await engine::WaitForSeconds(2);
     SetCamera(pickLockCam, false);
     if (PlayerCharacter* slung = breacher.get()) slung->GunSling(false);

@@ -88,8 +88,9 @@ void PlacePatches(PlayerCharacter& pc, bool tshirt) {
     struct Place {
         engine::Vector3 at, euler;
     };
-    const Place one = tshirt ? Place{{0.01994456f, 0.01988539f, -0.03111141f}, {356.36f, 11.0691f, 9.048568f}}
-                             : Place{{0.004507295f, -0.00268031f, 0.01009823f}, {0.006566447f, 0.006566447f, 0.07f}};
+    const Place one =
+        tshirt ? Place{{0.01994456f, 0.01988539f, -0.03111141f}, {356.36f, 11.0691f, 9.048568f}}
+               : Place{{0.004507295f, -0.00268031f, 0.01009823f}, {0.006566447f, 0.006566447f, 0.07f}};
     const Place two = tshirt ? Place{{-0.00488f, 0.0003487f, 0.0224f}, {358.58f, 357.3257f, 332.0331f}}
                              : Place{{-0.03312334f, -0.038451f, -0.002735049f}, {359.4489f, 5.f, 321.f}};
     for (auto [patch, place] : {std::pair{pc.myPatch.get(), one}, std::pair{pc.myPatch2.get(), two}}) {
@@ -120,10 +121,12 @@ void DressUniform(Character& c, FigureWardrobe& w, const std::string& id, int co
         Object::DestroyImmediate(model);
         return;
     }
-    TorsoWear* uniform = MakeHolder(c, "UniformHolder", *fromModel, FigureParts::AttachMeshesTo(*model, *figure), id);
+    TorsoWear* uniform =
+        MakeHolder(c, "UniformHolder", *fromModel, FigureParts::AttachMeshesTo(*model, *figure), id);
     uniform->armsOverride.reset();
     for (auto& mesh : uniform->meshes)
-        if (mesh && Contains(mesh->name(), "Arms")) uniform->armsOverride = mesh->GetComponent<engine::Renderer>();
+        if (mesh && Contains(mesh->name(), "Arms"))
+            uniform->armsOverride = mesh->GetComponent<engine::Renderer>();
     auto* pc = dynamic_cast<PlayerCharacter*>(&c);
     uniform->SetSkin(pc ? pc->IsWhiteGuy() : true);
     if (pc && pc->armRenderer) pc->armRenderer->setEnabled(!uniform->armsOverride);
@@ -174,12 +177,14 @@ bool DressHelmet(Character& c, FigureWardrobe& w, std::string id, int color) {
         Object::DestroyImmediate(model);
         return true;
     }
-    fromModel->disableAccessories ? FigureDressing::hideHeadAccessories(c) : FigureDressing::showHeadAccessories(c);
+    fromModel->disableAccessories ? FigureDressing::hideHeadAccessories(c)
+                                  : FigureDressing::showHeadAccessories(c);
     if (fromModel->isSkinnedMesh) {
         Object* rigid = fromModel->nonSkinnedMeshObject.get();
         if (rigid) Hang(*rigid, HeadMount(c));
         Object* head = FigureBuilder::Slot(c, "Head");
-        std::vector<Object*> attached = FigureParts::AttachMeshesTo(*model, head ? *head : *FigureBuilder::Build(c));
+        std::vector<Object*> attached =
+            FigureParts::AttachMeshesTo(*model, head ? *head : *FigureBuilder::Build(c));
         if (rigid) attached.push_back(rigid);
         w.helmet = MakeHolder(c, "HeadgearHolder", *fromModel, attached, id);
         Object::DestroyImmediate(model);
@@ -215,7 +220,8 @@ void DressFacegear(Character& c, FigureWardrobe& w, const std::string& modelId, 
         Object* rigid = fromModel->nonSkinnedMeshObject.get();
         if (rigid) Hang(*rigid, HeadMount(c));
         Object* head = FigureBuilder::Slot(c, "Head");
-        std::vector<Object*> attached = FigureParts::AttachMeshesTo(*model, head ? *head : *FigureBuilder::Build(c));
+        std::vector<Object*> attached =
+            FigureParts::AttachMeshesTo(*model, head ? *head : *FigureBuilder::Build(c));
         if (rigid) attached.push_back(rigid);
         Helmet* face = MakeHolder(c, "FacegearHolder", *fromModel, attached, storeId);
         face->health = 0;

@@ -52,12 +52,14 @@ std::vector<Object*> FigureParts::AttachMeshesTo(Object& model, Object& root) {
 void FigureParts::SetLayerRecursive(Object& object, int layer, bool playerLayer) {
     object.SetLayerRecursively(layer);
     if (!playerLayer) return;
-    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true)) r->useLightProbes = true;
+    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true))
+        r->useLightProbes = true;
 }
 
 void FigureParts::Prepare(Object& object) {
     SetLayerRecursive(object, kFriendlyLayer, false);
-    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true)) r->useLightProbes = true;
+    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true))
+        r->useLightProbes = true;
 }
 
 int FigureParts::TintRenderers(Object& object, int packedColor) {

@@ -33,7 +33,8 @@ void Apply(engine::Object& o, const Fit& fit) {
 }
 
 Fit BallCap(const std::string& face, int p) {
-    if (Contains(face, "Goggles") && !OneOf(p, {0, 2, 5, 7, 11, 12, 14, 15})) return {{0, 1.268f, 6.49f}, {}, {1, 1, 1}};
+    if (Contains(face, "Goggles") && !OneOf(p, {0, 2, 5, 7, 11, 12, 14, 15}))
+        return {{0, 1.268f, 6.49f}, {}, {1, 1, 1}};
     if (Contains(face, "GasMask")) return {{0, 0, 14.5f}, {-0.0171f, 0.032f, -0.00034f}, {1, 1.1f, 1}};
     if (OneOf(p, {2, 5, 7, 11, 12, 14, 15}))
         return {{}, {-0.0195405f, -0.006022986f, 0.002241748f}, {1, 1.1f, 1.1f}};

@@ -30,8 +30,8 @@ const char* const kNightvaneGreen = "Material/NightvaneGreen";
 void BuildHead(Object& root, int32_t index) {
     const bool light = PlayerCharacter::IsWhiteGuy(index);
     const Color skin = light ? Color{0.86f, 0.69f, 0.56f, 1} : Color{0.42f, 0.29f, 0.2f, 1};
-    static const Color kHair[] = {{0.1f, 0.08f, 0.06f, 1}, {0.35f, 0.22f, 0.1f, 1}, {0.75f, 0.6f, 0.3f, 1},
-                                  {0.2f, 0.2f, 0.2f, 1}};
+    static const Color kHair[] = {
+        {0.1f, 0.08f, 0.06f, 1}, {0.35f, 0.22f, 0.1f, 1}, {0.75f, 0.6f, 0.3f, 1}, {0.2f, 0.2f, 0.2f, 1}};
     const Color hair = kHair[index % 4];
     FigureParts::Box(root, "Head_Skin", {0.22f, 0.22f, 0.22f}, {0, 0, 0}, skin);
     FigureParts::Box(root, "Head_Eyes", {0.14f, 0.03f, 0.01f}, {0, 0.02f, 0.112f}, {0.05f, 0.05f, 0.05f, 1});
@@ -56,16 +56,17 @@ void SetAllMaterials(engine::Renderer& r, const std::shared_ptr<engine::Material
 }
 
 void MakeGreen(Object& object, const std::shared_ptr<engine::Material>& green) {
-    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true)) SetAllMaterials(*r, green);
+    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true))
+        SetAllMaterials(*r, green);
 }
 
 }  // namespace
 
 const std::array<std::string, HeadFaces::kHeadCount>& HeadFaces::headBlueprints() {
     static const std::array<std::string, kHeadCount> kNames = {
-        "ManHead_Ash",   "ManHead_Bram",  "ManHead_Cole",  "ManHead_Dane", "ManHead_Ezra",  "ManHead_Finn",
-        "ManHead_Gray",  "ManHead_Hale",  "ManHead_Ives",  "ManHead_Jude", "ManHead_Knox",  "ManHead_Lane",
-        "ManHead_Moss",  "ManHead_Nash",  "ManHead_Orin",  "ManHead_Penn"};
+        "ManHead_Ash",  "ManHead_Bram", "ManHead_Cole", "ManHead_Dane", "ManHead_Ezra", "ManHead_Finn",
+        "ManHead_Gray", "ManHead_Hale", "ManHead_Ives", "ManHead_Jude", "ManHead_Knox", "ManHead_Lane",
+        "ManHead_Moss", "ManHead_Nash", "ManHead_Orin", "ManHead_Penn"};
     return kNames;
 }
 
@@ -74,7 +75,8 @@ const Object* HeadFaces::LoadHead(const std::string& name) {
     if (!engine::Templates::Exists(path)) {
         const auto& names = headBlueprints();
         for (int32_t i = 0; i < kHeadCount; ++i)
-            if (names[size_t(i)] == name) engine::Templates::Register(path, [i](Object& root) { BuildHead(root, i); });
+            if (names[size_t(i)] == name)
+                engine::Templates::Register(path, [i](Object& root) { BuildHead(root, i); });
     }
     return engine::Templates::Exists(path) ? engine::Templates::Load(path) : nullptr;
 }
@@ -85,7 +87,8 @@ void HeadFaces::SetFaceTexture(Character& c, int32_t portraitID) {
     c.portraitNum = portraitID;
     int32_t head = portraitID;
     if (head < 0 || head >= kHeadCount) {
-        engine::Log::Warning("portrait " + std::to_string(portraitID) + " has no head model; the first head is worn");
+        engine::Log::Warning("portrait " + std::to_string(portraitID) +
+                             " has no head model; the first head is worn");
         head = 0;
     }
     FigureWardrobe* w = c.gameObject()->GetComponent<FigureWardrobe>();
@@ -94,7 +97,8 @@ void HeadFaces::SetFaceTexture(Character& c, int32_t portraitID) {
 
     if (!useNewHeads) {
         if (engine::Renderer* face = pc->faceRenderer.get()) {
-            std::string name = "FaceMaterials/" + (override.empty() ? std::string("mat_Body_NewHead") : override);
+            std::string name =
+                "FaceMaterials/" + (override.empty() ? std::string("mat_Body_NewHead") : override);
             if (!PlayerCharacter::IsWhiteGuy(portraitID)) name += "_Black";
             face->setSharedMaterial(engine::Materials::Load(name));
         }
@@ -144,7 +148,8 @@ void HeadFaces::SetFaceTexture(Character& c, int32_t portraitID) {
         for (auto& o : face->allSkinnedObjects)
             if (o) MakeGreen(*o, green);
     } else if (!override.empty()) {
-        auto material = engine::Materials::Load("FaceMaterials/" + override + "_" + std::to_string(portraitID));
+        auto material =
+            engine::Materials::Load("FaceMaterials/" + override + "_" + std::to_string(portraitID));
         for (auto& r : face->skinnedSkinMeshes)
             if (r) r->setSharedMaterial(material);
     }

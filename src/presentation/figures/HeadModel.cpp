@@ -4,7 +4,8 @@
 #include "engine/render/Renderer.h"
 
 void HeadModel::SetupSkinnedObjects() {
-    auto sort = [this](const std::vector<std::string>& parts, std::vector<engine::Ref<engine::Object>>& into) {
+    auto sort = [this](const std::vector<std::string>& parts,
+                       std::vector<engine::Ref<engine::Object>>& into) {
         into.clear();
         for (auto& object : allSkinnedObjects) {
             if (!object) continue;

@@ -19,8 +19,8 @@ public:
     std::string eyes;
 
     std::vector<engine::Ref<engine::Object>> allSkinnedObjects;
-    std::vector<engine::Ref<engine::Object>> skinnedScalpObjects, skinnedBeardObjects, skinnedAccessoryObjects,
-        skinnedNeckObjects;
+    std::vector<engine::Ref<engine::Object>> skinnedScalpObjects, skinnedBeardObjects,
+        skinnedAccessoryObjects, skinnedNeckObjects;
     std::vector<engine::Ref<engine::Renderer>> skinnedSkinMeshes;
     engine::Ref<engine::Object> eyesObject;
 

@@ -32,7 +32,8 @@ void BreachOrderRow::build(engine::Object& panel, float x, float y, int depth) {
         const std::string n = std::to_string(i);
         // The slots are the breach order's: ZedezuingReorderer::Init places the faces.
         // The plate takes the press; its object's name is the id the breach order reads.
-        engine::Sprite& plate = Kit::sprite("Button," + n, *row, ZedezuingReorderer::slotPosition(i), 104, 132, "White");
+        engine::Sprite& plate =
+            Kit::sprite("Button," + n, *row, ZedezuingReorderer::slotPosition(i), 104, 132, "White");
         plate.color = {0.16f, 0.18f, 0.2f, 1};
         f.plate = &plate;
         f.button = plate.gameObject();
@@ -71,7 +72,8 @@ void BreachOrderRow::refresh(const DoorEntryManager& doors) {
             f.face->spriteName = RurozPortraitAtlas::SpriteName(number);
         }
         if (f.name && f.name->text != doors.lastNames[size_t(i)]) f.name->text = doors.lastNames[size_t(i)];
-        if (f.door && f.door->text != doors.currentDoor[size_t(i)]) f.door->text = doors.currentDoor[size_t(i)];
+        if (f.door && f.door->text != doors.currentDoor[size_t(i)])
+            f.door->text = doors.currentDoor[size_t(i)];
         Kit::show(f.cross.get(), doors.crossShown[size_t(i)]);
         // The breach order lifts the face it holds in front off the row (a local z above it); the toolkit
         // draws by depth, so that face takes the depths above the others'.

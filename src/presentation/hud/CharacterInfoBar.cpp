@@ -53,16 +53,20 @@ std::string CharacterInfoBar::classDescription(const std::string& enemyClass) {
     if (enemyClass == "Grunt")
         return "Not well trained and often times unpredictable, the grunt\nis only formidable in groups.";
     if (enemyClass == "Commander")
-        return "Trained and capable, he can and will inspire units\nto rally against any aggressor while being "
+        return "Trained and capable, he can and will inspire units\nto rally against any aggressor while "
+               "being "
                "formidable himself.";
     if (enemyClass == "Assault")
-        return "Attacking without regard for his own safety, he will do\nwhatever it takes to take his target "
+        return "Attacking without regard for his own safety, he will do\nwhatever it takes to take his "
+               "target "
                "down.";
     if (enemyClass == "Heavy")
-        return "Sacrificing mobility for armor, the heavy wears\nmultiple layers of steel plate and kevlar. He "
+        return "Sacrificing mobility for armor, the heavy wears\nmultiple layers of steel plate and kevlar. "
+               "He "
                "will move\ntowards his target without regard for incoming fire.";
     if (enemyClass == "Marksman")
-        return "Trained with long range weaponry to some degree, he\nwill fire after a lengthy acquisition of any "
+        return "Trained with long range weaponry to some degree, he\nwill fire after a lengthy acquisition "
+               "of any "
                "target\nin his scope.";
     return {};
 }
@@ -104,16 +108,18 @@ void CharacterInfoBar::build(engine::Object& uiParent, engine::Object& dispatchT
     characterStateText2 = &Kit::label("CharacterStateText2", *stateGroup, {0, -20, 0}, 14);
     coverIcon = &Kit::sprite("EnemyCoverIcon", bar, {150, 30, 0}, 40, 40, "QV_Icon_shield_dashed");
     visibleIcon = &Kit::sprite("EnemyVisibleIcon", bar, {150, -20, 0}, 40, 40, "QV_Icons_visible");
-    sitRepLeftButton = Kit::button("InfoLeftButton", bar, {-190, -80, 0}, 60, 40, Kit::kWhiteButton, dispatchTarget)
-                           .gameObject();
-    sitRepRightButton = Kit::button("InfoRightButton", bar, {-120, -80, 0}, 60, 40, Kit::kWhiteButton,
-                                    dispatchTarget)
-                            .gameObject();
-    sitRepInfoButton = Kit::button("InfoDetailButton", bar, {60, -80, 0}, 80, 40, Kit::kWhiteButton, dispatchTarget)
-                           .gameObject();
+    sitRepLeftButton =
+        Kit::button("InfoLeftButton", bar, {-190, -80, 0}, 60, 40, Kit::kWhiteButton, dispatchTarget)
+            .gameObject();
+    sitRepRightButton =
+        Kit::button("InfoRightButton", bar, {-120, -80, 0}, 60, 40, Kit::kWhiteButton, dispatchTarget)
+            .gameObject();
+    sitRepInfoButton =
+        Kit::button("InfoDetailButton", bar, {60, -80, 0}, 80, 40, Kit::kWhiteButton, dispatchTarget)
+            .gameObject();
     infoButton = sitRepInfoButton;
-    sitRepXButton = Kit::button("InfoXButton", bar, {180, 80, 0}, 40, 40, Kit::kWhiteButton, dispatchTarget)
-                        .gameObject();
+    sitRepXButton =
+        Kit::button("InfoXButton", bar, {180, 80, 0}, 40, 40, Kit::kWhiteButton, dispatchTarget).gameObject();
     // What each button does, drawn on its white plate: the arrows step, "DETAILS" opens the close-up, the
     // cross closes.
     dressInfoButtons();
@@ -238,8 +244,8 @@ void CharacterInfoBar::setInfo() {
     if (!e || !gm) {
         if (characterNameText) characterNameText->text = "No Visible Enemies";
         if (characterGunText) characterGunText->text.clear();
-        for (engine::Object* o : {selectedEnemyCircle.get(), healthGroup.get(), armorGroup.get(), stateGroup.get(),
-                                  infoButton.get()})
+        for (engine::Object* o : {selectedEnemyCircle.get(), healthGroup.get(), armorGroup.get(),
+                                  stateGroup.get(), infoButton.get()})
             Kit::show(o, false);
         for (engine::Sprite* s : {coverIcon.get(), visibleIcon.get(), enemyFace.get()})
             if (s) s->gameObject()->SetActive(false);
@@ -257,7 +263,8 @@ void CharacterInfoBar::setInfo() {
     if (characterNameText) characterNameText->text = "CLASS: " + cls;
     if (detailClassName) detailClassName->text = cls;
     if (detailDesc) detailDesc->text = classDescription(e->enemyClass);
-    if (characterGunText) characterGunText->text = engine::Numbers::ToUpperInvariant(LocStrings::strings[e->defaultGun]);
+    if (characterGunText)
+        characterGunText->text = engine::Numbers::ToUpperInvariant(LocStrings::strings[e->defaultGun]);
 
     if (engine::Object* ring = selectedEnemyCircle.get()) {
         ring->SetActive(true);
@@ -308,17 +315,20 @@ void CharacterInfoBar::setInfo() {
     GridCell* eCell = e->MyGridCell();
     bool seen = false, full = false, half = false;
     if (s && eCell) {
-        seen = s->canSeeTargetCell(*eCell) || (e->isLeaning && e->cellLeaningInto &&
-                                                s->canSeeTargetCell(*e->cellLeaningInto));
+        seen = s->canSeeTargetCell(*eCell) ||
+               (e->isLeaning && e->cellLeaningInto && s->canSeeTargetCell(*e->cellLeaningInto));
         GridCell* ref = s->isLeaning && s->cellLeaningInto ? s->cellLeaningInto : s->MyGridCell();
         full = eCell->hasFullCoverFromCharacter(*e, *s);
         if (!seen && !full)
-            full = !s->couldSeeTargetCellByTurning(*eCell) && !s->couldSeeTargetCellByTurningChangeLean(*eCell);
+            full =
+                !s->couldSeeTargetCellByTurning(*eCell) && !s->couldSeeTargetCellByTurningChangeLean(*eCell);
         half = ref && eCell->hasHalfCoverFromCell(*ref);
     }
     if (visibleIcon) visibleIcon->gameObject()->SetActive(seen);
     if (coverIcon)
-        coverIcon->spriteName = full ? "UI_ICON_cover_full" : half ? "UI_ICON_cover_half" : "QV_Icon_shield_dashed";
+        coverIcon->spriteName = full   ? "UI_ICON_cover_full"
+                                : half ? "UI_ICON_cover_half"
+                                       : "QV_Icon_shield_dashed";
 
     // Up to two state words.
     setFirstDesc = setSecondDesc = false;
@@ -468,11 +478,12 @@ void CharacterInfoBar::Update() {
     const bool overWidget = engine::UiInput::hovered() != nullptr;
     if ((!cam || !cam->enabled()) && !overWidget) return;
     fitEnemyCamera();
-    if (VykInput::multipleFingersDown || !VykInput::GetMouseButtonUp() || VykInput::FingerMovedSinceFirstDown() ||
-        overWidget || !cam)
+    if (VykInput::multipleFingersDown || !VykInput::GetMouseButtonUp() ||
+        VykInput::FingerMovedSinceFirstDown() || overWidget || !cam)
         return;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(VykInput::lastPosition), 1000, int32_t(kTapMask), hit))
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(VykInput::lastPosition), 1000, int32_t(kTapMask),
+                                  hit))
         return;
     if (engine::Object* o = hit.gameObject()) {
         if (auto* e = o->GetComponentInParent<EnemyCharacter>()) {
@@ -483,5 +494,6 @@ void CharacterInfoBar::Update() {
     GridManager* grid = GridManager::gridManager.get();
     GridCell* cell = grid ? grid->closestCell(hit.point) : nullptr;
     if (!cell || cell->occupants.empty()) return;
-    if (auto* e = dynamic_cast<EnemyCharacter*>(cell->occupants.front().get()); e && !e->isHidden) selectEnemy(*e);
+    if (auto* e = dynamic_cast<EnemyCharacter*>(cell->occupants.front().get()); e && !e->isHidden)
+        selectEnemy(*e);
 }

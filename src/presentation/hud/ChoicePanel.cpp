@@ -51,9 +51,11 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
         Kit::sprite(id + "TabsSprite", *tabs, {}, 8, 90, "White");
         Kit::show(button.get(), false);
     };
-    slider(0, "ChoiceButtonMoveSlider", moveSlideOutButton, moveSlideOutTabs, moveSlideOutSprite, moveSliderText);
+    slider(0, "ChoiceButtonMoveSlider", moveSlideOutButton, moveSlideOutTabs, moveSlideOutSprite,
+           moveSliderText);
     engine::Ref<engine::Label> unusedText;
-    slider(1, "ChoiceButtonTacticSlider", tacSlideOutButton, tacSlideOutTabs, tacSlideOutSprite, tacSliderText);
+    slider(1, "ChoiceButtonTacticSlider", tacSlideOutButton, tacSlideOutTabs, tacSlideOutSprite,
+           tacSliderText);
     slider(2, "ChoiceButtonInvSlider", invSlideOutButton, invSlideOutTabs, invSlideOutSprite, invSliderText);
     // A row with nothing to offer hides its slider and shows the cross (and why) in its place: they hang
     // on the slider's holder, not on the slider they stand in for.
@@ -101,11 +103,11 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
     option(2, "ChoiceButtonInv1", invButton1, &inv1ButtonIcon, &inv1Text, &invXOut1);
     option(2, "ChoiceButtonInv2", invButton2, &inv2ButtonIcon, &inv2Text, &invXOut2);
 
-    slideInButton = Kit::button("ChoicesSlideButton", *sidebar, {kSliderX, 230, 0}, 100, 40, Kit::kWhiteButton,
-                                dispatchTarget)
+    slideInButton = Kit::button("ChoicesSlideButton", *sidebar, {kSliderX, 230, 0}, 100, 40,
+                                Kit::kWhiteButton, dispatchTarget)
                         .gameObject();
-    sitRepButton = Kit::button("ChoiceButtonSitRep", *sidebar, {kSliderX, -240, 0}, 100, 60, Kit::kWhiteButton,
-                               dispatchTarget)
+    sitRepButton = Kit::button("ChoiceButtonSitRep", *sidebar, {kSliderX, -240, 0}, 100, 60,
+                               Kit::kWhiteButton, dispatchTarget)
                        .gameObject();
     Kit::sprite("ChoiceButtonSitRepIcon", *sitRepButton, {}, 50, 50, "QV_Icons_sitRep");
     choicesToggleButton = Kit::button("ChoicesToggleButton", *sidebar, {kSliderX, 290, 0}, 100, 40,
@@ -202,8 +204,8 @@ void ChoicePanel::slideOutMoveOptions() {
     if (moveOptionsOut) return;
     Kit::show(moveSlideOutTabs.get(), false);
     moveOptionsOut = true;
-    stepOut(*this, holderOf(moveButton1), localX(holderOf(moveSlideOutButton)), kOptionX[0], kRowStepTime, true,
-            &ChoicePanel::moveOption1Out);
+    stepOut(*this, holderOf(moveButton1), localX(holderOf(moveSlideOutButton)), kOptionX[0], kRowStepTime,
+            true, &ChoicePanel::moveOption1Out);
 }
 void ChoicePanel::moveOption1Out() {
     Kit::show(moveButton1.get(), true);
@@ -239,8 +241,8 @@ void ChoicePanel::slideOutInvOptions() {
     if (invOptionsOut) return;
     Kit::show(invSlideOutTabs.get(), false);
     invOptionsOut = true;
-    stepOut(*this, holderOf(invButton1), localX(holderOf(invSlideOutButton)), kOptionX[0], kItemStepTime, false,
-            &ChoicePanel::invOption1Out);
+    stepOut(*this, holderOf(invButton1), localX(holderOf(invSlideOutButton)), kOptionX[0], kItemStepTime,
+            false, &ChoicePanel::invOption1Out);
 }
 void ChoicePanel::invOption1Out() {
     Kit::show(invButton1.get(), true);

@@ -28,11 +28,11 @@ public:
 
     // The widgets (object names in quotes). Each option button sits in a holder of its own, which the
     // animations move; the holders are named "<button>Holder".
-    engine::Ref<engine::Object> sidebar;  // "ChoicesSidebar"
+    engine::Ref<engine::Object> sidebar;                                         // "ChoicesSidebar"
     engine::Ref<engine::Object> tacButton1, tacButton2, invButton1, invButton2;  // "ChoiceButtonTactic1" ..
     engine::Ref<engine::Object> moveButton1, moveButton2, moveButton3;  // "ChoiceButtonMove1" (hold) ..
-    engine::Ref<engine::Object> choicesToggleButton;  // "ChoicesToggleButton"
-    engine::Ref<engine::Object> slideInButton;        // "ChoicesSlideButton"
+    engine::Ref<engine::Object> choicesToggleButton;                    // "ChoicesToggleButton"
+    engine::Ref<engine::Object> slideInButton;                          // "ChoicesSlideButton"
     engine::Ref<engine::Object> moveSlideOutButton, tacSlideOutButton, invSlideOutButton;  // the sliders
     engine::Ref<engine::Object> moveSlideOutTabs, tacSlideOutTabs, invSlideOutTabs;
     engine::Ref<engine::Object> sitRepButton;  // "ChoiceButtonSitRep"

@@ -33,5 +33,6 @@ void EndBurst::apply(float t) {
     const float eased = 1 - (1 - t) * (1 - t);
     const float scale = startScale + (endScale - startScale) * eased;
     gameObject()->transform().setLocalScale(engine::Vector3(scale, scale, 1));
-    if (auto* glow = gameObject()->GetComponent<engine::Widget>()) glow->setAlpha(startAlpha + (endAlpha - startAlpha) * eased);
+    if (auto* glow = gameObject()->GetComponent<engine::Widget>())
+        glow->setAlpha(startAlpha + (endAlpha - startAlpha) * eased);
 }

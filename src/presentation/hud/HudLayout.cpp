@@ -20,9 +20,9 @@
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/EndBurst.h"
 #include "presentation/hud/Hud_TacOverlay.h"
+#include "presentation/hud/Hud_TacOverlayButton.h"
 #include "presentation/hud/InGameOptionsMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
-#include "presentation/hud/Hud_TacOverlayButton.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ engine::Label* label(engine::Object* parent, const std::string& name, const std:
     return l;
 }
 
-engine::Sprite* sprite(engine::Object* o, const std::string& spriteName, float w, float h, engine::Color color,
-                       int depth = 0) {
+engine::Sprite* sprite(engine::Object* o, const std::string& spriteName, float w, float h,
+                       engine::Color color, int depth = 0) {
     auto* s = o->AddComponent<engine::Sprite>();
     s->spriteName = spriteName;
     s->width = w;
@@ -60,8 +60,8 @@ engine::Sprite* sprite(engine::Object* o, const std::string& spriteName, float w
 
 // A button named with the id it sends: a background sprite, the toolkit's button and the HUD's component,
 // with its caption as a child label.
-engine::Object* button(engine::Object* parent, const std::string& id, const std::string& caption, float w, float h,
-                       engine::Vector2 at = {}, int depth = 1) {
+engine::Object* button(engine::Object* parent, const std::string& id, const std::string& caption, float w,
+                       float h, engine::Vector2 at = {}, int depth = 1) {
     engine::Object* o = child(parent, id, at);
     sprite(o, "White", w, h, kButton, depth);
     o->AddComponent<engine::Button>();
@@ -71,8 +71,8 @@ engine::Object* button(engine::Object* parent, const std::string& id, const std:
 }
 
 // A button of the screen that is no dispatched id: it calls its handler itself.
-engine::Object* plainButton(engine::Object* parent, const std::string& name, const std::string& caption, float w,
-                            float h, std::function<void()> onClick) {
+engine::Object* plainButton(engine::Object* parent, const std::string& name, const std::string& caption,
+                            float w, float h, std::function<void()> onClick) {
     engine::Object* o = child(parent, name);
     sprite(o, "White", w, h, kButton, 1);
     o->AddComponent<engine::Button>()->onClick.push_back([onClick](engine::Button&) { onClick(); });
@@ -143,7 +143,8 @@ void HudLayout::buildTopLeft(engine::Object& root) {
     // them does not swallow the figures.
     xpGoldSilver = anchored(child(&root, "XpGoldSilver"), {-1, 1}, {460, -32});
     sprite(xpGoldSilver.get(), "White", 176, 44, kPanel);
-    sprite(child(xpGoldSilver.get(), "SilverIcon", {-70, 0}), "IconSilver", 26, 26, engine::Color::white(), 1);
+    sprite(child(xpGoldSilver.get(), "SilverIcon", {-70, 0}), "IconSilver", 26, 26, engine::Color::white(),
+           1);
     amountSilverText = label(xpGoldSilver.get(), "AmountSilverText", "0", 18, {-52, 0});
     sprite(child(xpGoldSilver.get(), "StarsIcon", {22, 0}), "IconStar", 26, 26, engine::Color::white(), 1);
     amountStarsText = label(xpGoldSilver.get(), "AmountStarsText", "0", 18, {40, 0});
@@ -155,19 +156,22 @@ void HudLayout::buildTopLeft(engine::Object& root) {
     amountStarsText->color = kOrange;
 
     // A row below the corner buttons, so that it clears them and the replay buttons on a 4:3 screen.
-    commandPanel = label(anchored(child(&root, "CommandPanelHolder"), {0, 1}, {0, -84}), "CommandPanel", "", 20);
+    commandPanel =
+        label(anchored(child(&root, "CommandPanelHolder"), {0, 1}, {0, -84}), "CommandPanel", "", 20);
     commandPanel->overflow = engine::Label::Overflow::ClampContent;
     commandPanel->width = 480;
     commandPanel->height = 30;
     // Below it, the soldiers whose order could not be carried out this turn.
-    orderFailedText = label(anchored(child(&root, "OrderFailedHolder"), {0, 1}, {0, -112}), "OrderFailedText", "", 18);
+    orderFailedText =
+        label(anchored(child(&root, "OrderFailedHolder"), {0, 1}, {0, -112}), "OrderFailedText", "", 18);
     orderFailedText->overflow = engine::Label::Overflow::ClampContent;
     orderFailedText->width = 640;
     orderFailedText->height = 26;
     orderFailedText->color = kOrange;
     nextTurnIndicator = label(child(&root, "NextTurnIndicatorHolder", {0, 120}), "NextTurnIndicator", "", 34);
     // Under the turn's caption, for the frame in which the turn is worked out.
-    preCalculating = label(child(&root, "PreCalculatingHolder", {0, 70}), "PreCalculating", "CALCULATING", 26);
+    preCalculating =
+        label(child(&root, "PreCalculatingHolder", {0, 70}), "PreCalculating", "CALCULATING", 26);
     preCalculating->color = kOrange;
 }
 
@@ -176,7 +180,8 @@ void HudLayout::buildTopRight(engine::Object& root) {
     sprite(timeRemainingStuff.get(), "White", 180, 44, kPanel);
     const char* names[5] = {"TimeMinutes", "Colon1", "TimeSeconds", "Colon2", "TimeCentisecs"};
     for (int i = 0; i < 5; ++i)
-        timeTexts[size_t(i)] = label(timeRemainingStuff.get(), names[i], i % 2 ? ":" : "00", 26, {-64 + 32.f * i, 0});
+        timeTexts[size_t(i)] =
+            label(timeRemainingStuff.get(), names[i], i % 2 ? ":" : "00", 26, {-64 + 32.f * i, 0});
     replayButton = anchored(button(&root, "ReplayButton", "REPLAY", 150, 44), {1, 1}, {-95, -88});
     replayButtonRec = anchored(button(&root, "ReplayRecordButton", "REC", 70, 44), {1, 1}, {-220, -88});
     replayUpload = anchored(button(&root, "ReplayUpload", "UPLOAD", 110, 44), {1, 1}, {-95, -140});
@@ -262,10 +267,11 @@ void HudLayout::buildDoorPanel(engine::Object& root) {
     const char* captions[4] = {"CHARGE", "PICK", "OPEN", "SHOTGUN"};
     for (size_t i = 0; i < 4; ++i) {
         const engine::Vector2 at{-186 + 124.f * float(i), -48};
-        entryBorders[i] = sprite(child(doorPanel.get(), std::string(ids[i]) + " Border", at), "White", 122, 54,
-                                 engine::Color{0.5f, 0.5f, 0.5f, 1}, 21);
+        entryBorders[i] = sprite(child(doorPanel.get(), std::string(ids[i]) + " Border", at), "White", 122,
+                                 54, engine::Color{0.5f, 0.5f, 0.5f, 1}, 21);
         entryButtons[i] = button(doorPanel.get(), ids[i], captions[i], 116, 48, at, 22);
-        entryXOuts[i] = label(entryButtons[i].get(), std::string(ids[i]) + " XOut", "X", 34, {}, 24)->gameObject();
+        entryXOuts[i] =
+            label(entryButtons[i].get(), std::string(ids[i]) + " XOut", "X", 34, {}, 24)->gameObject();
         entryXOuts[i]->GetComponent<engine::Label>()->color = engine::Color{0.9f, 0.2f, 0.15f, 1};
     }
     altZedezuButton = button(doorPanel.get(), "ZedezuButtonPC", "", 150, 36, {170, 62}, 21);
@@ -291,7 +297,8 @@ void HudLayout::buildPortraitSide(engine::Object& root) {
         // White, so that the icon reads even dimmed to 0.3.
         tpCameraIcons[i] = button(side, "ThirdPersonCamButton," + n, "CAM", 56, 40, {40, y + 20});
         tpCameraIcons[i]->GetComponent<engine::Sprite>()->color = engine::Color::white();
-        tpCameraIcons[i]->GetComponent<Hud_TacOverlayButton>()->label->color = engine::Color{0.1f, 0.1f, 0.1f, 1};
+        tpCameraIcons[i]->GetComponent<Hud_TacOverlayButton>()->label->color =
+            engine::Color{0.1f, 0.1f, 0.1f, 1};
     }
 }
 
@@ -314,14 +321,17 @@ void HudLayout::buildPopups(engine::Object& root) {
     button(optionsPopup.get(), "ResumeGameButton", "RESUME", 300, 48, {0, 35}, kPopupDepth + 1);
     button(optionsPopup.get(), "ReturnToMainMenuButton", "MAIN MENU", 300, 48, {0, -25}, kPopupDepth + 1);
     // The exit button is the options menu's to hide: a phone has no desktop to go back to.
-    engine::Object* exit = button(optionsPopup.get(), "ExitToDesktopButton", "EXIT", 300, 48, {0, -85}, kPopupDepth + 1);
+    engine::Object* exit =
+        button(optionsPopup.get(), "ExitToDesktopButton", "EXIT", 300, 48, {0, -85}, kPopupDepth + 1);
     optionsPopup->AddComponent<InGameOptionsMenu>()->exitButton = exit;
 
     genericPopup = modal(&root, "GenericPopup", 620, 300, kPopupDepth);
     genericTitle = label(genericPopup.get(), "GenericPopupTitle", "", 24, {0, 115}, kPopupDepth + 1);
-    genericDescription = label(genericPopup.get(), "GenericPopupDescription", "", 17, {0, 20}, kPopupDepth + 1);
+    genericDescription =
+        label(genericPopup.get(), "GenericPopupDescription", "", 17, {0, 20}, kPopupDepth + 1);
     genericOkButton = button(genericPopup.get(), "OkButton", "OK", 160, 52, {0, -105}, kPopupDepth + 1);
-    genericYesButton = button(genericPopup.get(), "GenericPopupYes", "", 160, 52, {-100, -105}, kPopupDepth + 1);
+    genericYesButton =
+        button(genericPopup.get(), "GenericPopupYes", "", 160, 52, {-100, -105}, kPopupDepth + 1);
     genericNoButton = button(genericPopup.get(), "GenericPopupNo", "", 160, 52, {100, -105}, kPopupDepth + 1);
     genericYesText = genericYesButton->GetComponent<Hud_TacOverlayButton>()->label;
     genericNoText = genericNoButton->GetComponent<Hud_TacOverlayButton>()->label;
@@ -334,7 +344,8 @@ void HudLayout::buildPopups(engine::Object& root) {
     tutorialMessageBox->SetActive(false);
 
     missionCompleteHolder = child(&root, "MissionCompleteTextHolder", {0, 150});
-    missionCompleteText = label(missionCompleteHolder.get(), "MissionCompleteText", "", 48, {}, kPopupDepth - 2);
+    missionCompleteText =
+        label(missionCompleteHolder.get(), "MissionCompleteText", "", 48, {}, kPopupDepth - 2);
     missionCompleteText->color = kOrange;
     EndBurst::RegisterMessages();
     for (int i = 0; i < 4; ++i) {
@@ -365,12 +376,14 @@ void HudLayout::Arrange(float width) {
     if (engine::Object* hud = gameObject()->parent()) {
         if (auto* bar = hud->GetComponent<SoldierPortraitBar>()) {
             bar->layout(width);
-            if (engine::Object* column = bar->root.get()) column->transform().setLocalScale(engine::Vector3::one() * portraitScale_);
+            if (engine::Object* column = bar->root.get())
+                column->transform().setLocalScale(engine::Vector3::one() * portraitScale_);
         }
         if (auto* panel = hud->GetComponent<ChoicePanel>()) panel->layout(width);
         if (auto* info = hud->GetComponent<CharacterInfoBar>()) info->layout(width);
     }
-    if (engine::Object* side = portraitSide_.get()) side->transform().setLocalScale(engine::Vector3::one() * portraitScale_);
+    if (engine::Object* side = portraitSide_.get())
+        side->transform().setLocalScale(engine::Vector3::one() * portraitScale_);
     for (const Anchored& a : anchors_) {
         if (!a.object) continue;
         a.object->transform().setLocalPosition(
@@ -382,8 +395,9 @@ void HudLayout::FitScreenDensity(int screenWidth, float dpi) {
     if (screenWidth == kRetinaWidth || dpi < kDenseDpi) return;
     const std::vector<engine::Object*> toEmbiggen{quitButton.get(), optionsButton.get(), cameraButton.get(),
                                                   undoButton.get(), zedezuButton.get()};
-    const std::vector<engine::Object*> toPushDown{commandPanel ? commandPanel->gameObject()->parent() : nullptr,
-                                                  orderFailedText ? orderFailedText->gameObject()->parent() : nullptr};
+    const std::vector<engine::Object*> toPushDown{
+        commandPanel ? commandPanel->gameObject()->parent() : nullptr,
+        orderFailedText ? orderFailedText->gameObject()->parent() : nullptr};
     for (Anchored& a : anchors_) {
         engine::Object* o = a.object.get();
         if (!o) continue;

@@ -36,8 +36,8 @@ public:
     // The canvas (the UI root's object); other HUD panels build under it.
     engine::Ref<engine::Object> canvas;
 
-    engine::Ref<engine::Label> commandPanel, orderFailedText, nextTurnIndicator, preCalculating, quitButtonText,
-        amountSilverText, amountStarsText;
+    engine::Ref<engine::Label> commandPanel, orderFailedText, nextTurnIndicator, preCalculating,
+        quitButtonText, amountSilverText, amountStarsText;
     engine::Ref<engine::Object> quitButton, optionsButton, cameraButton, isoBox, topDownBox, xpGoldSilver;
     engine::Ref<engine::Object> timeRemainingStuff;
     // The bombs' flash over the whole screen, under the popups and the mission's end.
@@ -49,8 +49,8 @@ public:
     engine::Ref<engine::Label> zedezuButtonText;
     std::array<engine::Ref<engine::Label>, 4> doorLetters, xTexts;
     std::array<engine::Ref<engine::Object>, 4> xOuts, tpCameraIcons;
-    // Door selection's letters over the doors, each on its plate under a holder that follows the door; they go
-    // with door selection.
+    // Door selection's letters over the doors, each on its plate under a holder that follows the door; they
+    // go with door selection.
     engine::Ref<engine::Object> doorButtonsOverLevel;
     std::vector<engine::Ref<engine::Object>> doorButtonHolders;
     std::vector<engine::Ref<engine::Label>> doorButtonLetters;
@@ -68,7 +68,8 @@ public:
     engine::Ref<engine::Sprite> altZedezuBackground;
     engine::Ref<engine::Label> altZedezuText;
     BreachOrderRow breachRow;
-    engine::Ref<engine::Object> quitPopup, optionsPopup, genericPopup, prePostActionPopup, missionCompleteHolder;
+    engine::Ref<engine::Object> quitPopup, optionsPopup, genericPopup, prePostActionPopup,
+        missionCompleteHolder;
     // The end of the mission's stars and their bursts, hidden until the end sequence pops them in (it finds
     // them by name and shows them itself).
     std::array<engine::Ref<engine::Object>, 4> endStars, endBursts;

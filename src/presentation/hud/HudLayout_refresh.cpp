@@ -34,7 +34,8 @@ std::string OrdersNotCarriedOut(const GameManager* battle) {
         const PlayerCharacter* pc = ref.get();
         if (!pc) continue;
         if (!names.empty()) names += ", ";
-        names += engine::Numbers::ToUpperInvariant(pc->myInfo ? pc->myInfo->FullName() : pc->gameObject()->name());
+        names +=
+            engine::Numbers::ToUpperInvariant(pc->myInfo ? pc->myInfo->FullName() : pc->gameObject()->name());
     }
     return names.empty() ? "" : names + ": " + HudText::Caps("orderNotCarriedOut");
 }
@@ -55,18 +56,24 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     // (undo, breach) go; the replay stays the end sequence's to show.
     const bool ended = state == State::GameOver;
     write(commandPanel, hud.commandPanelText);
-    show(commandPanel ? engine::Ref<engine::Object>(commandPanel->gameObject()) : engine::Ref<engine::Object>(), !ended);
+    show(commandPanel ? engine::Ref<engine::Object>(commandPanel->gameObject())
+                      : engine::Ref<engine::Object>(),
+         !ended);
     write(orderFailedText, OrdersNotCarriedOut(battle));
-    show(orderFailedText ? engine::Ref<engine::Object>(orderFailedText->gameObject()) : engine::Ref<engine::Object>(),
+    show(orderFailedText ? engine::Ref<engine::Object>(orderFailedText->gameObject())
+                         : engine::Ref<engine::Object>(),
          !ended && orderFailedText && !orderFailedText->text.empty());
     write(nextTurnIndicator, hud.nextTurnIndicatorText);
-    show(nextTurnIndicator ? engine::Ref<engine::Object>(nextTurnIndicator->gameObject()) : engine::Ref<engine::Object>(),
+    show(nextTurnIndicator ? engine::Ref<engine::Object>(nextTurnIndicator->gameObject())
+                           : engine::Ref<engine::Object>(),
          hud.nextTurnIndicatorShown);
-    show(preCalculating ? engine::Ref<engine::Object>(preCalculating->gameObject()) : engine::Ref<engine::Object>(),
+    show(preCalculating ? engine::Ref<engine::Object>(preCalculating->gameObject())
+                        : engine::Ref<engine::Object>(),
          hud.preCalculatingShown);
 
     show(timeRemainingStuff, hud.timeRemainingShown);
-    const std::string* digits[5] = {&hud.timeMinutes, &hud.colon1, &hud.timeSeconds, &hud.colon2, &hud.timeCentisecs};
+    const std::string* digits[5] = {&hud.timeMinutes, &hud.colon1, &hud.timeSeconds, &hud.colon2,
+                                    &hud.timeCentisecs};
     for (size_t i = 0; i < timeTexts.size(); ++i) {
         write(timeTexts[i], *digits[i]);
         if (timeTexts[i] && hud.timeRemainingRed) timeTexts[i]->color = engine::Color{1, 0, 0, 1};
@@ -78,8 +85,9 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     show(undoButton, hud.undoButtonShown && !ended);
     show(zedezuButton, !ended);
     if (zedezuButtonBackground)
-        zedezuButtonBackground->color = hud.zedezuReady ? engine::Color{0.984375f, 0.6796875f, 0.03515625f, 1}
-                                                        : engine::Color{0.2734375f, 0.2734375f, 0.2734375f, 1};
+        zedezuButtonBackground->color = hud.zedezuReady
+                                            ? engine::Color{0.984375f, 0.6796875f, 0.03515625f, 1}
+                                            : engine::Color{0.2734375f, 0.2734375f, 0.2734375f, 1};
     write(zedezuButtonText, hud.zedezuButtonText);
 
     const DoorEntryManager* doors = hud.doorEntryManager.get();
@@ -96,20 +104,24 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
         write(doorTitle, doors->doorName);
         write(doorMethodHeader, doors->methodHeader);
         write(doorMethodDesc, doors->methodDesc);
-        const bool crossed[4] = {doors->explosiveXOut, doors->lockpickXOut, doors->normalXOut, doors->shotgunXOut};
+        const bool crossed[4] = {doors->explosiveXOut, doors->lockpickXOut, doors->normalXOut,
+                                 doors->shotgunXOut};
         for (size_t i = 0; i < 4; ++i) show(entryXOuts[i], crossed[i]);
         // The buttons in panel order (charge, pick, open, shotgun) are the entry types in theirs.
         for (size_t i = 0; i < 4; ++i) {
             if (entryBorders[i]) entryBorders[i]->color = doors->typeBorderColors[i];
             auto* b = entryButtons[i] ? entryButtons[i]->GetComponent<Hud_TacOverlayButton>() : nullptr;
-            if (auto* background = entryButtons[i] ? entryButtons[i]->GetComponent<engine::Sprite>() : nullptr)
+            if (auto* background =
+                    entryButtons[i] ? entryButtons[i]->GetComponent<engine::Sprite>() : nullptr)
                 background->color = doors->typeButtonColors[i];
             const bool chosen = size_t(doors->currentDoorId) < doors->entryTypes.size() &&
                                 size_t(doors->entryTypes[size_t(doors->currentDoorId)]) == i;
-            if (b && b->label) b->label->color = chosen ? engine::Color{0.1f, 0.1f, 0.1f, 1} : engine::Color::white();
+            if (b && b->label)
+                b->label->color = chosen ? engine::Color{0.1f, 0.1f, 0.1f, 1} : engine::Color::white();
         }
         for (size_t d = 0; d < doorRowCircles.size() && d < doors->otherDoorCircleAlpha.size(); ++d) {
-            if (doorRowCircles[d]) doorRowCircles[d]->color = engine::Color{0, 0, 0, doors->otherDoorCircleAlpha[d]};
+            if (doorRowCircles[d])
+                doorRowCircles[d]->color = engine::Color{0, 0, 0, doors->otherDoorCircleAlpha[d]};
             write(doorRowLetters[d], doors->otherDoorLetters[d]);
         }
         if (auto* charge = entryButtons[0] ? entryButtons[0]->GetComponent<Hud_TacOverlayButton>() : nullptr)
@@ -123,7 +135,8 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     show(nextDoorButton, doors && doors->nextDoorButtonShown);
     for (size_t i = 0; i < 4; ++i) {
         write(doorLetters[i], hud.soldierDoorLetters[i]);
-        show(doorLetters[i] ? engine::Ref<engine::Object>(doorLetters[i]->gameObject()) : engine::Ref<engine::Object>(),
+        show(doorLetters[i] ? engine::Ref<engine::Object>(doorLetters[i]->gameObject())
+                            : engine::Ref<engine::Object>(),
              hud.doorLetterShown[i]);
         write(xTexts[i], hud.soldierXTexts[i]);
         show(xTexts[i] ? engine::Ref<engine::Object>(xTexts[i]->gameObject()) : engine::Ref<engine::Object>(),
@@ -159,7 +172,8 @@ void HudLayout::Refresh(const Hud_TacOverlay& hud) {
     }
 
     // The director shows and hides its box; the box shows the lesson's text.
-    if (const TutorialManager* director = TutorialManager::i.get()) write(tutorialMessageText, director->tutorialText);
+    if (const TutorialManager* director = TutorialManager::i.get())
+        write(tutorialMessageText, director->tutorialText);
 
     if (whiteFlash) {
         show(engine::Ref<engine::Object>(whiteFlash->gameObject()), hud.whiteFlashShown);

@@ -7,14 +7,16 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 
-engine::Object& HudWidgetKit::node(const std::string& name, engine::Object& parent, engine::Vector3 localPos) {
+engine::Object& HudWidgetKit::node(const std::string& name, engine::Object& parent,
+                                   engine::Vector3 localPos) {
     engine::Object* o = engine::Object::Create(name, &parent);
     o->transform().setLocalPosition(localPos);
     return *o;
 }
 
-engine::Sprite& HudWidgetKit::sprite(const std::string& name, engine::Object& parent, engine::Vector3 localPos,
-                                     float width, float height, const std::string& spriteName) {
+engine::Sprite& HudWidgetKit::sprite(const std::string& name, engine::Object& parent,
+                                     engine::Vector3 localPos, float width, float height,
+                                     const std::string& spriteName) {
     engine::Sprite* s = node(name, parent, localPos).AddComponent<engine::Sprite>();
     s->width = width;
     s->height = height;
@@ -31,9 +33,9 @@ engine::Label& HudWidgetKit::label(const std::string& name, engine::Object& pare
     return *l;
 }
 
-engine::Sprite& HudWidgetKit::button(const std::string& name, engine::Object& parent, engine::Vector3 localPos,
-                                     float width, float height, const std::string& spriteName,
-                                     engine::Object& dispatchTarget) {
+engine::Sprite& HudWidgetKit::button(const std::string& name, engine::Object& parent,
+                                     engine::Vector3 localPos, float width, float height,
+                                     const std::string& spriteName, engine::Object& dispatchTarget) {
     engine::Sprite& s = sprite(name, parent, localPos, width, height, spriteName);
     engine::Button* b = s.gameObject()->AddComponent<engine::Button>();
     b->AddMessage(engine::Button::Trigger::OnClick, &dispatchTarget, "ButtonPressed", name);

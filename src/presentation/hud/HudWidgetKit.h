@@ -18,7 +18,8 @@ public:
     static constexpr const char* kWhiteButton = "QV_Sprites_popOutBtn_white";
     static constexpr const char* kOrangeButton = "QV_Sprites_popOutBtn_orange";
 
-    static engine::Object& node(const std::string& name, engine::Object& parent, engine::Vector3 localPos = {});
+    static engine::Object& node(const std::string& name, engine::Object& parent,
+                                engine::Vector3 localPos = {});
     static engine::Sprite& sprite(const std::string& name, engine::Object& parent, engine::Vector3 localPos,
                                   float width, float height, const std::string& spriteName);
     static engine::Label& label(const std::string& name, engine::Object& parent, engine::Vector3 localPos,

@@ -35,7 +35,8 @@ void RegisterMessages() {
     // The table keeps every registration; the panels' buttons send their names to the HUD's object.
     static const bool registered = [] {
         engine::Messages::Register<Hud_TacOverlay>("ButtonPressed", &Hud_TacOverlay::ButtonPressed);
-        engine::Messages::Register<Hud_TacOverlay>("updateCommandPanelText", &Hud_TacOverlay::updateCommandPanelText);
+        engine::Messages::Register<Hud_TacOverlay>("updateCommandPanelText",
+                                                   &Hud_TacOverlay::updateCommandPanelText);
         return true;
     }();
     (void)registered;
@@ -133,17 +134,19 @@ void Hud_TacOverlay::followBattle() {
         lastPortraitPressedInAction = -1;
         tpCameraIconAlpha = {1, 1, 1, 1};
     }
-    if (battle->isPlanningPhase() || battle->state == S::ViewingInfo || battle->state == S::WaitForTutAction) {
+    if (battle->isPlanningPhase() || battle->state == S::ViewingInfo ||
+        battle->state == S::WaitForTutAction) {
         // The order menu serves the soldier the battle focuses.
         for (size_t i = 0; i < battle->playerCharacters.size(); ++i)
-            if (battle->playerCharacters[i] && battle->playerCharacters[i] == battle->currentlyFocusedOnSoldier)
+            if (battle->playerCharacters[i] &&
+                battle->playerCharacters[i] == battle->currentlyFocusedOnSoldier)
                 currentMan = int(i);
         if (OrderMenu* menu = gameObject()->GetComponent<OrderMenu>()) menu->currentMan = currentMan;
         updateCommandPanelText();
         return;
     }
-    if (battle->state == S::PreCalculating || battle->state == S::TurnPlayback || battle->state == S::ExecutingMove ||
-        battle->state == S::WaitingToEvaluate)
+    if (battle->state == S::PreCalculating || battle->state == S::TurnPlayback ||
+        battle->state == S::ExecutingMove || battle->state == S::WaitingToEvaluate)
         setCommandPanelTextActionPhase();
 }
 

@@ -79,7 +79,8 @@ public:
         bool asks() const { return !yesButtonId.empty() || !noButtonId.empty(); }
     };
     std::vector<PopUp> popUps;
-    void makePopUp(std::string title, std::string text, std::string yesButtonId = {}, std::string noButtonId = {}) {
+    void makePopUp(std::string title, std::string text, std::string yesButtonId = {},
+                   std::string noButtonId = {}) {
         showPopUp({std::move(title), std::move(text), std::move(yesButtonId), std::move(noButtonId)});
     }
     void showPopUp(PopUp popUp) {

@@ -9,7 +9,8 @@
 
 void Hud_TacOverlayButton::Awake() {
     widgets.clear();
-    for (engine::Widget* w : gameObject()->GetComponentsInChildren<engine::Widget>(true)) widgets.push_back(w);
+    for (engine::Widget* w : gameObject()->GetComponentsInChildren<engine::Widget>(true))
+        widgets.push_back(w);
 }
 
 void Hud_TacOverlayButton::Start() {

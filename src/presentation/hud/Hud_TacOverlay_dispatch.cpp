@@ -137,7 +137,8 @@ bool Hud_TacOverlay::dispatchPopups(const std::string& id) {
         if (id == "QuitNoButton") {
             isQuitPopupUp = false;
             if (bar) bar->declineDefib();
-            if (battle && battle->state == State::GameOver) postActionPopupShown = missionCompleteShown = true;
+            if (battle && battle->state == State::GameOver)
+                postActionPopupShown = missionCompleteShown = true;
             playButtonSound();
         } else if (id == "QuitYesButton") {
             if (bar && bar->choosingToDefib) {
@@ -217,7 +218,8 @@ void Hud_TacOverlay::portraitPressed(int i) {
         // The defibrillator is a planning decision: during playback, a replay or after the mission's end
         // the question is not offered.
         auto* bar = gameObject()->GetComponent<SoldierPortraitBar>();
-        if (planning && !battle->doingInstantReplay && bar && bar->portraitPressed(i) && bar->choosingToDefib) {
+        if (planning && !battle->doingInstantReplay && bar && bar->portraitPressed(i) &&
+            bar->choosingToDefib) {
             isQuitPopupUp = true;
             questionText = bar->defibQuestionText;
             yesDescription = bar->defibYesText;

@@ -32,39 +32,62 @@ using Kind = Character::TacticVariation;
 // The status key of a soldier's order kind; empty where the caption shows no status.
 std::string statusKey(const PlayerCharacter& pc) {
     switch (pc.tacticVariation) {
-        case Kind::Unassigned: return "awaitingAssignment";
-        case Kind::Move: return "moving";
-        case Kind::HalfSpeed: return "movingHalfSpeed";
-        case Kind::HoldPosition: return "holdingPosition";
+        case Kind::Unassigned:
+            return "awaitingAssignment";
+        case Kind::Move:
+            return "moving";
+        case Kind::HalfSpeed:
+            return "movingHalfSpeed";
+        case Kind::HoldPosition:
+            return "holdingPosition";
         case Kind::UseConsumable: {
             const EquipmentPiece* item = pc.SelectedItem();
             if (!item || item->equipmentType != EquipmentPiece::EquipmentType::Consumable) return {};
             switch (item->consumableType) {
-                case EquipmentPiece::ConsumableType::EnergyDrink: return "energyDrinkUse";
-                case EquipmentPiece::ConsumableType::Medpack: return "medpackUse";
-                case EquipmentPiece::ConsumableType::LargeMedpack: return "largeMedpackUse";
-                case EquipmentPiece::ConsumableType::Sniper: return "sniperUse";
-                default: return {};
+                case EquipmentPiece::ConsumableType::EnergyDrink:
+                    return "energyDrinkUse";
+                case EquipmentPiece::ConsumableType::Medpack:
+                    return "medpackUse";
+                case EquipmentPiece::ConsumableType::LargeMedpack:
+                    return "largeMedpackUse";
+                case EquipmentPiece::ConsumableType::Sniper:
+                    return "sniperUse";
+                default:
+                    return {};
             }
         }
         case Kind::UseGrenade: {
             const auto* grenade = dynamic_cast<const Grenade*>(pc.SelectedItem());
             if (!grenade) return {};
-            return grenade->behavior == Grenade::GrenadeBehavior::Flashbang ? "flashbangUse" : "fragGrenadeUse";
+            return grenade->behavior == Grenade::GrenadeBehavior::Flashbang ? "flashbangUse"
+                                                                            : "fragGrenadeUse";
         }
-        case Kind::ThrowAndGo: return "throwAndGoUse";
-        case Kind::Stabilize: return "stabilizeUse";
-        case Kind::Suppression: return "suppressingFireUse";
-        case Kind::Reload: return "reloading";
-        case Kind::Sprint: return "sprintUse";
-        case Kind::WedgeDoor: return "doorWedgeUse";
-        case Kind::Surprise: return "surpriseUse";
-        case Kind::FirstShot: return "firstShotUse";
-        case Kind::Ghost: return "ghostUse";
-        case Kind::DrawFire: return "drawFireUse";
-        case Kind::Regeneration: return "regenerationUse";
-        case Kind::CatchTactic: return "catchUse";
-        default: return {};
+        case Kind::ThrowAndGo:
+            return "throwAndGoUse";
+        case Kind::Stabilize:
+            return "stabilizeUse";
+        case Kind::Suppression:
+            return "suppressingFireUse";
+        case Kind::Reload:
+            return "reloading";
+        case Kind::Sprint:
+            return "sprintUse";
+        case Kind::WedgeDoor:
+            return "doorWedgeUse";
+        case Kind::Surprise:
+            return "surpriseUse";
+        case Kind::FirstShot:
+            return "firstShotUse";
+        case Kind::Ghost:
+            return "ghostUse";
+        case Kind::DrawFire:
+            return "drawFireUse";
+        case Kind::Regeneration:
+            return "regenerationUse";
+        case Kind::CatchTactic:
+            return "catchUse";
+        default:
+            return {};
     }
 }
 
@@ -88,12 +111,14 @@ void Hud_TacOverlay::updateCommandPanelText() {
     std::string text = HudText::Caps("commandPanel") + " ";
     const GameManager* battle = gameManager.get();
     if (battle && battle->doingInstantReplay) {
-        commandPanelText = text + HudText::Tagged(HudText::kDarkOrange, "/") + " " + HudText::Caps("instantReplay");
+        commandPanelText =
+            text + HudText::Tagged(HudText::kDarkOrange, "/") + " " + HudText::Caps("instantReplay");
         return;
     }
-    const PlayerCharacter* pc = battle && currentMan >= 0 && size_t(currentMan) < battle->playerCharacters.size()
-                                    ? battle->playerCharacters[size_t(currentMan)].get()
-                                    : nullptr;
+    const PlayerCharacter* pc =
+        battle && currentMan >= 0 && size_t(currentMan) < battle->playerCharacters.size()
+            ? battle->playerCharacters[size_t(currentMan)].get()
+            : nullptr;
     if (currentMan < 0 || !pc) {
         commandPanelText = text;
         return;
@@ -194,7 +219,8 @@ void Hud_TacOverlay::undoButtonPressed() {
         case Kind::CatchTactic:
             if (auto* t = dynamic_cast<CatchTactic*>(open); t && t->cttg) t->cttg->undo();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -74,7 +74,8 @@ void Hud_TacOverlay::followBehindShoulder(int i) {
     if (camPivot) {
         if (engine::Object* holder = camPivot->parent())
             holder->transform().setEulerAngles({0, pc->directionOfView, 0});
-        for (engine::Object* o : {gc->broCameraGoto.get(), gc->broCamera ? gc->broCamera->gameObject() : nullptr}) {
+        for (engine::Object* o :
+             {gc->broCameraGoto.get(), gc->broCamera ? gc->broCamera->gameObject() : nullptr}) {
             if (!o) continue;
             o->transform().setPosition(camPivot->transform().position());
             o->transform().setRotation(camPivot->transform().rotation());

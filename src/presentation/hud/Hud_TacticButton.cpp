@@ -24,6 +24,7 @@ void Hud_TacticButton::Update() {
         if (icon) icon->color = darkGrey;
         return;
     }
-    hoverLerp = std::clamp(hoverLerp + engine::Time::deltaTime() * 6 * (buttonOver ? 1.0f : -0.5f), 0.0f, 1.0f);
+    hoverLerp =
+        std::clamp(hoverLerp + engine::Time::deltaTime() * 6 * (buttonOver ? 1.0f : -0.5f), 0.0f, 1.0f);
     if (icon) icon->color = engine::Color::Lerp(engine::Color::white(), orange, hoverLerp);
 }

@@ -11,8 +11,8 @@
 #include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "mission/GameManager.h"
 #include "menus/desktop/PCTooltipObject.h"
+#include "mission/GameManager.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudWidgetKit.h"
 #include "presentation/hud/SoldierPortraitBar.h"
@@ -49,11 +49,14 @@ constexpr ClassOrder kClassOrders[6][2] = {
      {"QV_Icons_moralBoost", 55, 55, "moraleBoost", "moraleBoostDesc"}},
     {{"UI_ICON_suppressingFire", 55, 55, "suppress", "suppressingFireDesc"},
      {"QV_Icons_surprise", 20, 55, "surprise", "surpriseDesc"}},
-    {{"QV_Icons_throw", 81, 44, "throwAndGo", "throwAndGoDesc"}, {"QV_Icons_catch", 40, 55, "catch", "catchDesc"}},
+    {{"QV_Icons_throw", 81, 44, "throwAndGo", "throwAndGoDesc"},
+     {"QV_Icons_catch", 40, 55, "catch", "catchDesc"}},
     {{"QV_Icons_stabilize", 81, 45, "stabilize", "stabilizeDesc"},
      {"QV_Icons_regeneration", 75, 55, "regeneration", "regenerationDesc"}},
-    {{"QV_Icons_sprint", 75, 55, "sprint", "sprintDesc"}, {"QV_Icon_firstShot", 80, 40, "firstShot", "firstShotDesc"}},
-    {{"QV_Icons_doorWedge", 55, 55, "doorWedge", "doorWedgeDesc"}, {"QV_Icons_ghost", 38, 70, "ghost", "ghostDesc"}},
+    {{"QV_Icons_sprint", 75, 55, "sprint", "sprintDesc"},
+     {"QV_Icon_firstShot", 80, 40, "firstShot", "firstShotDesc"}},
+    {{"QV_Icons_doorWedge", 55, 55, "doorWedge", "doorWedgeDesc"},
+     {"QV_Icons_ghost", 38, 70, "ghost", "ghostDesc"}},
 };
 
 // How a carried consumable shows; fields left empty are not written.
@@ -68,10 +71,12 @@ std::optional<ItemLook> lookOf(const EquipmentPiece& item) {
             const auto* g = dynamic_cast<const Grenade*>(&item);
             if (!g) return std::nullopt;
             if (g->behavior == Grenade::GrenadeBehavior::Flashbang)
-                return ItemLook{"QV_Icons_flashbang", engine::Vector3{35, 70, 1}, "flashbang", "GenericFlashbang",
-                                "Flash Grenades: Stuns nearby enemies, but takes time to deploy. Friendly units "
-                                "are immune."};
-            return ItemLook{"QV_Icons_grenade", engine::Vector3{47, 60, 1}, "fragGrenade", "GenericFragGrenade",
+                return ItemLook{
+                    "QV_Icons_flashbang", engine::Vector3{35, 70, 1}, "flashbang", "GenericFlashbang",
+                    "Flash Grenades: Stuns nearby enemies, but takes time to deploy. Friendly units "
+                    "are immune."};
+            return ItemLook{"QV_Icons_grenade", engine::Vector3{47, 60, 1}, "fragGrenade",
+                            "GenericFragGrenade",
                             "Causes large amount of damage, but takes time to deploy. Can cause damage to "
                             "friendly soldiers."};
         }
@@ -82,8 +87,8 @@ std::optional<ItemLook> lookOf(const EquipmentPiece& item) {
             return ItemLook{"QV_Icons_medPack", engine::Vector3{51, 52, 1}, "medpack", "GenericMedpack",
                             "Small Medpack: Provides small boost to health."};
         case Con::LargeMedpack:
-            return ItemLook{"QV_Icons_large_med", engine::Vector3{71, 52, 1}, "largeMedpack", "AdvancedMedpack",
-                            "Large Medpack: Provides large boost to health."};
+            return ItemLook{"QV_Icons_large_med", engine::Vector3{71, 52, 1}, "largeMedpack",
+                            "AdvancedMedpack", "Large Medpack: Provides large boost to health."};
         case Con::Sniper:
             return ItemLook{"QV_Icons_sniper", std::nullopt, "sniper", "", ""};
         default:
@@ -206,8 +211,9 @@ void OrderMenu::SetTooltipStuff(engine::Object& button, const std::string& heade
 OrderMenu::Tooltip OrderMenu::tooltipOf(const std::string& buttonName) const {
     const ChoicePanel* p = panel.get();
     if (!p) return {};
-    for (const engine::Ref<engine::Object>& button : {p->tacButton1, p->tacButton2, p->invButton1, p->invButton2,
-                                                      p->moveButton1, p->moveButton2, p->moveButton3})
+    for (const engine::Ref<engine::Object>& button :
+         {p->tacButton1, p->tacButton2, p->invButton1, p->invButton2, p->moveButton1, p->moveButton2,
+          p->moveButton3})
         if (button && button->name() == buttonName)
             if (const auto* tooltip = button->GetComponent<PCTooltipObject>())
                 return {tooltip->headerText, tooltip->bodyText};
@@ -216,7 +222,8 @@ OrderMenu::Tooltip OrderMenu::tooltipOf(const std::string& buttonName) const {
 
 void OrderMenu::giveUpOnChoosingGrenade() {
     if (ChoicePanel* p = panel.get()) {
-        for (engine::Object* b : {p->tacButton1.get(), p->tacButton2.get()}) Kit::setBackground(b, Kit::kWhiteButton);
+        for (engine::Object* b : {p->tacButton1.get(), p->tacButton2.get()})
+            Kit::setBackground(b, Kit::kWhiteButton);
         Kit::setDisabled(p->tacButton1.get(), false);
         // The final order's button stays shut for a soldier without one: every slide of the panel ends a
         // pick, and must not open that order to him.
@@ -267,11 +274,13 @@ void OrderMenu::ToggleActiveTacticVariation(int activeIndex) {
 
     const engine::Sprite* icons[4] = {p->tactic1ButtonIcon.get(), p->tactic2ButtonIcon.get(),
                                       p->inv1ButtonIcon.get(), p->inv2ButtonIcon.get()};
-    engine::Object* buttons[4] = {p->tacButton1.get(), p->tacButton2.get(), p->invButton1.get(), p->invButton2.get()};
+    engine::Object* buttons[4] = {p->tacButton1.get(), p->tacButton2.get(), p->invButton1.get(),
+                                  p->invButton2.get()};
     for (size_t k = 0; k < 4; ++k)
         if (icons[k] && !icons[k]->enabled() && buttons[k]) SetTooltipStuff(*buttons[k], "", "");
     // Ours: the three moves, which show only their icons, are named in their tooltips too.
-    const char* moves[3][2] = {{"hold", "holdDesc"}, {"halfSpeed", "halfSpeedDesc"}, {"normalSpeed", "normalSpeedDesc"}};
+    const char* moves[3][2] = {
+        {"hold", "holdDesc"}, {"halfSpeed", "halfSpeedDesc"}, {"normalSpeed", "normalSpeedDesc"}};
     engine::Object* moveButtons[3] = {p->moveButton1.get(), p->moveButton2.get(), p->moveButton3.get()};
     for (size_t k = 0; k < 3; ++k)
         if (moveButtons[k]) SetTooltipStuff(*moveButtons[k], upperLoc(moves[k][0]), loc(moves[k][1]));
@@ -428,7 +437,8 @@ void OrderMenu::updateTacSlideIcon() {
         showLabel(p->tacSliderText.get(), false);
         enable(p->tacSlideOutSprite.get(), false);
         Kit::show(p->tacSlideXOut.get(), true);
-        setText(p->tacSliderNotAvailableText.get(), loc(choice == -1 ? "tacticUnavailable" : "tacticCooldown"));
+        setText(p->tacSliderNotAvailableText.get(),
+                loc(choice == -1 ? "tacticUnavailable" : "tacticCooldown"));
         return;
     }
     showLabel(p->tacSliderText.get(), true);
@@ -507,8 +517,9 @@ void OrderMenu::pressMove(MoveType type, int i) {
     PlayerCharacter* s = gm->currentlyFocusedOnSoldier.get();
     click();
     closePanel();
-    const Kind kind = type == MoveType::move ? Kind::Move : type == MoveType::halfspeed ? Kind::HalfSpeed
-                                                                                         : Kind::HoldPosition;
+    const Kind kind = type == MoveType::move        ? Kind::Move
+                      : type == MoveType::halfspeed ? Kind::HalfSpeed
+                                                    : Kind::HoldPosition;
     if (!s) return;
     if (s->tacticVariation == kind && gm->currentTactic) return;
     soldierCurrMoves[size_t(i)] = type;
@@ -580,8 +591,8 @@ void OrderMenu::pressTactic1(int i) {
             break;
         default:  // the weapons sergeant, and any class the table does not know
             if (s->tacticVariation != Kind::Suppression) {
-                const PlayerCharacter* first = gm->playerCharacters.empty() ? nullptr
-                                                                            : gm->playerCharacters[0].get();
+                const PlayerCharacter* first =
+                    gm->playerCharacters.empty() ? nullptr : gm->playerCharacters[0].get();
                 if (first) engine::AudioController::Play(first->voiceType + "PreSuppressing", 0.7f, 0.1f);
                 gm->startChoosingForSuppressingFire();
             }
@@ -706,7 +717,10 @@ bool OrderMenu::ButtonPressed(const std::string& id) {
     }
     if (gm->state == GameManager::GameState::ViewingInfo) gm->turnOffInfoMode();
     if (isMove)
-        pressMove(id == kMoves[2] ? MoveType::move : id == kMoves[1] ? MoveType::halfspeed : MoveType::hold, i);
+        pressMove(id == kMoves[2]   ? MoveType::move
+                  : id == kMoves[1] ? MoveType::halfspeed
+                                    : MoveType::hold,
+                  i);
     else if (isTactic)
         (id == "ChoiceButtonTactic1") ? pressTactic1(i) : pressTactic2(i);
     else

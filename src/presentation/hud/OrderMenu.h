@@ -77,5 +77,4 @@ private:
     void startRegeneration();
     void refillClassOrders(PlayerCharacter& s);
     void refillItems(PlayerCharacter& s);
-
 };

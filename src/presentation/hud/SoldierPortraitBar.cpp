@@ -11,8 +11,8 @@
 #include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "mission/Bomb.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
+#include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
 #include "planning/ZedezuingReorderer.h"
@@ -109,7 +109,8 @@ void SoldierPortraitBar::build(engine::Object& uiParent, engine::Object& dispatc
         // health bar, in dark letters, so the two states read apart.
         b.xText = &Kit::label("SoldierXText" + n, *b.box, {-5, -41, 0}, 14);
         b.xText->color = {0.1f, 0.12f, 0.15f, 1};
-        for (engine::Object* o : {b.xOut.get(), b.defibIcon.get(), b.xText->gameObject()}) Kit::show(o, false);
+        for (engine::Object* o : {b.xOut.get(), b.defibIcon.get(), b.xText->gameObject()})
+            Kit::show(o, false);
     }
     squadTabHolder = &Kit::node("SquadTabs", *root);
     squadTab = &Kit::node("SquadTab", *squadTabHolder, {90, targetSquadTabY, 0});
@@ -188,8 +189,9 @@ void SoldierPortraitBar::ToggleActiveSoldierMug(int activeIndex) {
         ZedezuingReorderer* r = reorderer();
         if (r && r->portraitLocations.size() < size_t(kSoldiers)) r->Init();
         // Without door selection the boxes keep the squad's order.
-        row = r && r->portraitLocations.size() >= size_t(kSoldiers) ? 3 - r->portraitLocations[size_t(activeIndex)]
-                                                                   : activeIndex;
+        row = r && r->portraitLocations.size() >= size_t(kSoldiers)
+                  ? 3 - r->portraitLocations[size_t(activeIndex)]
+                  : activeIndex;
     }
     row = std::min(row, int(squadTabYs.size()) - 1);
     targetSquadTabY = squadTabYs[size_t(row)];
@@ -203,13 +205,16 @@ void SoldierPortraitBar::ToggleActiveSoldierMug(int activeIndex) {
 
 void SoldierPortraitBar::flashActiveSoldierMug() {
     const float t = VykTimer::time;
-    const int flashing = Hud_TacOverlay::tacOverlay ? Hud_TacOverlay::tacOverlay->currentlyFlashingSoldierMug : -1;
+    const int flashing =
+        Hud_TacOverlay::tacOverlay ? Hud_TacOverlay::tacOverlay->currentlyFlashingSoldierMug : -1;
     for (int i = 0; i < kSoldiers; ++i) {
         Box& b = boxes[size_t(i)];
         if (i == flashing) {
             if (b.flashy) b.flashy->color = lerp({1, 1, 1, 0.5f}, {0, 0, 0, 0}, pingPong(t, 0.5f));
             if (b.portrait) b.portrait->color = engine::Color::white();
-            if (funFinger) funFinger->transform().setLocalPosition({pingPong(t, 1) * 20 - 180, -240.f + 180.f * float(i), 90});
+            if (funFinger)
+                funFinger->transform().setLocalPosition(
+                    {pingPong(t, 1) * 20 - 180, -240.f + 180.f * float(i), 90});
         } else {
             if (b.portrait) b.portrait->color = kGrey;
             if (b.flashy) b.flashy->color = {1, 1, 1, 0};
@@ -220,7 +225,8 @@ void SoldierPortraitBar::flashActiveSoldierMug() {
             bg->color = lerp({0.984375f, 0.6796875f, 0.03515625f, 1}, kGrey, pingPong(t, 1));
         if (funFinger) funFinger->transform().setLocalPosition({pingPong(t, 1) * 20 - 180, -354, 90});
     }
-    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) Kit::show(funFinger.get(), hud->funFingerShown);
+    if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get())
+        Kit::show(funFinger.get(), hud->funFingerShown);
 }
 
 // --- Health and state.
@@ -246,7 +252,8 @@ void SoldierPortraitBar::UpdateSoldierHealthOverlays() {
                 continue;
             }
             portraitColor(engine::Color::white());
-            const bool waitingForOrder = gm && gm->isPlanningPhase() && pc->tacticVariation == Kind::Unassigned;
+            const bool waitingForOrder =
+                gm && gm->isPlanningPhase() && pc->tacticVariation == Kind::Unassigned;
             if (!waitingForOrder) {
                 if (b.xText) Kit::show(b.xText->gameObject(), false);
                 Kit::show(b.xOut.get(), false);
@@ -305,40 +312,63 @@ struct Icon {
 std::optional<Icon> orderIcon(const PlayerCharacter& pc, int itemChoice) {
     using Con = EquipmentPiece::ConsumableType;
     switch (pc.tacticVariation) {
-        case Kind::Move: return Icon{"QV_Icons_fullSpeed", 21, 21};
-        case Kind::HalfSpeed: return Icon{"QV_Icons_halfSpeed", 21, 21};
-        case Kind::HoldPosition: return Icon{"QV_Icons_hold", 15, 21};
+        case Kind::Move:
+            return Icon{"QV_Icons_fullSpeed", 21, 21};
+        case Kind::HalfSpeed:
+            return Icon{"QV_Icons_halfSpeed", 21, 21};
+        case Kind::HoldPosition:
+            return Icon{"QV_Icons_hold", 15, 21};
         case Kind::UseConsumable: {
             const EquipmentPiece* item = pc.SelectedItem();
             if (!item) return std::nullopt;
             switch (item->consumableType) {
-                case Con::EnergyDrink: return Icon{"QV_Icons_energyDrink", 10, 22};
-                case Con::Medpack: return Icon{"QV_Icons_medPack", 20, 21};
-                case Con::LargeMedpack: return Icon{"QV_Icons_large_med", 25, 19};
-                case Con::Sniper: return Icon{"QV_Icons_sniper", 15, 21};
-                default: return std::nullopt;
+                case Con::EnergyDrink:
+                    return Icon{"QV_Icons_energyDrink", 10, 22};
+                case Con::Medpack:
+                    return Icon{"QV_Icons_medPack", 20, 21};
+                case Con::LargeMedpack:
+                    return Icon{"QV_Icons_large_med", 25, 19};
+                case Con::Sniper:
+                    return Icon{"QV_Icons_sniper", 15, 21};
+                default:
+                    return std::nullopt;
             }
         }
         case Kind::UseGrenade: {
-            const auto* g = dynamic_cast<const Grenade*>(itemChoice == 1 ? pc.itemTwo.get() : pc.itemOne.get());
+            const auto* g =
+                dynamic_cast<const Grenade*>(itemChoice == 1 ? pc.itemTwo.get() : pc.itemOne.get());
             if (!g) return std::nullopt;
             if (g->behavior == Grenade::GrenadeBehavior::Flashbang) return Icon{"QV_Icons_flashbang", 11, 21};
             return Icon{"QV_Icons_grenade", 15, 18};
         }
-        case Kind::ThrowAndGo: return Icon{"QV_Icons_throw", 21, 21};
-        case Kind::Stabilize: return Icon{"QV_Icons_stabilize", 21, 21};
-        case Kind::Suppression: return Icon{"UI_ICON_suppressingFire", 15, 21};
-        case Kind::Reload: return Icon{"UI_Icon_reload", 15, 21};
-        case Kind::Sprint: return Icon{"QV_Icons_sprint", 21, 21};
-        case Kind::WedgeDoor: return Icon{"QV_Icons_doorWedge", 21, 21};
-        case Kind::MoveMoraleBoost: return Icon{"QV_Icons_moralBoost", 22, 21};
-        case Kind::Surprise: return Icon{"QV_Icons_surprise", 10, 21};
-        case Kind::FirstShot: return Icon{"QV_Icon_firstShot", 22, 11};
-        case Kind::Ghost: return Icon{"QV_Icons_ghost", 11, 21};
-        case Kind::DrawFire: return Icon{"QV_Icons_drawFire", 23, 18};
-        case Kind::Regeneration: return Icon{"QV_Icons_regeneration", 21, 21};
-        case Kind::CatchTactic: return Icon{"QV_Icons_catch", 17, 21};
-        default: return std::nullopt;
+        case Kind::ThrowAndGo:
+            return Icon{"QV_Icons_throw", 21, 21};
+        case Kind::Stabilize:
+            return Icon{"QV_Icons_stabilize", 21, 21};
+        case Kind::Suppression:
+            return Icon{"UI_ICON_suppressingFire", 15, 21};
+        case Kind::Reload:
+            return Icon{"UI_Icon_reload", 15, 21};
+        case Kind::Sprint:
+            return Icon{"QV_Icons_sprint", 21, 21};
+        case Kind::WedgeDoor:
+            return Icon{"QV_Icons_doorWedge", 21, 21};
+        case Kind::MoveMoraleBoost:
+            return Icon{"QV_Icons_moralBoost", 22, 21};
+        case Kind::Surprise:
+            return Icon{"QV_Icons_surprise", 10, 21};
+        case Kind::FirstShot:
+            return Icon{"QV_Icon_firstShot", 22, 11};
+        case Kind::Ghost:
+            return Icon{"QV_Icons_ghost", 11, 21};
+        case Kind::DrawFire:
+            return Icon{"QV_Icons_drawFire", 23, 18};
+        case Kind::Regeneration:
+            return Icon{"QV_Icons_regeneration", 21, 21};
+        case Kind::CatchTactic:
+            return Icon{"QV_Icons_catch", 17, 21};
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -507,7 +537,8 @@ void SoldierPortraitBar::UpdateBombHealthOverlays() {
         Kit::show(s.tick.get(), !defused);
         if (s.defusedText) Kit::show(s.defusedText->gameObject(), defused);
         if (defused) continue;
-        const float p = bomb->timeToDefuseTotal > 0 ? 1 - bomb->visualTimeLeftToDefuse / bomb->timeToDefuseTotal : 1;
+        const float p =
+            bomb->timeToDefuseTotal > 0 ? 1 - bomb->visualTimeLeftToDefuse / bomb->timeToDefuseTotal : 1;
         if (s.bar) {
             s.bar->color = bandColor(p);
             engine::Vector3 scale = s.bar->gameObject()->transform().localScale();

@@ -45,20 +45,20 @@ public:
 
     // The widgets, made by build(), per soldier.
     struct Box {
-        engine::Ref<engine::Object> box;           // "SoldierBox<i>"
-        engine::Ref<engine::Sprite> portrait;      // "SoldierPortrait<i>"
-        engine::Ref<engine::Sprite> flashy;        // the tutorial's flash overlay
+        engine::Ref<engine::Object> box;             // "SoldierBox<i>"
+        engine::Ref<engine::Sprite> portrait;        // "SoldierPortrait<i>"
+        engine::Ref<engine::Sprite> flashy;          // the tutorial's flash overlay
         engine::Ref<engine::Sprite> assignmentIcon;  // "SoldierOrderIcon<i>"
         engine::Ref<engine::Object> healthTick, healthLine;
         engine::Ref<engine::Sprite> healthBar;
-        engine::Ref<engine::Object> xOut;      // "SoldierXOut<i>"
+        engine::Ref<engine::Object> xOut;       // "SoldierXOut<i>"
         engine::Ref<engine::Object> defibIcon;  // "SoldierDefibIcon<i>"
-        engine::Ref<engine::Label> xText;      // "SoldierXText<i>"
+        engine::Ref<engine::Label> xText;       // "SoldierXText<i>"
     };
     std::array<Box, kSoldiers> boxes;
-    engine::Ref<engine::Object> squadTab;  // the selection marker, "SquadTab"
-    engine::Ref<engine::Object> squadTabHolder;  // its holder, "SquadTabs": a door's panel hides it
-    engine::Ref<engine::Object> funFinger;  // the tutorial's pointing hand
+    engine::Ref<engine::Object> squadTab;                // the selection marker, "SquadTab"
+    engine::Ref<engine::Object> squadTabHolder;          // its holder, "SquadTabs": a door's panel hides it
+    engine::Ref<engine::Object> funFinger;               // the tutorial's pointing hand
     engine::Ref<engine::Sprite> zedezuButtonBackground;  // the breach button's background (the frame's)
     struct BombSlot {
         engine::Ref<engine::Object> slot, tick;

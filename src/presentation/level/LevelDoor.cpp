@@ -20,7 +20,9 @@ bool isShut(GridCell::doorState s) {
            s == GridCell::doorState::Wedged;
 }
 
-bool blocks(const GridCell* c) { return c && (c->isDoor() || LevelMeshes::IsWall(*c)); }
+bool blocks(const GridCell* c) {
+    return c && (c->isDoor() || LevelMeshes::IsWall(*c));
+}
 }  // namespace
 
 const char* LevelDoor::MaterialFor(GridCell::doorState state) {

@@ -22,9 +22,9 @@ struct NamedColour {
 };
 // Flat, low-contrast tones: a concrete floor, pale walls, wooden cover, dark doors.
 constexpr NamedColour kMaterials[] = {
-    {"Level/Floor", {0.46f, 0.47f, 0.45f, 1}},       {"Level/Wall", {0.80f, 0.78f, 0.72f, 1}},
-    {"Level/Cover", {0.55f, 0.40f, 0.26f, 1}},       {"Level/LowCover", {0.36f, 0.50f, 0.62f, 1}},
-    {"Level/Door", {0.42f, 0.25f, 0.14f, 1}},        {"Level/DoorLocked", {0.30f, 0.18f, 0.12f, 1}},
+    {"Level/Floor", {0.46f, 0.47f, 0.45f, 1}},      {"Level/Wall", {0.80f, 0.78f, 0.72f, 1}},
+    {"Level/Cover", {0.55f, 0.40f, 0.26f, 1}},      {"Level/LowCover", {0.36f, 0.50f, 0.62f, 1}},
+    {"Level/Door", {0.42f, 0.25f, 0.14f, 1}},       {"Level/DoorLocked", {0.30f, 0.18f, 0.12f, 1}},
     {"Level/DoorWedged", {0.82f, 0.39f, 0.11f, 1}},
 };
 

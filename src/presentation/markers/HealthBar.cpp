@@ -22,7 +22,8 @@ void HealthBar::Tick() {
     }
     if (engine::Sprite* s = bar.get()) {
         engine::Vector3 scale = s->transform().localScale();
-        if (scale.x != fraction * 100) s->transform().setLocalScale(engine::Vector3(fraction * 100, scale.y, 1));
+        if (scale.x != fraction * 100)
+            s->transform().setLocalScale(engine::Vector3(fraction * 100, scale.y, 1));
     }
     Place();
 }

@@ -104,7 +104,8 @@ void HealthBlocks::toggleZadovCircle(bool enable, Character& c) {
     if (!disc) return;
     disc->SetActive(enable);
     if (!enable) return;
-    const std::string cls = c.myInfo ? engine::Numbers::ToUpperInvariant(c.myInfo->mySpecializationString()) : "";
+    const std::string cls =
+        c.myInfo ? engine::Numbers::ToUpperInvariant(c.myInfo->mySpecializationString()) : "";
     const std::string surname = c.myInfo ? engine::Numbers::ToUpperInvariant(c.myInfo->lastName) : "";
     for (CurvedTextRenderer* label : {className.get(), classNameT.get()})
         if (label) label->text = cls;

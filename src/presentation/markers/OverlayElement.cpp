@@ -35,7 +35,8 @@ void OverlayElement::Place() {
     if (movementType == StayInPlace || movementType == BloomInPlace) return;
     engine::Vector3 point = worldPosition;
     if (engine::Object* parent = worldParent.get()) point = parent->transform().position() + worldPosition;
-    const float rise = movementType == BloomOnWorld && lifetime != 0 ? (now - spawnTime) / lifetime * 40.0f : 0;
+    const float rise =
+        movementType == BloomOnWorld && lifetime != 0 ? (now - spawnTime) / lifetime * 40.0f : 0;
     float x = 0, y = 0;
     if (!CanvasPoint(point, screenDifference, rise, x, y)) return;
     const float t = VykTimer::time;

@@ -38,7 +38,8 @@ public:
 
     // The canvas point of a world point for the current camera and screen, before the motion of the
     // marker's kind; false without a camera.
-    static bool CanvasPoint(engine::Vector3 world, engine::Vector3 screenOffset, float rise, float& x, float& y);
+    static bool CanvasPoint(engine::Vector3 world, engine::Vector3 screenOffset, float rise, float& x,
+                            float& y);
 
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {

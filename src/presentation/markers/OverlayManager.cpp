@@ -11,7 +11,8 @@
 
 engine::Camera* OverlayManager::ProjectingCamera() {
     if (OverlayManager* manager = m.get())
-        if (engine::Camera* chosen = manager->camera.get(); chosen && chosen->isActiveAndEnabled()) return chosen;
+        if (engine::Camera* chosen = manager->camera.get(); chosen && chosen->isActiveAndEnabled())
+            return chosen;
     return engine::Camera::main();
 }
 

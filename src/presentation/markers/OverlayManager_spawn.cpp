@@ -67,8 +67,8 @@ OverlayElement* OverlayManager::Take(const std::string& type, int32_t movement, 
 }
 
 OverlayElement* OverlayManager::Ticker(engine::Vector3 position, const std::string& text, float scale) {
-    OverlayElement* marker = Take("missTicker", OverlayElement::BloomOnWorld, nullptr, position,
-                                  engine::Vector3(scale, scale, 1));
+    OverlayElement* marker =
+        Take("missTicker", OverlayElement::BloomOnWorld, nullptr, position, engine::Vector3(scale, scale, 1));
     if (!marker) return nullptr;
     SetText(*marker, text);
     marker->spawnTime = engine::Time::realtimeSinceStartup();
@@ -178,8 +178,9 @@ OverlayElement* OverlayManager::SpawnRoomIntelIcon(engine::Vector3 worldPosition
 }
 
 OverlayElement* OverlayManager::SpawnDoorWedgeIcon(engine::Vector3 worldPosition, engine::Color color) {
-    OverlayElement* marker = Take("doorWedgeIcon", OverlayElement::StayOnWorld, nullptr,
-                                  worldPosition + engine::Vector3(0, 1, 0), engine::Vector3(43.75f, 43.75f, 1));
+    OverlayElement* marker =
+        Take("doorWedgeIcon", OverlayElement::StayOnWorld, nullptr, worldPosition + engine::Vector3(0, 1, 0),
+             engine::Vector3(43.75f, 43.75f, 1));
     if (!marker) return nullptr;
     if (engine::Sprite* sprite = SpriteOf(*marker)) sprite->color = color;
     marker->gameObject()->SetActive(true);
@@ -197,7 +198,8 @@ OverlayElement* OverlayManager::SpawnBombNumberPin(Bomb& b) {
 }
 
 OverlayElement* OverlayManager::Icon(const std::string& type, engine::Vector3 scale) {
-    OverlayElement* marker = Take(type, OverlayElement::StayOnWorld, nullptr, engine::Vector3(0, 0, 0), scale);
+    OverlayElement* marker =
+        Take(type, OverlayElement::StayOnWorld, nullptr, engine::Vector3(0, 0, 0), scale);
     if (!marker) return nullptr;
     marker->screenDifference = engine::Vector3(0, 0, 0);
     SwitchSpriteOff(*marker);
@@ -242,8 +244,8 @@ OverlayElement* OverlayManager::SpawnStabilizeIcon() {
 }
 
 OverlayElement* OverlayManager::SpawnTutorialArrow(engine::Vector3 worldPosition) {
-    OverlayElement* marker = Take("funFinger", OverlayElement::Hover, nullptr, worldPosition,
-                                  engine::Vector3(1.3f, 1.3f, 1.3f));
+    OverlayElement* marker =
+        Take("funFinger", OverlayElement::Hover, nullptr, worldPosition, engine::Vector3(1.3f, 1.3f, 1.3f));
     if (!marker) return nullptr;
     marker->transform().setLocalEulerAngles(engine::Vector3(0, 0, 270));
     marker->screenDifference = engine::Vector3(0, 20, 0);

@@ -51,13 +51,20 @@ void PlanningMarks::spawnIcons() {
 
 OverlayElement* PlanningMarks::icon(Mark mark, int index) const {
     switch (mark) {
-        case Mark::FullCover: return icons_[0].get();
-        case Mark::HalfCover: return icons_[1].get();
-        case Mark::Bomb: return icons_[2].get();
-        case Mark::Extraction: return icons_[3].get();
-        case Mark::Target: return icons_[4].get();
-        case Mark::Health: return index >= 0 && index < kHealthIcons ? healthIcons_[size_t(index)].get() : nullptr;
-        default: return nullptr;
+        case Mark::FullCover:
+            return icons_[0].get();
+        case Mark::HalfCover:
+            return icons_[1].get();
+        case Mark::Bomb:
+            return icons_[2].get();
+        case Mark::Extraction:
+            return icons_[3].get();
+        case Mark::Target:
+            return icons_[4].get();
+        case Mark::Health:
+            return index >= 0 && index < kHealthIcons ? healthIcons_[size_t(index)].get() : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -84,8 +91,8 @@ void PlanningMarks::showGrenade(int index, std::optional<engine::Vector3> at, fl
         return;
     }
     if (!g.body) {
-        engine::Object* body = engine::Primitives::Create(engine::PrimitiveType::Cube, "PlannedGrenade" +
-                                                                                        std::to_string(index));
+        engine::Object* body =
+            engine::Primitives::Create(engine::PrimitiveType::Cube, "PlannedGrenade" + std::to_string(index));
         body->transform().setLocalScale({0.3f, 0.3f, 0.3f});
         if (auto* renderer = body->GetComponent<engine::MeshRenderer>())
             renderer->material()->setColor(engine::Color(0.35f, 0.45f, 0.2f, 1));
@@ -99,7 +106,8 @@ void PlanningMarks::showGrenade(int index, std::optional<engine::Vector3> at, fl
         g.fuse.reset();
     }
     if (!g.fuse)
-        if (OverlayManager* overlay = OverlayManager::m.get()) g.fuse = overlay->SpawnGrenadeTimer(fuseSeconds, *g.body);
+        if (OverlayManager* overlay = OverlayManager::m.get())
+            g.fuse = overlay->SpawnGrenadeTimer(fuseSeconds, *g.body);
     g.fuseSeconds = fuseSeconds;
 }
 

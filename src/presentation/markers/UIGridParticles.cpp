@@ -43,7 +43,8 @@ void UIGridParticles::OnEnable() {
 int32_t UIGridParticles::Set(UICellType aType, engine::Vector3 aPosition) {
     ParticlePlacer* p = placer.get();
     if (!p) return -1;
-    if (aType == AllowedMoveCell) return p->ShowParticle(aPosition, int32_t(aType), kMarkerSize, 128, 128, 128);
+    if (aType == AllowedMoveCell)
+        return p->ShowParticle(aPosition, int32_t(aType), kMarkerSize, 128, 128, 128);
     return p->ShowParticle(aPosition, int32_t(aType), kMarkerSize, 255, 255, 255);
 }
 
@@ -55,7 +56,8 @@ std::shared_ptr<engine::Texture> UIGridParticles::MakeAtlas() {
     auto paint = [&](int picture, auto&& shade) {
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
-                const float dx = (float(x) + 0.5f) / float(n) - 0.5f, dy = (float(y) + 0.5f) / float(n) - 0.5f;
+                const float dx = (float(x) + 0.5f) / float(n) - 0.5f,
+                            dy = (float(y) + 0.5f) / float(n) - 0.5f;
                 if (std::optional<engine::Color32> c = shade(std::sqrt(dx * dx + dy * dy), 1.0f / float(n)))
                     atlas->SetPixel(picture * n + x, y, *c);
             }
@@ -66,17 +68,19 @@ std::shared_ptr<engine::Texture> UIGridParticles::MakeAtlas() {
         return [=](float r, float pixel) -> std::optional<engine::Color32> {
             if (r > outer + pixel) return std::nullopt;
             const uint8_t alpha = uint8_t(255 * std::clamp((outer + pixel - r) / pixel, 0.0f, 1.0f));
-            return r < inner ? engine::Color32(light, light, light, alpha) : engine::Color32(dark, dark, dark, alpha);
+            return r < inner ? engine::Color32(light, light, light, alpha)
+                             : engine::Color32(dark, dark, dark, alpha);
         };
     };
     paint(AllowedMoveCell, disc(0.45f, 0.06f, 235, 30));
     paint(ContainsEnemyCell, disc(0.45f, 0.06f, 235, 30));
     // The view marker: a small light ring, its middle clear, so the path's own markers read through it.
-    paint(AllowedViewCell, [outer = 0.16f / kMarkerSize, inner = 0.1f / kMarkerSize](
-                               float r, float pixel) -> std::optional<engine::Color32> {
-        if (r > outer + pixel || r < inner - pixel) return std::nullopt;
-        return engine::Color32(240, 240, 240, r > outer || r < inner ? 128 : 230);
-    });
+    paint(AllowedViewCell,
+          [outer = 0.16f / kMarkerSize, inner = 0.1f / kMarkerSize](
+              float r, float pixel) -> std::optional<engine::Color32> {
+              if (r > outer + pixel || r < inner - pixel) return std::nullopt;
+              return engine::Color32(240, 240, 240, r > outer || r < inner ? 128 : 230);
+          });
     atlas->Apply();
     return atlas;
 }

@@ -5,11 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/UiRoot.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
 #include "mission/Bomb.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
@@ -62,8 +62,8 @@ HealthBlocks* BattlePresentation::Dress(Character& c) {
     engine::Object* body = c.gameObject();
     if (!body) return nullptr;
     const bool enemy = c.isEnemy();
-    engine::Object* ringObject =
-        engine::Object::Instantiate(PresentationPools::RingTemplate(enemy ? "HealthBlocksEnemy" : "HealthBlocks"), body);
+    engine::Object* ringObject = engine::Object::Instantiate(
+        PresentationPools::RingTemplate(enemy ? "HealthBlocksEnemy" : "HealthBlocks"), body);
     auto* ring = ringObject ? ringObject->GetComponent<HealthBlocks>() : nullptr;
     if (!ring) return nullptr;
     ringObject->transform().setLocalPosition(engine::Vector3(0, 0, 0));
@@ -110,7 +110,8 @@ void BattlePresentation::PinBomb(Bomb& b) {
     OverlayManager* overlay = OverlayManager::m.get();
     OverlayElement* pin = overlay ? overlay->SpawnBombNumberPin(b) : nullptr;
     if (!pin) return;
-    if (auto* number = pin->gameObject()->GetComponentInChildren<engine::Label>(true)) number->text = b.myPinNumber;
+    if (auto* number = pin->gameObject()->GetComponentInChildren<engine::Label>(true))
+        number->text = b.myPinNumber;
     // The numbered pins stay hidden in this game.
     pin->gameObject()->SetActive(false);
     b.myPin = engine::Ref<engine::Object>(pin->gameObject());

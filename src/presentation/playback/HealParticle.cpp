@@ -7,7 +7,8 @@
 void HealParticle::Initialize() {
     PooledObject::Initialize();
     if (!particleSystem)
-        if (auto* own = GetComponent<engine::ParticleSystem>()) particleSystem = engine::Ref<engine::ParticleSystem>(own);
+        if (auto* own = GetComponent<engine::ParticleSystem>())
+            particleSystem = engine::Ref<engine::ParticleSystem>(own);
     if (engine::ParticleSystem* system = particleSystem.get()) system->Play();
 }
 

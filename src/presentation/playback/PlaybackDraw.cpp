@@ -10,8 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/time/Time.h"
@@ -153,13 +153,14 @@ void PlaybackDraw::DrawNow(const PlaybackShow::Effect& e) {
             break;
         case PlaybackShow::Cue::Tracer: {
             PoolManager* pools = PoolManager::p.get();
-            PooledObject* pooled = pools && pools->pooledObjects.count(e.name) ? pools->SpawnPooledObject(e.name)
-                                                                               : nullptr;
+            PooledObject* pooled =
+                pools && pools->pooledObjects.count(e.name) ? pools->SpawnPooledObject(e.name) : nullptr;
             // A pooled object that is no tracer is not launched.
             if (auto* tracer = dynamic_cast<TracerBullet*>(pooled)) {
                 tracer->InitializeBullet(e.position, e.direction, e.length, !e.realTime);
                 // A hit's tracer ends in its target's body rather than flying on past him.
-                if (e.reach > 0) tracer->distanceToTravel = std::min(tracer->distanceToTravel, e.reach - 0.75f * e.length);
+                if (e.reach > 0)
+                    tracer->distanceToTravel = std::min(tracer->distanceToTravel, e.reach - 0.75f * e.length);
                 d.tracer = engine::Ref<TracerBullet>(tracer);
             } else if (pooled) {
                 pooled->ReturnToPool();
@@ -168,13 +169,15 @@ void PlaybackDraw::DrawNow(const PlaybackShow::Effect& e) {
         }
         case PlaybackShow::Cue::ShotRay: {
             engine::RaycastHit hit;
-            if (!engine::Physics::Raycast(e.position, e.direction, engine::Physics::kUnlimited, kImpactMask, hit))
+            if (!engine::Physics::Raycast(e.position, e.direction, engine::Physics::kUnlimited, kImpactMask,
+                                          hit))
                 break;
             d.hit = true;
             d.at = hit.point;
             if (!e.name.empty()) engine::AudioController::Play(e.name, hit.point, e.volume, e.delay);
             // The hit scenery's own impact, "default" for anything that names none.
-            d.object = engine::Ref<engine::Object>(Burst(EnvironmentObject::ImpactEffectOf(hit.gameObject()), hit.point));
+            d.object = engine::Ref<engine::Object>(
+                Burst(EnvironmentObject::ImpactEffectOf(hit.gameObject()), hit.point));
             break;
         }
     }

@@ -17,11 +17,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiComponents.h"
 #include "presentation/enemies/EnemyLook.h"
+#include "presentation/markers/EkgLine.h"
 #include "presentation/markers/HealthBar.h"
 #include "presentation/markers/HealthBlock.h"
 #include "presentation/markers/HealthBlocks.h"
-#include "shell/components/CurvedTextRenderer.h"
-#include "presentation/markers/EkgLine.h"
 #include "presentation/markers/OverlayElement.h"
 #include "presentation/markers/OverlayManager.h"
 #include "presentation/markers/UIGridParticles.h"
@@ -30,6 +29,7 @@
 #include "presentation/playback/Target.h"
 #include "presentation/playback/TracerBullet.h"
 #include "shell/PoolManager.h"
+#include "shell/components/CurvedTextRenderer.h"
 
 namespace PresentationPools {
 namespace {
@@ -157,7 +157,8 @@ void Ring(engine::Object& root, bool enemy, bool spinning) {
             const float angle = 360.0f * float(i) / float(n);
             engine::Object* o = engine::Primitives::Create(engine::PrimitiveType::Cube, "Block", parts);
             const float rad = angle * 3.14159265f / 180.0f;
-            o->transform().setLocalPosition(engine::Vector3(radius * std::sin(rad), 0.03f, radius * std::cos(rad)));
+            o->transform().setLocalPosition(
+                engine::Vector3(radius * std::sin(rad), 0.03f, radius * std::cos(rad)));
             o->transform().setLocalEulerAngles(engine::Vector3(0, angle, 0));
             o->transform().setLocalScale(engine::Vector3(0.8f * radius * 6.2832f / float(n), 0.02f, 0.07f));
             if (auto* renderer = o->GetComponent<engine::MeshRenderer>()) {
@@ -169,9 +170,9 @@ void Ring(engine::Object& root, bool enemy, bool spinning) {
             into.emplace_back(o->AddComponent<HealthBlock>());
         }
     };
-    const engine::Color health = spinning  ? engine::Color(1, 0.2f, 0.2f, 1)
-                                 : enemy ? engine::Color(1, 0.35f, 0.2f, 1)
-                                         : engine::Color(0.3f, 0.95f, 0.4f, 1);
+    const engine::Color health = spinning ? engine::Color(1, 0.2f, 0.2f, 1)
+                                 : enemy  ? engine::Color(1, 0.35f, 0.2f, 1)
+                                          : engine::Color(0.3f, 0.95f, 0.4f, 1);
     blocks(ring->healthBlocks, 10, 0.45f, health);
     blocks(ring->armorBlocks, 5, 0.56f, engine::Color(0.35f, 0.65f, 1, 1));
     if (!enemy && !spinning) {
@@ -187,11 +188,24 @@ void Ring(engine::Object& root, bool enemy, bool spinning) {
 
 const std::vector<Pooled>& PooledTypes() {
     static const std::vector<Pooled> types = {
-        {"missTicker", 12},    {"manName", 4},        {"healthBar", 2},     {"enemyUAV", 8},
-        {"roomIntelIcon", 2},  {"doorWedgeIcon", 4},  {"bombPin", 2},       {"fullCoverIcon", 1},
-        {"halfCoverIcon", 1},  {"ekgLine", 1},        {"bombIcon", 1},      {"extractionIcon", 1},
-        {"targetIcon", 1},     {"healthIcon", 4},     {"funFinger", 1},     {"tracerBullet", 8},
-        {"tracerBulletNightvane", 2}, {"SniperSight", 4},
+        {"missTicker", 12},
+        {"manName", 4},
+        {"healthBar", 2},
+        {"enemyUAV", 8},
+        {"roomIntelIcon", 2},
+        {"doorWedgeIcon", 4},
+        {"bombPin", 2},
+        {"fullCoverIcon", 1},
+        {"halfCoverIcon", 1},
+        {"ekgLine", 1},
+        {"bombIcon", 1},
+        {"extractionIcon", 1},
+        {"targetIcon", 1},
+        {"healthIcon", 4},
+        {"funFinger", 1},
+        {"tracerBullet", 8},
+        {"tracerBulletNightvane", 2},
+        {"SniperSight", 4},
     };
     return types;
 }
@@ -229,7 +243,8 @@ void RegisterTemplates() {
     const struct {
         const char* kind;
         bool enemy, spinning;
-    } rings[] = {{"HealthBlocks", false, false}, {"HealthBlocksEnemy", true, false}, {"DeathRing", false, true}};
+    } rings[] = {
+        {"HealthBlocks", false, false}, {"HealthBlocksEnemy", true, false}, {"DeathRing", false, true}};
     for (const auto& r : rings)
         if (!engine::Templates::Exists(RingTemplate(r.kind)))
             engine::Templates::Register(RingTemplate(r.kind), [r](engine::Object& root) {
@@ -274,7 +289,8 @@ void Install() {
         if (pools->pooledObjects.count(p.type)) continue;
         const engine::Object* blueprint = engine::Templates::Load(kPrefix + p.type);
         PoolManager::PoolEntry entry;
-        entry.pooledObject = engine::Ref<const PooledObject>(blueprint ? blueprint->GetComponent<PooledObject>() : nullptr);
+        entry.pooledObject =
+            engine::Ref<const PooledObject>(blueprint ? blueprint->GetComponent<PooledObject>() : nullptr);
         entry.countToPool = p.count;
         pools->AddPool(entry);
     }

@@ -13,7 +13,8 @@ engine::Coroutine Target::hitRoutine() {
     engine::Random& random = engine::Random::Cosmetic();
     if (engine::ParticleSystem* effect = hitEffect.get()) {
         effect->gameObject()->transform().setPosition(transform().position());
-        effect->startColor = engine::Color{random.Range(0.f, 1.f), random.Range(0.f, 1.f), random.Range(0.f, 1.f), 1};
+        effect->startColor =
+            engine::Color{random.Range(0.f, 1.f), random.Range(0.f, 1.f), random.Range(0.f, 1.f), 1};
         effect->Emit(kParticles);
     }
     co_await engine::NextFrame();

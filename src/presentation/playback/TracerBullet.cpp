@@ -73,9 +73,11 @@ void TracerBullet::Tick() {
     engine::Object* tail = startPoint.get();
     engine::Object* head = lineDrawPoint.get();
     if (tail && !isNightvane)
-        tail->transform().setPosition(tail->transform().position() + tail->transform().forward() * (dt * speed));
+        tail->transform().setPosition(tail->transform().position() +
+                                      tail->transform().forward() * (dt * speed));
     if (head)
-        head->transform().setPosition(head->transform().position() + head->transform().forward() * (dt * speed));
+        head->transform().setPosition(head->transform().position() +
+                                      head->transform().forward() * (dt * speed));
     if (engine::LineRenderer* line = myLine.get(); line && tail && head) {
         line->setPositionCount(2);
         line->SetPosition(0, tail->transform().position());

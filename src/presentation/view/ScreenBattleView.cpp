@@ -599,7 +599,8 @@ engine::Object* ScreenBattleView::spawnBombPin(Bomb& bomb) {
     OverlayManager* overlay = OverlayManager::m.get();
     OverlayElement* pin = overlay ? overlay->SpawnBombNumberPin(bomb) : nullptr;
     if (!pin) return nullptr;
-    if (auto* number = pin->gameObject()->GetComponentInChildren<engine::Label>(true)) number->text = bomb.myPinNumber;
+    if (auto* number = pin->gameObject()->GetComponentInChildren<engine::Label>(true))
+        number->text = bomb.myPinNumber;
     // The pins stay hidden in this game.
     pin->gameObject()->SetActive(false);
     return pin->gameObject();
@@ -612,6 +613,7 @@ void ScreenBattleView::spawnFakeTracer(engine::Vector3 from, engine::Vector3 dir
     if (!tracer) return;
     // A little scatter about the facing, drawn from the cosmetic stream: the preview only shows.
     engine::Random& cosmetic = engine::Random::Cosmetic();
-    const engine::Vector3 scatter{cosmetic.Range(-1.f, 1.f), cosmetic.Range(-1.f, 1.f), cosmetic.Range(-1.f, 1.f)};
+    const engine::Vector3 scatter{cosmetic.Range(-1.f, 1.f), cosmetic.Range(-1.f, 1.f),
+                                  cosmetic.Range(-1.f, 1.f)};
     tracer->InitializeBullet(from, (direction + scatter * 0.2f).normalized(), 2, false);
 }

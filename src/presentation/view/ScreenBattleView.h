@@ -95,7 +95,8 @@ public:
     void doorEntryEnded(GameManager& battle) override;
 
     void spawnPlanningIcons() override;
-    void showPlanningMark(PlanningMark mark, std::optional<engine::Vector3> at, int index, float size) override;
+    void showPlanningMark(PlanningMark mark, std::optional<engine::Vector3> at, int index,
+                          float size) override;
     void showWedgeOffers(const std::vector<engine::Vector3>& doors, int chosen) override;
     engine::Object* spawnUavBlob(engine::Vector3 at, engine::Vector3 scale) override;
     engine::Object* spawnBombPin(Bomb& bomb) override;

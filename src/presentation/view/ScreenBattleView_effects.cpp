@@ -14,7 +14,9 @@
 
 namespace {
 
-Hud_TacOverlay* hud() { return Hud_TacOverlay::tacOverlay.get(); }
+Hud_TacOverlay* hud() {
+    return Hud_TacOverlay::tacOverlay.get();
+}
 
 }  // namespace
 

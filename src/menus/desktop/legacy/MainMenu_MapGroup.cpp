@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/MissionLaunch.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataMission.h"
 #include "campaign/RurozSaveDataMissions.h"
@@ -13,7 +14,6 @@
 #include "menus/desktop/legacy/CampaignProgression.h"
 #include "menus/desktop/legacy/Hud_GenericCheckbox.h"
 #include "menus/desktop/legacy/MainMenu_Controller.h"
-#include "campaign/MissionLaunch.h"
 #include "mission/BattleScene.h"
 #include "mission/GameManager.h"
 #include "shell/LoadScreen.h"

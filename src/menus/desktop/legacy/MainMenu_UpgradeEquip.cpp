@@ -173,8 +173,8 @@ void MainMenu_UpgradeEquip::setNewUpgrade(const std::string& id) {
     if (!soldier || id.empty()) return;
     const Type type = MainMenu_Controller::upgradeType;
     // The choice may be left from another kind's list: only a piece this list shows goes into the slot.
-    const bool listed =
-        std::any_of(pieces.begin(), pieces.end(), [&](const EquipmentPiece* p) { return p && p->equipmentId == id; });
+    const bool listed = std::any_of(pieces.begin(), pieces.end(),
+                                    [&](const EquipmentPiece* p) { return p && p->equipmentId == id; });
     if (!listed) {
         engine::Log::Info("the part list shows no piece \"" + id + "\": nothing is equipped");
         return;

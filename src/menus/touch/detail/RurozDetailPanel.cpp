@@ -181,8 +181,8 @@ Gun* RurozDetailPanel::PreviewGun() const {
 
 void RurozDetailPanel::FitPreviewGun(Gun& gun) const {
     using Type = EquipmentPiece::EquipmentType;
-    for (Type t : {Type::Barrel, Type::GasSystem, Type::Grip, Type::Magazine, Type::RailSystem, Type::SideRail,
-                   Type::SightsOptics, Type::Stock, Type::Trigger, Type::UpperRail})
+    for (Type t : {Type::Barrel, Type::GasSystem, Type::Grip, Type::Magazine, Type::RailSystem,
+                   Type::SideRail, Type::SightsOptics, Type::Stock, Type::Trigger, Type::UpperRail})
         gun.DetachPart(t);
     const RurozGunSaveInfo* parts = shownCustomGun();
     if (!parts)
@@ -273,7 +273,8 @@ bool RurozDetailPanel::ShouldShowEquipButton() const {
     const RurozGunSaveInfo* gun = soldier ? RurozSaveDataGuns::GunSave().Find(soldier->gunId) : nullptr;
     RurozListDataWeapon* base = gun ? RurozListDataWeapon::GetGunEntry(gun->baseGunId) : nullptr;
     if (!base) {
-        Log::Info("no equip button: soldier " + std::to_string(compareGuy) + " has no gun with a catalogue entry");
+        Log::Info("no equip button: soldier " + std::to_string(compareGuy) +
+                  " has no gun with a catalogue entry");
         return false;
     }
     Log::Info(base->gameObject()->name());
@@ -301,6 +302,7 @@ void RurozDetailPanel::goToWorkbench() {
 
 void RurozDetailPanel::RegisterMessages() {
     engine::Messages::Register<RurozDetailPanel>("goToWorkbench", &RurozDetailPanel::goToWorkbench);
-    engine::Messages::Register<RurozDetailPanel>("RefreshPurchaseData", &RurozDetailPanel::RefreshPurchaseData);
+    engine::Messages::Register<RurozDetailPanel>("RefreshPurchaseData",
+                                                 &RurozDetailPanel::RefreshPurchaseData);
     engine::Messages::Register<RurozDetailPanel>("Refresh", &RurozDetailPanel::Refresh);
 }

@@ -4,13 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/detail/RurozDetailPanelButton.h"
 #include "menus/touch/detail/RurozDetailToggleButton.h"
-#include "menus/touch/squad/RurozStatBlocks.h"
-#include "menus/touch/RurozHelper.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
+#include "menus/touch/squad/RurozStatBlocks.h"
 #include "menus/touch/workbench/RurozFullScreenButton.h"
 #include "menus/touch/workbench/RurozFullscreenView.h"
 #include "shell/ShellSceneKit.h"
@@ -50,9 +50,10 @@ void SummaryRow(Object* frame, RurozDetailPanel& panel) {
         back->receivesInput = true;
         auto* button = slot->AddComponent<engine::Button>();
         button->stateColors = false;
-        button->onClick.push_back([ref = engine::Ref<RurozDetailPanel>(&panel), number = i + 1](engine::Button&) {
-            if (RurozDetailPanel* p = ref.get()) p->ManClicked(number);
-        });
+        button->onClick.push_back(
+            [ref = engine::Ref<RurozDetailPanel>(&panel), number = i + 1](engine::Button&) {
+                if (RurozDetailPanel* p = ref.get()) p->ManClicked(number);
+            });
         engine::Sprite* mug = AddSprite(slot, "Portrait", "MugShot_0", 70, 70, Color::white(), {-65, 10, 0});
         mug->depth = 2;
         engine::Label* last = Text(slot, "LastName", "", 20, {40, 35, 0});
@@ -149,7 +150,8 @@ Object* RurozDetailPanelLayout::Build() {
     Object* purchasable = AddChild(frame, "Purchasable", {820, -600, 0});
     LabelledButton(purchasable, "PurchasableButton", {}, 240);
     Object* owned = AddChild(frame, "Owned", {820, -600, 0});
-    LabelledButton(owned, "OwnedButton", {}, 240)->FindChild("Label")->GetComponent<engine::Label>()->text = "SELECT";
+    LabelledButton(owned, "OwnedButton", {}, 240)->FindChild("Label")->GetComponent<engine::Label>()->text =
+        "SELECT";
     Text(owned, "OwnedLabel", "SELECTED", 28, {});
     Text(frame, "EquippedLabel", "EQUIPPED", 28, {820, -600, 0}, kDim);
     Object* bench = LabelledButton(frame, "WorkbenchShortcut", {560, -600, 0}, 220);
@@ -159,7 +161,8 @@ Object* RurozDetailPanelLayout::Build() {
     benchButton->detailPanel = panel;
 
     // A squad's picture, shown only for a squad (the other entries show their model there).
-    engine::Sprite* squadPicture = AddSprite(frame, "SquadPortrait", "", 430, 360, Color::white(), {463, -212, 0});
+    engine::Sprite* squadPicture =
+        AddSprite(frame, "SquadPortrait", "", 430, 360, Color::white(), {463, -212, 0});
     squadPicture->depth = 2;
     squadPicture->gameObject()->SetActive(false);
     AddChild(frame, "Colors", {32, -300, 0});

@@ -169,7 +169,7 @@ void RurozDetailPanel::RefreshPurchaseData() {
     if (!equipTab) SetButtonKey("purchase", false);
     if (cosmeticText) {
         bool hasStats = entry->GetStatCount() > 0;
-        cosmeticText->text = hasStats ? ""
+        cosmeticText->text = hasStats                  ? ""
                              : entry->globalConsumable ? "CONSUMABLES DO NOT HAVE STATS"
                                                        : "THIS GEAR IS PURELY COSMETIC";
         if (!hasStats)

@@ -123,7 +123,7 @@ void RurozDetailPanel::RecalcStats() {
     if (!entry) return;
     if (cosmeticText) {
         bool hasStats = entry->GetStatCount() > 0;
-        cosmeticText->text = hasStats ? ""
+        cosmeticText->text = hasStats                  ? ""
                              : entry->globalConsumable ? "CONSUMABLES DO NOT HAVE STATS"
                                                        : "THIS GEAR IS PURELY COSMETIC";
         if (!hasStats)
@@ -201,7 +201,8 @@ void RurozDetailPanel::GunStats(Gun& g) {
         std::string key = t.GetAttribute(i);
         std::string name = Upper(t.GetStatName(i));
         if (comparing) {
-            if (RurozSaveDataSquaddie* s = SelectedSoldier(equipTab ? equipToID : compareGuy)) s->RefreshLinks();
+            if (RurozSaveDataSquaddie* s = SelectedSoldier(equipTab ? equipToID : compareGuy))
+                s->RefreshLinks();
             float n = GunValue(g, key);
             float o = theirs ? GunValue(*theirs, key) : n;
             if (key == "power" || key == "damage") {
@@ -289,16 +290,19 @@ void RurozDetailPanel::OtherStats() {
                 auto* vest = m ? m->myVest.get() : nullptr;
                 auto* helmet = m ? m->myHelmet.get() : nullptr;
                 if (key == "health") {
-                    Cmp::Pair h = Cmp::GearHealth(Statistics::HealthByRating(s->health), vest, vest ? vest->health : 0,
-                                                  helmet, helmet ? helmet->health : 0, c == "GearVests",
-                                                  c == "GearHelmets", int(gear->health), s->hasPatch(2));
-                    AddStat(i, name, (h.newValue - 50.f) / 550.f, desc, key, (h.oldValue - 50.f) / 550.f, false);
+                    Cmp::Pair h =
+                        Cmp::GearHealth(Statistics::HealthByRating(s->health), vest, vest ? vest->health : 0,
+                                        helmet, helmet ? helmet->health : 0, c == "GearVests",
+                                        c == "GearHelmets", int(gear->health), s->hasPatch(2));
+                    AddStat(i, name, (h.newValue - 50.f) / 550.f, desc, key, (h.oldValue - 50.f) / 550.f,
+                            false);
                 } else if (key == "speed") {
                     Cmp::Pair sp = Cmp::GearSpeed(Statistics::validMovementDistance(float(s->speed)), vest,
                                                   vest ? vest->speedImpact : 0.f, helmet,
                                                   helmet ? helmet->speedImpact : 0.f, c == "GearVests",
                                                   c == "GearHelmets", gear->speedImpact);
-                    AddStat(i, name, (sp.newValue - 6.f) / 15.f, desc, key, (sp.oldValue - 6.f) / 15.f, false);
+                    AddStat(i, name, (sp.newValue - 6.f) / 15.f, desc, key, (sp.oldValue - 6.f) / 15.f,
+                            false);
                 }
             } else if (part) {
                 GunAttachment* q = nullptr;
@@ -312,7 +316,8 @@ void RurozDetailPanel::OtherStats() {
                 }
                 if (key == "accuracy")
                     AddStat(0, name, Cmp::Clamp01(float(part->accuracy + 30) / 120.f), desc, key,
-                            Cmp::Clamp01(float((q ? q->accuracyModifier : part->accuracy) + 30) / 120.f), false);
+                            Cmp::Clamp01(float((q ? q->accuracyModifier : part->accuracy) + 30) / 120.f),
+                            false);
                 if (key == "power" || key == "damage")
                     AddStat(4, name, Cmp::Clamp01((part->damage - 25.f) / 140.f), desc, key,
                             Cmp::Clamp01(((q ? q->powerModifier : 0.f) - 25.f) / 140.f), true);
@@ -321,7 +326,8 @@ void RurozDetailPanel::OtherStats() {
                             Cmp::Clamp01((q ? q->noiseModifier : part->noise) / 3.f), false);
                 if (key == "rateOfFire")
                     AddStat(3, name, 1.f - Cmp::Clamp01(part->fireDelay / 1.9f), desc, key,
-                            1.f - Cmp::Clamp01((q ? q->timeBetweenShotsModifier : part->fireDelay) / 1.9f), false);
+                            1.f - Cmp::Clamp01((q ? q->timeBetweenShotsModifier : part->fireDelay) / 1.9f),
+                            false);
             }
             continue;
         }
@@ -359,8 +365,10 @@ void RurozDetailPanel::BonusBlock() {
         const EquipmentStatBonus& b = (*bonuses)[k];
         std::string key = b.bonusType;
         if (key == "GunTypeDamage") key = std::string(kGunTypeNames[int(b.bonusForGunType) & 3]) + "Damage";
-        if (key == "GunTypeAccuracy") key = std::string(kGunTypeNames[int(b.bonusForGunType) & 3]) + "Accuracy";
-        if (key == "SkillBoost") key = std::string(kSpecNames[std::clamp(int(b.bonusForSpec), 0, 5)]) + "Boost";
+        if (key == "GunTypeAccuracy")
+            key = std::string(kGunTypeNames[int(b.bonusForGunType) & 3]) + "Accuracy";
+        if (key == "SkillBoost")
+            key = std::string(kSpecNames[std::clamp(int(b.bonusForSpec), 0, 5)]) + "Boost";
         t += LocStrings::strings[key] + " " + (b.bonusPercentage > 0.f ? "<color=green>(+" : "<color=red>(") +
              Cmp::Shortest(b.bonusPercentage * 100.f) + "%)</color>\n";
         std::string disclaimer = b.Disclaimer();

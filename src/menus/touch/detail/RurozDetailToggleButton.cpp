@@ -20,5 +20,6 @@ void RurozDetailToggleButton::OnClick() {
     for (int up = 0; up < 3 && screen; ++up) screen = screen->parent();
     if (!screen) return;
     // Cards on inactive objects take the mode at their next refresh.
-    for (RurozSoldierPreview* card : screen->GetComponentsInChildren<RurozSoldierPreview>(false)) card->Refresh();
+    for (RurozSoldierPreview* card : screen->GetComponentsInChildren<RurozSoldierPreview>(false))
+        card->Refresh();
 }

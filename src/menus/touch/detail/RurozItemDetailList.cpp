@@ -2,8 +2,8 @@
 
 #include "campaign/RurozListDataItem.h"
 #include "engine/core/Object.h"
-#include "menus/touch/detail/RurozItemDetailPanel.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/detail/RurozItemDetailPanel.h"
 
 void RurozItemDetailList::OnEnable() {
     objects.clear();

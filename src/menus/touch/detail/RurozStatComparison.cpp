@@ -98,12 +98,13 @@ std::string RurozStatComparison::PartMark(const std::string& key, float d) {
 }
 
 RurozStatComparison::Pair RurozStatComparison::GearHealth(int baseHealth, bool hasVest, int vestHealth,
-                                                           bool hasHelmet, int helmetHealth, bool entryIsVest,
-                                                           bool entryIsHelmet, int entryHealth, bool patch2) {
+                                                          bool hasHelmet, int helmetHealth, bool entryIsVest,
+                                                          bool entryIsHelmet, int entryHealth, bool patch2) {
     int vest = hasVest ? vestHealth : 0;
     int helmet = hasHelmet ? helmetHealth : 0;
     float oldValue = float(baseHealth + vest + helmet);
-    float newValue = float(baseHealth + (entryIsVest ? 0 : vest) + (entryIsHelmet ? 0 : helmet) + entryHealth);
+    float newValue =
+        float(baseHealth + (entryIsVest ? 0 : vest) + (entryIsHelmet ? 0 : helmet) + entryHealth);
     if (patch2) {
         oldValue = Mathf::Round(oldValue * 1.05f);
         newValue = Mathf::Round(newValue * 1.05f);
@@ -112,8 +113,8 @@ RurozStatComparison::Pair RurozStatComparison::GearHealth(int baseHealth, bool h
 }
 
 RurozStatComparison::Pair RurozStatComparison::GearSpeed(float baseSpeed, bool hasVest, float vestSpeed,
-                                                          bool hasHelmet, float helmetSpeed, bool entryIsVest,
-                                                          bool entryIsHelmet, float entrySpeed) {
+                                                         bool hasHelmet, float helmetSpeed, bool entryIsVest,
+                                                         bool entryIsHelmet, float entrySpeed) {
     float vest = hasVest ? vestSpeed : 2.5f;
     float helmet = hasHelmet ? helmetSpeed : 0.f;
     return {baseSpeed + vest + helmet,

@@ -27,7 +27,8 @@ engine::Ref<RurozEquipTab>& instance() {
     static engine::Ref<RurozEquipTab> ref;
     return ref;
 }
-const engine::ResetRegistration kReset{"Equip handler", engine::ResetScope::Scene, [] { instance().reset(); }};
+const engine::ResetRegistration kReset{"Equip handler", engine::ResetScope::Scene,
+                                       [] { instance().reset(); }};
 
 void Back() {
     if (RurozUISlider* root = RurozUISlider::Instance()) root->TabBack();
@@ -117,7 +118,8 @@ void RurozEquipTab::StartTab() {
     if (panel) panel->gameObject()->SetActive(true);
     RurozListDataItem* entry = data.get();
     if (gunData)
-        if (RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(*gunData); gun && !gun->baseGunId.empty())
+        if (RurozGunSaveInfo* gun = RurozSaveDataGuns::GunSave().Find(*gunData);
+            gun && !gun->baseGunId.empty())
             entry = RurozListDataWeapon::GetGunEntry(gun->baseGunId);
     if (!entry) {
         Log::Info("Equip tab enabled without data!");
@@ -153,7 +155,8 @@ void RurozEquipTab::WorkbenchRequest(RurozWorkbenchDetailsPanel& bench) {
         auto* weapon = dynamic_cast<RurozListDataWeapon*>(entry);
         // A refused gun keeps the workbench on the gun it showed, so the menu stays where it is.
         if (gunData && bench.SetData(weapon, *gunData))
-            if (RurozUISlider* root = RurozUISlider::Instance()) root->ScrollTo(RurozWorkbenchDetailsPanel::kPanelName);
+            if (RurozUISlider* root = RurozUISlider::Instance())
+                root->ScrollTo(RurozWorkbenchDetailsPanel::kPanelName);
         return;
     }
     if (auto* part = dynamic_cast<RurozListDataAttachment*>(entry)) {

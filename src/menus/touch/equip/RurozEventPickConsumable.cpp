@@ -22,7 +22,8 @@ void RurozEventPickConsumable::OnClick() {
     if (!enabled() || (root && !root->NotScrolling())) return;
     RurozItemListCustom* target = list.get();
     if (!target) {
-        engine::Log::Warning("the item slot picker of soldier " + std::to_string(soldierID) + " has no card list");
+        engine::Log::Warning("the item slot picker of soldier " + std::to_string(soldierID) +
+                             " has no card list");
         return;
     }
     engine::Ref<RurozEventPickConsumable> self(this);
@@ -54,8 +55,8 @@ void RurozEventPickConsumable::GetConsumableData(std::vector<RurozListDataItem*>
 void RurozEventPickConsumable::OnConsumableSelect(RurozListDataItem* aData) {
     if (aData) {
         aData->OnEquip(soldierID, consumableSlot, false, std::nullopt);
-    } else if (RurozSaveDataSquaddie* s =
-                   RurozData::Instance()->GetSquaddie(PlayerValues::CurrentlySelectedSquadIndex(), soldierID)) {
+    } else if (RurozSaveDataSquaddie* s = RurozData::Instance()->GetSquaddie(
+                   PlayerValues::CurrentlySelectedSquadIndex(), soldierID)) {
         // Emptying only clears the slot: a slot consumable is not an owned good. The emptied slot is saved,
         // as every other equip path saves.
         (consumableSlot == 2 ? s->invSlot1 : s->invSlot0) = "";

@@ -25,7 +25,8 @@ public:
     int soldierID = 1;
 
     void OnClick();
-    void GetConsumableData(std::vector<RurozListDataItem*>& data, std::vector<RurozCardDisplayData>& display) const;
+    void GetConsumableData(std::vector<RurozListDataItem*>& data,
+                           std::vector<RurozCardDisplayData>& display) const;
     void OnConsumableSelect(RurozListDataItem* aData);
 
 protected:

@@ -53,7 +53,8 @@ void RurozEventPickPatch::OnClick() {
 void RurozEventPickPatch::refreshList() {
     RurozItemListCustom* target = list.get();
     if (!target) {
-        engine::Log::Warning("the patch picker of soldier " + std::to_string(soldierID) + " has no card list");
+        engine::Log::Warning("the patch picker of soldier " + std::to_string(soldierID) +
+                             " has no card list");
         return;
     }
     engine::Ref<RurozEventPickPatch> self(this);
@@ -109,7 +110,8 @@ void RurozEventPickPatch::OnConsumableSelect(RurozListDataItem* aData) {
     if (RurozUISlider* root = RurozUISlider::Instance()) root->TabBack();
 }
 
-bool RurozEventPickPatch::ConsumableSelectInternal(RurozListDataItem& dataItem, RurozSaveDataSquaddie& squaddie) {
+bool RurozEventPickPatch::ConsumableSelectInternal(RurozListDataItem& dataItem,
+                                                   RurozSaveDataSquaddie& squaddie) {
     if (squaddie.hasPatch(dataItem.patchID)) return false;
     if (dataItem.fallowbyContentSet > 0)
         Hublane::Event("{hublane:event.equipexpansionpatch:equips any patch that is part of the expansion}");

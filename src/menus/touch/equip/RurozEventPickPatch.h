@@ -25,7 +25,8 @@ public:
     bool isPatch2 = false;
 
     void OnClick();
-    void GetPatchData(std::vector<RurozListDataItem*>& data, std::vector<RurozCardDisplayData>& display) const;
+    void GetPatchData(std::vector<RurozListDataItem*>& data,
+                      std::vector<RurozCardDisplayData>& display) const;
     void OnConsumableSelect(RurozListDataItem* aData);
     // Puts the patch on the soldier when the rules allow; true when it did.
     bool ConsumableSelectInternal(RurozListDataItem& dataItem, RurozSaveDataSquaddie& squaddie);

@@ -20,9 +20,9 @@ struct RurozCardDisplayData {
     bool showWrench = false;
 
     RurozCardDisplayData() = default;
-    RurozCardDisplayData(std::string aName, engine::UiAtlas* aAtlas, std::string aIconName, std::string aSubText,
-                         bool aShowWrench, std::string aShortDescription, int aSilverCost,
-                         std::string aUnavailableString)
+    RurozCardDisplayData(std::string aName, engine::UiAtlas* aAtlas, std::string aIconName,
+                         std::string aSubText, bool aShowWrench, std::string aShortDescription,
+                         int aSilverCost, std::string aUnavailableString)
         : iconName(std::move(aIconName)),
           atlas(aAtlas),
           name(std::move(aName)),

@@ -22,7 +22,8 @@ constexpr float kHalfViewHeight = 384;
 }  // namespace
 
 Vector3 RurozCardPager::GetPos(int index, float offset) const {
-    return {15.f + 236.f * float(index % numColumns), 313.f - float(index / numColumns) * rowStep + offset, 0};
+    return {15.f + 236.f * float(index % numColumns), 313.f - float(index / numColumns) * rowStep + offset,
+            0};
 }
 
 void RurozCardPager::InitCards(std::vector<Ref<Object>>& cards, Object* page) {
@@ -45,7 +46,8 @@ void RurozCardPager::InitCards(std::vector<Ref<Object>>& cards, Object* page) {
         cards[size_t(i)] = card;
     }
     // The two page cards are made anew each time.
-    const std::pair<int, const CardMaker*> pageCards[] = {{prevCard(), &prevPrefab}, {nextCard(), &nextPrefab}};
+    const std::pair<int, const CardMaker*> pageCards[] = {{prevCard(), &prevPrefab},
+                                                          {nextCard(), &nextPrefab}};
     for (auto [slot, maker] : pageCards) {
         if (Object* old = cards[size_t(slot)].get()) Object::DestroyImmediate(old);
         cards[size_t(slot)] = Ref<Object>();
@@ -82,7 +84,8 @@ void RurozCardPager::UpdateList(std::vector<Ref<Object>>& cards, int s) {
         card->transform().setLocalPosition(GetPos(i + shift, 0));
         ++placed;
     }
-    if (placed == n && s + n < EntryCount() && cards[size_t(nextCard())]) cards[size_t(nextCard())]->SetActive(true);
+    if (placed == n && s + n < EntryCount() && cards[size_t(nextCard())])
+        cards[size_t(nextCard())]->SetActive(true);
 }
 
 int RurozCardPager::Clamp(int index) const {
@@ -95,7 +98,8 @@ void RurozCardPager::ScrollDown() {
 }
 
 void RurozCardPager::ScrollUp() {
-    currIndex = Clamp(currIndex == PageSize() - 1 ? currIndex - (PageSize() - 1) : currIndex - (PageSize() - 2));
+    currIndex =
+        Clamp(currIndex == PageSize() - 1 ? currIndex - (PageSize() - 1) : currIndex - (PageSize() - 2));
     StartSlide(false);
 }
 

@@ -31,7 +31,8 @@ bool IsWholeNumber(const std::string& text) {
 void RurozItemCard::Name(const std::string& value) {
     name_ = value;
     if (!ready_ || !labelName) return;
-    labelName->text = "<color='#" + LocalizedUILabel::ColorToHex(nameColor.ToColor32()) + "'>" + value + "</color>";
+    labelName->text =
+        "<color='#" + LocalizedUILabel::ColorToHex(nameColor.ToColor32()) + "'>" + value + "</color>";
 }
 
 void RurozItemCard::Count(int value) {
@@ -136,7 +137,8 @@ bool RurozItemCard::IsModifiedGun(const RurozGunSaveInfo& gun) {
     }
     const RurozGunSaveInfo& p = model->includedParts;
     return p.suppId != gun.suppId || p.triggerId != gun.triggerId || p.gripId != gun.gripId ||
-           p.sightsId != gun.sightsId || p.irId != gun.irId || p.lightId != gun.lightId || p.gasId != gun.gasId;
+           p.sightsId != gun.sightsId || p.irId != gun.irId || p.lightId != gun.lightId ||
+           p.gasId != gun.gasId;
 }
 
 std::string RurozItemCard::EntryTitle(const std::string& entryName) {

@@ -39,7 +39,9 @@ std::string Hex(const Color& c) {
     return out;
 }
 
-float Round(float v) { return std::round(v * 1000.f) / 1000.f; }
+float Round(float v) {
+    return std::round(v * 1000.f) / 1000.f;
+}
 
 // The faces of every drawn mesh under `root`, its world turned by `view` before the eye looks along +z.
 std::vector<Face> Faces(engine::Object& root, const engine::Quaternion& view) {
@@ -57,7 +59,8 @@ std::vector<Face> Faces(engine::Object& root, const engine::Quaternion& view) {
         const std::vector<Vector3>& vertices = mesh.vertices();
         const std::vector<int32_t> triangles = mesh.triangles();
         std::vector<Vector3> world(vertices.size());
-        for (size_t i = 0; i < vertices.size(); ++i) world[i] = view * o.transform().TransformPoint(vertices[i]);
+        for (size_t i = 0; i < vertices.size(); ++i)
+            world[i] = view * o.transform().TransformPoint(vertices[i]);
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const Vector3 a = world[size_t(triangles[t])], b = world[size_t(triangles[t + 1])],
                           c = world[size_t(triangles[t + 2])];
@@ -76,7 +79,8 @@ std::vector<Face> Faces(engine::Object& root, const engine::Quaternion& view) {
         }
     });
     // Far faces first, so the near ones are painted over them.
-    std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
+    std::stable_sort(faces.begin(), faces.end(),
+                     [](const Face& a, const Face& b) { return a.depth > b.depth; });
     return faces;
 }
 
@@ -106,8 +110,8 @@ nlohmann::json RurozItemIcons::Recipes(const std::vector<RurozListDataItem*>& en
             continue;
         engine::Object* model = RurozPreviewModel::Instantiate(entry->previewResourceString, nullptr);
         if (!model) continue;
-        // Guns and parts are built along z: seen from their side and a little from above, muzzle to the right.
-        // Clothing from the front, a little turned and from above.
+        // Guns and parts are built along z: seen from their side and a little from above, muzzle to the
+        // right. Clothing from the front, a little turned and from above.
         const bool gear = AtlasOf(*entry) == "ItemGear";
         model->transform().setLocalRotation(engine::Quaternion::Euler(0.f, gear ? 160.f : 90.f, 0.f));
         Drawn d{entry, Faces(*model, engine::Quaternion::Euler(gear ? -12.f : -25.f, 0.f, 0.f))};
@@ -162,13 +166,15 @@ nlohmann::json RurozItemIcons::Recipes(const std::vector<RurozListDataItem*>& en
 }
 
 nlohmann::json RurozItemIcons::AllRecipes() {
-    const std::vector<std::vector<std::string>> lists = {{"Guns", "Premium"}, {"Attachments"}, {"GearHelmets"},
-                                                         {"GearVests"}, {"GearUniforms"}, {"GearFacegear"}};
+    const std::vector<std::vector<std::string>> lists = {{"Guns", "Premium"}, {"Attachments"},
+                                                         {"GearHelmets"},     {"GearVests"},
+                                                         {"GearUniforms"},    {"GearFacegear"}};
     nlohmann::json atlases = nlohmann::json::object();
     auto draw = [&](const std::vector<RurozListDataItem*>& entries) {
         const nlohmann::json recipes = Recipes(entries);
         for (const RurozListDataItem* entry : entries)
-            if (entry && recipes.contains(entry->icon)) atlases[AtlasOf(*entry)][entry->icon] = recipes[entry->icon];
+            if (entry && recipes.contains(entry->icon))
+                atlases[AtlasOf(*entry)][entry->icon] = recipes[entry->icon];
     };
     for (const std::vector<std::string>& list : lists) {
         std::vector<RurozListDataItem*> entries;

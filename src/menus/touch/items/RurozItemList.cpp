@@ -144,7 +144,8 @@ void RurozItemList::SetItems(const std::vector<RurozListDataItem*>* entries) {
             return;
         }
         std::vector<RurozEquipTab::Row> rows;
-        for (size_t i = 0; i < activeItems.size(); ++i) rows.push_back({activeItems[i], ownedSquaddieIDs[i], 0});
+        for (size_t i = 0; i < activeItems.size(); ++i)
+            rows.push_back({activeItems[i], ownedSquaddieIDs[i], 0});
         tab->Fill(rows, soldierID, consumableSlot, workbench.get());
     }
 }

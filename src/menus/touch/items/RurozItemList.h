@@ -35,7 +35,10 @@ public:
     std::vector<RurozListDataItem*> activeItems;
     std::vector<int> ownedSquaddieIDs;
 
-    RurozItemList() { numColumns = numRows = 4; rowStep = 175; }
+    RurozItemList() {
+        numColumns = numRows = 4;
+        rowStep = 175;
+    }
     // Rebuilds the entries from the catalogue or the inventory; the page on show is redrawn by the next
     // enabling or scroll.
     void Refresh();

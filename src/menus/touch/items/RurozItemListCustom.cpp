@@ -28,8 +28,8 @@ void RurozItemListCustom::Refresh() {
         if (newItems.size() == displays.size())
             SetItems(newItems, displays);
         else
-            engine::Log::Warning("Data and display counts don't match up! " + std::to_string(newItems.size()) +
-                                 " vs. " + std::to_string(displays.size()));
+            engine::Log::Warning("Data and display counts don't match up! " +
+                                 std::to_string(newItems.size()) + " vs. " + std::to_string(displays.size()));
     }
     // A page left with its previous-page card and no second card has nothing of its own: go back one.
     if (currCards.size() > size_t(prevCard()) && currCards[size_t(prevCard())] &&

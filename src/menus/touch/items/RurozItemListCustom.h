@@ -15,7 +15,8 @@ class RurozListDataItem;
 // shows P - 1 items, later pages P - 2.
 class RurozItemListCustom : public RurozCardPager, public IRefreshable {
 public:
-    using DataDelegate = std::function<void(std::vector<std::any>& items, std::vector<RurozCardDisplayData>& displays)>;
+    using DataDelegate =
+        std::function<void(std::vector<std::any>& items, std::vector<RurozCardDisplayData>& displays)>;
 
     std::vector<std::any> items;
     std::vector<RurozCardDisplayData> itemDisplays;

@@ -29,8 +29,8 @@ void RurozItemListCustomCard::Awake() {
 void RurozItemListCustomCard::Refresh() {
     engine::Object* o = gameObject();
     if (auto* label = Part<engine::Label>(o, "Name"))
-        label->text = "<color='#" + LocalizedUILabel::ColorToHex(textColor.ToColor32()) + "'>" + display.name +
-                      "</color>";
+        label->text = "<color='#" + LocalizedUILabel::ColorToHex(textColor.ToColor32()) + "'>" +
+                      display.name + "</color>";
     if (auto* label = Part<engine::Label>(o, "Count")) label->text = display.subText;
     if (auto* label = Part<engine::Label>(o, "Description")) label->text = display.shortDescription;
     if (auto* label = Part<engine::Label>(o, "SilverCost"))

@@ -34,7 +34,9 @@ constexpr engine::Vector3 kGridPosition{-300, -26, 0};
 constexpr float kGridScale = 0.72f;
 constexpr float kCardWidth = 220;
 
-engine::UiAtlas* GunIcons() { return &engine::UiAtlas::Get("ItemGuns"); }
+engine::UiAtlas* GunIcons() {
+    return &engine::UiAtlas::Get("ItemGuns");
+}
 
 // A card plate: a button whose caption child is left empty.
 Object* Plate(Object* page, const std::string& name, float height) {
@@ -117,7 +119,8 @@ RurozCardPager::CardMaker RurozMarketScreens::CustomCardMaker() {
         CardText(card, "SilverCost", 18, {-20, 58, 0});
         CardSprite(card, "SilverIcon", "IconSilver", 16, 16, {-92, 58, 0}, engine::Color::white());
         Wrench(card, 160);
-        engine::Sprite* dark = CardSprite(card, "Darkness", "White", kCardWidth, 160, {}, engine::Color(0, 0, 0, 0.6f));
+        engine::Sprite* dark =
+            CardSprite(card, "Darkness", "White", kCardWidth, 160, {}, engine::Color(0, 0, 0, 0.6f));
         dark->depth = 9;
         dark->gameObject()->SetActive(false);
         engine::Label* unavailable = CardText(card, "Unavailable", 20, {});
@@ -205,21 +208,19 @@ void RurozMarketScreens::Build(RurozMenuLayout& layout) {
     // The shop front on the market tab's first panel.
     Object* front = layout.Tab("MarketTab") ? layout.Tab("MarketTab")->FindChild("MarketPanel") : nullptr;
     if (!front) front = layout.AddPanel(layout.AddTab("MarketTab"), "MarketPanel", "ITEMS");
-    const std::pair<const char*, const char*> jumps[] = {{"GUNS", "ShopGunsPanel"},
-                                                         {"BLUEPRINTS", "ShopPremiumPanel"},
-                                                         {"PARTS", "ShopPartsPanel"},
-                                                         {"GEAR", "ShopHelmetsPanel"},
-                                                         {"SUPPLIES", "ShopConsumablesPanel"},
-                                                         {"MY GUNS", "MyGunsPanel"}};
-    const char* names[] = {"ShopGunsButton",  "ShopPremiumButton",     "ShopPartsButton",
-                           "ShopGearButton",  "ShopConsumablesButton", "MyGunsButton"};
+    const std::pair<const char*, const char*> jumps[] = {
+        {"GUNS", "ShopGunsPanel"},    {"BLUEPRINTS", "ShopPremiumPanel"},   {"PARTS", "ShopPartsPanel"},
+        {"GEAR", "ShopHelmetsPanel"}, {"SUPPLIES", "ShopConsumablesPanel"}, {"MY GUNS", "MyGunsPanel"}};
+    const char* names[] = {"ShopGunsButton", "ShopPremiumButton",     "ShopPartsButton",
+                           "ShopGearButton", "ShopConsumablesButton", "MyGunsButton"};
     for (int i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? -230.f : 230.f;
         const float y = 120.f - 80.f * float(i / 2);
         engine::Button* b = RurozMenuLayout::AddButton(front, names[i], jumps[i].first, {x, y, 0}, 420);
         b->gameObject()->AddComponent<RurozJumpToEvent>()->panelName = jumps[i].second;
     }
-    engine::Button* sell = RurozMenuLayout::AddButton(front, "SellBackButton", "SELL BACK", {0, -140, 0}, 420);
+    engine::Button* sell =
+        RurozMenuLayout::AddButton(front, "SellBackButton", "SELL BACK", {0, -140, 0}, 420);
     auto* sellBack = sell->gameObject()->AddComponent<RurozShowSellback>();
     sellBack->gunList = sellList;
     sellBack->panelName = "SellBackPanel";

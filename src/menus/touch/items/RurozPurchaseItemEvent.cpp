@@ -40,12 +40,13 @@ void RurozPurchaseItemEvent::OnClick() {
     RurozData* hub = RurozData::Instance();
     const auto& loc = LocStrings::strings;
     auto tooLittle = [&loc] {
-        RurozMessageBox::Show(loc["insufficientSilver"], loc["youCannotAffordNoIAP"], RurozMsg::OKOnly, nullptr,
-                              loc["ok"], nullptr, loc["ok"], nullptr, 0, false, false);
+        RurozMessageBox::Show(loc["insufficientSilver"], loc["youCannotAffordNoIAP"], RurozMsg::OKOnly,
+                              nullptr, loc["ok"], nullptr, loc["ok"], nullptr, 0, false, false);
     };
     if (squadSelect.screen) {
         // A squad is bought once: taps that land while the screen slides on to its recruitment buy nothing.
-        const std::string objectName = dataItem->gameObject() ? dataItem->gameObject()->name() : dataItem->name;
+        const std::string objectName =
+            dataItem->gameObject() ? dataItem->gameObject()->name() : dataItem->name;
         if (hub->CreateInventoryObject()->HasItem(objectName) > 0 && !dataItem->multiPurchase) return;
         if (squadSelect.anySquadOwned && !squadSelect.anySquadOwned()) {
             // The first squad comes with 1000 silver, granted only with a purchase that then goes through.
@@ -60,12 +61,13 @@ void RurozPurchaseItemEvent::OnClick() {
     const std::string objectName = dataItem->gameObject() ? dataItem->gameObject()->name() : dataItem->name;
     std::string itemName = loc[objectName];
     if (itemName.empty()) itemName = objectName;
-    RurozMessageBox::Show(loc[dataItem->multiPurchase ? "howMany" : "purchase?"],
-                          ReplaceAll(loc["likeToPurchase"], "{itemName}", itemName), RurozMsg::OKCancel,
-                          [self = engine::Ref<RurozPurchaseItemEvent>(this)] {
-                              if (self) self->BuyTheThing();
-                          },
-                          Upper(loc["buy"]), nullptr, Upper(loc["cancel"]), dataItem.get(), 1, false, true);
+    RurozMessageBox::Show(
+        loc[dataItem->multiPurchase ? "howMany" : "purchase?"],
+        ReplaceAll(loc["likeToPurchase"], "{itemName}", itemName), RurozMsg::OKCancel,
+        [self = engine::Ref<RurozPurchaseItemEvent>(this)] {
+            if (self) self->BuyTheThing();
+        },
+        Upper(loc["buy"]), nullptr, Upper(loc["cancel"]), dataItem.get(), 1, false, true);
 }
 
 void RurozPurchaseItemEvent::BuyTheThing() {
@@ -82,7 +84,8 @@ void RurozPurchaseItemEvent::BuyTheThing() {
     }
 }
 
-RurozPurchaseItemEvent* RurozPurchaseItemEvent::AttachToPanel(engine::Object& button, engine::Component& panel,
+RurozPurchaseItemEvent* RurozPurchaseItemEvent::AttachToPanel(engine::Object& button,
+                                                              engine::Component& panel,
                                                               RurozListDataItem* entry,
                                                               std::function<int()> selectedColor,
                                                               std::function<void()> refreshPurchaseData) {

@@ -57,7 +57,8 @@ void RurozShowSellback::OnClick() {
 
 std::vector<std::string> RurozShowSellback::FittedParts(const RurozGunSaveInfo& g) {
     std::vector<std::string> ids;
-    for (const std::string* id : {&g.gasId, &g.gripId, &g.irId, &g.lightId, &g.sightsId, &g.suppId, &g.triggerId})
+    for (const std::string* id :
+         {&g.gasId, &g.gripId, &g.irId, &g.lightId, &g.sightsId, &g.suppId, &g.triggerId})
         if (!id->empty()) ids.push_back(*id);
     return ids;
 }
@@ -71,7 +72,8 @@ int RurozShowSellback::GetGunValue(const RurozGunSaveInfo& aGun, bool aIncludeAt
     return value;
 }
 
-void RurozShowSellback::GetAllList(std::vector<std::any>& aData, std::vector<RurozCardDisplayData>& aDisplay) {
+void RurozShowSellback::GetAllList(std::vector<std::any>& aData,
+                                   std::vector<RurozCardDisplayData>& aDisplay) {
     RurozData* hub = RurozData::Instance();
     RurozSaveDataInventory* inventory = hub->CreateInventoryObject();
     for (const std::string& category : inventory->GetCategories()) {
@@ -126,9 +128,18 @@ void RurozShowSellback::OnSellGun(int gunNumber) {
     engine::Ref<RurozShowSellback> self(this);
     const auto& loc = LocStrings::strings;
     RurozMessageBox::Show(
-        "Sell", loc["sellbackwithattachments"] + "\n$" + engine::Numbers::Format(float(GetGunValue(*gun, true)) * kSellRate),
-        RurozMsg::OKCancel, [self] { if (self) self->OnSellAttachements(); }, loc["sell"],
-        [self] { if (self) self->OnSellAttachmentsCancel(); }, loc["no"], nullptr, 0, false, false);
+        "Sell",
+        loc["sellbackwithattachments"] + "\n$" +
+            engine::Numbers::Format(float(GetGunValue(*gun, true)) * kSellRate),
+        RurozMsg::OKCancel,
+        [self] {
+            if (self) self->OnSellAttachements();
+        },
+        loc["sell"],
+        [self] {
+            if (self) self->OnSellAttachmentsCancel();
+        },
+        loc["no"], nullptr, 0, false, false);
     RurozMessageBox::maxQty = 1;
 }
 
@@ -138,9 +149,14 @@ void RurozShowSellback::OnSellAttachmentsCancel() {
     engine::Ref<RurozShowSellback> self(this);
     const auto& loc = LocStrings::strings;
     RurozMessageBox::Show(
-        "Sell", loc["sellbackwithoutattachments"] + "\n$" + engine::Numbers::Format(float(GetGunValue(*gun, false)) * kSellRate),
-        RurozMsg::OKCancel, [self] { if (self) self->OnSellNoAttachments(); }, loc["sell"], nullptr, loc["cancel"],
-        nullptr, 0, false, false);
+        "Sell",
+        loc["sellbackwithoutattachments"] + "\n$" +
+            engine::Numbers::Format(float(GetGunValue(*gun, false)) * kSellRate),
+        RurozMsg::OKCancel,
+        [self] {
+            if (self) self->OnSellNoAttachments();
+        },
+        loc["sell"], nullptr, loc["cancel"], nullptr, 0, false, false);
     RurozMessageBox::maxQty = 1;
 }
 
@@ -172,9 +188,12 @@ void RurozShowSellback::OnSellItem(RurozListDataItem* entry) {
     if (!entry) return;
     engine::Ref<RurozShowSellback> self(this);
     const auto& loc = LocStrings::strings;
-    RurozMessageBox::Show(loc["sell"], loc["sellbackHowMany"], RurozMsg::OKCancel,
-                          [self] { if (self) self->OnSellOK(); }, loc["sell"], nullptr, loc["cancel"], entry, 1, false,
-                          true);
+    RurozMessageBox::Show(
+        loc["sell"], loc["sellbackHowMany"], RurozMsg::OKCancel,
+        [self] {
+            if (self) self->OnSellOK();
+        },
+        loc["sell"], nullptr, loc["cancel"], entry, 1, false, true);
     RurozMessageBox::restrictIfPoor = false;
     RurozMessageBox::maxQty = RurozData::Instance()->CreateInventoryObject()->HasItem(ObjectName(*entry));
     RurozMessageBox::moneyMultiplier = kSellRate;

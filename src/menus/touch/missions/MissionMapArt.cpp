@@ -64,7 +64,8 @@ std::shared_ptr<engine::Material> Draw(const std::string& resource, const std::v
         for (size_t c = 0; c < rows[r].size(); ++c) {
             const engine::Color32 color = CellColor(rows[r][c]);
             for (int dy = 0; dy < cell; ++dy)
-                for (int dx = 0; dx < cell; ++dx) texture->SetPixel(left + cell * int(c) + dx, y0 + dy, color);
+                for (int dx = 0; dx < cell; ++dx)
+                    texture->SetPixel(left + cell * int(c) + dx, y0 + dy, color);
         }
     }
     texture->Apply();

@@ -6,12 +6,12 @@
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataMission.h"
 #include "engine/core/Object.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTexture.h"
-#include "engine/log/Log.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/missions/MissionMenuText.h"
@@ -88,7 +88,8 @@ std::vector<RurozListDataMission*> MissionsOf(Object* group) {
     return missions;
 }
 
-RurozSelectToggle* AddToggle(Object* on, engine::Sprite* colour, engine::Label* caption, const std::string& key) {
+RurozSelectToggle* AddToggle(Object* on, engine::Sprite* colour, engine::Label* caption,
+                             const std::string& key) {
     auto* toggle = on->AddComponent<RurozSelectToggle>();
     toggle->colorChange = colour;
     toggle->labelToRecolor = caption;
@@ -102,17 +103,18 @@ RurozSelectToggle* AddToggle(Object* on, engine::Sprite* colour, engine::Label* 
 void BuildDifficultyCards(Object* panel, RurozSceneEvent& launch) {
     std::vector<engine::Ref<RurozSelectToggle>> group;
     for (int d = 1; d <= 5; ++d) {
-        engine::Sprite* back =
-            AddSprite(panel, "Difficulty" + std::to_string(d), "White", 180, 110, kCard, {-480.0f + 190 * float(d - 1), -175, 0});
+        engine::Sprite* back = AddSprite(panel, "Difficulty" + std::to_string(d), "White", 180, 110, kCard,
+                                         {-480.0f + 190 * float(d - 1), -175, 0});
         back->depth = 2;
         Object* card = back->gameObject();
         auto* c = card->AddComponent<RurozDifficultyCard>();
         c->difficulty = d;
-        engine::Label* name = AddLabel(card, "Name", Upper(Localized(kDifficultyKeys[d - 1])), 22, kText, {0, 34, 0});
+        engine::Label* name =
+            AddLabel(card, "Name", Upper(Localized(kDifficultyKeys[d - 1])), 22, kText, {0, 34, 0});
         name->depth = 4;
         for (int s = 0; s < 4; ++s) {
-            engine::Sprite* star = AddSprite(card, "Star" + std::to_string(s), "IconStar", 30, 30, Color(0.5f, 0.5f, 0.5f, 1),
-                                             {-51.0f + 34 * s, -18, 0});
+            engine::Sprite* star = AddSprite(card, "Star" + std::to_string(s), "IconStar", 30, 30,
+                                             Color(0.5f, 0.5f, 0.5f, 1), {-51.0f + 34 * s, -18, 0});
             star->depth = 4;
             c->stars.push_back(star);
         }
@@ -186,8 +188,8 @@ Object* BuildMissionPanel(Object* tab, const std::string& name) {
     BuildDifficultyCards(panel, *launch);
 
     // A framed box, not a bare plate: it reads as a check box whether on or off.
-    engine::Sprite* uavBox =
-        AddSprite(panel, "UAVToggle", "UI_ICON_checkbox_unchecked", 32, 32, engine::Color::white(), {-555, -262, 0});
+    engine::Sprite* uavBox = AddSprite(panel, "UAVToggle", "UI_ICON_checkbox_unchecked", 32, 32,
+                                       engine::Color::white(), {-555, -262, 0});
     uavBox->depth = 2;
     RurozSelectToggle* uav = AddToggle(uavBox->gameObject(), uavBox, nullptr, "useUAV");
     uav->isUAV = true;
@@ -254,7 +256,8 @@ Object* BuildBox(Object* dot, const std::string& name, const std::string& title,
     if (missions.empty()) AddLabel(box, "None", Localized("noMissions"), 20, kDim, {0, -10, 0})->depth = 21;
     for (size_t i = 0; i < missions.size(); ++i) {
         const float entryY = height / 2 - 66 - 44 * float(i);
-        engine::Sprite* entry = AddSprite(box, "Go" + missions[i].first, "White", 240, 38, kCard, {0, entryY, 0});
+        engine::Sprite* entry =
+            AddSprite(box, "Go" + missions[i].first, "White", 240, 38, kCard, {0, entryY, 0});
         entry->depth = 21;
         AddLabel(entry->gameObject(), "Name", missions[i].second, 20, kText)->depth = 22;
         JumpOnClick(entry->gameObject(), missions[i].first);
@@ -288,7 +291,8 @@ void BuildCampaignMap(Object* campaignPanel) {
     for (Object* group : MissionGroups()) {
         int mode = 0;
         const std::string name = LocationOf(group->name(), mode);
-        auto at = std::find_if(locations.begin(), locations.end(), [&](const Location& l) { return l.name == name; });
+        auto at = std::find_if(locations.begin(), locations.end(),
+                               [&](const Location& l) { return l.name == name; });
         if (at == locations.end()) {
             Location added;
             added.name = name;
@@ -297,13 +301,14 @@ void BuildCampaignMap(Object* campaignPanel) {
         std::vector<RurozListDataMission*> missions = MissionsOf(group);
         for (size_t i = 0; i < missions.size(); ++i) {
             at->starLock = std::min(at->starLock, missions[i]->starsRequired);
-            at->missions[mode].push_back({PanelName(group->name(), i), Localized(missions[i]->gameObject()->name())});
+            at->missions[mode].push_back(
+                {PanelName(group->name(), i), Localized(missions[i]->gameObject()->name())});
         }
     }
     int spare = 0;
     for (const Location& location : locations) {
-        engine::Sprite* dotSprite =
-            AddSprite(map, "Dot" + location.name, "White", 26, 26, kOrange, DotPosition(location.name, spare));
+        engine::Sprite* dotSprite = AddSprite(map, "Dot" + location.name, "White", 26, 26, kOrange,
+                                              DotPosition(location.name, spare));
         dotSprite->depth = 10;
         Object* dot = dotSprite->gameObject();
         dot->SetActive(false);
@@ -314,7 +319,8 @@ void BuildCampaignMap(Object* campaignPanel) {
         d->glowColor = Hex("#f2d29b");
         d->pulsor = AddSprite(dot, "Pulsor", "White", 1, 1, d->glowColor);
         d->pulsor->depth = 9;
-        d->pulsor->gameObject()->transform().setLocalScale({RurozMapDot::kRingSmallest, RurozMapDot::kRingSmallest, 1});
+        d->pulsor->gameObject()->transform().setLocalScale(
+            {RurozMapDot::kRingSmallest, RurozMapDot::kRingSmallest, 1});
         engine::Sprite* line = AddSprite(dot, "Line", "White", 1, 1, kOrange);
         line->pivot = {0, 0.5f};
         line->depth = 11;
@@ -324,7 +330,8 @@ void BuildCampaignMap(Object* campaignPanel) {
         const std::string title = Upper(Localized("loc" + location.name));
         d->missionBox = BuildBox(dot, "HuntBox", title, location.missions[0], d->extendedLength);
         d->bombMissionBox = BuildBox(dot, "BombBox", title, location.missions[1], d->extendedLength);
-        d->extractionMissionBox = BuildBox(dot, "ExtractionBox", title, location.missions[2], d->extendedLength);
+        d->extractionMissionBox =
+            BuildBox(dot, "ExtractionBox", title, location.missions[2], d->extendedLength);
         dot->SetActive(true);
     }
 

@@ -46,8 +46,10 @@ void RurozDifficultyCard::SetData(RurozListDataItem* aData) {
     }
     engine::Object* group = mission->gameObject()->parent();
     RurozSaveDataMissions* record = RurozData::Instance()->CreateMissionObject();
-    rating = record && group ? record->GetRating(group->name(), mission->gameObject()->name(), difficulty - 1) : 0;
+    rating =
+        record && group ? record->GetRating(group->name(), mission->gameObject()->name(), difficulty - 1) : 0;
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i])
-            stars[i]->color = int(i) < rating ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1);
+            stars[i]->color =
+                int(i) < rating ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1);
 }

@@ -97,7 +97,8 @@ void RurozMapDot::Pulse() {
             ring->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
             ring->gameObject()->transform().setLocalScale({1, 1, 1});
         }
-        if (auto* own = gameObject()->GetComponent<engine::Sprite>()) own->color = engine::Color(0.75f, 0.75f, 0.75f, 1);
+        if (auto* own = gameObject()->GetComponent<engine::Sprite>())
+            own->color = engine::Color(0.75f, 0.75f, 0.75f, 1);
         return;
     }
     if (!ring) return;

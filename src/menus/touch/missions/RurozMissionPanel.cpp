@@ -94,7 +94,8 @@ void RurozMissionPanel::SetData(RurozListDataItem* aData) {
 
     auto* launch = RurozHelper::GetComponent<RurozSceneEvent>(root, "Continue");
     if (launch) launch->sceneName = mission->levelID;
-    if (auto* flag = RurozHelper::GetComponent<engine::Sprite>(root, "Flag")) flag->spriteName = mission->flagSpriteName;
+    if (auto* flag = RurozHelper::GetComponent<engine::Sprite>(root, "Flag"))
+        flag->spriteName = mission->flagSpriteName;
 
     const std::string location = LocationOfFlag(mission->flagSpriteName);
     if (missionHeader && !location.empty()) missionHeader->text = Upper(Localized(location)) + " " + modeWord;
@@ -102,8 +103,8 @@ void RurozMissionPanel::SetData(RurozListDataItem* aData) {
     // its own shows its objective.
     if (missionBrief) {
         const std::string briefKey = mission->localizedMissionString + suffix;
-        missionBrief->text = Localized(LocStrings::strings.ContainsKey(briefKey) ? briefKey
-                                                                                 : mission->localizedMissionString);
+        missionBrief->text =
+            Localized(LocStrings::strings.ContainsKey(briefKey) ? briefKey : mission->localizedMissionString);
     }
     ShowArt(mission->levelID);
     ObserveSelectedSquad();
@@ -119,7 +120,8 @@ void RurozMissionPanel::SetData(RurozListDataItem* aData) {
         locked->SetActive(false);
     }
     for (int i = 1; i <= 5; ++i)
-        if (auto* card = RurozHelper::GetComponent<RurozDifficultyCard>(root, "Difficulty" + std::to_string(i)))
+        if (auto* card =
+                RurozHelper::GetComponent<RurozDifficultyCard>(root, "Difficulty" + std::to_string(i)))
             card->SetData(mission);
     if (launch) launch->mission = mission;
 }

@@ -83,7 +83,8 @@ void RurozSceneEvent::Update() {
         RurozDifficultyCard* card = CardOf(toggle);
         if (!card || card->difficulty == difficultySetTo) continue;
         difficultySetTo = card->difficulty;
-        if (lblBestTime && mission) lblBestTime->text = BestTimeText(*mission, difficultySetTo, bestTimeColor);
+        if (lblBestTime && mission)
+            lblBestTime->text = BestTimeText(*mission, difficultySetTo, bestTimeColor);
     }
 }
 

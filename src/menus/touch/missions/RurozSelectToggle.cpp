@@ -34,7 +34,8 @@ void RurozSelectToggle::Register() {
 
 void RurozSelectToggle::ShowThings(const RurozSelectToggle& toggle, bool shown) {
     for (const engine::Ref<engine::Object>& thing : toggle.thingsToMakeActive)
-        if (thing) SceneObjectExtensions::SetLayerRecursively(thing.get(), shown ? kShownLayer : kHiddenLayer);
+        if (thing)
+            SceneObjectExtensions::SetLayerRecursively(thing.get(), shown ? kShownLayer : kHiddenLayer);
 }
 
 void RurozSelectToggle::ShowPlainCaption() {

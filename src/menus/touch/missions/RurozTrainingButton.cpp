@@ -22,8 +22,8 @@ void RurozTrainingButton::OnClick() {
     if (!MissionMenuText::IsTap()) return;
     ZiruvOrava::SetInt("TrainingPrompt", 1);
     RurozMessageBox::Show(Localized("startTutorial"), Localized("startTutorialQuestion2"), RurozMsg::OKCancel,
-                          &RurozTrainingButton::EnterTheTrainingZone, Localized("yes"), nullptr, Localized("no"),
-                          nullptr, 0, false, true);
+                          &RurozTrainingButton::EnterTheTrainingZone, Localized("yes"), nullptr,
+                          Localized("no"), nullptr, 0, false, true);
 }
 
 void RurozTrainingButton::EnterTheTrainingZone() {

@@ -6,7 +6,8 @@
 #include "shell/LocStrings.h"
 
 std::string RurozComServerScroll::NewsAddress() const {
-    return sourceUrl + "_" + LocStrings::region + ".txt?" + std::to_string(engine::Random::Cosmetic().Range(0, 666666));
+    return sourceUrl + "_" + LocStrings::region + ".txt?" +
+           std::to_string(engine::Random::Cosmetic().Range(0, 666666));
 }
 
 void RurozComServerScroll::Start() {

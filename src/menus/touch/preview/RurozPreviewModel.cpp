@@ -7,15 +7,15 @@
 #include "campaign/RurozListDataWeapon.h"
 #include "combat/equipment/EquipmentIds.h"
 #include "combat/equipment/EquipmentModels.h"
+#include "combat/equipment/EquipmentPiece.h"
 #include "combat/equipment/Gun.h"
 #include "combat/equipment/GunAttachment.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Material.h"
-#include "combat/equipment/EquipmentPiece.h"
 
 using engine::Color;
 using engine::Object;
@@ -24,8 +24,9 @@ using Type = EquipmentPiece::EquipmentType;
 namespace {
 
 const std::string kGuns = "Equipment/Guns/";
-const std::array<const char*, 7> kMountNames = {"Mount_Grip",  "Mount_Optic", "Mount_Suppressor", "Mount_IRDevice",
-                                                "Mount_Trigger", "Mount_Light", "Mount_GasSystem"};
+const std::array<const char*, 7> kMountNames = {"Mount_Grip",     "Mount_Optic",   "Mount_Suppressor",
+                                                "Mount_IRDevice", "Mount_Trigger", "Mount_Light",
+                                                "Mount_GasSystem"};
 
 // The colours the previews show before the player paints them: the gun body dark, each kind of part in a
 // colour of its own so that a fitted part reads at a glance.

@@ -72,5 +72,6 @@ void RurozPreviewPainter::Fill(engine::UiQuadWriter& out) const {
     const Vector2 uv{(float(white.x) + float(white.width) / 2.f) / float(texture->width()),
                      (float(white.y) + float(white.height) / 2.f) / float(texture->height())};
     for (const Triangle& t : triangles_)
-        out.Quad(texture, {t.corners[0], t.corners[1], t.corners[2], t.corners[2]}, {uv, uv, uv, uv}, t.color);
+        out.Quad(texture, {t.corners[0], t.corners[1], t.corners[2], t.corners[2]}, {uv, uv, uv, uv},
+                 t.color);
 }

@@ -17,8 +17,12 @@ float Volume(bool music) {
 void RurozAudioSlider::Awake() {
     if (auto* button = GetComponent<engine::Button>()) {
         engine::Ref<RurozAudioSlider> self(this);
-        button->onPress.push_back([self](engine::Button&) { if (self) self->OnPress(true); });
-        button->onRelease.push_back([self](engine::Button&) { if (self) self->OnPress(false); });
+        button->onPress.push_back([self](engine::Button&) {
+            if (self) self->OnPress(true);
+        });
+        button->onRelease.push_back([self](engine::Button&) {
+            if (self) self->OnPress(false);
+        });
     }
 }
 

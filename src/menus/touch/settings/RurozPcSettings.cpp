@@ -87,15 +87,24 @@ void RurozPcSettings::StepAntiAliasing(bool up) {
 }
 
 void RurozPcSettings::ButtonPressed(const std::string& buttonId) {
-    if (buttonId == "ResolutionPlus") StepResolution(1);
-    else if (buttonId == "ResolutionMinus") StepResolution(-1);
-    else if (buttonId == "AntiAliasingPlus") StepAntiAliasing(true);
-    else if (buttonId == "AntiAliasingMinus") StepAntiAliasing(false);
-    else if (buttonId == "FullscreenToggle") bFullScreen = !bFullScreen;
-    else if (buttonId == "VsyncToggle") bVsync = !bVsync;
-    else if (buttonId == "ShadowToggle") bShadows = !bShadows;
-    else if (buttonId == "PoProToggle") bPoPro = !bPoPro;
-    else if (buttonId == "ApplyButton") ApplySettings();
+    if (buttonId == "ResolutionPlus")
+        StepResolution(1);
+    else if (buttonId == "ResolutionMinus")
+        StepResolution(-1);
+    else if (buttonId == "AntiAliasingPlus")
+        StepAntiAliasing(true);
+    else if (buttonId == "AntiAliasingMinus")
+        StepAntiAliasing(false);
+    else if (buttonId == "FullscreenToggle")
+        bFullScreen = !bFullScreen;
+    else if (buttonId == "VsyncToggle")
+        bVsync = !bVsync;
+    else if (buttonId == "ShadowToggle")
+        bShadows = !bShadows;
+    else if (buttonId == "PoProToggle")
+        bPoPro = !bPoPro;
+    else if (buttonId == "ApplyButton")
+        ApplySettings();
     ShowSwitches();
 }
 

@@ -10,5 +10,6 @@ void RurozSliderSave::Start() {
 }
 
 void RurozSliderSave::OnDestroy() {
-    if (auto* slider = GetComponent<engine::Slider>()) ZiruvOrava::SetFloat("Slider_" + gameObject()->name(), slider->value());
+    if (auto* slider = GetComponent<engine::Slider>())
+        ZiruvOrava::SetFloat("Slider_" + gameObject()->name(), slider->value());
 }

@@ -5,17 +5,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/RurozHelper.h"
 #include "menus/touch/RurozMenuLayout.h"
 #include "menus/touch/RurozUISlider.h"
+#include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozColorizer.h"
 #include "shell/ShellSceneKit.h"
 
 void RurozColorSwatch::Awake() {
-    color = engine::Ref<engine::Sprite>(RurozHelper::GetComponent<engine::Sprite>(gameObject(), "Background"));
+    color =
+        engine::Ref<engine::Sprite>(RurozHelper::GetComponent<engine::Sprite>(gameObject(), "Background"));
     outline = engine::Ref<engine::Sprite>(RurozHelper::GetComponent<engine::Sprite>(gameObject(), "Outline"));
-    colorCount = engine::Ref<engine::Label>(RurozHelper::GetComponent<engine::Label>(gameObject(), "ColorCount"));
+    colorCount =
+        engine::Ref<engine::Label>(RurozHelper::GetComponent<engine::Label>(gameObject(), "ColorCount"));
     if (outline) outline->gameObject()->SetActive(false);
 }
 

@@ -29,7 +29,6 @@ public:
     engine::Ref<engine::Sprite> outline;
     engine::Ref<engine::Label> colorCount;
 
-
     void SetColor(int aColor, int aColorCount);
     void SetSelected(bool aSelected);
     void SetOwned();

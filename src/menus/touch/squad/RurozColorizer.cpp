@@ -30,5 +30,6 @@ void RurozColorizer::SetColor(int aColor) {
 }
 
 void RurozColorizer::Start() {
-    if (colorID >= 0 && size_t(colorID) < colors.size()) SetColorNoRecurse(gameObject(), colors[size_t(colorID)]);
+    if (colorID >= 0 && size_t(colorID) < colors.size())
+        SetColorNoRecurse(gameObject(), colors[size_t(colorID)]);
 }

@@ -10,7 +10,6 @@ public:
     std::vector<engine::Color> colors = std::vector<engine::Color>(10, engine::Color(0, 0, 0, 0));
     int colorID = 0;
 
-
     static void SetColor(engine::Object* aRoot, engine::Color aColor);
     static void SetColorNoRecurse(engine::Object* aObj, engine::Color aColor);
     static void SetColorImmidiateChildren(engine::Object* aParent, engine::Color aColor);

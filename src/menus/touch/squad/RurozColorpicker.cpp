@@ -4,16 +4,16 @@
 #include <optional>
 
 #include "combat/equipment/Gun.h"
-#include "engine/log/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Sprite.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/UiAtlas.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRoot.h"
@@ -22,8 +22,8 @@
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/squad/RurozColorpickerBeginDrag.h"
 #include "menus/touch/squad/RurozColorpickerEndDrag.h"
-#include "menus/touch/workbench/RurozFullscreenView.h"
 #include "menus/touch/workbench/RurozEquipmentpicker.h"
+#include "menus/touch/workbench/RurozFullscreenView.h"
 #include "menus/touch/workbench/RurozWorkbenchDetailsPanel.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/ZiruvOrava.h"
@@ -38,7 +38,8 @@ Ref<RurozColorpicker>& Picker() {
     static Ref<RurozColorpicker> picker;
     return picker;
 }
-const engine::ResetRegistration kReset{"RurozColorpicker", engine::ResetScope::Process, [] { Picker() = {}; }};
+const engine::ResetRegistration kReset{"RurozColorpicker", engine::ResetScope::Process,
+                                       [] { Picker() = {}; }};
 
 constexpr float kSwatchSize = 48, kSwatchPadding = 20;
 constexpr int kSwatchColumns = 5;
@@ -50,7 +51,9 @@ constexpr engine::Vector2 kFarBackground{600, 170};
 constexpr float kBoxHeight = 250;
 const char* kCountKey = "colorpicker_swatch_count";
 
-std::string SwatchKey(size_t i) { return "colorpicker_swatch_" + std::to_string(i); }
+std::string SwatchKey(size_t i) {
+    return "colorpicker_swatch_" + std::to_string(i);
+}
 
 // The factory swatches: a spread of paint colours a player would reach for first.
 const std::vector<Color> kFactoryColors = {
@@ -60,13 +63,14 @@ const std::vector<Color> kFactoryColors = {
 
 // A scroll bar track with its thumb, in the menus' look.
 engine::ScrollBar* AddSlider(Object* parent, const std::string& name, engine::Vector3 at) {
-    engine::Sprite* track = ShellSceneKit::AddSprite(parent, name, "White", 360, 28, RurozMenuLayout::kPlate, at);
+    engine::Sprite* track =
+        ShellSceneKit::AddSprite(parent, name, "White", 360, 28, RurozMenuLayout::kPlate, at);
     track->pivot = {0, 0.5f};  // placed by its left end
     track->depth = 21;
     auto* bar = track->gameObject()->AddComponent<engine::ScrollBar>();
     bar->direction = engine::ScrollBar::Direction::Horizontal;
-    engine::Sprite* thumb = ShellSceneKit::AddSprite(track->gameObject(), "Thumb", "White", 40, 36,
-                                                     RurozMenuLayout::kAccent, {});
+    engine::Sprite* thumb =
+        ShellSceneKit::AddSprite(track->gameObject(), "Thumb", "White", 40, 36, RurozMenuLayout::kAccent, {});
     thumb->depth = 22;
     bar->foreground = Ref<engine::Widget>(thumb);
     bar->setBarSize(0.1f);
@@ -74,12 +78,18 @@ engine::ScrollBar* AddSlider(Object* parent, const std::string& name, engine::Ve
 }
 }  // namespace
 
-RurozColorpicker* RurozColorpicker::Instance() { return Picker().get(); }
+RurozColorpicker* RurozColorpicker::Instance() {
+    return Picker().get();
+}
 
 // The battle's dressing unpacks the same integers, so both sides share the engine's one packing.
-int RurozColorpicker::ColorToInt(Color c) { return Color::ToInt(c); }
+int RurozColorpicker::ColorToInt(Color c) {
+    return Color::ToInt(c);
+}
 
-Color RurozColorpicker::IntToColor(int v) { return Color::FromInt(v); }
+Color RurozColorpicker::IntToColor(int v) {
+    return Color::FromInt(v);
+}
 
 Color RurozColorpicker::ToHsb(Color c) {
     const float max = std::max({c.r, c.g, c.b});
@@ -156,7 +166,9 @@ void RurozColorpicker::SetColor(Color aColor) {
     ShowHsb(ToHsb(aColor), {aColor.r, aColor.g, aColor.b, 1});
 }
 
-void RurozColorpicker::SetColorHsb(Color c) { ShowHsb(c, FromHsb({c.r, c.g, c.b, 1})); }
+void RurozColorpicker::SetColorHsb(Color c) {
+    ShowHsb(c, FromHsb({c.r, c.g, c.b, 1}));
+}
 
 void RurozColorpicker::ShowHsb(Color c, Color rgb) {
     // Moving the sliders notifies OnSliders, which would report mixed colours on the way; the colour asked
@@ -171,7 +183,9 @@ void RurozColorpicker::ShowHsb(Color c, Color rgb) {
     if (onColorUpdate) onColorUpdate(rgb);
 }
 
-Color RurozColorpicker::CurrentColor() const { return star_ ? star_->color : FromHsb({h, s, b, 1}); }
+Color RurozColorpicker::CurrentColor() const {
+    return star_ ? star_->color : FromHsb({h, s, b, 1});
+}
 
 void RurozColorpicker::OnSliders() {
     if (settingSliders_) return;
@@ -195,9 +209,9 @@ void RurozColorpicker::OnConfirm() {
 void RurozColorpicker::OnStarPress() {
     OnStarDestroy();
     if (!star_) return;
-    engine::Sprite* copy = ShellSceneKit::AddSprite(gameObject(), "DragStar", "IconStar", star_->width,
-                                                    star_->height, star_->color,
-                                                    star_->gameObject()->transform().localPosition());
+    engine::Sprite* copy =
+        ShellSceneKit::AddSprite(gameObject(), "DragStar", "IconStar", star_->width, star_->height,
+                                 star_->color, star_->gameObject()->transform().localPosition());
     copy->depth = 40;  // above the swatches it is dragged over
     copy->atlas = star_->atlas;
     copy->gameObject()->transform().setLocalScale(star_->gameObject()->transform().localScale());
@@ -214,7 +228,8 @@ void RurozColorpicker::OnStarRelease(Object* aSwatch) {
                                  [aSwatch](const Ref<Object>& s) { return s.get() == aSwatch; });
     // The first swatch always stands for the piece's default colour.
     if (it == swatchList.end() || it == swatchList.begin() || !star_) return;
-    if (auto* sprite = RurozHelper::GetComponent<engine::Sprite>(aSwatch, "Color")) sprite->color = star_->color;
+    if (auto* sprite = RurozHelper::GetComponent<engine::Sprite>(aSwatch, "Color"))
+        sprite->color = star_->color;
     colorList[size_t(it - swatchList.begin())] = ToHsb(star_->color);
 }
 
@@ -246,8 +261,8 @@ Color RurozColorpicker::WorkbenchDefaultColor(std::string* icon) {
 
 void RurozColorpicker::UpdateSwatchColors() {
     for (size_t i = 0; i < swatchList.size() && i < colorList.size(); ++i) {
-        engine::Sprite* sprite = swatchList[i] ? RurozHelper::GetComponent<engine::Sprite>(swatchList[i].get(), "Color")
-                                               : nullptr;
+        engine::Sprite* sprite =
+            swatchList[i] ? RurozHelper::GetComponent<engine::Sprite>(swatchList[i].get(), "Color") : nullptr;
         if (!sprite) continue;
         Color c = FromHsb(colorList[i]);
         sprite->spriteName = "White";
@@ -300,9 +315,9 @@ void RurozColorpicker::MakeSwatches() {
                         float(kSwatchColumns) * (kSwatchSize + kSwatchPadding) / 2;
         const float y = -float(i / kSwatchColumns) * (kSwatchSize + kSwatchPadding) - kSwatchSize / 2 +
                         (kSwatchSize + kSwatchPadding) * float(count / kSwatchColumns) / 2;
-        engine::Sprite* border = ShellSceneKit::AddSprite(start, "Swatch" + std::to_string(i), "Black",
-                                                          i == 0 ? 60.f : 50.f, i == 0 ? 60.f : 50.f,
-                                                          Color::black(), {x, y, 0});
+        engine::Sprite* border =
+            ShellSceneKit::AddSprite(start, "Swatch" + std::to_string(i), "Black", i == 0 ? 60.f : 50.f,
+                                     i == 0 ? 60.f : 50.f, Color::black(), {x, y, 0});
         border->depth = 21;
         engine::Sprite* color = ShellSceneKit::AddSprite(border->gameObject(), "Color", "White", kSwatchSize,
                                                          kSwatchSize, Color::white(), {0, 0, -1});
@@ -312,7 +327,8 @@ void RurozColorpicker::MakeSwatches() {
         button->onClick.push_back([self = Ref<RurozColorpicker>(this), i](engine::Button&) {
             if (self) self->TapSwatch(size_t(i));
         });
-        border->gameObject()->AddComponent<RurozColorpickerEndDrag>()->pickerPanel = Ref<RurozColorpicker>(this);
+        border->gameObject()->AddComponent<RurozColorpickerEndDrag>()->pickerPanel =
+            Ref<RurozColorpicker>(this);
         swatchList.emplace_back(border->gameObject());
     }
 }
@@ -323,11 +339,12 @@ void RurozColorpicker::Awake() {
     if (defaultColors.empty()) defaultColors = kFactoryColors;
     colorList.clear();
     for (Color c : defaultColors) colorList.push_back(ToHsb({c.r, c.g, c.b, 1}));
-    hueSlider_ = Ref<engine::ScrollBar>(RurozHelper::GetComponent<engine::ScrollBar>(gameObject(), "SliderHue"));
-    saturationSlider_ =
-        Ref<engine::ScrollBar>(RurozHelper::GetComponent<engine::ScrollBar>(gameObject(), "SliderSaturation"));
-    brightnessSlider_ =
-        Ref<engine::ScrollBar>(RurozHelper::GetComponent<engine::ScrollBar>(gameObject(), "SliderBrightness"));
+    hueSlider_ =
+        Ref<engine::ScrollBar>(RurozHelper::GetComponent<engine::ScrollBar>(gameObject(), "SliderHue"));
+    saturationSlider_ = Ref<engine::ScrollBar>(
+        RurozHelper::GetComponent<engine::ScrollBar>(gameObject(), "SliderSaturation"));
+    brightnessSlider_ = Ref<engine::ScrollBar>(
+        RurozHelper::GetComponent<engine::ScrollBar>(gameObject(), "SliderBrightness"));
     star_ = Ref<engine::Sprite>(RurozHelper::GetComponent<engine::Sprite>(gameObject(), "PreviewStar"));
     SetColorHsb({0, 0.5f, 0.5f, 1});
     for (engine::ScrollBar* bar : {hueSlider_.get(), saturationSlider_.get(), brightnessSlider_.get()})
@@ -364,7 +381,8 @@ void RurozColorpicker::LayOut() {
     // The canvas height of the UI the picker sits in, and the width the screen's shape gives it.
     auto* ui = gameObject()->GetComponentInParent<engine::UiRoot>();
     const float height = ui ? ui->canvasHeight() : 768.f;
-    const float width = height * float(engine::Screen::width()) / float(std::max(1, engine::Screen::height()));
+    const float width =
+        height * float(engine::Screen::width()) / float(std::max(1, engine::Screen::height()));
     const float bottom = -float(int(height) / 2) + kBoxHeight;
     SetSliderDimensions({-width / 2, bottom, 0}, {width / 2, kBoxHeight, 0});
     SetSwatchDimensions({0, bottom, 0}, {width / 2, kBoxHeight, 0});
@@ -458,11 +476,13 @@ RurozColorpicker* RurozColorpicker::Create(Object* parent) {
     // Laid out over the bottom of the screen each time it opens (Show): the sliders and the star on the
     // left half, the swatches and the confirm button on the right.
     Object* panel = ShellSceneKit::AddChild(parent, "Colorpicker", {});
-    ShellSceneKit::AddSprite(ShellSceneKit::AddChild(panel, "InvisibleThis"), "PointerFrame", "", 1, 1, Color::clear(), {});
+    ShellSceneKit::AddSprite(ShellSceneKit::AddChild(panel, "InvisibleThis"), "PointerFrame", "", 1, 1,
+                             Color::clear(), {});
     Object* sliders = ShellSceneKit::AddChild(panel, "SliderBox");
-    AddUnitSprite(sliders, "Background", Color(0.07f, 0.09f, 0.12f, 0.96f), {kAuthoredBox.x, kAuthoredBox.y, 0},
-                  {0.5f, 0.5f}, 20);
-    engine::Sprite* star = ShellSceneKit::AddSprite(sliders, "PreviewStar", "IconStar", 90, 90, Color::white(), {});
+    AddUnitSprite(sliders, "Background", Color(0.07f, 0.09f, 0.12f, 0.96f),
+                  {kAuthoredBox.x, kAuthoredBox.y, 0}, {0.5f, 0.5f}, 20);
+    engine::Sprite* star =
+        ShellSceneKit::AddSprite(sliders, "PreviewStar", "IconStar", 90, 90, Color::white(), {});
     star->pivot = {1, 1};  // tucked into the box's top right corner
     // The picker's own atlas draws the star white, so its tint is the colour chosen.
     star->atlas = &engine::UiAtlas::Get("Colorpicker");
@@ -475,17 +495,19 @@ RurozColorpicker* RurozColorpicker::Create(Object* parent) {
     AddLeftText(sliders, "lblSaturation", "SATURATION");
     AddLeftText(sliders, "lblBrightness", "BRIGHTNESS");
     Object* swatches = ShellSceneKit::AddChild(panel, "SwatchBox");
-    AddUnitSprite(swatches, "Background", Color(0.07f, 0.09f, 0.12f, 0.96f), {kAuthoredBox.x, kAuthoredBox.y, 0},
-                  {0.5f, 0.5f}, 20);
-    AddUnitSprite(swatches, "FarBackgroundBorder", RurozMenuLayout::kAccent, {kFarBackground.x + 4, kFarBackground.y + 4, 1},
-                  {0.5f, 1}, 20);
-    AddUnitSprite(swatches, "FarBackground", Color(0.12f, 0.15f, 0.2f, 1), {kFarBackground.x, kFarBackground.y, 1},
-                  {0.5f, 1}, 20);
-    RurozMenuLayout::AddText(swatches, "lblDrag", "DRAG THE STAR ONTO A SWATCH TO KEEP IT", 16, {})->depth = 23;
+    AddUnitSprite(swatches, "Background", Color(0.07f, 0.09f, 0.12f, 0.96f),
+                  {kAuthoredBox.x, kAuthoredBox.y, 0}, {0.5f, 0.5f}, 20);
+    AddUnitSprite(swatches, "FarBackgroundBorder", RurozMenuLayout::kAccent,
+                  {kFarBackground.x + 4, kFarBackground.y + 4, 1}, {0.5f, 1}, 20);
+    AddUnitSprite(swatches, "FarBackground", Color(0.12f, 0.15f, 0.2f, 1),
+                  {kFarBackground.x, kFarBackground.y, 1}, {0.5f, 1}, 20);
+    RurozMenuLayout::AddText(swatches, "lblDrag", "DRAG THE STAR ONTO A SWATCH TO KEEP IT", 16, {})->depth =
+        23;
     ShellSceneKit::AddChild(swatches, "SwatchStart");
     engine::Button* confirm = RurozMenuLayout::AddButton(swatches, "ConfirmButton", "OK", {}, 200, 50);
     confirm->GetComponent<engine::Sprite>()->depth = 22;
-    if (auto* caption = RurozHelper::GetComponent<engine::Widget>(confirm->gameObject(), "Caption")) caption->depth = 23;
+    if (auto* caption = RurozHelper::GetComponent<engine::Widget>(confirm->gameObject(), "Caption"))
+        caption->depth = 23;
     confirm->onClick.push_back([](engine::Button&) {
         if (RurozColorpicker* p = Instance()) p->OnConfirm();
     });

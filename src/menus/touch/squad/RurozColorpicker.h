@@ -43,7 +43,6 @@ public:
     bool hiding = false;
     ColorAction onColorConfirm, onColorUpdate;
 
-
     // Moves the sliders and the star to the colour and reports it to the update action.
     void SetColor(engine::Color aColor);
     void SetColorHsb(engine::Color aHsb);

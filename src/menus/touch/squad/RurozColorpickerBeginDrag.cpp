@@ -14,6 +14,7 @@ void RurozColorpickerBeginDrag::OnUiPress(bool pressed) {
         return;
     }
     engine::Widget* under = engine::UiSystem::WidgetAt(engine::UiInput::pointerPosition());
-    if (auto* target = under ? under->GetComponent<RurozColorpickerEndDrag>() : nullptr) target->OnDrop(gameObject());
+    if (auto* target = under ? under->GetComponent<RurozColorpickerEndDrag>() : nullptr)
+        target->OnDrop(gameObject());
     if (pickerPanel) pickerPanel->OnStarDestroy();
 }

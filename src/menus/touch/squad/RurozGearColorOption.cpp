@@ -38,7 +38,8 @@ RurozGearColorOption* RurozGearColorOption::Create(engine::Object* parent, const
     // The sprites are one unit wide: the scales above give their sizes.
     engine::Sprite* frame = ShellSceneKit::AddSprite(o, "Outline", "White", 1, 1, engine::Color::black(), {});
     frame->depth = 6;
-    engine::Sprite* picture = ShellSceneKit::AddSprite(o, "ColorOption", "White", 1, 1, engine::Color::white(), {});
+    engine::Sprite* picture =
+        ShellSceneKit::AddSprite(o, "ColorOption", "White", 1, 1, engine::Color::white(), {});
     picture->depth = 7;
     auto* option = o->AddComponent<RurozGearColorOption>();
     option->outline = engine::Ref<engine::Sprite>(frame);

@@ -14,36 +14,38 @@
 #include "menus/touch/items/RurozPurchaseItemEvent.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
-#include "menus/touch/squad/RurozSquadConfirmationManager.h"
-#include "menus/touch/squad/RurozSquadCreationPortrait.h"
-#include "menus/touch/squad/RurozSquadCreationData.h"
-#include "menus/touch/squad/RurozSquadCreationManager.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSpecializationChoicePanel.h"
+#include "menus/touch/squad/RurozSquadConfirmationManager.h"
 #include "menus/touch/squad/RurozSquadCreationButton.h"
+#include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadCreationManager.h"
+#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "menus/touch/squad/RurozSquadSelect.h"
 #include "menus/touch/squad/RurozStatBlocks.h"
-#include "menus/touch/squad/SquadSelectGuy.h"
 #include "menus/touch/squad/RurozToggleActiveSquadTemp.h"
+#include "menus/touch/squad/SquadSelectGuy.h"
 #include "shell/LocStrings.h"
 #include "shell/ShellSceneKit.h"
 
 namespace {
 
 // A menu button that acts only while the menu is not scrolling.
-void AddAction(engine::Object* parent, const std::string& name, const std::string& caption, engine::Vector3 at,
-               std::function<void()> action, float width = 300) {
-    RurozMenuLayout::AddButton(parent, name, caption, at, width)->onClick.push_back([action](engine::Button&) {
-        RurozUISlider* root = RurozUISlider::Instance();
-        if (root && !root->NotScrolling()) return;
-        action();
-    });
+void AddAction(engine::Object* parent, const std::string& name, const std::string& caption,
+               engine::Vector3 at, std::function<void()> action, float width = 300) {
+    RurozMenuLayout::AddButton(parent, name, caption, at, width)
+        ->onClick.push_back([action](engine::Button&) {
+            RurozUISlider* root = RurozUISlider::Instance();
+            if (root && !root->NotScrolling()) return;
+            action();
+        });
 }
 
 // A soldier panel's button that runs the named operation of its manager.
-void AddManagerButton(engine::Object* parent, const std::string& name, const std::string& caption, engine::Vector3 at,
-                      engine::Ref<RurozSquadCreationManager> manager, const std::string& operation, float width) {
+void AddManagerButton(engine::Object* parent, const std::string& name, const std::string& caption,
+                      engine::Vector3 at, engine::Ref<RurozSquadCreationManager> manager,
+                      const std::string& operation, float width) {
     auto* button = RurozMenuLayout::AddButton(parent, name, caption, at, width)
                        ->gameObject()
                        ->AddComponent<RurozSquadCreationButton>();
@@ -60,26 +62,28 @@ std::function<void()> On(engine::Ref<T> target, void (T::*operation)()) {
 
 // A label whose texts come tagged black, on a light plate ("<label>Plate") so that they read on the dark
 // panel.
-void AddNameField(engine::Object* panel, const std::string& name, int fontSize, engine::Vector3 at, float width) {
+void AddNameField(engine::Object* panel, const std::string& name, int fontSize, engine::Vector3 at,
+                  float width) {
     engine::Label* label = RurozMenuLayout::AddText(panel, name, "", fontSize, at);
-    engine::Sprite* plate = ShellSceneKit::AddSprite(panel, name + "Plate", "White", width, float(fontSize) + 2,
-                                                     RurozRecruitScreens::kNamePlate, at);
+    engine::Sprite* plate = ShellSceneKit::AddSprite(
+        panel, name + "Plate", "White", width, float(fontSize) + 2, RurozRecruitScreens::kNamePlate, at);
     plate->depth = label->depth - 1;
 }
 
 // The face the recruit has now, and the sixteen faces to choose from in two rows of eight
 // ("PortraitButton" + face + "_" + recruit number).
 void BuildPortraits(engine::Object* panel, RurozSquadCreationManager* manager, const std::string& k) {
-    engine::Sprite* picture =
-        ShellSceneKit::AddSprite(panel, "PortraitImage" + k, "Mug0", 110, 110, engine::Color::white(), {-480, -40, 0});
+    engine::Sprite* picture = ShellSceneKit::AddSprite(panel, "PortraitImage" + k, "Mug0", 110, 110,
+                                                       engine::Color::white(), {-480, -40, 0});
     picture->atlas = &RurozPortraitAtlas::Atlas();
     for (int face = 0; face < RurozSquadCreationData::kPortraitCount; ++face) {
         engine::Vector3 at{-252.f + 72.f * float(face % 8), -130.f - 72.f * float(face / 8), 0};
         std::string name = "PortraitButton" + std::to_string(face) + "_" + k;
-        engine::Sprite* plate = ShellSceneKit::AddSprite(panel, name, "White", 66, 66, RurozMenuLayout::kPlate, at);
+        engine::Sprite* plate =
+            ShellSceneKit::AddSprite(panel, name, "White", 66, 66, RurozMenuLayout::kPlate, at);
         engine::Object* o = plate->gameObject();
-        engine::Sprite* image = ShellSceneKit::AddSprite(o, "Face", RurozPortraitAtlas::SpriteName(face), 56, 56,
-                                                         engine::Color::white(), {0, 0, 0});
+        engine::Sprite* image = ShellSceneKit::AddSprite(o, "Face", RurozPortraitAtlas::SpriteName(face), 56,
+                                                         56, engine::Color::white(), {0, 0, 0});
         image->atlas = &RurozPortraitAtlas::Atlas();
         image->depth = plate->depth + 1;
         o->AddComponent<engine::Button>();
@@ -93,7 +97,8 @@ void BuildPortraits(engine::Object* panel, RurozSquadCreationManager* manager, c
 
 // The recruit on his panel: the wizard's model in the squad's default clothing, holding its default gun and
 // wearing the face being chosen. The card is bare: the recruit's texts are the panel's own.
-void BuildFigure(engine::Object* panel, engine::Ref<RurozSquadCreationManager> manager, const std::string& k) {
+void BuildFigure(engine::Object* panel, engine::Ref<RurozSquadCreationManager> manager,
+                 const std::string& k) {
     auto* figure = ShellSceneKit::AddChild(panel, "RecruitFigure" + k, {-480, -280, 0})
                        ->AddComponent<RurozPreviewPainter>();
     figure->depth = 3;
@@ -107,8 +112,8 @@ void BuildFigure(engine::Object* panel, engine::Ref<RurozSquadCreationManager> m
 }
 
 // A label of a given size and line count, in the class column.
-engine::Label* AddBlock(engine::Object* parent, const std::string& name, int fontSize, engine::Vector3 at, float width,
-                        int lines) {
+engine::Label* AddBlock(engine::Object* parent, const std::string& name, int fontSize, engine::Vector3 at,
+                        float width, int lines) {
     engine::Label* label = RurozMenuLayout::AddText(parent, name, "", fontSize, at);
     label->overflow = engine::Label::Overflow::ClampContent;
     label->alignment = engine::UiTextAlignment::Center;
@@ -129,8 +134,10 @@ void BuildClassMain(engine::Object* panel, engine::Ref<RurozSquadCreationManager
         const std::string name = "ClassChoice" + std::to_string(c) + "_" + k;
         LocStrings::Init();
         const std::string caption = LocStrings::strings[CharacterInfo::SpecNameFromInt(c)];
-        engine::Button* button = RurozMenuLayout::AddButton(view, name, caption, {460, -20.f - 40.f * float(c), 0}, 300, 34);
-        if (auto* text = button->gameObject()->FindChild("Caption")) text->GetComponent<engine::Label>()->fontSize = 18;
+        engine::Button* button =
+            RurozMenuLayout::AddButton(view, name, caption, {460, -20.f - 40.f * float(c), 0}, 300, 34);
+        if (auto* text = button->gameObject()->FindChild("Caption"))
+            text->GetComponent<engine::Label>()->fontSize = 18;
         auto* choice = button->gameObject()->AddComponent<RurozSpecializationChoicePanel>();
         choice->choiceIndex = c;
         choice->squadCreationManager = m;
@@ -173,7 +180,8 @@ void BuildSoldierPanel(RurozMenuLayout& layout, int n) {
     AddNameField(panel, "FullNameText" + k, 32, {0, 145, 0}, 520);
     AddNameField(panel, "FirstNameText" + k, 28, {-200, 108, 0}, 280);
     AddNameField(panel, "LastNameText" + k, 28, {160, 108, 0}, 280);
-    AddManagerButton(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, m, "startFirstNameKeyboard", 280);
+    AddManagerButton(panel, "FirstNameButton" + k, "FIRST NAME", {-200, 60, 0}, m, "startFirstNameKeyboard",
+                     280);
     AddManagerButton(panel, "LastNameButton" + k, "LAST NAME", {160, 60, 0}, m, "startLastNameKeyboard", 280);
     BuildPortraits(panel, manager, k);
     BuildClassMain(panel, m, k);
@@ -191,29 +199,36 @@ void BuildConfirmation(RurozMenuLayout& layout) {
     for (int i = 0; i < 4; ++i) {
         std::string k = std::to_string(i + 1);
         float x = -450.f + 300.f * float(i);
-        engine::Sprite* face =
-            ShellSceneKit::AddSprite(panel, "SoldierPortrait" + k, "Mug0", 50, 50, engine::Color::white(), {x, 178, 0});
+        engine::Sprite* face = ShellSceneKit::AddSprite(panel, "SoldierPortrait" + k, "Mug0", 50, 50,
+                                                        engine::Color::white(), {x, 178, 0});
         face->atlas = &RurozPortraitAtlas::Atlas();
         RurozMenuLayout::AddText(panel, "SoldierName" + k, "", 24, {x, 122, 0});
         RurozMenuLayout::AddText(panel, "SoldierClass" + k, "", 20, {x, 78, 0});
-        AddAction(panel, "JumpToSoldier" + k, "EDIT", {x, 32, 0}, [i] {
-            RurozSquadCreationData::currentMan = i;
-            RurozUISlider* root = RurozUISlider::Instance();
-            if (!root) return;
-            root->ScrollTo("PortraitPanel" + std::to_string(i + 1));
-            if (size_t(i) < root->squadCreationManagers.size())
-                if (RurozSquadCreationManager* s = root->squadCreationManagers[size_t(i)].get()) s->refreshPortraits();
-        }, 200);
+        AddAction(
+            panel, "JumpToSoldier" + k, "EDIT", {x, 32, 0},
+            [i] {
+                RurozSquadCreationData::currentMan = i;
+                RurozUISlider* root = RurozUISlider::Instance();
+                if (!root) return;
+                root->ScrollTo("PortraitPanel" + std::to_string(i + 1));
+                if (size_t(i) < root->squadCreationManagers.size())
+                    if (RurozSquadCreationManager* s = root->squadCreationManagers[size_t(i)].get())
+                        s->refreshPortraits();
+            },
+            200);
     }
     RurozMenuLayout::AddText(panel, "SquadNameText", "", 30, {0, -130, 0});
-    AddAction(panel, "TeamNameButton", "TEAM NAME", {-430, -130, 0}, On(m, &RurozSquadConfirmationManager::startSquadNameKeyboard));
-    AddAction(panel, "RestartSquadButton", "START OVER", {430, -130, 0}, [] {
-        RurozSquadCreationData::startOver();
-    });
-    AddAction(panel, "CreateSquadButton", "CREATE SQUAD", {0, -40, 0}, [] {
-        if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->SetNavButtonsEnabled(true);
-        RurozSquadCreationData::completeCreation();
-    }, 420);
+    AddAction(panel, "TeamNameButton", "TEAM NAME", {-430, -130, 0},
+              On(m, &RurozSquadConfirmationManager::startSquadNameKeyboard));
+    AddAction(panel, "RestartSquadButton", "START OVER", {430, -130, 0},
+              [] { RurozSquadCreationData::startOver(); });
+    AddAction(
+        panel, "CreateSquadButton", "CREATE SQUAD", {0, -40, 0},
+        [] {
+            if (RurozHeaderBar* bar = RurozHeaderBar::Instance()) bar->SetNavButtonsEnabled(true);
+            RurozSquadCreationData::completeCreation();
+        },
+        420);
 }
 
 }  // namespace
@@ -228,10 +243,9 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     constexpr float kRowScale = 0.25f;
     figures->transform().setLocalScale({kRowScale, kRowScale, 1});
     for (int n = 1; n <= 8; ++n) {
-        engine::Sprite* picture = ShellSceneKit::AddSprite(figures, "SquadSelectGuy" + std::to_string(n),
-                                                           "SquadFigure" + std::to_string(n), 1, 2,
-                                                           engine::Color(0.5f, 0.5f, 0.5f, 0.5f),
-                                                           {(-560.f + 160.f * float(n - 1)) / kRowScale, 0, 0});
+        engine::Sprite* picture = ShellSceneKit::AddSprite(
+            figures, "SquadSelectGuy" + std::to_string(n), "SquadFigure" + std::to_string(n), 1, 2,
+            engine::Color(0.5f, 0.5f, 0.5f, 0.5f), {(-560.f + 160.f * float(n - 1)) / kRowScale, 0, 0});
         engine::Object* o = picture->gameObject();
         o->AddComponent<engine::Button>()->stateColors = false;
         auto* guy = o->AddComponent<SquadSelectGuy>();
@@ -251,23 +265,26 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
         // Each average named above its bar, its number beside the name.
         RurozMenuLayout::AddText(panel, std::string(rows[i]) + "Caption", captions[i], 18, {x - 45, -135, 0});
         RurozMenuLayout::AddText(panel, std::string(rows[i]) + "ValText", "", 22, {x + 45, -135, 0});
-        RurozStatBlocks::Create(ShellSceneKit::AddChild(panel, std::string(rows[i]) + "Blocks", {x - 80, -165, 0}),
-                                10, 160, 14);
+        RurozStatBlocks::Create(
+            ShellSceneKit::AddChild(panel, std::string(rows[i]) + "Blocks", {x - 80, -165, 0}), 10, 160, 14);
     }
     RurozMenuLayout::AddText(panel, "SquadActiveText", "", 30, {0, -40, 0});
     RurozMenuLayout::AddText(panel, "SquadSilverText", "", 24, {260, -40, 0});
     RurozMenuLayout::AddText(panel, "SquadSilverIcon", "$", 24, {220, -40, 0});
     // Recruit, buy and activate share one place: only one of them shows at a time.
     for (const char* name : {"RecruitSquadButton", "BuySquadButton"}) {
-        engine::Button* button =
-            RurozMenuLayout::AddButton(panel, name, std::string(name) == "BuySquadButton" ? "BUY" : "RECRUIT", {0, -40, 0}, 420);
+        engine::Button* button = RurozMenuLayout::AddButton(
+            panel, name, std::string(name) == "BuySquadButton" ? "BUY" : "RECRUIT", {0, -40, 0}, 420);
         auto* purchase = button->gameObject()->AddComponent<RurozPurchaseItemEvent>();
         purchase->squadSelect.screen = engine::Ref<engine::Component>(screen);
         purchase->squadSelect.anySquadOwned = [s] { return s && s->AnySquadOwnedNow(); };
     }
-    AddAction(panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0}, [s] {
-        if (s) s->activateCurrentSquad();
-    }, 420);
+    AddAction(
+        panel, "ActivateSquadButton", "ACTIVATE", {0, -40, 0},
+        [s] {
+            if (s) s->activateCurrentSquad();
+        },
+        420);
     // The testers' switches in the bottom left corner, clear of the roster button on the right: the legacy
     // faction flag and the battle's UAV option.
     const struct {
@@ -278,11 +295,12 @@ void RurozRecruitScreens::BuildSquadSelect(engine::Object* panel) {
     } toggles[] = {{"ToggleSquadButton", "SWAP", RurozToggleActiveSquadTemp::TogType::SwapSquad, -540},
                    {"ToggleUavButton", "UAV", RurozToggleActiveSquadTemp::TogType::Uav, -400}};
     for (const auto& t : toggles) {
-        engine::Button* button = RurozMenuLayout::AddButton(panel, t.name, t.caption, {t.x, -250, 0}, 120, 44);
+        engine::Button* button =
+            RurozMenuLayout::AddButton(panel, t.name, t.caption, {t.x, -250, 0}, 120, 44);
         auto* toggle = button->gameObject()->AddComponent<RurozToggleActiveSquadTemp>();
         toggle->togType = t.type;
-        toggle->currentSquadText =
-            engine::Ref<engine::Label>(button->gameObject()->FindDescendant("Caption")->GetComponent<engine::Label>());
+        toggle->currentSquadText = engine::Ref<engine::Label>(
+            button->gameObject()->FindDescendant("Caption")->GetComponent<engine::Label>());
     }
 }
 

@@ -42,14 +42,19 @@ float RurozSoldierHeader::Lerp(float a, float b, float t) {
 std::string RurozSoldierHeader::FlagSprite(int squad, engine::Vector3* scale) {
     if (scale) *scale = {63.205f, 42.219f, 1};
     switch (squad) {
-        case 4: return "QV_Sprites_flag_canada";
+        case 4:
+            return "QV_Sprites_flag_canada";
         case 5:
             if (scale) *scale = {63.205f, 31.6f, 1};
             return "QV_Sprites_flag_uk";
-        case 6: return "QV_Sprites_flag_germany";
-        case 7: return "QV_Sprites_flag_russia";
-        case 8: return "QV_Sprites_flag_nightvane";
-        default: return "QV_Sprites_flag_usa";
+        case 6:
+            return "QV_Sprites_flag_germany";
+        case 7:
+            return "QV_Sprites_flag_russia";
+        case 8:
+            return "QV_Sprites_flag_nightvane";
+        default:
+            return "QV_Sprites_flag_usa";
     }
 }
 
@@ -61,26 +66,29 @@ void RurozSoldierHeader::Build(Object* panel) {
                                                     engine::Color::white(), {-610, 215, 0});
     flag->gameObject()->transform().setLocalScale({63.205f, 42.219f, 1});
     text("FactionText", {-450, 215, 0}, 22);
-    engine::Sprite* mug = ShellSceneKit::AddSprite(panel, "MugFlat", "Mug0", 80, 80, engine::Color::white(),
-                                                   {-610, 140, 0});
+    engine::Sprite* mug =
+        ShellSceneKit::AddSprite(panel, "MugFlat", "Mug0", 80, 80, engine::Color::white(), {-610, 140, 0});
     mug->atlas = &RurozPortraitAtlas::Atlas();
     text("ManName", {-450, 160, 0}, 24);
     text("ClassAndLevel", {-450, 122, 0}, 20);
     text("CurrLevel", {-560, 75, 0}, 18);
     text("NextLevel", {-370, 75, 0}, 18);
     Object* track = ShellSceneKit::AddChild(panel, "XpTrack", {-505, 45, 0});
-    Bar(track, "XpBack", engine::Color(0.2f, 0.24f, 0.28f, 1), 1)->gameObject()->transform().setLocalScale(
-        {kBarLength, 16, 1});
+    Bar(track, "XpBack", engine::Color(0.2f, 0.24f, 0.28f, 1), 1)
+        ->gameObject()
+        ->transform()
+        .setLocalScale({kBarLength, 16, 1});
     Bar(track, "XpBar", RurozMenuLayout::kAccent, 2);
     engine::Sprite* green = Bar(track, "ManGreenBlock", engine::Color(0.3f, 0.9f, 0.2f, 1), 3);
     green->gameObject()->transform().setLocalPosition({kBarFrom - 1, 0.32f, -4.4f});
     // The line's length is its height: turned to lie along the bar from its start.
-    engine::Sprite* line = ShellSceneKit::AddSprite(track, "ManSexyLine", "White", 1, 1, engine::Color::white(),
-                                                    {kBarFrom, 0, 0});
+    engine::Sprite* line = ShellSceneKit::AddSprite(track, "ManSexyLine", "White", 1, 1,
+                                                    engine::Color::white(), {kBarFrom, 0, 0});
     line->pivot = {0.5f, 0};
     line->depth = 4;
     line->gameObject()->transform().setLocalEulerAngles({0, 0, -90});
-    ShellSceneKit::AddSprite(track, "ManTickMark", "White", 4, 22, engine::Color::white(), {kBarFrom, 0.32f, 0})
+    ShellSceneKit::AddSprite(track, "ManTickMark", "White", 4, 22, engine::Color::white(),
+                             {kBarFrom, 0.32f, 0})
         ->depth = 5;
 }
 
@@ -89,7 +97,8 @@ void RurozSoldierHeader::Show(Object* panel, int squad, const RurozSaveDataSquad
         if (auto* label = RurozHelper::GetComponent<engine::Label>(panel, name)) label->text = text;
     };
     const auto child = [panel](const char* name) { return RurozHelper::GetChild(panel, name); };
-    if (auto* squadRecord = dynamic_cast<RurozSaveDataSquad*>(RurozData::Instance()->GetSave("Squad" + std::to_string(squad))))
+    if (auto* squadRecord = dynamic_cast<RurozSaveDataSquad*>(
+            RurozData::Instance()->GetSave("Squad" + std::to_string(squad))))
         setText("FactionText", squadRecord->teamName);
     if (Object* o = child("UsaFlag")) {
         engine::Vector3 scale;
@@ -98,7 +107,8 @@ void RurozSoldierHeader::Show(Object* panel, int squad, const RurozSaveDataSquad
         o->transform().setLocalScale(scale);
     }
     if (Object* o = child("MugFlat"))
-        if (auto* sprite = o->GetComponent<engine::Sprite>()) sprite->spriteName = RurozPortraitAtlas::SpriteName(record.portrait);
+        if (auto* sprite = o->GetComponent<engine::Sprite>())
+            sprite->spriteName = RurozPortraitAtlas::SpriteName(record.portrait);
     std::string name = Upper(record.firstName) + " " + Upper(record.lastName);
     if (record.firstName.empty() && record.lastName.empty()) name = Upper(record.name);
     setText("ManName", name);

@@ -287,7 +287,8 @@ void RurozSoldierMeshes::SetSkinColor(int model, int portrait) {
     PlayerCharacter& m = *characters[size_t(model)];
     const bool light = PlayerCharacter::IsWhiteGuy(portrait);
     // The figure's own skin tones: its arms were built for the face it had then.
-    const engine::Color skin = light ? engine::Color{0.86f, 0.69f, 0.56f, 1} : engine::Color{0.42f, 0.29f, 0.2f, 1};
+    const engine::Color skin =
+        light ? engine::Color{0.86f, 0.69f, 0.56f, 1} : engine::Color{0.42f, 0.29f, 0.2f, 1};
     if (Object* figure = FigureBuilder::Build(m))
         figure->ForEachInHierarchy([&skin](Object& o) {
             if (o.name() == "Arms" || o.name() == "Forearm") RurozColorizer::SetColorNoRecurse(&o, skin);
@@ -336,8 +337,8 @@ void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::str
     // The figure's dressing placed the patches by its own rule; these models keep theirs.
     const bool tshirt = uniform.find("Tshirt") != std::string::npos;
     const bool shirt = uniform.find(secondPatchMark) != std::string::npos;
-    for (auto [patch, second, moved] : {std::tuple{model.myPatch.get(), false, tshirt},
-                                        std::tuple{model.myPatch2.get(), true, shirt}}) {
+    for (auto [patch, second, moved] :
+         {std::tuple{model.myPatch.get(), false, tshirt}, std::tuple{model.myPatch2.get(), true, shirt}}) {
         if (patch) SleevePatches::Place(*patch, second, moved);
     }
 }

@@ -45,7 +45,8 @@ void RurozSoldierPreview::Watch(bool on) {
 }
 
 bool RurozSoldierPreview::ShowsRecruits() const {
-    return creationMode && RurozSquadCreationData::squadIndex != -1 && !RurozSquadCreationData::replacementMode;
+    return creationMode && RurozSquadCreationData::squadIndex != -1 &&
+           !RurozSquadCreationData::replacementMode;
 }
 
 void RurozSoldierPreview::SpawnSoldierModel() {

@@ -110,7 +110,8 @@ engine::Label* AddLabel(Object* parent, const std::string& name, engine::Vector3
 }
 
 // A caption that ends at `at`, for the figure printed right of it.
-void AddCaption(Object* parent, const std::string& name, const std::string& text, engine::Vector3 at, int fontSize) {
+void AddCaption(Object* parent, const std::string& name, const std::string& text, engine::Vector3 at,
+                int fontSize) {
     engine::Label* label = AddLabel(parent, name, at, fontSize);
     label->text = text;
     label->pivot = {1.f, 0.5f};

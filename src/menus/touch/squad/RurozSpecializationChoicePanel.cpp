@@ -7,9 +7,10 @@
 
 void RurozSpecializationChoicePanel::Awake() {
     if (auto* button = GetComponent<engine::Button>())
-        button->onClick.push_back([self = engine::Ref<RurozSpecializationChoicePanel>(this)](engine::Button&) {
-            if (self) self->OnPress();
-        });
+        button->onClick.push_back(
+            [self = engine::Ref<RurozSpecializationChoicePanel>(this)](engine::Button&) {
+                if (self) self->OnPress();
+            });
 }
 
 void RurozSpecializationChoicePanel::OnPress() {

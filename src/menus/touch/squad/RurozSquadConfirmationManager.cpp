@@ -18,7 +18,8 @@ std::string RurozSquadConfirmationManager::CleanTeamNameStep(std::string text) {
         text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
     if (text.size() > kTeamNameLimit) text.resize(kTeamNameLimit);
     const std::string allowed = alphabetAndAccentsAndNumbers;
-    text.erase(std::remove_if(text.begin(), text.end(), [&](char c) { return allowed.find(c) == std::string::npos; }),
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [&](char c) { return allowed.find(c) == std::string::npos; }),
                text.end());
     return text;
 }
@@ -40,7 +41,8 @@ void RurozSquadConfirmationManager::refresh() {
         if (engine::Label* l = Find("SoldierClass" + n))
             l->text = LocStrings::strings[CharacterInfo::SpecNameFromInt(r.specialization)];
         if (engine::Object* o = gameObject()->FindDescendant("SoldierPortrait" + n))
-            if (auto* face = o->GetComponent<engine::Sprite>()) face->spriteName = RurozPortraitAtlas::SpriteName(r.portrait);
+            if (auto* face = o->GetComponent<engine::Sprite>())
+                face->spriteName = RurozPortraitAtlas::SpriteName(r.portrait);
     }
     setSquadNameText(RurozSquadCreationData::squadName);
 }

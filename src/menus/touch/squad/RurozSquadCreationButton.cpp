@@ -10,10 +10,11 @@ void RurozSquadCreationButton::RegisterOperations() {
     if (registered) return;
     registered = true;
     using M = RurozSquadCreationManager;
-    for (auto [name, operation] : {std::pair{"nextGuy", &M::nextGuy}, std::pair{"prevClass", &M::prevClass},
-                                   std::pair{"nextClass", &M::nextClass}, std::pair{"showClassMain", &M::showClassMain},
-                                   std::pair{"startFirstNameKeyboard", &M::startFirstNameKeyboard},
-                                   std::pair{"startLastNameKeyboard", &M::startLastNameKeyboard}})
+    for (auto [name, operation] :
+         {std::pair{"nextGuy", &M::nextGuy}, std::pair{"prevClass", &M::prevClass},
+          std::pair{"nextClass", &M::nextClass}, std::pair{"showClassMain", &M::showClassMain},
+          std::pair{"startFirstNameKeyboard", &M::startFirstNameKeyboard},
+          std::pair{"startLastNameKeyboard", &M::startLastNameKeyboard}})
         engine::Messages::Register<M>(name, operation);
 }
 

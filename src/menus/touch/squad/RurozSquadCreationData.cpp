@@ -70,23 +70,40 @@ RurozListDataSquad* SquadEntry(int squad) {
 
 std::pair<const char*, const char*> RurozSquadCreationData::StartingConsumables(int spec) {
     switch (spec) {
-        case 0: return {"conGenericMedpack", "conGenericFlashGrenade"};
-        case 1: return {"conGenericFlashGrenade", "conGenericMedpack"};
-        case 2: return {"conGenericFragGrenade", "conGenericFlashGrenade"};
-        case 3: return {"conGenericMedpack", "conGenericFlashGrenade"};
-        case 4: return {"conGenericFragGrenade", "conGenericMedpack"};
-        default: return {"conGenericFlashGrenade", "conGenericMedpack"};
+        case 0:
+            return {"conGenericMedpack", "conGenericFlashGrenade"};
+        case 1:
+            return {"conGenericFlashGrenade", "conGenericMedpack"};
+        case 2:
+            return {"conGenericFragGrenade", "conGenericFlashGrenade"};
+        case 3:
+            return {"conGenericMedpack", "conGenericFlashGrenade"};
+        case 4:
+            return {"conGenericFragGrenade", "conGenericMedpack"};
+        default:
+            return {"conGenericFlashGrenade", "conGenericMedpack"};
     }
 }
 
 void RurozSquadCreationData::GrantSquadAchievement(int squad) {
     switch (squad) {
-        case 1: AchievementManager::madeSEALS(); break;
-        case 2: AchievementManager::madeSF(); break;
-        case 3: AchievementManager::madeRangers(); break;
-        case 4: AchievementManager::madeJTF2(); break;
-        case 8: AchievementManager::madeQuennicksShard(); break;
-        default: break;
+        case 1:
+            AchievementManager::madeSEALS();
+            break;
+        case 2:
+            AchievementManager::madeSF();
+            break;
+        case 3:
+            AchievementManager::madeRangers();
+            break;
+        case 4:
+            AchievementManager::madeJTF2();
+            break;
+        case 8:
+            AchievementManager::madeQuennicksShard();
+            break;
+        default:
+            break;
     }
 }
 
@@ -112,9 +129,9 @@ bool RurozSquadCreationData::GiveStartingGun(RurozSaveDataSquaddie& soldier, con
 }
 
 std::string RurozSquadCreationData::DefaultTeamName(int squad) {
-    static const char* const kNames[] = {"Navy SEALs Bravo Team", "Army SF Delta Team", "Rangers Charlie Team",
-                                         "JTF2 Alpha Team",       "SAS Echo Team",      "KSK FOXTROT TEAM",
-                                         "SPETSNAZ GOLF TEAM",    "QUENNICK'S SHARD HOTEL TEAM"};
+    static const char* const kNames[] = {
+        "Navy SEALs Bravo Team", "Army SF Delta Team", "Rangers Charlie Team", "JTF2 Alpha Team",
+        "SAS Echo Team",         "KSK FOXTROT TEAM",   "SPETSNAZ GOLF TEAM",   "QUENNICK'S SHARD HOTEL TEAM"};
     return squad >= 1 && squad <= 8 ? kNames[squad - 1] : "";
 }
 
@@ -167,7 +184,8 @@ void RurozSquadCreationData::createSquad() {
     for (int k = 1; k <= 4; ++k) {
         RurozSaveDataSquaddie* soldier = hub->GetSquaddie(s, k);
         if (!soldier) {
-            engine::Log::Error("recruitment: no record Sq" + std::to_string(s) + "Squaddie" + std::to_string(k));
+            engine::Log::Error("recruitment: no record Sq" + std::to_string(s) + "Squaddie" +
+                               std::to_string(k));
             continue;
         }
         const soldierInfo& r = soldiers[size_t(k - 1)];

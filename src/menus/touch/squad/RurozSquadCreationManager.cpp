@@ -16,8 +16,8 @@
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
 #include "menus/touch/squad/RurozSquadConfirmationManager.h"
-#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
+#include "menus/touch/squad/RurozSquadCreationPortrait.h"
 #include "shell/LocStrings.h"
 
 namespace {
@@ -36,7 +36,8 @@ std::string RurozSquadCreationManager::CleanNameStep(std::string text) {
         text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
     if (text.size() > kNameLimit) text.resize(kNameLimit);
     const std::string allowed = alphabetAndAccents;
-    text.erase(std::remove_if(text.begin(), text.end(), [&](char c) { return allowed.find(c) == std::string::npos; }),
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [&](char c) { return allowed.find(c) == std::string::npos; }),
                text.end());
     return text;
 }
@@ -79,17 +80,23 @@ void RurozSquadCreationManager::startLastNameKeyboard() {
 bool RurozSquadCreationManager::KeyboardStep(engine::TouchKeyboard& keyboard, bool first) {
     keyboard.TakeTypedKeys();
     keyboard.text = CleanNameStep(keyboard.text);
-    if (first) setFirstNameText(keyboard.text);
-    else setLastNameText(keyboard.text);
+    if (first)
+        setFirstNameText(keyboard.text);
+    else
+        setLastNameText(keyboard.text);
     if (!engine::TouchKeyboard::Ended(keyboard)) return true;
     // A cancelled entry is taken as typed; only an empty one keeps the stored name.
     if (keyboard.text.empty()) {
-        if (first) setFirstNameText(RurozSquadCreationData::getCurrentFirstName());
-        else setLastNameText(RurozSquadCreationData::getCurrentLastName());
+        if (first)
+            setFirstNameText(RurozSquadCreationData::getCurrentFirstName());
+        else
+            setLastNameText(RurozSquadCreationData::getCurrentLastName());
     }
     engine::TouchKeyboard::Close();
-    if (first) RurozSquadCreationData::setCurrentFirstName(firstName);
-    else RurozSquadCreationData::setCurrentLastName(lastName);
+    if (first)
+        RurozSquadCreationData::setCurrentFirstName(firstName);
+    else
+        RurozSquadCreationData::setCurrentLastName(lastName);
     return false;
 }
 
@@ -153,7 +160,8 @@ struct ClassTexts {
 // By class: FireteamLeader, WeaponsSergeant, Zedezuer, Medic, DirectAction, Intelligence.
 const ClassTexts kClassTexts[6] = {
     {"drawFire", "moraleBoost", "leadership", "QV_Icons_drawFire", 72, 32, "QV_Icons_moralBoost", 72, 60},
-    {"suppressingFire", "surprise", "proficiency", "UI_ICON_suppressingFire", 72, 63, "QV_Icons_surprise", 22, 70},
+    {"suppressingFire", "surprise", "proficiency", "UI_ICON_suppressingFire", 72, 63, "QV_Icons_surprise", 22,
+     70},
     {"throwAndGo", "catch", "explosives", "QV_Icons_throw", 72, 34, "QV_Icons_catch", 38, 70},
     {"stabilize", "regeneration", "firstAid", "QV_Icons_stabilize", 72, 43, "QV_Icons_regeneration", 72, 60},
     {"sprint", "firstShot", "intimidation", "QV_Icons_sprint", 72, 57, "QV_Icon_firstShot", 72, 39},
@@ -217,7 +225,8 @@ void RurozSquadCreationManager::nextGuy() {
         int i = RurozSquadCreationData::replacementIndex;
         if (root) {
             root->ScrollTo("PortraitPanel" + std::to_string(i + 1));
-            if (size_t(i) < root->squadCreationManagers.size()) next = root->squadCreationManagers[size_t(i)].get();
+            if (size_t(i) < root->squadCreationManagers.size())
+                next = root->squadCreationManagers[size_t(i)].get();
         }
     } else if (!RurozSquadCreationData::toNextMan()) {
         setClassMainActive();
@@ -229,7 +238,8 @@ void RurozSquadCreationManager::nextGuy() {
     } else {
         int i = RurozSquadCreationData::currentMan;
         if (root) {
-            if (size_t(i) < root->squadCreationManagers.size()) next = root->squadCreationManagers[size_t(i)].get();
+            if (size_t(i) < root->squadCreationManagers.size())
+                next = root->squadCreationManagers[size_t(i)].get();
             root->ScrollTo("PortraitPanel" + std::to_string(i + 1));
         }
     }
@@ -255,8 +265,9 @@ void RurozSquadCreationManager::refreshMeshes() {
         RurozSoldierPreview* card = previewMeshes[i].get();
         if (!card) continue;
         card->creationGunName = entry ? "MK_" + entry->defaultGun : "";
-        card->soldierID = RurozSquadCreationData::replacementMode ? RurozSquadCreationData::replacementIndex + 1
-                                                                  : int(i) + 1;
+        card->soldierID = RurozSquadCreationData::replacementMode
+                              ? RurozSquadCreationData::replacementIndex + 1
+                              : int(i) + 1;
         card->Refresh();
     }
 }

@@ -21,7 +21,8 @@ class RurozSquadCreationPortrait;
 class RurozSquadCreationManager : public engine::Component {
 public:
     // The characters a soldier's name may hold.
-    static constexpr const char* alphabetAndAccents = "QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm'-";
+    static constexpr const char* alphabetAndAccents =
+        "QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm'-";
     static constexpr size_t kNameLimit = 12;
 
     // One frame's cleaning of a typed name: blanks out, a lower-case first letter upper-cased, cut to 12,

@@ -39,7 +39,8 @@ Object* RurozSquadMemberPanel::MakeStatRow(Object* parent) {
     // The caption and the figure start where the bar starts, so the row keeps to the bar's width.
     Object* row = AddChild(parent, "StatRow");
     RurozMenuLayout::AddText(row, "Name", "", 20, {0, 0, 0})->pivot = {0.f, 0.5f};
-    RurozMenuLayout::AddText(row, "Description", "", 16, {0, -22, 0}, ShellSceneKit::Hex("#9fb0c0"))->pivot = {0.f, 0.5f};
+    RurozMenuLayout::AddText(row, "Description", "", 16, {0, -22, 0}, ShellSceneKit::Hex("#9fb0c0"))
+        ->pivot = {0.f, 0.5f};
     RurozStatBlocks* bar = RurozStatBlocks::Create(row, 10, 200, 14);
     bar->gameObject()->transform().setLocalPosition({0, -44, 0});
     return row;

@@ -183,8 +183,8 @@ RurozSquadPerksPanel* RurozSquadPerksPanel::Create(Object* parent, int soldier) 
     const engine::Ref<RurozSquadPerksPanel> self(perks);
     for (size_t i = 0; i < kTiers.size(); ++i) {
         const float along = kTrackLength * float(kTiers[i]) / 30.f;
-        engine::Sprite* dot = ShellSceneKit::AddSprite(track, "SexyDot" + std::to_string(i), "PerkTierDot", 26, 26,
-                                                       engine::Color::white(), {0, along, 0});
+        engine::Sprite* dot = ShellSceneKit::AddSprite(track, "SexyDot" + std::to_string(i), "PerkTierDot",
+                                                       26, 26, engine::Color::white(), {0, along, 0});
         dot->depth = 3;
         const std::string id = "PerkButton," + std::to_string(kTiers[i]);
         engine::Button* b = RurozMenuLayout::AddButton(panel, id, std::to_string(kTiers[i]),

@@ -17,13 +17,13 @@
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "menus/touch/squad/RurozSoldierMeshes.h"
 #include "menus/touch/squad/RurozSoldierPreview.h"
-#include "menus/touch/squad/RurozStartColorpicker.h"
 #include "menus/touch/squad/RurozSquadFigureMount.h"
 #include "menus/touch/squad/RurozSquadLabel.h"
 #include "menus/touch/squad/RurozSquadMainPanel.h"
 #include "menus/touch/squad/RurozSquadMemberCard.h"
 #include "menus/touch/squad/RurozSquadMemberPanel.h"
 #include "menus/touch/squad/RurozSquadScreens.h"
+#include "menus/touch/squad/RurozStartColorpicker.h"
 #include "menus/touch/workbench/RurozEquipmentpicker.h"
 #include "menus/touch/workbench/RurozPickerDim.h"
 #include "shell/ShellSceneKit.h"
@@ -175,7 +175,8 @@ void GearButtons(Object* loadout, int soldier) {
         const std::string name = g.name;
         std::string caption = g.title;
         if (caption.back() == 'S') caption.pop_back();
-        engine::Button* button = RurozMenuLayout::AddButton(loadout, name + "Button", caption, {25, y, 0}, 140, 56);
+        engine::Button* button =
+            RurozMenuLayout::AddButton(loadout, name + "Button", caption, {25, y, 0}, 140, 56);
         y -= 66;
         button->onClick.push_back([soldier, name](engine::Button&) {
             RurozUISlider* root = RurozUISlider::Instance();
@@ -188,10 +189,12 @@ void GearButtons(Object* loadout, int soldier) {
             root->ScrollTo(name + "Panel");
         });
     }
-    engine::Button* paint = RurozMenuLayout::AddButton(loadout, "ClothingColourButton", "COLOUR", {25, y, 0}, 140, 56);
+    engine::Button* paint =
+        RurozMenuLayout::AddButton(loadout, "ClothingColourButton", "COLOUR", {25, y, 0}, 140, 56);
     auto* start = paint->gameObject()->AddComponent<RurozStartColorpicker>();
     start->soldierID = soldier;
-    start->preview = engine::Ref<RurozSoldierPreview>(RurozHelper::GetComponent<RurozSoldierPreview>(loadout, "Soldier"));
+    start->preview =
+        engine::Ref<RurozSoldierPreview>(RurozHelper::GetComponent<RurozSoldierPreview>(loadout, "Soldier"));
     start->picker = engine::Ref<RurozEquipmentpicker>(RurozEquipmentpicker::Instance());
 }
 }  // namespace

@@ -58,12 +58,18 @@ void RurozSquadSelect::OnDestroy() {
 
 std::string RurozSquadSelect::FlagFor(int squad) {
     switch (squad) {
-        case 4: return "CanadianFlagSlim";
-        case 5: return "UKFlagSlim";
-        case 6: return "GermanFlagSlim";
-        case 7: return "RussianFlagSlim";
-        case 8: return "NightvaneFlagSlim";
-        default: return "USFlagSlim";
+        case 4:
+            return "CanadianFlagSlim";
+        case 5:
+            return "UKFlagSlim";
+        case 6:
+            return "GermanFlagSlim";
+        case 7:
+            return "RussianFlagSlim";
+        case 8:
+            return "NightvaneFlagSlim";
+        default:
+            return "USFlagSlim";
     }
 }
 
@@ -85,8 +91,10 @@ void RurozSquadSelect::Highlight(int squad) {
     currentlySelected = squad;
     for (auto& guy : squadSelectGuys)
         if (SquadSelectGuy* g = guy.get()) {
-            if (g->mySquadID == squad) g->showSelected();
-            else g->showUnselected();
+            if (g->mySquadID == squad)
+                g->showSelected();
+            else
+                g->showUnselected();
         }
 }
 

@@ -24,7 +24,8 @@ void RurozStartColorpicker::OnClick() {
         return;
     }
     RurozFullscreenView* view =
-        workbench ? RurozHelper::GetComponent<RurozFullscreenView>(workbench->gameObject(), "Fullscreen") : nullptr;
+        workbench ? RurozHelper::GetComponent<RurozFullscreenView>(workbench->gameObject(), "Fullscreen")
+                  : nullptr;
     RurozEquipmentpicker::Show(true, workbench.get(), view);
 }
 

@@ -32,9 +32,13 @@ void RurozStatBlocks::Fill(std::vector<Ref<Sprite>>& row, float perc) {
     }
 }
 
-void RurozStatBlocks::setPercent(float perc) { Fill(blocks, perc); }
+void RurozStatBlocks::setPercent(float perc) {
+    Fill(blocks, perc);
+}
 
-void RurozStatBlocks::setPercentBack(float perc) { Fill(backBlocks, perc); }
+void RurozStatBlocks::setPercentBack(float perc) {
+    Fill(backBlocks, perc);
+}
 
 void RurozStatBlocks::setValue(float value, float min, float max) {
     percentSetTo = max > min ? std::clamp((value - min) / (max - min), 0.f, 1.f) : 0.f;
@@ -79,8 +83,8 @@ RurozStatBlocks* RurozStatBlocks::Create(engine::Object* parent, int count, floa
     // grows the block from its left edge.
     auto row = [&](const char* prefix, engine::Color color, int depth, std::vector<Ref<Sprite>>& into) {
         for (int i = 0; i < count; ++i) {
-            Sprite* s = ShellSceneKit::AddSprite(bar, prefix + std::to_string(i), "White", step - 4, height, color,
-                                                 {float(i) * step, 0, 0});
+            Sprite* s = ShellSceneKit::AddSprite(bar, prefix + std::to_string(i), "White", step - 4, height,
+                                                 color, {float(i) * step, 0, 0});
             s->pivot = {0.f, 0.5f};
             s->depth = depth;
             into.emplace_back(s);

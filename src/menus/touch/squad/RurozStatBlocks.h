@@ -22,7 +22,6 @@ public:
     engine::Ref<engine::Sprite> icon;
     float percentSetTo = 0.f;
 
-
     // Block i shows when perc >= i/N, at full width when perc > (i+1)/N, else at width (perc - i/N) * N.
     void setPercent(float perc);
     void setPercentBack(float perc);
@@ -37,7 +36,8 @@ public:
 
     // A bar of `count` blocks under `parent`, `width` wide in all: an object "StatBlocks" with the front
     // and back rows as child sprites.
-    static RurozStatBlocks* Create(engine::Object* parent, int count = 10, float width = 400, float height = 24);
+    static RurozStatBlocks* Create(engine::Object* parent, int count = 10, float width = 400,
+                                   float height = 24);
 
 private:
     static void Fill(std::vector<engine::Ref<engine::Sprite>>& row, float perc);

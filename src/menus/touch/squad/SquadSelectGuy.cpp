@@ -56,7 +56,8 @@ float SquadSelectGuy::ScaleAt(float t) const {
 void SquadSelectGuy::Update() {
     const float step = 5.f * engine::Time::deltaTime();
     lerpy = selected ? std::min(1.f, lerpy + step) : std::max(0.f, lerpy - step);
-    if (myTexture) myTexture->color = engine::Color::Lerp({0.5f, 0.5f, 0.5f, 0.5f}, engine::Color::white(), lerpy);
+    if (myTexture)
+        myTexture->color = engine::Color::Lerp({0.5f, 0.5f, 0.5f, 0.5f}, engine::Color::white(), lerpy);
     const float s = ScaleAt(lerpy);
     gameObject()->transform().setLocalScale({s, s, 1});
 }

@@ -34,7 +34,8 @@ Ref<RurozEquipmentpicker>& Picker() {
     static Ref<RurozEquipmentpicker> picker;
     return picker;
 }
-const engine::ResetRegistration kReset{"RurozEquipmentpicker", engine::ResetScope::Process, [] { Picker() = {}; }};
+const engine::ResetRegistration kReset{"RurozEquipmentpicker", engine::ResetScope::Process,
+                                       [] { Picker() = {}; }};
 
 // Whether the workbench's preview gun has a part in the place of that piece; true for pieces that are not
 // parts (the gun body).
@@ -63,14 +64,18 @@ bool HasPart(Gun& gun, Type type, const char** message) {
 }
 }  // namespace
 
-RurozEquipmentpicker* RurozEquipmentpicker::Instance() { return Picker().get(); }
+RurozEquipmentpicker* RurozEquipmentpicker::Instance() {
+    return Picker().get();
+}
 
 bool RurozEquipmentpicker::IsActive() {
     RurozEquipmentpicker* p = Instance();
     return p && p->gameObject()->activeSelf();
 }
 
-void RurozEquipmentpicker::SetActiveInstance() { Picker() = this; }
+void RurozEquipmentpicker::SetActiveInstance() {
+    Picker() = this;
+}
 
 void RurozEquipmentpicker::Awake() {
     Picker() = this;
@@ -82,8 +87,9 @@ void RurozEquipmentpicker::OnDestroy() {
     if (Picker().get() == this) Picker() = {};
 }
 
-void RurozEquipmentpicker::Show(bool aShow, RurozWorkbenchDetailsPanel* aWorkbench, RurozFullscreenView* aFullscreen,
-                                int aSoldierID, RurozSoldierPreview* aPreview) {
+void RurozEquipmentpicker::Show(bool aShow, RurozWorkbenchDetailsPanel* aWorkbench,
+                                RurozFullscreenView* aFullscreen, int aSoldierID,
+                                RurozSoldierPreview* aPreview) {
     RurozEquipmentpicker* p = Instance();
     if (!p) return;
     p->workbench = Ref<RurozWorkbenchDetailsPanel>(aWorkbench);
@@ -94,7 +100,8 @@ void RurozEquipmentpicker::Show(bool aShow, RurozWorkbenchDetailsPanel* aWorkben
     p->gameObject()->SetActive(aShow);
     // The workbench recolours the gun and its parts, a soldier his clothing.
     const bool forSoldier = aSoldierID != -1;
-    for (RurozPickEquipmentEvent* button : RurozHelper::GetComponents<RurozPickEquipmentEvent>(p->gameObject())) {
+    for (RurozPickEquipmentEvent* button :
+         RurozHelper::GetComponents<RurozPickEquipmentEvent>(p->gameObject())) {
         const Type t = button->aType;
         const bool clothing = t == Type::Uniform || t == Type::BodyArmor || t == Type::Helmet;
         button->gameObject()->SetActive(clothing == forSoldier);
@@ -170,7 +177,9 @@ int32_t* RurozEquipmentpicker::ClothingField(RurozSaveDataSquaddie& record, Type
     return nullptr;
 }
 
-void RurozEquipmentpicker::SetLoadoutColor(Color aColor) { StoreLoadoutColor(RurozColorpicker::ColorToInt(aColor)); }
+void RurozEquipmentpicker::SetLoadoutColor(Color aColor) {
+    StoreLoadoutColor(RurozColorpicker::ColorToInt(aColor));
+}
 
 void RurozEquipmentpicker::StoreLoadoutColor(int32_t aPacked) {
     RurozSaveDataSquaddie* record = RurozData::Instance()->GetSquaddie(soldierID);
@@ -198,7 +207,8 @@ void RurozEquipmentpicker::StoreLoadoutColor(int32_t aPacked) {
 
 RurozEquipmentpicker* RurozEquipmentpicker::Create(Object* parent) {
     Object* panel = ShellSceneKit::AddChild(parent, "Equipmentpicker", {0, -200, 0});
-    ShellSceneKit::AddSprite(panel, "PickerBackground", "White", 1100, 110, Color(0.07f, 0.09f, 0.12f, 0.96f), {})
+    ShellSceneKit::AddSprite(panel, "PickerBackground", "White", 1100, 110, Color(0.07f, 0.09f, 0.12f, 0.96f),
+                             {})
         ->depth = 20;
     ShellSceneKit::AddChild(panel, "InvisibleThis")->SetActive(false);
     struct Piece {
@@ -206,15 +216,20 @@ RurozEquipmentpicker* RurozEquipmentpicker::Create(Object* parent) {
         const char* caption;
         Type type;
     };
-    const Piece pieces[] = {{"PickGun", "BODY", Type::Gun},          {"PickGrip", "GRIP", Type::Grip},
-                            {"PickSights", "SIGHTS", Type::SightsOptics}, {"PickIR", "IR", Type::UpperRail},
-                            {"PickMuzzle", "MUZZLE", Type::Muzzle},   {"PickLight", "LIGHT", Type::SideRail},
-                            {"PickUniform", "UNIFORM", Type::Uniform}, {"PickVest", "VEST", Type::BodyArmor},
+    const Piece pieces[] = {{"PickGun", "BODY", Type::Gun},
+                            {"PickGrip", "GRIP", Type::Grip},
+                            {"PickSights", "SIGHTS", Type::SightsOptics},
+                            {"PickIR", "IR", Type::UpperRail},
+                            {"PickMuzzle", "MUZZLE", Type::Muzzle},
+                            {"PickLight", "LIGHT", Type::SideRail},
+                            {"PickUniform", "UNIFORM", Type::Uniform},
+                            {"PickVest", "VEST", Type::BodyArmor},
                             {"PickHelmet", "HELMET", Type::Helmet}};
     auto* picker = panel->AddComponent<RurozEquipmentpicker>();
     float x = -480;
     for (const Piece& piece : pieces) {
-        engine::Button* button = RurozMenuLayout::AddButton(panel, piece.name, piece.caption, {x, 0, 0}, 112, 64);
+        engine::Button* button =
+            RurozMenuLayout::AddButton(panel, piece.name, piece.caption, {x, 0, 0}, 112, 64);
         button->GetComponent<engine::Sprite>()->depth = 21;
         if (auto* caption = RurozHelper::GetComponent<engine::Widget>(button->gameObject(), "Caption")) {
             caption->depth = 22;

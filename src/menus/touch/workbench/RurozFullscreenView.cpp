@@ -28,12 +28,18 @@ const engine::ResetRegistration kReset{"RurozFullscreenView.ActiveInstance", eng
 
 constexpr float kFullDepth = -1200.f;
 
-float Ease(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.f, 1.f); }
+float Ease(float from, float to, float t) {
+    return from + (to - from) * std::clamp(t, 0.f, 1.f);
+}
 }  // namespace
 
-RurozFullscreenView* RurozFullscreenView::ActiveInstance() { return Active().get(); }
+RurozFullscreenView* RurozFullscreenView::ActiveInstance() {
+    return Active().get();
+}
 
-bool RurozFullscreenView::PickerOpen() { return RurozColorpicker::IsActive() || RurozEquipmentpicker::IsActive(); }
+bool RurozFullscreenView::PickerOpen() {
+    return RurozColorpicker::IsActive() || RurozEquipmentpicker::IsActive();
+}
 
 void RurozFullscreenView::Start() {
     engine::Transform& t = gameObject()->transform();
@@ -164,8 +170,8 @@ void RurozFullscreenView::Update() {
             if (!hasMoved) p.x = viewPos.x;
             m.setLocalPosition(p);
             if (rotate) {
-                const float s = std::clamp(m.localScale().x + 500.f * engine::Input::mouseScrollDelta().y, minScale,
-                                           maxScale);
+                const float s = std::clamp(m.localScale().x + 500.f * engine::Input::mouseScrollDelta().y,
+                                           minScale, maxScale);
                 m.setLocalScale({s, s, s});
             }
         }

@@ -5,7 +5,8 @@
 #include "menus/touch/workbench/RurozFullscreenView.h"
 
 bool RurozModalViews::AnyOpen() {
-    return RurozEquipmentpicker::IsActive() || RurozColorpicker::IsActive() || RurozFullscreenView::ActiveInstance();
+    return RurozEquipmentpicker::IsActive() || RurozColorpicker::IsActive() ||
+           RurozFullscreenView::ActiveInstance();
 }
 
 bool RurozModalViews::CloseTopmost() {

@@ -5,7 +5,7 @@
 namespace engine {
 class Object;
 class Sprite;
-}
+}  // namespace engine
 
 // The dimming behind the recolour pickers on a soldier's screens: while either picker is open (and no
 // full-screen model view, which clears the screen itself) it darkens and holds every tap of the screen

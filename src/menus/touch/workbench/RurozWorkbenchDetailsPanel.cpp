@@ -107,7 +107,9 @@ bool SlotOffered(const RurozListDataWeapon& gun, AType slot) {
 }
 
 // Trigger and gas-system parts are mounted by their stored id and never coloured.
-bool Colourless(AType slot) { return slot == AType::Trigger || slot == AType::GasSystem; }
+bool Colourless(AType slot) {
+    return slot == AType::Trigger || slot == AType::GasSystem;
+}
 
 }  // namespace
 
@@ -131,9 +133,13 @@ RurozGunSaveInfo* RurozWorkbenchDetailsPanel::customGun() const {
     return customGunNumber < 0 ? nullptr : RurozSaveDataGuns::GunSave().Find(customGunNumber);
 }
 
-Gun* RurozWorkbenchDetailsPanel::previewGun() const { return previewObj ? previewObj->GetComponent<Gun>() : nullptr; }
+Gun* RurozWorkbenchDetailsPanel::previewGun() const {
+    return previewObj ? previewObj->GetComponent<Gun>() : nullptr;
+}
 
-int RurozWorkbenchDetailsPanel::saveCount() { return SaveCounter(); }
+int RurozWorkbenchDetailsPanel::saveCount() {
+    return SaveCounter();
+}
 
 Object* RurozWorkbenchDetailsPanel::Child(const std::string& name) const {
     return RurozHelper::GetChild(gameObject(), name);
@@ -183,7 +189,8 @@ std::string RurozWorkbenchDetailsPanel::GetDataFromAttachmentID(const std::strin
     if (!AttachmentCache() || aID.empty()) return "";
     for (RurozListDataItem* item : *AttachmentCache()) {
         auto* part = dynamic_cast<RurozListDataAttachment*>(item);
-        if (part && part->internalAttachmentId == aID && part->gameObject()) return part->gameObject()->name();
+        if (part && part->internalAttachmentId == aID && part->gameObject())
+            return part->gameObject()->name();
     }
     return "";
 }
@@ -201,13 +208,15 @@ bool RurozWorkbenchDetailsPanel::SetData(RurozListDataWeapon* aBaseWeapon, int32
     RurozListDataWeapon* base = aBaseWeapon ? aBaseWeapon : RurozListDataWeapon::GetGunEntry(gun->baseGunId);
     if (!base) {
         engine::Log::Error("workbench: custom gun " + std::to_string(aGunNumber) + " is built on \"" +
-                           gun->baseGunId + "\", which the catalogue does not hold; the workbench keeps its gun");
+                           gun->baseGunId +
+                           "\", which the catalogue does not hold; the workbench keeps its gun");
         return false;
     }
     FlushPendingSave();
     baseGun = engine::Ref<RurozListDataWeapon>(base);
     customGunNumber = aGunNumber;
-    if (auto* label = RurozHelper::GetComponent<engine::Label>(gameObject(), "GunName")) label->text = gun->customName;
+    if (auto* label = RurozHelper::GetComponent<engine::Label>(gameObject(), "GunName"))
+        label->text = gun->customName;
 
     if (previewObj) Object::DestroyImmediate(previewObj.get());
     previewObj = {};
@@ -223,20 +232,22 @@ bool RurozWorkbenchDetailsPanel::SetData(RurozListDataWeapon* aBaseWeapon, int32
     if (auto* view = RurozHelper::GetComponent<RurozFullscreenView>(gameObject(), "Fullscreen"))
         view->SetFocus(previewObj.get());
 
-    for (AType slot : {AType::Light, AType::Optic, AType::Suppressor, AType::Grip, AType::IRDevice, AType::GasSystem,
-                       AType::Trigger}) {
+    for (AType slot : {AType::Light, AType::Optic, AType::Suppressor, AType::Grip, AType::IRDevice,
+                       AType::GasSystem, AType::Trigger}) {
         const std::string card = kCardNames[size_t(slot)];
-        QuickSetIcon(SlotOffered(*base, slot) ? GetDataFromAttachmentID(*IdField(*gun, slot)) : "DISABLE", card);
+        QuickSetIcon(SlotOffered(*base, slot) ? GetDataFromAttachmentID(*IdField(*gun, slot)) : "DISABLE",
+                     card);
         if (Object* cardObject = Child(card))
-            for (RurozJumpIfAttachments* jump : RurozHelper::GetComponents<RurozJumpIfAttachments>(cardObject))
+            for (RurozJumpIfAttachments* jump :
+                 RurozHelper::GetComponents<RurozJumpIfAttachments>(cardObject))
                 jump->customGunNumber = aGunNumber;
     }
     RefreshGun();
     return true;
 }
 
-void RurozWorkbenchDetailsPanel::SetCardIcon(const std::string& card, const std::string& sprite, bool touchable,
-                                             engine::UiAtlas* atlas) {
+void RurozWorkbenchDetailsPanel::SetCardIcon(const std::string& card, const std::string& sprite,
+                                             bool touchable, engine::UiAtlas* atlas) {
     Object* cardObject = Child(card);
     if (!cardObject) return;
     if (auto* touch = cardObject->GetComponent<engine::Button>()) touch->setIsEnabled(touchable);
@@ -253,7 +264,8 @@ engine::UiAtlas* RurozWorkbenchDetailsPanel::IconAtlasOf(const std::string& entr
     return entry ? entry->getIconAtlas() : nullptr;
 }
 
-void RurozWorkbenchDetailsPanel::QuickSetIcon(const std::string& aAttachmentID, const std::string& aCardName) {
+void RurozWorkbenchDetailsPanel::QuickSetIcon(const std::string& aAttachmentID,
+                                              const std::string& aCardName) {
     if (aAttachmentID == "DISABLE") {
         SetCardIcon(aCardName, "Blank", false, nullptr);
         return;
@@ -270,8 +282,8 @@ void RurozWorkbenchDetailsPanel::RefreshGun() {
     RurozGunSaveInfo* gun = customGun();
     Gun* preview = previewGun();
     if (gun && preview) {
-        for (AType slot : {AType::Grip, AType::Suppressor, AType::Optic, AType::IRDevice, AType::Light, AType::Trigger,
-                           AType::GasSystem}) {
+        for (AType slot : {AType::Grip, AType::Suppressor, AType::Optic, AType::IRDevice, AType::Light,
+                           AType::Trigger, AType::GasSystem}) {
             const std::string& id = *IdField(*gun, slot);
             if (id.empty())
                 preview->DetachPart(PieceOf(slot));
@@ -317,7 +329,8 @@ bool RurozWorkbenchDetailsPanel::SetIcon(AType aAttachment, const std::string& a
     const std::string newName = GetDataFromAttachmentID(newId);
     if (!removal) {
         // Only a part the player owns may go on; the part coming off this slot counts as owned.
-        const int held = (inventory ? inventory->HasItem(newName) : 0) + (!oldName.empty() && oldName == newName);
+        const int held =
+            (inventory ? inventory->HasItem(newName) : 0) + (!oldName.empty() && oldName == newName);
         if (newName.empty() || held <= 0) {
             engine::Log::Warning("workbench: refused to fit \"" + aAttachmentId +
                                  "\": the inventory holds none of it");
@@ -329,8 +342,8 @@ bool RurozWorkbenchDetailsPanel::SetIcon(AType aAttachment, const std::string& a
     Hublane::Event(kSlotTags[size_t(aAttachment)]);
     if (!newId.empty()) {
         size_t fitted = 0;
-        for (AType slot : {AType::Grip, AType::Optic, AType::Suppressor, AType::IRDevice, AType::Trigger, AType::Light,
-                           AType::GasSystem})
+        for (AType slot : {AType::Grip, AType::Optic, AType::Suppressor, AType::IRDevice, AType::Trigger,
+                           AType::Light, AType::GasSystem})
             fitted += !IdField(*gun, slot)->empty();
         if (fitted >= 1) Hublane::Event(kCountTags[fitted - 1]);
     }
@@ -365,8 +378,14 @@ void RurozWorkbenchDetailsPanel::SaveAll() {
     RurozData::Instance()->SaveAll();
 }
 
-void RurozWorkbenchDetailsPanel::LateUpdate() { FlushPendingSave(); }
+void RurozWorkbenchDetailsPanel::LateUpdate() {
+    FlushPendingSave();
+}
 
-void RurozWorkbenchDetailsPanel::OnDisable() { FlushPendingSave(); }
+void RurozWorkbenchDetailsPanel::OnDisable() {
+    FlushPendingSave();
+}
 
-void RurozWorkbenchDetailsPanel::OnDestroy() { FlushPendingSave(); }
+void RurozWorkbenchDetailsPanel::OnDestroy() {
+    FlushPendingSave();
+}

@@ -93,7 +93,8 @@ protected:
 private:
     void SaveAll();
     engine::Object* Child(const std::string& name) const;
-    void SetCardIcon(const std::string& card, const std::string& sprite, bool touchable, engine::UiAtlas* atlas);
+    void SetCardIcon(const std::string& card, const std::string& sprite, bool touchable,
+                     engine::UiAtlas* atlas);
     static engine::UiAtlas* IconAtlasOf(const std::string& entryName);
 
     bool savePending_ = false;

@@ -33,7 +33,8 @@ RurozFullScreenButton* AddViewButton(Object* panel, const std::string& name, con
     engine::Button* button = RurozMenuLayout::AddButton(panel, name, caption, {100, -165, 0}, 160, 44);
     // Over the model, which may fill the view.
     button->GetComponent<engine::Sprite>()->depth = 8;
-    if (auto* label = RurozHelper::GetComponent<engine::Widget>(button->gameObject(), "Caption")) label->depth = 9;
+    if (auto* label = RurozHelper::GetComponent<engine::Widget>(button->gameObject(), "Caption"))
+        label->depth = 9;
     auto* drive = button->gameObject()->AddComponent<RurozFullScreenButton>();
     drive->fullScreenView = engine::Ref<RurozFullscreenView>(view);
     drive->methodToCall = method;
@@ -48,7 +49,8 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
     // The part cards down the left edge, each opening the list of owned parts of its kind.
     for (size_t i = 0; i < kCardNames.size(); ++i) {
         const std::string card = kCardNames[i];
-        engine::Button* button = RurozMenuLayout::AddButton(panel, card, "", {-520, 170 - 72 * float(i), 0}, 170, 64);
+        engine::Button* button =
+            RurozMenuLayout::AddButton(panel, card, "", {-520, 170 - 72 * float(i), 0}, 170, 64);
         button->GetComponent<engine::Sprite>()->color = kCard;
         if (auto* caption = RurozHelper::GetComponent<engine::Label>(button->gameObject(), "Caption")) {
             caption->text = card;
@@ -56,8 +58,8 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
             caption->color = kDim;
             caption->gameObject()->transform().setLocalPosition({25, 0, 0});
         }
-        engine::Sprite* icon =
-            AddSprite(button->gameObject(), "Icon", "BlankAttachment", 52, 52, engine::Color::white(), {-52, 0, 0});
+        engine::Sprite* icon = AddSprite(button->gameObject(), "Icon", "BlankAttachment", 52, 52,
+                                         engine::Color::white(), {-52, 0, 0});
         icon->depth = 6;
         icon->atlas = &engine::UiAtlas::Get(kAtlasName);
         auto* jump = button->gameObject()->AddComponent<RurozJumpIfAttachments>();
@@ -88,20 +90,22 @@ RurozWorkbenchDetailsPanel* RurozWorkbenchDetailsPanel::Build(Object* panel) {
     Object* statBox = AddChild(panel, "StatBox", {230, 170, 0});
     (void)statBox;
 
-    engine::Button* paint = RurozMenuLayout::AddButton(panel, "ColorButton", "PAINT", {-80, -235, 0}, 220, 56);
+    engine::Button* paint =
+        RurozMenuLayout::AddButton(panel, "ColorButton", "PAINT", {-80, -235, 0}, 220, 56);
     auto* start = paint->gameObject()->AddComponent<RurozStartColorpicker>();
     start->workbench = engine::Ref<RurozWorkbenchDetailsPanel>(bench);
     start->soldierID = 0;
     start->picker = engine::Ref<RurozEquipmentpicker>(RurozEquipmentpicker::Instance());
 
-    for (const char* card : kCardNames) view->stuffToDeactivate.emplace_back(RurozHelper::GetChild(panel, card));
+    for (const char* card : kCardNames)
+        view->stuffToDeactivate.emplace_back(RurozHelper::GetChild(panel, card));
     for (const char* hidden : {"StatBox", "GunName", "Title", "ColorButton"})
         view->stuffToDeactivate.emplace_back(RurozHelper::GetChild(panel, hidden));
     return bench;
 }
 
-void RurozWorkbenchDetailsPanel::AddStat(int aIndex, const std::string& aName, float aValue, const std::string& desc,
-                                         const std::string& attribute) {
+void RurozWorkbenchDetailsPanel::AddStat(int aIndex, const std::string& aName, float aValue,
+                                         const std::string& desc, const std::string& attribute) {
     Object* box = Child("StatBox");
     if (!box) return;
     const std::string rowName = "Stat" + std::to_string(aIndex);

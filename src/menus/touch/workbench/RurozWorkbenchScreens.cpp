@@ -26,7 +26,8 @@ void RurozWorkbenchScreens::Register() {
     // The part lists are the shop's item cards, and a part's card opens its panel in the equip tab.
     RurozMarketScreens::Register();
     RurozDetailScreens::Register();
-    engine::Messages::Register<RurozFullscreenView>("ToggleFullscreen", &RurozFullscreenView::ToggleFullscreen);
+    engine::Messages::Register<RurozFullscreenView>("ToggleFullscreen",
+                                                    &RurozFullscreenView::ToggleFullscreen);
     engine::Messages::Register<RurozFullscreenView>("OnDoubleClick", &RurozFullscreenView::OnDoubleClick);
     engine::Messages::Register<RurozFullscreenView>("fullScreenUpButtonPressed",
                                                     &RurozFullscreenView::fullScreenUpButtonPressed);
@@ -38,7 +39,8 @@ void RurozWorkbenchScreens::Register() {
 void RurozWorkbenchScreens::Build(RurozMenuLayout& layout) {
     // The stand-in that held the workbench's place.
     if (engine::Object* market = layout.Tab("MarketTab"))
-        if (engine::Object* standIn = market->FindChild("WorkbenchPanel")) engine::Object::DestroyImmediate(standIn);
+        if (engine::Object* standIn = market->FindChild("WorkbenchPanel"))
+            engine::Object::DestroyImmediate(standIn);
 
     // The pickers float over every screen; the squad screens share them.
     if (!RurozEquipmentpicker::Instance() || !RurozColorpicker::Instance()) {
@@ -53,20 +55,22 @@ void RurozWorkbenchScreens::Build(RurozMenuLayout& layout) {
     // Both tabs come before the equip tab: the back stack keeps only tabs ordered before the one entered, and
     // a part's EQUIP steps back from the equip tab through the list to the workbench.
     engine::Object* tab = layout.AddTab("WorkbenchTab", RurozDetailScreens::kEquipTab);
-    RurozWorkbenchDetailsPanel* bench =
-        RurozWorkbenchDetailsPanel::Build(layout.AddPanel(tab, RurozWorkbenchDetailsPanel::kPanelName, "WORKBENCH"));
+    RurozWorkbenchDetailsPanel* bench = RurozWorkbenchDetailsPanel::Build(
+        layout.AddPanel(tab, RurozWorkbenchDetailsPanel::kPanelName, "WORKBENCH"));
 
-    // The owned parts of each kind as item cards, the blank "None" first, in the equip mode that hands a part to
-    // the equip tab's panels; the requests name the workbench, so the soldier they name plays no part.
+    // The owned parts of each kind as item cards, the blank "None" first, in the equip mode that hands a part
+    // to the equip tab's panels; the requests name the workbench, so the soldier they name plays no part.
     engine::Object* lists = layout.AddTab(kPartListsTab, RurozDetailScreens::kEquipTab);
     for (int type = 0; type < 7; ++type) {
         auto kind = RurozListDataAttachment::AttachmentType(type);
         const std::string name = PartListName(kind);
         engine::Object* panel = layout.AddPanel(lists, name, "");
         std::string title = RurozWorkbenchDetailsPanel::kCardNames[size_t(type)];
-        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        std::transform(title.begin(), title.end(), title.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
         // Left-aligned near the panel's left edge, so that the longest kind's name stays on a narrow screen.
-        engine::Label* heading = RurozMenuLayout::AddText(panel, "GridTitle", title, 30, {-600, 225, 0}, RurozMenuLayout::kAccent);
+        engine::Label* heading =
+            RurozMenuLayout::AddText(panel, "GridTitle", title, 30, {-600, 225, 0}, RurozMenuLayout::kAccent);
         heading->font = "DejaVuSans-Bold";
         heading->pivot = {0, 0.5f};
         engine::Object* grid = ShellSceneKit::AddChild(panel, name + "Grid", {-300, -40, 0});
