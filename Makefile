@@ -9,7 +9,7 @@ GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PACKAGES     := build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev nlohmann-json3-dev \
                 libsqlite3-dev libstb-dev libcpp-httplib-dev libgtest-dev libgmock-dev googletest \
                 libbenchmark-dev libtcod-dev libsodium-dev fonts-dejavu-core xvfb xauth \
-                openjdk-17-jdk-headless lld
+                openjdk-17-jdk-headless lld clang clang-format
 
 .PHONY: all deps build run test bench sanitize sanitize-build clean
 
