@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
@@ -140,6 +141,19 @@ TEST_F(LifecycleTest, RefReadsNoneAfterDestroyAtEndOfFrame) {
     Object* again = Object::Create("again");
     EXPECT_FALSE(ref);
     EXPECT_NE(ref.get(), again);
+}
+
+TEST_F(LifecycleTest, ReachingThroughARefToADestroyedTargetAsserts) {
+    if (!engine::kAssertsEnabled) GTEST_SKIP() << "assertions are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Object* o = Object::Create("o");
+    Ref<Object> ref(o);
+    Ref<Recorder> comp(o->AddComponent<Recorder>());
+    EXPECT_EQ(ref->name(), "o");
+    Object::DestroyImmediate(o);
+    EXPECT_DEATH((void)ref->name(), "target is destroyed");
+    EXPECT_DEATH((void)*comp, "target is destroyed");
+    EXPECT_DEATH((void)Ref<Object>()->name(), "null Ref");
 }
 
 TEST_F(LifecycleTest, DestroyImmediateAndDelayedDestroy) {

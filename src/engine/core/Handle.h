@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 // A slot index plus the generation the slot had when the handle was taken. Index 0 is never used, so a
@@ -65,8 +67,10 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return static_cast<T*>(HandleTable::Resolve(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a handle asserts that its target lives: a destroyed target (or none) would
+    // otherwise be read as a null pointer somewhere further on.
+    T* operator->() const { return alive(); }
+    T& operator*() const { return *alive(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return id_ == other.id_ || (!get() && !other.get()); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -75,6 +79,13 @@ public:
     HandleId id() const { return id_; }
 
 private:
+    T* alive() const {
+        T* target = get();
+        STACKUP_ASSERT(target, id_.index == 0 ? "reached through a null Ref"
+                                              : "reached through a Ref whose target is destroyed");
+        return target;
+    }
+
     HandleId id_;
 };
 
