@@ -88,6 +88,19 @@ void Character::setSelectedItem(EquipmentPiece* item) {
     }
 }
 
+int32_t Character::itemChoice() const {
+    if (!itemOne && !itemTwo) return -1;
+    return uint32_t(currItemSlot) < 2 ? 0 : 1;
+}
+
+void Character::chooseItem(int32_t choice) {
+    currItemSlot = choice == 1 ? 2 : 1;
+}
+
+void Character::resetItemChoice() {
+    chooseItem(!itemOne && itemTwo ? 1 : 0);
+}
+
 int32_t Character::TotalSpeedMod() const {
     float vest = myVest ? myVest->speedImpact : 2.5f;
     float helmet = myHelmet ? myHelmet->speedImpact : 1.25f;

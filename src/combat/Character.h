@@ -246,7 +246,7 @@ public:
     engine::Ref<Gun> myGun;
     engine::Ref<EquipmentPiece> itemOne, itemTwo;
     engine::Ref<EquipmentPiece> backupOne, backupTwo;
-    // The slot chosen on the HUD (1 or 2; 0 is the default and reads the first slot).
+    // The chosen item slot (1 or 2; 0 is the default and reads the first slot): see itemChoice.
     int32_t currItemSlot = 0;
     std::string defaultUniform, defaultVest, defaultHelmet;
     engine::Ref<TorsoWear> myUniform, myVest;
@@ -356,6 +356,12 @@ public:
     // replaced item as that slot's backup.
     EquipmentPiece* SelectedItem() const;
     void setSelectedItem(EquipmentPiece* item);
+    // The item choice as the order menu shows it and the throw and use orders take it (SelectedItem's
+    // slot): 0 the first slot, 1 the second, -1 none when he carries no item.
+    int32_t itemChoice() const;
+    void chooseItem(int32_t choice);
+    // A new planning phase starts from the first slot that holds an item.
+    void resetItemChoice();
     // The move-distance bonus of vest and helmet: round(vest + helmet speed impact), 2.5 and 1.25 when
     // not worn.
     int32_t TotalSpeedMod() const;

@@ -1,6 +1,5 @@
 #include "mission/BattleView.h"
 
-#include "combat/Character.h"
 #include "engine/core/ResetRegistry.h"
 #include "mission/GameManager.h"
 #include "planning/DoorEntryManager.h"
@@ -19,15 +18,6 @@ BattleView& BattleView::Get() {
 
 void BattleView::Install(std::unique_ptr<BattleView> view) {
     installed = std::move(view);
-}
-
-int BattleView::cutsceneDoor() const {
-    GameManager* battle = GameManager::m.get();
-    return battle ? battle->selectedInsertionPoint : -1;
-}
-
-int BattleView::soldierCurrInv(const Character& planned) const {
-    return uint32_t(planned.currItemSlot) < 2 ? 0 : 1;
 }
 
 DoorEntryManager* BattleView::doorEntryManager() const {

@@ -49,21 +49,11 @@ public:
     virtual bool isOptionsMenuUp() const { return false; }
     virtual bool isGenericPopupUp() const { return false; }
     virtual bool isQuitPopupUp() const { return false; }
-    // The defibrillators used this battle (none without the HUD that uses them).
-    virtual int numDefibsUsed() const { return 0; }
-    // The entry door whose cutscene plays; without a HUD the battle's `selectedInsertionPoint`.
-    virtual int cutsceneDoor() const;
-    virtual void setCutsceneDoor(int) {}
-    // The door-selection screen; without a HUD the battle's own (DoorEntryManager::current).
+    // The door-selection screen the HUD's door buttons land in (the battle itself reads
+    // DoorEntryManager::current); without a HUD that one.
     virtual DoorEntryManager* doorEntryManager() const;
     virtual void registerDoorEntryManager(DoorEntryManager&) {}
     virtual void unregisterDoorEntryManager(DoorEntryManager&) {}
-    // The order menu's item choice for the soldier being planned (0 slot one, 1 slot two, -1 none);
-    // without a HUD the slot his `currItemSlot` selects (as Character::SelectedItem reads it).
-    virtual int soldierCurrInv(const Character& planned) const;
-    // An order laid without the menu chose the soldier's item slot (0 slot one, 1 slot two): the menu's
-    // choice follows it.
-    virtual void setSoldierCurrInv(int, int) {}
 
     // --- HUD: what it shows
     virtual void setBattle(GameManager&) {}
@@ -110,8 +100,6 @@ public:
     virtual void setActiveSoldierMug(int) {}
     virtual void setFunFingerShown(bool) {}
     virtual void setFlashingSoldierMug(int) {}
-    // The portrait that flashes (-1 none, and none without a HUD).
-    virtual int flashingSoldierMug() const { return -1; }
     virtual void showTutorialArrow(engine::Vector3) {}
     virtual void removeTutorialArrow() {}
     // Moves the arrow as a tutorial goal asks (an OverlayElement movement), to `at` when it hovers.

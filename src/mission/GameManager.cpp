@@ -123,7 +123,7 @@ void GameManager::pressTesterKeys(BattleView& view) {
         if (!engine::Input::GetKeyDown(digits[k]) && !engine::Input::GetKeyDown(keypad[k])) continue;
         // Key 1 is the soldier who stacks first (breach slot 3), key 4 the last.
         const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
-            view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
+            DoorEntryManager::current ? DoorEntryManager::current->reorderer.get() : nullptr);
         const std::string button =
             state == GameState::TurnPlayback ? "ThirdPersonCamButton," : "PortraitHolder,";
         view.pressHudButton(button + std::to_string(bySlot[3 - k]));

@@ -153,6 +153,10 @@ public:
     engine::Ref<Zone> extractionZone;
     // The entry door whose slots the soldiers take first.
     int32_t selectedInsertionPoint = 0;
+    // The entry door whose cutscene plays, as door selection or the tutorial chose it (-1 before: the
+    // selected insertion point's).
+    int32_t cutsceneDoor = -1;
+    int32_t entryCutsceneDoor() const { return cutsceneDoor >= 0 ? cutsceneDoor : selectedInsertionPoint; }
     // The door entry has shown who stands behind the entry door (revealBehindEntryDoor).
     bool entryRevealed = false;
     // The scripted events of the mission's difficulty, ticked in order after everybody moved and shot.
@@ -239,6 +243,9 @@ public:
     float visualTimeForBombsToGoOff = 10.0f;
     int32_t numZedezuingChargesUsed = 0;
     int32_t numLockpicksUsed = 0;
+    // Defibrillators used in this battle (reviveWithDefibrillator); the mission's end takes them out of
+    // the inventory.
+    int32_t numDefibsUsed = 0;
     bool missionOver = false;
     bool evaluated = false;
     bool wonByExtraction = false;
@@ -420,6 +427,10 @@ public:
     // stabilize choosing starts again when another stabilize is within reach, else he plans a move; any
     // other soldier whose stabilize targets the revived one loses his order.
     void stabilizeOrdersAfterRevive(Character& revived);
+    // A defibrillator revives the downed soldier while planning (the sit-rep view included), with a quarter
+    // of his health, and is counted as used; false (nothing done) when he is not down, it is not planning
+    // or an instant replay is showing.
+    bool reviveWithDefibrillator(PlayerCharacter& soldier);
     // Opens a built order for the soldier: his order of the turn, remembered for its kind, its tool started.
     Tactic& openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> built, engine::Ref<Tactic>& remembered);
     // Shows soldier k's health ring and hides the others'; -1 shows all four.

@@ -24,6 +24,7 @@
 #include "planning/ChooseSprintPath.h"
 #include "planning/ChooseThrowAndGo.h"
 #include "planning/ChooseWaypointPath.h"
+#include "planning/DoorEntryManager.h"
 #include "shell/LocStrings.h"
 #include "shell/ScDebug.h"
 
@@ -365,6 +366,16 @@ void GameManager::stabilizeOrdersAfterRevive(Character& revived) {
     }
 }
 
+bool GameManager::reviveWithDefibrillator(PlayerCharacter& soldier) {
+    // Only while planning: a revive during playback would change a turn already simulated.
+    const bool planning = isPlanningPhase() || state == GameState::ViewingInfo;
+    if (!planning || doingInstantReplay || !soldier.canBeRevived()) return false;
+    soldier.instantRevive(0.25f * float(soldier.maxHealth));
+    ++numDefibsUsed;
+    ScheduleLogEvent("{hublane:event.usesdefibrillator:soldier uses a defibrilator}", 1);
+    return true;
+}
+
 void GameManager::startChoosingForUseItem() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
@@ -458,7 +469,7 @@ void GameManager::makeCurrSoldierPathsLegal() {
 bool GameManager::allSoldiersAssigned() const {
     // The door entry keeps its own assignments; until it exists no soldier is on a door.
     if (state == GameState::SelectingDoors) {
-        const DoorEntryManager* doors = BattleView::Get().doorEntryManager();
+        const DoorEntryManager* doors = DoorEntryManager::current.get();
         return doors && doors->allAssigned();
     }
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {

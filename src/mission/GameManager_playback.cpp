@@ -302,7 +302,10 @@ void GameManager::openPlanningPhase() {
     AchievementManager::resetCurCheevos();
     // Last turn's orders and controllers go now that nothing of that turn runs any more.
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-        if (pc) pc->dropOrdersAndControllers();
+        if (pc) {
+            pc->dropOrdersAndControllers();
+            pc->resetItemChoice();
+        }
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
         if (e) e->dropOrdersAndControllers();
     currentTactic.reset();
@@ -371,7 +374,7 @@ void GameManager::playZedezuingCutscene() {
 
 void GameManager::queueRegularEntryDoor() {
     if (!levelManager) return;
-    const int door = BattleView::Get().cutsceneDoor();
+    const int door = entryCutsceneDoor();
     if (door < 0 || size_t(door) >= levelManager->insertionPoints.size()) return;
     InsertionPoint& ip = levelManager->insertionPoints[size_t(door)];
     if (ip.noDoor || ip.skipNormalCutscene || ip.entryType != DoorEntryManager::EntryType::Regular) return;
@@ -404,7 +407,7 @@ void GameManager::revealBehindEntryDoor(InsertionPoint& door, bool enemiesOnly) 
 
 void GameManager::endIntroCutscene() {
     // The reveal of an entry whose cutscene was not shown (or was skipped before it).
-    const int index = BattleView::Get().cutsceneDoor();
+    const int index = entryCutsceneDoor();
     if (!doingExtraction() && levelManager && index >= 0 &&
         size_t(index) < levelManager->insertionPoints.size()) {
         InsertionPoint& ip = levelManager->insertionPoints[size_t(index)];

@@ -11,6 +11,7 @@
 #include "mission/GameManager.h"
 #include "mission/GameRecording.h"
 #include "mission/PlaybackShow.h"
+#include "planning/DoorEntryManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "shell/PoolManager.h"
 #include "shell/PooledObject.h"
@@ -88,7 +89,7 @@ void GameManager::instantReplayDone() {
     // The replay showed the turn's deaths again: whoever is still in the game stands once more, the last
     // portrait first.
     const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
-        view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
+        DoorEntryManager::current ? DoorEntryManager::current->reorderer.get() : nullptr);
     for (auto slot = bySlot.rbegin(); slot != bySlot.rend(); ++slot) {
         PlayerCharacter* pc =
             size_t(*slot) < playerCharacters.size() ? playerCharacters[size_t(*slot)].get() : nullptr;

@@ -227,7 +227,7 @@ void GameManager::gameOverGeneral() {
     if (RurozSaveDataInventory* inventory = campaign()->CreateInventoryObject()) {
         takeFromInventory(*inventory, "conLockpick", numLockpicksUsed);
         takeFromInventory(*inventory, "conZedezuCharge", numZedezuingChargesUsed);
-        takeFromInventory(*inventory, "conDefibrillator", BattleView::Get().numDefibsUsed());
+        takeFromInventory(*inventory, "conDefibrillator", numDefibsUsed);
         inventory->Save();
     }
     ZiruvOrava::SaveToDisk();
@@ -394,7 +394,7 @@ void GameManager::gameWon() {
           {"Success", "Win"},
           {"Soldiers Killed", whole(AAR::eSoldiersCritical)},
           {"Soldiers Wounded", whole(AAR::eSoldiersWounded)},
-          {"Defibrillators Used", whole(BattleView::Get().numDefibsUsed())},
+          {"Defibrillators Used", whole(numDefibsUsed)},
           {"Zedezu Charges Used", whole(numZedezuingChargesUsed)},
           {"Used UAV?", usedUAV ? "Yes" : "No"},
           {"Enemies Killed", whole(kills)}}});

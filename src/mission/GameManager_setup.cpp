@@ -33,6 +33,7 @@
 #include "mission/RecEventSightLineTargeting.h"
 #include "mission/Room.h"
 #include "mission/Zone.h"
+#include "planning/DoorEntryManager.h"
 #include "planning/TutorialManager.h"
 #include "planning/ZedezuingReorderer.h"
 #include "platform_sdk/Hublane.h"
@@ -369,6 +370,9 @@ GridCell* GameManager::nearestFreeCell(const GridCell& from) {
 void GameManager::enterFirstState() {
     BattleView& view = BattleView::Get();
     const bool tutorial = TutorialRunning();
+    // The first planning phase starts from the first item, as every later one does.
+    for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
+        if (pc) pc->resetItemChoice();
     if (useUav && !tutorial) {
         useUav = false;
         usedUAV = true;
@@ -501,7 +505,7 @@ void GameManager::SetupTutorial() {
     BattleView::Get().toggleOutsideDoor(nullptr, false);
     if (!playerCharacters.empty() && playerCharacters.front())
         engine::AudioController::Play(playerCharacters.front()->voiceType + "Stackup", 0.7f, 0.5f);
-    BattleView::Get().setCutsceneDoor(int(&door - levelManager->insertionPoints.data()));
+    cutsceneDoor = int32_t(&door - levelManager->insertionPoints.data());
 }
 
 void GameManager::setUpExtractionMode() {
@@ -670,7 +674,7 @@ void GameManager::startMakingChoicesForRound() {
     // The first man of the stack (breach slot 3) is focused first; the breach order comes from the door
     // selection's widget, or from the stored order when the battle has none.
     const std::vector<int32_t> bySlot = ZedezuingReorderer::breachOrder(
-        view.doorEntryManager() ? view.doorEntryManager()->reorderer.get() : nullptr);
+        DoorEntryManager::current ? DoorEntryManager::current->reorderer.get() : nullptr);
     PlayerCharacter* first = nullptr;
     int32_t firstIndex = -1;
     for (int32_t slot = ZedezuingReorderer::kSlots - 1; slot >= 0 && !first; --slot) {

@@ -28,7 +28,6 @@
 #include "grid/GridManager.h"
 #include "grid/PathHelper.h"
 #include "grid/WaypointPath.h"
-#include "mission/BattleView.h"
 #include "mission/GameManager.h"
 #include "planning/ChooseThrownLocation.h"
 #include "planning/ChooseWaypointPath.h"
@@ -115,22 +114,15 @@ std::shared_ptr<CharacterPlacementPath> StayPut(PlayerCharacter& soldier, float 
     return route;
 }
 
-// The soldier's item slot (0 the first, 1 the second) as the order menu would choose it, which then shows
-// the same choice.
-void ChooseSlot(PlayerCharacter& soldier, int slot) {
-    soldier.currItemSlot = slot == 0 ? 0 : 2;
-    BattleView::Get().setSoldierCurrInv(soldier.recordingId, slot);
-}
-
-// Selects the item slot holding what the order uses; false when the soldier carries none. The first item
-// is read from currItemSlot 0, the second from 2 (0 and 1 both read the first item).
+// Chooses the item slot holding what the order uses, as the order menu would (which then shows it); false
+// when the soldier carries none.
 bool SelectItem(PlayerCharacter& soldier, bool (*fits)(const EquipmentPiece&)) {
     if (soldier.itemOne && fits(*soldier.itemOne)) {
-        ChooseSlot(soldier, 0);
+        soldier.chooseItem(0);
         return true;
     }
     if (soldier.itemTwo && fits(*soldier.itemTwo)) {
-        ChooseSlot(soldier, 1);
+        soldier.chooseItem(1);
         return true;
     }
     return false;
@@ -245,7 +237,7 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
                 why = "the soldier's item slot " + std::to_string(*order.itemSlot) + " is empty";
                 return nullptr;
             }
-            ChooseSlot(soldier, *order.itemSlot == 0 ? 0 : 1);
+            soldier.chooseItem(*order.itemSlot == 0 ? 0 : 1);
             auto use = std::make_unique<UseItem>(soldier);
             if (order.targetSoldier) {
                 use->targetCharacters.emplace_back(SoldierOf(battle, *order.targetSoldier));

@@ -169,9 +169,7 @@ ThrowSolution ChooseThrownLocation::fromLeanCell(GridCell& own, GridCell& lean, 
 }
 
 Grenade* ChooseThrownLocation::chosenGrenade(const PlayerCharacter& thrower) {
-    auto* first = dynamic_cast<Grenade*>(thrower.itemOne.get());
-    if (first && BattleView::Get().soldierCurrInv(thrower) != 1) return first;
-    return dynamic_cast<Grenade*>(thrower.itemTwo.get());
+    return dynamic_cast<Grenade*>(thrower.SelectedItem());
 }
 
 GridCell* ChooseThrownLocation::pointedCell(const std::vector<GridCell*>& allowed,

@@ -109,8 +109,7 @@ public:
     // The throw leaning into `lean` on the quadrant starting at `quadrant` (0, 90, 180, 270).
     static ThrowSolution fromLeanCell(GridCell& own, GridCell& lean, int quadrant, GridCell& target,
                                       float distance, const std::vector<GridCell*>& doors);
-    // The grenade of the HUD's chosen slot (BattleView::soldierCurrInv): the first item when it is a
-    // grenade and the choice is not the second slot, else the second item when that is one.
+    // The grenade he throws: his selected item (Character::itemChoice), when it is a grenade.
     static Grenade* chosenGrenade(const PlayerCharacter& thrower);
     // The cell under the pointer, snapped to the nearest allowed cell within 1.5 units; none without a hit.
     static GridCell* pointedCell(const std::vector<GridCell*>& allowed, engine::Vector3* hitPoint = nullptr);

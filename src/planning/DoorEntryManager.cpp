@@ -418,7 +418,7 @@ bool DoorEntryManager::endDoorSelection() {
         if (!allAssigned()) return false;
         const int32_t door = AssignSpawnPoints();
         if (door >= 0) battle->selectedInsertionPoint = door;
-        BattleView::Get().setCutsceneDoor(door);
+        battle->cutsceneDoor = door;
     }
     selecting = false;
     BattleView::Get().endDoorSelection();

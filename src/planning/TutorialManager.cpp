@@ -102,7 +102,8 @@ void TutorialManager::DisableText() {
     textShown = false;
 }
 
-void TutorialManager::flashCurrent() const {
+void TutorialManager::flashCurrent() {
+    portraitOffered_ = true;
     view().setFlashingSoldierMug(currentSoldierMan);
     view().setFunFingerShown(true);
 }
@@ -163,8 +164,8 @@ std::string TutorialManager::timeTakenForThisStep() const {
 
 bool TutorialManager::TutorialPortraitPressed(int32_t index) {
     GameManager* battle = GameManager::m.get();
-    // Only the portrait the HUD flashes answers (none flashes without a HUD).
-    if (!battle || index != currentSoldierMan || view().flashingSoldierMug() == -1) return false;
+    // Only the offered portrait answers.
+    if (!battle || index != currentSoldierMan || !portraitOffered_) return false;
     if (battle->state != GameManager::GameState::WaitForTutAction &&
         battle->state != GameManager::GameState::ChoosingForTactic)
         return false;
@@ -180,6 +181,7 @@ bool TutorialManager::TutorialPortraitPressed(int32_t index) {
     battle->markFocusedSoldier(pc);
     battle->currentlyFocusedOnSoldier = battle->playerCharacters[size_t(index)];
     view().centerOver(pc.MyGridCell());
+    portraitOffered_ = false;
     view().setFlashingSoldierMug(-1);
     view().setActiveSoldierMug(index);
     std::optional<Goal> goal = goalFor(tutorialTurn, index);
@@ -198,6 +200,7 @@ bool TutorialManager::BreachPressed() {
     state = TutorialState::InAction;
     battle->startActionPhase();
     view().setFunFingerShown(false);
+    portraitOffered_ = false;
     view().setFlashingSoldierMug(-1);
     DisableText();
     return true;

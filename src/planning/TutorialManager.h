@@ -101,8 +101,10 @@ protected:
 private:
     std::string ghostRotationName, cellRadiusName, messageBoxName;
     bool cameraRecorded_ = false;
+    // `currentSoldierMan`'s portrait is offered (the HUD flashes it): a press of it answers.
+    bool portraitOffered_ = false;
     void cameraLesson();
-    // The HUD flashes `currentSoldierMan` and points at it.
-    void flashCurrent() const;
+    // Offers `currentSoldierMan`'s portrait: the HUD flashes it and points at it.
+    void flashCurrent();
     void removeArrow() const;
 };

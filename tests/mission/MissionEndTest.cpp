@@ -12,6 +12,7 @@
 #include "campaign/AfterActionReport.h"
 #include "campaign/CampaignRegistration.h"
 #include "campaign/RurozData.h"
+#include "campaign/RurozSaveDataInventory.h"
 #include "campaign/RurozSaveDataMissions.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/ObjectDocument.h"
@@ -259,18 +260,36 @@ TEST_F(MissionEndTest, APerfectMissionCountsTheSquadsKillsAndBarelyMadeItTheLast
     }
 }
 
-// A view whose HUD counts two defibrillators used.
-struct TwoDefibsView : BattleView {
-    int numDefibsUsed() const override { return 2; }
-};
-struct InstalledView {
-    explicit InstalledView(std::unique_ptr<BattleView> view) { BattleView::Install(std::move(view)); }
-    ~InstalledView() { BattleView::Install(nullptr); }
-};
+// The battle counts the defibrillators it revives with, with no view installed: the mission's end takes as
+// many out of the campaign's inventory. A revive that does nothing uses none.
+TEST_F(MissionEndTest, TheDefibrillatorsUsedInTheBattleComeOutOfTheInventory) {
+    RurozSaveDataInventory* inventory = RurozData::Instance()->CreateInventoryObject();
+    ASSERT_TRUE(inventory);
+    for (int i = 0; i < 3; ++i) inventory->AddItem("conDefibrillator", "Consumables", 1);
+    pc(2).myCondition = Condition::dbno;
+    pc(2).health = 0;
+    battle().state = GameManager::GameState::TurnPlayback;
+    EXPECT_FALSE(battle().reviveWithDefibrillator(pc(2))) << "not while a turn plays";
+    battle().state = GameManager::GameState::SelectingSoldier;
+    EXPECT_FALSE(battle().reviveWithDefibrillator(pc(1))) << "he is not down";
+    ASSERT_TRUE(battle().reviveWithDefibrillator(pc(2)));
+    EXPECT_TRUE(pc(2).isAlive());
+    EXPECT_EQ(pc(2).health, engine::Mathf::RoundToInt(0.25f * float(pc(2).maxHealth)));
+    EXPECT_FALSE(battle().reviveWithDefibrillator(pc(2))) << "he stands again";
+    EXPECT_EQ(battle().numDefibsUsed, 1);
+    battle().gameWon();
+    EXPECT_EQ(RurozData::Instance()->CreateInventoryObject()->HasItem("conDefibrillator"), 2);
+}
 
 TEST_F(MissionEndTest, AWinSendsTheMissionCompleteEventWithItsFigures) {
-    InstalledView view(std::make_unique<TwoDefibsView>());
     busySoldierZero();
+    battle().state = GameManager::GameState::SelectingSoldier;
+    // Two soldiers revived with a defibrillator, then healed again.
+    for (size_t i : {0, 1}) {
+        pc(i).myCondition = Condition::dead;
+        ASSERT_TRUE(battle().reviveWithDefibrillator(pc(i)));
+        pc(i).health = pc(i).maxHealth;
+    }
     pc(3).myCondition = Condition::dbno;
     pc(2).health = pc(2).maxHealth / 2;
     battle().numZedezuingChargesUsed = 1;

@@ -2,10 +2,12 @@
 
 #include "ThrowFixture.h"
 #include "ai/controllers/ThrowGrenadeAI.h"
+#include "ai/orders/ThrowAndGo.h"
 #include "ai/orders/UseGrenade.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/core/ResetRegistry.h"
 #include "mission/BattleView.h"
+#include "planning/ChooseThrowAndGo.h"
 #include "planning/ChooseThrownLocation.h"
 
 namespace {
@@ -155,43 +157,55 @@ TEST_F(ThrowToolTest, AnUnaskedConfirmWithoutATargetBuildsNothingAndShutsTheHeld
 
 namespace {
 
-// A HUD whose order menu holds one item choice for the soldier being planned.
-struct ItemChoiceView : BattleView {
-    explicit ItemChoiceView(int choice) : choice(choice) {}
-    int soldierCurrInv(const Character&) const override { return choice; }
-    int choice;
-};
-
-// The blast ring's grenade is the menu's item choice; with no HUD it is the slot the soldier's own
-// currItemSlot selects, so a battle shown and one not shown size it alike.
-TEST_F(ThrowToolTest, TheChosenGrenadeFollowsTheMenusItemChoiceOrWithoutAHudTheSoldiersSlot) {
-    level('W');
-    auto* flash = make<Grenade>("Flash");
-    flash->behavior = Grenade::GrenadeBehavior::Flashbang;
-    auto* frag = dynamic_cast<Grenade*>(thrower_->itemOne.get());
-    auto* medpack = make<EquipmentPiece>("Medpack");
-    constexpr int kNoHud = -2;
+// A soldier with a frag (radius 3) in his first slot and a flashbang (radius 5) in his second: whichever he
+// chose and through whichever tool, the blast ring is sized from the grenade his order throws.
+TEST_F(ThrowToolTest, TheBlastRingHasTheRadiusOfTheGrenadeTheSoldierThrows) {
     const struct {
-        EquipmentPiece* one;
-        int slot;
-        int hudChoice;
-        Grenade* expected;
-    } cases[] = {
-        {frag, 0, kNoHud, frag}, {frag, 1, kNoHud, frag}, {frag, 2, kNoHud, flash},    {frag, 2, 0, frag},
-        {frag, 0, 1, flash},     {frag, 0, -1, frag},     {medpack, 0, kNoHud, flash}, {medpack, 0, 0, flash},
-    };
+        int choice;
+        bool throwAndGo;
+        float ringAcross;
+    } cases[] = {{0, false, 6}, {1, false, 10}, {0, true, 6}, {1, true, 10}};
+    level('D');
+    thrower_->maxPathDistance = 10;
+    auto* flash = make<Grenade>("Flash");
+    flash->equipmentType = EquipmentPiece::EquipmentType::Consumable;
+    flash->consumableType = EquipmentPiece::ConsumableType::Grenade;
+    flash->behavior = Grenade::GrenadeBehavior::Flashbang;
+    flash->outerEffectRadius = 5;
     thrower_->itemTwo = flash;
     for (const auto& c : cases) {
-        thrower_->itemOne = c.one;
-        thrower_->currItemSlot = c.slot;
-        if (c.hudChoice == kNoHud)
-            BattleView::Install(nullptr);
-        else
-            BattleView::Install(std::make_unique<ItemChoiceView>(c.hudChoice));
-        EXPECT_EQ(ChooseThrownLocation::chosenGrenade(*thrower_), c.expected)
-            << "slot " << c.slot << ", HUD choice " << c.hudChoice;
+        SCOPED_TRACE(std::string(c.throwAndGo ? "throw and go" : "throw") + " with item " +
+                     std::to_string(c.choice));
+        focusThrower();
+        // Last turn's choice was the other grenade.
+        thrower_->chooseItem(1 - c.choice);
+        thrower_->chooseItem(c.choice);
+        const bool isFlash = c.choice == 1;
+        ChooseThrownLocation* tool = nullptr;
+        if (c.throwAndGo) {
+            battle().startChoosingForThrowAndGo();
+            auto* go = dynamic_cast<ThrowAndGo*>(battle().currentTactic.get());
+            ASSERT_TRUE(go && go->ctag);
+            tool = go->ctag->chooseThrow.get();
+        } else {
+            battle().startChoosingForUseGrenade(isFlash);
+            auto* order = dynamic_cast<UseGrenade*>(battle().currentTactic.get());
+            ASSERT_TRUE(order && order->ctl);
+            tool = order->ctl.get();
+        }
+        RunFrames(1);
+        EXPECT_EQ(tool->isFlash, isFlash);
+        tap(at(1, 0));
+        ASSERT_TRUE(tool->blastRing.shown);
+        EXPECT_EQ(tool->blastRing.startSize, c.ringAcross);
+        ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
+        auto* thrower = dynamic_cast<GrenadeThrowerAI*>(thrower_->myAI.get());
+        ASSERT_TRUE(thrower);
+        ASSERT_TRUE(thrower->myGrenade);
+        EXPECT_EQ(float(2 * thrower->myGrenade->outerEffectRadius), c.ringAcross) << "the grenade thrown";
+        tool->choiceCanceled();
+        battle().currentTactic.reset();
     }
-    BattleView::Install(nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "ai/orders/Tactic.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
-#include "mission/BattleView.h"
 #include "planning/TutorialManager.h"
 #include "presentation/HudFixture.h"
 #include "presentation/cameras/ActionCamera.h"
@@ -35,7 +34,7 @@ TEST_F(HudBattleTest, ADefibrillatorRevivesADownSoldierFromHisPortraitWhilePlann
     EXPECT_TRUE(soldier(1).isAlive());
     RunFrames(1);
     // The battle's count is what the mission's end takes out of the inventory.
-    EXPECT_EQ(BattleView::Get().numDefibsUsed(), 1);
+    EXPECT_EQ(battle().numDefibsUsed, 1);
     EXPECT_EQ(LoadScreen::levelToLoad, "Killhouse") << "the yes revived, it did not quit";
 }
 

@@ -136,13 +136,15 @@ TEST_F(PlanningHudTest, ABreacherWithAFragAndAFlashbangPicksTheGrenadeFirst) {
     showPanel();
     dispatch->ButtonPressed("ChoiceButtonTactic1");
     dispatch->ButtonPressed("ChoiceButtonInv2");
-    EXPECT_EQ(pc.currItemSlot, 2);
+    EXPECT_EQ(pc.itemChoice(), 1);
     EXPECT_EQ(pc.tacticVariation, Kind::ThrowAndGo);
+    EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), flash)
+        << "the ring is the flashbang's, which he throws";
 }
 
-// The throw tools read the menu's item choice through the battle's view; an order laid from the orders file
-// chooses the slot the menu would, so the shown battle sizes the blast ring from the grenade thrown.
-TEST_F(PlanningHudTest, AnOrderLaidWithoutTheMenuMovesItsItemChoiceWhichTheThrowToolsRead) {
+// The menu's item choice is the soldier's own: an order laid from the orders file and the menu's buttons
+// both make it, and the throw tools size the blast ring from it.
+TEST_F(PlanningHudTest, TheMenusItemChoiceIsTheSoldiersWhicheverWayItWasMade) {
     open();
     PlayerCharacter& pc = soldier(1);
     auto* frag = pc.gameObject()->AddComponent<Grenade>();
@@ -150,7 +152,7 @@ TEST_F(PlanningHudTest, AnOrderLaidWithoutTheMenuMovesItsItemChoiceWhichTheThrow
     flash->behavior = Grenade::GrenadeBehavior::Flashbang;
     pc.itemOne = frag;
     pc.itemTwo = flash;
-    menu->resetCurrChoices();
+    pc.resetItemChoice();
     focus(1);
     EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), frag);
 
@@ -158,13 +160,11 @@ TEST_F(PlanningHudTest, AnOrderLaidWithoutTheMenuMovesItsItemChoiceWhichTheThrow
     std::string error;
     ASSERT_TRUE(OrdersFile::Parse("turn\n1 flash 5,11\n", turns, error)) << error;
     ASSERT_TRUE(OrderLayer::Lay(turns[0].orders[0], battle(), error)) << error;
-    EXPECT_EQ(pc.currItemSlot, 2);
-    EXPECT_EQ(menu->soldierCurrInv[1], 1);
+    EXPECT_EQ(pc.itemChoice(), 1);
     EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), flash);
 
-    // The menu's own pick wins over the slot the soldier last used.
     dispatch->ButtonPressed("ChoiceButtonInv1");
-    EXPECT_EQ(menu->soldierCurrInv[1], 0);
+    EXPECT_EQ(pc.itemChoice(), 0);
     EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), frag);
 }
 
@@ -173,8 +173,7 @@ TEST_F(PlanningHudTest, AnEmptyFirstSlotHidesItsButtonAndAnEmptySecondDisablesIt
     PlayerCharacter& pc = soldier(3);
     pc.itemOne.reset();
     pc.itemTwo.reset();
-    menu->resetCurrChoices();
-    EXPECT_EQ(menu->soldierCurrInv[3], -1);
+    EXPECT_EQ(pc.itemChoice(), -1);
     focus(3);
     EXPECT_TRUE(HudWidgetKit::isDisabled(panel->invButton2.get()));
     EXPECT_FALSE(panel->invButton1->activeSelf());

@@ -11,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/touch/squad/RurozPortraitAtlas.h"
-#include "mission/BattleView.h"
 #include "presentation/HudFixture.h"
 #include "presentation/hud/HudWidgetKit.h"
 
@@ -37,7 +36,7 @@ TEST_F(PlanningHudTest, TheDefibrillatorIsOfferedOnlyWhilePlanning) {
     EXPECT_EQ(bar->defibQuestionText.rfind("<color=#fe9600ff>", 0), 0u);
     bar->defibGuy();
     EXPECT_EQ(bar->numDefibsAvailable, 0);
-    EXPECT_EQ(BattleView::Get().numDefibsUsed(), 1);
+    EXPECT_EQ(battle().numDefibsUsed, 1);
     EXPECT_TRUE(down.isAlive());
     bar->updateDefibIcons();
     EXPECT_FALSE(bar->showingDefib);
@@ -138,7 +137,7 @@ TEST_F(PlanningHudTest, ARevivalEndsTheStabilizeOrdersItMadeNeedless) {
     other.personalTactic = engine::Ref<Tactic>(&other.adoptOrder(std::move(planned)));
     other.tacticVariation = Kind::Stabilize;
 
-    bar->reviveGuy(down, 25);
+    bar->reviveGuy([&] { down.instantRevive(25); });
 
     EXPECT_TRUE(down.isAlive());
     EXPECT_EQ(soldier(0).tacticVariation, Kind::Move) << "nobody is left to stabilize: he moves";

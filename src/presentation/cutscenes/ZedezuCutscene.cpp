@@ -254,9 +254,7 @@ ZedezuCutscene* ZedezuCutscene::AtDoor(int32_t index) {
 }
 
 bool ZedezuCutscene::StartDoorEntry(GameManager& battle) {
-    Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get();
-    // Without the HUD's door selection (a scripted battle) the squad's first door is the one.
-    const int32_t index = hud && hud->cutsceneDoor >= 0 ? hud->cutsceneDoor : battle.selectedInsertionPoint;
+    const int32_t index = battle.entryCutsceneDoor();
     ZedezuCutscene* cut = AtDoor(index);
     GameManager::InsertionPoint* ip = cut ? cut->insertionPoint() : nullptr;
     if (!cut || !ip || cut->initialized) return false;

@@ -58,7 +58,7 @@ public:
     void stopUpdatingMeshesWhenOffscreen() {}
     void Skip();
 
-    // The first turn's playback: starts the cutscene at the door the HUD kept for it (`cutsceneDoor`) with
+    // The first turn's playback: starts the cutscene at the battle's entry door (`entryCutsceneDoor`) with
     // the soldier on that door's first slot; false when none is to play (no cutscene set at the door, no
     // door to show with an entry that needs one, the level skips it), and the battle goes straight on.
     static bool StartDoorEntry(GameManager& battle);

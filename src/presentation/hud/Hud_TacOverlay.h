@@ -50,8 +50,6 @@ public:
     engine::Color whiteFlashColor{1, 1, 1, 0};
     // The undo button of the path tools.
     bool undoButtonShown = false;
-    // The entry door whose cutscene plays.
-    int cutsceneDoor = -1;
     // The tutorial: the portrait it flashes (0 to 3, 5 the breach button, -1 none), whether its pointing
     // hand shows, and the arrow over the goal cell.
     int currentlyFlashingSoldierMug = -1;

@@ -167,7 +167,7 @@ bool Hud_TacOverlay::dispatchPopups(const std::string& id) {
             for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
                 if (pc && pc->isPermadead()) {
                     if (auto* bar = GetComponent<SoldierPortraitBar>())
-                        bar->reviveGuy(*pc, 999);
+                        bar->reviveGuy([&] { pc->instantRevive(999); });
                     else
                         pc->instantRevive(999);
                 }

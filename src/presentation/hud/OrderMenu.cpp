@@ -132,7 +132,7 @@ bool selectGrenadeSlot(PlayerCharacter& s) {
     for (int slot : {1, 2}) {
         EquipmentPiece* item = slot == 1 ? s.itemOne.get() : s.itemTwo.get();
         if (!isGrenade(item)) continue;
-        s.currItemSlot = slot;
+        s.chooseItem(slot - 1);
         (isFlash(item) ? flash : frag) = true;
     }
     return frag && flash;
@@ -162,16 +162,19 @@ PlayerCharacter* OrderMenu::soldier(int index) const {
     return gm->playerCharacters[size_t(index)].get();
 }
 
+int OrderMenu::itemChoiceOf(int index) const {
+    const PlayerCharacter* s = soldier(index);
+    return s ? s->itemChoice() : -1;
+}
+
 void OrderMenu::resetCurrChoices() {
     soldierCurrMoves.fill(MoveType::move);
     soldierCurrTactic.fill(0);
-    soldierCurrInv.fill(-1);
     for (int i = 0; i < 4; ++i) {
         PlayerCharacter* s = soldier(i);
         if (!s) continue;
         if (classOf(*s) == int(Spec::Intelligence) && !TacticHelper::isWedgeDoorAvailable(*s))
             soldierCurrTactic[size_t(i)] = s->isFinalTacticAvailable ? 1 : -1;
-        soldierCurrInv[size_t(i)] = s->itemOne ? 0 : s->itemTwo ? 1 : -1;
     }
 }
 
@@ -458,7 +461,7 @@ void OrderMenu::updateInvSlideIcon() {
     showLabel(p->invSliderText.get(), true);
     enable(p->invSlideOutSprite.get(), true);
     Kit::show(p->invSlideXOut.get(), false);
-    const int choice = soldierCurrInv[size_t(currentMan)];
+    const int choice = s->itemChoice();
     if (choice == -1) {
         Kit::show(p->invSlideOutButton.get(), false);
         showLabel(p->invSliderText.get(), false);
@@ -485,8 +488,7 @@ void OrderMenu::HandleItemSelection() {
     GameManager* gm = GameManager::m.get();
     PlayerCharacter* s = gm ? gm->currentlyFocusedOnSoldier.get() : nullptr;
     if (!s || currentMan < 0 || currentMan > 3) return;
-    const int c = soldierCurrInv[size_t(currentMan)];
-    EquipmentPiece* item = c == 0 ? s->itemOne.get() : c == 1 ? s->itemTwo.get() : nullptr;
+    EquipmentPiece* item = s->SelectedItem();
     if (!item) return;
     switch (item->consumableType) {
         case Con::Grenade:
@@ -557,7 +559,6 @@ void OrderMenu::pressTactic1(int i) {
                 return;
             }
             cancelOpenOrder();
-            soldierCurrInv[size_t(i)] = s->currItemSlot - 1;
             gm->startChoosingForThrowAndGo();
             closePanel();
             break;
@@ -567,7 +568,7 @@ void OrderMenu::pressTactic1(int i) {
             for (int slot : {2, 1}) {
                 EquipmentPiece* item = slot == 1 ? s->itemOne.get() : s->itemTwo.get();
                 if (!isMedkit(item)) continue;
-                s->currItemSlot = slot;
+                s->chooseItem(slot - 1);
                 (item->consumableType == Con::Medpack ? small : large) = true;
             }
             if (small && large) {
@@ -659,7 +660,7 @@ void OrderMenu::pressInv(int slot, int i) {
     if (choosingThrowAndGoGrenade || choosingStabilizeMedkit || choosingCatchGrenade) {
         if (!s) return;
         click();
-        s->currItemSlot = slot;
+        s->chooseItem(slot - 1);
         cancelOpenOrder();
         if (choosingThrowAndGoGrenade)
             gm->startChoosingForThrowAndGo();
@@ -673,8 +674,7 @@ void OrderMenu::pressInv(int slot, int i) {
     }
     if (!ableToSelectTactic()) return;
     click();
-    if (PlayerCharacter* pc = soldier(i)) pc->currItemSlot = slot;
-    soldierCurrInv[size_t(i)] = slot - 1;
+    if (PlayerCharacter* pc = soldier(i)) pc->chooseItem(slot - 1);
     closePanel();
     HandleItemSelection();
     if (engine::Object* hud = hudObject.get()) hud->SendMessage("updateCommandPanelText");
@@ -707,7 +707,7 @@ bool OrderMenu::ButtonPressed(const std::string& id) {
             if (t == 1) again = "ChoiceButtonTactic2";
         } else {
             if (!p->invOptionsOut) return p->slideOutInvOptions(), true;
-            const int c = soldierCurrInv[size_t(i)];
+            const int c = itemChoiceOf(i);
             if (c == 0) again = "ChoiceButtonInv1";
             if (c == 1) again = "ChoiceButtonInv2";
         }

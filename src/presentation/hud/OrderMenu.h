@@ -28,10 +28,9 @@ public:
     int currentMan = 0;
     bool choosingThrowAndGoGrenade = false, choosingStabilizeMedkit = false, choosingCatchGrenade = false;
     // Each soldier's choice in this planning phase: move; class order (0 the class order, 1 the final one,
-    // -1 none usable, -2 cooling down); item (0 slot one, 1 slot two, -1 none).
+    // -1 none usable, -2 cooling down). His item choice is the battle's (Character::itemChoice).
     std::array<MoveType, 4> soldierCurrMoves{};
     std::array<int, 4> soldierCurrTactic{};
-    std::array<int, 4> soldierCurrInv{};
 
     engine::Ref<ChoicePanel> panel;
     // The portrait bar, whose order icons follow every refill.
@@ -67,6 +66,8 @@ public:
 
 private:
     PlayerCharacter* soldier(int index) const;
+    // Soldier `index`'s item choice (-1 without him).
+    int itemChoiceOf(int index) const;
     void cancelOpenOrder();
     void closingSteps(int i);
     void closePanel();

@@ -309,7 +309,7 @@ struct Icon {
     const char* sprite;
     float sx, sy;
 };
-std::optional<Icon> orderIcon(const PlayerCharacter& pc, int itemChoice) {
+std::optional<Icon> orderIcon(const PlayerCharacter& pc) {
     using Con = EquipmentPiece::ConsumableType;
     switch (pc.tacticVariation) {
         case Kind::Move:
@@ -335,8 +335,7 @@ std::optional<Icon> orderIcon(const PlayerCharacter& pc, int itemChoice) {
             }
         }
         case Kind::UseGrenade: {
-            const auto* g =
-                dynamic_cast<const Grenade*>(itemChoice == 1 ? pc.itemTwo.get() : pc.itemOne.get());
+            const auto* g = dynamic_cast<const Grenade*>(pc.SelectedItem());
             if (!g) return std::nullopt;
             if (g->behavior == Grenade::GrenadeBehavior::Flashbang) return Icon{"QV_Icons_flashbang", 11, 21};
             return Icon{"QV_Icons_grenade", 15, 18};
@@ -374,7 +373,6 @@ std::optional<Icon> orderIcon(const PlayerCharacter& pc, int itemChoice) {
 }  // namespace
 
 void SoldierPortraitBar::UpdateManBarTactics() {
-    const OrderMenu* menu = gameObject()->GetComponent<OrderMenu>();
     for (int i = 0; i < kSoldiers; ++i) {
         PlayerCharacter* pc = soldierAt(i);
         Box& b = boxes[size_t(i)];
@@ -399,8 +397,7 @@ void SoldierPortraitBar::UpdateManBarTactics() {
             Kit::show(b.xOut.get(), false);
             if (engine::Sprite* icon = b.assignmentIcon.get()) {
                 Kit::show(icon->gameObject(), true);
-                const int itemChoice = menu ? menu->soldierCurrInv[size_t(i)] : 0;
-                if (std::optional<Icon> look = orderIcon(*pc, itemChoice)) {
+                if (std::optional<Icon> look = orderIcon(*pc)) {
                     icon->spriteName = look->sprite;
                     icon->gameObject()->transform().setLocalScale({look->sx, look->sy, 1});
                 }
@@ -478,22 +475,22 @@ void SoldierPortraitBar::defibPopup(PlayerCharacter& pC) {
 
 void SoldierPortraitBar::defibGuy() {
     choosingToDefib = false;
-    --numDefibsAvailable;
-    ++numDefibsUsed;
     if (Hud_TacOverlay* hud = Hud_TacOverlay::tacOverlay.get()) hud->isQuitPopupUp = false;
     PlayerCharacter* pc = guyReviving.get();
     guyReviving.reset();
-    if (!pc) return;
-    reviveGuy(*pc, 0.25f * float(pc->maxHealth));
-    GameManager::ScheduleLogEvent("{hublane:event.usesdefibrillator:soldier uses a defibrilator}", 1);
+    GameManager* gm = battle();
+    if (!pc || !gm) return;
+    reviveGuy([&] {
+        if (gm->reviveWithDefibrillator(*pc)) --numDefibsAvailable;
+    });
 }
 
-void SoldierPortraitBar::reviveGuy(PlayerCharacter& pc, float healthAmount) {
+void SoldierPortraitBar::reviveGuy(const std::function<void()>& revive) {
     using Kind = Character::TacticVariation;
     GameManager* gm = battle();
     PlayerCharacter* focused = gm ? gm->currentlyFocusedOnSoldier.get() : nullptr;
     const bool focusedStabilizing = focused && focused->tacticVariation == Kind::Stabilize;
-    pc.instantRevive(healthAmount);
+    revive();
     if (OrderMenu* menu = gameObject()->GetComponent<OrderMenu>();
         menu && focusedStabilizing && focused->tacticVariation == Kind::Move)
         for (size_t i = 0; i < gm->playerCharacters.size() && i < menu->soldierCurrMoves.size(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -28,9 +29,8 @@ public:
     static constexpr float bombTickLocalXMin = -10, bombTickLocalXMax = 93, bombHealthBarMaxXScale = 105;
 
     // Defibrillators left in this battle (the frame sets it when it starts from the inventory's
-    // "conDefibrillator" count) and used in it (the mission's end takes as many out of the inventory).
+    // "conDefibrillator" count); the battle counts those used (GameManager::numDefibsUsed).
     int numDefibsAvailable = 0;
-    int numDefibsUsed = 0;
     bool showingDefib = false;
     // The quit popup asks the defibrillator question about guyReviving.
     bool choosingToDefib = false;
@@ -89,10 +89,10 @@ public:
     bool isDefibAvailable() const;
     void defibPopup(PlayerCharacter& pC);
     void defibGuy();
-    // Revives the soldier at once while planning (the defibrillator, the permadeath offer) and shows what the
-    // revive changed: the health rings, the order icons, and a focused soldier whose stabilize the revive
-    // ended back on the normal move in the order panel.
-    void reviveGuy(PlayerCharacter& pc, float healthAmount);
+    // Revives a soldier at once while planning (`revive`: the defibrillator, the permadeath offer) and shows
+    // what the revive changed: the health rings, the order icons, and a focused soldier whose stabilize the
+    // revive ended back on the normal move in the order panel.
+    void reviveGuy(const std::function<void()>& revive);
     // The "QuitNoButton" answer to the defibrillator question.
     void declineDefib();
     void hideAppropriateBombStuff();

@@ -28,7 +28,6 @@
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudLayout.h"
 #include "presentation/hud/Hud_TacOverlay.h"
-#include "presentation/hud/OrderMenu.h"
 #include "presentation/hud/SoldierPortraitBar.h"
 #include "presentation/level/LevelView.h"
 #include "presentation/markers/HealthBlocks.h"
@@ -45,10 +44,6 @@
 namespace {
 Hud_TacOverlay* hud() {
     return Hud_TacOverlay::tacOverlay.get();
-}
-
-OrderMenu* orderMenu() {
-    return hud() ? hud()->gameObject()->GetComponent<OrderMenu>() : nullptr;
 }
 
 GameCamera* tacticalCamera() {
@@ -115,20 +110,6 @@ bool ScreenBattleView::isQuitPopupUp() const {
     return hud() && hud()->isQuitPopupUp;
 }
 
-int ScreenBattleView::numDefibsUsed() const {
-    const SoldierPortraitBar* bar = hud() ? hud()->gameObject()->GetComponent<SoldierPortraitBar>() : nullptr;
-    return bar ? bar->numDefibsUsed : 0;
-}
-
-int ScreenBattleView::cutsceneDoor() const {
-    // The HUD's door once door selection or the tutorial has set it, as the cutscene takes it.
-    return hud() && hud()->cutsceneDoor >= 0 ? hud()->cutsceneDoor : BattleView::cutsceneDoor();
-}
-
-void ScreenBattleView::setCutsceneDoor(int door) {
-    if (Hud_TacOverlay* h = hud()) h->cutsceneDoor = door;
-}
-
 DoorEntryManager* ScreenBattleView::doorEntryManager() const {
     return hud() ? hud()->doorEntryManager.get() : BattleView::doorEntryManager();
 }
@@ -140,17 +121,6 @@ void ScreenBattleView::registerDoorEntryManager(DoorEntryManager& screen) {
 void ScreenBattleView::unregisterDoorEntryManager(DoorEntryManager& screen) {
     Hud_TacOverlay* h = hud();
     if (h && h->doorEntryManager.get() == &screen) h->doorEntryManager.reset();
-}
-
-int ScreenBattleView::soldierCurrInv(const Character& planned) const {
-    const OrderMenu* menu = orderMenu();
-    if (!menu || menu->currentMan < 0 || menu->currentMan > 3) return BattleView::soldierCurrInv(planned);
-    return menu->soldierCurrInv[size_t(menu->currentMan)];
-}
-
-void ScreenBattleView::setSoldierCurrInv(int soldierIndex, int choice) {
-    OrderMenu* menu = orderMenu();
-    if (menu && soldierIndex >= 0 && soldierIndex <= 3) menu->soldierCurrInv[size_t(soldierIndex)] = choice;
 }
 
 // --- HUD commands
@@ -286,10 +256,6 @@ void ScreenBattleView::setFunFingerShown(bool shown) {
 
 void ScreenBattleView::setFlashingSoldierMug(int index) {
     if (Hud_TacOverlay* h = hud()) h->currentlyFlashingSoldierMug = index;
-}
-
-int ScreenBattleView::flashingSoldierMug() const {
-    return hud() ? hud()->currentlyFlashingSoldierMug : -1;
 }
 
 void ScreenBattleView::showTutorialArrow(engine::Vector3 at) {

@@ -17,14 +17,9 @@ public:
     bool isOptionsMenuUp() const override;
     bool isGenericPopupUp() const override;
     bool isQuitPopupUp() const override;
-    int numDefibsUsed() const override;
-    int cutsceneDoor() const override;
-    void setCutsceneDoor(int door) override;
     DoorEntryManager* doorEntryManager() const override;
     void registerDoorEntryManager(DoorEntryManager& screen) override;
     void unregisterDoorEntryManager(DoorEntryManager& screen) override;
-    int soldierCurrInv(const Character& planned) const override;
-    void setSoldierCurrInv(int soldierIndex, int choice) override;
 
     void setBattle(GameManager& battle) override;
     void showIndicator(const std::string& text) override;
@@ -58,7 +53,6 @@ public:
     void setActiveSoldierMug(int index) override;
     void setFunFingerShown(bool shown) override;
     void setFlashingSoldierMug(int index) override;
-    int flashingSoldierMug() const override;
     void showTutorialArrow(engine::Vector3 at) override;
     void removeTutorialArrow() override;
     void moveTutorialArrow(int movementType, engine::Vector3 at) override;
