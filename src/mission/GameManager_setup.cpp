@@ -125,7 +125,7 @@ void GameManager::setUpMission() {
     spawnEnemies();
     spawnSoldiers();
     for (auto& ec : enemyCharacters)
-        if (!ec->isPooled) ec->learnInitialKnowledge();
+        if (!ec->isPooled) ec->learnInitialKnowledge(*this);
     rooms.clear();
     if (level.room) rooms.emplace_back(level.room.get());
     if (invincibleMans) {
@@ -633,7 +633,7 @@ EnemyCharacter* GameManager::spawnNewEnemyCharacter(GridCell& cell) {
     ec->gridZ = cell.zCoordinate;
     ec->snapToCurrCell();
     ec->placeOnCell(cell);
-    ec->learnInitialKnowledge();
+    ec->learnInitialKnowledge(*this);
     return ec;
 }
 
