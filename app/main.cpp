@@ -12,7 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "grid/editor/LevelEditorScene.h"
 #include "menus/desktop/PCMainMenuScene.h"
-#include "menus/desktop/legacy/LegacyMenuScene.h"
+#include "menus/legacy/LegacyMenuScene.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/detail/RurozDetailScreens.h"

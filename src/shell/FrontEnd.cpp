@@ -2,7 +2,7 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
-#include "menus/desktop/legacy/LegacyMenuScene.h"
+#include "menus/legacy/LegacyMenuScene.h"
 #include "shell/LoadScreen.h"
 #include "shell/ShellScenes.h"
 

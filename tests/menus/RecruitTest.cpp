@@ -7,7 +7,7 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/random/Random.h"
 #include "engine/store/SettingsStore.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "platform_sdk/Hublane.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiAtlas.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailScreens.h"

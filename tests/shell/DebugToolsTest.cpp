@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenText.h"
 #include "menus/MenuLinksInstall.h"
-#include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/legacy/CampaignProgression.h"
 #include "mission/GameManager.h"
 #include "shell/PlayerValues.h"
 #include "shell/ShellTest.h"

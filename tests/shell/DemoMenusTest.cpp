@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/StateMachine.h"
 #include "menus/MenuLinksInstall.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "shell/LoadScreen.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellTest.h"

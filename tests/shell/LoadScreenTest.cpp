@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "menus/MenuLinksInstall.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "shell/PoolManager.h"
 #include "support/HublaneBridge.h"
 

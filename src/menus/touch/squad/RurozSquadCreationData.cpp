@@ -14,7 +14,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "mission/GameManager.h"
 
 void RurozToggleActiveSquadTemp::Awake() {
