@@ -70,7 +70,17 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         {"src/engine/sdl/Planted.cpp", "#include <SDL.h>", ""},
         {"src/engine/sdl/Planted.cpp", "#include \"engine/core/Handle.h\"", ""},
         {"app/Planted.cpp", "#include \"engine/sdl/SdlInput.h\"", ""},
-        {"src/shell/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", ""},
+        {"src/shell/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", "shell may not include menus"},
+        {"src/shell/Planted.h", "#include \"presentation/hud/Hud_TacOverlay.h\"",
+         "shell may not include presentation"},
+        {"src/shell/Planted.cpp", "#include \"menus/legacy/LegacyMenuScene.h\"",
+         "shell may not include menus/legacy"},
+        {"src/menus/legacy/Planted.cpp", "#include \"grid/GridCell.h\"", "menus/legacy may not include grid"},
+        {"src/menus/touch/Planted.cpp", "#include \"menus/legacy/LegacyMenuScene.h\"",
+         "menus may not include menus/legacy"},
+        {"app/Planted.cpp", "#include \"menus/legacy/LegacyMenuScene.h\"", ""},
+        {"src/menus/legacy/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", ""},
+        {"src/shell/Planted.cpp", "#include \"campaign/MenuLinks.h\"", ""},
         {"src/campaign/Planted.cpp", "#include \"grid/GridCell.h\"", ""},
         {"src/grid/editor/Planted.cpp", "#include \"Local.h\"", ""},
         {"src/grid/Planted.cpp", "#include <vector>", ""},
@@ -82,7 +92,8 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         for (const char* header :
              {"src/grid/GridCell.h", "src/shell/GameManager.h", "src/engine/sdl/SdlInput.h",
               "src/engine/core/Handle.h", "src/menus/touch/RurozHelper.h", "src/grid/editor/Local.h",
-              "src/presentation/hud/Hud_TacOverlay.h", "src/presentation/cameras/GameCamera.h"})
+              "src/presentation/hud/Hud_TacOverlay.h", "src/presentation/cameras/GameCamera.h",
+              "src/menus/legacy/LegacyMenuScene.h", "src/campaign/MenuLinks.h"})
             tree.Write(header, "#pragma once\n");
         tree.Write(c.file, std::string("// planted\n") + c.include + "\n");
         const std::vector<std::string> messages = CheckIncludes(tree.path(), matrix);

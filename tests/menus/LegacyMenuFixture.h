@@ -40,7 +40,8 @@ protected:
         MissionTest::SetUp();
         RegisterMenuLoopTypes();
         LegacyMenuScene::Register();
-        FrontEnd::Apply(FrontEnd::Kind::Legacy);
+        std::string error;
+        ASSERT_TRUE(FrontEnd::Apply("legacy", error)) << error;
     }
 
 public:

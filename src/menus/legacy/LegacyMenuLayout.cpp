@@ -18,6 +18,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/legacy/Back.h"
 #include "menus/legacy/CampaignProgression.h"
 #include "menus/legacy/ChangeSoldierName.h"
@@ -214,12 +215,12 @@ void LegacyMenuLayout::BuildSidebar() {
     // The debug values' buttons show the values themselves.
     Object* stats = AddButton(quick, "DebugStatsButton", "", {0, -160, 0}, 170, 72, answers)->gameObject();
     controller_->debugStatsVal =
-        AddText(stats, "DebugStatsValue", std::to_string(MainMenu_Controller::currDebugStats) + "\nSTATS", 22,
+        AddText(stats, "DebugStatsValue", std::to_string(DebugSoldiers::currDebugStats) + "\nSTATS", 22,
                 {0, 0, 0}, kDim);
     Object* mans = AddButton(quick, "DebugMansButton", "", {0, -250, 0}, 170, 72, answers)->gameObject();
     controller_->debugMansVal =
-        AddText(mans, "DebugMansValue", MainMenu_Controller::currDebugMans ? "SEALs\nFACT." : "JTF2\nFACT.",
-                22, {0, 0, 0}, kDim);
+        AddText(mans, "DebugMansValue", DebugSoldiers::currDebugMans ? "SEALs\nFACT." : "JTF2\nFACT.", 22,
+                {0, 0, 0}, kDim);
 }
 
 void LegacyMenuLayout::BuildClamps() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaign/MenuLinks.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
@@ -24,6 +25,7 @@
 #include "menus/legacy/MainMenu_Splash.h"
 #include "menus/legacy/MainMenu_TapToStart.h"
 #include "menus/touch/UIPanelAlpha.h"
+#include "shell/FrontEndRegistry.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -102,6 +104,7 @@ void LegacyMenuScene::LoadMap(MainMenu_MapGroup& map, const std::string& path) {
 
 void LegacyMenuScene::Register() {
     MenuLinksInstall::Install();
+    MenuLinks::fuel = [] { return CampaignProgression::fuel; };
     engine::ComponentRegistry::Register<MainMenu_Splash>("MainMenu_Splash");
     engine::ComponentRegistry::Register<MainMenu_Controller>("MainMenu_Controller");
     engine::ComponentRegistry::Register<CampaignProgression>("CampaignProgression");
@@ -112,6 +115,8 @@ void LegacyMenuScene::Register() {
     LegacyMenuLayout::RegisterScreens();
     engine::SceneManager::Register(kSplashScene, BuildSplash);
     engine::SceneManager::Register(kMenuScene, BuildMenu);
+    // The legacy menu is entered through its own splash, which opens it on tap-to-start.
+    FrontEndRegistry::Register("legacy", {kMenuScene, kSplashScene});
 }
 
 void LegacyMenuScene::BuildSplash() {

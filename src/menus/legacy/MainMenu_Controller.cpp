@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/legacy/Hud_MainMenuButton.h"
 #include "menus/legacy/MainMenu_3DCamera.h"
 #include "menus/legacy/MainMenu_Submenu.h"
@@ -20,8 +21,6 @@ engine::Ref<engine::Object> MainMenu_Controller::sidebar;
 int32_t MainMenu_Controller::currentlySelectedSoldier = 0;
 EquipmentPiece::EquipmentType MainMenu_Controller::upgradeType = EquipmentPiece::EquipmentType::Uniform;
 std::shared_ptr<TeamInfo> MainMenu_Controller::teamInProgress;
-bool MainMenu_Controller::currDebugMans = false;
-int32_t MainMenu_Controller::currDebugStats = 50;
 
 namespace {
 const engine::ResetRegistration kReset{"MainMenu_Controller", engine::ResetScope::Process,
@@ -39,8 +38,6 @@ void MainMenu_Controller::ResetStatics() {
     currentlySelectedSoldier = 0;
     upgradeType = EquipmentPiece::EquipmentType::Uniform;
     teamInProgress.reset();
-    currDebugMans = false;
-    currDebugStats = 50;
 }
 
 MainMenu_Controller::MenuState MainMenu_Controller::StateOf(int32_t code) {
@@ -162,16 +159,16 @@ void MainMenu_Controller::ButtonPressed(const std::string& id) {
     } else if (id == "Mission_Button") {
         if (curMenuState != MenuState::mission) TransitionMenu(1);
     } else if (id == "DebugStatsButton") {
-        if (currDebugStats == 50)
-            currDebugStats = 75;
-        else if (currDebugStats == 75)
-            currDebugStats = 100;
-        else if (currDebugStats == 100)
-            currDebugStats = 50;
-        if (debugStatsVal) debugStatsVal->text = std::to_string(currDebugStats) + "\nSTATS";
+        if (DebugSoldiers::currDebugStats == 50)
+            DebugSoldiers::currDebugStats = 75;
+        else if (DebugSoldiers::currDebugStats == 75)
+            DebugSoldiers::currDebugStats = 100;
+        else if (DebugSoldiers::currDebugStats == 100)
+            DebugSoldiers::currDebugStats = 50;
+        if (debugStatsVal) debugStatsVal->text = std::to_string(DebugSoldiers::currDebugStats) + "\nSTATS";
     } else if (id == "DebugMansButton") {
-        currDebugMans = !currDebugMans;
-        if (debugMansVal) debugMansVal->text = currDebugMans ? "SEALs\nFACT." : "JTF2\nFACT.";
+        DebugSoldiers::currDebugMans = !DebugSoldiers::currDebugMans;
+        if (debugMansVal) debugMansVal->text = DebugSoldiers::currDebugMans ? "SEALs\nFACT." : "JTF2\nFACT.";
     }
 }
 

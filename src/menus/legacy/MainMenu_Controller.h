@@ -46,10 +46,6 @@ public:
     static int32_t currentlySelectedSoldier;
     static EquipmentPiece::EquipmentType upgradeType;
     static std::shared_ptr<TeamInfo> teamInProgress;
-    // Defined beside their reset in the .cpp, so a binary that uses them links the reset too: the faction
-    // flag (true for the SEALs, false for the JTF2) and the stat level (50, 75 or 100).
-    static bool currDebugMans;
-    static int32_t currDebugStats;
 
     engine::Ref<engine::Object> topPanel, bottomPanel;
     engine::Ref<engine::Object> sceneSidebar;
