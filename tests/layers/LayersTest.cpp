@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "IncludeCheck.h"
@@ -81,7 +82,11 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         {"app/Planted.cpp", "#include \"menus/legacy/LegacyMenuScene.h\"", ""},
         {"src/menus/legacy/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", ""},
         {"src/shell/Planted.cpp", "#include \"campaign/MenuLinks.h\"", ""},
-        {"src/campaign/Planted.cpp", "#include \"grid/GridCell.h\"", ""},
+        {"src/campaign/Planted.cpp", "#include \"shell/GameManager.h\"", ""},
+        {"src/campaign/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"",
+         "campaign may not include menus"},
+        {"src/platform_sdk/Planted.cpp", "#include \"presentation/hud/Hud_TacOverlay.h\"",
+         "platform_sdk may not include presentation"},
         {"src/grid/editor/Planted.cpp", "#include \"Local.h\"", ""},
         {"src/grid/Planted.cpp", "#include <vector>", ""},
     };
@@ -104,6 +109,32 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
             EXPECT_NE(messages[0].find(c.expected), std::string::npos) << messages[0];
         }
     }
+}
+
+// The battle's folders, and whatever they may include in any number of steps, reach neither the menus nor
+// the presentation: a service the battle uses that could include a menu would close the cycle again.
+TEST(LayersTest, NothingTheBattleReachesIncludesTheMenusOrThePresentation) {
+    const LayerMatrix matrix = ProjectMatrix();
+    for (const char* battle : {"grid", "combat", "mission", "planning", "ai"}) {
+        const std::set<std::string> reach = matrix.Reach(battle);
+        EXPECT_TRUE(reach.count("shell") && reach.count("campaign")) << battle << " uses the services";
+        for (const std::string& folder : reach) {
+            const bool front =
+                folder == "presentation" || folder == "menus" || folder.rfind("menus/", 0) == 0;
+            EXPECT_FALSE(front) << battle << " reaches " << folder;
+        }
+    }
+    // The walk itself: a service that may include a menu brings the menus, and what they include, in reach.
+    std::vector<std::string> errors;
+    const LayerMatrix cycle = LayerMatrix::Read(
+        "engine : engine | base\ngrid : engine shell | a\nshell : engine menus | b\nmenus : engine grid "
+        "presentation | "
+        "c\npresentation : engine | d\n",
+        errors);
+    ASSERT_TRUE(errors.empty()) << Lines(errors);
+    EXPECT_EQ(cycle.Reach("grid"),
+              (std::set<std::string>{"engine", "grid", "shell", "menus", "presentation"}));
+    EXPECT_EQ(cycle.Reach("presentation"), (std::set<std::string>{"engine", "presentation"}));
 }
 
 TEST(LayersTest, MatrixMistakesAreReportedWithTheirLine) {
