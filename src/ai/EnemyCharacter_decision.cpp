@@ -106,7 +106,7 @@ void EnemyCharacter::chooseBestAI(const GameManager& battle) {
             inCombat = true;
     BehaviorSelector& list = inCombat ? behaviorSelectorForCombat : behaviorSelectorForAlerted;
     list.enemy = this;
-    list.selectAI();
+    list.selectAI(battle);
 }
 
 bool EnemyCharacter::findSomeoneToPursue() {

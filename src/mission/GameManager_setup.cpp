@@ -285,7 +285,7 @@ void GameManager::spawnSoldiers() {
     for (size_t i = 0; i < 4; ++i) {
         PlayerSpawnPoint* slot = door && i < door->spawnPoints.size() ? door->spawnPoints[i].get() : nullptr;
         PlayerSpawnPoint fallback;
-        auto* pc = static_cast<PlayerCharacter*>(slot ? slot->Spawn() : fallback.Spawn());
+        auto* pc = static_cast<PlayerCharacter*>(slot ? slot->Spawn(*this) : fallback.Spawn(*this));
         if (team && i < team->teamMembers.size() && team->teamMembers[i]) {
             pc->myInfo = *team->teamMembers[i];
             pc->myLoadout = team->teamMembers[i]->loadout.Copy();

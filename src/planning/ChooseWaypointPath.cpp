@@ -642,7 +642,8 @@ void ChooseWaypointPath::makeWaypointPathLegal() {
     auto& wps = *waypointPath->waypoints;
     if (wps.empty()) return;
     if (GridCell* end = waypointPath->lastCell()) end->unclaim();
-    const std::vector<GridCell*> blocked = PlannedPaths::cellsTakenByOthers(soldier());
+    const std::vector<GridCell*> blocked =
+        battle ? PlannedPaths::cellsTakenByOthers(*battle, soldier()) : std::vector<GridCell*>{};
     float facing = wps.back()->placement->rot;
     bool removed = false;
     while (wps.size() > 1 && contains(blocked, wps.back()->placement->cell)) {
