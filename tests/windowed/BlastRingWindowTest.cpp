@@ -89,6 +89,9 @@ TEST_F(BlastRingWindowTest, TheRingShownForABreacherWithTwoGrenadesIsTheGrenadeH
     }
     breacher.itemOne = carried[0];
     breacher.itemTwo = carried[1];
+    // The camera over him, so that the kept shots show the ring.
+    const engine::Vector3 over = breacher.MyGridCell()->position();
+    battle.gameCamera->gameObject()->transform().setPosition({over.x, 20, over.z});
 
     // The player picks each grenade in turn from the item row the throw-and-go opens, and taps a cell.
     for (int slot : {1, 0}) {
