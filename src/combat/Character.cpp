@@ -51,6 +51,11 @@ void Character::dropOrdersAndControllers() {
     owned_.controllers.clear();
 }
 
+GameManager* Character::battleOnGrid() const {
+    GridManager* manager = CellManager();
+    return manager ? manager->battle.get() : nullptr;
+}
+
 void Character::onNewCell(GridCell& cell) {
     if (cell.isDoor() && cell.myDoorState != GridCell::doorState::Open &&
         cell.myDoorState != GridCell::doorState::Broken)

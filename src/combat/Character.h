@@ -26,6 +26,7 @@ class Renderer;
 }  // namespace engine
 
 class CharacterAI;
+class GameManager;
 class GridCell;
 class Gun;
 class Helmet;
@@ -318,6 +319,8 @@ public:
     GridCell* MyGridCellOn(const GridManager* manager) const {
         return manager ? manager->getCell(gridX, gridZ) : nullptr;
     }
+    // The battle played on the grid the character stands on (see GridManager::battle); none on a bare grid.
+    GameManager* battleOnGrid() const;
     virtual void deathTick() {}
     virtual void onNewCell(GridCell& cell);
     virtual void recalculateVisibleCells() {}

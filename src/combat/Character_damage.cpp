@@ -24,8 +24,8 @@ namespace {
 // A Medic of this level below a quarter of his health shrugs off a tenth of each hit.
 constexpr int32_t kMedicToughLevel = 15;
 
-void logEvent(const char* tag, float value = 1) {
-    if (GameManager::m) GameManager::m->ScheduleLogEvent(tag, value);
+void logEvent(const GameManager* battle, const char* tag, float value = 1) {
+    if (battle) battle->ScheduleLogEvent(tag, value);
 }
 
 const char* hitTag(Character::damageType damType) {
@@ -54,14 +54,14 @@ const std::vector<engine::Ref<PlayerCharacter>> noSoldiers;
 
 void Character::takeDamage(int32_t amount, damageType damType, engine::Vector3 grenadePos,
                            Character* shooter) {
-    if (GameManager::m && GameManager::m->invincibleMans) return;
+    if (const GameManager* battle = battleOnGrid(); battle && battle->invincibleMans) return;
     const condition before = myCondition;
     auto* soldierShooter = dynamic_cast<PlayerCharacter*>(shooter);
     if (isEnemy() && soldierShooter && recordingId >= 0) {
         flagFor(soldierShooter->enemyAssists, recordingId) = true;
-        logEvent("{hublane:event.assist:a soldier gets an assist}");
+        logEvent(battleOnGrid(), "{hublane:event.assist:a soldier gets an assist}");
     } else if (isPlayer()) {
-        logEvent("{hublane:event.wounded:soldier is wounded}");
+        logEvent(battleOnGrid(), "{hublane:event.wounded:soldier is wounded}");
     }
     if (isMedic() && myInfo->level >= kMedicToughLevel && float(health) < 0.25f * float(maxHealth))
         amount -= int32_t(std::ceil(float(amount) * 0.1f));
@@ -70,8 +70,9 @@ void Character::takeDamage(int32_t amount, damageType damType, engine::Vector3 g
     totalDamageTaken += applied;
     if (isEnemy()) {
         if (health > 0 && myCondition == condition::good)
-            logEvent("{hublane:event.hitnokill:player wounds but does not kill an enemy}", float(applied));
-        if (const char* tag = hitTag(damType)) logEvent(tag, float(applied));
+            logEvent(battleOnGrid(), "{hublane:event.hitnokill:player wounds but does not kill an enemy}",
+                     float(applied));
+        if (const char* tag = hitTag(damType)) logEvent(battleOnGrid(), tag, float(applied));
     }
     if (health <= 0 && before == condition::good)
         defeat(damType, grenadePos, shooter);
@@ -84,8 +85,8 @@ void Character::defeat(damageType damType, engine::Vector3 grenadePos, Character
     GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, death));
     myCondition = condition::dead;
     auto* self = dynamic_cast<EnemyCharacter*>(this);
-    if (isPlayer()) logEvent("{hublane:event.critical:soldier is critically wounded}");
-    GameManager* gm = GameManager::m.get();
+    if (isPlayer()) logEvent(battleOnGrid(), "{hublane:event.critical:soldier is critically wounded}");
+    GameManager* gm = battleOnGrid();
     if (self && gm) gm->addADeadEnemy(*self);
     auto* killer = dynamic_cast<PlayerCharacter*>(shooter);
     if (self && killer) {
@@ -114,8 +115,8 @@ void Character::permaDefeat(damageType damType, engine::Vector3 grenadePos, Char
     const DeathAction death(damType, shooter, *this, grenadePos, deathAnimation(damType));
     GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, death));
     myCondition = condition::permadead;
-    if (isPlayer()) logEvent("{hublane:event.died:soldier dies}");
-    if (GameManager* gm = GameManager::m.get()) {
+    if (isPlayer()) logEvent(battleOnGrid(), "{hublane:event.died:soldier dies}");
+    if (GameManager* gm = battleOnGrid()) {
         gm->permadeathLastTurn = true;
         if (auto* self = dynamic_cast<EnemyCharacter*>(this)) gm->addADeadEnemy(*self);
     }
@@ -181,7 +182,7 @@ void Character::instantRevive(float healthAmount) {
     tacticVariation = TacticVariation::Unassigned;
     personalTactic = nullptr;
     myAI = nullptr;
-    if (GameManager* battle = GameManager::m.get()) {
+    if (GameManager* battle = battleOnGrid()) {
         BattleView::Get().UpdateSoldierHealthOverlays();
         if (battle->isPlanningPhase()) BattleView::Get().UpdateManBarTactics();
     }
@@ -195,7 +196,7 @@ void Character::instantRevive(float healthAmount) {
         }
         joinOwnCell();
     }
-    if (GameManager* battle = GameManager::m.get()) battle->stabilizeOrdersAfterRevive(*this);
+    if (GameManager* battle = battleOnGrid()) battle->stabilizeOrdersAfterRevive(*this);
 }
 
 void Character::reviveAfterReplay() {

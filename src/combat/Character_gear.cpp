@@ -60,7 +60,7 @@ void Character::loadMyGear() {
     if (helmet.empty()) helmet = defaultHelmet;
     putOn(*this, myVest, "WornVest", "GearVests", vest);
     if (!helmet.empty()) putOn(*this, myHelmet, "WornHelmet", "GearHelmets", helmet);
-    if (GameManager::m) {
+    if (battleOnGrid()) {
         maxPathDistance = Statistics::validMovementDistance(float(ModifiedSpeed())) + float(TotalSpeedMod());
         health = visualHealth = maxHealth;
     }

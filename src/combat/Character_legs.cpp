@@ -53,7 +53,7 @@ void Character::handleLegAnimation(float frameStep) {
         if (animator) animator->SetFloat("direction", prevRelativeAngle, 0.0005f, frameStep);
     } else {
         // The breach cutscene places and turns the bodies itself.
-        GameManager* battle = GameManager::m.get();
+        GameManager* battle = battleOnGrid();
         if (battle && battle->state != GameManager::GameState::ZedezuingCutscene)
             t.setRotation(
                 engine::Quaternion::Slerp(t.rotation(), engine::Quaternion::Euler(0, v, 0), frameStep * 20));

@@ -36,8 +36,9 @@ int32_t level(const Character& c) {
 // Calls `visit(mate)` for every other soldier of the battle who is still in the game.
 template <class Visit>
 void forEachActiveMate(const Character& self, Visit visit) {
-    if (!GameManager::m) return;
-    for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+    const GameManager* battle = self.battleOnGrid();
+    if (!battle) return;
+    for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
         PlayerCharacter* mate = ref.get();
         if (!mate || mate == &self || mate->isOutOfTheGame()) continue;
         visit(*mate);

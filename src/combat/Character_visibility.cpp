@@ -12,13 +12,14 @@
 #include "mission/GameRecording.h"
 
 namespace {
-bool inPlayback() {
-    return GameManager::m && GameManager::m->state == GameManager::GameState::TurnPlayback;
+bool inPlayback(const GameManager* battle) {
+    return battle && battle->state == GameManager::GameState::TurnPlayback;
 }
 
 // Playback shows an enemy the squad had not seen: the squad calls the contact.
 void callContactIfNew(const Character& c) {
-    if (inPlayback() && c.isHidden && c.isEnemy()) ContactVoice::Play();
+    const GameManager* battle = c.battleOnGrid();
+    if (inPlayback(battle) && c.isHidden && c.isEnemy()) ContactVoice::Play(*battle);
 }
 
 void showSightLine(Character& c) {
@@ -41,11 +42,12 @@ void Character::setRenderers(bool enabled, bool keepParticles) {
 }
 
 void Character::showMe() {
-    if (GameManager::m && GameManager::m->revealingDudes) {
+    const GameManager* battle = battleOnGrid();
+    if (battle && battle->revealingDudes) {
         definitelyShowMe();
         return;
     }
-    if (!inPlayback()) {
+    if (!inPlayback(battle)) {
         if (isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
     } else {
         callContactIfNew(*this);
@@ -58,7 +60,8 @@ void Character::showMe() {
 }
 
 void Character::definitelyShowMe() {
-    if (!inPlayback() && isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
+    if (!inPlayback(battleOnGrid()) && isHidden)
+        GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
     callContactIfNew(*this);
     setRenderers(true, false);
     showSightLine(*this);

@@ -82,8 +82,9 @@ void PlayerCharacter::deathTick() {
 void PlayerCharacter::onNewCell(GridCell& cell) {
     Character::onNewCell(cell);
     if (&cell != MyGridCell()) {
-        if (GameManager::doingExtraction() && GameManager::m && GameManager::m->extractionZone &&
-            GameManager::m->extractionZone->IsCellWithinZone(cell)) {
+        GameManager* battle = battleOnGrid();
+        if (GameManager::doingExtraction() && battle && battle->extractionZone &&
+            battle->extractionZone->IsCellWithinZone(cell)) {
             extractMe();
             return;
         }
@@ -94,7 +95,7 @@ void PlayerCharacter::onNewCell(GridCell& cell) {
 
 bool PlayerCharacter::checkIfSeen() {
     if (isGhost) return false;
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = battleOnGrid();
     if (!battle) return false;
     // Every enemy is asked, not only until the first sees him: each one who does is alerted.
     bool seen = false;
@@ -121,7 +122,7 @@ void PlayerCharacter::extractMe() {
     isExtracted = true;
     leaveCell();
     myAI.reset();
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = battleOnGrid();
     if (!battle || !battle->hasWon()) {
         GameRecording::AddEvent(std::make_unique<RecEventHideCharacter>(*this));
         return;
@@ -158,7 +159,7 @@ void PlayerCharacter::toggleGhostMode(bool enable) {
         allMaterials.clear();
         for (const engine::Ref<engine::Renderer>& ref : myRenderers)
             if (engine::Renderer* r = ref.get()) allMaterials.push_back(r->sharedMaterials());
-        GameManager* battle = GameManager::m.get();
+        GameManager* battle = battleOnGrid();
         if (!battle) return;
         const std::vector<std::shared_ptr<engine::Material>> ghost(battle->ghostMats.begin(),
                                                                    battle->ghostMats.end());

@@ -9,7 +9,8 @@
 bool PlayerCharacter::findSomeoneToShoot() {
     if (isLeaning && cellLeaningInto && cellLeaningInto->isSuppressed()) stopLeaning();
     GridCell* own = MyGridCell();
-    if (!own || !GameManager::m) return false;
+    const GameManager* battle = battleOnGrid();
+    if (!own || !battle) return false;
     GridCell& firing = isLeaning && cellLeaningInto ? *cellLeaningInto : *own;
     numOpponentsCanSee = 0;
     std::vector<Character*>& targets = targetsInSight_;
@@ -25,7 +26,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
     // read once, and the origin is settled at the first enemy looked at, as each check would settle it.
     SightRound look(*this, CellManager(), own);
     const GridCell* facing = rotatingToFaceGuy ? nullptr : cellRotatingToFace;
-    for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
+    for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
         GridCell* theirs = enemy && !enemy->isDead() ? look.cellOf(*enemy) : nullptr;
         if (!theirs) continue;
@@ -54,7 +55,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
     }
 
     if (doingFriendlyFire()) {
-        for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+        for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
             PlayerCharacter* mate = ref.get();
             if (!mate || mate == this || mate->isOutOfTheGame()) continue;
             GridCell* theirs = mate->MyGridCell();

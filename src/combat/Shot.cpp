@@ -33,8 +33,8 @@ bool hasCritPatch(const Character& c) {
 }
 
 // One draw of the battle's shot generator.
-float draw() {
-    return GameManager::m->rand.NextSingle();
+float draw(GameManager& battle) {
+    return battle.rand.NextSingle();
 }
 
 // A hit reaches its victim through the combatant's damage operation (going down, death, their events).
@@ -43,9 +43,9 @@ void applyDamage(Character& victim, int32_t amount, Character::damageType type, 
 }
 
 // Another soldier still in the game aims at the shooter's current target.
-bool mateSharesTarget(const Character& shooter) {
-    if (!shooter.personShootingAt || !GameManager::m) return false;
-    for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+bool mateSharesTarget(const GameManager* battle, const Character& shooter) {
+    if (!shooter.personShootingAt || !battle) return false;
+    for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
         const PlayerCharacter* mate = ref.get();
         if (mate && mate != &shooter && !mate->isOutOfTheGame() &&
             mate->personShootingAt == shooter.personShootingAt)
@@ -57,7 +57,11 @@ bool mateSharesTarget(const Character& shooter) {
 }  // namespace
 
 Shot::Shot(int32_t accuracy, GridCell& fromCell, GridCell& toCell, Character& shooterChar, Character& target)
-    : accuracyRating(accuracy), targetChar(&target), shooter(&shooterChar), originCell(&fromCell) {
+    : accuracyRating(accuracy),
+      targetChar(&target),
+      shooter(&shooterChar),
+      originCell(&fromCell),
+      battle_(shooterChar.battleOnGrid()) {
     engine::Vector3 from = fromCell.position();
     engine::Vector3 to = toCell.position();
     const float level = GridManager::gridManager ? GridManager::gridManager->grid().heightLevel : 0.f;
@@ -77,7 +81,7 @@ Shot::Shot(int32_t accuracy, GridCell& fromCell, GridCell& toCell, Character& sh
     assisting.isPlayer = shooterChar.isPlayer();
     assisting.isFireTeamLeader = shooterChar.isFireTeamLeader();
     assisting.level = levelOf(shooterChar);
-    assisting.mateSharesTarget = mateSharesTarget(shooterChar);
+    assisting.mateSharesTarget = mateSharesTarget(battle_, shooterChar);
     accuracyRating = Statistics::assistingFire(assisting, accuracyRating);
     if (isShotInBack) accuracyRating += Statistics::backShotAccuracyBonus;
 }
@@ -102,14 +106,14 @@ const char* ShootingTag(GunTypes::gunType type) {
 void Shot::doShot() {
     Character& s = *shooter;
     Character& t = *targetChar;
-    if (s.isPlayer() && s.myGun && GameManager::m)
-        if (const char* tag = ShootingTag(s.myGun->myType)) GameManager::m->ScheduleLogEvent(tag, 1);
+    if (s.isPlayer() && s.myGun && battle_)
+        if (const char* tag = ShootingTag(s.myGun->myType)) battle_->ScheduleLogEvent(tag, 1);
     // The training mission teaches orders, not luck: the enemies never hit and the squad always does.
     if (!TutorialManager::i) {
         rollOutcome();
     } else {
         // The outcome's first draw is taken all the same, so the shot stream keeps its pace.
-        draw();
+        draw(*battle_);
         if (!s.isEnemy()) {
             // A soldier's shot: the target gets no chance to turn toward him.
             shotShouldCrit();
@@ -142,17 +146,17 @@ void Shot::rollOutcome() {
     }
     const bool ws = s.isPlayer() && s.isWeaponsSergeant() && levelOf(s) >= 25;
 
-    const float r1 = draw();
+    const float r1 = draw(*battle_);
     if (miss > 0.f && r1 < miss) {
         shotShouldMiss();
     } else {
-        const float r2 = draw();
+        const float r2 = draw(*battle_);
         const bool coverCase = s.isTargetInCover ||
                                (t.isPlayer() && t.isZedezuer() && levelOf(t) >= 25 && targetBehindHalfCover);
         if (coverCase) {
             // Only a seasoned weapons sergeant gets anything through cover.
             if (ws && r2 < crit) {
-                const float r3 = draw();
+                const float r3 = draw(*battle_);
                 if (r3 > 0.25f)
                     shotShouldHit();
                 else if (r3 > 0.125f)
@@ -167,18 +171,18 @@ void Shot::rollOutcome() {
                 shotShouldMiss();
             } else if (ws) {
                 const float g = Statistics::ChanceShotGrazes(distance, float(a));
-                if (draw() < g) {
+                if (draw(*battle_) < g) {
                     shotShouldGraze();
                 } else {
                     const float bar = hasCritPatch(s) ? 0.5f : 0.25f;
-                    if (draw() > bar)
+                    if (draw(*battle_) > bar)
                         shotShouldCrit();
                     else
                         shotShouldHit();
                 }
             } else {
                 const float k = Statistics::ChanceOneShotKill(distance, float(a));
-                if (draw() < k)
+                if (draw(*battle_) < k)
                     shotShouldHit();
                 else
                     shotShouldGraze();
@@ -187,7 +191,7 @@ void Shot::rollOutcome() {
             if (s.isEnemy())
                 crit = Statistics::ChanceOneShotKillEnemy(distance, float(accuracyRating)) - evade;
             const float g = Statistics::ChanceShotGrazes(2.f * distance, float(a));
-            const float r3 = draw();
+            const float r3 = draw(*battle_);
             if (hasCritPatch(s)) crit += 0.25f;
             const float m = EquipmentBonuses::ModifiedCritHitChance(s);
             if (r3 < g)
@@ -358,7 +362,7 @@ const char* Shot::SpreadTag(int32_t damage, bool soldierShooter) {
 std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
     std::vector<SpreadEntry> entries;
     GridCell* own = shooter->MyGridCell();
-    if (!own || !GameManager::m || !shooter->myGun) return entries;
+    if (!own || !battle_ || !shooter->myGun) return entries;
     const float reach = shooter->myGun->range - 1.f;
     auto consider = [&](Character& c) {
         GridCell* cell = c.MyGridCell();
@@ -367,10 +371,10 @@ std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
         if (d < reach && shooter->canSeeTargetCell(*cell)) entries.push_back({&c, d});
     };
     if (shooter->isPlayer()) {
-        for (const engine::Ref<EnemyCharacter>& e : GameManager::m->enemyCharacters)
+        for (const engine::Ref<EnemyCharacter>& e : battle_->enemyCharacters)
             if (e && !e->isDead()) consider(*e);
     } else {
-        for (const engine::Ref<PlayerCharacter>& p : GameManager::m->playerCharacters)
+        for (const engine::Ref<PlayerCharacter>& p : battle_->playerCharacters)
             if (p && (!p->isOutOfTheGame() || p->isPostDbno())) consider(*p);
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -417,7 +421,7 @@ void Shot::shotgunFire() {
 void Shot::additionalShotgunHits() {
     Character& s = *shooter;
     GridCell* own = s.MyGridCell();
-    if (!own || !originCell || !GameManager::m || !s.myGun) return;
+    if (!own || !originCell || !battle_ || !s.myGun) return;
     const bool soldier = s.isPlayer();
     const float reach = s.myGun->range - 1.f;
     const int32_t w = soldier && s.isWeaponsSergeant() ? s.ModifiedSpecial() : int32_t(40);
@@ -449,10 +453,10 @@ void Shot::additionalShotgunHits() {
         GameRecording::AddEvent(std::make_unique<RecEventTakeDamage>(s, c, damage, tag));
     };
     if (soldier) {
-        for (const engine::Ref<EnemyCharacter>& e : GameManager::m->enemyCharacters)
+        for (const engine::Ref<EnemyCharacter>& e : battle_->enemyCharacters)
             if (e && !e->isDead()) strike(*e);
     } else {
-        for (const engine::Ref<PlayerCharacter>& p : GameManager::m->playerCharacters)
+        for (const engine::Ref<PlayerCharacter>& p : battle_->playerCharacters)
             if (p && (!p->isOutOfTheGame() || p->isPostDbno())) strike(*p);
     }
 }

@@ -76,11 +76,12 @@ bool Squad::runFrameTick() {
 }
 
 void Squad::lookout(PlayerCharacter& pc) {
-    if (!pc.myInfo || !pc.isIntelligence() || pc.myInfo->level < 5 || !GameManager::m) return;
+    const GameManager* battle = pc.battleOnGrid();
+    if (!pc.myInfo || !pc.isIntelligence() || pc.myInfo->level < 5 || !battle) return;
     GridCell* own = pc.MyGridCell();
     if (!own) return;
     const float reach = Statistics::IntelDistance(float(pc.ModifiedSpecial()));
-    for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
+    for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
         if (!enemy || enemy->isDead() || !enemy->isHidden) continue;
         GridCell* cell = enemy->MyGridCell();
@@ -89,7 +90,7 @@ void Squad::lookout(PlayerCharacter& pc) {
         enemy->showMe();
     }
     if (!GameManager::doingBombDefusal()) return;
-    for (const engine::Ref<Bomb>& ref : GameManager::m->bombs) {
+    for (const engine::Ref<Bomb>& ref : battle->bombs) {
         Bomb* bomb = ref.get();
         if (!bomb || !bomb->isHidden) continue;
         const bool near = std::any_of(bomb->myGridCells.begin(), bomb->myGridCells.end(), [&](GridCell* c) {

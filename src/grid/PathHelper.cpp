@@ -213,7 +213,7 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
     h[from] = distance(cellTo, cellFrom);
     f[from] = h[from] + 0.0f;
 
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = manager->battle.get();
     if (battle && !battle->isPlanningPhase() && !scanStartNeighbours(grid, cellFrom, cellTo, isEnemy))
         return nullptr;
 

@@ -47,6 +47,8 @@ void GameManager::Awake() {
     SaveGame::Init();
     SaveGame::ReloadFromSettingsStore();
     m = this;
+    // The level's grid is built before the battle; its rules take the battle from it.
+    if (GridManager* grid = GridManager::current()) grid->battle = this;
     const std::shared_ptr<engine::Material> ghost = engine::Materials::Load(kGhostMaterial);
     ghostMats = {ghost, ghost};
     revealedRooms.clear();

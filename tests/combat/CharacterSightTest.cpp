@@ -202,6 +202,7 @@ TEST_F(SightTest, LegHeadingBands) {
 }
 
 TEST_F(SightTest, LegAnimationTurnsTheShownBody) {
+    AsciiGrid grid({"."});  // the level the battle is played on
     auto& c = *make<EnemyCharacter>("Walker");
     engine::Transform& body = c.gameObject()->transform();
     auto yaw = [&] { return body.eulerAngles().y; };

@@ -49,13 +49,13 @@ TEST_F(CombatantTest, SmallComponentsReadTheirFieldsFromDocuments) {
 TEST_F(CombatantTest, TheContactCallIsTheFirstSoldiersVoice) {
     using engine::AudioLog;
     using Kind = engine::AudioLogEntry::Kind;
-    ContactVoice::Play();
-    EXPECT_TRUE(AudioLog::OfKind(Kind::Play).empty()) << "no battle, no call";
+    ContactVoice::Play(battle());
+    EXPECT_TRUE(AudioLog::OfKind(Kind::Play).empty()) << "no soldier, no call";
 
     AsciiGrid grid({".."});
     soldier(grid.at(0, 0)).voiceType = "Alpha";
     soldier(grid.at(1, 0)).voiceType = "Bravo";
-    ContactVoice::Play();
+    ContactVoice::Play(battle());
     std::vector<engine::AudioLogEntry> calls = AudioLog::OfKind(Kind::Play);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "AlphaContact");

@@ -527,7 +527,8 @@ void Gun::fireAtTarget(Character& target) {
     const ShotCells cells = CellsOfShot(shooter, target);
     if (!cells.origin) return;
     GridCell& own = *shooter.MyGridCell();
-    if (shooter.isPlayer() && GameManager::m) GameManager::m->propogateSound(own, ModifiedNoise());
+    GameManager* battle = shooter.battleOnGrid();
+    if (shooter.isPlayer() && battle) battle->propogateSound(own, ModifiedNoise());
     const bool sergeantBonus = shooter.isPlayer() && shooter.isWeaponsSergeant() && shooter.myInfo &&
                                shooter.myInfo->level >= 10 &&
                                (shooter.isLeaning || own.hasHalfCoverFromCell(*cells.target));
@@ -536,8 +537,8 @@ void Gun::fireAtTarget(Character& target) {
     if (shooter.isPlayer()) {
         ++PostActionPopup::roundsUsed;
         if (eventToTriggerOnSoldierShoot > 0 && size_t(eventToTriggerOnSoldierShoot) < shootEvents.size() &&
-            GameManager::m)
-            GameManager::m->ScheduleLogEvent(shootEvents[size_t(eventToTriggerOnSoldierShoot)], 1);
+            battle)
+            battle->ScheduleLogEvent(shootEvents[size_t(eventToTriggerOnSoldierShoot)], 1);
     }
     shot.doShot();
     StartCooldown();
@@ -548,8 +549,8 @@ void Gun::overrideFireAtTarget(Character& target, int32_t damage, bool isCrit) {
     const ShotCells cells = CellsOfShot(*holder, target);
     if (!cells.origin) return;
     // A scripted shot is heard like any other soldier's shot.
-    if (holder->isPlayer() && GameManager::m)
-        GameManager::m->propogateSound(*holder->MyGridCell(), ModifiedNoise());
+    if (GameManager* battle = holder->battleOnGrid(); battle && holder->isPlayer())
+        battle->propogateSound(*holder->MyGridCell(), ModifiedNoise());
     Shot shot(50, *cells.origin, *cells.target, *holder, target);
     if (holder->isPlayer()) ++PostActionPopup::roundsUsed;
     shot.shotHits(damage, isCrit);
