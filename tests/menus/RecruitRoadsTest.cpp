@@ -6,13 +6,14 @@
 #include "campaign/RurozListDataSquad.h"
 #include "campaign/RurozSaveDataGuns.h"
 #include "menus/touch/RurozMessageBox.h"
+#include "shell/ZiruvOrava.h"
 
 namespace {
 
 // Every road by which a recruit becomes a stored soldier, each driven by widget name on its own menu,
 // ends in the same record: his names, class and face, the squad's default ratings, no experience and no
-// skill points, at the level of his road. A new soldier gets the squad's kit; a replacement keeps the
-// fallen man's.
+// skill points, at the level of his road. A new soldier gets the squad's kit and his squad its achievement;
+// a replacement keeps the fallen man's kit.
 class RecruitRoadsTest : public DesktopMenuTest {
 protected:
     static RurozSaveDataSquaddie* Soldier(int k) { return RurozData::Instance()->GetSquaddie(1, k); }
@@ -137,6 +138,7 @@ TEST_F(RecruitRoadsTest, EveryRoadStoresTheRecruitAlike) {
         EXPECT_EQ(s.evasion, squad->defaultEvasion);
         EXPECT_EQ(s.special, squad->defaultSpecial);
         EXPECT_EQ(s.lifetimeKills, road.lifetimeKills);
+        EXPECT_EQ(ZiruvOrava::GetInt("Achievement_SEALS", 0), road.newKit ? 1 : 0) << "making squad 1 counts";
         if (road.newKit) {
             EXPECT_EQ(s.invSlot0, "conGenericFragGrenade");
             EXPECT_EQ(s.invSlot1, "conGenericMedpack");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/AchievementManager.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataSquad.h"
 #include "campaign/RurozSaveDataInventory.h"
@@ -18,7 +19,6 @@
 #include "menus/desktop/PCSquadRecords.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SquadChoiceButton.h"
-#include "menus/touch/squad/RurozSquadCreationData.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -187,7 +187,7 @@ void SquadCreationPage::createSquad() {
     if (RurozSaveDataInventory* inventory = hub->CreateInventoryObject())
         if (inventory->HasItem("Squad" + std::to_string(d)) == 0)
             inventory->AddItem("Squad" + std::to_string(d), "Squads");
-    RurozSquadCreationData::GrantSquadAchievement(d);
+    AchievementManager::squadMade(d);
     hub->Silver(hub->Silver() - price);
     RurozData::numSquadsOwned(CreatedSquadCount());
     hub->SaveAll();

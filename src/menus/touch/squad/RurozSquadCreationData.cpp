@@ -65,28 +65,6 @@ RurozListDataSquad* SquadEntry(int squad) {
 
 }  // namespace
 
-void RurozSquadCreationData::GrantSquadAchievement(int squad) {
-    switch (squad) {
-        case 1:
-            AchievementManager::madeSEALS();
-            break;
-        case 2:
-            AchievementManager::madeSF();
-            break;
-        case 3:
-            AchievementManager::madeRangers();
-            break;
-        case 4:
-            AchievementManager::madeJTF2();
-            break;
-        case 8:
-            AchievementManager::madeQuennicksShard();
-            break;
-        default:
-            break;
-    }
-}
-
 std::string RurozSquadCreationData::DefaultTeamName(int squad) {
     static const char* const kNames[] = {
         "Navy SEALs Bravo Team", "Army SF Delta Team", "Rangers Charlie Team", "JTF2 Alpha Team",
@@ -139,7 +117,7 @@ void RurozSquadCreationData::createSquad() {
         engine::Log::Error("recruitment: no catalogue entry Squad" + std::to_string(s) + "; nothing created");
         return;
     }
-    GrantSquadAchievement(s);
+    AchievementManager::squadMade(s);
     for (int k = 1; k <= 4; ++k) {
         RurozSaveDataSquaddie* soldier = hub->GetSquaddie(s, k);
         if (!soldier) {

@@ -72,7 +72,4 @@ public:
     static void saveReplacement();
     // The stored soldier being replaced, or null outside replacement.
     static RurozSaveDataSquaddie* ReplacedSoldier();
-
-    // The achievement of making squad 1..8, on the touch and the desktop pages alike.
-    static void GrantSquadAchievement(int squad);
 };
