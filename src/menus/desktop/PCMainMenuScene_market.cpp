@@ -2,6 +2,7 @@
 // colour picker, and the dialog's purchase and gun-sale panels.
 #include <tuple>
 
+#include "campaign/PCTooltipObject.h"
 #include "campaign/RurozListDataItem.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Object.h"
@@ -28,7 +29,6 @@
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCScrollBarBackground.h"
 #include "menus/desktop/PCSwatchesPanel.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "shell/ShellSceneKit.h"
 

@@ -1,6 +1,7 @@
 // The desktop pages, in the order of the page list.
 #include <tuple>
 
+#include "campaign/PCTooltipObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,6 @@
 #include "menus/desktop/PCSquadSelect.h"
 #include "menus/desktop/PCSquadSelectGuy.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCTutorialPage.h"
 #include "menus/desktop/PCTutorialVideo.h"
 #include "menus/desktop/PortraitChoiceButton.h"

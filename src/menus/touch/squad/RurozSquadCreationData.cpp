@@ -11,7 +11,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
@@ -144,8 +144,8 @@ void RurozSquadCreationData::createSquad() {
     if (squad) squad->isCreated = true;
     if (selected) selected->RefreshLinks();
     if (previous) previous->RefreshLinks();
-    MainMenu_Controller::currDebugMans = s == 1;
-    MainMenu_Controller::currDebugStats = s == 1 ? 50 : 100;
+    DebugSoldiers::currDebugMans = s == 1;
+    DebugSoldiers::currDebugStats = s == 1 ? 50 : 100;
     hub->SaveAll();
     if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
 }
