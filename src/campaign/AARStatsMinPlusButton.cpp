@@ -3,10 +3,7 @@
 #include "campaign/AfterActionReport.h"
 
 void AARStatsMinPlusButton::OnPress(bool pressed) {
-    if (pressed)
-        Press();
-    else if (Release())
-        Step();
+    if (Pressed(pressed)) Step();
 }
 
 void AARStatsMinPlusButton::Update() {

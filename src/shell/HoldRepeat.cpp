@@ -3,14 +3,14 @@
 #include "engine/time/Time.h"
 #include "shell/VykTimer.h"
 
-void HoldRepeat::Press() {
-    hasIncreased = false;
-    holding = true;
-    timer = 0;
-    timeToTrigger = 0.25f;
-}
-
-bool HoldRepeat::Release() {
+bool HoldRepeat::Pressed(bool down) {
+    if (down) {
+        hasIncreased = false;
+        holding = true;
+        timer = 0;
+        timeToTrigger = 0.25f;
+        return false;
+    }
     const bool wasHeld = holding;
     holding = false;
     return wasHeld && !hasIncreased;

@@ -12,9 +12,9 @@ public:
     // while the game is slowed or paused.
     bool realTimeWhenSlowed = false;
 
-    void Press();
-    // True when the release is a tap's step: the button was held and did not step meanwhile.
-    bool Release();
+    // The button goes down or up; true when this is the release of a tap, which makes its step: the button
+    // was held and did not step meanwhile.
+    bool Pressed(bool down);
     // Counts one frame of a hold; true when a step is due now.
     bool Tick();
 };

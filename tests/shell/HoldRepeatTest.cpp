@@ -12,11 +12,11 @@ using HoldRepeatTest = ShellTest;
 
 TEST_F(HoldRepeatTest, ATapStepsOnceOnReleaseAndAStrayReleaseNever) {
     HoldRepeat hold;
-    hold.Press();
+    EXPECT_FALSE(hold.Pressed(true));
     RunFrames(1);
     EXPECT_FALSE(hold.Tick());
-    EXPECT_TRUE(hold.Release());
-    EXPECT_FALSE(hold.Release()) << "a release with no press before it";
+    EXPECT_TRUE(hold.Pressed(false));
+    EXPECT_FALSE(hold.Pressed(false)) << "a release with no press before it";
     EXPECT_FALSE(hold.Tick()) << "nothing counts between presses";
 }
 
@@ -38,14 +38,14 @@ TEST_F(HoldRepeatTest, AHoldStepsAfterAShrinkingWaitInItsClock) {
         VykTimer::Tick();  // the real-time clock runs from here
         HoldRepeat hold;
         hold.realTimeWhenSlowed = c.realTimeWhenSlowed;
-        hold.Press();
+        hold.Pressed(true);
         std::vector<int> steps;
         for (int frame = 1; frame <= 90; ++frame) {
             RunFrames(1);
             if (hold.Tick()) steps.push_back(frame);
         }
         EXPECT_EQ(steps, c.steps);
-        EXPECT_EQ(hold.Release(), c.steps.empty()) << "a hold that stepped adds none on release";
+        EXPECT_EQ(hold.Pressed(false), c.steps.empty()) << "a hold that stepped adds none on release";
     }
 }
 

@@ -11,10 +11,7 @@ void PCStatsMinPlusButton::Step() {
 }
 
 void PCStatsMinPlusButton::OnPress(bool pressed) {
-    if (pressed)
-        Press();
-    else if (Release())
-        Step();
+    if (Pressed(pressed)) Step();
 }
 
 void PCStatsMinPlusButton::Update() {

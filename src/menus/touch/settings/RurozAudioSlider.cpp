@@ -25,10 +25,7 @@ void RurozAudioSlider::Awake() {
 }
 
 void RurozAudioSlider::OnPress(bool pressed) {
-    if (pressed)
-        Press();
-    else if (Release())
-        triggered();
+    if (Pressed(pressed)) triggered();
 }
 
 void RurozAudioSlider::Update() {
