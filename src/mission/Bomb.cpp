@@ -29,7 +29,7 @@ void Bomb::runFrameTick() {
     if (GameManager* gm = GameManager::m.get(); gm && gm->playerSquad) {
         for (const engine::Ref<PlayerCharacter>& ref : gm->playerSquad->characters) {
             PlayerCharacter* pc = ref.get();
-            if (!pc || !pc->isAlive() || !pc->isDefusing) continue;
+            if (!pc || !pc->isAlive() || !pc->body.isDefusing) continue;
             GridCell* cell = pc->MyGridCell();
             if (cell && isCellAdjacent(*cell)) guysDefusing.push_back(pc);
         }
@@ -57,7 +57,7 @@ bool Bomb::defuse(const std::vector<PlayerCharacter*>& guysDefusing) {
     timeLeftToDefuse -= (1.0f + additionalGuyRateMod * float(guysDefusing.size() - 1)) * dt;
     if (numWavesSpawned == 1 && timeLeftToDefuse <= timeToTrigger2ndWave) enemiesSpawnAndMove(guysDefusing);
     if (timeLeftToDefuse > 0) return false;
-    for (PlayerCharacter* pc : guysDefusing) pc->isDefusing = false;
+    for (PlayerCharacter* pc : guysDefusing) pc->body.isDefusing = false;
     return true;
 }
 
