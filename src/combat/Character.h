@@ -340,7 +340,6 @@ public:
     void tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque,
                      engine::Vector3 releaseLoc);
     void tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque);
-    void releaseGrenade();
     // The released grenade's force, cleared as it is taken (zero before a release).
     engine::Vector3 TakePendingGrenadeForce();
 
@@ -411,9 +410,6 @@ public:
     // has his move distance and full health. The battle's set-up calls it; the figure's dressing only
     // shows what is worn.
     void loadMyGear();
-    // Full health from the record and what he wears: the health rating's health plus the worn vest's and
-    // helmet's armour (maxArmor is that armour alone).
-    void setHealthFromRatingAndGear();
 
     // --- Grid placement (through the virtual body; occupancy follows gridX, gridZ).
     void setupGridCoordinates();
@@ -464,9 +460,6 @@ public:
     // The record's patchID or patchID2 is one of the ids.
     bool hasPatch(std::initializer_list<int32_t> idNums) const;
     bool HasConsumableOfType(EquipmentPiece::ConsumableType conType) const;
-    bool hasFirstShotted(const Character& guy) const;
-    bool hasntFirstShotted(const Character& guy) const { return !hasFirstShotted(guy); }
-    void firstShotAt(Character& guy) { aim.firstShotted.emplace_back(&guy); }
     // No order planned, or a waypoint move whose tool holds position without suppressing.
     bool holdPositionMode() const;
     // The same, counting a tool that is holding position as well as one in hold mode.
@@ -484,23 +477,6 @@ public:
         GridCell* origin = sightOrigin();
         return origin && canSeeTargetCellFrom(*origin, target);
     }
-    // The cell sight is checked from: the character's own, or while leaning the cell leaned into (found
-    // first when not known yet, the lean ending when there is none). Null off the grid.
-    GridCell* sightOrigin() { return sightOriginOn(CellManager()); }
-    // sightOrigin with the cells read from `manager` (see MyGridCellOn).
-    GridCell* sightOriginOn(const GridManager* manager) {
-        GridCell* origin = MyGridCellOn(manager);
-        return origin && body.isLeaning ? leanSightOrigin(*origin) : origin;
-    }
-    // canSeeTargetCell from the origin sightOrigin() gave: a caller looking at many cells in a row asks for
-    // the origin once. Close by, or the cell a soldier is turning to, is seen, except by a marksman.
-    bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
-        if ((withinOneStep(origin, target) ||
-             (isPlayer() && !aim.rotatingToFaceGuy && aim.cellRotatingToFace == &target)) &&
-            !isEnemyMarksman())
-            return true;
-        return sight.visibleCells.contains(&target);
-    }
     class SightRound;
     // Whether the character sees `guy`: a leaning target is looked for at both his cells. Notes whether the
     // one seen is in cover (isTargetInCover).
@@ -517,15 +493,7 @@ public:
         return isAngleOutOfView(testedAngle);
     }
     void stopLeaning();
-    // Whether visibleCells are out of date: a door in view changed (or a lean ended), the character stands
-    // on another cell, or on the same cell he turned by more than 1 degree. When they are, notes the cell
-    // and facing they are about to be computed for.
-    bool visibleCellsNeedRecalculating();
-    // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
-    // is about to face the target's cell.
-    bool seesOrIsFacingTarget(Character& target);
     void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
-    float distanceFromCell(const GridCell& cell) const;
     float distanceFromCharacter(const Character& guy) const;
 
     // --- Aiming and effective ratings.
@@ -551,7 +519,6 @@ public:
     void setCrouchingState();
     static bool CheckCrouching(const std::vector<GridCell*>& adjacCells);
     void startRotatingToFaceCell(GridCell& cell, bool waitToRotate);
-    void startRotatingToFaceAngle(float angle, bool waitToRotate);
     bool checkHasFudgedHalfCover(const GridCell& shooterCell) const;
     // The leg animation's heading band (0 forward, 90 and -90 strafing, 180 backward) for a view `angle`
     // degrees off the move direction, eased from the last one by `frameStep` and kept in [0, 360).
@@ -583,7 +550,6 @@ public:
     void recoverFromImmobility() { --status.inabilityToMove; }
     void inflictFriendlyFire() { ++status.friendlyFireness; }
     void recoverFromFriendlyFire() { --status.friendlyFireness; }
-    bool doingFriendlyFire() const { return status.friendlyFireness > 0; }
     bool cannotMove() const;
 
     // --- Showing and hiding: outside playback a reveal records an event; in playback it shows the model.
@@ -671,7 +637,47 @@ protected:
         return dx * dx + dz * dz <= 2;
     }
 
+    // --- Set-up, sight and targeting steps the soldier and enemy kinds build on.
+    // Full health from the record and what he wears: the health rating's health plus the worn vest's and
+    // helmet's armour (maxArmor is that armour alone).
+    void setHealthFromRatingAndGear();
+    // Whether visibleCells are out of date: a door in view changed (or a lean ended), the character stands
+    // on another cell, or on the same cell he turned by more than 1 degree. When they are, notes the cell
+    // and facing they are about to be computed for.
+    bool visibleCellsNeedRecalculating();
+    // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
+    // is about to face the target's cell.
+    bool seesOrIsFacingTarget(Character& target);
+    bool doingFriendlyFire() const { return status.friendlyFireness > 0; }
+
 private:
+    // The tossed grenade leaves the hand (the message tossGrenade sends after kGrenadeReleaseDelay).
+    void releaseGrenade();
+
+    // The targets this character has fired his first shot at.
+    bool hasFirstShotted(const Character& guy) const;
+    bool hasntFirstShotted(const Character& guy) const { return !hasFirstShotted(guy); }
+    void firstShotAt(Character& guy) { aim.firstShotted.emplace_back(&guy); }
+    // The cell sight is checked from: the character's own, or while leaning the cell leaned into (found
+    // first when not known yet, the lean ending when there is none). Null off the grid.
+    GridCell* sightOrigin() { return sightOriginOn(CellManager()); }
+    // sightOrigin with the cells read from `manager` (see MyGridCellOn).
+    GridCell* sightOriginOn(const GridManager* manager) {
+        GridCell* origin = MyGridCellOn(manager);
+        return origin && body.isLeaning ? leanSightOrigin(*origin) : origin;
+    }
+    // canSeeTargetCell from the origin sightOrigin() gave: a caller looking at many cells in a row asks for
+    // the origin once. Close by, or the cell a soldier is turning to, is seen, except by a marksman.
+    bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
+        if ((withinOneStep(origin, target) ||
+             (isPlayer() && !aim.rotatingToFaceGuy && aim.cellRotatingToFace == &target)) &&
+            !isEnemyMarksman())
+            return true;
+        return sight.visibleCells.contains(&target);
+    }
+    float distanceFromCell(const GridCell& cell) const;
+    void startRotatingToFaceAngle(float angle, bool waitToRotate);
+
     // sightOrigin while leaning: the cell leaned into, found first when not known yet; without one the lean
     // ends and the own cell is the origin.
     GridCell* leanSightOrigin(GridCell& own);
