@@ -73,7 +73,6 @@ void ChooseUseItem::checkChoice() {
 void ChooseUseItem::medpackChoice() {
     if (choiceMade || PlanningPointer::cameraMoving() || engine::Input::touchCount() > 1) return;
     PlayerCharacter* user = character.get();
-    GameManager* battle = GameManager::m.get();
     if (!user || !battle) return;
     if (!cellsFound) {
         cellsFound = true;
@@ -137,7 +136,6 @@ void ChooseUseItem::sniperChoice() {
     if (PlanningPointer::cameraSwitchedOff() || choiceMade || PlanningPointer::cameraMoving() ||
         engine::Input::touchCount() > 1)
         return;
-    GameManager* battle = GameManager::m.get();
     if (!battle) return;
     if (!cellsFound) {
         cellsFound = true;
@@ -200,7 +198,7 @@ void ChooseUseItem::choiceConfirmed(bool confirmAudio) {
         own->claim();
         claimedOwnCell_ = own;
     }
-    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (battle) battle->makeCurrSoldierPathsLegal();
     if (auto* order = dynamic_cast<UseItem*>(parentTactic.get())) {
         order->targetCharacters = targetCharacters;
         order->assignAI();
