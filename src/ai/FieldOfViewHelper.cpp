@@ -538,37 +538,43 @@ void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCel
 std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return {};
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    const float facing = viewer.isEnemyMarksman() ? viewer.desiredDirectionOfView : viewer.directionOfView;
-    return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView, facing,
-                        viewer.maxVisionDistance);
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
+    const float facing =
+        viewer.isEnemyMarksman() ? viewer.sight.desiredDirectionOfView : viewer.sight.directionOfView;
+    return visibleCells(*own, lean, innerCone ? viewer.sight.rigidVisionConeAngle : viewer.sight.angleOfView,
+                        facing, viewer.sight.maxVisionDistance);
 }
 
 void FieldOfViewHelper::sightOf(std::vector<GridCell*>& seen, Character& viewer, bool withFacingTurnedTo) {
     seen.clear();
     GridCell* own = viewer.MyGridCell();
     if (!own) return;
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    const float facing = viewer.isEnemyMarksman() ? viewer.desiredDirectionOfView : viewer.directionOfView;
-    visibleCells(seen, *own, lean, viewer.angleOfView, facing, viewer.maxVisionDistance);
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
+    const float facing =
+        viewer.isEnemyMarksman() ? viewer.sight.desiredDirectionOfView : viewer.sight.directionOfView;
+    visibleCells(seen, *own, lean, viewer.sight.angleOfView, facing, viewer.sight.maxVisionDistance);
     if (withFacingTurnedTo) cellsShouldSee(viewer, seen);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsShouldSee(Character& viewer, bool innerCone) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return {};
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView,
-                        viewer.desiredDirectionOfView, viewer.maxVisionDistance);
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
+    return visibleCells(*own, lean, innerCone ? viewer.sight.rigidVisionConeAngle : viewer.sight.angleOfView,
+                        viewer.sight.desiredDirectionOfView, viewer.sight.maxVisionDistance);
 }
 
 void FieldOfViewHelper::cellsShouldSee(Character& viewer, std::vector<GridCell*>& seen) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return;
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
     // The scan keeps the marks of the one that filled `seen`, so it adds only the cells not listed yet.
-    appendVisibleCells(seen, *own, lean, viewer.angleOfView, viewer.desiredDirectionOfView,
-                       viewer.maxVisionDistance);
+    appendVisibleCells(seen, *own, lean, viewer.sight.angleOfView, viewer.sight.desiredDirectionOfView,
+                       viewer.sight.maxVisionDistance);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsInBlastRadius(GridCell& origin, float distance) {

@@ -10,5 +10,5 @@ void ContactVoice::Play(const GameManager& battle) {
     const PlayerCharacter* first = battle.playerCharacters.front().get();
     if (!first) return;
     float delay = engine::Random::Cosmetic().Range(kMinDelay, kMaxDelay);
-    engine::AudioController::Play(first->voiceType + "Contact", kVolume, delay);
+    engine::AudioController::Play(first->look.voiceType + "Contact", kVolume, delay);
 }

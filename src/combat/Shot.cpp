@@ -25,7 +25,7 @@ using Spec = CharacterInfo::EnumeratedSpec;
 namespace {
 
 int32_t levelOf(const Character& c) {
-    return c.myInfo ? c.myInfo->level : 1;
+    return c.record.myInfo ? c.record.myInfo->level : 1;
 }
 
 bool hasCritPatch(const Character& c) {
@@ -44,11 +44,11 @@ void applyDamage(Character& victim, int32_t amount, Character::damageType type, 
 
 // Another soldier still in the game aims at the shooter's current target.
 bool mateSharesTarget(const GameManager* battle, const Character& shooter) {
-    if (!shooter.personShootingAt || !battle) return false;
+    if (!shooter.aim.personShootingAt || !battle) return false;
     for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
         const PlayerCharacter* mate = ref.get();
         if (mate && mate != &shooter && !mate->isOutOfTheGame() &&
-            mate->personShootingAt == shooter.personShootingAt)
+            mate->aim.personShootingAt == shooter.aim.personShootingAt)
             return true;
     }
     return false;
@@ -71,10 +71,10 @@ Shot::Shot(int32_t accuracy, GridCell& fromCell, GridCell& toCell, Character& sh
     distance = GridCell::LinearDistanceBetweenCells(fromCell, toCell);
 
     isShotInBack =
-        !LineHelper::isAngleOutOfView(fromCell.angleToFaceCell(toCell), target.directionOfView, 45);
-    targetBehindHalfCover =
-        target.isMoving ? toCell.hasHalfCoverFromCellMoving(fromCell) : toCell.hasHalfCoverFromCell(fromCell);
-    if (shooterChar.isPlayerSniper() && !shooterChar.isMoving && distance >= closeSniperDistance)
+        !LineHelper::isAngleOutOfView(fromCell.angleToFaceCell(toCell), target.sight.directionOfView, 45);
+    targetBehindHalfCover = target.body.isMoving ? toCell.hasHalfCoverFromCellMoving(fromCell)
+                                                 : toCell.hasHalfCoverFromCell(fromCell);
+    if (shooterChar.isPlayerSniper() && !shooterChar.body.isMoving && distance >= closeSniperDistance)
         targetBehindHalfCover = false;
 
     Statistics::AssistingShooter assisting;
@@ -106,8 +106,8 @@ const char* ShootingTag(GunTypes::gunType type) {
 void Shot::doShot() {
     Character& s = *shooter;
     Character& t = *targetChar;
-    if (s.isPlayer() && s.myGun && battle_)
-        if (const char* tag = ShootingTag(s.myGun->myType)) battle_->ScheduleLogEvent(tag, 1);
+    if (s.isPlayer() && s.gear.myGun && battle_)
+        if (const char* tag = ShootingTag(s.gear.myGun->myType)) battle_->ScheduleLogEvent(tag, 1);
     // The training mission teaches orders, not luck: the enemies never hit and the squad always does.
     if (!TutorialManager::i) {
         rollOutcome();
@@ -135,7 +135,7 @@ void Shot::rollOutcome() {
     float miss = Statistics::ChanceShotMisses(distance, float(a));
     float crit = (kill - evade) * EquipmentBonuses::ModifiedGunTypeAccuracy(s);
     if (s.isPlayerSniper()) {
-        if (s.isMoving) {
+        if (s.body.isMoving) {
             miss *= 2.f;
             crit *= 0.5f;
         }
@@ -151,7 +151,7 @@ void Shot::rollOutcome() {
         shotShouldMiss();
     } else {
         const float r2 = draw(*battle_);
-        const bool coverCase = s.isTargetInCover ||
+        const bool coverCase = s.aim.isTargetInCover ||
                                (t.isPlayer() && t.isZedezuer() && levelOf(t) >= 25 && targetBehindHalfCover);
         if (coverCase) {
             // Only a seasoned weapons sergeant gets anything through cover.
@@ -205,7 +205,7 @@ void Shot::rollOutcome() {
 }
 
 bool Shot::shotgunShooter() const {
-    return shooter->myGun && shooter->myGun->myType == Gun::shotgun;
+    return shooter->gear.myGun && shooter->gear.myGun->myType == Gun::shotgun;
 }
 
 void Shot::apply(Character::shotHitType outcome) {
@@ -231,29 +231,29 @@ void Shot::shotShouldMiss() {
     if (shotgunShooter())
         shotStandardHits();
     else
-        apply(shooter->missesTreatedAs);
+        apply(shooter->record.missesTreatedAs);
 }
 
 void Shot::shotShouldGraze() {
     if (shotgunShooter())
         shotStandardHits();
     else
-        apply(shooter->grazesTreatedAs);
+        apply(shooter->record.grazesTreatedAs);
 }
 
 void Shot::shotShouldHit() {
     if (shotgunShooter())
         shotCriticalHits();
     else
-        apply(shooter->hitsTreatedAs);
+        apply(shooter->record.hitsTreatedAs);
 }
 
 void Shot::shotShouldCrit() {
-    apply(shooter->critsTreatedAs);
+    apply(shooter->record.critsTreatedAs);
 }
 
 float Shot::roundedPower() const {
-    return shooter->myGun ? Mathf::Round(shooter->myGun->ModifiedPower()) : 0.f;
+    return shooter->gear.myGun ? Mathf::Round(shooter->gear.myGun->ModifiedPower()) : 0.f;
 }
 
 float Shot::distanceFactor() const {
@@ -267,13 +267,13 @@ float Shot::damagePatchFactor() const {
 }
 
 int32_t Shot::drawFireHalved(const Character& victim, int32_t damage) {
-    if (victim.isFireTeamLeader() && levelOf(victim) >= 25 && victim.isDrawingFire)
+    if (victim.isFireTeamLeader() && levelOf(victim) >= 25 && victim.body.isDrawingFire)
         return Mathf::RoundToInt(float(damage) * 0.5f);
     return damage;
 }
 
 void Shot::countKill(const Character& victim) {
-    if (victim.isDead()) ++shooter->numKills;
+    if (victim.isDead()) ++shooter->life.numKills;
 }
 
 void Shot::shotMisses() {
@@ -294,7 +294,7 @@ void Shot::shotCriticalHits() {
         shotgunFire();
         return;
     }
-    if (targetChar->immuneToCrits) {
+    if (targetChar->record.immuneToCrits) {
         shotStandardHits();
         return;
     }
@@ -306,7 +306,7 @@ void Shot::shotCriticalHits() {
         if (GameManager::difficulty == 2) d *= 0.7f;
     }
     // Up close a critical always fells the target.
-    if (distance < 2.9f) d = std::max(d, float(targetChar->health));
+    if (distance < 2.9f) d = std::max(d, float(targetChar->life.health));
     d *= damagePatchFactor();
     shotHits(Mathf::CeilToInt(d), true);
 }
@@ -362,8 +362,8 @@ const char* Shot::SpreadTag(int32_t damage, bool soldierShooter) {
 std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
     std::vector<SpreadEntry> entries;
     GridCell* own = shooter->MyGridCell();
-    if (!own || !battle_ || !shooter->myGun) return entries;
-    const float reach = shooter->myGun->range - 1.f;
+    if (!own || !battle_ || !shooter->gear.myGun) return entries;
+    const float reach = shooter->gear.myGun->range - 1.f;
     auto consider = [&](Character& c) {
         GridCell* cell = c.MyGridCell();
         if (!cell) return;
@@ -385,14 +385,14 @@ std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
 void Shot::shotgunFire() {
     Character& s = *shooter;
     const bool soldier = s.isPlayer();
-    int32_t pellets = Mathf::RoundToInt(2.f * s.myGun->ModifiedPower());
+    int32_t pellets = Mathf::RoundToInt(2.f * s.gear.myGun->ModifiedPower());
     if (hasCritPatch(s)) pellets = Mathf::RoundToInt(float(pellets) * 1.25f);
     bool first = true;
     for (const SpreadEntry& entry : spreadCandidates()) {
         if (pellets < 1 || !entry.character) continue;
         Character& struck = *entry.character;
-        const int32_t n =
-            PelletsStriking(pellets, entry.distance, s.angleOfView, s.ModifiedAccuracy(), s.myGun->range);
+        const int32_t n = PelletsStriking(pellets, entry.distance, s.sight.angleOfView, s.ModifiedAccuracy(),
+                                          s.gear.myGun->range);
         const int roll = engine::Random::Game().Range(0, 10);
         const float share = roll <= 1 ? 0.f : roll <= 4 ? 0.05f : roll <= 7 ? 0.1f : 0.15f;
         const int32_t kept = Mathf::RoundToInt(float(n) * share);
@@ -421,9 +421,9 @@ void Shot::shotgunFire() {
 void Shot::additionalShotgunHits() {
     Character& s = *shooter;
     GridCell* own = s.MyGridCell();
-    if (!own || !originCell || !battle_ || !s.myGun) return;
+    if (!own || !originCell || !battle_ || !s.gear.myGun) return;
     const bool soldier = s.isPlayer();
-    const float reach = s.myGun->range - 1.f;
+    const float reach = s.gear.myGun->range - 1.f;
     const int32_t w = soldier && s.isWeaponsSergeant() ? s.ModifiedSpecial() : int32_t(40);
     auto strike = [&](Character& c) {
         if (&c == targetChar) return;
@@ -440,7 +440,7 @@ void Shot::additionalShotgunHits() {
         }
         int32_t damage = 0;
         const char* tag = "graze";
-        if (d < 0.3f * reach && !c.immuneToCrits) {
+        if (d < 0.3f * reach && !c.record.immuneToCrits) {
             damage = Mathf::CeilToInt(c0 * 5);
             tag = "crit";
         } else if (d < 0.7f * reach) {

@@ -234,7 +234,7 @@ void GridCell::showCell() {
         Character* here = occupant(i);
         if (!here || here->isPlayer()) continue;
         if (auto* enemy = dynamic_cast<EnemyCharacter*>(here);
-            enemy && (enemy->doesntRevealWithRoom || enemy->isPooled))
+            enemy && (enemy->doesntRevealWithRoom || enemy->life.isPooled))
             break;
         here->showMe();
     }
@@ -260,7 +260,7 @@ void GridCell::applySuppression(const GridCell& source) {
         Character* here = ref.get();
         STACKUP_ASSERT(here, "a destroyed character is still listed on cell " + ToString());
         if (!here) continue;
-        here->personShootingAt.reset();
+        here->aim.personShootingAt.reset();
         auto* enemy = dynamic_cast<EnemyCharacter*>(here);
         if (enemy && !hasHalfCoverFromCell(source)) enemy->chooseAItoMoveOutOfSuppression();
     }

@@ -82,11 +82,11 @@ void GridCell::openDoor(bool isSecondary, float soundVolume, Character* theOneWh
         wedges.erase(std::remove(wedges.begin(), wedges.end(), this), wedges.end());
         for (const engine::Ref<EnemyCharacter>& enemy : battle->enemyCharacters) {
             STACKUP_ASSERT(enemy, "a destroyed enemy is still listed in the battle");
-            if (enemy && !enemy->isPooled && !enemy->isDead()) enemy->observedDoorChange = true;
+            if (enemy && !enemy->life.isPooled && !enemy->isDead()) enemy->sight.observedDoorChange = true;
         }
         for (const engine::Ref<PlayerCharacter>& soldier : battle->playerCharacters) {
             STACKUP_ASSERT(soldier, "a destroyed soldier is still listed in the battle");
-            if (soldier && !soldier->isOutOfTheGame()) soldier->observedDoorChange = true;
+            if (soldier && !soldier->isOutOfTheGame()) soldier->sight.observedDoorChange = true;
         }
         if (soundVolume > 0 && !lockPicked) battle->propogateSound(*this, soundVolume);
     }

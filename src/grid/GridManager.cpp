@@ -147,10 +147,10 @@ std::vector<std::string> GridManager::Validate() const {
                 problems.push_back(where + " lists a destroyed character");
                 continue;
             }
-            if (character->gridX != cell->xCoordinate || character->gridZ != cell->zCoordinate)
+            if (character->place.gridX != cell->xCoordinate || character->place.gridZ != cell->zCoordinate)
                 problems.push_back(where + " lists a character standing at (" +
-                                   std::to_string(character->gridX) + "," + std::to_string(character->gridZ) +
-                                   ")");
+                                   std::to_string(character->place.gridX) + "," +
+                                   std::to_string(character->place.gridZ) + ")");
             auto [first, fresh] = listedOn.emplace(character, cell);
             if (!fresh)
                 problems.push_back(where + " lists a character listed on " + first->second->ToString());

@@ -87,7 +87,7 @@ void GameManager::Update() {
     if (doingExtraction() && isFirstTurn && state != GameState::TurnPlayback)
         for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
             if (e && e->isMarksman && e->isAlive())
-                RecEventSightLineTargeting::sightLineTargeting(*e, e->personShootingAt.get());
+                RecEventSightLineTargeting::sightLineTargeting(*e, e->aim.personShootingAt.get());
     if (doingExtraction() && !initialTimeScaleSet) {
         timeToSetTimeScale -= engine::Time::deltaTime();
         if (timeToSetTimeScale <= 0) {
@@ -266,7 +266,7 @@ bool GameManager::propogateSound(GridCell& source, float intensity, bool canShar
 int32_t GameManager::filledItemSlots() const {
     int32_t filled = 0;
     for (const engine::Ref<PlayerCharacter>& s : playerCharacters)
-        if (s) filled += int32_t(bool(s->itemOne)) + int32_t(bool(s->itemTwo));
+        if (s) filled += int32_t(bool(s->gear.itemOne)) + int32_t(bool(s->gear.itemTwo));
     return filled;
 }
 
