@@ -275,7 +275,8 @@ void ChooseThrownLocation::choiceConfirmed(bool confirmAudio) {
         return;
     }
     PlayerCharacter* thrower = activeCharacter.get();
-    if (confirmAudio && thrower) engine::AudioController::Play(thrower->voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio && thrower)
+        engine::AudioController::Play(thrower->look.voiceType + "Confirm", 0.7f, 0.1f);
     resolveThrow();
     for (GridCell* door : doorsOpened) putBack(*door);
     allowedMoveIndicators.clear();

@@ -46,7 +46,7 @@ protected:
         GameManager::difficulty = 3;
         GameManager::dbnoMode = false;
         for (int i = 0; i < 4; ++i) squaddie(grid().at(i, 0));
-        for (int i = 0; i < 10; ++i) foe(grid().at(i, 2)).myCondition = Condition::dead;
+        for (int i = 0; i < 10; ++i) foe(grid().at(i, 2)).life.myCondition = Condition::dead;
         for (const auto& pc : battle().playerCharacters) {
             pc->enemyKills.assign(10, false);
             pc->enemyAssists.assign(10, false);
@@ -104,11 +104,12 @@ TEST_F(MissionEndTest, StarsFollowTheTimeAgainstTheOptimalAndTheSquadsWounds) {
         GameManager::currGameMode = int(c.mode);
         playFor(c.seconds);
         for (size_t i = 0; i < 4; ++i) {
-            pc(i).health = pc(i).maxHealth;
-            pc(i).myCondition = Condition::good;
+            pc(i).life.health = pc(i).life.maxHealth;
+            pc(i).life.myCondition = Condition::good;
         }
-        for (int i = 0; i < c.halfHealthSoldiers; ++i) pc(size_t(i)).health = pc(size_t(i)).maxHealth / 2;
-        for (int i = 0; i < c.downSoldiers; ++i) pc(size_t(3 - i)).myCondition = Condition::dbno;
+        for (int i = 0; i < c.halfHealthSoldiers; ++i)
+            pc(size_t(i)).life.health = pc(size_t(i)).life.maxHealth / 2;
+        for (int i = 0; i < c.downSoldiers; ++i) pc(size_t(3 - i)).life.myCondition = Condition::dbno;
         EXPECT_EQ(battle().starsReceived(), c.stars) << c.what;
     }
 }
@@ -121,7 +122,7 @@ TEST_F(MissionEndTest, AStarTargetOutsideTheDifficultiesIsOutOfReach) {
 
 TEST_F(MissionEndTest, AHuntWinPaysSilverByStarsAndExperiencePerSoldierAndStoresTheResult) {
     busySoldierZero();
-    pc(3).myCondition = Condition::dbno;  // 3 stars
+    pc(3).life.myCondition = Condition::dbno;  // 3 stars
     pc(3).enemyKills[0] = true;
     const int32_t silverBefore = PlayerValues::silver;
     ASSERT_TRUE(battle().hasWon());
@@ -151,7 +152,7 @@ TEST_F(MissionEndTest, AHuntWinPaysSilverByStarsAndExperiencePerSoldierAndStores
 
 TEST_F(MissionEndTest, BombAndExtractionWinsPayAFifthMoreBeforeTheStarBonus) {
     GameManager::currGameMode = int(GameManager::GameMode::BombDefusal);
-    pc(3).myCondition = Condition::dbno;  // 3 stars
+    pc(3).life.myCondition = Condition::dbno;  // 3 stars
     battle().gameWon();
     EXPECT_EQ(AAR::eStarsRecieved, 3);
     EXPECT_EQ(AAR::eSilverGained, 119) << "round(round(90 x 1.2) x 1.1)";
@@ -163,7 +164,7 @@ TEST_F(MissionEndTest, SpentConsumablesAreChargedButSilverNeverGoesNegative) {
     AAR::eConsumablesUsedSlot1[0] = "conGenericFragGrenade";
     EXPECT_GT(AAR::silverExpenses(), 0);
     auto* grenade = engine::Object::Create("conGenericFragGrenadeQZ(Clone)")->AddComponent<EquipmentPiece>();
-    pc(0).backupOne = engine::Ref<EquipmentPiece>(grenade);
+    pc(0).gear.backupOne = engine::Ref<EquipmentPiece>(grenade);
     const int32_t silverBefore = PlayerValues::silver;
     battle().gameWon();
     EXPECT_EQ(AAR::eConsumablesUsedSlot1[0], "conGenericFragGrenade");
@@ -173,9 +174,9 @@ TEST_F(MissionEndTest, SpentConsumablesAreChargedButSilverNeverGoesNegative) {
 }
 
 TEST_F(MissionEndTest, AnIntelligenceVeteranRaisesEveryonesExperienceAndDbnoDoublesIt) {
-    pc(1).myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Intelligence;
-    pc(1).myInfo->level = 12;
-    pc(1).myInfo->special.rating = 80;
+    pc(1).record.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Intelligence;
+    pc(1).record.myInfo->level = 12;
+    pc(1).record.myInfo->special.rating = 80;
     GameManager::dbnoMode = true;
     battle().gameWon();
     EXPECT_EQ(AAR::eXpGained[0], 672) << "(150 + 90) x 1.4 x 2";
@@ -188,8 +189,8 @@ TEST_F(MissionEndTest, ALossPaysForTheDeadEnemiesAndAFifthOfTheExperience) {
     busySoldierZero();
     for (size_t i = 0; i < 10; ++i) pc(1).enemyKills[i] = i >= 2 && i < 4;
     pc(0).enemyKills[9] = true;
-    foeAt(9).myCondition = Condition::good;  // alive: his kill mark earns nothing
-    for (size_t i = 4; i < 9; ++i) foeAt(i).myCondition = Condition::good;
+    foeAt(9).life.myCondition = Condition::good;  // alive: his kill mark earns nothing
+    for (size_t i = 4; i < 9; ++i) foeAt(i).life.myCondition = Condition::good;
     battle().gameLost();
     EXPECT_EQ(battle().missionCompleteText, "MISSION FAILURE");
     EXPECT_FALSE(AAR::eMissionSuccess);
@@ -203,7 +204,7 @@ TEST_F(MissionEndTest, ALossPaysForTheDeadEnemiesAndAFifthOfTheExperience) {
 }
 
 TEST_F(MissionEndTest, APermadeadSoldierGetsNothingAndIsCountedDead) {
-    pc(2).myCondition = Condition::permadead;
+    pc(2).life.myCondition = Condition::permadead;
     battle().gameWon();
     EXPECT_EQ(AAR::eXpGained[2], 0);
     EXPECT_EQ(AAR::eSoldiersDead, 1);
@@ -246,13 +247,13 @@ TEST_F(MissionEndTest, APerfectMissionCountsTheSquadsKillsAndBarelyMadeItTheLast
         for (const char* id : {"nodamageg", "perfecto", "madeit"})
             engine::SettingsStore::DeleteKey(std::string("AUG_X_") + id);
         for (size_t i = 0; i < 4; ++i) {
-            pc(i).myCondition = Condition::good;
-            pc(i).health = pc(i).maxHealth;
+            pc(i).life.myCondition = Condition::good;
+            pc(i).life.health = pc(i).life.maxHealth;
             pc(i).enemyKills.assign(10, false);
         }
         for (int k = 0; k < c.kills; ++k) pc(0).enemyKills[size_t(k)] = true;
-        for (int i = 1; i <= c.critical; ++i) pc(size_t(i)).myCondition = Condition::dbno;
-        pc(0).health = engine::Mathf::RoundToInt(c.healthOfFirst * float(pc(0).maxHealth));
+        for (int i = 1; i <= c.critical; ++i) pc(size_t(i)).life.myCondition = Condition::dbno;
+        pc(0).life.health = engine::Mathf::RoundToInt(c.healthOfFirst * float(pc(0).life.maxHealth));
         battle().gameWon();
         EXPECT_EQ(Reported("grp.nodamageg"), c.nodamage) << c.what;
         EXPECT_EQ(Reported("grp.perfecto"), c.perfecto) << c.what;
@@ -266,15 +267,15 @@ TEST_F(MissionEndTest, TheDefibrillatorsUsedInTheBattleComeOutOfTheInventory) {
     RurozSaveDataInventory* inventory = RurozData::Instance()->CreateInventoryObject();
     ASSERT_TRUE(inventory);
     for (int i = 0; i < 3; ++i) inventory->AddItem("conDefibrillator", "Consumables", 1);
-    pc(2).myCondition = Condition::dbno;
-    pc(2).health = 0;
+    pc(2).life.myCondition = Condition::dbno;
+    pc(2).life.health = 0;
     battle().state = GameManager::GameState::TurnPlayback;
     EXPECT_FALSE(battle().reviveWithDefibrillator(pc(2))) << "not while a turn plays";
     battle().state = GameManager::GameState::SelectingSoldier;
     EXPECT_FALSE(battle().reviveWithDefibrillator(pc(1))) << "he is not down";
     ASSERT_TRUE(battle().reviveWithDefibrillator(pc(2)));
     EXPECT_TRUE(pc(2).isAlive());
-    EXPECT_EQ(pc(2).health, engine::Mathf::RoundToInt(0.25f * float(pc(2).maxHealth)));
+    EXPECT_EQ(pc(2).life.health, engine::Mathf::RoundToInt(0.25f * float(pc(2).life.maxHealth)));
     EXPECT_FALSE(battle().reviveWithDefibrillator(pc(2))) << "he stands again";
     EXPECT_EQ(battle().numDefibsUsed, 1);
     battle().gameWon();
@@ -286,12 +287,12 @@ TEST_F(MissionEndTest, AWinSendsTheMissionCompleteEventWithItsFigures) {
     battle().state = GameManager::GameState::SelectingSoldier;
     // Two soldiers revived with a defibrillator, then healed again.
     for (size_t i : {0, 1}) {
-        pc(i).myCondition = Condition::dead;
+        pc(i).life.myCondition = Condition::dead;
         ASSERT_TRUE(battle().reviveWithDefibrillator(pc(i)));
-        pc(i).health = pc(i).maxHealth;
+        pc(i).life.health = pc(i).life.maxHealth;
     }
-    pc(3).myCondition = Condition::dbno;
-    pc(2).health = pc(2).maxHealth / 2;
+    pc(3).life.myCondition = Condition::dbno;
+    pc(2).life.health = pc(2).life.maxHealth / 2;
     battle().numZedezuingChargesUsed = 1;
     battle().usedUAV = true;
     battle().gameWon();

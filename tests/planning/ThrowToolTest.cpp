@@ -37,7 +37,7 @@ TEST_F(ThrowToolTest, TheDoorBesideTheThrowerStandsOpenWhilePlanningAndIsTheDoor
     EXPECT_FLOAT_EQ(order_->angleToThrow, 90) << "straight along +x";
     EXPECT_EQ(at(3, 2).myDoorState, State::Closed);
     EXPECT_TRUE(at(2, 2).isClaimed());
-    EXPECT_TRUE(dynamic_cast<ThrowGrenadeAI*>(thrower_->myAI.get()));
+    EXPECT_TRUE(dynamic_cast<ThrowGrenadeAI*>(thrower_->orders.myAI.get()));
     EXPECT_FALSE(tool.grenadeModel.exists);
     EXPECT_TRUE(tool.allowedMoveIndicators.empty());
 
@@ -148,7 +148,7 @@ TEST_F(ThrowToolTest, AnUnaskedConfirmWithoutATargetBuildsNothingAndShutsTheHeld
     ASSERT_EQ(at(3, 2).myDoorState, State::Open);
     order_->confirm(true);
     EXPECT_FALSE(tool.choiceMade);
-    EXPECT_FALSE(thrower_->myAI);
+    EXPECT_FALSE(thrower_->orders.myAI);
     EXPECT_FALSE(at(2, 2).isClaimed());
     EXPECT_EQ(at(3, 2).myDoorState, State::Wedged);
 }
@@ -166,13 +166,13 @@ TEST_F(ThrowToolTest, TheBlastRingHasTheRadiusOfTheGrenadeTheSoldierThrows) {
         float ringAcross;
     } cases[] = {{0, false, 6}, {1, false, 10}, {0, true, 6}, {1, true, 10}};
     level('D');
-    thrower_->maxPathDistance = 10;
+    thrower_->place.maxPathDistance = 10;
     auto* flash = make<Grenade>("Flash");
     flash->equipmentType = EquipmentPiece::EquipmentType::Consumable;
     flash->consumableType = EquipmentPiece::ConsumableType::Grenade;
     flash->behavior = Grenade::GrenadeBehavior::Flashbang;
     flash->outerEffectRadius = 5;
-    thrower_->itemTwo = flash;
+    thrower_->gear.itemTwo = flash;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.throwAndGo ? "throw and go" : "throw") + " with item " +
                      std::to_string(c.choice));
@@ -199,7 +199,7 @@ TEST_F(ThrowToolTest, TheBlastRingHasTheRadiusOfTheGrenadeTheSoldierThrows) {
         ASSERT_TRUE(tool->blastRing.shown);
         EXPECT_EQ(tool->blastRing.startSize, c.ringAcross);
         ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
-        auto* thrower = dynamic_cast<GrenadeThrowerAI*>(thrower_->myAI.get());
+        auto* thrower = dynamic_cast<GrenadeThrowerAI*>(thrower_->orders.myAI.get());
         ASSERT_TRUE(thrower);
         ASSERT_TRUE(thrower->myGrenade);
         EXPECT_EQ(float(2 * thrower->myGrenade->outerEffectRadius), c.ringAcross) << "the grenade thrown";

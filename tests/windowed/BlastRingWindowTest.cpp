@@ -71,7 +71,7 @@ TEST_F(BlastRingWindowTest, TheRingShownForABreacherWithTwoGrenadesIsTheGrenadeH
     ASSERT_NO_FATAL_FAILURE(toFirstPlanning());
     GameManager& battle = *GameManager::m;
     PlayerCharacter& breacher = *battle.playerCharacters[0];
-    breacher.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Zedezuer;
+    breacher.record.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Zedezuer;
     const struct {
         const char* name;
         Grenade::GrenadeBehavior behavior;
@@ -87,8 +87,8 @@ TEST_F(BlastRingWindowTest, TheRingShownForABreacherWithTwoGrenadesIsTheGrenadeH
         g->outerEffectRadius = grenades[slot].radius;
         carried[slot] = g;
     }
-    breacher.itemOne = carried[0];
-    breacher.itemTwo = carried[1];
+    breacher.gear.itemOne = carried[0];
+    breacher.gear.itemTwo = carried[1];
     // The camera over him, so that the kept shots show the ring.
     const engine::Vector3 over = breacher.MyGridCell()->position();
     battle.gameCamera->gameObject()->transform().setPosition({over.x, 20, over.z});

@@ -130,7 +130,7 @@ bool isMedkit(const EquipmentPiece* item) {
 bool selectGrenadeSlot(PlayerCharacter& s) {
     bool frag = false, flash = false;
     for (int slot : {1, 2}) {
-        EquipmentPiece* item = slot == 1 ? s.itemOne.get() : s.itemTwo.get();
+        EquipmentPiece* item = slot == 1 ? s.gear.itemOne.get() : s.gear.itemTwo.get();
         if (!isGrenade(item)) continue;
         s.chooseItem(slot - 1);
         (isFlash(item) ? flash : frag) = true;
@@ -147,7 +147,7 @@ void askForItem(ChoicePanel* p, engine::Object* orderButton, bool& choosing) {
     if (p) p->slideOutInvOptions();
 }
 int classOf(const PlayerCharacter& s) {
-    return s.myInfo ? int(s.myInfo->myOverridenClass()) : -1;
+    return s.record.myInfo ? int(s.record.myInfo->myOverridenClass()) : -1;
 }
 bool canStabilize(PlayerCharacter& s) {
     return (s.HasConsumableOfType(Con::Medpack) || s.HasConsumableOfType(Con::LargeMedpack)) &&
@@ -255,14 +255,14 @@ void OrderMenu::ToggleActiveTacticVariation(int activeIndex) {
     Kit::setDisabled(p->tacButton2.get(), !finalOpen);
     showLabel(p->tac2Text.get(), finalOpen);
 
-    const bool two = bool(s->itemTwo);
+    const bool two = bool(s->gear.itemTwo);
     Kit::show(p->invXOut2.get(), !two);
     enable(p->inv2ButtonIcon.get(), two);
     if (!two) Kit::setBackground(p->invButton2.get(), Kit::kWhiteButton);
     Kit::setDisabled(p->invButton2.get(), !two);
     showLabel(p->inv2Text.get(), two);
 
-    const bool one = bool(s->itemOne);
+    const bool one = bool(s->gear.itemOne);
     Kit::show(p->invXOut1.get(), !one);
     enable(p->inv1ButtonIcon.get(), one);
     if (one) {
@@ -384,8 +384,8 @@ void OrderMenu::refillItems(PlayerCharacter& s) {
         engine::Sprite* icon;
         engine::Label* text;
         engine::Object* button;
-    } slots[2] = {{s.itemOne.get(), p->inv1ButtonIcon.get(), p->inv1Text.get(), p->invButton1.get()},
-                  {s.itemTwo.get(), p->inv2ButtonIcon.get(), p->inv2Text.get(), p->invButton2.get()}};
+    } slots[2] = {{s.gear.itemOne.get(), p->inv1ButtonIcon.get(), p->inv1Text.get(), p->invButton1.get()},
+                  {s.gear.itemTwo.get(), p->inv2ButtonIcon.get(), p->inv2Text.get(), p->invButton2.get()}};
     for (const Slot& slot : slots) {
         if (!slot.item) continue;
         enable(slot.icon, true);
@@ -470,7 +470,7 @@ void OrderMenu::updateInvSlideIcon() {
         return;
     }
     if (choice != 0 && choice != 1) return;
-    const EquipmentPiece* item = choice == 1 ? s->itemTwo.get() : s->itemOne.get();
+    const EquipmentPiece* item = choice == 1 ? s->gear.itemTwo.get() : s->gear.itemOne.get();
     // The first slot may be empty after its button was pressed: nothing to show then.
     if (!item) return;
     std::optional<ItemLook> look = lookOf(*item);
@@ -499,9 +499,9 @@ void OrderMenu::HandleItemSelection() {
         case Con::Medpack:
         case Con::LargeMedpack:
         case Con::Sniper:
-            if (!(s->tacticVariation == Kind::UseConsumable && gm->currentTactic)) {
+            if (!(s->orders.tacticVariation == Kind::UseConsumable && gm->currentTactic)) {
                 cancelOpenOrder();
-                s->tacticVariation = Kind::UseConsumable;
+                s->orders.tacticVariation = Kind::UseConsumable;
                 gm->startChoosingForUseItem();
             }
             break;
@@ -523,14 +523,14 @@ void OrderMenu::pressMove(MoveType type, int i) {
                       : type == MoveType::halfspeed ? Kind::HalfSpeed
                                                     : Kind::HoldPosition;
     if (!s) return;
-    if (s->tacticVariation == kind && gm->currentTactic) return;
+    if (s->orders.tacticVariation == kind && gm->currentTactic) return;
     soldierCurrMoves[size_t(i)] = type;
     if (type == MoveType::move) {
         gm->startChoosingForMoveIndividual();
-        s->tacticVariation = Kind::Move;
+        s->orders.tacticVariation = Kind::Move;
     } else if (type == MoveType::halfspeed) {
         gm->startChoosingForMoveHalfSpeed();
-        s->tacticVariation = Kind::HalfSpeed;
+        s->orders.tacticVariation = Kind::HalfSpeed;
     } else {
         gm->startChoosingForHoldPosition();
     }
@@ -566,7 +566,7 @@ void OrderMenu::pressTactic1(int i) {
         case int(Spec::Medic): {
             bool small = false, large = false;
             for (int slot : {2, 1}) {
-                EquipmentPiece* item = slot == 1 ? s->itemOne.get() : s->itemTwo.get();
+                EquipmentPiece* item = slot == 1 ? s->gear.itemOne.get() : s->gear.itemTwo.get();
                 if (!isMedkit(item)) continue;
                 s->chooseItem(slot - 1);
                 (item->consumableType == Con::Medpack ? small : large) = true;
@@ -591,10 +591,11 @@ void OrderMenu::pressTactic1(int i) {
             closePanel();
             break;
         default:  // the weapons sergeant, and any class the table does not know
-            if (s->tacticVariation != Kind::Suppression) {
+            if (s->orders.tacticVariation != Kind::Suppression) {
                 const PlayerCharacter* first =
                     gm->playerCharacters.empty() ? nullptr : gm->playerCharacters[0].get();
-                if (first) engine::AudioController::Play(first->voiceType + "PreSuppressing", 0.7f, 0.1f);
+                if (first)
+                    engine::AudioController::Play(first->look.voiceType + "PreSuppressing", 0.7f, 0.1f);
                 gm->startChoosingForSuppressingFire();
             }
             closePanel();
