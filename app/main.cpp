@@ -12,7 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "grid/editor/LevelEditorScene.h"
 #include "menus/desktop/PCMainMenuScene.h"
-#include "menus/desktop/legacy/LegacyMenuScene.h"
+#include "menus/legacy/LegacyMenuScene.h"
 #include "menus/report/ReportScene.h"
 #include "menus/touch/RurozMenuScene.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     BattleScene::Options battle;
     std::string error;
-    if (!FrontEnd::ExtractOption(args, error)) {
+    std::string frontEnd = FrontEnd::kDefault;
+    if (!FrontEnd::ExtractOption(args, frontEnd, error)) {
         std::fprintf(stderr, "stackup: %s\n%s", error.c_str(), FrontEnd::Usage());
         return 2;
     }
@@ -139,8 +140,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stackup: %s", error.c_str());
         return 2;
     }
-    if (!FrontEnd::CheckScenes(error)) {
-        std::fprintf(stderr, "stackup: %s\n", error.c_str());
+    if (!FrontEnd::Apply(frontEnd, error)) {  // logged with its reason
+        std::fputs(FrontEnd::Usage(), stderr);
         return 2;
     }
 

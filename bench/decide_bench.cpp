@@ -205,7 +205,8 @@ void BM_Decide(benchmark::State& state) {
         allocations = 0;
         countingAllocations = true;
         state.ResumeTiming();
-        for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters) e->chooseAIForRound();
+        for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters)
+            e->chooseAIForRound(*battle.manager);
         state.PauseTiming();
         countingAllocations = false;
         decisionAllocations = allocations.load();

@@ -361,7 +361,7 @@ public:
 
     // The decision of the turn, before the action phase: sets myAI (pursuit, behaviours or patrol), or
     // leaves none and the enemy holds its ground, turning and shooting in its tick.
-    virtual void chooseAIForRound();
+    virtual void chooseAIForRound(GameManager& battle);
     // One simulation tick: re-pursuit, a marksman's turn toward his desired facing, the gun's cooldown, a
     // pending grenade dodge and the controller's step; true while the controller acts.
     bool runFrameTick() override;
@@ -388,8 +388,8 @@ public:
     void shotAt(Character& shooter) override;
     // A fellow enemy (or this one) was shot.
     void enemyShot(EnemyCharacter& badGuy);
-    // What the enemy knows when the battle begins, once the squad stands in place.
-    void learnInitialKnowledge();
+    // What the enemy knows when the battle begins, once the battle's squad stands in place.
+    void learnInitialKnowledge(const GameManager& battle);
 
     // --- Targeting and sight, asked by the shot rules every tick.
     // Picks whom to shoot among the soldiers in sight (and, under friendly fire, fellow enemies), or starts
@@ -406,7 +406,7 @@ public:
     void visCellCalc();
 
     // --- The turn's decision.
-    void chooseBestAI();
+    void chooseBestAI(const GameManager& battle);
     void choosePatrolAI();
     // The patrol walked live while the first turn is planned (the frame update drives it).
     void choosePatrolPreFirstTurnAI();
@@ -437,7 +437,7 @@ protected:
     // Ends nothing: searches an enemy path to the cell, claims it and starts the move at once.
     void runMoveTo(GridCell& cell);
     // A hidden enemy about to end where a soldier's ghost move ends steps aside within its room.
-    void relocateFromGhostEnds();
+    void relocateFromGhostEnds(const GameManager& battle);
 
 private:
     // The simulation body made by Init, destroyed with the enemy.

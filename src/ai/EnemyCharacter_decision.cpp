@@ -30,7 +30,7 @@ void EnemyCharacter::runMoveTo(GridCell& cell) {
     assignController(moveAlong(path)).beginRound();
 }
 
-void EnemyCharacter::chooseAIForRound() {
+void EnemyCharacter::chooseAIForRound(GameManager& battle) {
     avoidingGrenade = false;
     // The live walk of the first planning ends where the first turn's decision begins.
     if (dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(myAI.get())) {
@@ -40,35 +40,33 @@ void EnemyCharacter::chooseAIForRound() {
     if (isMarksman || (isHidden && doesntRevealWithRoom)) return;
     GridCell* own = MyGridCell();
     if ((isPursuer || !own || !own->MyRoom()) && assignPursuitAI()) return;
-    GameManager* gm = GameManager::m.get();
-    if (gm && !gm->isFirstTurn) rotatingToFaceGuy = false;
+    if (!battle.isFirstTurn) rotatingToFaceGuy = false;
     timeWaitingToStartRotating = 0;
     if (cannotMove()) return;
     const bool patrols = myPatrolInfo && myPatrolInfo->doesPatrol;
     bool decided = false;
     if (isAlerted && patrols) {
         if (--numTurnsToResumePatrol >= 0) {
-            chooseBestAI();
+            chooseBestAI(battle);
             decided = true;
         } else {
             isAlerted = false;
         }
     } else if (isAlerted) {
-        chooseBestAI();
+        chooseBestAI(battle);
         decided = true;
     }
     if (!decided && patrols && !myPatrolInfo->patrolPoints.empty()) choosePatrolAI();
-    if (isHidden) relocateFromGhostEnds();
+    if (isHidden) relocateFromGhostEnds(battle);
 }
 
-void EnemyCharacter::relocateFromGhostEnds() {
-    GameManager* gm = GameManager::m.get();
+void EnemyCharacter::relocateFromGhostEnds(const GameManager& battle) {
     GridCell* own = MyGridCell();
-    if (!gm || !own) return;
+    if (!own) return;
     GridCell* myEnd = own;
     if (CharacterAI* ai = myAI.get(); ai && ai->endPlace && ai->endPlace->cell) myEnd = ai->endPlace->cell;
     bool ghostEndsHere = false;
-    for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters) {
+    for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
         auto* move = dynamic_cast<MoveAlongCurvedPathAI*>(pc->myAI.get());
@@ -99,17 +97,16 @@ void EnemyCharacter::relocateFromGhostEnds() {
     }
 }
 
-void EnemyCharacter::chooseBestAI() {
+void EnemyCharacter::chooseBestAI(const GameManager& battle) {
     if (isMarksman) return;
     bool inCombat = bool(personShootingAt);
-    if (GameManager* gm = GameManager::m.get())
-        for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters)
-            if (PlayerCharacter* pc = ref.get();
-                pc && !pc->isOutOfTheGame() && pc->personShootingAt.get() == this)
-                inCombat = true;
+    for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters)
+        if (PlayerCharacter* pc = ref.get();
+            pc && !pc->isOutOfTheGame() && pc->personShootingAt.get() == this)
+            inCombat = true;
     BehaviorSelector& list = inCombat ? behaviorSelectorForCombat : behaviorSelectorForAlerted;
     list.enemy = this;
-    list.selectAI();
+    list.selectAI(battle);
 }
 
 bool EnemyCharacter::findSomeoneToPursue() {

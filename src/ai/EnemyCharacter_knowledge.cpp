@@ -158,12 +158,10 @@ void EnemyCharacter::enemyDied(Character& victim) {
     if (!needsToSee) knowledge.observeDeath(*cell, *this);
 }
 
-void EnemyCharacter::learnInitialKnowledge() {
+void EnemyCharacter::learnInitialKnowledge(const GameManager& battle) {
     if (isMarksman) becomeAlerted();
-    GameManager* gm = GameManager::m.get();
-    if (!gm) return;
     std::vector<PlayerCharacter*> squad;
-    for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters) squad.push_back(ref.get());
+    for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters) squad.push_back(ref.get());
     const Personality::SpecialKnowledge& sk = personality->specialKnowledge;
     if (sk.hasFullKnowledgeOfAllPlayerSoldiers) {
         becomeAlerted();

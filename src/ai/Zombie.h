@@ -61,7 +61,7 @@ public:
     // The steering tick; it replaces the enemy's own tick and always reports true.
     bool runFrameTick() override;
     void shotAt(Character& shooter) override { addShotAtMemory(shooter); }
-    void chooseAIForRound() override {}
+    void chooseAIForRound(GameManager& /*battle*/) override {}
     bool hearSound(GridCell& source, bool shareWithEnemies) override;
     void seeGrenade(GridCell& /*targetCell*/, float /*radius*/) override {}
 

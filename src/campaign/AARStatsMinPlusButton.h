@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "shell/HoldRepeat.h"
 
 class AfterActionReport;
 
 // A plus or minus button of the report's skill-point screen that repeats while held: a tap steps once on
 // release; a hold steps first after 0.25 s and then after waits each 10 % shorter, with no step on release.
-class AARStatsMinPlusButton : public engine::Component {
+class AARStatsMinPlusButton : public engine::Component, private HoldRepeat {
 public:
     int statIndex = 0;
     bool isPlus = true;
@@ -14,16 +15,11 @@ public:
 
     // The toolkit's press notification (registered as "OnPress").
     void OnPress(bool pressed);
-    bool holding() const { return holding_; }
+    bool holding() const { return HoldRepeat::holding; }
 
 protected:
     void Update() override;
 
 private:
     void Step();
-
-    bool hasIncreased_ = false;
-    bool holding_ = false;
-    float timer_ = 0;
-    float timeToTrigger_ = 0.3f;
 };

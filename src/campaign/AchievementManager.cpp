@@ -327,6 +327,27 @@ void AchievementManager::madeQuennicksShard() {
     ZiruvOrava::SetInt("Achievement_QuennicksShard", 1);
     R("quennick", 100);
 }
+void AchievementManager::squadMade(int squad) {
+    switch (squad) {
+        case 1:
+            madeSEALS();
+            break;
+        case 2:
+            madeSF();
+            break;
+        case 3:
+            madeRangers();
+            break;
+        case 4:
+            madeJTF2();
+            break;
+        case 8:
+            madeQuennicksShard();
+            break;
+        default:
+            break;
+    }
+}
 
 void AchievementManager::barelyMadeIt() {
     R("madeit", 100);

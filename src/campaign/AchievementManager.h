@@ -91,6 +91,8 @@ public:
     static void madeSF();
     static void madeRangers();
     static void madeQuennicksShard();
+    // The achievement of making catalogue squad 1..8 (squads 5 to 7 have none), on either front-end.
+    static void squadMade(int squad);
     static void barelyMadeIt();
     static void boss(float time);
     static void perfectMission(int enemies);

@@ -3,6 +3,7 @@
 
 #include "campaign/AfterActionReport.h"
 #include "campaign/MenuLinks.h"
+#include "campaign/PCTooltipObject.h"
 #include "combat/CharacterInfo.h"
 #include "combat/TeamInfo.h"
 #include "engine/core/Object.h"
@@ -10,7 +11,6 @@
 #include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/LocStrings.h"
 #include "shell/PlayerValues.h"

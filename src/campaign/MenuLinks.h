@@ -34,12 +34,12 @@ public:
     static std::function<void(int squadIndex)> startSquadCreation;
     // A detail tab, when it still lives, lists a category's entries.
     static std::function<void(const engine::Ref<RurozItemListTab>& tab, RurozListData& category)> fillTab;
-    // The legacy menu's choice of the second faction's soldiers (MainMenu_Controller::currDebugMans).
+    // The debug soldiers' faction (DebugSoldiers::currDebugMans).
     static std::function<bool()> debugMans;
     static std::function<void(bool on)> setDebugMans;
-    // The legacy menu's debug stats for those soldiers (MainMenu_Controller::currDebugStats).
+    // The debug soldiers' stat level (DebugSoldiers::currDebugStats).
     static std::function<void(int32_t stats)> setDebugStats;
-    // The legacy menu's fuel (CampaignProgression::fuel); 0 without the menus.
+    // The legacy menu's fuel (CampaignProgression::fuel); 0 without the legacy menu.
     static std::function<int32_t()> fuel;
     // A sprite shows the face of portrait number `portrait`, as the recruitment painted it; without the
     // menus, the atlas's stand-in picture "MugShot_" + the number.

@@ -4,9 +4,8 @@
 #include "campaign/RurozListDataItem.h"
 #include "combat/RecordLinks.h"
 #include "engine/ui/Sprite.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/desktop/PCSquadPage.h"
-#include "menus/desktop/legacy/CampaignProgression.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "menus/touch/RurozHeaderBar.h"
 #include "menus/touch/RurozItemListTab.h"
 #include "menus/touch/RurozUISlider.h"
@@ -61,17 +60,16 @@ void Install() {
     MenuLinks::fillTab = [](const engine::Ref<RurozItemListTab>& tab, RurozListData& category) {
         if (RurozItemListTab* shown = tab.get()) shown->SetData(&category);
     };
-    MenuLinks::debugMans = [] { return MainMenu_Controller::currDebugMans; };
-    MenuLinks::setDebugMans = [](bool on) { MainMenu_Controller::currDebugMans = on; };
-    MenuLinks::setDebugStats = [](int32_t stats) { MainMenu_Controller::currDebugStats = stats; };
-    MenuLinks::fuel = [] { return CampaignProgression::fuel; };
+    MenuLinks::debugMans = [] { return DebugSoldiers::currDebugMans; };
+    MenuLinks::setDebugMans = [](bool on) { DebugSoldiers::currDebugMans = on; };
+    MenuLinks::setDebugStats = [](int32_t stats) { DebugSoldiers::currDebugStats = stats; };
     MenuLinks::showPortrait = [](engine::Sprite& sprite, int32_t portrait) {
         sprite.atlas = &RurozPortraitAtlas::Atlas();
         sprite.spriteName = RurozPortraitAtlas::SpriteName(portrait);
     };
     RecordLinks::squadBeingCreated = [] { return RurozSquadCreationData::squadIndex; };
     // The tutorial team's faces follow the legacy menu's faction flag.
-    RecordLinks::debugFaces = [] { return MainMenu_Controller::currDebugMans; };
+    RecordLinks::debugFaces = [] { return DebugSoldiers::currDebugMans; };
 }
 
 }  // namespace MenuLinksInstall

@@ -6,13 +6,11 @@
 #include "mission/GameManager.h"
 #include "mission/Zone.h"
 
-void AlertAllEnemiesMissionEvent::eventStarted() {
+void AlertAllEnemiesMissionEvent::eventStarted(GameManager& battle) {
     isRunning = false;
     isDone = true;
-    GameManager* gm = GameManager::m.get();
-    if (!gm) return;
-    const std::vector<PlayerCharacter*> seen = soldiersInTriggerZones();
-    for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
+    const std::vector<PlayerCharacter*> seen = soldiersInTriggerZones(battle);
+    for (const engine::Ref<EnemyCharacter>& ref : battle.enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;
         if (onlyAlertsEnemiesInSpecifiedZones &&

@@ -18,6 +18,6 @@ public:
         visit("zonesToAlertEnemies", s.zonesToAlertEnemiesNames);
     }
 
-    void eventStarted() override;
+    void eventStarted(GameManager& battle) override;
     void resolve(const engine::Object& root) override;
 };

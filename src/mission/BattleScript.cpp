@@ -202,7 +202,7 @@ void BattleScript::tutorialFrame(GameManager& battle, TutorialManager& director)
     if (!layGuidedTurn(battle, director)) return;
     killedAtTurnStart_ = CountEnemies(battle, Killed);
     ++turnsLaid_;
-    director.BreachPressed();
+    director.BreachPressed(battle);
 }
 
 bool BattleScript::layGuidedTurn(GameManager& battle, TutorialManager& director) {
@@ -210,7 +210,7 @@ bool BattleScript::layGuidedTurn(GameManager& battle, TutorialManager& director)
     while (director.state == TutorialManager::TutorialState::SelectingPortrait) {
         const int32_t soldier = director.currentSoldierMan;
         const std::string who = "turn " + std::to_string(turn) + ", soldier " + std::to_string(soldier);
-        if (!director.TutorialPortraitPressed(soldier)) {
+        if (!director.TutorialPortraitPressed(battle, soldier)) {
             finish("tutorial: the portrait of " + who + " cannot be pressed", 2);
             return false;
         }

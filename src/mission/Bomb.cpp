@@ -22,12 +22,12 @@
 #include "mission/RecEventBombTimeChange.h"
 #include "mission/RecEventRevealBomb.h"
 
-void Bomb::runFrameTick() {
+void Bomb::runFrameTick(GameManager& battle) {
     if (myState != BombState::active) return;
     const float dt = GameRecording::recordingDeltaTime;
     std::vector<PlayerCharacter*> guysDefusing;
-    if (GameManager* gm = GameManager::m.get(); gm && gm->playerSquad) {
-        for (const engine::Ref<PlayerCharacter>& ref : gm->playerSquad->characters) {
+    if (battle.playerSquad) {
+        for (const engine::Ref<PlayerCharacter>& ref : battle.playerSquad->characters) {
             PlayerCharacter* pc = ref.get();
             if (!pc || !pc->isAlive() || !pc->isDefusing) continue;
             GridCell* cell = pc->MyGridCell();
@@ -36,8 +36,8 @@ void Bomb::runFrameTick() {
     }
     if (guysDefusing.empty())
         timeLeftToDefuse = std::min(timeLeftToDefuse + 0.5f * dt, timeToDefuseTotal);
-    else if (defuse(guysDefusing))
-        becomeDefused(*guysDefusing.back());
+    else if (defuse(battle, guysDefusing))
+        becomeDefused(battle, *guysDefusing.back());
     GameRecording::AddEvent(std::make_unique<RecEventBombTimeChange>(*this));
 }
 
@@ -48,27 +48,26 @@ bool Bomb::isCellAdjacent(const GridCell& cell) const {
     });
 }
 
-bool Bomb::defuse(const std::vector<PlayerCharacter*>& guysDefusing) {
+bool Bomb::defuse(GameManager& battle, const std::vector<PlayerCharacter*>& guysDefusing) {
     if (!hasStartedDefusal) {
         hasStartedDefusal = true;
-        enemiesSpawnAndMove(guysDefusing);
+        enemiesSpawnAndMove(battle, guysDefusing);
     }
     const float dt = GameRecording::recordingDeltaTime;
     timeLeftToDefuse -= (1.0f + additionalGuyRateMod * float(guysDefusing.size() - 1)) * dt;
-    if (numWavesSpawned == 1 && timeLeftToDefuse <= timeToTrigger2ndWave) enemiesSpawnAndMove(guysDefusing);
+    if (numWavesSpawned == 1 && timeLeftToDefuse <= timeToTrigger2ndWave)
+        enemiesSpawnAndMove(battle, guysDefusing);
     if (timeLeftToDefuse > 0) return false;
     for (PlayerCharacter* pc : guysDefusing) pc->isDefusing = false;
     return true;
 }
 
-void Bomb::enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& guysDefusing) {
+void Bomb::enemiesSpawnAndMove(GameManager& battle, const std::vector<PlayerCharacter*>& guysDefusing) {
     ++numWavesSpawned;
-    GameManager* gm = GameManager::m.get();
-    if (!gm) return;
     // The wave comes from the reserve pool at the free entry cells; every enemy in play, the new ones
     // included, learns of the defusers, is alerted and, unless he holds a marksman's post, pursues.
-    gm->spawnNewEnemies(this);
-    for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
+    battle.spawnNewEnemies(this);
+    for (const engine::Ref<EnemyCharacter>& ref : battle.enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;
         const bool full = e->personality && e->personality->specialKnowledge.gainsFullKnowedgeOfPlayersSeen;
@@ -79,18 +78,16 @@ void Bomb::enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& guysDefusing
     }
 }
 
-void Bomb::becomeDefused(PlayerCharacter& defuser) {
+void Bomb::becomeDefused(GameManager& battle, PlayerCharacter& defuser) {
     myState = BombState::defused;
     AchievementManager::bombDefused();
     for (GridCell* cell : myGridCells)
         if (cell) cell->setBombFlag(false);
-    GameManager* gm = GameManager::m.get();
-    if (!gm) return;
-    const bool anyActive = std::any_of(gm->bombs.begin(), gm->bombs.end(),
+    const bool anyActive = std::any_of(battle.bombs.begin(), battle.bombs.end(),
                                        [](const engine::Ref<Bomb>& b) { return b && b->isntDefused(); });
     if (anyActive) return;
     GameRecording::currRoundTime = std::max(GameRecording::currRoundTime, 4.7f);
-    gm->allActionOver = true;
+    battle.allActionOver = true;
     GameRecording::AddEvent(
         std::make_unique<RecEventKillcam>(DeathAction(Character::damageType::defusal, defuser, *this)));
 }

@@ -13,6 +13,7 @@ class Material;
 class Object;
 class Renderer;
 }  // namespace engine
+class GameManager;
 class GridCell;
 class PlayerCharacter;
 
@@ -68,16 +69,16 @@ public:
     float timeToTrigger2ndWave = 0;
     int32_t numWavesSpawned = 0;
 
-    // One simulation tick: the soldiers defusing next to the bomb take time off it, or it slowly regains
-    // time while nobody does.
-    void runFrameTick();
+    // One simulation tick: the battle's soldiers defusing next to the bomb take time off it, or it slowly
+    // regains time while nobody does.
+    void runFrameTick(GameManager& battle);
     // A side neighbour of a bomb cell (never once defused).
     bool isCellAdjacent(const GridCell& cell) const;
     bool isntDefused() const { return myState == BombState::active; }
     // One tick of defusal work by the defusers; true when the bomb is defused by it.
-    bool defuse(const std::vector<PlayerCharacter*>& guysDefusing);
-    void enemiesSpawnAndMove(const std::vector<PlayerCharacter*>& guysDefusing);
-    void becomeDefused(PlayerCharacter& defuser);
+    bool defuse(GameManager& battle, const std::vector<PlayerCharacter*>& guysDefusing);
+    void enemiesSpawnAndMove(GameManager& battle, const std::vector<PlayerCharacter*>& guysDefusing);
+    void becomeDefused(GameManager& battle, PlayerCharacter& defuser);
 
 private:
     void placeBlocker(GridCell& cell);

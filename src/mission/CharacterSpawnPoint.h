@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 
 class Character;
+class GameManager;
 class GridCell;
 
 // A level marker standing on one grid cell (its position's x and z rounded, halves to even) and facing
@@ -18,7 +19,8 @@ public:
 
     // The cell of the level's first grid under the point; none off the grid.
     GridCell* MyGridCell() const;
-    virtual Character* Spawn() { return nullptr; }
+    // A new character for the battle, kept off the level until placed.
+    virtual Character* Spawn(const GameManager& /*battle*/) { return nullptr; }
     // Grid x and z of the point.
     int32_t cellX() const;
     int32_t cellZ() const;

@@ -209,12 +209,12 @@ void cancelOpen(GameManager& battle) {
 // The order of the kind: a copy of `source` when there is one, the breaching variant while the soldier
 // stands outside, else a new one; every form comes with its tool.
 template <class Order>
-std::unique_ptr<Order> buildPathOrder(const GameManager& battle, PlayerCharacter& pc, Tactic* source) {
+std::unique_ptr<Order> buildPathOrder(GameManager& battle, PlayerCharacter& pc, Tactic* source) {
     if (auto* old = dynamic_cast<Order*>(source)) return std::make_unique<Order>(*old);
     if (outsideTheBuilding(pc))
         if (std::optional<CharacterPlacement> place = battle.breachingPlace())
-            return std::make_unique<Order>(pc, place->cell, place->rot, planningTool);
-    return std::make_unique<Order>(pc, planningTool);
+            return std::make_unique<Order>(pc, place->cell, place->rot, PlanningTool(battle));
+    return std::make_unique<Order>(pc, PlanningTool(battle));
 }
 
 // The move family (move, morale boost, hold, suppression) shares one order class: pressing another of them
@@ -324,7 +324,7 @@ void GameManager::startChoosingForStabilize() {
     // The callers (the order buttons, the revive) close the open order first.
     auto* old = dynamic_cast<UseStabilize*>(pc->rememberedUseStabilize.get());
     std::unique_ptr<UseStabilize> order =
-        old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, planningTool);
+        old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedUseStabilize);
     pc->tacticVariation = Kind::Stabilize;
 }
@@ -371,7 +371,7 @@ void GameManager::startChoosingForUseItem() {
     // The callers (the item selection) close the open order first and set the kind.
     auto* old = dynamic_cast<UseItem*>(pc->rememberedUseItem.get());
     std::unique_ptr<UseItem> order =
-        old ? std::make_unique<UseItem>(*old) : std::make_unique<UseItem>(*pc, planningTool);
+        old ? std::make_unique<UseItem>(*old) : std::make_unique<UseItem>(*pc, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedUseItem);
 }
 
@@ -381,7 +381,7 @@ void GameManager::startChoosingForWedgeDoor() {
     // No breaching variant: the door to wedge is inside, between two rooms.
     auto* old = dynamic_cast<WedgeDoor*>(pc->rememberedWedgeDoor.get());
     std::unique_ptr<WedgeDoor> order =
-        old ? std::make_unique<WedgeDoor>(*old) : std::make_unique<WedgeDoor>(*pc, planningTool);
+        old ? std::make_unique<WedgeDoor>(*old) : std::make_unique<WedgeDoor>(*pc, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedWedgeDoor);
     pc->tacticVariation = Kind::WedgeDoor;
 }

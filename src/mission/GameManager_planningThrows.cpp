@@ -17,7 +17,7 @@ void GameManager::startChoosingForUseGrenade(bool isFlash) {
     if (!pc) return;
     auto* old = dynamic_cast<UseGrenade*>(pc->rememberedUseGrenade.get());
     std::unique_ptr<UseGrenade> order = old ? std::make_unique<UseGrenade>(*old, isFlash)
-                                            : std::make_unique<UseGrenade>(*pc, isFlash, planningTool);
+                                            : std::make_unique<UseGrenade>(*pc, isFlash, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedUseGrenade);
 }
 
@@ -25,8 +25,9 @@ void GameManager::startChoosingForCatch(bool isFlash) {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
     auto* old = dynamic_cast<CatchTactic*>(pc->rememberedCatch.get());
-    std::unique_ptr<CatchTactic> order = old ? std::make_unique<CatchTactic>(*old, isFlash)
-                                             : std::make_unique<CatchTactic>(*pc, isFlash, planningTool);
+    std::unique_ptr<CatchTactic> order =
+        old ? std::make_unique<CatchTactic>(*old, isFlash)
+            : std::make_unique<CatchTactic>(*pc, isFlash, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedCatch);
 }
 
@@ -39,9 +40,9 @@ void GameManager::startChoosingForThrowAndGo() {
     } else if (GridCell* cell = pc->MyGridCell(); cell && !cell->MyRoom()) {
         // Still outside the building: the move after the throw starts at the breach place.
         if (std::optional<CharacterPlacement> place = breachingPlace())
-            order = std::make_unique<ThrowAndGo>(*pc, place->cell, place->rot, planningTool);
+            order = std::make_unique<ThrowAndGo>(*pc, place->cell, place->rot, PlanningTool(*this));
     }
-    if (!order) order = std::make_unique<ThrowAndGo>(*pc, planningTool);
+    if (!order) order = std::make_unique<ThrowAndGo>(*pc, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedThrowAndGo);
 }
 
@@ -51,8 +52,8 @@ void GameManager::startChoosingForSurprise() {
     pc->tacticVariation = Kind::Surprise;
     if (Tactic* open = currentTactic.get()) open->cancel();
     auto* old = dynamic_cast<SurpriseTactic*>(pc->rememberedSurprise.get());
-    std::unique_ptr<SurpriseTactic> order =
-        old ? std::make_unique<SurpriseTactic>(*old) : std::make_unique<SurpriseTactic>(*pc, planningTool);
+    std::unique_ptr<SurpriseTactic> order = old ? std::make_unique<SurpriseTactic>(*old)
+                                                : std::make_unique<SurpriseTactic>(*pc, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedSurprise);
 }
 
@@ -62,7 +63,7 @@ void GameManager::startChoosingForTutorialPath(const TutorialPathSettings& tps) 
     std::unique_ptr<TutorialPath> order;
     if (currentTurn == 1)
         if (std::optional<CharacterPlacement> place = breachingPlace())
-            order = std::make_unique<TutorialPath>(*pc, place->cell, place->rot, tps, planningTool);
-    if (!order) order = std::make_unique<TutorialPath>(*pc, tps, planningTool);
+            order = std::make_unique<TutorialPath>(*pc, place->cell, place->rot, tps, PlanningTool(*this));
+    if (!order) order = std::make_unique<TutorialPath>(*pc, tps, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedTutorialPath);
 }

@@ -295,7 +295,7 @@ void GameManager::evaluateWinLose() {
     openPlanningPhase();
     if (!TutorialRunning()) BattleView::Get().UpdateManBarTactics();
     // In the tutorial the director opens the next guided turn instead of a free planning phase.
-    if (TutorialManager* director = TutorialManager::i.get()) director->NextTurn();
+    if (TutorialManager* director = TutorialManager::i.get()) director->NextTurn(*this);
 }
 
 void GameManager::openPlanningPhase() {

@@ -125,7 +125,7 @@ void GameManager::setUpMission() {
     spawnEnemies();
     spawnSoldiers();
     for (auto& ec : enemyCharacters)
-        if (!ec->isPooled) ec->learnInitialKnowledge();
+        if (!ec->isPooled) ec->learnInitialKnowledge(*this);
     rooms.clear();
     if (level.room) rooms.emplace_back(level.room.get());
     if (invincibleMans) {
@@ -285,7 +285,7 @@ void GameManager::spawnSoldiers() {
     for (size_t i = 0; i < 4; ++i) {
         PlayerSpawnPoint* slot = door && i < door->spawnPoints.size() ? door->spawnPoints[i].get() : nullptr;
         PlayerSpawnPoint fallback;
-        auto* pc = static_cast<PlayerCharacter*>(slot ? slot->Spawn() : fallback.Spawn());
+        auto* pc = static_cast<PlayerCharacter*>(slot ? slot->Spawn(*this) : fallback.Spawn(*this));
         if (team && i < team->teamMembers.size() && team->teamMembers[i]) {
             pc->myInfo = *team->teamMembers[i];
             pc->myLoadout = team->teamMembers[i]->loadout.Copy();
@@ -633,7 +633,7 @@ EnemyCharacter* GameManager::spawnNewEnemyCharacter(GridCell& cell) {
     ec->gridZ = cell.zCoordinate;
     ec->snapToCurrCell();
     ec->placeOnCell(cell);
-    ec->learnInitialKnowledge();
+    ec->learnInitialKnowledge(*this);
     return ec;
 }
 

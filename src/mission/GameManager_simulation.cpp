@@ -186,10 +186,10 @@ void GameManager::runFrameTick() {
         e->runStatusEffects();
     }
     for (const engine::Ref<MissionEvent>& event : missionEvents)
-        if (event) event->runFrameTick();
+        if (event) event->runFrameTick(*this);
     if (doingBombDefusal()) {
         for (const engine::Ref<Bomb>& bomb : bombs)
-            if (bomb) bomb->runFrameTick();
+            if (bomb) bomb->runFrameTick(*this);
         if (!allActionOver) {
             timeForBombsToGoOff -= 1.0f / 30.0f;
             if (timeForBombsToGoOff <= kBombsGoOff) {
@@ -228,7 +228,7 @@ void GameManager::chooseEnemyAIs() {
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;
-        e->chooseAIForRound();
+        e->chooseAIForRound(*this);
         CharacterAI* ai = e->myAI.get();
         if (!ai) continue;
         if (ai->endPlace && ai->endPlace->cell) ai->endPlace->cell->claim();

@@ -9,40 +9,38 @@
 #include "mission/GameRecording.h"
 #include "mission/Zone.h"
 
-void MissionEvent::runFrameTick() {
+void MissionEvent::runFrameTick(GameManager& battle) {
     if (isDone) return;
     if (isRunning) {
-        eventRunningFrameTick();
+        eventRunningFrameTick(battle);
         return;
     }
-    if (howTriggered != TriggerType::noSelfTrigger && isEventTriggered()) eventStarted();
+    if (howTriggered != TriggerType::noSelfTrigger && isEventTriggered(battle)) eventStarted(battle);
 }
 
-bool MissionEvent::checkEventTriggered() {
-    if (isDone || isRunning || howTriggered == TriggerType::noSelfTrigger || !isEventTriggered())
+bool MissionEvent::checkEventTriggered(GameManager& battle) {
+    if (isDone || isRunning || howTriggered == TriggerType::noSelfTrigger || !isEventTriggered(battle))
         return false;
-    eventStarted();
+    eventStarted(battle);
     return true;
 }
 
-bool MissionEvent::isEventTriggered() {
+bool MissionEvent::isEventTriggered(const GameManager& battle) {
     switch (howTriggered) {
         case TriggerType::time:
             timeToTrigger -= GameRecording::recordingDeltaTime;
             return timeToTrigger <= 0;
         case TriggerType::playerEntersZone:
-            return !soldiersInTriggerZones().empty();
+            return !soldiersInTriggerZones(battle).empty();
         case TriggerType::noSelfTrigger:
             return false;
     }
     return false;
 }
 
-std::vector<PlayerCharacter*> MissionEvent::soldiersInTriggerZones() const {
+std::vector<PlayerCharacter*> MissionEvent::soldiersInTriggerZones(const GameManager& battle) const {
     std::vector<PlayerCharacter*> out;
-    GameManager* gm = GameManager::m.get();
-    if (!gm) return out;
-    for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters) {
+    for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
         const bool inside =

@@ -7,6 +7,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 
+class GameManager;
 class PlayerCharacter;
 class Zone;
 
@@ -33,13 +34,14 @@ public:
         visit("zonesThatTrigger", s.zonesThatTriggerNames);
     }
 
-    virtual void runFrameTick();
-    virtual bool isEventTriggered();
+    // One simulation tick of the battle the event belongs to.
+    virtual void runFrameTick(GameManager& battle);
+    virtual bool isEventTriggered(const GameManager& battle);
     // Starts the event when runFrameTick's test would (not done, not running, triggered by itself), and says
     // whether it did. Nothing in the game calls it, so an event triggered by nothing never starts.
-    bool checkEventTriggered();
-    virtual void eventStarted() { isRunning = true; }
-    virtual void eventRunningFrameTick() {}
+    bool checkEventTriggered(GameManager& battle);
+    virtual void eventStarted(GameManager& /*battle*/) { isRunning = true; }
+    virtual void eventRunningFrameTick(GameManager& /*battle*/) {}
     virtual void eventEnded() { isDone = true; }
     // The look of what the event moves or hides, taken when a turn's simulation begins and put back
     // when its playback (or replay) begins.
@@ -51,7 +53,7 @@ public:
 
 protected:
     // The soldiers still in the game who stand in a trigger zone, in squad order, each once.
-    std::vector<PlayerCharacter*> soldiersInTriggerZones() const;
+    std::vector<PlayerCharacter*> soldiersInTriggerZones(const GameManager& battle) const;
     static std::vector<engine::Ref<Zone>> resolveZones(const engine::Object& root,
                                                        const std::vector<std::string>& names,
                                                        const char* field);

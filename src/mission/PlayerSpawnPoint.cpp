@@ -34,10 +34,10 @@ PlayerCharacter* templateFor(const GameManager& gm) {
 }
 }  // namespace
 
-Character* PlayerSpawnPoint::Spawn() {
+Character* PlayerSpawnPoint::Spawn(const GameManager& battle) {
     engine::Vector3 at{float(cellX()), -0.5f, float(cellZ())};
     PlayerCharacter* made = nullptr;
-    PlayerCharacter* prototype = GameManager::m ? templateFor(*GameManager::m) : nullptr;
+    PlayerCharacter* prototype = templateFor(battle);
     if (prototype && prototype->gameObject()) {
         engine::Object* copy =
             engine::Object::Instantiate(*prototype->gameObject(), at, engine::Quaternion::identity());

@@ -21,7 +21,7 @@ public:
 
     // A new soldier of the selected squad's kind (a bare figure when the battle has no template for it),
     // parked far outside the level until he is placed.
-    Character* Spawn() override;
+    Character* Spawn(const GameManager& battle) override;
     // Puts the soldier on this point's cell, with the offset and facing of `orientPoint` when given;
     // with `setupGridCoords` the simulation body moves too and he takes up the cell.
     void PlaceInWorld(PlayerCharacter& pc, const PlayerSpawnPoint* orientPoint, bool setupGridCoords);

@@ -17,15 +17,13 @@
 #include "mission/RecEventMoveTransform.h"
 #include "mission/Zone.h"
 
-void RollUpWallMissionEvent::eventStarted() {
+void RollUpWallMissionEvent::eventStarted(GameManager& battle) {
     isRunning = true;
     if (movingObject) initialPosition = movingObject->transform().position();
     timeLeftToRollUp = timeToFinishRollingUp;
     setCellsToChange();
-    GameManager* gm = GameManager::m.get();
-    if (!gm) return;
-    const std::vector<PlayerCharacter*> seen = soldiersInTriggerZones();
-    for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
+    const std::vector<PlayerCharacter*> seen = soldiersInTriggerZones(battle);
+    for (const engine::Ref<EnemyCharacter>& ref : battle.enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;
         if (std::none_of(zonesToAlertEnemies.begin(), zonesToAlertEnemies.end(),
@@ -48,7 +46,7 @@ void RollUpWallMissionEvent::setCellsToChange() {
             if (GridCell* cell = manager->getCell(x, z)) cellsToChange.push_back(cell);
 }
 
-void RollUpWallMissionEvent::eventRunningFrameTick() {
+void RollUpWallMissionEvent::eventRunningFrameTick(GameManager& battle) {
     timeLeftToRollUp -= GameRecording::recordingDeltaTime;
     if (timeLeftToRollUp <= 0) {
         eventEnded();
@@ -64,13 +62,12 @@ void RollUpWallMissionEvent::eventRunningFrameTick() {
     for (const engine::Ref<engine::Object>& o : objectsToHide)
         if (o && o->activeSelf() && o->transform().position().y > yToHideAt)
             GameRecording::AddEvent(std::make_unique<RecEventHideObject>(*o));
-    if (f < 0.5f && !madePassable) makeCellsPassable();
+    if (f < 0.5f && !madePassable) makeCellsPassable(battle);
 }
 
-void RollUpWallMissionEvent::makeCellsPassable() {
-    GameManager* gm = GameManager::m.get();
-    if (!objectsToHideAtReveal.empty() && gm && gm->levelManager) {
-        auto& shoulder = gm->levelManager->overShoulderObjects;
+void RollUpWallMissionEvent::makeCellsPassable(GameManager& battle) {
+    if (!objectsToHideAtReveal.empty() && battle.levelManager) {
+        auto& shoulder = battle.levelManager->overShoulderObjects;
         if (!shoulder) shoulder.emplace();
         for (const engine::Ref<engine::Object>& o : objectsToHideAtReveal) shoulder->push_back(o);
     }

@@ -54,13 +54,13 @@ public:
         visit("zonesToAlertEnemies", s.zonesToAlertEnemiesNames);
     }
 
-    void eventStarted() override;
-    void eventRunningFrameTick() override;
+    void eventStarted(GameManager& battle) override;
+    void eventRunningFrameTick(GameManager& battle) override;
     void recordTurnStartState() override;
     void restoreTurnStartState() override;
     void resolve(const engine::Object& root) override;
 
 private:
     void setCellsToChange();
-    void makeCellsPassable();
+    void makeCellsPassable(GameManager& battle);
 };

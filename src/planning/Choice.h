@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Handle.h"
 
+class GameManager;
 class Tactic;
 
 // A planning tool: the pointer-driven editor of one order. The order owns it and drives it once a frame
@@ -10,6 +11,8 @@ public:
     ~Choice() override = default;
 
     engine::Ref<Tactic> parentTactic;
+    // The battle the tool plans in, given by its order; none for a tool built outside a planning phase.
+    engine::Ref<GameManager> battle;
     // The tool has produced its final choice; the order no longer drives it.
     bool choiceMade = false;
 

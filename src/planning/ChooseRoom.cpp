@@ -88,7 +88,7 @@ void ChooseRoom::choiceConfirmed(bool /*confirmAudio*/) {
         own->claim();
         claimedOwnCell_ = own;
     }
-    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (battle) battle->makeCurrSoldierPathsLegal();
     iconActive = false;
     if (auto* order = dynamic_cast<IntelDirectLink*>(parentTactic.get())) {
         order->selectedRoom = selectedRoom;

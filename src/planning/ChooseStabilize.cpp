@@ -29,7 +29,6 @@ void ChooseStabilize::findAllowedReviveCells() {
     cellsFound = true;
     PlayerCharacter* reviver = character.get();
     GridCell* from = reviver ? reviver->MyGridCell() : nullptr;
-    GameManager* battle = GameManager::m.get();
     if (!from || !battle) return;
     allowedCells = from->reachableGuysToRevive(reviver->currentMaxPathDistance(5));
     for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
@@ -98,7 +97,6 @@ void ChooseStabilize::checkChoice() {
         }
         // A tap on a team-mate in the game presses his portrait: the focus moves to him, or for the reviver
         // himself the order panel comes out again.
-        GameManager* battle = GameManager::m.get();
         if (!battle || soldier->isOutOfTheGame()) return;
         const auto& squad = battle->playerCharacters;
         for (size_t i = 0; i < squad.size(); ++i)
@@ -151,7 +149,7 @@ void ChooseStabilize::choiceConfirmed(bool confirmAudio) {
         c->claim();
         claimed_.push_back(c);
     }
-    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (battle) battle->makeCurrSoldierPathsLegal();
     if (auto* order = dynamic_cast<UseStabilize*>(parentTactic.get())) {
         order->targetCharacter = targetCharacter;
         order->assignAI();

@@ -25,7 +25,6 @@ ChooseSurprise::ChooseSurprise(ChooseSurprise& old) : character(old.character) {
 }
 
 void ChooseSurprise::findDefaultGuyToSnipe() {
-    GameManager* battle = GameManager::m.get();
     if (!battle) return;
     for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
         EnemyCharacter* e = ref.get();
@@ -117,7 +116,7 @@ void ChooseSurprise::choiceConfirmed(bool confirmAudio) {
         own->claim();
         claimedOwnCell_ = own;
     }
-    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (battle) battle->makeCurrSoldierPathsLegal();
     if (auto* order = dynamic_cast<SurpriseTactic*>(parentTactic.get())) {
         order->targetCharacter = targetCharacter;
         order->assignAI();

@@ -52,6 +52,7 @@ void ChooseThrowAndGo::ownedBy(Tactic& order) {
     parentTactic = owner;
     choosePath->parentTactic = owner;
     chooseThrow->parentTactic = owner;
+    battle = choosePath->battle = chooseThrow->battle = order.battle;
 }
 
 bool ChooseThrowAndGo::legalToConfirm() {

@@ -206,7 +206,7 @@ void ChooseThrowTwoGrenades::choiceConfirmed(bool confirmAudio) {
         own->claim();
         claimedOwnCell_ = own;
     }
-    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (battle) battle->makeCurrSoldierPathsLegal();
     PlanningPointer::allowCameraMovement(true);
     if (auto* two = dynamic_cast<CatchTactic*>(order)) {
         two->cellToThrowTo = cellToThrowTo;

@@ -298,7 +298,7 @@ void ChooseThrownLocation::choiceConfirmed(bool confirmAudio) {
             own->claim();
             claimedOwnCell_ = own;
         }
-        if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+        if (battle) battle->makeCurrSoldierPathsLegal();
         PlanningPointer::allowCameraMovement(true);
         if (auto* grenade = dynamic_cast<UseGrenade*>(order)) {
             grenade->cellToThrowTo = cellToThrowTo;

@@ -90,7 +90,6 @@ void ChooseTutorialPath::initialize() {
 
 int ChooseTutorialPath::soldierIndex() const {
     if (const TutorialManager* director = TutorialManager::i.get()) return director->currentSoldierMan;
-    GameManager* battle = GameManager::m.get();
     if (!battle) return -1;
     for (size_t i = 0; i < battle->playerCharacters.size(); ++i)
         if (battle->playerCharacters[i].get() == activeCharacter.get()) return int(i);
@@ -99,7 +98,6 @@ int ChooseTutorialPath::soldierIndex() const {
 
 int ChooseTutorialPath::tutorialTurn() const {
     if (const TutorialManager* director = TutorialManager::i.get()) return director->tutorialTurn;
-    GameManager* battle = GameManager::m.get();
     return battle ? battle->currentTurn : 0;
 }
 
@@ -156,7 +154,7 @@ void ChooseTutorialPath::checkChoice() {
 void ChooseTutorialPath::frameWork() {
     holdingPosition = waypointPath->path && waypointPath->path->Length() == 1;
     if (PlanningPointer::cameraSwitchedOff() || choiceMade || PlanningPointer::cameraMoving()) return;
-    icons.update(waypointPath->lastCell());
+    icons.update(waypointPath->lastCell(), battle.get());
     if (engine::Input::touchCount() > 1) return;
     if (VykInput::GetMouseButton())
         pressFrame();

@@ -73,7 +73,6 @@ void ChooseUseItem::checkChoice() {
 void ChooseUseItem::medpackChoice() {
     if (choiceMade || PlanningPointer::cameraMoving() || engine::Input::touchCount() > 1) return;
     PlayerCharacter* user = character.get();
-    GameManager* battle = GameManager::m.get();
     if (!user || !battle) return;
     if (!cellsFound) {
         cellsFound = true;
@@ -136,7 +135,6 @@ void ChooseUseItem::sniperChoice() {
     if (PlanningPointer::cameraSwitchedOff() || choiceMade || PlanningPointer::cameraMoving() ||
         engine::Input::touchCount() > 1)
         return;
-    GameManager* battle = GameManager::m.get();
     if (!battle) return;
     if (!cellsFound) {
         cellsFound = true;
@@ -199,7 +197,7 @@ void ChooseUseItem::choiceConfirmed(bool confirmAudio) {
         own->claim();
         claimedOwnCell_ = own;
     }
-    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (battle) battle->makeCurrSoldierPathsLegal();
     if (auto* order = dynamic_cast<UseItem*>(parentTactic.get())) {
         order->targetCharacters = targetCharacters;
         order->assignAI();

@@ -75,7 +75,7 @@ void EndCellIcons::publish() const {
     for (const auto& [mark, on] : shown) BattleView::Get().showPlanningMark(mark, on ? over : std::nullopt);
 }
 
-void EndCellIcons::update(GridCell* endCell) {
+void EndCellIcons::update(GridCell* endCell, const GameManager* battle) {
     fullCover = halfCover = bomb = extraction = false;
     cell = endCell;
     if (!endCell) {
@@ -84,7 +84,6 @@ void EndCellIcons::update(GridCell* endCell) {
     }
     fullCover = endCell->hasFullCover();
     halfCover = endCell->hasHalfCover();
-    GameManager* battle = GameManager::m.get();
     if (GameManager::doingBombDefusal()) bomb = endCell->isAdjacentToVisibleBomb();
     if (GameManager::doingExtraction() && battle && battle->extractionZone)
         extraction = battle->extractionZone->IsCellWithinZone(*endCell);
@@ -174,7 +173,7 @@ void ChooseWaypointPath::checkChoice() {
     VykInput::Tick();
     holdingPosition = waypointPath->path && waypointPath->path->Length() == 1;
     if (PlanningPointer::cameraSwitchedOff() || choiceMade || PlanningPointer::cameraMoving()) return;
-    icons.update(waypointPath->lastCell());
+    icons.update(waypointPath->lastCell(), battle.get());
     if (engine::Input::touchCount() > 1) return;
     if (holdPositionMode)
         holdModeFrame();
@@ -209,9 +208,8 @@ bool ChooseWaypointPath::unplannedSoldierOn(const GridCell& cell) const {
     return false;
 }
 
-bool ChooseWaypointPath::outsideEveryRoom(const GridCell& cell) {
+bool ChooseWaypointPath::outsideEveryRoom(const GridCell& cell) const {
     if (cell.MyRoom()) return false;
-    GameManager* battle = GameManager::m.get();
     return !(GameManager::doingExtraction() && battle && battle->extractionZone &&
              battle->extractionZone->IsCellWithinZone(cell));
 }
@@ -498,7 +496,6 @@ void ChooseWaypointPath::resetAllowedCells() {
 }
 
 void ChooseWaypointPath::clearClaimedFromAllowedCells() {
-    GameManager* battle = GameManager::m.get();
     const bool firstTurn = battle && battle->isFirstTurn;
     std::erase_if(allowedCells, [&](GridCell* c) {
         Character* first = c->occupants.empty() ? nullptr : c->occupant(0);
@@ -524,7 +521,7 @@ void ChooseWaypointPath::setHoldPosition(bool isSuppress) {
     if (rotatingCharacter) endRotation();
     waypointPath->clearTickMarks();
     backupPath = waypointPath->backupWaypoints();
-    if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (battle) battle->makeCurrSoldierPathsLegal();
     waypointPath->reset();
     holdPositionMode = true;
     allowedMoveIndicators.clear();
@@ -624,8 +621,7 @@ void ChooseWaypointPath::choiceConfirmed(bool confirmAudio) {
     }
     if (route) route->claimLastCell();
     PlanningPointer::allowCameraMovement(true);
-    if (waypointPath->pathLength() <= 1)
-        if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+    if (waypointPath->pathLength() <= 1 && battle) battle->makeCurrSoldierPathsLegal();
     if (order) order->assignAI();
 }
 
@@ -646,7 +642,8 @@ void ChooseWaypointPath::makeWaypointPathLegal() {
     auto& wps = *waypointPath->waypoints;
     if (wps.empty()) return;
     if (GridCell* end = waypointPath->lastCell()) end->unclaim();
-    const std::vector<GridCell*> blocked = PlannedPaths::cellsTakenByOthers(soldier());
+    const std::vector<GridCell*> blocked =
+        battle ? PlannedPaths::cellsTakenByOthers(*battle, soldier()) : std::vector<GridCell*>{};
     float facing = wps.back()->placement->rot;
     bool removed = false;
     while (wps.size() > 1 && contains(blocked, wps.back()->placement->cell)) {

@@ -9,6 +9,7 @@
 #include "planning/Choice.h"
 #include "planning/WaypointUndo.h"
 
+class GameManager;
 class GridCell;
 class PlayerCharacter;
 
@@ -20,8 +21,8 @@ struct EndCellIcons {
     // Tells the view what shows: the icons stand 2 above the cell's point.
     void publish() const;
     // Full and half cover by the cell's height; in bomb defusal the bomb icon, in extraction the
-    // extraction icon, either of which hides the cover icons.
-    void update(GridCell* endCell);
+    // extraction icon (the battle's zone), either of which hides the cover icons.
+    void update(GridCell* endCell, const GameManager* battle);
 };
 
 // The tool that lays a soldier's move: waypoints with a facing each, joined into one route. Tapping a free
@@ -122,7 +123,7 @@ protected:
     // A soldier still in the game without an order stands on the cell: no path may end there.
     bool unplannedSoldierOn(const GridCell& cell) const;
     // Off every room and off the extraction zone: no waypoint goes there.
-    static bool outsideEveryRoom(const GridCell& cell);
+    bool outsideEveryRoom(const GridCell& cell) const;
     void openDoorsOnRouteForPreview(std::vector<GridCell*>& opened);
     // Opens the closed door next to the pivot that the facing points at (within 22.5 degrees) and returns
     // the cell the soldier would lean into.

@@ -175,7 +175,7 @@ void ChooseWedgeDoor::choiceConfirmed(bool confirmAudio) {
     }
     if (route) route->claimLastCell();
     if (waypointPath->pathLength() <= 1)
-        if (GameManager* battle = GameManager::m.get()) battle->makeCurrSoldierPathsLegal();
+        if (battle) battle->makeCurrSoldierPathsLegal();
     PlanningPointer::allowCameraMovement(true);
     if (order) order->assignAI();
 }

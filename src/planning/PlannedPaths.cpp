@@ -35,16 +35,15 @@ GridCell* PlannedPaths::plannedEndCell(const PlayerCharacter& soldier) {
     return end ? end : soldier.MyGridCell();
 }
 
-std::vector<GridCell*> PlannedPaths::cellsTakenByOthers(const PlayerCharacter& planner) {
+std::vector<GridCell*> PlannedPaths::cellsTakenByOthers(const GameManager& battle,
+                                                        const PlayerCharacter& planner) {
     std::vector<GridCell*> taken;
-    GameManager* battle = GameManager::m.get();
-    if (!battle) return taken;
-    for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
+    for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters) {
         const PlayerCharacter* pc = ref.get();
         if (!pc || pc == &planner || pc->isOutOfTheGame()) continue;
         if (GridCell* c = plannedEndCell(*pc)) taken.push_back(c);
     }
-    for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
+    for (const engine::Ref<EnemyCharacter>& ref : battle.enemyCharacters) {
         const EnemyCharacter* e = ref.get();
         if (e && !e->isDead() && !e->isHidden)
             if (GridCell* c = e->MyGridCell()) taken.push_back(c);

@@ -129,7 +129,7 @@ void TutorialManager::DoneChoosing() {
     flashCurrent();
 }
 
-void TutorialManager::NextTurn() {
+void TutorialManager::NextTurn(GameManager& battle) {
     timeStartedStep = engine::Time::timeSinceLevelLoad();
     const int32_t played = tutorialTurn++;
     if (played == 1) SetText("tCoverIntro");
@@ -137,13 +137,10 @@ void TutorialManager::NextTurn() {
     if (played == 3) SetText("tAdditionalWaypoints");
     state = TutorialState::SelectingPortrait;
     currentSoldierMan = 3;
-    if (GameManager* battle = GameManager::m.get()) {
-        battle->state = GameManager::GameState::WaitForTutAction;
-        if (!battle->playerCharacters.empty())
-            battle->currentlyFocusedOnSoldier = battle->playerCharacters[0];
-        for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
-            if (pc) pc->personalTactic.reset();
-    }
+    battle.state = GameManager::GameState::WaitForTutAction;
+    if (!battle.playerCharacters.empty()) battle.currentlyFocusedOnSoldier = battle.playerCharacters[0];
+    for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters)
+        if (pc) pc->personalTactic.reset();
     view().setActiveSoldierMug(4);
     flashCurrent();
 }
@@ -161,42 +158,40 @@ std::string TutorialManager::timeTakenForThisStep() const {
     return timeString(engine::Time::timeSinceLevelLoad() - timeStartedStep);
 }
 
-bool TutorialManager::TutorialPortraitPressed(int32_t index) {
-    GameManager* battle = GameManager::m.get();
+bool TutorialManager::TutorialPortraitPressed(GameManager& battle, int32_t index) {
     // Only the portrait the HUD flashes answers (none flashes without a HUD).
-    if (!battle || index != currentSoldierMan || view().flashingSoldierMug() == -1) return false;
-    if (battle->state != GameManager::GameState::WaitForTutAction &&
-        battle->state != GameManager::GameState::ChoosingForTactic)
+    if (index != currentSoldierMan || view().flashingSoldierMug() == -1) return false;
+    if (battle.state != GameManager::GameState::WaitForTutAction &&
+        battle.state != GameManager::GameState::ChoosingForTactic)
         return false;
-    if (index < 0 || size_t(index) >= battle->playerCharacters.size() ||
-        !battle->playerCharacters[size_t(index)])
+    if (index < 0 || size_t(index) >= battle.playerCharacters.size() ||
+        !battle.playerCharacters[size_t(index)])
         return false;
     view().setFunFingerShown(false);
-    battle->setActiveHealthBlocks(index);
+    battle.setActiveHealthBlocks(index);
     // The soldier guided until now has finished his move: his plan is laid.
-    if (PlayerCharacter* previous = battle->currentlyFocusedOnSoldier.get())
+    if (PlayerCharacter* previous = battle.currentlyFocusedOnSoldier.get())
         if (Tactic* plan = previous->personalTactic.get()) plan->confirm(true);
-    PlayerCharacter& pc = *battle->playerCharacters[size_t(index)];
-    battle->markFocusedSoldier(pc);
-    battle->currentlyFocusedOnSoldier = battle->playerCharacters[size_t(index)];
+    PlayerCharacter& pc = *battle.playerCharacters[size_t(index)];
+    battle.markFocusedSoldier(pc);
+    battle.currentlyFocusedOnSoldier = battle.playerCharacters[size_t(index)];
     view().centerOver(pc.MyGridCell());
     view().setFlashingSoldierMug(-1);
     view().setActiveSoldierMug(index);
     std::optional<Goal> goal = goalFor(tutorialTurn, index);
     if (!goal) return true;
     if (tutorialTurn >= 3 && !goal->text.empty()) SetText(goal->text);
-    battle->startChoosingForTutorialPath(goal->settings);
+    battle.startChoosingForTutorialPath(goal->settings);
     const engine::Vector3 at{goal->settings.goalCell.x, 0, goal->settings.goalCell.y};
     view().showTutorialArrow(at);
     if (tutorialTurn == 1 && !goal->text.empty()) SetText(goal->text);
     return true;
 }
 
-bool TutorialManager::BreachPressed() {
-    GameManager* battle = GameManager::m.get();
-    if (!battle || state != TutorialState::WaitingToZedezu) return false;
+bool TutorialManager::BreachPressed(GameManager& battle) {
+    if (state != TutorialState::WaitingToZedezu) return false;
     state = TutorialState::InAction;
-    battle->startActionPhase();
+    battle.startActionPhase();
     view().setFunFingerShown(false);
     view().setFlashingSoldierMug(-1);
     DisableText();

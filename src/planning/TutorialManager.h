@@ -69,8 +69,8 @@ public:
     void DisableText();
     // The tutorial tool has finished the prescribed move of the soldier being guided.
     void DoneChoosing();
-    // After the playback of a turn that decided nothing: the next guided turn begins.
-    void NextTurn();
+    // After the playback of a turn that decided nothing: the battle's next guided turn begins.
+    void NextTurn(GameManager& battle);
     // The camera lesson counts as learnt, as when the player has panned, turned and zoomed: the first
     // portrait flashes. For a player without a camera to move (the headless one).
     void EndCameraLesson();
@@ -80,8 +80,8 @@ public:
 
     // The HUD's tutorial buttons. A press of the flashing portrait focuses that soldier and starts his
     // prescribed move; any other press is ignored (false). The breach counts only while it is due.
-    bool TutorialPortraitPressed(int32_t index);
-    bool BreachPressed();
+    bool TutorialPortraitPressed(GameManager& battle, int32_t index);
+    bool BreachPressed(GameManager& battle);
 
     // The training level's script: the move prescribed to a soldier in a guided turn (none outside
     // turns 1 to 4), with the text shown on his portrait press; and the enemies' fixed moves of a turn.

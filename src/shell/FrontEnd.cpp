@@ -2,67 +2,55 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
-#include "menus/desktop/legacy/LegacyMenuScene.h"
+#include "engine/log/Log.h"
+#include "shell/FrontEndRegistry.h"
 #include "shell/LoadScreen.h"
-#include "shell/ShellScenes.h"
 
 namespace FrontEnd {
 namespace {
-constexpr const char* kDesktopMenu = "PCMainMenu";
-}  // namespace
 
-void Apply(Kind kind) {
-    switch (kind) {
-        case Kind::Touch:
-            LoadScreen::menuLevel = LoadScreen::firstMenuLevel = ShellScenes::kMenu;
-            break;
-        case Kind::Desktop:
-            LoadScreen::menuLevel = LoadScreen::firstMenuLevel = kDesktopMenu;
-            break;
-        case Kind::Legacy:
-            // The legacy menu is entered through its own splash, which opens it on tap-to-start.
-            LoadScreen::menuLevel = LegacyMenuScene::kMenuScene;
-            LoadScreen::firstMenuLevel = LegacyMenuScene::kSplashScene;
-            break;
-    }
+bool Fail(const std::string& message, std::string& error) {
+    error = message;
+    engine::Log::Error("FrontEnd: " + message);
+    return false;
 }
 
-bool ExtractOption(std::vector<std::string>& args, std::string& error) {
+std::string KnownNames() {
+    std::string known;
+    for (const std::string& name : FrontEndRegistry::Names()) known += (known.empty() ? "" : ", ") + name;
+    return known.empty() ? "none registered" : known;
+}
+
+}  // namespace
+
+bool ExtractOption(std::vector<std::string>& args, std::string& name, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--front-end") continue;
         if (i + 1 >= args.size() || !engine::PlayerOptions::IsValue(args[i + 1])) {
             error = "--front-end needs touch, desktop or legacy";
             return false;
         }
-        const std::string value = args[i + 1];
-        if (value == "touch")
-            Apply(Kind::Touch);
-        else if (value == "desktop")
-            Apply(Kind::Desktop);
-        else if (value == "legacy")
-            Apply(Kind::Legacy);
-        else {
-            error = "unknown front-end \"" + value + "\" (touch, desktop or legacy)";
-            return false;
-        }
+        name = args[i + 1];
         args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i) + 2);
         --i;
     }
     return true;
 }
 
+bool Apply(const std::string& name, std::string& error) {
+    const FrontEndRegistry::Scenes* scenes = FrontEndRegistry::Find(name);
+    if (!scenes) return Fail("unknown front-end \"" + name + "\" (" + KnownNames() + ")", error);
+    for (const std::string& scene : {scenes->menu, scenes->first})
+        if (!engine::SceneManager::Exists(scene))
+            return Fail("the menu scene " + scene + " of the front-end " + name + " is not built in", error);
+    LoadScreen::menuLevel = scenes->menu;
+    LoadScreen::firstMenuLevel = scenes->first;
+    return true;
+}
+
 const char* Usage() {
     return "menus: stackup [--front-end touch|desktop|legacy]\n"
            "  --front-end NAME    the menu the game enters (default touch; for this run only)\n";
-}
-
-bool CheckScenes(std::string& error) {
-    for (const std::string& scene : {LoadScreen::menuLevel, LoadScreen::firstMenuLevel})
-        if (!engine::SceneManager::Exists(scene)) {
-            error = "the menu scene " + scene + " of this front-end is not built in";
-            return false;
-        }
-    return true;
 }
 
 }  // namespace FrontEnd

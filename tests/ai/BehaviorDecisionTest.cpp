@@ -44,7 +44,7 @@ protected:
         // Controllers end with each action phase; an enemy deciding has none.
         e.dropOrdersAndControllers();
         engine::Random::Game().InitState(int32_t(seed));
-        return dynamic_cast<MoveAlongCurvedPathAI*>(e.behaviorSelectorForAlerted.selectAI());
+        return dynamic_cast<MoveAlongCurvedPathAI*>(e.behaviorSelectorForAlerted.selectAI(battle()));
     }
     static GridCell* endOf(MoveAlongCurvedPathAI* move) {
         return move ? move->pathToFollow->lastCell() : nullptr;
@@ -237,7 +237,7 @@ protected:
         fighters = battle().playerCharacters;
         fighters[1]->personShootingAt = e;
         e->behaviorKnowledge = std::make_shared<BehaviorKnowledge>(*e);
-        e->behaviorKnowledge->refreshKnowledge();
+        e->behaviorKnowledge->refreshKnowledge(battle());
     }
     Grenade& giveGrenade() {
         auto* g = make<Grenade>("Grenade");

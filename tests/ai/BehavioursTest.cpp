@@ -29,7 +29,7 @@ protected:
     }
     void refresh() {
         if (!e->behaviorKnowledge) e->behaviorKnowledge = std::make_shared<BehaviorKnowledge>(*e);
-        e->behaviorKnowledge->refreshKnowledge();
+        e->behaviorKnowledge->refreshKnowledge(battle());
     }
     GridCell* endOf(const std::unique_ptr<CharacterAI>& ai) {
         auto* move = dynamic_cast<MoveAlongCurvedPathAI*>(ai.get());

@@ -123,12 +123,12 @@ TEST_F(EnemyDecisionTest, AnAlertedPatrollerFightsThreeTurnsThenPatrolsAgain) {
     e.becomeAlerted();
     for (int turn = 0; turn < 3; ++turn) {
         e.myAI.reset();
-        e.chooseAIForRound();
+        e.chooseAIForRound(battle());
         EXPECT_TRUE(e.isAlerted);
     }
     EXPECT_EQ(asked, 3);
     e.myAI.reset();
-    e.chooseAIForRound();
+    e.chooseAIForRound(battle());
     EXPECT_FALSE(e.isAlerted);
     EXPECT_EQ(asked, 3);
     auto* walk = dynamic_cast<MoveAlongCurvedPathAI*>(e.myAI.get());
@@ -145,14 +145,14 @@ TEST_F(EnemyDecisionTest, ListsFallThroughAndAMarksmanNeverDecides) {
     e.behaviorSelectorForAlerted.addBehavior(std::make_unique<Scripted>(e, true, third));
     EXPECT_FALSE(e.behaviorKnowledge);
     e.isAlerted = true;
-    e.chooseAIForRound();
+    e.chooseAIForRound(battle());
     EXPECT_TRUE(e.behaviorKnowledge) << "made by the first selection";
     EXPECT_TRUE(e.myAI);
     EXPECT_EQ(std::vector<int>({first, second, third}), std::vector<int>({1, 1, 0}));
 
     e.myAI.reset();
     e.isMarksman = true;
-    e.chooseAIForRound();
+    e.chooseAIForRound(battle());
     EXPECT_FALSE(e.myAI);
     EXPECT_EQ(second, 1);
 }
@@ -163,10 +163,10 @@ TEST_F(EnemyDecisionTest, APursuerHeadsForTheSoldierItKnows) {
     e.maxPathDistance = 10;
     PlayerCharacter& s = soldier(at(6, 2));
     e.isPursuer = true;
-    e.chooseAIForRound();
+    e.chooseAIForRound(battle());
     EXPECT_FALSE(e.myAI) << "knows of no one";
     e.knowledge.seeSoldier(s);
-    e.chooseAIForRound();
+    e.chooseAIForRound(battle());
     auto* chase = dynamic_cast<MoveAlongCurvedPathAI*>(e.myAI.get());
     ASSERT_NE(chase, nullptr);
     EXPECT_EQ(e.guyPursuing.get(), &s);
@@ -198,7 +198,7 @@ TEST_F(EnemyDecisionTest, AHiddenEnemyWhereAGhostEndsStepsAsideAndTheCellsFollow
             s, path, std::make_shared<CurvedPath>(*path->placements, false, true))));
     ghost.isGhost = true;
     ghost.endPlace = CharacterPlacement(&at(3, 1), 0);
-    e.chooseAIForRound();
+    e.chooseAIForRound(battle());
     GridCell* now = e.MyGridCell();
     ASSERT_NE(now, &at(3, 1));
     EXPECT_LT(GridCell::LinearDistanceBetweenCells(*now, at(3, 1)), 1.01f);
@@ -254,7 +254,7 @@ TEST_F(EnemyDecisionTest, BeforeTheFirstTurnAVisiblePatrollerWalksHisRouteLiveAn
     RunFrames(30);
     EXPECT_EQ(e.gameObject()->transform().position().x, atPause);
     // The first decision of the action phase replaces the walk.
-    e.chooseAIForRound();
+    e.chooseAIForRound(battle());
     EXPECT_FALSE(dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(e.myAI.get()));
 }
 

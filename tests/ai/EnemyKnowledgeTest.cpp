@@ -158,13 +158,13 @@ TEST_F(EnemyKnowledgeTest, InitialKnowledgePicksDistinctSoldiersOrKnowsThemAll) 
     EnemyCharacter& e = watcher();
     engine::Random::SeedBoth(7);
     e.personality->specialKnowledge.numRandomPlayerSoldiersHasFullKnowledgeOf = 9;
-    e.learnInitialKnowledge();
+    e.learnInitialKnowledge(battle());
     EXPECT_EQ(e.knowledge.knownPlayerSoldiers.size(), 4u) << "stops once every soldier is picked";
     EXPECT_FALSE(e.isAlerted);
 
     EnemyCharacter& all = foe('3');
     all.personality->specialKnowledge.hasFullKnowledgeOfAllPlayerSoldiers = true;
-    all.learnInitialKnowledge();
+    all.learnInitialKnowledge(battle());
     EXPECT_TRUE(all.isAlerted);
     ASSERT_EQ(all.knowledge.knownPlayerSoldiers.size(), 4u);
     for (const auto& entry : all.knowledge.knownPlayerSoldiers) EXPECT_TRUE(entry.hasFullKnowledge);

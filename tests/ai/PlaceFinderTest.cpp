@@ -23,7 +23,7 @@ class PlaceFinderTest : public ActionTest {
 protected:
     void refresh(EnemyCharacter& e) {
         if (!e.behaviorKnowledge) e.behaviorKnowledge = std::make_shared<BehaviorKnowledge>(e);
-        e.behaviorKnowledge->refreshKnowledge();
+        e.behaviorKnowledge->refreshKnowledge(battle());
     }
     TacticalPosition& marker(GridCell& c, float facing) {
         auto* tp = make<TacticalPosition>("Holding spot");

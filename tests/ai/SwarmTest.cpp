@@ -61,7 +61,7 @@ TEST_F(SwarmTest, ASoundOutOfSightIsRememberedAndAShotLeavesTheShootersCell) {
     EXPECT_EQ(z.memories[1].sourceCell, &cell('2'));
     EXPECT_FLOAT_EQ(z.memories[1].timeLeft, 5);
     EXPECT_FALSE(z.findSomeoneToShoot());
-    z.chooseAIForRound();
+    z.chooseAIForRound(battle());
     EXPECT_FALSE(z.myAI);
 }
 

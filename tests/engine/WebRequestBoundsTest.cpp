@@ -73,6 +73,8 @@ TEST(WebRequestBoundsTest, TheDeadlineAndTheSizeLimitHoldForTheWholeReply) {
         const char* what;
         RawServer::Answer answer;
         const char* error;
+        // The flood has a long deadline, so that only the size limit can end it, however busy the machine.
+        double deadline = 1.0;
     } cases[] = {
         {"a server that stalls",
          [](int, const std::atomic<bool>& stop) {
@@ -104,21 +106,21 @@ TEST(WebRequestBoundsTest, TheDeadlineAndTheSizeLimitHoldForTheWholeReply) {
              for (int i = 0; i < 100 && !stop; ++i)
                  if (!Send(fd, block)) return;
          },
-         "reply larger than 65536 bytes"},
+         "reply larger than 65536 bytes", 30.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RawServer server(c.answer);
         const long peakBefore = PeakKb();
         const auto start = Clock::now();
-        engine::WebRequest request(server.url(), {65536, 1.0, true});
+        engine::WebRequest request(server.url(), {65536, c.deadline, true});
         while (!request.done() && Clock::now() - start < 60s) std::this_thread::sleep_for(5ms);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         ASSERT_TRUE(request.done());
         EXPECT_FALSE(request.ok());
         EXPECT_NE(request.error().find(c.error), std::string::npos) << request.error();
-        // A second of deadline, with room for a busy machine; unbounded, these ran for minutes.
-        EXPECT_LT(took, 10.0);
+        // The deadline, with room for a busy machine; unbounded, these ran for minutes.
+        EXPECT_LT(took, c.deadline + 9.0);
         EXPECT_LT(PeakKb() - peakBefore, 20 * 1024) << "the reply was held in memory";
     }
 }

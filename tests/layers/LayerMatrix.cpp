@@ -118,6 +118,19 @@ bool LayerMatrix::Allows(const std::string& from, const std::string& to) const {
     return row != allowed_.end() && row->second.count(to) > 0;
 }
 
+std::set<std::string> LayerMatrix::Reach(const std::string& from) const {
+    std::set<std::string> reached{from};
+    std::vector<std::string> open{from};
+    while (!open.empty()) {
+        const auto row = allowed_.find(open.back());
+        open.pop_back();
+        if (row == allowed_.end()) continue;
+        for (const std::string& to : row->second)
+            if (allowed_.count(to) && reached.insert(to).second) open.push_back(to);
+    }
+    return reached;
+}
+
 std::vector<std::string> LayerMatrix::Folders() const {
     std::vector<std::string> folders;
     for (const auto& [folder, targets] : allowed_) folders.push_back(folder);

@@ -20,6 +20,9 @@ public:
     bool Allows(const std::string& from, const std::string& to) const;
     // Every folder that has a row.
     std::vector<std::string> Folders() const;
+    // Every folder with a row that files of `from` reach through includes, in any number of steps (`from`
+    // itself among them).
+    std::set<std::string> Reach(const std::string& from) const;
 
 private:
     void ReadLine(const std::string& line, int number, std::vector<std::string>& errors);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "IncludeCheck.h"
@@ -70,8 +71,22 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         {"src/engine/sdl/Planted.cpp", "#include <SDL.h>", ""},
         {"src/engine/sdl/Planted.cpp", "#include \"engine/core/Handle.h\"", ""},
         {"app/Planted.cpp", "#include \"engine/sdl/SdlInput.h\"", ""},
-        {"src/shell/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", ""},
-        {"src/campaign/Planted.cpp", "#include \"grid/GridCell.h\"", ""},
+        {"src/shell/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", "shell may not include menus"},
+        {"src/shell/Planted.h", "#include \"presentation/hud/Hud_TacOverlay.h\"",
+         "shell may not include presentation"},
+        {"src/shell/Planted.cpp", "#include \"menus/legacy/LegacyMenuScene.h\"",
+         "shell may not include menus/legacy"},
+        {"src/menus/legacy/Planted.cpp", "#include \"grid/GridCell.h\"", "menus/legacy may not include grid"},
+        {"src/menus/touch/Planted.cpp", "#include \"menus/legacy/LegacyMenuScene.h\"",
+         "menus may not include menus/legacy"},
+        {"app/Planted.cpp", "#include \"menus/legacy/LegacyMenuScene.h\"", ""},
+        {"src/menus/legacy/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"", ""},
+        {"src/shell/Planted.cpp", "#include \"campaign/MenuLinks.h\"", ""},
+        {"src/campaign/Planted.cpp", "#include \"shell/GameManager.h\"", ""},
+        {"src/campaign/Planted.cpp", "#include \"menus/touch/RurozHelper.h\"",
+         "campaign may not include menus"},
+        {"src/platform_sdk/Planted.cpp", "#include \"presentation/hud/Hud_TacOverlay.h\"",
+         "platform_sdk may not include presentation"},
         {"src/grid/editor/Planted.cpp", "#include \"Local.h\"", ""},
         {"src/grid/Planted.cpp", "#include <vector>", ""},
     };
@@ -82,7 +97,8 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
         for (const char* header :
              {"src/grid/GridCell.h", "src/shell/GameManager.h", "src/engine/sdl/SdlInput.h",
               "src/engine/core/Handle.h", "src/menus/touch/RurozHelper.h", "src/grid/editor/Local.h",
-              "src/presentation/hud/Hud_TacOverlay.h", "src/presentation/cameras/GameCamera.h"})
+              "src/presentation/hud/Hud_TacOverlay.h", "src/presentation/cameras/GameCamera.h",
+              "src/menus/legacy/LegacyMenuScene.h", "src/campaign/MenuLinks.h"})
             tree.Write(header, "#pragma once\n");
         tree.Write(c.file, std::string("// planted\n") + c.include + "\n");
         const std::vector<std::string> messages = CheckIncludes(tree.path(), matrix);
@@ -93,6 +109,32 @@ TEST(LayersTest, PlantedIncludesAreJudgedByTheProjectMatrix) {
             EXPECT_NE(messages[0].find(c.expected), std::string::npos) << messages[0];
         }
     }
+}
+
+// The battle's folders, and whatever they may include in any number of steps, reach neither the menus nor
+// the presentation: a service the battle uses that could include a menu would close the cycle again.
+TEST(LayersTest, NothingTheBattleReachesIncludesTheMenusOrThePresentation) {
+    const LayerMatrix matrix = ProjectMatrix();
+    for (const char* battle : {"grid", "combat", "mission", "planning", "ai"}) {
+        const std::set<std::string> reach = matrix.Reach(battle);
+        EXPECT_TRUE(reach.count("shell") && reach.count("campaign")) << battle << " uses the services";
+        for (const std::string& folder : reach) {
+            const bool front =
+                folder == "presentation" || folder == "menus" || folder.rfind("menus/", 0) == 0;
+            EXPECT_FALSE(front) << battle << " reaches " << folder;
+        }
+    }
+    // The walk itself: a service that may include a menu brings the menus, and what they include, in reach.
+    std::vector<std::string> errors;
+    const LayerMatrix cycle = LayerMatrix::Read(
+        "engine : engine | base\ngrid : engine shell | a\nshell : engine menus | b\nmenus : engine grid "
+        "presentation | "
+        "c\npresentation : engine | d\n",
+        errors);
+    ASSERT_TRUE(errors.empty()) << Lines(errors);
+    EXPECT_EQ(cycle.Reach("grid"),
+              (std::set<std::string>{"engine", "grid", "shell", "menus", "presentation"}));
+    EXPECT_EQ(cycle.Reach("presentation"), (std::set<std::string>{"engine", "presentation"}));
 }
 
 TEST(LayersTest, MatrixMistakesAreReportedWithTheirLine) {

@@ -47,9 +47,10 @@ protected:
         engine::ObjectDocument::SetSource(
             [](const std::string& path) { return engine::Resources::LoadJson(path); });
         std::vector<std::string> args{"--front-end", "desktop"};
-        std::string error;
-        ASSERT_TRUE(FrontEnd::ExtractOption(args, error)) << error;
+        std::string frontEnd, error;
+        ASSERT_TRUE(FrontEnd::ExtractOption(args, frontEnd, error)) << error;
         ASSERT_TRUE(args.empty());
+        ASSERT_TRUE(FrontEnd::Apply(frontEnd, error)) << error;
     }
     static bool Press(const std::string& name) {
         const bool found = UiDriver::TapWidget(name);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "DesktopMenuFixture.h"
+#include "campaign/PCTooltipObject.h"
 #include "campaign/RurozListDataGear.h"
 #include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataInventory.h"
@@ -27,7 +28,6 @@
 #include "menus/desktop/PCRenderCamReceiver.h"
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCSwatchesPanel.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 

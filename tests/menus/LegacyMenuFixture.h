@@ -15,8 +15,8 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMarkup.h"
 #include "grid/GridTypes.h"
-#include "menus/desktop/legacy/LegacyMenuScene.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/LegacyMenuScene.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "menus/report/ReportScene.h"
 #include "mission/BattleScene.h"
 #include "mission/MissionTypes.h"
@@ -40,7 +40,8 @@ protected:
         MissionTest::SetUp();
         RegisterMenuLoopTypes();
         LegacyMenuScene::Register();
-        FrontEnd::Apply(FrontEnd::Kind::Legacy);
+        std::string error;
+        ASSERT_TRUE(FrontEnd::Apply("legacy", error)) << error;
     }
 
 public:

@@ -25,24 +25,25 @@
 #include "engine/ui/Checkbox.h"
 #include "engine/ui/DraggablePanel.h"
 #include "engine/ui/Sprite.h"
-#include "menus/desktop/legacy/Back.h"
-#include "menus/desktop/legacy/CampaignProgression.h"
-#include "menus/desktop/legacy/ChangeSoldierName.h"
-#include "menus/desktop/legacy/Hud_VerticalCarousel.h"
-#include "menus/desktop/legacy/MainMenu_3DCamera.h"
-#include "menus/desktop/legacy/MainMenu_GunStatsBox.h"
-#include "menus/desktop/legacy/MainMenu_ItemEquip.h"
-#include "menus/desktop/legacy/MainMenu_LoadStart.h"
-#include "menus/desktop/legacy/MainMenu_MapGroup.h"
-#include "menus/desktop/legacy/MainMenu_MarketplaceButton.h"
-#include "menus/desktop/legacy/MainMenu_SquadGroup.h"
-#include "menus/desktop/legacy/MainMenu_TeamCreate.h"
-#include "menus/desktop/legacy/MainMenu_UpgradeEquip.h"
-#include "menus/desktop/legacy/MainMenu_WeaponMain.h"
-#include "menus/desktop/legacy/MenuInventoryItem.h"
-#include "menus/desktop/legacy/RepositionSlider.h"
-#include "menus/desktop/legacy/RoomSelect.h"
-#include "menus/desktop/legacy/RoomSelectMap.h"
+#include "menus/DebugSoldiers.h"
+#include "menus/legacy/Back.h"
+#include "menus/legacy/CampaignProgression.h"
+#include "menus/legacy/ChangeSoldierName.h"
+#include "menus/legacy/Hud_VerticalCarousel.h"
+#include "menus/legacy/MainMenu_3DCamera.h"
+#include "menus/legacy/MainMenu_GunStatsBox.h"
+#include "menus/legacy/MainMenu_ItemEquip.h"
+#include "menus/legacy/MainMenu_LoadStart.h"
+#include "menus/legacy/MainMenu_MapGroup.h"
+#include "menus/legacy/MainMenu_MarketplaceButton.h"
+#include "menus/legacy/MainMenu_SquadGroup.h"
+#include "menus/legacy/MainMenu_TeamCreate.h"
+#include "menus/legacy/MainMenu_UpgradeEquip.h"
+#include "menus/legacy/MainMenu_WeaponMain.h"
+#include "menus/legacy/MenuInventoryItem.h"
+#include "menus/legacy/RepositionSlider.h"
+#include "menus/legacy/RoomSelect.h"
+#include "menus/legacy/RoomSelectMap.h"
 #include "menus/touch/UIPanelAlpha.h"
 #include "mission/GameManager.h"
 #include "presentation/figures/FigureBuilder.h"
@@ -57,36 +58,6 @@ using State = MainMenu_Controller::MenuState;
 MainMenu_MapGroup* Map() {
     engine::Object* o = engine::Object::FindIncludingInactive("MapGroup");
     return o ? o->GetComponent<MainMenu_MapGroup>() : nullptr;
-}
-
-TEST(FrontEndOption, ChoosesTheMenuScenesAndRefusesAnUnknownKind) {
-    struct Case {
-        std::vector<std::string> args;
-        bool accepted;
-        const char* menu;
-        const char* first;
-    };
-    const Case cases[] = {
-        {{"--headless"}, true, "RurozUI", "RurozUI"},
-        {{"--front-end", "touch", "--headless"}, true, "RurozUI", "RurozUI"},
-        {{"--front-end", "desktop"}, true, "PCMainMenu", "PCMainMenu"},
-        {{"--front-end", "legacy", "--frames", "3"}, true, "MainMenuVorn", "MainMenuVornSplash"},
-        {{"--front-end", "phone"}, false, "RurozUI", "RurozUI"},
-        {{"--front-end"}, false, "RurozUI", "RurozUI"},
-    };
-    for (const Case& c : cases) {
-        LoadScreen::ResetStatics();
-        std::vector<std::string> args = c.args;
-        std::string error;
-        EXPECT_EQ(FrontEnd::ExtractOption(args, error), c.accepted) << c.args.back();
-        EXPECT_EQ(error.empty(), c.accepted) << error;
-        EXPECT_EQ(LoadScreen::menuLevel, c.menu);
-        EXPECT_EQ(LoadScreen::firstMenuLevel, c.first);
-        if (c.accepted) {
-            for (const std::string& a : args) EXPECT_NE(a, "--front-end") << "the option is taken out";
-        }
-    }
-    LoadScreen::ResetStatics();
 }
 
 // The way in: the loading scene's first pass opens the legacy splash, which opens the menu on tap-to-start
@@ -143,10 +114,10 @@ TEST_F(LegacyMenuTest, TheControllersButtonsActOnlyFromAnotherStateAndTheDebugVa
         ASSERT_TRUE(Tap("DebugStatsButton"));
         EXPECT_EQ(Text("DebugStatsValue"), std::string(value) + "\n" + word);
     }
-    EXPECT_EQ(MainMenu_Controller::currDebugStats, 50);
-    MainMenu_Controller::currDebugStats = 60;  // a value off the cycle stays
+    EXPECT_EQ(DebugSoldiers::currDebugStats, 50);
+    DebugSoldiers::currDebugStats = 60;  // a value off the cycle stays
     menu->ButtonPressed("DebugStatsButton");
-    EXPECT_EQ(MainMenu_Controller::currDebugStats, 60);
+    EXPECT_EQ(DebugSoldiers::currDebugStats, 60);
     // The tutorial team, built after the menus plugged in, takes its faces from the flag.
     auto faces = [] {
         std::vector<int32_t> out;
@@ -155,7 +126,7 @@ TEST_F(LegacyMenuTest, TheControllersButtonsActOnlyFromAnotherStateAndTheDebugVa
         return out;
     };
     ASSERT_TRUE(Tap("DebugMansButton"));
-    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    EXPECT_TRUE(DebugSoldiers::currDebugMans);
     EXPECT_EQ(Text("DebugMansValue"), "SEALs\nFACT.");
     EXPECT_EQ(faces(), (std::vector<int32_t>{0, 1, 2, 3}));
     ASSERT_TRUE(Tap("DebugMansButton"));
@@ -167,8 +138,8 @@ TEST_F(LegacyMenuTest, TheControllersButtonsActOnlyFromAnotherStateAndTheDebugVa
         for (const char* id : {"Squad_Button", "Mission_Button", "DebugMansButton", "DebugStatsButton"})
             menu->ButtonPressed(id);
         EXPECT_EQ(menu->curMenuState, dropping);
-        EXPECT_FALSE(MainMenu_Controller::currDebugMans);
-        EXPECT_EQ(MainMenu_Controller::currDebugStats, 60);
+        EXPECT_FALSE(DebugSoldiers::currDebugMans);
+        EXPECT_EQ(DebugSoldiers::currDebugStats, 60);
     }
 }
 

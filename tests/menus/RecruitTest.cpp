@@ -7,7 +7,7 @@
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "engine/random/Random.h"
 #include "engine/store/SettingsStore.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationData.h"
 #include "platform_sdk/Hublane.h"
@@ -156,13 +156,13 @@ TEST_F(RecruitTest, CompletingFlagsTheNextDetailPanelAndSetsTheLegacyValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.squad);
         RurozDetailPanel::firstTimeAfterCreation() = false;
-        MainMenu_Controller::currDebugMans = !c.seals;
-        MainMenu_Controller::currDebugStats = 75;
+        DebugSoldiers::currDebugMans = !c.seals;
+        DebugSoldiers::currDebugStats = 75;
         Data::startCreation(c.squad);
         Data::completeCreation();
         EXPECT_TRUE(RurozDetailPanel::firstTimeAfterCreation());
-        EXPECT_EQ(MainMenu_Controller::currDebugMans, c.seals);
-        EXPECT_EQ(MainMenu_Controller::currDebugStats, c.stats);
+        EXPECT_EQ(DebugSoldiers::currDebugMans, c.seals);
+        EXPECT_EQ(DebugSoldiers::currDebugStats, c.stats);
     }
 }
 

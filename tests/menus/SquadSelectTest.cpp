@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiAtlas.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/touch/RurozMessageBox.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailScreens.h"
@@ -236,7 +236,7 @@ TEST_F(SquadSelectTest, TheTogglesFlipTheirFlagAndNameTheState) {
     RurozSquadScreens::Register();
     OpenMenu();
     GameManager::useUav = false;
-    MainMenu_Controller::currDebugMans = false;
+    DebugSoldiers::currDebugMans = false;
     ASSERT_TRUE(Tap("ToggleUavButton"));
     EXPECT_TRUE(GameManager::useUav);
     EXPECT_EQ(CaptionOf("ToggleUavButton"), "HELL YEAH!");
@@ -244,7 +244,7 @@ TEST_F(SquadSelectTest, TheTogglesFlipTheirFlagAndNameTheState) {
     EXPECT_FALSE(GameManager::useUav);
     EXPECT_EQ(CaptionOf("ToggleUavButton"), "NO WAY!");
     ASSERT_TRUE(Tap("ToggleSquadButton"));
-    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
+    EXPECT_TRUE(DebugSoldiers::currDebugMans);
     EXPECT_EQ(CaptionOf("ToggleSquadButton"), "Navy SEALs");
     ASSERT_TRUE(Tap("ToggleSquadButton"));
     EXPECT_EQ(CaptionOf("ToggleSquadButton"), "JTF2");

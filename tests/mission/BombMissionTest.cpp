@@ -95,10 +95,10 @@ TEST_F(BombTest, TwoDefusersWorkATenthFasterAndAPauseGivesBackHalfTheTime) {
     Bomb& bomb = placeBomb(2, 2, 3, 3, 10);
     formSquad();
     GameRecording::BeginTurn();
-    for (int tick = 0; tick < 30; ++tick) bomb.runFrameTick();
+    for (int tick = 0; tick < 30; ++tick) bomb.runFrameTick(battle());
     EXPECT_NEAR(bomb.timeLeftToDefuse, 10 - 1.1f, 1e-3) << "the downed soldier does not count";
     a.isDefusing = b.isDefusing = false;
-    for (int tick = 0; tick < 150; ++tick) bomb.runFrameTick();
+    for (int tick = 0; tick < 150; ++tick) bomb.runFrameTick(battle());
     EXPECT_FLOAT_EQ(bomb.timeLeftToDefuse, 10) << "the regain stops at the total";
     EXPECT_EQ(bomb.numWavesSpawned, 1) << "the first wave came once";
 }

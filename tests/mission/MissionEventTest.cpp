@@ -47,10 +47,10 @@ TEST_F(MissionEventTest, AZoneAlertStartsForASoldierStillInTheGameAndAlertsOnlyT
     event->onlyAlertsEnemiesInSpecifiedZones = true;
     event->zonesToAlertEnemies.emplace_back(&zone(5, 2, 7, 2));
 
-    event->runFrameTick();
+    event->runFrameTick(battle());
     EXPECT_FALSE(event->isDone) << "a downed soldier in the zone does not count";
     squaddie(grid().at(1, 0));
-    event->runFrameTick();
+    event->runFrameTick(battle());
     EXPECT_TRUE(event->isDone);
     EXPECT_FALSE(event->isRunning) << "an alert starts and ends in one tick";
     EXPECT_TRUE(near.isAlerted);
@@ -65,8 +65,8 @@ TEST_F(MissionEventTest, ATimedEventStartsOnThe450thTickAndANoSelfTriggerNever) 
     never->howTriggered = MissionEvent::TriggerType::noSelfTrigger;
     int ticks = 0;
     while (!timed->isDone && ticks < 1000) {
-        timed->runFrameTick();
-        never->runFrameTick();
+        timed->runFrameTick(battle());
+        never->runFrameTick(battle());
         ++ticks;
     }
     EXPECT_NEAR(ticks, 450, 1);
@@ -89,13 +89,13 @@ TEST_F(MissionEventTest, ARollUpWallOpensHalfwayEndsAfterItsTimeAndRestoresItsLo
     event->timeToTrigger = 0.01f;
     event->recordTurnStartState();
 
-    event->runFrameTick();
+    event->runFrameTick(battle());
     ASSERT_TRUE(event->isRunning);
     EXPECT_EQ(event->cellsToChange.size(), 2u);
     EXPECT_TRUE(behind.isAlerted);
     int ticks = 0;
     while (!event->madePassable && ticks < 100) {
-        event->runFrameTick();
+        event->runFrameTick(battle());
         ++ticks;
     }
     EXPECT_EQ(ticks, 15) << "more than half up on the 15th tick";
@@ -104,7 +104,7 @@ TEST_F(MissionEventTest, ARollUpWallOpensHalfwayEndsAfterItsTimeAndRestoresItsLo
     EXPECT_FLOAT_EQ(grid().at(4, 1).height, 0);
     EXPECT_FALSE(behind.isHidden);
     while (!event->isDone && ticks < 100) {
-        event->runFrameTick();
+        event->runFrameTick(battle());
         ++ticks;
     }
     EXPECT_EQ(ticks, 30);
@@ -140,7 +140,7 @@ TEST_F(MissionEventTest, CheckingTheTriggerStartsAnEventItsTickWouldStart) {
         event->timeToTrigger = c.timeToTrigger;
         event->isRunning = c.running;
         event->isDone = c.done;
-        EXPECT_EQ(event->checkEventTriggered(), c.starts) << c.what;
+        EXPECT_EQ(event->checkEventTriggered(battle()), c.starts) << c.what;
         EXPECT_EQ(event->isRunning, c.starts || c.running) << c.what;
     }
 }

@@ -62,9 +62,9 @@ TEST_F(SpawnPointTest, TheTutorialMakesEverySoldierFromTheFirstTemplate) {
     battle().spetsnazPrefab = engine::Ref<PlayerCharacter>(spetsnaz);
     PlayerValues::CurrentlySelectedSquadIndex(7);
     PlayerSpawnPoint& p = slot(1, 1, 0);
-    EXPECT_EQ(p.Spawn()->gameObject()->name().rfind("Spetsnaz template", 0), 0u);
+    EXPECT_EQ(p.Spawn(battle())->gameObject()->name().rfind("Spetsnaz template", 0), 0u);
     PlayerValues::tutorialMode = true;
-    Character* made = p.Spawn();
+    Character* made = p.Spawn(battle());
     EXPECT_EQ(made->gameObject()->name().rfind("Seal template", 0), 0u);
     EXPECT_FLOAT_EQ(made->gameObject()->transform().position().x, 50393) << "parked outside the level";
 }

@@ -38,7 +38,7 @@ protected:
         battle().currentTactic->cancel();
         // No button of the game opens the intel order; the general start operation runs it.
         order_ = &static_cast<IntelDirectLink&>(
-            soldier_->adoptOrder(std::make_unique<IntelDirectLink>(*soldier_, planningTool)));
+            soldier_->adoptOrder(std::make_unique<IntelDirectLink>(*soldier_, PlanningTool(battle()))));
         battle().startChoosingForTactic(*order_);
         RunFrames(1);
         return *order_->cr;

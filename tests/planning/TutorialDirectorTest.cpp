@@ -49,7 +49,8 @@ protected:
 TEST_F(TutorialDirectorTest, TheTutorialIsPlayedTurnByTurnToItsEndWithItsTexts) {
     EXPECT_EQ(director().shownKey, "tCamera");
     EXPECT_EQ(director().state, State::MovingCamera);
-    EXPECT_FALSE(director().TutorialPortraitPressed(3)) << "nothing flashes during the camera lesson";
+    EXPECT_FALSE(director().TutorialPortraitPressed(battle(), 3))
+        << "nothing flashes during the camera lesson";
     finishCameraLesson();
     EXPECT_EQ(director().state, State::SelectingPortrait);
     EXPECT_EQ(director().shownKey, "tSquadStacked");
@@ -68,14 +69,14 @@ TEST_F(TutorialDirectorTest, TheTutorialIsPlayedTurnByTurnToItsEndWithItsTexts) 
         for (int soldier = 3; soldier >= 0; --soldier) {
             EXPECT_EQ(hud().currentlyFlashingSoldierMug, soldier);
             if (soldier > 0) {
-                EXPECT_FALSE(director().TutorialPortraitPressed(soldier - 1)) << "not his turn";
+                EXPECT_FALSE(director().TutorialPortraitPressed(battle(), soldier - 1)) << "not his turn";
             }
             playMove(soldier);
             EXPECT_EQ(director().shownKey, afterMove[size_t(turn - 1)][size_t(3 - soldier)]) << soldier;
         }
         EXPECT_EQ(director().state, State::WaitingToZedezu);
         EXPECT_EQ(hud().currentlyFlashingSoldierMug, TutorialManager::breachButton);
-        EXPECT_FALSE(director().TutorialPortraitPressed(0)) << "the breach is due";
+        EXPECT_FALSE(director().TutorialPortraitPressed(battle(), 0)) << "the breach is due";
         breachAndPlay();
         // The open floor puts the last turn's cells on the way off the soldiers' routes, so they are
         // appended: only the first three turns end on the goals here.
@@ -92,7 +93,7 @@ TEST_F(TutorialDirectorTest, TheTutorialIsPlayedTurnByTurnToItsEndWithItsTexts) 
     EXPECT_EQ(director().tutorialTurn, 5);
     EXPECT_FALSE(director().textShown) << "no text after the fourth turn";
     // A fifth turn has no move for anybody.
-    EXPECT_TRUE(director().TutorialPortraitPressed(3));
+    EXPECT_TRUE(director().TutorialPortraitPressed(battle(), 3));
     EXPECT_FALSE(battle().currentTactic);
     EXPECT_TRUE(battle().Validate().empty());
 }
@@ -100,7 +101,7 @@ TEST_F(TutorialDirectorTest, TheTutorialIsPlayedTurnByTurnToItsEndWithItsTexts) 
 TEST_F(TutorialDirectorTest, AWrongCellOrFacingIsRefusedAndTheSoldierTriesAgain) {
     finishCameraLesson();
     director().tutorialTurn = 3;
-    ASSERT_TRUE(director().TutorialPortraitPressed(3));
+    ASSERT_TRUE(director().TutorialPortraitPressed(battle(), 3));
     EXPECT_EQ(director().shownKey, "tVisionCone");
     RunFrames(1);
     ChooseTutorialPath& t = tool();

@@ -43,7 +43,7 @@ protected:
 
     // Presses the soldier's portrait and lays his prescribed move by the pointer.
     void playMove(int soldier) {
-        ASSERT_TRUE(director().TutorialPortraitPressed(soldier));
+        ASSERT_TRUE(director().TutorialPortraitPressed(battle(), soldier));
         RunFrames(1);
         const TutorialPathSettings tps = TutorialManager::goalFor(director().tutorialTurn, soldier)->settings;
         GridCell& goal = cellAt(tps.goalCell);
@@ -62,7 +62,7 @@ protected:
     // The breach, then frames until the director has the battle wait for the next portrait (or the
     // mission is over).
     void breachAndPlay() {
-        ASSERT_TRUE(director().BreachPressed());
+        ASSERT_TRUE(director().BreachPressed(battle()));
         EXPECT_EQ(director().state, State::InAction);
         EXPECT_FALSE(director().textShown);
         for (int frames = 0; frames < 3000; ++frames) {

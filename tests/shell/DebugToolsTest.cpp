@@ -10,8 +10,8 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenText.h"
-#include "menus/MenuLinksInstall.h"
-#include "menus/desktop/legacy/CampaignProgression.h"
+#include "menus/legacy/CampaignProgression.h"
+#include "menus/legacy/LegacyMenuScene.h"
 #include "mission/GameManager.h"
 #include "shell/PlayerValues.h"
 #include "shell/ShellTest.h"
@@ -28,7 +28,7 @@ class DebugToolsTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        MenuLinksInstall::Install();  // the currency readout shows the legacy menu's fuel
+        LegacyMenuScene::Register();  // the currency readout shows the legacy menu's fuel
     }
     static engine::Label* Widget(const std::string& name) {
         engine::Object* o = engine::Object::Find(name);

@@ -4,8 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/StateMachine.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/MenuLinksInstall.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/LoadScreen.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellTest.h"
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(DemoMenusTest, TheMapMenuGoesFromTheTapThroughALocationAndAFactionToItsLevel) {
-    MainMenu_Controller::currDebugMans = true;
+    DebugSoldiers::currDebugMans = true;
     engine::SceneManager::LoadScene("DemoMap");
     RunFrames(30);
     TapScreen();  // before 1.5 s: nothing
@@ -84,8 +84,8 @@ TEST_F(DemoMenusTest, TheMapMenuGoesFromTheTapThroughALocationAndAFactionToItsLe
     EXPECT_EQ(Text("SelectedUnit"), "JTF2");
     Tap("StartMission");
     EXPECT_FALSE(menu->enabled());
-    EXPECT_FALSE(MainMenu_Controller::currDebugMans);
-    EXPECT_EQ(MainMenu_Controller::currDebugStats, 100);
+    EXPECT_FALSE(DebugSoldiers::currDebugMans);
+    EXPECT_EQ(DebugSoldiers::currDebugStats, 100);
     EXPECT_EQ(LoadScreen::levelToLoad, "Kabul_Hunt_01");
     EXPECT_EQ(LoadScreen::missionLocation, "<color=#d4641d>Kabul</color>");
     EXPECT_EQ(menu->gameObject()->GetComponent<engine::StateMachine>()->state(), "Fading");
@@ -136,12 +136,12 @@ TEST_F(DemoMenusTest, TheGuardedQuickStartsOpeningTapChoosesNothingALaterOneStar
     EXPECT_TRUE(menu->enabled());
     EXPECT_NE(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
 
-    MainMenu_Controller::currDebugStats = 7;
+    DebugSoldiers::currDebugStats = 7;
     Tap("jtf2Button");
     EXPECT_FALSE(menu->enabled());
     EXPECT_EQ(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
-    EXPECT_EQ(MainMenu_Controller::currDebugStats, 100);
-    EXPECT_FALSE(MainMenu_Controller::currDebugMans);
+    EXPECT_EQ(DebugSoldiers::currDebugStats, 100);
+    EXPECT_FALSE(DebugSoldiers::currDebugMans);
 }
 
 TEST_F(DemoMenusTest, TheQuickStartWaitsOutItsFirstSecondsAndAnyButtonStartsTheDemoLevel) {
@@ -152,14 +152,14 @@ TEST_F(DemoMenusTest, TheQuickStartWaitsOutItsFirstSecondsAndAnyButtonStartsTheD
     RunFrames(60);
     TapScreen();
     EXPECT_TRUE(Shown("SquadsPanel"));
-    MainMenu_Controller::currDebugMans = true;
-    MainMenu_Controller::currDebugStats = 7;
+    DebugSoldiers::currDebugMans = true;
+    DebugSoldiers::currDebugStats = 7;
     engine::Object::Find("QuickTapToStart")
         ->GetComponent<QuickTapToStart>()
         ->ButtonPressed("someOtherButton");
     EXPECT_EQ(LoadScreen::levelToLoad, QuickTapToStart::kDemoLevel);
-    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
-    EXPECT_EQ(MainMenu_Controller::currDebugStats, 7);
+    EXPECT_TRUE(DebugSoldiers::currDebugMans);
+    EXPECT_EQ(DebugSoldiers::currDebugStats, 7);
     RunFrames(40);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingLand");
 }

@@ -7,7 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_Controller.h"
 #include "platform_sdk/Hublane.h"
 #include "shell/ScDebug.h"
 #include "shell/ShellEffects.h"

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/time/Time.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/MenuLinksInstall.h"
 #include "shell/components/DeadBehaviour.h"
 #include "shell/components/DeleteMeIf.h"
@@ -88,7 +89,7 @@ TEST_F(LifetimeComponentsTest, GarbageDayRunsAtTheEndOfTheWrittenFrameOnly) {
 TEST_F(LifetimeComponentsTest, DeleteMeIfKeepsTheDressingOfTheFlaggedFaction) {
     MenuLinksInstall::Install();
     for (bool flag : {false, true}) {
-        MainMenu_Controller::currDebugMans = flag;
+        DebugSoldiers::currDebugMans = flag;
         Object* jtf2 = Object::Create("Jtf2Patch");
         jtf2->SetActive(false);
         jtf2->AddComponent<DeleteMeIf>()->isJtf2 = true;

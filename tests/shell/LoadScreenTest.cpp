@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/MenuLinksInstall.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
 #include "shell/PoolManager.h"
 #include "support/HublaneBridge.h"
 
@@ -54,18 +54,18 @@ TEST_F(LoadScreenTest, TheFirstEntryAlwaysLeadsToTheMenu) {
 TEST_F(LoadScreenTest, TheTutorialKeepsItsFlagEveryOtherSceneClearsIt) {
     LoadScreen::firstLoaded = true;
     PlayerValues::tutorialMode = true;
-    MainMenu_Controller::currDebugMans = true;
+    DebugSoldiers::currDebugMans = true;
     Enter("TutorialLand2");
     EXPECT_TRUE(PlayerValues::tutorialMode);
-    EXPECT_FALSE(MainMenu_Controller::currDebugMans);
+    EXPECT_FALSE(DebugSoldiers::currDebugMans);
     EXPECT_EQ(HandOver(), "TutorialLand2");
 
     // Only the tutorial drops the legacy menu's debug soldiers.
-    MainMenu_Controller::currDebugMans = true;
+    DebugSoldiers::currDebugMans = true;
     Enter("AfterActionReportUI");
     EXPECT_FALSE(PlayerValues::tutorialMode);
-    EXPECT_TRUE(MainMenu_Controller::currDebugMans);
-    MainMenu_Controller::currDebugMans = false;
+    EXPECT_TRUE(DebugSoldiers::currDebugMans);
+    DebugSoldiers::currDebugMans = false;
 }
 
 TEST_F(LoadScreenTest, OnlyTheMenuLeavesTheOverlayIconAsItWas) {

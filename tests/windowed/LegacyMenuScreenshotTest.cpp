@@ -7,9 +7,9 @@
 #include "Xvfb.h"
 #include "combat/PlayerCharacter.h"
 #include "engine/render/Camera.h"
-#include "menus/desktop/legacy/MainMenu_3DCamera.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
-#include "menus/desktop/legacy/MainMenu_SquadGroup.h"
+#include "menus/legacy/MainMenu_3DCamera.h"
+#include "menus/legacy/MainMenu_Controller.h"
+#include "menus/legacy/MainMenu_SquadGroup.h"
 
 using namespace engine;
 

@@ -19,7 +19,7 @@ bool contains(const std::vector<T*>& list, const T* item) {
 }
 }  // namespace
 
-void BehaviorKnowledge::refreshKnowledge() {
+void BehaviorKnowledge::refreshKnowledge(const GameManager& battle) {
     numHaveHalfCoverFrom = numHaveFullCoverFrom = numOpposingInHalfCover = numOpposingInFullCover = 0;
     playerInRoom = false;
     numPlayersInRoom = 0;
@@ -32,16 +32,15 @@ void BehaviorKnowledge::refreshKnowledge() {
     superSafeRooms.clear();
     doorsOfInterest.clear();
     myRoom = nullptr;
-    refreshEngagement();
+    refreshEngagement(battle);
     refreshRooms();
 }
 
-void BehaviorKnowledge::refreshEngagement() {
-    GameManager* gm = GameManager::m.get();
+void BehaviorKnowledge::refreshEngagement(const GameManager& battle) {
     EnemyCharacter& me = *character;
     GridCell* myCell = me.MyGridCell();
-    if (!gm || !myCell) return;
-    for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters) {
+    if (!myCell) return;
+    for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
         const bool engaged = pc->personShootingAt.get() == &me || me.personShootingAt.get() == pc;

@@ -3,6 +3,7 @@
 #include <vector>
 
 class Character;
+class GameManager;
 class EnemyCharacter;
 class GridCell;
 class Room;
@@ -33,10 +34,10 @@ public:
     int32_t numOpposingInHalfCover = 0;
     int32_t numOpposingInFullCover = 0;
 
-    void refreshKnowledge();
+    void refreshKnowledge(const GameManager& battle);
 
 private:
-    void refreshEngagement();
+    void refreshEngagement(const GameManager& battle);
     void refreshRooms();
     void markRoom(Room* room);
 };

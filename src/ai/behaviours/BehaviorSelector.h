@@ -6,6 +6,7 @@
 
 class CharacterAI;
 class EnemyCharacter;
+class GameManager;
 
 // An ordered list of behaviours: the first whose conditions hold and which yields a controller decides.
 class BehaviorSelector {
@@ -20,7 +21,7 @@ public:
     EnemyCharacter* enemy;
 
     void addBehavior(std::unique_ptr<Behavior> b) { behaviors.push_back(std::move(b)); }
-    // Refreshes the enemy's situation summary, then walks the list; the winner's controller becomes the
-    // enemy's myAI and is answered. With no winner myAI stays as it was and none is answered.
-    CharacterAI* selectAI();
+    // Refreshes the enemy's situation summary in the battle, then walks the list; the winner's controller
+    // becomes the enemy's myAI and is answered. With no winner myAI stays as it was and none is answered.
+    CharacterAI* selectAI(const GameManager& battle);
 };

@@ -58,7 +58,7 @@ void CatchTactic::execute() {
     ActionTags::Schedule(ActionTags::kSpecialAction);
 }
 
-CatchTactic::CatchTactic(PlayerCharacter& person, bool isFlash_, PlanningTool)
+CatchTactic::CatchTactic(PlayerCharacter& person, bool isFlash_, PlanningTool planning)
     : CatchTactic(person, isFlash_) {
-    adoptTool(cttg, std::make_shared<ChooseThrowTwoGrenades>(person, throwDistance, isFlash));
+    adoptTool(cttg, std::make_shared<ChooseThrowTwoGrenades>(person, throwDistance, isFlash), planning);
 }

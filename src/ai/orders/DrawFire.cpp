@@ -31,11 +31,11 @@ void DrawFire::execute() {
     clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
-DrawFire::DrawFire(PlayerCharacter& person, PlanningTool) : DrawFire(person) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person));
+DrawFire::DrawFire(PlayerCharacter& person, PlanningTool planning) : DrawFire(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person), planning);
 }
 
-DrawFire::DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+DrawFire::DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool planning)
     : DrawFire(person, secondCell, secondRot) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot));
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot), planning);
 }

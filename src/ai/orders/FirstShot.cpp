@@ -28,11 +28,11 @@ void FirstShot::execute() {
     clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
-FirstShot::FirstShot(PlayerCharacter& person, PlanningTool) : FirstShot(person) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person));
+FirstShot::FirstShot(PlayerCharacter& person, PlanningTool planning) : FirstShot(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person), planning);
 }
 
-FirstShot::FirstShot(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+FirstShot::FirstShot(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool planning)
     : FirstShot(person, secondCell, secondRot) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot));
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot), planning);
 }

@@ -32,13 +32,13 @@ void GhostMove::execute() {
     clearExecutedVisuals(csp ? csp->waypointPath.get() : nullptr);
 }
 
-GhostMove::GhostMove(PlayerCharacter& person, PlanningTool) : GhostMove(person) {
-    adoptTool(csp, std::make_shared<ChooseSprintPath>(person));
+GhostMove::GhostMove(PlayerCharacter& person, PlanningTool planning) : GhostMove(person) {
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person), planning);
     csp->speedFactor = 1;
 }
 
-GhostMove::GhostMove(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+GhostMove::GhostMove(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool planning)
     : GhostMove(person, secondCell, secondRot) {
-    adoptTool(csp, std::make_shared<ChooseSprintPath>(person, secondCell, secondRot));
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person, secondCell, secondRot), planning);
     csp->speedFactor = 1;
 }

@@ -32,6 +32,6 @@ void IntelDirectLink::assignAI() {
     p->assignController(std::make_unique<RevealRoomAI>(*p, selectedRoom.get()));
 }
 
-IntelDirectLink::IntelDirectLink(PlayerCharacter& person, PlanningTool) : IntelDirectLink(person) {
-    adoptTool(cr, std::make_shared<ChooseRoom>(person));
+IntelDirectLink::IntelDirectLink(PlayerCharacter& person, PlanningTool planning) : IntelDirectLink(person) {
+    adoptTool(cr, std::make_shared<ChooseRoom>(person), planning);
 }

@@ -22,11 +22,12 @@ void MoveHalfSpeed::execute() {
     clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
-MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, PlanningTool) : MoveHalfSpeed(person) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, 0.5f));
+MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, PlanningTool planning) : MoveHalfSpeed(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, 0.5f), planning);
 }
 
-MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+MoveHalfSpeed::MoveHalfSpeed(PlayerCharacter& person, GridCell* secondCell, float secondRot,
+                             PlanningTool planning)
     : MoveHalfSpeed(person, secondCell, secondRot) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot, 0.5f));
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot, 0.5f), planning);
 }

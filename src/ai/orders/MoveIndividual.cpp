@@ -66,11 +66,12 @@ void MoveIndividual::execute() {
     clearExecutedVisuals(cwp ? cwp->waypointPath.get() : nullptr);
 }
 
-MoveIndividual::MoveIndividual(PlayerCharacter& person, PlanningTool) : MoveIndividual(person) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person));
+MoveIndividual::MoveIndividual(PlayerCharacter& person, PlanningTool planning) : MoveIndividual(person) {
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person), planning);
 }
 
-MoveIndividual::MoveIndividual(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+MoveIndividual::MoveIndividual(PlayerCharacter& person, GridCell* secondCell, float secondRot,
+                               PlanningTool planning)
     : MoveIndividual(person, secondCell, secondRot) {
-    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot));
+    adoptTool(cwp, std::make_shared<ChooseWaypointPath>(person, secondCell, secondRot), planning);
 }

@@ -30,11 +30,11 @@ void Sprint::execute() {
     clearExecutedVisuals(csp ? csp->waypointPath.get() : nullptr);
 }
 
-Sprint::Sprint(PlayerCharacter& person, PlanningTool) : Sprint(person) {
-    adoptTool(csp, std::make_shared<ChooseSprintPath>(person));
+Sprint::Sprint(PlayerCharacter& person, PlanningTool planning) : Sprint(person) {
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person), planning);
 }
 
-Sprint::Sprint(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+Sprint::Sprint(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool planning)
     : Sprint(person, secondCell, secondRot) {
-    adoptTool(csp, std::make_shared<ChooseSprintPath>(person, secondCell, secondRot));
+    adoptTool(csp, std::make_shared<ChooseSprintPath>(person, secondCell, secondRot), planning);
 }

@@ -32,6 +32,6 @@ void SurpriseTactic::assignAI() {
     p->assignController(std::make_unique<SurpriseAI>(*p, *target));
 }
 
-SurpriseTactic::SurpriseTactic(PlayerCharacter& person, PlanningTool) : SurpriseTactic(person) {
-    adoptTool(cs, std::make_shared<ChooseSurprise>(person));
+SurpriseTactic::SurpriseTactic(PlayerCharacter& person, PlanningTool planning) : SurpriseTactic(person) {
+    adoptTool(cs, std::make_shared<ChooseSurprise>(person), planning);
 }

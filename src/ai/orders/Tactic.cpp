@@ -11,11 +11,13 @@
 #include "grid/GridCell.h"
 #include "grid/PathHelper.h"
 #include "grid/PathNodeGraphic.h"
+#include "mission/GameManager.h"
 #include "planning/Choice.h"
 
 Tactic::Tactic(PlayerCharacter& soldier) : targetFriendlies{engine::Ref<PlayerCharacter>(&soldier)} {}
 
-Tactic::Tactic(const Tactic& old) : engine::Trackable(old), targetFriendlies{old.targetFriendlies} {}
+Tactic::Tactic(const Tactic& old)
+    : engine::Trackable(old), targetFriendlies{old.targetFriendlies}, battle(old.battle) {}
 
 Tactic::~Tactic() = default;
 
@@ -25,6 +27,11 @@ PlayerCharacter* Tactic::person() const {
 
 void Tactic::attachTool(Choice& tool) {
     tool.parentTactic = engine::Ref<Tactic>(this);
+    tool.battle = battle;
+}
+
+void Tactic::plannedIn(PlanningTool planning) {
+    battle = planning.battle;
 }
 
 void Tactic::startChoices() {

@@ -9,6 +9,7 @@
 class CharacterPlacementPath;
 class Choice;
 class CurvedPath;
+class GameManager;
 class PathNodeGraphic;
 class PlayerCharacter;
 
@@ -23,12 +24,13 @@ class PlayerCharacter;
 //
 // The soldier owns his orders (PlayerCharacter::adoptOrder); everything else holds them by Ref.
 //
-// Built with `planningTool`, an order builds its planning tool too (the player lays it); the copy of such an
-// order builds its tool from the old one, so the last plan is offered again.
+// Built with a `PlanningTool`, an order builds its planning tool too (the player lays it in the battle's
+// planning phase); the copy of such an order builds its tool from the old one, so the last plan is offered
+// again.
 struct PlanningTool {
-    explicit PlanningTool() = default;
+    explicit PlanningTool(GameManager& planningIn) : battle(&planningIn) {}
+    GameManager* battle;
 };
-inline constexpr PlanningTool planningTool{};
 
 class Tactic : public engine::Trackable {
 public:
@@ -45,6 +47,8 @@ public:
     std::vector<std::shared_ptr<CurvedPath>> curvedPaths;
     // The planning tool, none when the order was laid from a plan (and for orders without a tool).
     std::shared_ptr<Choice> choice;
+    // The battle whose planning built the order with its tool (its copies keep it); the tool plans in it.
+    engine::Ref<GameManager> battle;
     bool allChoicesMade = false;
     // Waypoint markers of the confirmed path; present for path and throw orders.
     bool hasGraphics = false;
@@ -84,8 +88,14 @@ protected:
         choice = tool;
         attachTool(*choice);
     }
+    template <class Tool>
+    void adoptTool(std::shared_ptr<Tool>& field, std::shared_ptr<Tool> tool, PlanningTool planning) {
+        plannedIn(planning);
+        adoptTool(field, std::move(tool));
+    }
 
 private:
     void attachTool(Choice& tool);
+    void plannedIn(PlanningTool planning);
     std::shared_ptr<CharacterPlacementPath> throughSecondWaypoint(const CharacterPlacementPath& laid) const;
 };

@@ -64,13 +64,14 @@ void ThrowAndGo::execute() {
     graphics.clear();
 }
 
-ThrowAndGo::ThrowAndGo(PlayerCharacter& person, PlanningTool) : ThrowAndGo(person) {
-    adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(person, throwDistance));
+ThrowAndGo::ThrowAndGo(PlayerCharacter& person, PlanningTool planning) : ThrowAndGo(person) {
+    adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(person, throwDistance), planning);
     ctag->ownedBy(*this);
 }
 
-ThrowAndGo::ThrowAndGo(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool)
+ThrowAndGo::ThrowAndGo(PlayerCharacter& person, GridCell* secondCell, float secondRot, PlanningTool planning)
     : ThrowAndGo(person) {
-    adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(person, throwDistance, secondCell, secondRot));
+    adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(person, throwDistance, secondCell, secondRot),
+              planning);
     ctag->ownedBy(*this);
 }

@@ -18,13 +18,14 @@ void TutorialPath::execute() {
 }
 
 TutorialPath::TutorialPath(PlayerCharacter& person, ChooseTutorialPath::TutorialPathSettings tps,
-                           PlanningTool)
+                           PlanningTool planning)
     : TutorialPath(person) {
-    adoptTool(ctp, std::make_shared<ChooseTutorialPath>(person, std::move(tps)));
+    adoptTool(ctp, std::make_shared<ChooseTutorialPath>(person, std::move(tps)), planning);
 }
 
 TutorialPath::TutorialPath(PlayerCharacter& person, GridCell* secondCell, float secondRot,
-                           ChooseTutorialPath::TutorialPathSettings tps, PlanningTool)
+                           ChooseTutorialPath::TutorialPathSettings tps, PlanningTool planning)
     : TutorialPath(person, secondCell, secondRot) {
-    adoptTool(ctp, std::make_shared<ChooseTutorialPath>(person, std::move(tps), secondCell, secondRot));
+    adoptTool(ctp, std::make_shared<ChooseTutorialPath>(person, std::move(tps), secondCell, secondRot),
+              planning);
 }

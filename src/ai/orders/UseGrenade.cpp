@@ -45,6 +45,7 @@ void UseGrenade::assignAI() {
                                                          angleToThrow, isFlash));
 }
 
-UseGrenade::UseGrenade(PlayerCharacter& person, bool isFlash_, PlanningTool) : UseGrenade(person, isFlash_) {
-    adoptTool(ctl, std::make_shared<ChooseThrownLocation>(person, throwDistance, isFlash));
+UseGrenade::UseGrenade(PlayerCharacter& person, bool isFlash_, PlanningTool planning)
+    : UseGrenade(person, isFlash_) {
+    adoptTool(ctl, std::make_shared<ChooseThrownLocation>(person, throwDistance, isFlash), planning);
 }

@@ -49,6 +49,6 @@ void UseItem::assignAI() {
     }
 }
 
-UseItem::UseItem(PlayerCharacter& person, PlanningTool) : UseItem(person) {
-    adoptTool(cui, std::make_shared<ChooseUseItem>(person));
+UseItem::UseItem(PlayerCharacter& person, PlanningTool planning) : UseItem(person) {
+    adoptTool(cui, std::make_shared<ChooseUseItem>(person), planning);
 }

@@ -33,6 +33,6 @@ void UseStabilize::assignAI() {
     medic->assignController(std::move(reviver));
 }
 
-UseStabilize::UseStabilize(PlayerCharacter& person, PlanningTool) : UseStabilize(person) {
-    adoptTool(useSpecial, std::make_shared<ChooseStabilize>(person));
+UseStabilize::UseStabilize(PlayerCharacter& person, PlanningTool planning) : UseStabilize(person) {
+    adoptTool(useSpecial, std::make_shared<ChooseStabilize>(person), planning);
 }

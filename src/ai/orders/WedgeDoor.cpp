@@ -12,8 +12,8 @@
 
 WedgeDoor::WedgeDoor(PlayerCharacter& person) : PathTactic(person) {}
 
-WedgeDoor::WedgeDoor(PlayerCharacter& person, PlanningTool) : WedgeDoor(person) {
-    adoptTool(cwd, std::make_shared<ChooseWedgeDoor>(person));
+WedgeDoor::WedgeDoor(PlayerCharacter& person, PlanningTool planning) : WedgeDoor(person) {
+    adoptTool(cwd, std::make_shared<ChooseWedgeDoor>(person), planning);
 }
 
 WedgeDoor::WedgeDoor(const WedgeDoor& old) : PathTactic(old, true) {

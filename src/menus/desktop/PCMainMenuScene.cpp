@@ -53,6 +53,7 @@
 #include "menus/desktop/SquadPageButton.h"
 #include "menus/desktop/SquadReplacementPage.h"
 #include "platform_sdk/Hublane.h"
+#include "shell/FrontEndRegistry.h"
 #include "shell/ShellSceneKit.h"
 
 using engine::Object;
@@ -69,6 +70,7 @@ Object* Layer(Object* parent, const std::string& name, int depth) {
 void PCMainMenuScene::Register() {
     MenuLinksInstall::Install();
     engine::SceneManager::Register(kSceneName, Build);
+    FrontEndRegistry::Register("desktop", {kSceneName, kSceneName});
     ListClickHandler::Register();
     PCPopupWindow::Register();
     PCGenericButton::Register();

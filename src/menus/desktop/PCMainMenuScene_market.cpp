@@ -2,6 +2,7 @@
 // colour picker, and the dialog's purchase and gun-sale panels.
 #include <tuple>
 
+#include "campaign/PCTooltipObject.h"
 #include "campaign/RurozListDataItem.h"
 #include "combat/equipment/EquipmentPiece.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiAtlas.h"
-#include "engine/ui/UiLayoutCheck.h"
 #include "menus/desktop/PCColorPicker.h"
 #include "menus/desktop/PCCustomizeRenderCam.h"
 #include "menus/desktop/PCCycleSquadMember.h"
@@ -29,7 +29,6 @@
 #include "menus/desktop/PCScrollBar.h"
 #include "menus/desktop/PCScrollBarBackground.h"
 #include "menus/desktop/PCSwatchesPanel.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "menus/touch/preview/RurozPreviewPainter.h"
 #include "shell/ShellSceneKit.h"
 
@@ -213,17 +212,9 @@ void BuildCardGrid(Object* o, PCMarketplacePage* page) {
     clip->clipSize = {560, 500};
     clip->clipCenter = {0, 30};
     page->viewingParent = ShellSceneKit::AddChild(clip->gameObject(), "ViewingParent");
-    Object* track = Plate(o, "CardScrollBackground", 12, 440, kPlate, {175, -30, 0}, 1)->gameObject();
-    track->AddComponent<engine::Button>();
-    engine::Sprite* handle = Plate(track, "CardScrollHandle", 18, 60, kOrange, {0, 190, 0}, 2);
-    handle->gameObject()->AddComponent<engine::Button>();
-    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
-    auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
-    bar->upperRange = 190;
-    bar->lowerRange = -190;
-    track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
-    page->viewingScrolly = bar;
-    page->scrollBackground = track;
+    ScrollBarParts scroll = ScrollBar(o, "Card", {175, -30, 0}, 440, 60, 190);
+    page->viewingScrolly = scroll.bar;
+    page->scrollBackground = scroll.track;
 }
 
 // A part slot of the soldier's gun: the slot's button opens its list, its colour button recolours the part.

@@ -1,13 +1,13 @@
 // The desktop pages, in the order of the page list.
 #include <tuple>
 
+#include "campaign/PCTooltipObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiTexture.h"
 #include "engine/ui/Widget.h"
 #include "menus/desktop/ClassChoiceButton.h"
@@ -38,7 +38,6 @@
 #include "menus/desktop/PCReturnToTitleButton.h"
 #include "menus/desktop/PCSaveButton.h"
 #include "menus/desktop/PCScrollBar.h"
-#include "menus/desktop/PCScrollBarBackground.h"
 #include "menus/desktop/PCSoldierStatsPage.h"
 #include "menus/desktop/PCSplash.h"
 #include "menus/desktop/PCSplashCard.h"
@@ -46,7 +45,6 @@
 #include "menus/desktop/PCSquadSelect.h"
 #include "menus/desktop/PCSquadSelectGuy.h"
 #include "menus/desktop/PCStatsMinPlusButton.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "menus/desktop/PCTutorialPage.h"
 #include "menus/desktop/PCTutorialVideo.h"
 #include "menus/desktop/PortraitChoiceButton.h"
@@ -231,17 +229,9 @@ PCMenu* BuildMissionPage(Object* area) {
     first->missionPage = page;
     page->firstMissionCard = first;
     page->viewingParent = viewing;
-    Object* track = Plate(o, "ScrollBackground", 12, 340, kPlate, {-85, 60, 0}, 1)->gameObject();
-    track->AddComponent<engine::Button>();
-    page->scrollBackground = track;
-    engine::Sprite* handle = Plate(track, "ScrollHandle", 18, 50, kOrange, {0, 145, 0}, 2);
-    handle->gameObject()->AddComponent<engine::Button>();
-    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
-    auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
-    bar->upperRange = 145;
-    bar->lowerRange = -145;
-    page->viewingScrolly = bar;
-    track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
+    ScrollBarParts scroll = ScrollBar(o, "", {-85, 60, 0}, 340, 50, 145);
+    page->scrollBackground = scroll.track;
+    page->viewingScrolly = scroll.bar;
 
     // The chosen mission on the right.
     page->missionLabel = Text(o, "MissionName", "", 24, {180, 300, 0}, kOrange);
@@ -473,16 +463,8 @@ PCMenu* BuildTutorialVideos(Object* area) {
         entry->AddComponent<PCTutorialVideo>();
         Text(entry, "VideoTitle", topics[i], 22, {0, 0, 0});
     }
-    Object* track = Plate(o, "VideoScrollBackground", 12, 500, kPlate, {400, -20, 0}, 1)->gameObject();
-    track->AddComponent<engine::Button>();
-    engine::Sprite* handle = Plate(track, "VideoScrollHandle", 18, 60, kOrange, {0, 220, 0}, 2);
-    handle->gameObject()->AddComponent<engine::Button>();
-    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
-    auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
-    bar->upperRange = 220;
-    bar->lowerRange = -220;
-    track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
-    page->scrollBar = bar;
+    ScrollBarParts scroll = ScrollBar(o, "Video", {400, -20, 0}, 500, 60, 220);
+    page->scrollBar = scroll.bar;
     page->viewingParent = list;
     return page;
 }
@@ -526,17 +508,9 @@ PCMenu* BuildMemorial(Object* area) {
     Object* holder = ShellSceneKit::AddChild(clip->gameObject(), "MemorialHolder", {126.8f, 40, 0});
     page->viewingParent = ShellSceneKit::AddChild(holder, "MemorialList");
     page->noneDeadLabel = Text(o, "NoneDead", "No soldier has fallen.", 24, {0, 0, 0});
-    Object* track = Plate(o, "MemorialScrollBackground", 12, 500, kPlate, {400, -20, 0}, 1)->gameObject();
-    track->AddComponent<engine::Button>();
-    engine::Sprite* handle = Plate(track, "MemorialScrollHandle", 18, 60, kOrange, {0, 220, 0}, 2);
-    handle->gameObject()->AddComponent<engine::Button>();
-    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
-    auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
-    bar->upperRange = 220;
-    bar->lowerRange = -220;
-    track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
-    page->viewingScrolly = bar;
-    page->scrollBackground = track;
+    ScrollBarParts scroll = ScrollBar(o, "Memorial", {400, -20, 0}, 500, 60, 220);
+    page->viewingScrolly = scroll.bar;
+    page->scrollBackground = scroll.track;
     return page;
 }
 

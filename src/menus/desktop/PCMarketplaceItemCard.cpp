@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "campaign/PCTooltipObject.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataItem.h"
 #include "campaign/RurozListDataWeapon.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/UiMessages.h"
 #include "menus/desktop/PCMarketplacePage.h"
 #include "menus/desktop/PCMenuWidgets.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "menus/touch/items/RurozItemCard.h"
 #include "shell/PlayerValues.h"
 #include "shell/ShellSceneKit.h"

@@ -1,8 +1,8 @@
 #include "menus/desktop/PCMenuStatDisplay.h"
 
+#include "campaign/PCTooltipObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
-#include "menus/desktop/PCTooltipObject.h"
 
 namespace {
 constexpr float kLength = 110;

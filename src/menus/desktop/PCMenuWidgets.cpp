@@ -4,6 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiLayoutCheck.h"
+#include "menus/desktop/PCScrollBar.h"
+#include "menus/desktop/PCScrollBarBackground.h"
 #include "shell/ShellSceneKit.h"
 
 namespace PCMenuWidgets {
@@ -33,6 +36,22 @@ engine::Button* Button(engine::Object* parent, const std::string& name, const st
     auto* button = plate->gameObject()->AddComponent<engine::Button>();
     Text(plate->gameObject(), "Caption", caption, fontSize, {})->depth = 6;
     return button;
+}
+
+ScrollBarParts ScrollBar(engine::Object* parent, const std::string& prefix, engine::Vector3 at,
+                         float trackHeight, float handleHeight, float range) {
+    engine::Object* track =
+        Plate(parent, prefix + "ScrollBackground", 12, trackHeight, kPlate, at, 1)->gameObject();
+    track->AddComponent<engine::Button>();
+    engine::Sprite* handle =
+        Plate(track, prefix + "ScrollHandle", 18, handleHeight, kOrange, {0, range, 0}, 2);
+    handle->gameObject()->AddComponent<engine::Button>();
+    track->tag = handle->gameObject()->tag = engine::UiLayoutCheck::kScrollBarPartTag;
+    auto* bar = handle->gameObject()->AddComponent<PCScrollBar>();
+    bar->upperRange = range;
+    bar->lowerRange = -range;
+    track->AddComponent<PCScrollBarBackground>()->myScrollBar = bar;
+    return {track, bar};
 }
 
 engine::Object* Page(engine::Object* area, const std::string& name, const std::string& title) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "campaign/PCTooltipObject.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/PlayerCharacter.h"
@@ -17,7 +18,6 @@
 #include "menus/desktop/PCMenuManager.h"
 #include "menus/desktop/PCMenuSoldierMeshes.h"
 #include "menus/desktop/PCSquadPage.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "shell/LocStrings.h"
 #include "shell/ZiruvOrava.h"
 

@@ -1,6 +1,5 @@
 #include "menus/desktop/PCStatsMinPlusButton.h"
 
-#include "engine/time/Time.h"
 #include "engine/ui/UiMessages.h"
 
 void PCStatsMinPlusButton::Register() {
@@ -12,24 +11,9 @@ void PCStatsMinPlusButton::Step() {
 }
 
 void PCStatsMinPlusButton::OnPress(bool pressed) {
-    if (pressed) {
-        hasIncreased = false;
-        holding = true;
-        timer = 0;
-        timeToTrigger = 0.25f;
-        return;
-    }
-    if (!holding) return;
-    holding = false;
-    if (!hasIncreased) Step();
+    if (Pressed(pressed)) Step();
 }
 
 void PCStatsMinPlusButton::Update() {
-    if (!holding) return;
-    timer += engine::Time::deltaTime();
-    if (timer <= timeToTrigger) return;
-    timer = 0;
-    Step();
-    hasIncreased = true;
-    timeToTrigger *= 0.9f;
+    if (Tick()) Step();
 }

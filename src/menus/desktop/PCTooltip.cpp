@@ -1,5 +1,6 @@
 #include "menus/desktop/PCTooltip.h"
 
+#include "campaign/PCTooltipObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/input/Input.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "shell/ShellSceneKit.h"
 
 namespace {

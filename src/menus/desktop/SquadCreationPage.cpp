@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/AchievementManager.h"
 #include "campaign/RurozData.h"
 #include "campaign/RurozListDataSquad.h"
 #include "campaign/RurozSaveDataInventory.h"
@@ -18,7 +19,6 @@
 #include "menus/desktop/PCSquadRecords.h"
 #include "menus/desktop/SilhouetteHolder.h"
 #include "menus/desktop/SquadChoiceButton.h"
-#include "menus/touch/squad/RurozSquadCreationData.h"
 #include "shell/PlayerValues.h"
 #include "shell/ZiruvOrava.h"
 
@@ -180,34 +180,14 @@ void SquadCreationPage::createSquad() {
         PCSquadRecords::ResetSoldier(*soldier);
         soldier->squadID = d;
         soldier->soldierID = k;
-        soldier->firstName = s.firstName;
-        soldier->lastName = s.lastName;
-        soldier->name = s.firstName + " " + s.lastName;
-        soldier->level = 1;
-        soldier->specID = s.specialization;
-        soldier->portrait = s.portrait;
-        soldier->accuracy = item->defaultAccuracy;
-        soldier->evasion = item->defaultEvasion;
-        soldier->health = item->defaultHealth;
-        soldier->reaction = item->defaultReaction;
-        soldier->speed = item->defaultSpeed;
-        soldier->special = item->defaultSpecial;
-        auto [slot0, slot1] = RurozSquadCreationData::StartingConsumables(s.specialization);
-        soldier->invSlot0 = slot0;
-        soldier->invSlot1 = slot1;
-        soldier->experience = 0;
-        soldier->skillPoints = 0;
-        RurozSquadCreationData::GiveStartingGun(*soldier, item->defaultGun);
-        soldier->uniform = item->defaultUniform;
-        soldier->vest = item->defaultVest;
-        soldier->helmet = item->defaultHelmet;
+        s.EnlistInto(*soldier, item, {.level = 1});
     }
     // Without its ownership item the touch menus would take the squad for not owned and offer to recruit
     // over it.
     if (RurozSaveDataInventory* inventory = hub->CreateInventoryObject())
         if (inventory->HasItem("Squad" + std::to_string(d)) == 0)
             inventory->AddItem("Squad" + std::to_string(d), "Squads");
-    RurozSquadCreationData::GrantSquadAchievement(d);
+    AchievementManager::squadMade(d);
     hub->Silver(hub->Silver() - price);
     RurozData::numSquadsOwned(CreatedSquadCount());
     hub->SaveAll();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/Recruit.h"
 #include "engine/core/Handle.h"
 #include "menus/desktop/PCMenu.h"
 
@@ -19,11 +20,7 @@ class SilhouetteHolder;
 // class, names, save) from an overview in which a soldier not yet saved is a silhouette.
 class SquadEditPage : public PCMenu {
 public:
-    struct soldierInfo {
-        std::string firstName;
-        std::string lastName;
-        int specialization = 0;  // CharacterInfo::EnumeratedSpec, 0..5
-        int portrait = 0;        // 0..15
+    struct soldierInfo : Recruit {
         bool isComplete = false;
     };
     static constexpr int kPortraits = 16;

@@ -118,24 +118,9 @@ void SquadReplacementPage::saveReplacements() {
         RurozSaveDataSquaddie* soldier = Slot(i);
         if (!soldier || !soldier->isDead) continue;
         soldier->SaveToMemorial();
-        const soldierInfo& s = soldiers[size_t(i)];
-        soldier->firstName = s.firstName;
-        soldier->lastName = s.lastName;
-        soldier->name = s.firstName + " " + s.lastName;
-        soldier->level = 1;
-        soldier->specID = s.specialization;
-        soldier->portrait = s.portrait;
-        if (item) {
-            soldier->accuracy = item->defaultAccuracy;
-            soldier->evasion = item->defaultEvasion;
-            soldier->health = item->defaultHealth;
-            soldier->reaction = item->defaultReaction;
-            soldier->speed = item->defaultSpeed;
-            soldier->special = item->defaultSpecial;
-        }
+        // The fallen man's kit and career counters stay with his record.
+        soldiers[size_t(i)].EnlistInto(*soldier, item, {.level = 1, .issueKit = false});
         soldier->isDead = false;
-        soldier->experience = 0;
-        soldier->skillPoints = 0;
         soldier->Save();
     }
     PCMenuManager::deactivateCurrentMenu();

@@ -5,6 +5,7 @@
 #include "campaign/AARFunBar.h"
 #include "campaign/AARStatsMinPlusButton.h"
 #include "campaign/AfterActionReport.h"
+#include "campaign/PCTooltipObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UiAtlas.h"
 #include "menus/MenuLinksInstall.h"
 #include "menus/desktop/PCTooltip.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "shell/LoadScreen.h"
 #include "shell/ShellSceneKit.h"
 

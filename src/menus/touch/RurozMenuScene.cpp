@@ -28,6 +28,7 @@
 #include "menus/touch/settings/RurozPcSettings.h"
 #include "menus/touch/squad/RurozRecruitScreens.h"
 #include "platform_sdk/Hublane.h"
+#include "shell/FrontEndRegistry.h"
 #include "shell/ShellSceneKit.h"
 #include "shell/ZiruvOrava.h"
 
@@ -68,6 +69,7 @@ void RurozMenuScene::AddExtension(Extension extension) {
 void RurozMenuScene::Register() {
     MenuLinksInstall::Install();
     engine::SceneManager::Register(kSceneName, Build);
+    FrontEndRegistry::Register("touch", {kSceneName, kSceneName});
 }
 
 void RurozMenuScene::Build() {

@@ -1,10 +1,10 @@
 #include "presentation/hud/ChoicePanel.h"
 
+#include "campaign/PCTooltipObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "presentation/hud/HudWidgetKit.h"
 #include "presentation/hud/OrderMenu.h"
 

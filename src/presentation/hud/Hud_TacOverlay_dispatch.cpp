@@ -189,7 +189,7 @@ void Hud_TacOverlay::zedezuPressed() {
     TutorialManager* director = TutorialManager::i.get();
     if (director && director->state == TutorialManager::TutorialState::WaitingToZedezu) {
         setCommandPanelTextActionPhase();
-        director->BreachPressed();
+        director->BreachPressed(*battle);
         if (panel) panel->slideInChoices();
         lastPortraitPressedInAction = -1;
         return;

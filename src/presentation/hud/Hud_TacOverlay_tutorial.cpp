@@ -26,8 +26,9 @@ void Hud_TacOverlay::SetupTutorial() {
 
 void Hud_TacOverlay::TutorialPortraitPressed(int index) {
     TutorialManager* director = TutorialManager::i.get();
+    GameManager* battle = gameManager.get();
     // The director checks that this is the flashing portrait it waits for; any other press is silent.
-    if (!director || !director->TutorialPortraitPressed(index)) return;
+    if (!director || !battle || !director->TutorialPortraitPressed(*battle, index)) return;
     playButtonSound();
     currentMan = index;
     if (auto* bar = gameObject()->GetComponent<SoldierPortraitBar>()) bar->ToggleActiveSoldierMug(index);

@@ -4,6 +4,7 @@
 
 #include "ai/orders/Tactic.h"
 #include "ai/orders/TacticHelper.h"
+#include "campaign/PCTooltipObject.h"
 #include "combat/PlayerCharacter.h"
 #include "combat/equipment/Grenade.h"
 #include "engine/audio/AudioController.h"
@@ -11,7 +12,6 @@
 #include "engine/math/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "menus/desktop/PCTooltipObject.h"
 #include "mission/GameManager.h"
 #include "presentation/hud/ChoicePanel.h"
 #include "presentation/hud/HudWidgetKit.h"

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "menus/touch/RurozUISlider.h"
 #include "platform_sdk/Hublane.h"
-#include "shell/VykTimer.h"
 
 namespace {
 float Volume(bool music) {
@@ -27,15 +25,7 @@ void RurozAudioSlider::Awake() {
 }
 
 void RurozAudioSlider::OnPress(bool pressed) {
-    if (pressed) {
-        hasIncreased = false;
-        holding = true;
-        timer = 0;
-        timeToTrigger = 0.25f;
-        return;
-    }
-    holding = false;
-    if (!hasIncreased) triggered();
+    if (Pressed(pressed)) triggered();
 }
 
 void RurozAudioSlider::Update() {
@@ -43,13 +33,7 @@ void RurozAudioSlider::Update() {
         if (audioSlider) audioSlider->setValue(Volume(music));
         return;
     }
-    timer += engine::Time::timeScale() < 1 ? VykTimer::deltaTime() : engine::Time::deltaTime();
-    if (timer > timeToTrigger) {
-        timer = 0;
-        triggered();
-        hasIncreased = true;
-        timeToTrigger *= 0.9f;
-    }
+    if (Tick()) triggered();
 }
 
 void RurozAudioSlider::triggered() {

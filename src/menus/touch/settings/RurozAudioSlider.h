@@ -3,20 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Slider.h"
+#include "shell/HoldRepeat.h"
 
 // A plus or minus button of a volume: a tap steps the volume once; holding it steps again after
-// 0.25 s, then each wait 0.9 times the one before. Between presses the slider shows the volume the
-// platform holds.
-class RurozAudioSlider : public engine::Component {
+// 0.25 s, then each wait 0.9 times the one before, in real time while the game is slowed. Between presses
+// the slider shows the volume the platform holds.
+class RurozAudioSlider : public engine::Component, public HoldRepeat {
 public:
     float amount = 0.1f;
     bool music = true;
     engine::Ref<engine::Slider> audioSlider;
-    bool hasIncreased = false;
-    bool holding = false;
-    float timer = 0;
-    float timeToTrigger = 0.3f;
 
+    RurozAudioSlider() { realTimeWhenSlowed = true; }
     void OnPress(bool pressed);
     void triggered();
 

@@ -4,17 +4,14 @@
 
 #include "campaign/AchievementManager.h"
 #include "campaign/RurozData.h"
-#include "campaign/RurozGunSaveInfo.h"
 #include "campaign/RurozListDataSquad.h"
-#include "campaign/RurozListDataWeapon.h"
-#include "campaign/RurozSaveDataGuns.h"
 #include "campaign/RurozSaveDataSquad.h"
 #include "campaign/RurozSaveDataSquaddie.h"
 #include "combat/NameGenerator.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/DebugSoldiers.h"
 #include "menus/touch/RurozUISlider.h"
 #include "menus/touch/detail/RurozDetailPanel.h"
 #include "menus/touch/squad/RurozSquadCreationManager.h"
@@ -68,66 +65,6 @@ RurozListDataSquad* SquadEntry(int squad) {
 
 }  // namespace
 
-std::pair<const char*, const char*> RurozSquadCreationData::StartingConsumables(int spec) {
-    switch (spec) {
-        case 0:
-            return {"conGenericMedpack", "conGenericFlashGrenade"};
-        case 1:
-            return {"conGenericFlashGrenade", "conGenericMedpack"};
-        case 2:
-            return {"conGenericFragGrenade", "conGenericFlashGrenade"};
-        case 3:
-            return {"conGenericMedpack", "conGenericFlashGrenade"};
-        case 4:
-            return {"conGenericFragGrenade", "conGenericMedpack"};
-        default:
-            return {"conGenericFlashGrenade", "conGenericMedpack"};
-    }
-}
-
-void RurozSquadCreationData::GrantSquadAchievement(int squad) {
-    switch (squad) {
-        case 1:
-            AchievementManager::madeSEALS();
-            break;
-        case 2:
-            AchievementManager::madeSF();
-            break;
-        case 3:
-            AchievementManager::madeRangers();
-            break;
-        case 4:
-            AchievementManager::madeJTF2();
-            break;
-        case 8:
-            AchievementManager::madeQuennicksShard();
-            break;
-        default:
-            break;
-    }
-}
-
-bool RurozSquadCreationData::GiveStartingGun(RurozSaveDataSquaddie& soldier, const std::string& gunId) {
-    RurozData* hub = RurozData::Instance();
-    soldier.gun = gunId;
-    auto* guns = dynamic_cast<RurozSaveDataGuns*>(hub->GetSave("GunDatabase"));
-    auto* gunEntry = dynamic_cast<RurozListDataWeapon*>(hub->Get("Guns", gunId, false));
-    if (!guns || !gunEntry) {
-        engine::Log::Error("recruitment: no gun record for " + soldier.name + " (gun \"" + gunId +
-                           "\" or GunDatabase missing)");
-        return false;
-    }
-    RurozGunSaveInfo gun;
-    gun.originalGunId = gunEntry->name;
-    gun.baseGunId = gunId;
-    gun.accuracy = gunEntry->accuracy;
-    gun.noise = gunEntry->noise;
-    gun.damage = gunEntry->damage;
-    gun.fireDelay = gunEntry->fireDelay;
-    soldier.gunId = guns->Add(gun, "", true, 0);
-    return true;
-}
-
 std::string RurozSquadCreationData::DefaultTeamName(int squad) {
     static const char* const kNames[] = {
         "Navy SEALs Bravo Team", "Army SF Delta Team", "Rangers Charlie Team", "JTF2 Alpha Team",
@@ -180,7 +117,7 @@ void RurozSquadCreationData::createSquad() {
         engine::Log::Error("recruitment: no catalogue entry Squad" + std::to_string(s) + "; nothing created");
         return;
     }
-    GrantSquadAchievement(s);
+    AchievementManager::squadMade(s);
     for (int k = 1; k <= 4; ++k) {
         RurozSaveDataSquaddie* soldier = hub->GetSquaddie(s, k);
         if (!soldier) {
@@ -188,28 +125,7 @@ void RurozSquadCreationData::createSquad() {
                                std::to_string(k));
             continue;
         }
-        const soldierInfo& r = soldiers[size_t(k - 1)];
-        soldier->firstName = r.firstName;
-        soldier->lastName = r.lastName;
-        soldier->name = r.firstName + " " + r.lastName;
-        soldier->level = entry->startingLevel;
-        soldier->specID = r.specialization;
-        soldier->portrait = r.portrait;
-        soldier->accuracy = entry->defaultAccuracy;
-        soldier->reaction = entry->defaultReaction;
-        soldier->health = entry->defaultHealth;
-        soldier->speed = entry->defaultSpeed;
-        soldier->evasion = entry->defaultEvasion;
-        soldier->special = entry->defaultSpecial;
-        auto [slot0, slot1] = StartingConsumables(r.specialization);
-        soldier->invSlot0 = slot0;
-        soldier->invSlot1 = slot1;
-        soldier->experience = 0;
-        soldier->skillPoints = 0;
-        GiveStartingGun(*soldier, entry->defaultGun);
-        soldier->uniform = entry->defaultUniform;
-        soldier->vest = entry->defaultVest;
-        soldier->helmet = entry->defaultHelmet;
+        soldiers[size_t(k - 1)].EnlistInto(*soldier, entry, {.level = entry->startingLevel});
         soldier->RefreshLinks();
     }
     auto* squad = dynamic_cast<RurozSaveDataSquad*>(hub->GetSave("Squad" + std::to_string(s)));
@@ -228,8 +144,8 @@ void RurozSquadCreationData::createSquad() {
     if (squad) squad->isCreated = true;
     if (selected) selected->RefreshLinks();
     if (previous) previous->RefreshLinks();
-    MainMenu_Controller::currDebugMans = s == 1;
-    MainMenu_Controller::currDebugStats = s == 1 ? 50 : 100;
+    DebugSoldiers::currDebugMans = s == 1;
+    DebugSoldiers::currDebugStats = s == 1 ? 50 : 100;
     hub->SaveAll();
     if (RurozSquadSelect* screen = RurozSquadSelect::instance().get()) screen->setInfo();
 }
@@ -344,29 +260,19 @@ bool RurozSquadCreationData::checkForNeededReplacement() {
         deadGuyLastName = soldier->lastName;
         replacementIndex = j;
         if (!NameGenerator::namesLoaded) NameGenerator::LoadNames();
+        // A fresh recruit in the fallen man's record, which keeps his kit; the record's name and his death
+        // wait for the player to go on.
         engine::Random& rand = engine::Random::Game();
-        soldier->portrait = rand.Range(0, kPortraitCount);
-        soldier->firstName = NameGenerator::GetFirstName();
-        soldier->lastName = NameGenerator::GetLastName();
-        soldier->specID = rand.Range(0, kClassCount);
-        soldier->experience = 0;
-        soldier->skillPoints = 0;
-        soldier->lifetimeAssists = 0;
-        soldier->lifetimeDamageTaken = 0;
-        soldier->lifetimeKills = 0;
-        soldier->lifetimeSpecialActions = 0;
-        soldier->level = 1;
-        if (RurozListDataSquad* entry = SquadEntry(squadIndex)) {
-            soldier->accuracy = entry->defaultAccuracy;
-            soldier->evasion = entry->defaultEvasion;
-            soldier->health = entry->defaultHealth;
-            soldier->reaction = entry->defaultReaction;
-            soldier->speed = entry->defaultSpeed;
-            soldier->special = entry->defaultSpecial;
-        } else {
+        Recruit fresh;
+        fresh.portrait = rand.Range(0, kPortraitCount);
+        fresh.firstName = NameGenerator::GetFirstName();
+        fresh.lastName = NameGenerator::GetLastName();
+        fresh.specialization = rand.Range(0, kClassCount);
+        RurozListDataSquad* entry = SquadEntry(squadIndex);
+        if (!entry)
             engine::Log::Warning("replacement: no catalogue entry Squad" + std::to_string(squadIndex) +
                                  "; the ratings are kept");
-        }
+        fresh.EnlistInto(*soldier, entry, {.issueKit = false, .writeName = false, .clearLifetime = true});
         waitingToShowMessage = true;
         return true;
     }

@@ -1,7 +1,8 @@
 #pragma once
 #include <array>
 #include <string>
-#include <utility>
+
+#include "campaign/Recruit.h"
 
 class RurozSaveDataSquaddie;
 
@@ -11,12 +12,7 @@ class RurozSaveDataSquaddie;
 // game stream, so a seeded run recruits the same squad.
 class RurozSquadCreationData {
 public:
-    struct soldierInfo {
-        std::string firstName;
-        std::string lastName;
-        int specialization = 0;  // CharacterInfo::EnumeratedSpec, 0..5
-        int portrait = 0;        // 0..15
-    };
+    using soldierInfo = Recruit;
 
     static constexpr int kPortraitCount = 16;
     static constexpr int kClassCount = 6;
@@ -76,11 +72,4 @@ public:
     static void saveReplacement();
     // The stored soldier being replaced, or null outside replacement.
     static RurozSaveDataSquaddie* ReplacedSoldier();
-
-    // What every new recruit gets, on the touch and the desktop pages alike: the two consumables of his
-    // class, his squad's achievement, and his own stored copy of the catalogue gun `gunId` (false, logged,
-    // when the gun or the gun records are missing).
-    static std::pair<const char*, const char*> StartingConsumables(int spec);
-    static void GrantSquadAchievement(int squad);
-    static bool GiveStartingGun(RurozSaveDataSquaddie& soldier, const std::string& gunId);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "menus/desktop/legacy/MainMenu_Controller.h"
+#include "menus/DebugSoldiers.h"
 #include "mission/GameManager.h"
 
 void RurozToggleActiveSquadTemp::Awake() {
@@ -20,8 +20,8 @@ void RurozToggleActiveSquadTemp::OnPress() {
             shown = GameManager::useUav ? "HELL YEAH!" : "NO WAY!";
             break;
         case TogType::SwapSquad:
-            MainMenu_Controller::currDebugMans = !MainMenu_Controller::currDebugMans;
-            shown = MainMenu_Controller::currDebugMans ? "Navy SEALs" : "JTF2";
+            DebugSoldiers::currDebugMans = !DebugSoldiers::currDebugMans;
+            shown = DebugSoldiers::currDebugMans ? "Navy SEALs" : "JTF2";
             break;
     }
     if (shown && currentSquadText) currentSquadText->text = shown;

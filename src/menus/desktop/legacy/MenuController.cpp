@@ -1,7 +1,0 @@
-#include "menus/desktop/legacy/MenuController.h"
-
-#include "menus/desktop/legacy/Hud_SpriteFade.h"
-
-void MenuController::Start() {
-    if (Hud_SpriteFade* fade = logoFade.get()) fade->fadeUp(0.5f);
-}
