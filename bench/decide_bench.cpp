@@ -80,7 +80,7 @@ void arm(Character& c) {
     gun->power = 10;
     gun->timeBetweenShots = 0.2f;
     gun->holder = &c;
-    c.myGun = gun;
+    c.gear.myGun = gun;
 }
 
 [[noreturn]] void fail(const std::string& why) {
@@ -126,14 +126,14 @@ struct Battle {
 
     void soldier(GridCell& at, int id) {
         auto* s = make<PlayerCharacter>("Soldier " + std::to_string(id));
-        s->myInfo.emplace("Bench", "Soldier " + std::to_string(id));
-        s->myInfo->level = 10;
+        s->record.myInfo.emplace("Bench", "Soldier " + std::to_string(id));
+        s->record.myInfo->level = 10;
         s->placeOnCell(at);
-        s->recordingId = id;
-        s->health = s->maxHealth = 100;
-        s->maxPathDistance = 12;
-        s->angleOfView = 40;
-        s->directionOfView = s->desiredDirectionOfView = 0;
+        s->record.recordingId = id;
+        s->life.health = s->life.maxHealth = 100;
+        s->place.maxPathDistance = 12;
+        s->sight.angleOfView = 40;
+        s->sight.directionOfView = s->sight.desiredDirectionOfView = 0;
         arm(*s);
         manager->playerCharacters.emplace_back(s);
     }
@@ -161,14 +161,14 @@ struct Battle {
         marker->hasGrenade = id % 5 == 0;
         auto* e = static_cast<EnemyCharacter*>(marker->Spawn(5));
         e->gameObject()->setName("Enemy " + std::to_string(id));
-        e->recordingId = id;
+        e->record.recordingId = id;
         arm(*e);
         manager->enemyCharacters.emplace_back(e);
         e->becomeAlerted();
         for (int k = 0; k <= id % kSoldiers; ++k)
             e->knowledge.seeSoldier(*manager->playerCharacters[size_t((id + k) % kSoldiers)]);
         // Every third enemy is in a firefight with the first soldier it knows of.
-        if (id % 3 == 0) e->personShootingAt = manager->playerCharacters[size_t(id % kSoldiers)].get();
+        if (id % 3 == 0) e->aim.personShootingAt = manager->playerCharacters[size_t(id % kSoldiers)].get();
     }
 };
 
@@ -183,7 +183,7 @@ void mix(uint64_t& h, uint64_t v) {
 uint64_t digest(const Battle& battle) {
     uint64_t h = 14695981039346656037ull;
     for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters) {
-        const CharacterAI* ai = e->myAI.get();
+        const CharacterAI* ai = e->orders.myAI.get();
         if (!ai || !ai->endPlace || !ai->endPlace->cell) {
             mix(h, 0);
             continue;
@@ -212,7 +212,7 @@ void BM_Decide(benchmark::State& state) {
         decisionAllocations = allocations.load();
         controllersChosen = 0;
         for (const engine::Ref<EnemyCharacter>& e : battle.manager->enemyCharacters)
-            controllersChosen += bool(e->myAI);
+            controllersChosen += bool(e->orders.myAI);
         decisionDigest = digest(battle);
         state.ResumeTiming();
     }

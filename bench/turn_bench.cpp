@@ -55,14 +55,14 @@ public:
         GridCell* own = MyGridCellOn(cells);
         GameManager* battle = GameManager::m.get();
         if (!own || !battle) return false;
-        if (own != lookedFrom_ || std::fabs(directionOfView - lookedAlong_) > 1.0f) {
-            visibleCells.refill(
+        if (own != lookedFrom_ || std::fabs(sight.directionOfView - lookedAlong_) > 1.0f) {
+            sight.visibleCells.refill(
                 [&](std::vector<GridCell*>& list) { FieldOfViewHelper::sightOf(list, *this, false); });
             lookedFrom_ = own;
-            lookedAlong_ = directionOfView;
+            lookedAlong_ = sight.directionOfView;
         }
         SightRound look(*this, cells, own);
-        if (Character* current = personShootingAt.get())
+        if (Character* current = aim.personShootingAt.get())
             if (current->isAlive() && look.canSee(*current)) return true;
         for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
             PlayerCharacter* s = ref.get();
@@ -88,7 +88,7 @@ void arm(Character& c) {
     gun->power = 10;
     gun->timeBetweenShots = 0.2f;
     gun->holder = &c;
-    c.myGun = gun;
+    c.gear.myGun = gun;
 }
 
 // The battle at the start of its turn, built afresh on an empty world.
@@ -136,7 +136,7 @@ struct Battle {
         for (size_t i = 0; i < soldiers.size(); ++i) {
             PlayerCharacter& s = *soldiers[i];
             auto& order = static_cast<MoveIndividual&>(s.adoptOrder(std::make_unique<MoveIndividual>(s)));
-            s.personalTactic = &order;
+            s.orders.personalTactic = &order;
             order.layPath(routes[i]);
             order.confirm(false);
         }
@@ -150,17 +150,17 @@ struct Battle {
 
     PlayerCharacter& soldier(GridCell& at, int id) {
         auto* s = make<PlayerCharacter>("Soldier " + std::to_string(id));
-        s->myInfo.emplace("Bench", "Soldier " + std::to_string(id));
-        s->myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::WeaponsSergeant;
-        s->myInfo->level = 10;
+        s->record.myInfo.emplace("Bench", "Soldier " + std::to_string(id));
+        s->record.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::WeaponsSergeant;
+        s->record.myInfo->level = 10;
         s->placeOnCell(at);
-        s->recordingId = id;
+        s->record.recordingId = id;
         // Tough enough that the whole turn runs with all four on their feet.
-        s->health = s->maxHealth = 100000;
-        s->maxPathDistance = 12;
-        s->angleOfView = 40;
-        s->rigidVisionConeAngle = 25;
-        s->directionOfView = s->desiredDirectionOfView = 0;
+        s->life.health = s->life.maxHealth = 100000;
+        s->place.maxPathDistance = 12;
+        s->sight.angleOfView = 40;
+        s->sight.rigidVisionConeAngle = 25;
+        s->sight.directionOfView = s->sight.desiredDirectionOfView = 0;
         arm(*s);
         manager->playerCharacters.emplace_back(s);
         return *s;
@@ -168,13 +168,13 @@ struct Battle {
 
     void enemy(GridCell& at, GridCell& watched, int id) {
         auto* e = make<StandingEnemy>("Enemy " + std::to_string(id));
-        e->myInfo.emplace("Bench", "Enemy " + std::to_string(id));
+        e->record.myInfo.emplace("Bench", "Enemy " + std::to_string(id));
         e->placeOnCell(at);
-        e->recordingId = id;
-        e->health = e->maxHealth = 100;
-        e->angleOfView = 40;
-        e->rigidVisionConeAngle = 25;
-        e->directionOfView = e->desiredDirectionOfView = at.angleToFaceCell(watched);
+        e->record.recordingId = id;
+        e->life.health = e->life.maxHealth = 100;
+        e->sight.angleOfView = 40;
+        e->sight.rigidVisionConeAngle = 25;
+        e->sight.directionOfView = e->sight.desiredDirectionOfView = at.angleToFaceCell(watched);
         arm(*e);
         manager->enemyCharacters.emplace_back(e);
     }
@@ -184,10 +184,10 @@ struct Battle {
     std::shared_ptr<CharacterPlacementPath> route(PlayerCharacter& s, GridCell& target) {
         std::shared_ptr<CharacterPlacementPath> full = PathHelper::findPathAStar(*s.MyGridCell(), target);
         if (!full) fail("no route from " + s.MyGridCell()->ToString());
-        const int32_t last = std::min<int32_t>(full->Length() - 1, int32_t(s.maxPathDistance) - 1);
+        const int32_t last = std::min<int32_t>(full->Length() - 1, int32_t(s.place.maxPathDistance) - 1);
         GridCell& end = *full->getCell(last);
         auto path = std::make_shared<CharacterPlacementPath>();
-        path->AddPlace(std::make_shared<CharacterPlacement>(s.MyGridCell(), s.directionOfView));
+        path->AddPlace(std::make_shared<CharacterPlacement>(s.MyGridCell(), s.sight.directionOfView));
         std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*s.MyGridCell(), end);
         if (!leg) fail("no leg to " + end.ToString());
         leg->removeFirstCell();
@@ -259,12 +259,12 @@ uint64_t turnDigest(GameManager& manager) {
         if (auto* shot = dynamic_cast<const RecEventGunshot*>(e.get())) {
             d.add(shot->startFrame);
             d.add(shot->damage);
-            d.add(shot->shooter ? shot->shooter->recordingId : -1);
-            d.add(shot->target ? shot->target->recordingId : -1);
+            d.add(shot->shooter ? shot->shooter->record.recordingId : -1);
+            d.add(shot->target ? shot->target->record.recordingId : -1);
         }
     d.add(turn.events.size());
-    for (const auto& s : manager.playerCharacters) d.add(s ? s->health : -1);
-    for (const auto& e : manager.enemyCharacters) d.add(e ? e->health : -1);
+    for (const auto& s : manager.playerCharacters) d.add(s ? s->life.health : -1);
+    for (const auto& e : manager.enemyCharacters) d.add(e ? e->life.health : -1);
     return d.value();
 }
 

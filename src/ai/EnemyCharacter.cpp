@@ -13,21 +13,21 @@
 #include "shell/SaveGame.h"
 
 void EnemyCharacter::Init() {
-    statusEffects.clear();
-    if (!virtuaMan) {
+    status.statusEffects.clear();
+    if (!place.virtuaMan) {
         std::string name = gameObject() ? gameObject()->name() : std::string("enemy");
         ownVirtualBody_ = engine::Object::Create("virtua " + name);
         if (gameObject()) ownVirtualBody_->transform().setPosition(gameObject()->transform().position());
-        virtuaMan = ownVirtualBody_;
+        place.virtuaMan = ownVirtualBody_;
     }
-    if (!isPooled) setupGridCoordinates();
-    if (!myGun && !defaultGun.empty()) LoadGun(defaultGun);
-    angleOfView = SaveGame::outerViewCone;
-    rigidVisionConeAngle = SaveGame::innerViewCone;
+    if (!life.isPooled) setupGridCoordinates();
+    if (!gear.myGun && !gear.defaultGun.empty()) LoadGun(gear.defaultGun);
+    sight.angleOfView = SaveGame::outerViewCone;
+    sight.rigidVisionConeAngle = SaveGame::innerViewCone;
     setHealthFromRatingAndGear();
-    maxPathDistance = Statistics::validMovementDistance(float(ModifiedSpeed()));
-    myAlignment = alignment::enemy;
-    initialized = true;
+    place.maxPathDistance = Statistics::validMovementDistance(float(ModifiedSpeed()));
+    record.myAlignment = alignment::enemy;
+    look.initialized = true;
     stopLeaning();
     timeSoldiersInRange = {};
     if (myPatrolInfo) myPatrolInfo->Init(*this);
@@ -39,17 +39,18 @@ void EnemyCharacter::OnDestroy() {
 }
 
 bool EnemyCharacter::runFrameTick() {
-    if (isHidden && doesntRevealWithRoom) return false;
+    if (look.isHidden && doesntRevealWithRoom) return false;
     const float dt = GameRecording::recordingDeltaTime;
-    if (GameRecording::currRoundTime < 4.5f && isAlerted && isPursuer && (!myAI || !myAI->takingAction)) {
+    if (GameRecording::currRoundTime < 4.5f && isAlerted && isPursuer &&
+        (!orders.myAI || !orders.myAI->takingAction)) {
         timeToNextRePersual -= dt;
         if (timeToNextRePersual <= 0) assignPursuitAI();
     }
-    if (isMarksman && !rotatingToFaceGuy && !personShootingAt &&
-        std::fabs(engine::Mathf::DeltaAngle(directionOfView, desiredDirectionOfView)) > 1.0f)
-        directionOfView = engine::Mathf::Repeat(
-            engine::Mathf::LerpAngle(directionOfView, desiredDirectionOfView, 5 * dt), 360);
-    if (myGun) myGun->timeToNextShot -= dt;
+    if (isMarksman && !aim.rotatingToFaceGuy && !aim.personShootingAt &&
+        std::fabs(engine::Mathf::DeltaAngle(sight.directionOfView, sight.desiredDirectionOfView)) > 1.0f)
+        sight.directionOfView = engine::Mathf::Repeat(
+            engine::Mathf::LerpAngle(sight.directionOfView, sight.desiredDirectionOfView, 5 * dt), 360);
+    if (gear.myGun) gear.myGun->timeToNextShot -= dt;
     if (waitingToRunFromGrenade) {
         timeToRunFromGrenade -= dt;
         if (timeToRunFromGrenade <= 0) {
@@ -57,10 +58,10 @@ bool EnemyCharacter::runFrameTick() {
             if (grenadeCell) chooseAIToAvoidGrenade(*grenadeCell, grenadeRadius);
         }
     }
-    CharacterAI* ai = myAI.get();
+    CharacterAI* ai = orders.myAI.get();
     if (!ai) {
         // The simulated body stands where the model stands.
-        if (engine::Object* body = virtuaMan.get())
+        if (engine::Object* body = place.virtuaMan.get())
             body->transform().setPosition(gameObject()->transform().position());
         return false;
     }
@@ -68,5 +69,5 @@ bool EnemyCharacter::runFrameTick() {
         ai->nextFrameTick();
     else
         ai->doneNextFrameTick();
-    return myAI && myAI->takingAction;
+    return orders.myAI && orders.myAI->takingAction;
 }

@@ -47,7 +47,7 @@ public:
         std::shared_ptr<CharacterPlacementPath> patrolPathForThisTurn();
     };
 
-    EnemyCharacter() { myAlignment = alignment::enemy; }
+    EnemyCharacter() { record.myAlignment = alignment::enemy; }
 
     bool doesntRevealWithRoom = false;
     bool isAlerted = false;

@@ -33,15 +33,15 @@ void EnemyCharacter::runMoveTo(GridCell& cell) {
 void EnemyCharacter::chooseAIForRound(GameManager& battle) {
     avoidingGrenade = false;
     // The live walk of the first planning ends where the first turn's decision begins.
-    if (dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(myAI.get())) {
-        myAI->endAction();
-        myAI.reset();
+    if (dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(orders.myAI.get())) {
+        orders.myAI->endAction();
+        orders.myAI.reset();
     }
-    if (isMarksman || (isHidden && doesntRevealWithRoom)) return;
+    if (isMarksman || (look.isHidden && doesntRevealWithRoom)) return;
     GridCell* own = MyGridCell();
     if ((isPursuer || !own || !own->MyRoom()) && assignPursuitAI()) return;
-    if (!battle.isFirstTurn) rotatingToFaceGuy = false;
-    timeWaitingToStartRotating = 0;
+    if (!battle.isFirstTurn) aim.rotatingToFaceGuy = false;
+    aim.timeWaitingToStartRotating = 0;
     if (cannotMove()) return;
     const bool patrols = myPatrolInfo && myPatrolInfo->doesPatrol;
     bool decided = false;
@@ -57,23 +57,24 @@ void EnemyCharacter::chooseAIForRound(GameManager& battle) {
         decided = true;
     }
     if (!decided && patrols && !myPatrolInfo->patrolPoints.empty()) choosePatrolAI();
-    if (isHidden) relocateFromGhostEnds(battle);
+    if (look.isHidden) relocateFromGhostEnds(battle);
 }
 
 void EnemyCharacter::relocateFromGhostEnds(const GameManager& battle) {
     GridCell* own = MyGridCell();
     if (!own) return;
     GridCell* myEnd = own;
-    if (CharacterAI* ai = myAI.get(); ai && ai->endPlace && ai->endPlace->cell) myEnd = ai->endPlace->cell;
+    if (CharacterAI* ai = orders.myAI.get(); ai && ai->endPlace && ai->endPlace->cell)
+        myEnd = ai->endPlace->cell;
     bool ghostEndsHere = false;
     for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
-        auto* move = dynamic_cast<MoveAlongCurvedPathAI*>(pc->myAI.get());
+        auto* move = dynamic_cast<MoveAlongCurvedPathAI*>(pc->orders.myAI.get());
         if (move && move->isGhost && move->endPlace && move->endPlace->cell == myEnd) ghostEndsHere = true;
     }
     if (!ghostEndsHere) return;
-    myAI.reset();
+    orders.myAI.reset();
     GridCell* best = own;
     float bestDist = 100;
     for (GridCell* c : own->reachableCells(5)) {
@@ -88,9 +89,9 @@ void EnemyCharacter::relocateFromGhostEnds(const GameManager& battle) {
     // The occupant lists follow the move, so the cells stay true to who stands on them.
     std::erase_if(own->occupants, [this](const engine::Ref<Character>& r) { return r.get() == this; });
     best->occupants.emplace_back(this);
-    gridX = best->xCoordinate;
-    gridZ = best->zCoordinate;
-    for (engine::Object* body : {gameObject(), virtuaMan.get()}) {
+    place.gridX = best->xCoordinate;
+    place.gridZ = best->zCoordinate;
+    for (engine::Object* body : {gameObject(), place.virtuaMan.get()}) {
         if (!body) continue;
         engine::Vector3 p = body->transform().position();
         body->transform().setPosition({float(best->xCoordinate), p.y, float(best->zCoordinate)});
@@ -99,10 +100,10 @@ void EnemyCharacter::relocateFromGhostEnds(const GameManager& battle) {
 
 void EnemyCharacter::chooseBestAI(const GameManager& battle) {
     if (isMarksman) return;
-    bool inCombat = bool(personShootingAt);
+    bool inCombat = bool(aim.personShootingAt);
     for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters)
         if (PlayerCharacter* pc = ref.get();
-            pc && !pc->isOutOfTheGame() && pc->personShootingAt.get() == this)
+            pc && !pc->isOutOfTheGame() && pc->aim.personShootingAt.get() == this)
             inCombat = true;
     BehaviorSelector& list = inCombat ? behaviorSelectorForCombat : behaviorSelectorForAlerted;
     list.enemy = this;
@@ -110,8 +111,8 @@ void EnemyCharacter::chooseBestAI(const GameManager& battle) {
 }
 
 bool EnemyCharacter::findSomeoneToPursue() {
-    if (personShootingAt && personShootingAt->isPlayer()) {
-        guyPursuing = static_cast<PlayerCharacter*>(personShootingAt.get());
+    if (aim.personShootingAt && aim.personShootingAt->isPlayer()) {
+        guyPursuing = static_cast<PlayerCharacter*>(aim.personShootingAt.get());
         return true;
     }
     const bool targetAlive = guyPursuing && !guyPursuing->isDead();
@@ -122,7 +123,7 @@ bool EnemyCharacter::findSomeoneToPursue() {
         if (!targetAlive && !taken) {
             guyPursuing = pc;
             taken = true;
-        } else if (targetAlive && pc->isDrawingFire) {
+        } else if (targetAlive && pc->body.isDrawingFire) {
             guyPursuing = pc;
             taken = true;
         }
@@ -133,7 +134,7 @@ bool EnemyCharacter::findSomeoneToPursue() {
 bool EnemyCharacter::assignPursuitAI() {
     if (!findSomeoneToPursue()) return false;
     timeToNextRePersual = timeBetweenReevaluatingPersual;
-    if (CharacterAI* ai = myAI.get()) ai->endAction();
+    if (CharacterAI* ai = orders.myAI.get()) ai->endAction();
     PlayerCharacter* target = guyPursuing.get();
     GridCell* goal = target ? target->MyGridCell() : nullptr;
     if (!goal) return false;
@@ -150,7 +151,7 @@ bool EnemyCharacter::allowedToGoToCell(GridCell& cell) {
     if (cell.isClaimed()) return false;
     if (Character* first = cell.occupants.empty() ? nullptr : cell.occupants.front().get()) {
         if (first->isPlayer()) return false;
-        if (first->isEnemy() && !first->myAI) return false;
+        if (first->isEnemy() && !first->orders.myAI) return false;
     }
     if (limitToAreaOfOperations && areaOfOperations && !areaOfOperations->IsCellWithinZone(cell))
         return false;
@@ -166,13 +167,13 @@ void EnemyCharacter::onNewCell(GridCell& cell) {
         if (old)
             std::erase_if(old->occupants,
                           [this](const engine::Ref<Character>& r) { return r.get() == this; });
-        gridX = cell.xCoordinate;
-        gridZ = cell.zCoordinate;
+        place.gridX = cell.xCoordinate;
+        place.gridZ = cell.zCoordinate;
         cell.occupants.emplace_back(this);
     }
     if (cell.isVisible()) showMe();
     if (isPursuer && !triggeredNewPursuitThisCell) {
-        engine::Object* body = virtuaMan.get();
+        engine::Object* body = place.virtuaMan.get();
         if (body) {
             const engine::Vector3 p = body->transform().position();
             const float dx = p.x - float(cell.xCoordinate), dz = p.z - float(cell.zCoordinate);
@@ -189,18 +190,19 @@ void EnemyCharacter::onNewCell(GridCell& cell) {
 void EnemyCharacter::seeGrenade(GridCell& source, float radius) {
     // A thrower does not run from his own grenade: the dodge would replace the controller that carries the
     // throw through to its blast.
-    if (isMarksman || dynamic_cast<GrenadeThrowerAI*>(myAI.get())) return;
+    if (isMarksman || dynamic_cast<GrenadeThrowerAI*>(orders.myAI.get())) return;
     waitingToRunFromGrenade = true;
     grenadeCell = &source;
     grenadeRadius = radius;
-    timeToRunFromGrenade = 2 * Statistics::reactionTime(float(myInfo ? myInfo->reaction.rating : 50), 10, 0);
+    timeToRunFromGrenade =
+        2 * Statistics::reactionTime(float(record.myInfo ? record.myInfo->reaction.rating : 50), 10, 0);
 }
 
 void EnemyCharacter::chooseAIToAvoidGrenade(GridCell& cell, float radius) {
     if (isMarksman) return;
     avoidingGrenade = true;
     isAlerted = true;
-    if (CharacterAI* ai = myAI.get()) ai->endAction();
+    if (CharacterAI* ai = orders.myAI.get()) ai->endAction();
     const float left = 5 - GameRecording::currRoundTime;
     const float distance = left > 0 ? left * moveSpeed() : 1;
     CharacterPlacement spot = EnemyPlaceFinder::idealSpotAwayFromCell(*this, distance, cell, radius + 1);
@@ -210,7 +212,7 @@ void EnemyCharacter::chooseAIToAvoidGrenade(GridCell& cell, float radius) {
 void EnemyCharacter::chooseAItoMoveOutOfSuppression() {
     if (isMarksman) return;
     isAlerted = true;
-    if (CharacterAI* ai = myAI.get()) ai->endAction();
+    if (CharacterAI* ai = orders.myAI.get()) ai->endAction();
     const float left = 5 - GameRecording::currRoundTime;
     if (left <= 0) return;
     CharacterPlacement spot = EnemyPlaceFinder::idealCoverOutOfSuppression(*this, moveSpeed() * left);

@@ -17,7 +17,7 @@ EnemyCharacter::SoldierKnowledge::SoldierKnowledge(PlayerCharacter& guy, bool fu
     : soldier(&guy),
       hasFullKnowledge(fullKnowledge),
       lastKnownCell(guy.MyGridCell()),
-      lastKnownDirection(guy.directionOfView) {}
+      lastKnownDirection(guy.sight.directionOfView) {}
 
 GridCell* EnemyCharacter::SoldierKnowledge::believedCell() const {
     PlayerCharacter* pc = soldier.get();
@@ -31,7 +31,7 @@ void EnemyCharacter::Knowledge::seeSoldier(PlayerCharacter& seenGuy, bool gainsF
     for (SoldierKnowledge& entry : knownPlayerSoldiers) {
         if (entry.soldier.get() != &seenGuy) continue;
         entry.lastKnownCell = seenGuy.MyGridCell();
-        entry.lastKnownDirection = seenGuy.directionOfView;
+        entry.lastKnownDirection = seenGuy.sight.directionOfView;
         return;
     }
     knownPlayerSoldiers.emplace_back(seenGuy, gainsFullKnowledge);
@@ -57,10 +57,10 @@ void EnemyCharacter::Knowledge::forgetSounds() {
 
 void EnemyCharacter::becomeAlerted() {
     if (!isAlerted) {
-        if (auto* move = dynamic_cast<MoveAlongCurvedPathAI*>(myAI.get());
+        if (auto* move = dynamic_cast<MoveAlongCurvedPathAI*>(orders.myAI.get());
             move && move->moveSpeedFactor < 0.5f)
             move->changeSpeedFactor(0.5f);
-        timeBeforeCanAcquire = Statistics::TimeToReactToShot(float(ModifiedReaction()));
+        aim.timeBeforeCanAcquire = Statistics::TimeToReactToShot(float(ModifiedReaction()));
     }
     if (myPatrolInfo && myPatrolInfo->doesPatrol)
         numTurnsToResumePatrol = myPatrolInfo->turnsBeforeResumingPatrol;
@@ -69,10 +69,11 @@ void EnemyCharacter::becomeAlerted() {
 }
 
 bool EnemyCharacter::checkIfSeeTargetPerson(PlayerCharacter& target) {
-    if (target.isGhost) return false;
+    if (target.body.isGhost) return false;
     GridCell* cell = target.MyGridCell();
     bool seen = cell && canSeeTargetCell(*cell);
-    if (!seen && target.isLeaning && target.cellLeaningInto) seen = canSeeTargetCell(*target.cellLeaningInto);
+    if (!seen && target.body.isLeaning && target.sight.cellLeaningInto)
+        seen = canSeeTargetCell(*target.sight.cellLeaningInto);
     if (!seen) return false;
     becomeAlerted();
     knowledge.seeSoldier(target, personality->specialKnowledge.gainsFullKnowedgeOfPlayersSeen);
@@ -100,7 +101,7 @@ bool EnemyCharacter::hearSound(GridCell& source, bool shareWithEnemies) {
             if (PlayerCharacter* pc = entry.soldier.get()) knowledge.seeSoldier(*pc);
     }
     GridCell* own = MyGridCell();
-    if (!isAlerted && !rotatingToFaceGuy && !isMarksman && own && own != &source) {
+    if (!isAlerted && !aim.rotatingToFaceGuy && !isMarksman && own && own != &source) {
         if (LineHelper::shotBlocked(*own, source)) {
             std::shared_ptr<CharacterPlacementPath> path = PathHelper::findPathAStar(*own, source, false, 10);
             if (path && path->Length() > 1) startRotatingToFaceCell(*path->getCell(1), true);
@@ -121,7 +122,7 @@ bool EnemyCharacter::hearSound(GridCell& source, bool shareWithEnemies) {
 
 void EnemyCharacter::shotAt(Character& shooter) {
     Character::shotAt(shooter);
-    if (isDead() || myCondition == condition::dead) return;
+    if (isDead() || life.myCondition == condition::dead) return;
     becomeAlerted();
     if (GameManager* gm = GameManager::m.get())
         for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters)

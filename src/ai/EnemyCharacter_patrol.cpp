@@ -60,9 +60,9 @@ void appendLeg(CharacterPlacementPath& path, const CharacterPlacementPath& leg) 
 std::shared_ptr<CharacterPlacementPath> EnemyCharacter::PatrolInfo::patrolPathForThisTurn() {
     EnemyCharacter* me = guy.get();
     if (patrolPoints.empty() || !me || !me->MyGridCell()) return nullptr;
-    const float reach = me->maxPathDistance;
+    const float reach = me->place.maxPathDistance;
     auto path = std::make_shared<CharacterPlacementPath>();
-    path->AddPlace(std::make_shared<CharacterPlacement>(me->MyGridCell(), me->directionOfView));
+    path->AddPlace(std::make_shared<CharacterPlacement>(me->MyGridCell(), me->sight.directionOfView));
     if (!hasStartedPatroling) {
         int32_t nearest = -1;
         float best = 0;
@@ -138,7 +138,7 @@ void EnemyCharacter::choosePatrolPreFirstTurnAI() {
 
 void EnemyCharacter::Update() {
     const GameManager* battle = GameManager::m.get();
-    if (!battle || !battle->isFirstTurn || GameManager::doingExtraction() || isHidden || isPooled ||
+    if (!battle || !battle->isFirstTurn || GameManager::doingExtraction() || look.isHidden || life.isPooled ||
         !isAlive())
         return;
     if (!myPatrolInfo || !myPatrolInfo->doesPatrol || myPatrolInfo->patrolPoints.empty() || isMarksman)
@@ -148,12 +148,12 @@ void EnemyCharacter::Update() {
     if (!battle->isPlanningPhase() && state != S::SelectingDoors && state != S::UavReveal &&
         state != S::ViewingInfo)
         return;
-    if (!myAI || !myAI->takingAction) {
+    if (!orders.myAI || !orders.myAI->takingAction) {
         choosePatrolPreFirstTurnAI();
-        if (!myAI) return;
-        myAI->beginRound();
+        if (!orders.myAI) return;
+        orders.myAI->beginRound();
     }
-    myAI->nextFrameTick();
+    orders.myAI->nextFrameTick();
 }
 
 void EnemyCharacter::choosePatrolAI() {

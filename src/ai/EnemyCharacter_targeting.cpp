@@ -12,7 +12,7 @@
 #include "mission/GameRecording.h"
 
 bool EnemyCharacter::isPcSneaky(const PlayerCharacter& pC) {
-    return pC.isIntelligence() && pC.myInfo && pC.myInfo->level > 24;
+    return pC.isIntelligence() && pC.record.myInfo && pC.record.myInfo->level > 24;
 }
 
 float EnemyCharacter::sneakyBoyTimeToSee(const PlayerCharacter& pC) const {
@@ -23,7 +23,7 @@ float EnemyCharacter::sneakyBoyTimeToSee(const PlayerCharacter& pC) const {
 }
 
 bool EnemyCharacter::checkIfCanShootAtPerson(Character& target) {
-    return !target.isGhost && seesOrIsFacingTarget(target);
+    return !target.body.isGhost && seesOrIsFacingTarget(target);
 }
 
 void EnemyCharacter::recalculateVisibleCells() {
@@ -31,21 +31,22 @@ void EnemyCharacter::recalculateVisibleCells() {
 }
 
 void EnemyCharacter::visCellCalc() {
-    const bool turning = isMarksman && !isLeaning && directionOfView != desiredDirectionOfView;
-    visibleCells.refill(
+    const bool turning =
+        isMarksman && !body.isLeaning && sight.directionOfView != sight.desiredDirectionOfView;
+    sight.visibleCells.refill(
         [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
 }
 
 bool EnemyCharacter::findSomeoneToShoot() {
     const float dt = GameRecording::recordingDeltaTime;
-    if (isLeaning && cellLeaningInto && cellLeaningInto->isSuppressed()) stopLeaning();
+    if (body.isLeaning && sight.cellLeaningInto && sight.cellLeaningInto->isSuppressed()) stopLeaning();
     const GridManager* cells = CellManager();
     GridCell* own = MyGridCellOn(cells);
     if (!own || !GameManager::m) return false;
-    GridCell& shootingCell = isLeaning && cellLeaningInto ? *cellLeaningInto : *own;
+    GridCell& shootingCell = body.isLeaning && sight.cellLeaningInto ? *sight.cellLeaningInto : *own;
     // The reaction delay of a fresh alert: no aim until it has run out.
-    if (timeBeforeCanAcquire > 0) {
-        timeBeforeCanAcquire -= dt;
+    if (aim.timeBeforeCanAcquire > 0) {
+        aim.timeBeforeCanAcquire -= dt;
         return false;
     }
     recalculateVisibleCells();
@@ -63,10 +64,10 @@ bool EnemyCharacter::findSomeoneToShoot() {
     std::vector<Character*> turnTo;
     for (size_t i = 0; i < squad.size(); ++i) {
         PlayerCharacter* pc = squad[i].get();
-        if (!pc || ((pc->isOutOfTheGame() || pc->isGhost) && !pc->isPostDbno())) continue;
+        if (!pc || ((pc->isOutOfTheGame() || pc->body.isGhost) && !pc->isPostDbno())) continue;
         const bool canShoot = checkIfCanShootAtPerson(*pc);
-        if (canShoot && pc->isDrawingFire) {
-            if (personShootingAt.get() != pc) {
+        if (canShoot && pc->body.isDrawingFire) {
+            if (aim.personShootingAt.get() != pc) {
                 acquireTarget(*pc);
                 startRotatingToFaceGuy(*pc, false);
             }
@@ -75,10 +76,10 @@ bool EnemyCharacter::findSomeoneToShoot() {
         if (canShoot) {
             const bool notNoticedYet = i < slots && isPcSneaky(*pc) &&
                                        timeSoldiersInRange[i] < sneakyBoyTimeToSee(*pc) &&
-                                       pc->personShootingAt.get() != this;
+                                       pc->aim.personShootingAt.get() != this;
             if (!notNoticedYet) candidates.push_back(pc);
         } else if (GridCell* theirs = pc->MyGridCell();
-                   pc->isShooting && theirs && couldSeeTargetCellByTurning(*theirs)) {
+                   pc->body.isShooting && theirs && couldSeeTargetCellByTurning(*theirs)) {
             turnTo.push_back(pc);
         }
     }
@@ -91,8 +92,8 @@ bool EnemyCharacter::findSomeoneToShoot() {
                 candidates.push_back(other);
             } else if (GridCell* theirs = other->MyGridCell();
                        theirs && GridCell::LinearDistanceBetweenCells(*theirs, *own) < 1.5f) {
-                isTargetInCover = false;
-                if (personShootingAt.get() != other) acquireTarget(*other);
+                aim.isTargetInCover = false;
+                if (aim.personShootingAt.get() != other) acquireTarget(*other);
                 return true;
             }
         }
@@ -105,15 +106,15 @@ bool EnemyCharacter::findSomeoneToShoot() {
     if (!isAlerted)
         for (Character* candidate : candidates)
             if (candidate->isPlayer() && checkIfSeeTargetPerson(*static_cast<PlayerCharacter*>(candidate)) &&
-                timeBeforeCanAcquire > 0)
+                aim.timeBeforeCanAcquire > 0)
                 return false;
 
     if (candidates.empty()) {
         if (isMarksman) return false;
         if (!turnTo.empty())
             startRotatingToFaceGuy(*turnTo.front(), false);
-        else if (!rotatingToFaceGuy)
-            cellRotatingToFace = nullptr;
+        else if (!aim.rotatingToFaceGuy)
+            aim.cellRotatingToFace = nullptr;
         return false;
     }
 
@@ -122,7 +123,7 @@ bool EnemyCharacter::findSomeoneToShoot() {
     // A lone candidate is taken whatever his score; the score is weighed only against a soldier to turn to.
     const bool weighScores = candidates.size() > 1 || (!turnTo.empty() && !isMarksman);
     for (Character* candidate : candidates) {
-        if (isMarksman && candidate == personShootingAt.get()) {
+        if (isMarksman && candidate == aim.personShootingAt.get()) {
             best = candidate;
             bestScore = 1;
             break;
@@ -147,7 +148,7 @@ bool EnemyCharacter::findSomeoneToShoot() {
                 const float candidateDistance =
                     GridCell::LinearDistanceBetweenCells(*candidateCell, shootingCell);
                 replace = candidateDistance < bestDistance ||
-                          (candidateDistance == bestDistance && personShootingAt.get() != best);
+                          (candidateDistance == bestDistance && aim.personShootingAt.get() != best);
             }
         }
         if (replace) {
@@ -160,7 +161,7 @@ bool EnemyCharacter::findSomeoneToShoot() {
         return false;
     }
     GridCell* bestCell = best->MyGridCell();
-    isTargetInCover = !bestCell || !canSeeTargetCell(*bestCell);
-    if (personShootingAt.get() != best) acquireTarget(*best);
+    aim.isTargetInCover = !bestCell || !canSeeTargetCell(*bestCell);
+    if (aim.personShootingAt.get() != best) acquireTarget(*best);
     return true;
 }

@@ -140,9 +140,9 @@ EnemyCharacter& EnemySpawnPoint::makeEnemy(int32_t difficulty, engine::Vector3 a
         made = body->AddComponent<EnemyCharacter>();
     }
     spawnedMan = made;
-    if (!made->myInfo) made->myInfo.emplace("", "");
+    if (!made->record.myInfo) made->record.myInfo.emplace("", "");
     const int32_t steps = difficulty - 1;
-    CharacterInfo& info = *made->myInfo;
+    CharacterInfo& info = *made->record.myInfo;
     info.accuracy.rating = myStats.accuracyBaseRating + steps * myStats.modAccuracyPerDifficulty;
     info.health.rating = myStats.healthBaseRating + steps * myStats.modHealthPerDifficulty;
     info.special.rating = myStats.specialBaseRating + steps * myStats.modSpecialPerDifficulty;
@@ -168,7 +168,7 @@ EnemyCharacter* EnemySpawnPoint::Spawn(int32_t difficulty, const GridCell& spawn
 
 Character* EnemySpawnPoint::SpawnInPool(int32_t difficulty) {
     EnemyCharacter& ec = makeEnemy(difficulty, spawnPosition());
-    ec.isPooled = true;
+    ec.life.isPooled = true;
     setupGuy(ec);
     return &ec;
 }
@@ -180,15 +180,15 @@ void EnemySpawnPoint::setupGuy(EnemyCharacter& ec) {
     ec.isMarksman = isMarksman;
     ec.isPursuer = isPursuer;
     ec.timeBetweenReevaluatingPersual = ec.timeToNextRePersual = timeBetweenReevaluatingPersual;
-    ec.immuneToCrits = immuneToCrits;
-    if (!gunToUse.empty()) ec.defaultGun = gunToUse;
-    ec.missesTreatedAs = _missesTreatedAs;
-    ec.grazesTreatedAs = _grazesTreatedAs;
-    ec.hitsTreatedAs = _hitsTreatedAs;
-    ec.critsTreatedAs = _critsTreatedAs;
+    ec.record.immuneToCrits = immuneToCrits;
+    if (!gunToUse.empty()) ec.gear.defaultGun = gunToUse;
+    ec.record.missesTreatedAs = _missesTreatedAs;
+    ec.record.grazesTreatedAs = _grazesTreatedAs;
+    ec.record.hitsTreatedAs = _hitsTreatedAs;
+    ec.record.critsTreatedAs = _critsTreatedAs;
     if (isMarksman) giveSightLine(ec);
     ec.gameObject()->transform().setEulerAngles({0, initialOrientation, 0});
-    ec.directionOfView = ec.desiredDirectionOfView = ec.gameObject()->transform().eulerAngles().y;
+    ec.sight.directionOfView = ec.sight.desiredDirectionOfView = ec.gameObject()->transform().eulerAngles().y;
 
     // Handed over, not copied: the enemy and the marker (and every enemy it spawns) share these.
     ec.personality = myPersonality;
@@ -204,10 +204,10 @@ void EnemySpawnPoint::setupGuy(EnemyCharacter& ec) {
 
     setupBehavior(ec);
     ec.Init();
-    ec.maxPathDistance *= pathMoveDistanceMultiplier;
+    ec.place.maxPathDistance *= pathMoveDistanceMultiplier;
     if (hasGrenade)
         if (EquipmentPiece* grenade = ConsumableLoader::Load("GenericFragGrenade", "conGenericFragGrenade"))
-            ec.itemOne = grenade;
+            ec.gear.itemOne = grenade;
     Invoke("InvokeMe", 0.1f);
 }
 

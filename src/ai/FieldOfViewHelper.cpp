@@ -304,10 +304,8 @@ void scanTwoEdges(const GridCell& origin, int octant, float highAngleCovered, fl
 }
 
 // Which bombs still hide, in a bomb mission: their cover cells are listed by a sight query.
-uint64_t hiddenBombs() {
-    if (!GameManager::doingBombDefusal()) return 0;
-    GameManager* battle = GameManager::m.get();
-    if (!battle) return 0;
+uint64_t hiddenBombs(const GameManager* battle) {
+    if (!GameManager::doingBombDefusal() || !battle) return 0;
     uint64_t h = 14695981039346656037ull;
     auto add = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     for (const engine::Ref<Bomb>& bomb : battle->bombs) {
@@ -320,8 +318,8 @@ uint64_t hiddenBombs() {
 
 // Everything a sight query's list depends on. Without a lean cell the cone follows from the facing rounded
 // to a whole degree of one turn; a lean's scan cell depends on the facing as given.
-SightMemory::Key sightKey(const GridManager::Grid& grid, const GridCell& from, const GridCell* lean,
-                          int angle, float direction, float distance) {
+SightMemory::Key sightKey(const GridManager::Grid& grid, const GameManager* battle, const GridCell& from,
+                          const GridCell* lean, int angle, float direction, float distance) {
     SightMemory::Key key;
     key.grid = &grid;
     key.from = &from;
@@ -335,7 +333,7 @@ SightMemory::Key sightKey(const GridManager::Grid& grid, const GridCell& from, c
     }
     key.distance = distance;
     key.sightChanges = GridCell::sightChanges();
-    key.bombs = hiddenBombs();
+    key.bombs = hiddenBombs(battle);
     return key;
 }
 
@@ -355,14 +353,14 @@ void appendKept(const GridManager::Grid& grid, const SightMemory::Entry& kept, s
 // The scan of a whole octant into `seen`: a scan decides what it finds by the grid alone and lists each cell
 // found that is not listed yet, so the octant's own list, kept, serves every later scan of it while the
 // ground stays as it was.
-void scanWholeOctant(const GridManager::Grid& grid, const GridCell& origin, int octant, float maxDistance,
-                     std::vector<GridCell*>& seen) {
+void scanWholeOctant(const GridManager::Grid& grid, const GameManager* battle, const GridCell& origin,
+                     int octant, float maxDistance, std::vector<GridCell*>& seen) {
     SightMemory::Key key;
     key.grid = &grid;
     key.from = &origin;
     key.distance = maxDistance;
     key.sightChanges = GridCell::sightChanges();
-    key.bombs = hiddenBombs();
+    key.bombs = hiddenBombs(battle);
     key.octant = octant;
     SightMemory& memory = SightMemory::Octants();
     if (const SightMemory::Entry* kept = memory.find(key)) return appendKept(grid, *kept, seen);
@@ -384,6 +382,7 @@ void scanInto(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cell
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || !onGrid(*grid, myGridCell)) return;
     if (cellLeaningInto && !onGrid(*grid, *cellLeaningInto)) cellLeaningInto = nullptr;
+    const GameManager* battle = GridManager::gridManager->battle.get();
 
     // Facings are brought into one turn first: the octants and fractions repeat every 360 degrees.
     int facing = engine::Mathf::RoundToInt(directionOfView) % 360;
@@ -401,7 +400,7 @@ void scanInto(std::vector<GridCell*>& seen, GridCell& myGridCell, GridCell* cell
     auto scan = [&](const GridCell& origin, bool originOnGrid, int octant, float high, float low) {
         if (!originOnGrid || octant < 0 || octant > 7) return;
         if (high == 1 && low == 0)
-            scanWholeOctant(*grid, origin, octant, maxVisionDistance, seen);
+            scanWholeOctant(*grid, battle, origin, octant, maxVisionDistance, seen);
         else
             OctantScan(*grid, origin, octant, maxVisionDistance, seen).scan(high, low, 0);
     };
@@ -514,8 +513,8 @@ void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCel
     if (!grid || !onGrid(*grid, myGridCell)) return;
     // A character turning toward a facing asks for its cone every tick of the turn: the cone's own list is
     // kept, and its cells not listed yet are appended in its order, as the scan would append them.
-    const SightMemory::Key key =
-        sightKey(*grid, myGridCell, cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
+    const SightMemory::Key key = sightKey(*grid, GridManager::gridManager->battle.get(), myGridCell,
+                                          cellLeaningInto, viewingAngle, directionOfView, maxVisionDistance);
     SightMemory& memory = SightMemory::Get();
     const SightMemory::Entry* kept = memory.find(key);
     if (!kept) {
@@ -539,37 +538,43 @@ void FieldOfViewHelper::appendVisibleCells(std::vector<GridCell*>& seen, GridCel
 std::vector<GridCell*> FieldOfViewHelper::visibleCells(Character& viewer, bool innerCone) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return {};
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    const float facing = viewer.isEnemyMarksman() ? viewer.desiredDirectionOfView : viewer.directionOfView;
-    return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView, facing,
-                        viewer.maxVisionDistance);
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
+    const float facing =
+        viewer.isEnemyMarksman() ? viewer.sight.desiredDirectionOfView : viewer.sight.directionOfView;
+    return visibleCells(*own, lean, innerCone ? viewer.sight.rigidVisionConeAngle : viewer.sight.angleOfView,
+                        facing, viewer.sight.maxVisionDistance);
 }
 
 void FieldOfViewHelper::sightOf(std::vector<GridCell*>& seen, Character& viewer, bool withFacingTurnedTo) {
     seen.clear();
     GridCell* own = viewer.MyGridCell();
     if (!own) return;
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    const float facing = viewer.isEnemyMarksman() ? viewer.desiredDirectionOfView : viewer.directionOfView;
-    visibleCells(seen, *own, lean, viewer.angleOfView, facing, viewer.maxVisionDistance);
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
+    const float facing =
+        viewer.isEnemyMarksman() ? viewer.sight.desiredDirectionOfView : viewer.sight.directionOfView;
+    visibleCells(seen, *own, lean, viewer.sight.angleOfView, facing, viewer.sight.maxVisionDistance);
     if (withFacingTurnedTo) cellsShouldSee(viewer, seen);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsShouldSee(Character& viewer, bool innerCone) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return {};
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
-    return visibleCells(*own, lean, innerCone ? viewer.rigidVisionConeAngle : viewer.angleOfView,
-                        viewer.desiredDirectionOfView, viewer.maxVisionDistance);
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
+    return visibleCells(*own, lean, innerCone ? viewer.sight.rigidVisionConeAngle : viewer.sight.angleOfView,
+                        viewer.sight.desiredDirectionOfView, viewer.sight.maxVisionDistance);
 }
 
 void FieldOfViewHelper::cellsShouldSee(Character& viewer, std::vector<GridCell*>& seen) {
     GridCell* own = viewer.MyGridCell();
     if (!own) return;
-    GridCell* lean = viewer.isLeaning || viewer.isCrouchLeaning ? viewer.cellLeaningInto : nullptr;
+    GridCell* lean =
+        viewer.body.isLeaning || viewer.body.isCrouchLeaning ? viewer.sight.cellLeaningInto : nullptr;
     // The scan keeps the marks of the one that filled `seen`, so it adds only the cells not listed yet.
-    appendVisibleCells(seen, *own, lean, viewer.angleOfView, viewer.desiredDirectionOfView,
-                       viewer.maxVisionDistance);
+    appendVisibleCells(seen, *own, lean, viewer.sight.angleOfView, viewer.sight.desiredDirectionOfView,
+                       viewer.sight.maxVisionDistance);
 }
 
 std::vector<GridCell*> FieldOfViewHelper::cellsInBlastRadius(GridCell& origin, float distance) {

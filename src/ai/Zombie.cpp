@@ -21,7 +21,7 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180;
 
 engine::Vector3 positionOf(const Character& c) {
-    if (engine::Object* body = c.virtuaMan.get()) return body->transform().position();
+    if (engine::Object* body = c.place.virtuaMan.get()) return body->transform().position();
     return c.gameObject() ? c.gameObject()->transform().position() : engine::Vector3{};
 }
 
@@ -170,7 +170,7 @@ engine::Vector2 Zombie::cohesion(const std::vector<Zombie*>& zombies, engine::Ve
 
 engine::Vector2 Zombie::alignment(const std::vector<Zombie*>& zombies, engine::Vector2 /*currVector*/) const {
     engine::Vector2 sum;
-    for (Zombie* z : zombies) sum += facingVector(z->directionOfView);
+    for (Zombie* z : zombies) sum += facingVector(z->sight.directionOfView);
     return sum / float(zombies.size());
 }
 
@@ -247,7 +247,7 @@ bool Zombie::runFrameTick() {
     const float dt = GameRecording::recordingDeltaTime;
     // It looks where it faces, like every enemy; the cells are refreshed only after a move or a turn.
     recalculateVisibleCells();
-    engine::Vector2 v = facingVector(directionOfView);
+    engine::Vector2 v = facingVector(sight.directionOfView);
 
     const std::vector<Character*> seen = playersCanSee();
     for (const engine::Ref<Character>& ref : visibleDudes)
@@ -271,11 +271,11 @@ bool Zombie::runFrameTick() {
     v += obstacleAvoidance(v) * obstacleAvoidanceWeight;
     v = v.normalized();
 
-    directionOfView =
-        engine::Mathf::Repeat(engine::Mathf::LerpAngle(directionOfView, headingOf(v), 5 * dt), 360);
-    engine::Object* body = virtuaMan.get() ? virtuaMan.get() : gameObject();
+    sight.directionOfView =
+        engine::Mathf::Repeat(engine::Mathf::LerpAngle(sight.directionOfView, headingOf(v), 5 * dt), 360);
+    engine::Object* body = place.virtuaMan.get() ? place.virtuaMan.get() : gameObject();
     if (GridManager* manager = grid(); manager && body) {
-        const engine::Vector2 step = facingVector(directionOfView) * (moveSpeed() * dt);
+        const engine::Vector2 step = facingVector(sight.directionOfView) * (moveSpeed() * dt);
         const engine::Vector3 from = body->transform().position();
         const engine::Vector3 to{from.x + step.x, from.y, from.z + step.y};
         GridCell* cell = manager->closestCell(to);
@@ -284,7 +284,7 @@ bool Zombie::runFrameTick() {
             if (cell != MyGridCell()) onNewCell(*cell);
         }
     }
-    directionOfMove = directionOfView;
+    sight.directionOfMove = sight.directionOfView;
     decayMemories();
 
     if (doingAttack) {

@@ -39,63 +39,68 @@ Tactic& Character::adoptOrder(std::unique_ptr<Tactic> order) {
 CharacterAI& Character::assignController(std::unique_ptr<CharacterAI> controller) {
     STACKUP_ASSERT(controller, "an assigned controller exists");
     owned_.controllers.push_back(std::move(controller));
-    myAI = owned_.controllers.back().get();
+    orders.myAI = owned_.controllers.back().get();
     return *owned_.controllers.back();
 }
 
 void Character::dropOrdersAndControllers() {
-    personalTactic = nullptr;
-    myAI = nullptr;
+    orders.personalTactic = nullptr;
+    orders.myAI = nullptr;
     for (const std::unique_ptr<Tactic>& order : owned_.orders) order->releaseVisuals();
     owned_.orders.clear();
     owned_.controllers.clear();
 }
 
+GameManager* Character::battleOnGrid() const {
+    GridManager* manager = CellManager();
+    return manager ? manager->battle.get() : nullptr;
+}
+
 void Character::onNewCell(GridCell& cell) {
     if (cell.isDoor() && cell.myDoorState != GridCell::doorState::Open &&
         cell.myDoorState != GridCell::doorState::Broken)
-        cell.openDoor(LineHelper::isSecondaryDoorDirection(directionOfMove), 5, this);
+        cell.openDoor(LineHelper::isSecondaryDoorDirection(sight.directionOfMove), 5, this);
 }
 
 void Character::setMyAnimState(const CharAnimState& s) {
-    isMoving = s._isMoving;
-    isSprinting = s._isSprinting;
-    isHalfSpeed = s._isHalfSpeed;
-    isShooting = s._isShooting;
-    isCrouching = s._isCrouching;
-    isLeaning = s._isLeaning;
-    isLeaningLeft = s._isLeaningLeft;
-    isCrouchLeaning = s._isCrouchLeaning;
-    isSuppressedAnim = s._isSuppressedAnim;
-    isFiddling = s._isFiddling;
-    isDefusing = s._isDefusing;
-    isGunUp = s._isGunUp;
+    body.isMoving = s._isMoving;
+    body.isSprinting = s._isSprinting;
+    body.isHalfSpeed = s._isHalfSpeed;
+    body.isShooting = s._isShooting;
+    body.isCrouching = s._isCrouching;
+    body.isLeaning = s._isLeaning;
+    body.isLeaningLeft = s._isLeaningLeft;
+    body.isCrouchLeaning = s._isCrouchLeaning;
+    body.isSuppressedAnim = s._isSuppressedAnim;
+    body.isFiddling = s._isFiddling;
+    body.isDefusing = s._isDefusing;
+    body.isGunUp = s._isGunUp;
 }
 
 EquipmentPiece* Character::SelectedItem() const {
     // Compared unsigned: a negative slot reads the second item like any slot above 1.
-    return uint32_t(currItemSlot) < 2 ? itemOne.get() : itemTwo.get();
+    return uint32_t(gear.currItemSlot) < 2 ? gear.itemOne.get() : gear.itemTwo.get();
 }
 
 void Character::setSelectedItem(EquipmentPiece* item) {
     // Slot 0 is the default (enemies always use it) and reads the first item, so it writes the first item.
-    if (uint32_t(currItemSlot) < 2) {
-        backupOne = itemOne;
-        itemOne = item;
+    if (uint32_t(gear.currItemSlot) < 2) {
+        gear.backupOne = gear.itemOne;
+        gear.itemOne = item;
     } else {
-        backupTwo = itemTwo;
-        itemTwo = item;
+        gear.backupTwo = gear.itemTwo;
+        gear.itemTwo = item;
     }
 }
 
 int32_t Character::TotalSpeedMod() const {
-    float vest = myVest ? myVest->speedImpact : 2.5f;
-    float helmet = myHelmet ? myHelmet->speedImpact : 1.25f;
+    float vest = gear.myVest ? gear.myVest->speedImpact : 2.5f;
+    float helmet = gear.myHelmet ? gear.myHelmet->speedImpact : 1.25f;
     return engine::Mathf::RoundToInt(vest + helmet);
 }
 
 engine::Vector3 Character::virtualBodyPosition() const {
-    if (engine::Object* body = virtuaMan.get()) return body->transform().position();
+    if (engine::Object* body = place.virtuaMan.get()) return body->transform().position();
     return gameObject() ? gameObject()->transform().position() : engine::Vector3{};
 }
 
@@ -113,8 +118,8 @@ void Character::setupGridCoordinates() {
     leaveCell();
     engine::Vector3 body = virtualBodyPosition();
     engine::Vector3 first = manager->grid().firstCellPosition;
-    gridX = engine::Mathf::RoundToInt(body.x - first.x);
-    gridZ = engine::Mathf::RoundToInt(body.z - first.z);
+    place.gridX = engine::Mathf::RoundToInt(body.x - first.x);
+    place.gridZ = engine::Mathf::RoundToInt(body.z - first.z);
     if (GridCell* cell = MyGridCell()) {
         // A character stands on one cell at a time; listed twice, it would stay behind when it leaves.
         STACKUP_ASSERT(
@@ -126,8 +131,8 @@ void Character::setupGridCoordinates() {
 
 void Character::moveOccupancyTo(GridCell& cell) {
     leaveCell();
-    gridX = cell.xCoordinate;
-    gridZ = cell.zCoordinate;
+    place.gridX = cell.xCoordinate;
+    place.gridZ = cell.zCoordinate;
     STACKUP_ASSERT(std::find(cell.occupants.begin(), cell.occupants.end(), this) == cell.occupants.end(),
                    "a character enters cell " + cell.ToString() + " where it is already listed");
     cell.occupants.push_back(this);
@@ -140,7 +145,7 @@ void Character::moveBody(engine::Object* body, GridCell& cell) {
 }
 
 void Character::placeOnCell(GridCell& cell) {
-    moveBody(virtuaMan ? virtuaMan.get() : gameObject(), cell);
+    moveBody(place.virtuaMan ? place.virtuaMan.get() : gameObject(), cell);
     setupGridCoordinates();
 }
 
@@ -174,23 +179,23 @@ std::vector<GridCell*> Character::adjacentCells() const {
 }
 
 std::string Character::myCoordinateString() const {
-    return std::to_string(gridX) + "," + std::to_string(gridZ);
+    return std::to_string(place.gridX) + "," + std::to_string(place.gridZ);
 }
 
 bool Character::isPostDbno() const {
-    return myCondition == condition::dbno && GameRecording::VirtualTotalTime() - timeDbno > 5.0f;
+    return life.myCondition == condition::dbno && GameRecording::VirtualTotalTime() - life.timeDbno > 5.0f;
 }
 
 bool Character::unableToTakeDamage() const {
-    return isPooled || myCondition == condition::dead || myCondition == condition::permadead;
+    return life.isPooled || life.myCondition == condition::dead || life.myCondition == condition::permadead;
 }
 
 bool Character::hasEffectiveClass(CharacterInfo::EnumeratedSpec spec) const {
-    return myInfo && myInfo->myOverridenClass() == spec;
+    return record.myInfo && record.myInfo->myOverridenClass() == spec;
 }
 
 bool Character::isInnocuous() const {
-    return isPlayer() && isMedic() && myInfo->level >= 10;
+    return isPlayer() && isMedic() && record.myInfo->level >= 10;
 }
 
 bool Character::isZedezuer() const {
@@ -213,13 +218,14 @@ bool Character::isWeaponsSergeant() const {
 }
 
 bool Character::isPlayerSniper() const {
-    return isPlayer() && myGun && myGun->myType == Gun::sniper;
+    return isPlayer() && gear.myGun && gear.myGun->myType == Gun::sniper;
 }
 
 bool Character::hasPatch(std::initializer_list<int32_t> idNums) const {
-    if (!myInfo) return false;
-    return std::any_of(idNums.begin(), idNums.end(),
-                       [&](int32_t id) { return myInfo->patchID == id || myInfo->patchID2 == id; });
+    if (!record.myInfo) return false;
+    return std::any_of(idNums.begin(), idNums.end(), [&](int32_t id) {
+        return record.myInfo->patchID == id || record.myInfo->patchID2 == id;
+    });
 }
 
 bool Character::HasConsumableOfType(EquipmentPiece::ConsumableType conType) const {
@@ -227,36 +233,36 @@ bool Character::HasConsumableOfType(EquipmentPiece::ConsumableType conType) cons
         return item && item->equipmentType == EquipmentPiece::EquipmentType::Consumable &&
                item->consumableType == conType;
     };
-    return holds(itemOne) || holds(itemTwo);
+    return holds(gear.itemOne) || holds(gear.itemTwo);
 }
 
 bool Character::hasFirstShotted(const Character& guy) const {
-    return std::find(firstShotted.begin(), firstShotted.end(), &guy) != firstShotted.end();
+    return std::find(aim.firstShotted.begin(), aim.firstShotted.end(), &guy) != aim.firstShotted.end();
 }
 
 void Character::startFirstShot() {
-    isFirstShot = true;
-    firstShotted.clear();
+    aim.isFirstShot = true;
+    aim.firstShotted.clear();
 }
 
 void Character::endFirstShot() {
-    isFirstShot = false;
-    firstShotted.clear();
+    aim.isFirstShot = false;
+    aim.firstShotted.clear();
 }
 
 void Character::moveDone() {
-    isMoving = false;
-    isSprinting = false;
-    isHalfSpeed = false;
+    body.isMoving = false;
+    body.isSprinting = false;
+    body.isHalfSpeed = false;
 }
 
 void Character::inflictBlindness() {
-    personShootingAt.reset();
-    ++blindness;
+    aim.personShootingAt.reset();
+    ++status.blindness;
 }
 
 bool Character::cannotMove() const {
-    if (inabilityToMove > 0) return true;
+    if (status.inabilityToMove > 0) return true;
     GridCell* cell = MyGridCell();
     return cell && cell->isSuppressed() && cell->isSuppressedThroughCover();
 }
@@ -276,14 +282,14 @@ const ChooseWaypointPath* waypointTool(const Tactic* order) {
 }  // namespace
 
 bool Character::holdPositionMode() const {
-    const Tactic* order = personalTactic.get();
+    const Tactic* order = orders.personalTactic.get();
     if (!order) return true;
     const ChooseWaypointPath* tool = waypointTool(order);
     return tool && tool->holdPositionMode && !tool->isSuppressing;
 }
 
 bool Character::isHoldingPosition() const {
-    const Tactic* order = personalTactic.get();
+    const Tactic* order = orders.personalTactic.get();
     if (!order) return true;
     const ChooseWaypointPath* tool = waypointTool(order);
     return tool && (tool->holdingPosition || tool->holdPositionMode) && !tool->isSuppressing;

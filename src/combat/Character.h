@@ -26,6 +26,7 @@ class Renderer;
 }  // namespace engine
 
 class CharacterAI;
+class GameManager;
 class GridCell;
 class Gun;
 class Helmet;
@@ -108,159 +109,226 @@ public:
     Character() = default;
     ~Character() override;
 
-    // --- Record, condition and health.
-    std::optional<CharacterInfo> myInfo;
-    float timeDeadFor = 0;
-    // An enemy waiting in the spawn pool, not in play; counts as dead.
-    bool isPooled = false;
-    condition myCondition = condition::good;
-    alignment myAlignment = alignment::player;
-    int32_t numKills = 0;
-    // Maximum health including armour, and the armour part of it.
-    int32_t maxHealth = 0;
-    int32_t maxArmor = 0;
-    int32_t health = 0;
-    // Virtual total time when the character went down.
-    float timeDbno = -666;
-    // Damage taken this mission, after the minimum of 1 per hit.
-    int32_t totalDamageTaken = 0;
-    // Health as playback shows it.
-    int32_t visualHealth = 0;
-    float deathTime = 0;
-    int32_t recordingId = 0;
-    bool immuneToCrits = false;
-    // How this shooter's misses, grazes, hits and critical hits are applied.
-    shotHitType missesTreatedAs = shotHitType::miss;
-    shotHitType grazesTreatedAs = shotHitType::graze;
-    shotHitType hitsTreatedAs = shotHitType::hit;
-    shotHitType critsTreatedAs = shotHitType::crit;
-    int32_t deathAnimType = 0;
-    // Engine time the death animation began; -1 when none runs.
-    float timeDiedVisual = -1;
-    engine::Vector3 deathRayHitPointThing{0, 0, 0};
+    // Who he is: the stored record, his side and how his shots land.
+    struct RecordFields {
+        std::optional<CharacterInfo> myInfo;
+        alignment myAlignment = alignment::player;
+        int32_t recordingId = 0;
+        bool immuneToCrits = false;
+        // How this shooter's misses, grazes, hits and critical hits are applied.
+        shotHitType missesTreatedAs = shotHitType::miss;
+        shotHitType grazesTreatedAs = shotHitType::graze;
+        shotHitType hitsTreatedAs = shotHitType::hit;
+        shotHitType critsTreatedAs = shotHitType::crit;
+    };
+    RecordFields record;
 
-    // --- Place and sight.
-    int32_t angleOfView = 30;
-    int32_t rigidVisionConeAngle = 10;
-    float directionOfMove = 0;
-    // Facing in degrees (0 is +z, 90 is +x).
-    float directionOfView = 0;
-    float desiredDirectionOfView = 0;
-    float maxVisionDistance = 50;
-    // Cells the character can move in one 5 s turn.
-    float maxPathDistance = 0;
-    int32_t gridX = 0;
-    int32_t gridZ = 0;
-    GridCell* cellLeaningInto = nullptr;
-    float directionWhenStartedLeaning = 0;
-    int32_t placeInStack = 0;
-    GameManager::InsertionPoint* insertionPoint = nullptr;
-    // The door cell a reinforcement enemy came in by.
-    GridCell* entryDoor = nullptr;
-    VisibleCellList visibleCells;
-    bool observedDoorChange = false;
-    GridCell* cellLastRecalculatedAt = nullptr;
-    float lastDirectionOfView = -1000;
-    int32_t numOpponentsCanSee = 0;
-    // The virtual body.
-    engine::Ref<engine::Object> virtuaMan;
-    // Set by a mover; the battle rolls the recorded path back to the cell after the tick.
-    bool markForCellRollback = false;
+    // Condition, health and death.
+    struct LifeFields {
+        float timeDeadFor = 0;
+        // An enemy waiting in the spawn pool, not in play; counts as dead.
+        bool isPooled = false;
+        condition myCondition = condition::good;
+        int32_t numKills = 0;
+        // Maximum health including armour, and the armour part of it.
+        int32_t maxHealth = 0;
+        int32_t maxArmor = 0;
+        int32_t health = 0;
+        // Virtual total time when the character went down.
+        float timeDbno = -666;
+        // Damage taken this mission, after the minimum of 1 per hit.
+        int32_t totalDamageTaken = 0;
+        // Health as playback shows it.
+        int32_t visualHealth = 0;
+        float deathTime = 0;
+        int32_t deathAnimType = 0;
+        // Engine time the death animation began; -1 when none runs.
+        float timeDiedVisual = -1;
+        engine::Vector3 deathRayHitPointThing{0, 0, 0};
+    };
+    LifeFields life;
 
-    // --- Body state.
-    bool isMoving = false;
-    bool isSprinting = false;
-    bool isHalfSpeed = false;
-    bool isShooting = false;
-    bool playShotgun = false;
-    bool playShotgunPump = false;
-    bool isCrouching = false;
-    // Stands up to fire over three-quarter cover.
-    bool isStandingOverride = false;
-    bool isLeaning = false;
-    bool isLeaningLeft = false;
-    bool isCrouchLeaning = false;
-    bool isSuppressedAnim = false;
-    // Busy with the hands (wedging a door, stabilizing a comrade).
-    bool isFiddling = false;
-    bool isFlashed = false;
-    bool isDefusing = false;
-    bool isGunUp = false;
-    // The action controller drives the facing; firing does not turn the character.
-    bool rotateOverride = false;
-    // Ghost move: enemies cannot see the character.
-    bool isGhost = false;
-    bool isDrawingFire = false;
-    float strafeAngle = 30;
-    // Smoothed leg heading; 666 is none yet.
-    float targetAngle = 666;
-    float prevRelativeAngle = 0;
-    float layer3Weight = 0;
-    bool layer3On = true;
-    engine::Vector3 lastPosition;
+    // Where he stands: the cell, the virtual body and the way he came in.
+    struct PlaceFields {
+        // Cells the character can move in one 5 s turn.
+        float maxPathDistance = 0;
+        int32_t gridX = 0;
+        int32_t gridZ = 0;
+        int32_t placeInStack = 0;
+        GameManager::InsertionPoint* insertionPoint = nullptr;
+        // The door cell a reinforcement enemy came in by.
+        GridCell* entryDoor = nullptr;
+        // The virtual body.
+        engine::Ref<engine::Object> virtuaMan;
+        // Set by a mover; the battle rolls the recorded path back to the cell after the tick.
+        bool markForCellRollback = false;
+    };
+    PlaceFields place;
 
-    // --- Targeting and turning.
-    engine::Ref<Character> personShootingAt;
-    // The current target is seen only at the cell it leans into.
-    bool isTargetInCover = false;
-    bool shotAtInCoverThisRound = false;
-    float minimumAcquireTime = 0.08f;
-    float acquireTime = 0;
-    float timeAcquired = 0;
-    float timeSinceAcquired = 0;
-    float angleWhenAcquired = 0;
-    bool rotatingToFaceGuy = false;
-    float angleToFace = 0;
-    float timeStartedRotating = 0;
-    bool startedRotating = false;
-    float angleWasFacing = 0;
-    float timeWaitingToStartRotating = 0;
-    // An enemy's delay before it may acquire.
-    float timeBeforeCanAcquire = 0;
-    float timeToCompleteRotate = 0;
-    GridCell* cellRotatingToFace = nullptr;
-    bool isFirstShot = false;
-    std::vector<engine::Ref<Character>> firstShotted;
-    // Each effective-rating operation stores its last result here; nothing reads them.
-    int32_t cachedAccuracy = 0, cachedAccuracyFrame = 0, cachedSpeed = 0, cachedSpeedFrame = 0,
-            cachedSpecial = 0, cachedSpecialFrame = 0, cachedEvasion = 0, cachedEvasionFrame = 0,
-            cachedReaction = 0, cachedReactionFrame = 0;
+    // Facing, leaning and the cells he sees.
+    struct SightFields {
+        int32_t angleOfView = 30;
+        int32_t rigidVisionConeAngle = 10;
+        float directionOfMove = 0;
+        // Facing in degrees (0 is +z, 90 is +x).
+        float directionOfView = 0;
+        float desiredDirectionOfView = 0;
+        float maxVisionDistance = 50;
+        GridCell* cellLeaningInto = nullptr;
+        float directionWhenStartedLeaning = 0;
+        VisibleCellList visibleCells;
+        bool observedDoorChange = false;
+        GridCell* cellLastRecalculatedAt = nullptr;
+        float lastDirectionOfView = -1000;
+        int32_t numOpponentsCanSee = 0;
+    };
+    SightFields sight;
 
-    // --- Status and orders.
-    std::vector<std::shared_ptr<StatusEffect>> statusEffects;
-    // Counters raised by status effects: above 0 the character is blind, immobile, or fires on friends.
-    int32_t blindness = 0;
-    int32_t inabilityToMove = 0;
-    int32_t friendlyFireness = 0;
-    engine::Ref<Tactic> personalTactic;
-    TacticVariation tacticVariation = TacticVariation::Unassigned;
-    // The controller acting for the character this turn, else none.
-    engine::Ref<CharacterAI> myAI;
-    engine::Ref<Squad> mySquad;
-    int32_t indexInSquad = 0;
+    // Stance and action flags, and the legs' heading.
+    struct BodyFields {
+        bool isMoving = false;
+        bool isSprinting = false;
+        bool isHalfSpeed = false;
+        bool isShooting = false;
+        bool playShotgun = false;
+        bool playShotgunPump = false;
+        bool isCrouching = false;
+        // Stands up to fire over three-quarter cover.
+        bool isStandingOverride = false;
+        bool isLeaning = false;
+        bool isLeaningLeft = false;
+        bool isCrouchLeaning = false;
+        bool isSuppressedAnim = false;
+        // Busy with the hands (wedging a door, stabilizing a comrade).
+        bool isFiddling = false;
+        bool isFlashed = false;
+        bool isDefusing = false;
+        bool isGunUp = false;
+        // The action controller drives the facing; firing does not turn the character.
+        bool rotateOverride = false;
+        // Ghost move: enemies cannot see the character.
+        bool isGhost = false;
+        bool isDrawingFire = false;
+        float strafeAngle = 30;
+        // Smoothed leg heading; 666 is none yet.
+        float targetAngle = 666;
+        float prevRelativeAngle = 0;
+        float layer3Weight = 0;
+        bool layer3On = true;
+        engine::Vector3 lastPosition;
+    };
+    BodyFields body;
 
-    // --- Equipment.
-    Loadout myLoadout;
-    // An enemy's gun id (a spawn point may override it).
-    std::string defaultGun;
-    engine::Ref<Gun> myGun;
-    engine::Ref<EquipmentPiece> itemOne, itemTwo;
-    engine::Ref<EquipmentPiece> backupOne, backupTwo;
-    // The slot chosen on the HUD (1 or 2; 0 is the default and reads the first slot).
-    int32_t currItemSlot = 0;
-    std::string defaultUniform, defaultVest, defaultHelmet;
-    engine::Ref<TorsoWear> myUniform, myVest;
-    engine::Ref<Helmet> myHelmet, myFacegear;
-    // The pieces whose stat bonuses count; none until SetupEquipmentList builds the list.
-    std::optional<std::vector<engine::Ref<EquipmentPiece>>> allEquipment;
-    // Builds allEquipment from what he holds and wears: the gun, its fitted parts, the vest, the uniform,
-    // the facegear and the helmet. Nothing in the battle calls it, so the equipment bonuses count nothing.
+    // The target, acquiring it and turning toward it.
+    struct AimFields {
+        engine::Ref<Character> personShootingAt;
+        // The current target is seen only at the cell it leans into.
+        bool isTargetInCover = false;
+        bool shotAtInCoverThisRound = false;
+        float minimumAcquireTime = 0.08f;
+        float acquireTime = 0;
+        float timeAcquired = 0;
+        float timeSinceAcquired = 0;
+        float angleWhenAcquired = 0;
+        bool rotatingToFaceGuy = false;
+        float angleToFace = 0;
+        float timeStartedRotating = 0;
+        bool startedRotating = false;
+        float angleWasFacing = 0;
+        float timeWaitingToStartRotating = 0;
+        // An enemy's delay before it may acquire.
+        float timeBeforeCanAcquire = 0;
+        float timeToCompleteRotate = 0;
+        GridCell* cellRotatingToFace = nullptr;
+        bool isFirstShot = false;
+        std::vector<engine::Ref<Character>> firstShotted;
+    };
+    AimFields aim;
+
+    // Status effects and the counters they raise.
+    struct StatusFields {
+        std::vector<std::shared_ptr<StatusEffect>> statusEffects;
+        // Above 0 the character is blind, immobile, or fires on friends.
+        int32_t blindness = 0;
+        int32_t inabilityToMove = 0;
+        int32_t friendlyFireness = 0;
+    };
+    StatusFields status;
+
+    // His order, the controller acting on it, and his squad.
+    struct OrdersFields {
+        engine::Ref<Tactic> personalTactic;
+        TacticVariation tacticVariation = TacticVariation::Unassigned;
+        // The controller acting for the character this turn, else none.
+        engine::Ref<CharacterAI> myAI;
+        engine::Ref<Squad> mySquad;
+        int32_t indexInSquad = 0;
+    };
+    OrdersFields orders;
+
+    // What he holds and wears.
+    struct GearFields {
+        Loadout myLoadout;
+        // An enemy's gun id (a spawn point may override it).
+        std::string defaultGun;
+        engine::Ref<Gun> myGun;
+        engine::Ref<EquipmentPiece> itemOne, itemTwo;
+        engine::Ref<EquipmentPiece> backupOne, backupTwo;
+        // The slot chosen on the HUD (1 or 2; 0 is the default and reads the first slot).
+        int32_t currItemSlot = 0;
+        std::string defaultUniform, defaultVest, defaultHelmet;
+        engine::Ref<TorsoWear> myUniform, myVest;
+        engine::Ref<Helmet> myHelmet, myFacegear;
+        // The pieces whose stat bonuses count; none until SetupEquipmentList builds the list.
+        std::optional<std::vector<engine::Ref<EquipmentPiece>>> allEquipment;
+    };
+    GearFields gear;
+
+    // The model's handles and looks, which playback and the dressing drive.
+    struct LookFields {
+        std::vector<engine::Ref<engine::Object>> headAccessories;
+        engine::Ref<engine::Object> facemask;
+        bool isShowingFacemask = false;
+        engine::Ref<engine::Component> myHealthBlocks;
+        engine::Ref<engine::Component> fakeEkg;
+        std::array<std::shared_ptr<engine::Material>, 2> goodNightvaneMat;
+        bool isNightvane = false;
+        engine::Ref<engine::Object> nightvaneCircle;
+        engine::Vector3 nightvaneCircleBaseScale{1, 1, 1};
+        engine::Ref<engine::Object> internalCameraPivot;
+        engine::Vector3 internalCameraLocPos;
+        engine::Ref<engine::Object> grenadeHandle, gunHandle, gunHolster, elbowNeck;
+        // The two-bone solver of the gun arm and the model's animation controller.
+        engine::Ref<engine::Component> ikLimb;
+        engine::Ref<engine::Component> bodyAnimator;
+        IKLimbSetup ikLimbSetup;
+        std::vector<engine::Ref<engine::Renderer>> bodyRenderers;
+        std::vector<engine::Ref<engine::Renderer>> myRenderers;
+        std::vector<std::vector<std::shared_ptr<engine::Material>>> allMaterials;
+        engine::Ref<engine::Component> overlayOutline;
+        bool isHidden = false;
+        engine::Ref<engine::ParticleSystem> confusedParticle, coldAirBreath;
+        float lastBreathTime = 0, breathInterval = 0;
+        bool initialized = false;
+        engine::Ref<engine::Object> bloodPosition, headCenter, torsoCenter;
+        engine::Ref<OverlayElement> myName, uavRevealIcon;
+        std::string voiceType;
+        int32_t portraitNum = -1;
+    };
+    LookFields look;
+
+    // The last result of each effective-rating operation; nothing in the game reads them.
+    struct CacheFields {
+        int32_t cachedAccuracy = 0, cachedAccuracyFrame = 0, cachedSpeed = 0, cachedSpeedFrame = 0,
+                cachedSpecial = 0, cachedSpecialFrame = 0, cachedEvasion = 0, cachedEvasionFrame = 0,
+                cachedReaction = 0, cachedReactionFrame = 0;
+    };
+    CacheFields cache;
+
+    // Builds gear.allEquipment from what he holds and wears: the gun, its fitted parts, the vest, the
+    // uniform, the facegear and the helmet. Nothing in the battle calls it, so the equipment bonuses count
+    // nothing.
     void SetupEquipmentList();
-
-    // --- Presentation handles, which playback and the dressing drive.
-    std::vector<engine::Ref<engine::Object>> headAccessories;
-    engine::Ref<engine::Object> facemask;
-    bool isShowingFacemask = false;
     // Puts the face mask on show, when he has one (nothing in the game calls it).
     void showFacemask();
 
@@ -273,38 +341,8 @@ public:
     void tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque,
                      engine::Vector3 releaseLoc);
     void tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque);
-    void releaseGrenade();
     // The released grenade's force, cleared as it is taken (zero before a release).
     engine::Vector3 TakePendingGrenadeForce();
-    engine::Ref<engine::Component> myHealthBlocks;
-    engine::Ref<engine::Component> fakeEkg;
-    std::array<std::shared_ptr<engine::Material>, 2> goodNightvaneMat;
-    bool isNightvane = false;
-    engine::Ref<engine::Object> nightvaneCircle;
-    engine::Vector3 nightvaneCircleBaseScale{1, 1, 1};
-    engine::Ref<engine::Object> internalCameraPivot;
-    engine::Vector3 internalCameraLocPos;
-    engine::Ref<engine::Object> grenadeHandle, gunHandle, gunHolster, elbowNeck;
-    // The two-bone solver of the gun arm and the model's animation controller.
-    engine::Ref<engine::Component> ikLimb;
-    engine::Ref<engine::Component> bodyAnimator;
-    IKLimbSetup ikLimbSetup;
-    std::vector<engine::Ref<engine::Renderer>> bodyRenderers;
-    std::vector<engine::Ref<engine::Renderer>> myRenderers;
-    std::vector<std::vector<std::shared_ptr<engine::Material>>> allMaterials;
-    engine::Ref<engine::Component> overlayOutline;
-    bool isHidden = false;
-    engine::Ref<engine::ParticleSystem> confusedParticle, coldAirBreath;
-    float lastBreathTime = 0, breathInterval = 0;
-    bool initialized = false;
-    engine::Ref<engine::Object> bloodPosition, headCenter, torsoCenter;
-    engine::Ref<OverlayElement> myName, uavRevealIcon;
-    std::string voiceType;
-    // The grenade a toss holds until its release (tossGrenade).
-    engine::Ref<engine::Object> myGrenade;
-    engine::Vector3 myGrenadeForce, myGrenadeTorque, myGrenadeReleaseLoc;
-    bool useCustomLoc = false;
-    int32_t portraitNum = -1;
 
     // --- Virtual operations.
     // Inline, read from the registered manager: this runs many times a simulation tick.
@@ -316,8 +354,10 @@ public:
         return manager ? manager : GridManager::current();
     }
     GridCell* MyGridCellOn(const GridManager* manager) const {
-        return manager ? manager->getCell(gridX, gridZ) : nullptr;
+        return manager ? manager->getCell(place.gridX, place.gridZ) : nullptr;
     }
+    // The battle played on the grid the character stands on (see GridManager::battle); none on a bare grid.
+    GameManager* battleOnGrid() const;
     virtual void deathTick() {}
     virtual void onNewCell(GridCell& cell);
     virtual void recalculateVisibleCells() {}
@@ -336,18 +376,18 @@ public:
     // Inline: every character's flags are recorded every tick.
     CharAnimState MyAnimState(const GridCell* cell) const {
         CharAnimState s;
-        s._isMoving = isMoving;
-        s._isSprinting = isSprinting;
-        s._isHalfSpeed = isHalfSpeed;
-        s._isShooting = isShooting;
-        s._isCrouching = isCrouching && !isStandingOverride;
-        s._isLeaning = isLeaning;
-        s._isLeaningLeft = isLeaningLeft;
-        s._isCrouchLeaning = isCrouchLeaning;
+        s._isMoving = body.isMoving;
+        s._isSprinting = body.isSprinting;
+        s._isHalfSpeed = body.isHalfSpeed;
+        s._isShooting = body.isShooting;
+        s._isCrouching = body.isCrouching && !body.isStandingOverride;
+        s._isLeaning = body.isLeaning;
+        s._isLeaningLeft = body.isLeaningLeft;
+        s._isCrouchLeaning = body.isCrouchLeaning;
         s._isSuppressedAnim = cell && cell->isSuppressed();
-        s._isFiddling = isFiddling;
-        s._isDefusing = isDefusing;
-        s._isGunUp = isStandingOverride;
+        s._isFiddling = body.isFiddling;
+        s._isDefusing = body.isDefusing;
+        s._isGunUp = body.isStandingOverride;
         return s;
     }
     void setMyAnimState(const CharAnimState& state);
@@ -373,9 +413,6 @@ public:
     // has his move distance and full health. The battle's set-up calls it; the figure's dressing only
     // shows what is worn.
     void loadMyGear();
-    // Full health from the record and what he wears: the health rating's health plus the worn vest's and
-    // helmet's armour (maxArmor is that armour alone).
-    void setHealthFromRatingAndGear();
 
     // --- Grid placement (through the virtual body; occupancy follows gridX, gridZ).
     void setupGridCoordinates();
@@ -391,20 +428,22 @@ public:
     // --- Condition and flag tests.
     // A reserve enemy (pooled) is not alive until a wave releases him: every loop and notification that
     // lets a character act asks this.
-    bool isAlive() const { return !isPooled && myCondition == condition::good; }
-    bool isDead() const { return isPooled || myCondition == condition::dead; }
-    bool isDbno() const { return myCondition == condition::dbno; }
-    bool isPermadead() const { return myCondition == condition::permadead; }
+    bool isAlive() const { return !life.isPooled && life.myCondition == condition::good; }
+    bool isDead() const { return life.isPooled || life.myCondition == condition::dead; }
+    bool isDbno() const { return life.myCondition == condition::dbno; }
+    bool isPermadead() const { return life.myCondition == condition::permadead; }
     // Down for more than 5 s of virtual total time.
     bool isPostDbno() const;
     bool unableToTakeDamage() const;
     bool canBeShot() const { return !unableToTakeDamage(); }
-    bool canBeRevived() const { return myCondition == condition::dead || myCondition == condition::dbno; }
-    bool isInjured() const { return health < maxHealth; }
+    bool canBeRevived() const {
+        return life.myCondition == condition::dead || life.myCondition == condition::dbno;
+    }
+    bool isInjured() const { return life.health < life.maxHealth; }
     // A Medic of level 10 or more, whom enemies hardly bother to shoot.
     bool isInnocuous() const;
-    bool isEnemy() const { return myAlignment == alignment::enemy; }
-    bool isPlayer() const { return myAlignment == alignment::player; }
+    bool isEnemy() const { return record.myAlignment == alignment::enemy; }
+    bool isPlayer() const { return record.myAlignment == alignment::player; }
     bool isZedezuer() const;
     bool isMedic() const;
     bool isDirectAction() const;
@@ -419,14 +458,11 @@ public:
     bool isWeaponsSergeantNatural() const {
         return isNatural(CharacterInfo::EnumeratedSpec::WeaponsSergeant);
     }
-    bool isBlind() const { return blindness > 0; }
+    bool isBlind() const { return status.blindness > 0; }
     bool isPlayerSniper() const;
     // The record's patchID or patchID2 is one of the ids.
     bool hasPatch(std::initializer_list<int32_t> idNums) const;
     bool HasConsumableOfType(EquipmentPiece::ConsumableType conType) const;
-    bool hasFirstShotted(const Character& guy) const;
-    bool hasntFirstShotted(const Character& guy) const { return !hasFirstShotted(guy); }
-    void firstShotAt(Character& guy) { firstShotted.emplace_back(&guy); }
     // No order planned, or a waypoint move whose tool holds position without suppressing.
     bool holdPositionMode() const;
     // The same, counting a tool that is holding position as well as one in hold mode.
@@ -444,23 +480,6 @@ public:
         GridCell* origin = sightOrigin();
         return origin && canSeeTargetCellFrom(*origin, target);
     }
-    // The cell sight is checked from: the character's own, or while leaning the cell leaned into (found
-    // first when not known yet, the lean ending when there is none). Null off the grid.
-    GridCell* sightOrigin() { return sightOriginOn(CellManager()); }
-    // sightOrigin with the cells read from `manager` (see MyGridCellOn).
-    GridCell* sightOriginOn(const GridManager* manager) {
-        GridCell* origin = MyGridCellOn(manager);
-        return origin && isLeaning ? leanSightOrigin(*origin) : origin;
-    }
-    // canSeeTargetCell from the origin sightOrigin() gave: a caller looking at many cells in a row asks for
-    // the origin once. Close by, or the cell a soldier is turning to, is seen, except by a marksman.
-    bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
-        if ((withinOneStep(origin, target) ||
-             (isPlayer() && !rotatingToFaceGuy && cellRotatingToFace == &target)) &&
-            !isEnemyMarksman())
-            return true;
-        return visibleCells.contains(&target);
-    }
     class SightRound;
     // Whether the character sees `guy`: a leaning target is looked for at both his cells. Notes whether the
     // one seen is in cover (isTargetInCover).
@@ -477,15 +496,7 @@ public:
         return isAngleOutOfView(testedAngle);
     }
     void stopLeaning();
-    // Whether visibleCells are out of date: a door in view changed (or a lean ended), the character stands
-    // on another cell, or on the same cell he turned by more than 1 degree. When they are, notes the cell
-    // and facing they are about to be computed for.
-    bool visibleCellsNeedRecalculating();
-    // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
-    // is about to face the target's cell.
-    bool seesOrIsFacingTarget(Character& target);
     void startRotatingToFaceGuy(Character& guy, bool waitToRotate);
-    float distanceFromCell(const GridCell& cell) const;
     float distanceFromCharacter(const Character& guy) const;
 
     // --- Aiming and effective ratings.
@@ -500,9 +511,9 @@ public:
     int32_t ModifiedSpecial();
     int32_t ModifiedSpeed();
     int32_t ModifiedMoveNoise() const { return 3; }
-    float moveSpeed() const { return maxPathDistance / 5; }
-    float currentMaxPathDistance() const { return maxPathDistance; }
-    float currentMaxPathDistance(float time) const { return maxPathDistance * time / 5; }
+    float moveSpeed() const { return place.maxPathDistance / 5; }
+    float currentMaxPathDistance() const { return place.maxPathDistance; }
+    float currentMaxPathDistance(float time) const { return place.maxPathDistance * time / 5; }
     void recalculateMoveDistance();
 
     // --- Stance and turning.
@@ -511,7 +522,6 @@ public:
     void setCrouchingState();
     static bool CheckCrouching(const std::vector<GridCell*>& adjacCells);
     void startRotatingToFaceCell(GridCell& cell, bool waitToRotate);
-    void startRotatingToFaceAngle(float angle, bool waitToRotate);
     bool checkHasFudgedHalfCover(const GridCell& shooterCell) const;
     // The leg animation's heading band (0 forward, 90 and -90 strafing, 180 backward) for a view `angle`
     // degrees off the move direction, eased from the last one by `frameStep` and kept in [0, 360).
@@ -538,12 +548,11 @@ public:
 
     // --- Status counters.
     void inflictBlindness();
-    void recoverBlindness() { --blindness; }
-    void inflictImmobility() { ++inabilityToMove; }
-    void recoverFromImmobility() { --inabilityToMove; }
-    void inflictFriendlyFire() { ++friendlyFireness; }
-    void recoverFromFriendlyFire() { --friendlyFireness; }
-    bool doingFriendlyFire() const { return friendlyFireness > 0; }
+    void recoverBlindness() { --status.blindness; }
+    void inflictImmobility() { ++status.inabilityToMove; }
+    void recoverFromImmobility() { --status.inabilityToMove; }
+    void inflictFriendlyFire() { ++status.friendlyFireness; }
+    void recoverFromFriendlyFire() { --status.friendlyFireness; }
     bool cannotMove() const;
 
     // --- Showing and hiding: outside playback a reveal records an event; in playback it shows the model.
@@ -558,25 +567,25 @@ public:
     // The author-set fields of the component (see engine/core/FieldTable.h).
     template <class S, class V>
     static void VisitFields(S& s, V& visit) {
-        visit("angleOfView", s.angleOfView);
-        visit("rigidVisionConeAngle", s.rigidVisionConeAngle);
-        visit("maxVisionDistance", s.maxVisionDistance);
-        visit("placeInStack", s.placeInStack);
-        visit("isNightvane", s.isNightvane);
-        visit("nightvaneCircleBaseScale", s.nightvaneCircleBaseScale);
-        visit("minimumAcquireTime", s.minimumAcquireTime);
-        visit("defaultGun", s.defaultGun);
-        visit("defaultUniform", s.defaultUniform);
-        visit("defaultVest", s.defaultVest);
-        visit("defaultHelmet", s.defaultHelmet);
-        visit("voiceType", s.voiceType);
-        visit("missesTreatedAs", s.missesTreatedAs);
-        visit("grazesTreatedAs", s.grazesTreatedAs);
-        visit("hitsTreatedAs", s.hitsTreatedAs);
-        visit("critsTreatedAs", s.critsTreatedAs);
-        visit("immuneToCrits", s.immuneToCrits);
-        visit("portraitNum", s.portraitNum);
-        visit("strafeAngle", s.strafeAngle);
+        visit("angleOfView", s.sight.angleOfView);
+        visit("rigidVisionConeAngle", s.sight.rigidVisionConeAngle);
+        visit("maxVisionDistance", s.sight.maxVisionDistance);
+        visit("placeInStack", s.place.placeInStack);
+        visit("isNightvane", s.look.isNightvane);
+        visit("nightvaneCircleBaseScale", s.look.nightvaneCircleBaseScale);
+        visit("minimumAcquireTime", s.aim.minimumAcquireTime);
+        visit("defaultGun", s.gear.defaultGun);
+        visit("defaultUniform", s.gear.defaultUniform);
+        visit("defaultVest", s.gear.defaultVest);
+        visit("defaultHelmet", s.gear.defaultHelmet);
+        visit("voiceType", s.look.voiceType);
+        visit("missesTreatedAs", s.record.missesTreatedAs);
+        visit("grazesTreatedAs", s.record.grazesTreatedAs);
+        visit("hitsTreatedAs", s.record.hitsTreatedAs);
+        visit("critsTreatedAs", s.record.critsTreatedAs);
+        visit("immuneToCrits", s.record.immuneToCrits);
+        visit("portraitNum", s.look.portraitNum);
+        visit("strafeAngle", s.body.strafeAngle);
     }
 
     // Goes down: health 0, timeDeadFor 0, condition dbno from now on (virtual total time), recorded.
@@ -631,11 +640,50 @@ protected:
         return dx * dx + dz * dz <= 2;
     }
 
+    // --- Set-up, sight and targeting steps the soldier and enemy kinds build on.
+    // Full health from the record and what he wears: the health rating's health plus the worn vest's and
+    // helmet's armour (maxArmor is that armour alone).
+    void setHealthFromRatingAndGear();
+    // Whether visibleCells are out of date: a door in view changed (or a lean ended), the character stands
+    // on another cell, or on the same cell he turned by more than 1 degree. When they are, notes the cell
+    // and facing they are about to be computed for.
+    bool visibleCellsNeedRecalculating();
+    // The target's cell, or the cell he leans into, is seen; or, not turning toward anyone, the character
+    // is about to face the target's cell.
+    bool seesOrIsFacingTarget(Character& target);
+    bool doingFriendlyFire() const { return status.friendlyFireness > 0; }
+
 private:
+    // The tossed grenade leaves the hand (the message tossGrenade sends after kGrenadeReleaseDelay).
+    void releaseGrenade();
+
+    // The targets this character has fired his first shot at.
+    bool hasFirstShotted(const Character& guy) const;
+    bool hasntFirstShotted(const Character& guy) const { return !hasFirstShotted(guy); }
+    void firstShotAt(Character& guy) { aim.firstShotted.emplace_back(&guy); }
+    // The cell sight is checked from: the character's own, or while leaning the cell leaned into (found
+    // first when not known yet, the lean ending when there is none). Null off the grid.
+    GridCell* sightOrigin() { return sightOriginOn(CellManager()); }
+    // sightOrigin with the cells read from `manager` (see MyGridCellOn).
+    GridCell* sightOriginOn(const GridManager* manager) {
+        GridCell* origin = MyGridCellOn(manager);
+        return origin && body.isLeaning ? leanSightOrigin(*origin) : origin;
+    }
+    // canSeeTargetCell from the origin sightOrigin() gave: a caller looking at many cells in a row asks for
+    // the origin once. Close by, or the cell a soldier is turning to, is seen, except by a marksman.
+    bool canSeeTargetCellFrom(const GridCell& origin, GridCell& target) {
+        if ((withinOneStep(origin, target) ||
+             (isPlayer() && !aim.rotatingToFaceGuy && aim.cellRotatingToFace == &target)) &&
+            !isEnemyMarksman())
+            return true;
+        return sight.visibleCells.contains(&target);
+    }
+    float distanceFromCell(const GridCell& cell) const;
+    void startRotatingToFaceAngle(float angle, bool waitToRotate);
+
     // sightOrigin while leaning: the cell leaned into, found first when not known yet; without one the lean
     // ends and the own cell is the origin.
     GridCell* leanSightOrigin(GridCell& own);
-    engine::Vector3 pendingGrenadeForce;
 
     // What the character owns for the turn. A clone of the character starts with nothing of it.
     struct TurnObjects {
@@ -647,6 +695,14 @@ private:
         std::vector<std::unique_ptr<CharacterAI>> controllers;
     };
     TurnObjects owned_;
+    // The grenade a toss holds until its release (tossGrenade), and the force the release hands on.
+    struct TossFields {
+        engine::Ref<engine::Object> myGrenade;
+        engine::Vector3 myGrenadeForce, myGrenadeTorque, myGrenadeReleaseLoc;
+        bool useCustomLoc = false;
+        engine::Vector3 pendingGrenadeForce;
+    };
+    TossFields toss;
     // shotThroughThreeQuartersCover from the own cell to the target's, kept while both cells and what sight
     // reads of the grid (GridCell::sightChanges) stand still: a character firing at one target asks it
     // every tick.
@@ -659,7 +715,7 @@ private:
     CoverAnswer coverToTarget_;
     bool shotThroughThreeQuartersCoverTo(const GridCell& own, const GridCell& target);
     bool isNatural(CharacterInfo::EnumeratedSpec spec) const {
-        return myInfo && myInfo->enumeratedSpec == spec;
+        return record.myInfo && record.myInfo->enumeratedSpec == spec;
     }
     bool hasEffectiveClass(CharacterInfo::EnumeratedSpec spec) const;
     void moveBody(engine::Object* body, GridCell& cell);
@@ -687,28 +743,31 @@ public:
         : viewer_(viewer),
           cells_(cells),
           grid_(cells && cells->hasGrid() ? &cells->grid() : nullptr),
-          origin_(viewer.isLeaning ? nullptr : own),
+          origin_(viewer.body.isLeaning ? nullptr : own),
           nearIsSeen_(!viewer.isEnemyMarksman()),
-          turningTo_(viewer.isPlayer() && !viewer.rotatingToFaceGuy ? viewer.cellRotatingToFace : nullptr) {}
+          turningTo_(viewer.isPlayer() && !viewer.aim.rotatingToFaceGuy ? viewer.aim.cellRotatingToFace
+                                                                        : nullptr) {}
 
     // Inline: every enemy asks it of every soldier, every tick.
     bool canSee(Character& guy) {
-        if (guy.isGhost) return false;
-        if (guy.isLeaning) return canSeeLeaning(guy);
-        viewer_.isTargetInCover = false;
+        if (guy.body.isGhost) return false;
+        if (guy.body.isLeaning) return canSeeLeaning(guy);
+        viewer_.aim.isTargetInCover = false;
         GridCell* theirs = cellOf(guy);
         return theirs && sees(*theirs);
     }
     // MyGridCell, read straight off the grid.
     GridCell* cellOf(const Character& guy) const {
-        return grid_ && grid_->contains(guy.gridX, guy.gridZ) ? grid_->get(guy.gridX, guy.gridZ) : nullptr;
+        return grid_ && grid_->contains(guy.place.gridX, guy.place.gridZ)
+                   ? grid_->get(guy.place.gridX, guy.place.gridZ)
+                   : nullptr;
     }
     // canSeeTargetCellFrom the round's origin: close by, or the cell a soldier is turning to, is seen, except
     // by a marksman; else what the view list holds.
     bool sees(GridCell& cell) {
         if (!origin_ && !(origin_ = viewer_.sightOriginOn(cells_))) return false;
         return ((withinOneStep(*origin_, cell) || &cell == turningTo_) && nearIsSeen_) ||
-               viewer_.visibleCells.contains(&cell);
+               viewer_.sight.visibleCells.contains(&cell);
     }
 
 private:

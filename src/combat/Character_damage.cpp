@@ -24,8 +24,8 @@ namespace {
 // A Medic of this level below a quarter of his health shrugs off a tenth of each hit.
 constexpr int32_t kMedicToughLevel = 15;
 
-void logEvent(const char* tag, float value = 1) {
-    if (GameManager::m) GameManager::m->ScheduleLogEvent(tag, value);
+void logEvent(const GameManager* battle, const char* tag, float value = 1) {
+    if (battle) battle->ScheduleLogEvent(tag, value);
 }
 
 const char* hitTag(Character::damageType damType) {
@@ -54,26 +54,28 @@ const std::vector<engine::Ref<PlayerCharacter>> noSoldiers;
 
 void Character::takeDamage(int32_t amount, damageType damType, engine::Vector3 grenadePos,
                            Character* shooter) {
-    if (GameManager::m && GameManager::m->invincibleMans) return;
-    const condition before = myCondition;
+    if (const GameManager* battle = battleOnGrid(); battle && battle->invincibleMans) return;
+    const condition before = life.myCondition;
     auto* soldierShooter = dynamic_cast<PlayerCharacter*>(shooter);
-    if (isEnemy() && soldierShooter && recordingId >= 0) {
-        flagFor(soldierShooter->enemyAssists, recordingId) = true;
-        logEvent("{hublane:event.assist:a soldier gets an assist}");
+    if (isEnemy() && soldierShooter && record.recordingId >= 0) {
+        flagFor(soldierShooter->enemyAssists, record.recordingId) = true;
+        logEvent(battleOnGrid(), "{hublane:event.assist:a soldier gets an assist}");
     } else if (isPlayer()) {
-        logEvent("{hublane:event.wounded:soldier is wounded}");
+        logEvent(battleOnGrid(), "{hublane:event.wounded:soldier is wounded}");
     }
-    if (isMedic() && myInfo->level >= kMedicToughLevel && float(health) < 0.25f * float(maxHealth))
+    if (isMedic() && record.myInfo->level >= kMedicToughLevel &&
+        float(life.health) < 0.25f * float(life.maxHealth))
         amount -= int32_t(std::ceil(float(amount) * 0.1f));
     const int32_t applied = std::max(1, amount);
-    health = std::min(health - applied, maxHealth);
-    totalDamageTaken += applied;
+    life.health = std::min(life.health - applied, life.maxHealth);
+    life.totalDamageTaken += applied;
     if (isEnemy()) {
-        if (health > 0 && myCondition == condition::good)
-            logEvent("{hublane:event.hitnokill:player wounds but does not kill an enemy}", float(applied));
-        if (const char* tag = hitTag(damType)) logEvent(tag, float(applied));
+        if (life.health > 0 && life.myCondition == condition::good)
+            logEvent(battleOnGrid(), "{hublane:event.hitnokill:player wounds but does not kill an enemy}",
+                     float(applied));
+        if (const char* tag = hitTag(damType)) logEvent(battleOnGrid(), tag, float(applied));
     }
-    if (health <= 0 && before == condition::good)
+    if (life.health <= 0 && before == condition::good)
         defeat(damType, grenadePos, shooter);
     else if (before == condition::dbno)
         permaDefeat(damType, grenadePos, shooter);
@@ -82,20 +84,20 @@ void Character::takeDamage(int32_t amount, damageType damType, engine::Vector3 g
 void Character::defeat(damageType damType, engine::Vector3 grenadePos, Character* shooter) {
     const DeathAction death(damType, shooter, *this, grenadePos, deathAnimation(damType));
     GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, death));
-    myCondition = condition::dead;
+    life.myCondition = condition::dead;
     auto* self = dynamic_cast<EnemyCharacter*>(this);
-    if (isPlayer()) logEvent("{hublane:event.critical:soldier is critically wounded}");
-    GameManager* gm = GameManager::m.get();
+    if (isPlayer()) logEvent(battleOnGrid(), "{hublane:event.critical:soldier is critically wounded}");
+    GameManager* gm = battleOnGrid();
     if (self && gm) gm->addADeadEnemy(*self);
     auto* killer = dynamic_cast<PlayerCharacter*>(shooter);
     if (self && killer) {
         // Only a soldier's kill counts for the crossover pack's enemies.
-        if (isNightvane) AchievementManager::nightvaneEnemyKilled();
+        if (look.isNightvane) AchievementManager::nightvaneEnemyKilled();
         if (gm) gm->enemyDied(death);
-        if (recordingId >= 0) {
-            flagFor(killer->enemyAssists, recordingId) = false;
-            flagFor(killer->enemyKills, recordingId) = true;
-            const size_t id = size_t(recordingId);
+        if (record.recordingId >= 0) {
+            flagFor(killer->enemyAssists, record.recordingId) = false;
+            flagFor(killer->enemyKills, record.recordingId) = true;
+            const size_t id = size_t(record.recordingId);
             for (const engine::Ref<PlayerCharacter>& soldier : gm ? gm->playerCharacters : noSoldiers)
                 if (soldier && id < soldier->enemyAssists.size() && soldier->enemyAssists[id])
                     AchievementManager::assisted();
@@ -103,64 +105,64 @@ void Character::defeat(damageType damType, engine::Vector3 grenadePos, Character
     } else if (gm) {
         gm->playerDied(death);
     }
-    isShooting = false;
-    health = 0;
-    if (myAI) myAI->onDeath();
+    body.isShooting = false;
+    life.health = 0;
+    if (orders.myAI) orders.myAI->onDeath();
     leaveCell();
-    deathTime = engine::Time::time();
+    life.deathTime = engine::Time::time();
 }
 
 void Character::permaDefeat(damageType damType, engine::Vector3 grenadePos, Character* shooter) {
     const DeathAction death(damType, shooter, *this, grenadePos, deathAnimation(damType));
     GameRecording::AddEvent(std::make_unique<RecEventDeath>(*this, death));
-    myCondition = condition::permadead;
-    if (isPlayer()) logEvent("{hublane:event.died:soldier dies}");
-    if (GameManager* gm = GameManager::m.get()) {
+    life.myCondition = condition::permadead;
+    if (isPlayer()) logEvent(battleOnGrid(), "{hublane:event.died:soldier dies}");
+    if (GameManager* gm = battleOnGrid()) {
         gm->permadeathLastTurn = true;
         if (auto* self = dynamic_cast<EnemyCharacter*>(this)) gm->addADeadEnemy(*self);
     }
-    health = 0;
-    isShooting = false;
+    life.health = 0;
+    body.isShooting = false;
     leaveCell();
-    deathTime = engine::Time::time();
+    life.deathTime = engine::Time::time();
 }
 
 int32_t Character::deathAnimation(damageType damType) {
     engine::Random& random = engine::Random::Game();
-    if (isPlayer() && myCondition == condition::good) return deathAnimType = 4;
-    if (isPlayer() && myCondition == condition::dbno) return deathAnimType = random.Range(1, 4);
+    if (isPlayer() && life.myCondition == condition::good) return life.deathAnimType = 4;
+    if (isPlayer() && life.myCondition == condition::dbno) return life.deathAnimType = random.Range(1, 4);
     // Is there a wall within a stride in front of or behind the body?
-    const float rad = directionOfView * engine::Mathf::Deg2Rad;
+    const float rad = sight.directionOfView * engine::Mathf::Deg2Rad;
     const engine::Vector3 forward{std::sin(rad), 0, std::cos(rad)};
     const engine::Vector3 origin = virtualBodyPosition() + engine::Vector3{0, 0.5f, 0};
     engine::RaycastHit hit;
     const bool front = engine::Physics::SphereCast(origin, 0.3f, forward, 1.5f, LayerMasks::grid, hit);
     const bool back = engine::Physics::SphereCast(origin, 0.3f, -forward, 1.5f, LayerMasks::grid, hit);
-    if (damType == damageType::sniper || damType == damageType::defusal) return deathAnimType = 0;
-    if (!front && !back) return deathAnimType = random.Range(1, 4);
-    if (front && !back) return deathAnimType = random.Range(1, 3);
-    if (back && !front) return deathAnimType = random.Range(0, 2) == 0 ? 4 : random.Range(1, 3);
-    return deathAnimType = 4;
+    if (damType == damageType::sniper || damType == damageType::defusal) return life.deathAnimType = 0;
+    if (!front && !back) return life.deathAnimType = random.Range(1, 4);
+    if (front && !back) return life.deathAnimType = random.Range(1, 3);
+    if (back && !front) return life.deathAnimType = random.Range(0, 2) == 0 ? 4 : random.Range(1, 3);
+    return life.deathAnimType = 4;
 }
 
 void Character::setDbno() {
-    health = 0;
-    timeDeadFor = 0;
-    myCondition = condition::dbno;
+    life.health = 0;
+    life.timeDeadFor = 0;
+    life.myCondition = condition::dbno;
     GameRecording::AddEvent(std::make_unique<RecEventDbno>(*this));
-    timeDbno = GameRecording::VirtualTotalTime();
+    life.timeDbno = GameRecording::VirtualTotalTime();
     // Down, he lies on his cell again: a reviver stays beside him and others path around him.
     joinOwnCell();
 }
 
 void Character::healDamage(int32_t amount) {
-    const bool wasOut = isPooled || myCondition != condition::good;
-    health = std::min(maxHealth, health + amount);
+    const bool wasOut = life.isPooled || life.myCondition != condition::good;
+    life.health = std::min(life.maxHealth, life.health + amount);
     if (wasOut) revive();
 }
 
 void Character::revive() {
-    myCondition = condition::good;
+    life.myCondition = condition::good;
     joinOwnCell();
 }
 
@@ -174,14 +176,14 @@ void Character::joinOwnCell() {
 void Character::instantRevive(float healthAmount) {
     if (isAlive()) return;
     healDamage(engine::Mathf::RoundToInt(healthAmount));
-    visualHealth = health;
+    life.visualHealth = life.health;
     // Revived outside playback: he is shown standing at once, the down ring gone, and stays so through the
     // next playback, whose turn-start restore finds him alive.
     PlaybackShow::showStanding(*this);
-    tacticVariation = TacticVariation::Unassigned;
-    personalTactic = nullptr;
-    myAI = nullptr;
-    if (GameManager* battle = GameManager::m.get()) {
+    orders.tacticVariation = TacticVariation::Unassigned;
+    orders.personalTactic = nullptr;
+    orders.myAI = nullptr;
+    if (GameManager* battle = battleOnGrid()) {
         BattleView::Get().UpdateSoldierHealthOverlays();
         if (battle->isPlanningPhase()) BattleView::Get().UpdateManBarTactics();
     }
@@ -195,7 +197,7 @@ void Character::instantRevive(float healthAmount) {
         }
         joinOwnCell();
     }
-    if (GameManager* battle = GameManager::m.get()) battle->stabilizeOrdersAfterRevive(*this);
+    if (GameManager* battle = battleOnGrid()) battle->stabilizeOrdersAfterRevive(*this);
 }
 
 void Character::reviveAfterReplay() {

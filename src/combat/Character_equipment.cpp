@@ -9,18 +9,18 @@ void Character::SetupEquipmentList() {
     auto add = [&pieces](EquipmentPiece* piece) {
         if (piece) pieces.emplace_back(piece);
     };
-    if (Gun* gun = myGun.get()) {
+    if (Gun* gun = gear.myGun.get()) {
         add(gun);
         for (const engine::Ref<GunAttachment>& part : gun->attachments) add(part.get());
     }
-    add(myVest.get());
-    add(myUniform.get());
-    add(myFacegear.get());
-    add(myHelmet.get());
-    allEquipment = std::move(pieces);
+    add(gear.myVest.get());
+    add(gear.myUniform.get());
+    add(gear.myFacegear.get());
+    add(gear.myHelmet.get());
+    gear.allEquipment = std::move(pieces);
 }
 
 void Character::showFacemask() {
-    if (engine::Object* mask = facemask.get()) mask->SetActive(true);
-    isShowingFacemask = true;
+    if (engine::Object* mask = look.facemask.get()) mask->SetActive(true);
+    look.isShowingFacemask = true;
 }

@@ -23,87 +23,89 @@ float blendHeading(float fromDegrees, float toDegrees, float t) {
 }  // namespace
 
 bool Character::runFrameTick() {
-    if (myGun) myGun->timeToNextShot -= GameRecording::recordingDeltaTime;
-    if (!myAI) return false;
-    if (myAI->takingAction)
-        myAI->nextFrameTick();
+    if (gear.myGun) gear.myGun->timeToNextShot -= GameRecording::recordingDeltaTime;
+    if (!orders.myAI) return false;
+    if (orders.myAI->takingAction)
+        orders.myAI->nextFrameTick();
     else
-        myAI->doneNextFrameTick();
-    return myAI && myAI->takingAction;
+        orders.myAI->doneNextFrameTick();
+    return orders.myAI && orders.myAI->takingAction;
 }
 
 bool Character::shootGun() {
     // Suppressive fire is the controller's business.
-    if (tacticVariation == TacticVariation::Suppression) return false;
+    if (orders.tacticVariation == TacticVariation::Suppression) return false;
     const GridManager* cells = CellManager();
     GridCell* own = MyGridCellOn(cells);
-    if ((myAI && !myAI->ableToShoot) || blindness > 0 || isDefusing || (own && own->isSuppressed())) {
-        personShootingAt.reset();
-        isShooting = false;
+    if ((orders.myAI && !orders.myAI->ableToShoot) || status.blindness > 0 || body.isDefusing ||
+        (own && own->isSuppressed())) {
+        aim.personShootingAt.reset();
+        body.isShooting = false;
         return false;
     }
     const float dt = GameRecording::recordingDeltaTime;
     const float now = GameRecording::VirtualTotalTime();
     if (!findSomeoneToShoot()) {
-        personShootingAt.reset();
-        if (rotatingToFaceGuy) {
-            timeWaitingToStartRotating -= dt;
-            if (timeWaitingToStartRotating <= 0 && !rotateOverride) {
-                if (!startedRotating) {
-                    timeStartedRotating = now;
-                    startedRotating = true;
+        aim.personShootingAt.reset();
+        if (aim.rotatingToFaceGuy) {
+            aim.timeWaitingToStartRotating -= dt;
+            if (aim.timeWaitingToStartRotating <= 0 && !body.rotateOverride) {
+                if (!aim.startedRotating) {
+                    aim.timeStartedRotating = now;
+                    aim.startedRotating = true;
                 }
-                timeWaitingToStartRotating = 0;
-                const float elapsed = now - timeStartedRotating;
-                if (elapsed >= timeToCompleteRotate)
-                    rotatingToFaceGuy = false;
+                aim.timeWaitingToStartRotating = 0;
+                const float elapsed = now - aim.timeStartedRotating;
+                if (elapsed >= aim.timeToCompleteRotate)
+                    aim.rotatingToFaceGuy = false;
                 else
-                    directionOfView =
-                        blendHeading(angleWasFacing, angleToFace, elapsed / timeToCompleteRotate);
+                    sight.directionOfView =
+                        blendHeading(aim.angleWasFacing, aim.angleToFace, elapsed / aim.timeToCompleteRotate);
             }
         }
     }
-    Character* target = personShootingAt.get();
+    Character* target = aim.personShootingAt.get();
     GridCell* targetCell = target ? target->MyGridCellOn(cells) : nullptr;
     if (!target || !own || !targetCell) {
-        isStandingOverride = false;
-        isShooting = false;
+        body.isStandingOverride = false;
+        body.isShooting = false;
         return false;
     }
 
-    isStandingOverride = (isCrouching || isEnemy()) && shotThroughThreeQuartersCoverTo(*own, *targetCell);
+    body.isStandingOverride =
+        (body.isCrouching || isEnemy()) && shotThroughThreeQuartersCoverTo(*own, *targetCell);
 
-    if (isFirstShot && hasntFirstShotted(*target)) {
-        if (myGun) myGun->timeToNextShot = 0;
+    if (aim.isFirstShot && hasntFirstShotted(*target)) {
+        if (gear.myGun) gear.myGun->timeToNextShot = 0;
         // Against a target aiming back, fire one tick before it would.
-        if (target->personShootingAt.get() == this) {
-            float t = target->timeAcquired + target->acquireTime;
-            if (t < now && target->myGun) t = now + target->myGun->timeToNextShot;
-            if (t - dt < timeAcquired + acquireTime) acquireTime = t - dt - timeAcquired;
+        if (target->aim.personShootingAt.get() == this) {
+            float t = target->aim.timeAcquired + target->aim.acquireTime;
+            if (t < now && target->gear.myGun) t = now + target->gear.myGun->timeToNextShot;
+            if (t - dt < aim.timeAcquired + aim.acquireTime) aim.acquireTime = t - dt - aim.timeAcquired;
         }
     }
-    rotatingToFaceGuy = false;
+    aim.rotatingToFaceGuy = false;
 
-    if (now - timeAcquired < acquireTime) {
-        if (!rotateOverride)
-            directionOfView = blendHeading(angleWhenAcquired, own->angleToFaceCell(*targetCell),
-                                           (now - timeAcquired) / acquireTime);
+    if (now - aim.timeAcquired < aim.acquireTime) {
+        if (!body.rotateOverride)
+            sight.directionOfView = blendHeading(aim.angleWhenAcquired, own->angleToFaceCell(*targetCell),
+                                                 (now - aim.timeAcquired) / aim.acquireTime);
         return true;
     }
 
-    isShooting = true;
-    timeSinceAcquired += dt;
-    if (!rotateOverride) directionOfView = own->angleToFaceCell(*targetCell);
+    body.isShooting = true;
+    aim.timeSinceAcquired += dt;
+    if (!body.rotateOverride) sight.directionOfView = own->angleToFaceCell(*targetCell);
     if (isEnemyMarksman()) {
         auto* marksman = static_cast<EnemyCharacter*>(this);
-        isShooting = false;
-        if (timeSinceAcquired >= marksman->timeToTakeMarksmanShot) {
-            if (myGun) myGun->fireAtTarget(*target);
-            timeSinceAcquired = 0;
+        body.isShooting = false;
+        if (aim.timeSinceAcquired >= marksman->timeToTakeMarksmanShot) {
+            if (gear.myGun) gear.myGun->fireAtTarget(*target);
+            aim.timeSinceAcquired = 0;
         }
-    } else if (myGun) {
-        myGun->fireAtTarget(*target);
-        if (isFirstShot && hasntFirstShotted(*target)) firstShotAt(*target);
+    } else if (gear.myGun) {
+        gear.myGun->fireAtTarget(*target);
+        if (aim.isFirstShot && hasntFirstShotted(*target)) firstShotAt(*target);
     }
     return true;
 }
@@ -117,9 +119,9 @@ bool Character::shotThroughThreeQuartersCoverTo(const GridCell& own, const GridC
 }
 
 void Character::shotAt(Character& shooter) {
-    if (!isAlive() || personShootingAt) return;
+    if (!isAlive() || aim.personShootingAt) return;
     GridCell* own = MyGridCell();
     GridCell* from = shooter.MyGridCell();
-    if (own && from && GridCell::LinearDistanceBetweenCells(*own, *from) <= maxVisionDistance)
+    if (own && from && GridCell::LinearDistanceBetweenCells(*own, *from) <= sight.maxVisionDistance)
         startRotatingToFaceGuy(shooter, true);
 }

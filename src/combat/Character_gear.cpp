@@ -19,8 +19,8 @@ namespace {
 template <class T>
 void takeOff(Character& c, engine::Ref<T>& worn) {
     if (T* piece = worn.get()) {
-        c.maxHealth -= piece->health;
-        c.maxArmor -= piece->health;
+        c.life.maxHealth -= piece->health;
+        c.life.maxArmor -= piece->health;
         if (engine::Object* holder = piece->gameObject()) engine::Object::DestroyImmediate(holder);
     }
     worn.reset();
@@ -44,35 +44,36 @@ void putOn(Character& c, engine::Ref<T>& worn, const char* holderName, const cha
         engine::Log::Warning(std::string("the worn ") + category + " piece " + id +
                              " is not in the catalogue; it gives no armour");
     }
-    c.maxHealth += piece->health;
-    c.maxArmor += piece->health;
+    c.life.maxHealth += piece->health;
+    c.life.maxArmor += piece->health;
     worn = piece;
 }
 
 }  // namespace
 
 void Character::loadMyGear() {
-    const Loadout& l = myLoadout;
-    std::string vest = l.vest.empty() ? defaultVest : l.vest;
+    const Loadout& l = gear.myLoadout;
+    std::string vest = l.vest.empty() ? gear.defaultVest : l.vest;
     if (vest == "Blueprint_Vest_SAS" && PlayerValues::CurrentlySelectedSquadIndex() != 5)
         vest = "Blueprint_Vest_SAS_NoPatch";
     std::string helmet = l.alternateHelmet.empty() ? l.helmet : l.alternateHelmet;
-    if (helmet.empty()) helmet = defaultHelmet;
-    putOn(*this, myVest, "WornVest", "GearVests", vest);
-    if (!helmet.empty()) putOn(*this, myHelmet, "WornHelmet", "GearHelmets", helmet);
-    if (GameManager::m) {
-        maxPathDistance = Statistics::validMovementDistance(float(ModifiedSpeed())) + float(TotalSpeedMod());
-        health = visualHealth = maxHealth;
+    if (helmet.empty()) helmet = gear.defaultHelmet;
+    putOn(*this, gear.myVest, "WornVest", "GearVests", vest);
+    if (!helmet.empty()) putOn(*this, gear.myHelmet, "WornHelmet", "GearHelmets", helmet);
+    if (battleOnGrid()) {
+        place.maxPathDistance =
+            Statistics::validMovementDistance(float(ModifiedSpeed())) + float(TotalSpeedMod());
+        life.health = life.visualHealth = life.maxHealth;
     }
 }
 
 void Character::setHealthFromRatingAndGear() {
-    maxArmor = 0;
-    maxHealth = Statistics::HealthByRating(myInfo ? myInfo->health.rating : 50);
-    for (Gear* piece : {static_cast<Gear*>(myVest.get()), static_cast<Gear*>(myHelmet.get())}) {
+    life.maxArmor = 0;
+    life.maxHealth = Statistics::HealthByRating(record.myInfo ? record.myInfo->health.rating : 50);
+    for (Gear* piece : {static_cast<Gear*>(gear.myVest.get()), static_cast<Gear*>(gear.myHelmet.get())}) {
         if (!piece) continue;
-        maxHealth += piece->health;
-        maxArmor += piece->health;
+        life.maxHealth += piece->health;
+        life.maxArmor += piece->health;
     }
-    health = visualHealth = maxHealth;
+    life.health = life.visualHealth = life.maxHealth;
 }

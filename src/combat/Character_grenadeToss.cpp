@@ -5,8 +5,8 @@
 void Character::tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque,
                             engine::Vector3 releaseLoc) {
     tossGrenade(grenade, force, torque);
-    myGrenadeReleaseLoc = releaseLoc;
-    useCustomLoc = true;
+    toss.myGrenadeReleaseLoc = releaseLoc;
+    toss.useCustomLoc = true;
 }
 
 void Character::tossGrenade(engine::Object& grenade, engine::Vector3 force, engine::Vector3 torque) {
@@ -16,29 +16,29 @@ void Character::tossGrenade(engine::Object& grenade, engine::Vector3 force, engi
         return true;
     }();
     (void)registered;
-    myGrenade = engine::Ref<engine::Object>(&grenade);
-    myGrenadeForce = force;
-    myGrenadeTorque = torque;
-    useCustomLoc = false;
+    toss.myGrenade = engine::Ref<engine::Object>(&grenade);
+    toss.myGrenadeForce = force;
+    toss.myGrenadeTorque = torque;
+    toss.useCustomLoc = false;
     Invoke("releaseGrenade", kGrenadeReleaseDelay);
 }
 
 void Character::releaseGrenade() {
-    engine::Object* grenade = myGrenade.get();
+    engine::Object* grenade = toss.myGrenade.get();
     if (!grenade) return;
     grenade->SetParent(nullptr, true);
-    if (useCustomLoc) {
+    if (toss.useCustomLoc) {
         engine::Vector3 at = grenade->transform().position();
-        at.x = myGrenadeReleaseLoc.x;
-        at.z = myGrenadeReleaseLoc.z;
+        at.x = toss.myGrenadeReleaseLoc.x;
+        at.z = toss.myGrenadeReleaseLoc.z;
         grenade->transform().setPosition(at);
     }
     // Released from rest; the force waits for the physics step that takes it.
-    pendingGrenadeForce += myGrenadeForce;
+    toss.pendingGrenadeForce += toss.myGrenadeForce;
 }
 
 engine::Vector3 Character::TakePendingGrenadeForce() {
-    const engine::Vector3 force = pendingGrenadeForce;
-    pendingGrenadeForce = engine::Vector3::zero();
+    const engine::Vector3 force = toss.pendingGrenadeForce;
+    toss.pendingGrenadeForce = engine::Vector3::zero();
     return force;
 }

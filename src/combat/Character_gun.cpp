@@ -15,38 +15,38 @@ constexpr float kGunTurnSnap = 5.0f;
 }  // namespace
 
 void Character::holdLoadedGun(Gun* gun, float sightRange) {
-    myGun = gun;
-    if (gun) maxVisionDistance = sightRange;
+    gear.myGun = gun;
+    if (gun) sight.maxVisionDistance = sightRange;
 }
 
 void Character::LoadGun(const std::string& gunId) {
-    GunLoading::Loaded loaded = GunLoading::LoadGun(gunId, this, gunHandle.get(), myGun.get());
+    GunLoading::Loaded loaded = GunLoading::LoadGun(gunId, this, look.gunHandle.get(), gear.myGun.get());
     holdLoadedGun(loaded.gun, loaded.sightRange);
 }
 
 void Character::LoadMyGun() {
-    LoadGun(myLoadout.gunId);
+    LoadGun(gear.myLoadout.gunId);
 }
 
 void Character::LoadGunFromRurozDatabase(int32_t index, bool marketplace) {
-    std::optional<GunLoading::Loaded> loaded =
-        GunLoading::LoadGunFromRurozDatabase(index, marketplace, this, gunHandle.get(), myGun.get());
+    std::optional<GunLoading::Loaded> loaded = GunLoading::LoadGunFromRurozDatabase(
+        index, marketplace, this, look.gunHandle.get(), gear.myGun.get());
     if (loaded) holdLoadedGun(loaded->gun, loaded->sightRange);
 }
 
 void Character::hookUpMyGunAttachments() {
-    if (myGun) myGun->EquipPresetLoadout(myLoadout);
+    if (gear.myGun) gear.myGun->EquipPresetLoadout(gear.myLoadout);
 }
 
 void Character::GunSling(bool toSling) {
-    Gun* gun = myGun.get();
-    engine::Object* mount = (toSling ? gunHolster : gunHandle).get();
+    Gun* gun = gear.myGun.get();
+    engine::Object* mount = (toSling ? look.gunHolster : look.gunHandle).get();
     if (!gun || !mount || gun->gameObject()->parent() == mount) return;
     gun->gameObject()->SetParent(mount, true);
 }
 
 void Character::UpdateGunPosition() {
-    Gun* gun = myGun.get();
+    Gun* gun = gear.myGun.get();
     if (!gun) return;
     engine::Transform& t = gun->gameObject()->transform();
     const engine::Vector3 at = t.localPosition();

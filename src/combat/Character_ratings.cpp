@@ -26,18 +26,19 @@ int32_t R(float x) {
 
 // A rating of the record; a character without one has the ratings of a new soldier.
 int32_t rating(const Character& c, CharacterInfo::Attribute CharacterInfo::*attribute) {
-    return c.myInfo ? ((*c.myInfo).*attribute).rating : CharacterInfo::Attribute("").rating;
+    return c.record.myInfo ? ((*c.record.myInfo).*attribute).rating : CharacterInfo::Attribute("").rating;
 }
 
 int32_t level(const Character& c) {
-    return c.myInfo ? c.myInfo->level : 1;
+    return c.record.myInfo ? c.record.myInfo->level : 1;
 }
 
 // Calls `visit(mate)` for every other soldier of the battle who is still in the game.
 template <class Visit>
 void forEachActiveMate(const Character& self, Visit visit) {
-    if (!GameManager::m) return;
-    for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+    const GameManager* battle = self.battleOnGrid();
+    if (!battle) return;
+    for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
         PlayerCharacter* mate = ref.get();
         if (!mate || mate == &self || mate->isOutOfTheGame()) continue;
         visit(*mate);
@@ -79,7 +80,7 @@ private:
 };
 
 RatingModifiers::Motion motionOf(const Character& c) {
-    return {c.isMoving, c.isSprinting, c.isHalfSpeed};
+    return {c.body.isMoving, c.body.isSprinting, c.body.isHalfSpeed};
 }
 
 // What the soldier-only steps of the rating table read; the mates outlive the call through `mates`.
@@ -90,14 +91,14 @@ std::optional<RatingModifiers::Soldier> soldierOf(const Character& c, MateList& 
         mates.add({d, mate.isFireTeamLeader(), rating(mate, &CharacterInfo::special)});
     });
     RatingModifiers::Soldier s;
-    s.effectiveClass = c.myInfo ? std::optional(c.myInfo->myOverridenClass()) : std::nullopt;
+    s.effectiveClass = c.record.myInfo ? std::optional(c.record.myInfo->myOverridenClass()) : std::nullopt;
     s.level = level(c);
-    s.numKills = c.numKills;
-    s.numOpponentsCanSee = c.numOpponentsCanSee;
-    s.health = float(c.health);
-    s.maxHealth = float(c.maxHealth);
-    s.patchID = c.myInfo ? c.myInfo->patchID : -1;
-    s.patchID2 = c.myInfo ? c.myInfo->patchID2 : -1;
+    s.numKills = c.life.numKills;
+    s.numOpponentsCanSee = c.sight.numOpponentsCanSee;
+    s.health = float(c.life.health);
+    s.maxHealth = float(c.life.maxHealth);
+    s.patchID = c.record.myInfo ? c.record.myInfo->patchID : -1;
+    s.patchID2 = c.record.myInfo ? c.record.myInfo->patchID2 : -1;
     s.mates = mates.view();
     return s;
 }
@@ -120,21 +121,22 @@ bool Character::isAloneInSquad() const {
 int32_t Character::ModifiedReaction() {
     int32_t r =
         tableRating(*this, rating(*this, &CharacterInfo::reaction), RatingModifiers::ModifiedReaction);
-    cachedReaction = EquipmentBonuses::ModifiedReaction(*this, r);
-    return cachedReaction;
+    cache.cachedReaction = EquipmentBonuses::ModifiedReaction(*this, r);
+    return cache.cachedReaction;
 }
 
 int32_t Character::ModifiedAccuracy() {
-    int32_t withGun = rating(*this, &CharacterInfo::accuracy) + (myGun ? myGun->ModifiedAccuracy() : 0);
+    int32_t withGun =
+        rating(*this, &CharacterInfo::accuracy) + (gear.myGun ? gear.myGun->ModifiedAccuracy() : 0);
     int32_t a = tableRating(*this, withGun, RatingModifiers::ModifiedAccuracy);
-    cachedAccuracy = EquipmentBonuses::ModifiedAccuracy(*this, a);
-    return cachedAccuracy;
+    cache.cachedAccuracy = EquipmentBonuses::ModifiedAccuracy(*this, a);
+    return cache.cachedAccuracy;
 }
 
 int32_t Character::ModifiedEvasion() {
     int32_t e = tableRating(*this, rating(*this, &CharacterInfo::evasion), RatingModifiers::ModifiedEvasion);
-    cachedEvasion = EquipmentBonuses::ModifiedEvasion(*this, e);
-    return cachedEvasion;
+    cache.cachedEvasion = EquipmentBonuses::ModifiedEvasion(*this, e);
+    return cache.cachedEvasion;
 }
 
 int32_t Character::AssistedAccuracy() {
@@ -142,16 +144,16 @@ int32_t Character::AssistedAccuracy() {
     shooter.isPlayer = isPlayer();
     shooter.isFireTeamLeader = isFireTeamLeader();
     shooter.level = level(*this);
-    if (personShootingAt)
+    if (aim.personShootingAt)
         forEachActiveMate(*this, [&](PlayerCharacter& mate) {
-            if (mate.personShootingAt == personShootingAt) shooter.mateSharesTarget = true;
+            if (mate.aim.personShootingAt == aim.personShootingAt) shooter.mateSharesTarget = true;
         });
     return Statistics::assistingFire(shooter, ModifiedAccuracy());
 }
 
 int32_t Character::ModifiedSpecial() {
     int32_t r = EquipmentBonuses::SkillBoost(*this, rating(*this, &CharacterInfo::special));
-    if (isDirectAction() && level(*this) >= 10) r += numKills;
+    if (isDirectAction() && level(*this) >= 10) r += life.numKills;
     if (isPlayer()) {
         if (isDirectAction() && level(*this) >= 25 && isAloneInSquad()) r += 10;
         forEachActiveMateAt(*this, [&](PlayerCharacter& mate, float d) {
@@ -159,54 +161,56 @@ int32_t Character::ModifiedSpecial() {
                 r += R(Statistics::leadershipBonus(float(rating(mate, &CharacterInfo::special)), d));
         });
         // The patch of the soldier's own class (not of the class a patch gives him) counts once.
-        auto own = myInfo ? std::optional<Spec>(myInfo->enumeratedSpec) : std::nullopt;
-        if (own && (CharacterInfo::ClassOfPatch(myInfo->patchID) == own ||
-                    CharacterInfo::ClassOfPatch(myInfo->patchID2) == own))
+        auto own = record.myInfo ? std::optional<Spec>(record.myInfo->enumeratedSpec) : std::nullopt;
+        if (own && (CharacterInfo::ClassOfPatch(record.myInfo->patchID) == own ||
+                    CharacterInfo::ClassOfPatch(record.myInfo->patchID2) == own))
             r = R(float(r) * 1.25f);
         if (hasPatch({24})) r = R(float(r) * 1.25f);
         if (hasPatch({29})) r = R(float(r) * 1.05f);
     }
-    cachedSpecial = r;
+    cache.cachedSpecial = r;
     return r;
 }
 
 int32_t Character::ModifiedSpeed() {
     int32_t s = rating(*this, &CharacterInfo::speed);
-    if (isDirectAction() && level(*this) >= 10) s += numKills;
+    if (isDirectAction() && level(*this) >= 10) s += life.numKills;
     if (isPlayer()) {
         if (hasPatch({13, 18, 21, 25, 28})) s = R(float(s) * 1.25f);
         if (hasPatch({29})) s = R(float(s) * 1.05f);
     }
-    cachedSpeed = EquipmentBonuses::ModifiedSpeed(*this, s);
-    return cachedSpeed;
+    cache.cachedSpeed = EquipmentBonuses::ModifiedSpeed(*this, s);
+    return cache.cachedSpeed;
 }
 
 void Character::recalculateMoveDistance() {
-    maxPathDistance = Statistics::validMovementDistance(float(ModifiedSpeed())) + float(TotalSpeedMod());
+    place.maxPathDistance =
+        Statistics::validMovementDistance(float(ModifiedSpeed())) + float(TotalSpeedMod());
 }
 
 void Character::acquireTarget(Character& target) {
-    if (target.isHidden) target.showMe();
-    if (isHidden) showMe();
-    personShootingAt = &target;
+    if (target.look.isHidden) target.showMe();
+    if (look.isHidden) showMe();
+    aim.personShootingAt = &target;
     GridCell* own = MyGridCell();
     GridCell* theirs = target.MyGridCell();
-    RatingModifiers::Aim aim;
-    aim.reaction = float(ModifiedReaction());
-    aim.distance = distanceFromCharacter(target);
-    aim.angleOffset =
-        own && theirs ? RatingModifiers::angleOffset(own->angleToFaceCell(*theirs), directionOfView) : 0.f;
-    aim.isPlayerSniper = isPlayerSniper();
-    aim.isMoving = isMoving;
-    aim.targetIsDirectActionSoldier = target.isPlayer() && target.isDirectAction();
-    if (aim.targetIsDirectActionSoldier) aim.targetSpecial = float(target.ModifiedSpecial());
-    aim.minimumAcquireTime = minimumAcquireTime;
-    acquireTime = RatingModifiers::acquireTime(aim);
-    timeAcquired = GameRecording::VirtualTotalTime();
-    timeSinceAcquired = 0;
-    angleWhenAcquired = directionOfView;
+    RatingModifiers::Aim inputs;
+    inputs.reaction = float(ModifiedReaction());
+    inputs.distance = distanceFromCharacter(target);
+    inputs.angleOffset =
+        own && theirs ? RatingModifiers::angleOffset(own->angleToFaceCell(*theirs), sight.directionOfView)
+                      : 0.f;
+    inputs.isPlayerSniper = isPlayerSniper();
+    inputs.isMoving = body.isMoving;
+    inputs.targetIsDirectActionSoldier = target.isPlayer() && target.isDirectAction();
+    if (inputs.targetIsDirectActionSoldier) inputs.targetSpecial = float(target.ModifiedSpecial());
+    inputs.minimumAcquireTime = aim.minimumAcquireTime;
+    aim.acquireTime = RatingModifiers::acquireTime(inputs);
+    aim.timeAcquired = GameRecording::VirtualTotalTime();
+    aim.timeSinceAcquired = 0;
+    aim.angleWhenAcquired = sight.directionOfView;
 }
 
 float Character::chanceToHit(Character& guy) {
-    return myGun ? myGun->chanceToHit(*this, guy) : 0.0f;
+    return gear.myGun ? gear.myGun->chanceToHit(*this, guy) : 0.0f;
 }

@@ -12,12 +12,13 @@
 #include "grid/LineHelper.h"
 
 GridCell* Character::leanSightOrigin(GridCell& own) {
-    if (!cellLeaningInto) {
-        cellLeaningInto = own.cellLeaningIntoForCover(directionOfView, isLeaningLeft);
-        if (!cellLeaningInto && isCrouching)
-            cellLeaningInto = own.cellLeaningIntoForCoverCrouching(directionOfView, isLeaningLeft);
+    if (!sight.cellLeaningInto) {
+        sight.cellLeaningInto = own.cellLeaningIntoForCover(sight.directionOfView, body.isLeaningLeft);
+        if (!sight.cellLeaningInto && body.isCrouching)
+            sight.cellLeaningInto =
+                own.cellLeaningIntoForCoverCrouching(sight.directionOfView, body.isLeaningLeft);
     }
-    if (cellLeaningInto) return cellLeaningInto;
+    if (sight.cellLeaningInto) return sight.cellLeaningInto;
     stopLeaning();
     return &own;
 }
@@ -25,11 +26,11 @@ GridCell* Character::leanSightOrigin(GridCell& own) {
 bool Character::SightRound::canSeeLeaning(Character& guy) {
     GridCell* own = cellOf(guy);
     if (own && sees(*own)) {
-        viewer_.isTargetInCover = false;
+        viewer_.aim.isTargetInCover = false;
         return true;
     }
-    if (guy.cellLeaningInto && sees(*guy.cellLeaningInto)) {
-        viewer_.isTargetInCover = true;
+    if (guy.sight.cellLeaningInto && sees(*guy.sight.cellLeaningInto)) {
+        viewer_.aim.isTargetInCover = true;
         return true;
     }
     return false;
@@ -37,15 +38,16 @@ bool Character::SightRound::canSeeLeaning(Character& guy) {
 
 bool Character::couldSeeTargetCellByTurning(GridCell& target) {
     GridCell* own = MyGridCell();
-    if (!own || GridCell::LinearDistanceBetweenCells(*own, target) > maxVisionDistance) return false;
-    GridCell* origin = isLeaning && cellLeaningInto ? cellLeaningInto : own;
-    return isAngleOutOfView(origin->angleToFaceCell(target), directionOfView, float(angleOfView)) &&
+    if (!own || GridCell::LinearDistanceBetweenCells(*own, target) > sight.maxVisionDistance) return false;
+    GridCell* origin = body.isLeaning && sight.cellLeaningInto ? sight.cellLeaningInto : own;
+    return isAngleOutOfView(origin->angleToFaceCell(target), sight.directionOfView,
+                            float(sight.angleOfView)) &&
            !LineHelper::shotBlocked(*origin, target);
 }
 
 bool Character::couldSeeTargetCellByTurningChangeLean(GridCell& target) {
     GridCell* own = MyGridCell();
-    if (!own || GridCell::LinearDistanceBetweenCells(*own, target) > maxVisionDistance) return false;
+    if (!own || GridCell::LinearDistanceBetweenCells(*own, target) > sight.maxVisionDistance) return false;
     bool leansLeft = false;  // the side the other lean would take; the character's own flag stays
     GridCell* lean = own->cellLeaningIntoForCover(own->angleToFaceCell(target), leansLeft);
     return !LineHelper::shotBlocked(lean ? *lean : *own, target);
@@ -73,45 +75,48 @@ bool Character::isAngleOutOfView(float testedAngle, float directOfView, float cu
 }
 
 bool Character::isAngleOutOfView(float angle) const {
-    return isAngleOutOfView(angle, directionOfView, float(angleOfView));
+    return isAngleOutOfView(angle, sight.directionOfView, float(sight.angleOfView));
 }
 
 void Character::stopLeaning() {
-    observedDoorChange = true;
-    cellLeaningInto = nullptr;
-    if (isLeaning) {
-        isLeaning = false;
-        directionOfView = directionWhenStartedLeaning;
+    sight.observedDoorChange = true;
+    sight.cellLeaningInto = nullptr;
+    if (body.isLeaning) {
+        body.isLeaning = false;
+        sight.directionOfView = sight.directionWhenStartedLeaning;
     }
 }
 
 bool Character::visibleCellsNeedRecalculating() {
     GridCell* own = MyGridCell();
-    if (observedDoorChange) {
-        observedDoorChange = false;
-    } else if (own && own == cellLastRecalculatedAt) {
-        if (!(std::fabs(directionOfView - lastDirectionOfView) > 1.0f)) return false;
-        lastDirectionOfView = directionOfView;
+    if (sight.observedDoorChange) {
+        sight.observedDoorChange = false;
+    } else if (own && own == sight.cellLastRecalculatedAt) {
+        if (!(std::fabs(sight.directionOfView - sight.lastDirectionOfView) > 1.0f)) return false;
+        sight.lastDirectionOfView = sight.directionOfView;
         return true;
     }
-    cellLastRecalculatedAt = own;
-    lastDirectionOfView = directionOfView;
+    sight.cellLastRecalculatedAt = own;
+    sight.lastDirectionOfView = sight.directionOfView;
     return true;
 }
 
 bool Character::seesOrIsFacingTarget(Character& target) {
     GridCell* theirs = target.MyGridCell();
     if (theirs && canSeeTargetCell(*theirs)) return true;
-    if (target.isLeaning && target.cellLeaningInto && canSeeTargetCell(*target.cellLeaningInto)) return true;
-    if (rotatingToFaceGuy) return false;
-    return theirs && cellRotatingToFace == theirs;
+    if (target.body.isLeaning && target.sight.cellLeaningInto &&
+        canSeeTargetCell(*target.sight.cellLeaningInto))
+        return true;
+    if (aim.rotatingToFaceGuy) return false;
+    return theirs && aim.cellRotatingToFace == theirs;
 }
 
 void Character::startRotatingToFaceGuy(Character& guy, bool waitToRotate) {
-    if (isDefusing || (myAI && !myAI->ableToShoot) || rotatingToFaceGuy) return;
-    GridCell* cell = guy.isLeaning && guy.cellLeaningInto ? guy.cellLeaningInto : guy.MyGridCell();
+    if (body.isDefusing || (orders.myAI && !orders.myAI->ableToShoot) || aim.rotatingToFaceGuy) return;
+    GridCell* cell =
+        guy.body.isLeaning && guy.sight.cellLeaningInto ? guy.sight.cellLeaningInto : guy.MyGridCell();
     if (!cell) return;
-    cellRotatingToFace = cell;
+    aim.cellRotatingToFace = cell;
     startRotatingToFaceCell(*cell, waitToRotate);
 }
 

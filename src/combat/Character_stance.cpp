@@ -9,29 +9,29 @@
 #include "mission/GameRecording.h"
 
 void Character::startLeaning(GridCell* cell) {
-    observedDoorChange = true;
+    sight.observedDoorChange = true;
     if (!cell) {
         stopLeaning();
         return;
     }
-    cellLeaningInto = cell;
-    isLeaning = true;
-    directionWhenStartedLeaning = directionOfView;
+    sight.cellLeaningInto = cell;
+    body.isLeaning = true;
+    sight.directionWhenStartedLeaning = sight.directionOfView;
 }
 
 void Character::startCrouchLeaning(GridCell* cell) {
-    observedDoorChange = true;
+    sight.observedDoorChange = true;
     if (!cell) {
-        cellLeaningInto = nullptr;
-        if (isCrouchLeaning) {
-            isCrouchLeaning = false;
-            directionOfView = directionWhenStartedLeaning;
+        sight.cellLeaningInto = nullptr;
+        if (body.isCrouchLeaning) {
+            body.isCrouchLeaning = false;
+            sight.directionOfView = sight.directionWhenStartedLeaning;
         }
         return;
     }
-    cellLeaningInto = cell;
-    isCrouchLeaning = true;
-    directionWhenStartedLeaning = directionOfView;
+    sight.cellLeaningInto = cell;
+    body.isCrouchLeaning = true;
+    sight.directionWhenStartedLeaning = sight.directionOfView;
 }
 
 bool Character::CheckCrouching(const std::vector<GridCell*>& adjacCells) {
@@ -45,50 +45,50 @@ void Character::setCrouchingState() {
     if (!own) return;
     std::vector<GridCell*> adjacent = adjacentCells();
     bool leansLeft = false;
-    GridCell* lean = own->cellLeaningIntoForCover(directionOfView, leansLeft);
-    isCrouchLeaning = false;
-    observedDoorChange = true;
+    GridCell* lean = own->cellLeaningIntoForCover(sight.directionOfView, leansLeft);
+    body.isCrouchLeaning = false;
+    sight.observedDoorChange = true;
     if (lean && !lean->isSuppressed()) {
-        cellLeaningInto = lean;
-        isLeaning = true;
-        directionWhenStartedLeaning = directionOfView;
-        isLeaningLeft = leansLeft;
+        sight.cellLeaningInto = lean;
+        body.isLeaning = true;
+        sight.directionWhenStartedLeaning = sight.directionOfView;
+        body.isLeaningLeft = leansLeft;
         return;
     }
     stopLeaning();
-    isCrouching = CheckCrouching(adjacent);
-    if (lean || !isCrouching) return;
-    if (GridCell* low = own->cellLeaningIntoForCoverCrouching(directionOfView, leansLeft)) {
-        cellLeaningInto = low;
-        isLeaningLeft = leansLeft;
-        directionWhenStartedLeaning = directionOfView;
-        isCrouchLeaning = true;
+    body.isCrouching = CheckCrouching(adjacent);
+    if (lean || !body.isCrouching) return;
+    if (GridCell* low = own->cellLeaningIntoForCoverCrouching(sight.directionOfView, leansLeft)) {
+        sight.cellLeaningInto = low;
+        body.isLeaningLeft = leansLeft;
+        sight.directionWhenStartedLeaning = sight.directionOfView;
+        body.isCrouchLeaning = true;
     }
 }
 
 void Character::startRotatingToFaceCell(GridCell& cell, bool waitToRotate) {
-    if (rotatingToFaceGuy) return;
+    if (aim.rotatingToFaceGuy) return;
     GridCell* own = MyGridCell();
     if (!own) return;
-    cellRotatingToFace = &cell;
+    aim.cellRotatingToFace = &cell;
     startRotatingToFaceAngle(own->angleToFaceCell(cell), waitToRotate);
 }
 
 void Character::startRotatingToFaceAngle(float angle, bool waitToRotate) {
-    if (rotatingToFaceGuy) return;
-    angleToFace = angle;
-    angleWasFacing = directionOfView;
-    rotatingToFaceGuy = true;
-    timeStartedRotating = GameRecording::VirtualTotalTime();
-    float off = std::fabs(angle - directionOfView);
+    if (aim.rotatingToFaceGuy) return;
+    aim.angleToFace = angle;
+    aim.angleWasFacing = sight.directionOfView;
+    aim.rotatingToFaceGuy = true;
+    aim.timeStartedRotating = GameRecording::VirtualTotalTime();
+    float off = std::fabs(angle - sight.directionOfView);
     if (off > 180) off = 360 - off;
     float reaction = float(ModifiedReaction());
-    timeToCompleteRotate = Statistics::reactionTime(reaction, 1, off);
+    aim.timeToCompleteRotate = Statistics::reactionTime(reaction, 1, off);
     if (waitToRotate) {
-        timeWaitingToStartRotating = Statistics::TimeToReactToShot(reaction);
-        startedRotating = false;
+        aim.timeWaitingToStartRotating = Statistics::TimeToReactToShot(reaction);
+        aim.startedRotating = false;
     } else {
-        startedRotating = true;
+        aim.startedRotating = true;
     }
 }
 

@@ -12,13 +12,14 @@
 #include "mission/GameRecording.h"
 
 namespace {
-bool inPlayback() {
-    return GameManager::m && GameManager::m->state == GameManager::GameState::TurnPlayback;
+bool inPlayback(const GameManager* battle) {
+    return battle && battle->state == GameManager::GameState::TurnPlayback;
 }
 
 // Playback shows an enemy the squad had not seen: the squad calls the contact.
 void callContactIfNew(const Character& c) {
-    if (inPlayback() && c.isHidden && c.isEnemy()) ContactVoice::Play();
+    const GameManager* battle = c.battleOnGrid();
+    if (inPlayback(battle) && c.look.isHidden && c.isEnemy()) ContactVoice::Play(*battle);
 }
 
 void showSightLine(Character& c) {
@@ -28,8 +29,8 @@ void showSightLine(Character& c) {
 }  // namespace
 
 void Character::setRenderers(bool enabled, bool keepParticles) {
-    engine::Object* gun = myGun ? myGun->gameObject() : nullptr;
-    for (const engine::Ref<engine::Renderer>& ref : myRenderers) {
+    engine::Object* gun = gear.myGun ? gear.myGun->gameObject() : nullptr;
+    for (const engine::Ref<engine::Renderer>& ref : look.myRenderers) {
         engine::Renderer* renderer = ref.get();
         if (!renderer) continue;
         engine::Object* owner = renderer->gameObject();
@@ -41,52 +42,54 @@ void Character::setRenderers(bool enabled, bool keepParticles) {
 }
 
 void Character::showMe() {
-    if (GameManager::m && GameManager::m->revealingDudes) {
+    const GameManager* battle = battleOnGrid();
+    if (battle && battle->revealingDudes) {
         definitelyShowMe();
         return;
     }
-    if (!inPlayback()) {
-        if (isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
+    if (!inPlayback(battle)) {
+        if (look.isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
     } else {
         callContactIfNew(*this);
         BattleView::Get().setNameMarkerShown(*this, true);
-        if (myHealthBlocks) myHealthBlocks->setEnabled(true);
+        if (look.myHealthBlocks) look.myHealthBlocks->setEnabled(true);
         setRenderers(true, false);
         showSightLine(*this);
     }
-    isHidden = false;
+    look.isHidden = false;
 }
 
 void Character::definitelyShowMe() {
-    if (!inPlayback() && isHidden) GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
+    if (!inPlayback(battleOnGrid()) && look.isHidden)
+        GameRecording::AddEvent(std::make_unique<RecEventRevealEnemy>(*this));
     callContactIfNew(*this);
     setRenderers(true, false);
     showSightLine(*this);
-    isHidden = false;
-    if (myHealthBlocks) myHealthBlocks->setEnabled(true);
+    look.isHidden = false;
+    if (look.myHealthBlocks) look.myHealthBlocks->setEnabled(true);
 }
 
 void Character::hideMe() {
     setRenderers(false, true);
     if (isPlayer()) BattleView::Get().setNameMarkerShown(*this, false);
-    if (myHealthBlocks) myHealthBlocks->setEnabled(false);
-    isHidden = true;
+    if (look.myHealthBlocks) look.myHealthBlocks->setEnabled(false);
+    look.isHidden = true;
 }
 
 void Character::showBody() {
-    for (const engine::Ref<engine::Renderer>& r : bodyRenderers)
+    for (const engine::Ref<engine::Renderer>& r : look.bodyRenderers)
         if (r) r->setEnabled(true);
 }
 
 void Character::hideBody() {
-    for (const engine::Ref<engine::Renderer>& r : bodyRenderers)
+    for (const engine::Ref<engine::Renderer>& r : look.bodyRenderers)
         if (r) r->setEnabled(false);
 }
 
 void Character::setMyRenderers() {
-    myRenderers.clear();
+    look.myRenderers.clear();
     if (!gameObject()) return;
     for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
-        myRenderers.emplace_back(r);
-    if (isNightvane && isPlayer()) NightvaneLook::MakeGoodGuy(*this);
+        look.myRenderers.emplace_back(r);
+    if (look.isNightvane && isPlayer()) NightvaneLook::MakeGoodGuy(*this);
 }

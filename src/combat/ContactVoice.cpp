@@ -5,10 +5,10 @@
 #include "engine/random/Random.h"
 #include "mission/GameManager.h"
 
-void ContactVoice::Play() {
-    if (!GameManager::m || GameManager::m->playerCharacters.empty()) return;
-    const PlayerCharacter* first = GameManager::m->playerCharacters.front().get();
+void ContactVoice::Play(const GameManager& battle) {
+    if (battle.playerCharacters.empty()) return;
+    const PlayerCharacter* first = battle.playerCharacters.front().get();
     if (!first) return;
     float delay = engine::Random::Cosmetic().Range(kMinDelay, kMaxDelay);
-    engine::AudioController::Play(first->voiceType + "Contact", kVolume, delay);
+    engine::AudioController::Play(first->look.voiceType + "Contact", kVolume, delay);
 }

@@ -17,12 +17,12 @@ EnergyDrinkStatus::EnergyDrinkStatus(Character& c, const EnergyDrinkEffects& eff
 
 void EnergyDrinkStatus::apply(int32_t sign) {
     Character* guy = affectedGuy.get();
-    if (!guy || !guy->myInfo) return;
-    guy->myInfo->speed.rating += sign * energyDrinkEffects.speedBonus;
-    guy->myInfo->accuracy.rating += sign * energyDrinkEffects.accuracyBonus;
-    guy->myInfo->special.rating += sign * energyDrinkEffects.specialBonus;
-    guy->myInfo->reaction.rating += sign * energyDrinkEffects.reactionBonus;
-    guy->myInfo->evasion.rating += sign * energyDrinkEffects.evasionBonus;
+    if (!guy || !guy->record.myInfo) return;
+    guy->record.myInfo->speed.rating += sign * energyDrinkEffects.speedBonus;
+    guy->record.myInfo->accuracy.rating += sign * energyDrinkEffects.accuracyBonus;
+    guy->record.myInfo->special.rating += sign * energyDrinkEffects.specialBonus;
+    guy->record.myInfo->reaction.rating += sign * energyDrinkEffects.reactionBonus;
+    guy->record.myInfo->evasion.rating += sign * energyDrinkEffects.evasionBonus;
     guy->recalculateMoveDistance();
 }
 

@@ -5,10 +5,10 @@
 #include "engine/math/Mathf.h"
 
 float EquipmentBonuses::ProductFor(const Character& c, std::string_view type, const Match& match) {
-    if (!c.allEquipment) return 1;
+    if (!c.gear.allEquipment) return 1;
     // StatBonusProduct's fold, read straight off the list: this runs for several ratings every shot.
     float product = 1.f;
-    for (const engine::Ref<EquipmentPiece>& ref : *c.allEquipment)
+    for (const engine::Ref<EquipmentPiece>& ref : *c.gear.allEquipment)
         if (const EquipmentPiece* piece = ref.get())
             product = piece->MultiplyStatBonuses(product, type, match);
     return product;
@@ -16,7 +16,7 @@ float EquipmentBonuses::ProductFor(const Character& c, std::string_view type, co
 
 int32_t EquipmentBonuses::Scaled(const Character& c, int32_t value, std::string_view type,
                                  const Match& match) {
-    if (!c.allEquipment) return value;
+    if (!c.gear.allEquipment) return value;
     return engine::Mathf::RoundToInt(float(value) * ProductFor(c, type, match));
 }
 
@@ -34,8 +34,9 @@ int32_t EquipmentBonuses::ModifiedSpeed(const Character& c, int32_t v) {
 }
 
 int32_t EquipmentBonuses::SkillBoost(const Character& c, int32_t spc) {
-    if (!c.myInfo) return Scaled(c, spc, "SkillBoost", [](const EquipmentStatBonus&) { return false; });
-    return Scaled(c, spc, "SkillBoost", EquipmentPiece::ForSpec(c.myInfo->enumeratedSpec));
+    if (!c.record.myInfo)
+        return Scaled(c, spc, "SkillBoost", [](const EquipmentStatBonus&) { return false; });
+    return Scaled(c, spc, "SkillBoost", EquipmentPiece::ForSpec(c.record.myInfo->enumeratedSpec));
 }
 
 float EquipmentBonuses::ModifiedCritHitChance(const Character& c) {
@@ -47,7 +48,7 @@ float EquipmentBonuses::ModifiedCritHitDamage(const Character& c) {
 
 namespace {
 EquipmentBonuses::Match forHeldGun(const Character& c) {
-    Gun* gun = c.myGun.get();
+    Gun* gun = c.gear.myGun.get();
     if (!gun) return [](const EquipmentStatBonus&) { return false; };
     return EquipmentPiece::ForGunType(gun->myType);
 }
@@ -58,9 +59,9 @@ float EquipmentBonuses::ModifiedGunTypeAccuracy(const Character& c) {
 }
 
 float EquipmentBonuses::ModifiedGunTypeDamage(const Character& c) {
-    if (!c.allEquipment) return 1;
+    if (!c.gear.allEquipment) return 1;
     float p = ProductFor(c, "GunTypeDamage", forHeldGun(c));
-    Gun* gun = c.myGun.get();
+    Gun* gun = c.gear.myGun.get();
     if (!gun) return p;
     bool patched = (gun->myType == Gun::assault && !gun->isSmg && c.hasPatch({23})) ||
                    (gun->myType == Gun::assault && gun->isSmg && c.hasPatch({26})) ||
@@ -69,7 +70,7 @@ float EquipmentBonuses::ModifiedGunTypeDamage(const Character& c) {
 }
 
 float EquipmentBonuses::SuppressionDamageModifier(const Character& c) {
-    if (c.tacticVariation != Character::TacticVariation::Suppression) return 1;
+    if (c.orders.tacticVariation != Character::TacticVariation::Suppression) return 1;
     return ProductFor(c, "SuppressionDamage");
 }
 

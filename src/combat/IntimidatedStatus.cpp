@@ -11,9 +11,9 @@ IntimidatedStatus::IntimidatedStatus(Character& guyAffected, int32_t modAmount, 
 
 void IntimidatedStatus::apply(int32_t sign) {
     Character* guy = affectedGuy.get();
-    if (!guy || !guy->myInfo) return;
-    guy->myInfo->accuracy.rating += sign * accuracyModAmount;
-    guy->myInfo->evasion.rating += sign * evasionModAmount;
+    if (!guy || !guy->record.myInfo) return;
+    guy->record.myInfo->accuracy.rating += sign * accuracyModAmount;
+    guy->record.myInfo->evasion.rating += sign * evasionModAmount;
 }
 
 void IntimidatedStatus::initialEffect() {

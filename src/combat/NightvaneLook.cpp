@@ -8,17 +8,18 @@
 
 void NightvaneLook::MakeGoodGuy(Character& character) {
     std::shared_ptr<engine::Material> green = engine::Materials::Load(kMaterial);
-    character.goodNightvaneMat = {green, green};
-    if (!character.myGun) return;
-    const engine::Object* gun = character.myGun->gameObject();
-    const engine::Object* ring = character.nightvaneCircle.get();
-    for (const engine::Ref<engine::Renderer>& ref : character.myRenderers) {
+    character.look.goodNightvaneMat = {green, green};
+    if (!character.gear.myGun) return;
+    const engine::Object* gun = character.gear.myGun->gameObject();
+    const engine::Object* ring = character.look.nightvaneCircle.get();
+    for (const engine::Ref<engine::Renderer>& ref : character.look.myRenderers) {
         engine::Renderer* renderer = ref.get();
         if (!renderer) continue;
         const engine::Object* owner = renderer->gameObject();
         if (!owner) continue;
         if (gun && owner->IsChildOf(gun)) continue;
         if (owner->GetComponent<engine::ParticleSystem>() || owner == ring) continue;
-        renderer->setSharedMaterials({character.goodNightvaneMat.begin(), character.goodNightvaneMat.end()});
+        renderer->setSharedMaterials(
+            {character.look.goodNightvaneMat.begin(), character.look.goodNightvaneMat.end()});
     }
 }

@@ -26,47 +26,47 @@ int32_t R(float x) {
 }  // namespace
 
 void PlayerCharacter::Init() {
-    if (nightvaneCircle) nightvaneCircleBaseScale = nightvaneCircle->transform().localScale();
-    statusEffects.clear();
+    if (look.nightvaneCircle) look.nightvaneCircleBaseScale = look.nightvaneCircle->transform().localScale();
+    status.statusEffects.clear();
 
     setUpBattleHealth();
 
-    angleOfView = SaveGame::outerViewCone;
-    rigidVisionConeAngle = SaveGame::innerViewCone;
+    sight.angleOfView = SaveGame::outerViewCone;
+    sight.rigidVisionConeAngle = SaveGame::innerViewCone;
     recalculateMoveDistance();
-    myAlignment = alignment::player;
+    record.myAlignment = alignment::player;
     stopLeaning();
-    if (gameObject()) lastPosition = gameObject()->transform().position();
-    initialized = true;
-    if (isIntelligence() && myInfo->level > 14) angleOfView += 10;
-    if (!virtuaMan) {
+    if (gameObject()) body.lastPosition = gameObject()->transform().position();
+    look.initialized = true;
+    if (isIntelligence() && record.myInfo->level > 14) sight.angleOfView += 10;
+    if (!place.virtuaMan) {
         std::string name = gameObject() ? gameObject()->name() : std::string("soldier");
         ownVirtualBody_ = engine::Object::Create("virtua " + name);
-        virtuaMan = ownVirtualBody_;
+        place.virtuaMan = ownVirtualBody_;
     }
 }
 
 void PlayerCharacter::setUpBattleHealth() {
     setHealthFromRatingAndGear();
     applyHealthPatches();
-    health = visualHealth = maxHealth;
+    life.health = life.visualHealth = life.maxHealth;
 }
 
 void PlayerCharacter::applyHealthPatches() {
     // The breach specialist's class patch more than doubles the armour (it adds 105 % of it) and never
     // combines with the health patches' 1.25.
     if (hasPatch({2})) {
-        maxHealth = R(1.05f * float(maxHealth));
-        maxArmor = maxArmor + R(1.05f * float(maxArmor));
+        life.maxHealth = R(1.05f * float(life.maxHealth));
+        life.maxArmor = life.maxArmor + R(1.05f * float(life.maxArmor));
     } else if (hasPatch({12, 15, 26, 27})) {
-        maxHealth = R(1.25f * float(maxHealth));
+        life.maxHealth = R(1.25f * float(life.maxHealth));
     }
-    if (hasPatch({29})) maxHealth = R(1.05f * float(maxHealth));
+    if (hasPatch({29})) life.maxHealth = R(1.05f * float(life.maxHealth));
 }
 
 bool PlayerCharacter::isOutOfTheGame() const {
-    return isDead() || isExtracted || myCondition == condition::permadead ||
-           (myCondition == condition::dbno && timeDeadFor < 5.0f);
+    return isDead() || isExtracted || life.myCondition == condition::permadead ||
+           (life.myCondition == condition::dbno && life.timeDeadFor < 5.0f);
 }
 
 bool PlayerCharacter::IsWhiteGuy(int32_t portrait) {
@@ -75,15 +75,16 @@ bool PlayerCharacter::IsWhiteGuy(int32_t portrait) {
 
 void PlayerCharacter::deathTick() {
     if (!GameManager::dbnoMode) return;
-    timeDeadFor += GameRecording::recordingDeltaTime;
-    if (timeDeadFor >= timeToDBNOstate) setDbno();
+    life.timeDeadFor += GameRecording::recordingDeltaTime;
+    if (life.timeDeadFor >= timeToDBNOstate) setDbno();
 }
 
 void PlayerCharacter::onNewCell(GridCell& cell) {
     Character::onNewCell(cell);
     if (&cell != MyGridCell()) {
-        if (GameManager::doingExtraction() && GameManager::m && GameManager::m->extractionZone &&
-            GameManager::m->extractionZone->IsCellWithinZone(cell)) {
+        GameManager* battle = battleOnGrid();
+        if (GameManager::doingExtraction() && battle && battle->extractionZone &&
+            battle->extractionZone->IsCellWithinZone(cell)) {
             extractMe();
             return;
         }
@@ -93,8 +94,8 @@ void PlayerCharacter::onNewCell(GridCell& cell) {
 }
 
 bool PlayerCharacter::checkIfSeen() {
-    if (isGhost) return false;
-    GameManager* battle = GameManager::m.get();
+    if (body.isGhost) return false;
+    GameManager* battle = battleOnGrid();
     if (!battle) return false;
     // Every enemy is asked, not only until the first sees him: each one who does is alerted.
     bool seen = false;
@@ -106,12 +107,12 @@ bool PlayerCharacter::checkIfSeen() {
 }
 
 void PlayerCharacter::takeStackPose(int32_t slot) {
-    if (auto* animator = dynamic_cast<engine::Animator*>(bodyAnimator.get()))
+    if (auto* animator = dynamic_cast<engine::Animator*>(look.bodyAnimator.get()))
         animator->SetInteger("zedezuMan", slot + 1);
 }
 
 void PlayerCharacter::leaveStackPose() {
-    auto* animator = dynamic_cast<engine::Animator*>(bodyAnimator.get());
+    auto* animator = dynamic_cast<engine::Animator*>(look.bodyAnimator.get());
     if (!animator) return;
     animator->SetLayerWeight(3, 1);
     animator->SetInteger("zedezuMan", 0);
@@ -120,8 +121,8 @@ void PlayerCharacter::leaveStackPose() {
 void PlayerCharacter::extractMe() {
     isExtracted = true;
     leaveCell();
-    myAI.reset();
-    GameManager* battle = GameManager::m.get();
+    orders.myAI.reset();
+    GameManager* battle = battleOnGrid();
     if (!battle || !battle->hasWon()) {
         GameRecording::AddEvent(std::make_unique<RecEventHideCharacter>(*this));
         return;
@@ -148,30 +149,30 @@ void PlayerCharacter::recalculateVisibleCells() {
 
 void PlayerCharacter::visCellCalc() {
     // The cells of the facing turned to join the list in their order, each unless already seen.
-    const bool turning = !isLeaning && directionOfView != desiredDirectionOfView;
-    visibleCells.refill(
+    const bool turning = !body.isLeaning && sight.directionOfView != sight.desiredDirectionOfView;
+    sight.visibleCells.refill(
         [&](std::vector<GridCell*>& cells) { FieldOfViewHelper::sightOf(cells, *this, turning); });
 }
 
 void PlayerCharacter::toggleGhostMode(bool enable) {
     if (enable) {
-        allMaterials.clear();
-        for (const engine::Ref<engine::Renderer>& ref : myRenderers)
-            if (engine::Renderer* r = ref.get()) allMaterials.push_back(r->sharedMaterials());
-        GameManager* battle = GameManager::m.get();
+        look.allMaterials.clear();
+        for (const engine::Ref<engine::Renderer>& ref : look.myRenderers)
+            if (engine::Renderer* r = ref.get()) look.allMaterials.push_back(r->sharedMaterials());
+        GameManager* battle = battleOnGrid();
         if (!battle) return;
         const std::vector<std::shared_ptr<engine::Material>> ghost(battle->ghostMats.begin(),
                                                                    battle->ghostMats.end());
-        for (const engine::Ref<engine::Renderer>& ref : myRenderers)
+        for (const engine::Ref<engine::Renderer>& ref : look.myRenderers)
             if (engine::Renderer* r = ref.get()) r->setSharedMaterials(ghost);
         return;
     }
     // Given back in the order they were stored, counting only the renderers that still exist.
     size_t next = 0;
-    for (const engine::Ref<engine::Renderer>& ref : myRenderers)
-        if (engine::Renderer* r = ref.get(); r && next < allMaterials.size())
-            r->setSharedMaterials(allMaterials[next++]);
-    allMaterials.clear();
+    for (const engine::Ref<engine::Renderer>& ref : look.myRenderers)
+        if (engine::Renderer* r = ref.get(); r && next < look.allMaterials.size())
+            r->setSharedMaterials(look.allMaterials[next++]);
+    look.allMaterials.clear();
 }
 
 bool PlayerCharacter::checkIfCanShootAtPerson(Character& target) {

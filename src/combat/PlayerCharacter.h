@@ -54,7 +54,7 @@ public:
     // Dead (pooled or condition dead), extracted, permadead, or down while timeDeadFor is below 5 s.
     bool isOutOfTheGame() const;
     static bool IsWhiteGuy(int32_t portrait);
-    bool IsWhiteGuy() const { return IsWhiteGuy(myInfo ? myInfo->portrait : 0); }
+    bool IsWhiteGuy() const { return IsWhiteGuy(record.myInfo ? record.myInfo->portrait : 0); }
 
     // In down-but-not-out mode, adds one simulation tick to timeDeadFor and goes down once it reaches
     // timeToDBNOstate. The step is the recording's tick, never the frame clock, so a turn depends on its

@@ -5,23 +5,24 @@
 namespace {
 // The crossover squad's soldiers carry their own frag grenade.
 std::string carriedId(const PlayerCharacter& pc, const std::string& itemId) {
-    return pc.isNightvane && itemId == "conGenericFragGrenade" ? "conGenericFragGrenadeQZ" : itemId;
+    return pc.look.isNightvane && itemId == "conGenericFragGrenade" ? "conGenericFragGrenadeQZ" : itemId;
 }
 }  // namespace
 
 void PlayerCharacter::AssignInvSlot0(const std::string& itemId) {
-    myLoadout.invSlot0 = carriedId(*this, itemId);
-    if (EquipmentPiece* piece = ConsumableLoader::Load(myLoadout.invSlot0)) itemOne = piece;
+    gear.myLoadout.invSlot0 = carriedId(*this, itemId);
+    if (EquipmentPiece* piece = ConsumableLoader::Load(gear.myLoadout.invSlot0)) gear.itemOne = piece;
 }
 
 void PlayerCharacter::AssignInvSlot1(const std::string& itemId) {
-    myLoadout.invSlot1 = carriedId(*this, itemId);
-    if (EquipmentPiece* piece = ConsumableLoader::Load(myLoadout.invSlot1)) itemTwo = piece;
+    gear.myLoadout.invSlot1 = carriedId(*this, itemId);
+    if (EquipmentPiece* piece = ConsumableLoader::Load(gear.myLoadout.invSlot1)) gear.itemTwo = piece;
 }
 
 void PlayerCharacter::Start() {
-    isFinalTacticAvailable = myInfo && myInfo->level > 29;
-    if (internalCameraPivot) internalCameraLocPos = internalCameraPivot->transform().localPosition();
-    if (!myGun && !dontLoadGun && !defaultGun.empty()) LoadGun(defaultGun);
-    if (gameObject()) lastPosition = gameObject()->transform().position();
+    isFinalTacticAvailable = record.myInfo && record.myInfo->level > 29;
+    if (look.internalCameraPivot)
+        look.internalCameraLocPos = look.internalCameraPivot->transform().localPosition();
+    if (!gear.myGun && !dontLoadGun && !gear.defaultGun.empty()) LoadGun(gear.defaultGun);
+    if (gameObject()) body.lastPosition = gameObject()->transform().position();
 }

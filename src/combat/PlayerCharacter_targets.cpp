@@ -7,11 +7,12 @@
 #include "mission/GameManager.h"
 
 bool PlayerCharacter::findSomeoneToShoot() {
-    if (isLeaning && cellLeaningInto && cellLeaningInto->isSuppressed()) stopLeaning();
+    if (body.isLeaning && sight.cellLeaningInto && sight.cellLeaningInto->isSuppressed()) stopLeaning();
     GridCell* own = MyGridCell();
-    if (!own || !GameManager::m) return false;
-    GridCell& firing = isLeaning && cellLeaningInto ? *cellLeaningInto : *own;
-    numOpponentsCanSee = 0;
+    const GameManager* battle = battleOnGrid();
+    if (!own || !battle) return false;
+    GridCell& firing = body.isLeaning && sight.cellLeaningInto ? *sight.cellLeaningInto : *own;
+    sight.numOpponentsCanSee = 0;
     std::vector<Character*>& targets = targetsInSight_;
     std::vector<Character*>& turnTo = shootersToTurnTo_;
     targets.clear();
@@ -24,37 +25,38 @@ bool PlayerCharacter::findSomeoneToShoot() {
     // seesOrIsFacingTarget for each enemy, through one look round: what the checks read of the soldier is
     // read once, and the origin is settled at the first enemy looked at, as each check would settle it.
     SightRound look(*this, CellManager(), own);
-    const GridCell* facing = rotatingToFaceGuy ? nullptr : cellRotatingToFace;
-    for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
+    const GridCell* facing = aim.rotatingToFaceGuy ? nullptr : aim.cellRotatingToFace;
+    for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
         GridCell* theirs = enemy && !enemy->isDead() ? look.cellOf(*enemy) : nullptr;
         if (!theirs) continue;
         // checkIfCanShootAtPerson for a living enemy.
         if (look.sees(*theirs) ||
-            (enemy->isLeaning && enemy->cellLeaningInto && look.sees(*enemy->cellLeaningInto)) ||
+            (enemy->body.isLeaning && enemy->sight.cellLeaningInto &&
+             look.sees(*enemy->sight.cellLeaningInto)) ||
             theirs == facing) {
-            ++numOpponentsCanSee;
+            ++sight.numOpponentsCanSee;
             targets.push_back(enemy);
             continue;
         }
         if (withinOneStep(*theirs, *own)) {
-            ++numOpponentsCanSee;
+            ++sight.numOpponentsCanSee;
             close = enemy;  // a later one replaces an earlier one
-        } else if ((intelligence || enemy->isShooting) && couldSeeTargetCellByTurning(*theirs)) {
+        } else if ((intelligence || enemy->body.isShooting) && couldSeeTargetCellByTurning(*theirs)) {
             // The line of sight is looked for only when seeing him would make a difference.
             if (intelligence && GridCell::LinearDistanceBetweenCells(*theirs, *own) <
                                     Statistics::IntelDistance(float(ModifiedSpecial()))) {
-                ++numOpponentsCanSee;
+                ++sight.numOpponentsCanSee;
                 targets.push_back(enemy);
-            } else if (enemy->isShooting) {
-                ++numOpponentsCanSee;
+            } else if (enemy->body.isShooting) {
+                ++sight.numOpponentsCanSee;
                 turnTo.push_back(enemy);
             }
         }
     }
 
     if (doingFriendlyFire()) {
-        for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+        for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
             PlayerCharacter* mate = ref.get();
             if (!mate || mate == this || mate->isOutOfTheGame()) continue;
             GridCell* theirs = mate->MyGridCell();
@@ -66,15 +68,15 @@ bool PlayerCharacter::findSomeoneToShoot() {
     }
 
     if (close) {
-        isTargetInCover = false;
-        if (personShootingAt != close) acquireTarget(*close);
+        aim.isTargetInCover = false;
+        if (aim.personShootingAt != close) acquireTarget(*close);
         return true;
     }
     if (targets.empty()) {
         if (!turnTo.empty())
             startRotatingToFaceGuy(*turnTo.front(), false);
-        else if (!rotatingToFaceGuy)
-            cellRotatingToFace = nullptr;
+        else if (!aim.rotatingToFaceGuy)
+            aim.cellRotatingToFace = nullptr;
         return false;
     }
 
@@ -84,7 +86,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
     // soldier to turn to.
     const bool weighChances = targets.size() > 1 || !turnTo.empty();
     // The soldier's accuracy does not depend on the candidate: it is found once for all of them.
-    Gun* gun = myGun.get();
+    Gun* gun = gear.myGun.get();
     const int32_t accuracy = weighChances && gun ? AssistedAccuracy() : 0;
     for (Character* candidate : targets) {
         if (!weighChances) {
@@ -104,7 +106,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
                 float bestDistance = GridCell::LinearDistanceBetweenCells(bestCell, firing);
                 float candidateDistance = GridCell::LinearDistanceBetweenCells(candidateCell, firing);
                 replace = candidateDistance < bestDistance ||
-                          (candidateDistance == bestDistance && personShootingAt != best);
+                          (candidateDistance == bestDistance && aim.personShootingAt != best);
             }
         }
         if (replace) {
@@ -116,7 +118,7 @@ bool PlayerCharacter::findSomeoneToShoot() {
         startRotatingToFaceGuy(*turnTo.front(), false);
         return false;
     }
-    isTargetInCover = !canSeeTargetCell(*best->MyGridCell());
-    if (personShootingAt != best) acquireTarget(*best);
+    aim.isTargetInCover = !canSeeTargetCell(*best->MyGridCell());
+    if (aim.personShootingAt != best) acquireTarget(*best);
     return true;
 }

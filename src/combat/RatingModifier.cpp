@@ -12,7 +12,7 @@ RatingModifier::RatingModifier(Character& guyAffected, int32_t mod, float lastsF
 
 CharacterInfo::Attribute* RatingModifier::rating() const {
     Character* guy = affectedGuy.get();
-    return guy && guy->myInfo ? &((*guy->myInfo).*rating_) : nullptr;
+    return guy && guy->record.myInfo ? &((*guy->record.myInfo).*rating_) : nullptr;
 }
 
 void RatingModifier::initialEffect() {

@@ -25,7 +25,7 @@ using Spec = CharacterInfo::EnumeratedSpec;
 namespace {
 
 int32_t levelOf(const Character& c) {
-    return c.myInfo ? c.myInfo->level : 1;
+    return c.record.myInfo ? c.record.myInfo->level : 1;
 }
 
 bool hasCritPatch(const Character& c) {
@@ -33,8 +33,8 @@ bool hasCritPatch(const Character& c) {
 }
 
 // One draw of the battle's shot generator.
-float draw() {
-    return GameManager::m->rand.NextSingle();
+float draw(GameManager& battle) {
+    return battle.rand.NextSingle();
 }
 
 // A hit reaches its victim through the combatant's damage operation (going down, death, their events).
@@ -43,12 +43,12 @@ void applyDamage(Character& victim, int32_t amount, Character::damageType type, 
 }
 
 // Another soldier still in the game aims at the shooter's current target.
-bool mateSharesTarget(const Character& shooter) {
-    if (!shooter.personShootingAt || !GameManager::m) return false;
-    for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
+bool mateSharesTarget(const GameManager* battle, const Character& shooter) {
+    if (!shooter.aim.personShootingAt || !battle) return false;
+    for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
         const PlayerCharacter* mate = ref.get();
         if (mate && mate != &shooter && !mate->isOutOfTheGame() &&
-            mate->personShootingAt == shooter.personShootingAt)
+            mate->aim.personShootingAt == shooter.aim.personShootingAt)
             return true;
     }
     return false;
@@ -57,7 +57,11 @@ bool mateSharesTarget(const Character& shooter) {
 }  // namespace
 
 Shot::Shot(int32_t accuracy, GridCell& fromCell, GridCell& toCell, Character& shooterChar, Character& target)
-    : accuracyRating(accuracy), targetChar(&target), shooter(&shooterChar), originCell(&fromCell) {
+    : accuracyRating(accuracy),
+      targetChar(&target),
+      shooter(&shooterChar),
+      originCell(&fromCell),
+      battle_(shooterChar.battleOnGrid()) {
     engine::Vector3 from = fromCell.position();
     engine::Vector3 to = toCell.position();
     const float level = GridManager::gridManager ? GridManager::gridManager->grid().heightLevel : 0.f;
@@ -67,17 +71,17 @@ Shot::Shot(int32_t accuracy, GridCell& fromCell, GridCell& toCell, Character& sh
     distance = GridCell::LinearDistanceBetweenCells(fromCell, toCell);
 
     isShotInBack =
-        !LineHelper::isAngleOutOfView(fromCell.angleToFaceCell(toCell), target.directionOfView, 45);
-    targetBehindHalfCover =
-        target.isMoving ? toCell.hasHalfCoverFromCellMoving(fromCell) : toCell.hasHalfCoverFromCell(fromCell);
-    if (shooterChar.isPlayerSniper() && !shooterChar.isMoving && distance >= closeSniperDistance)
+        !LineHelper::isAngleOutOfView(fromCell.angleToFaceCell(toCell), target.sight.directionOfView, 45);
+    targetBehindHalfCover = target.body.isMoving ? toCell.hasHalfCoverFromCellMoving(fromCell)
+                                                 : toCell.hasHalfCoverFromCell(fromCell);
+    if (shooterChar.isPlayerSniper() && !shooterChar.body.isMoving && distance >= closeSniperDistance)
         targetBehindHalfCover = false;
 
     Statistics::AssistingShooter assisting;
     assisting.isPlayer = shooterChar.isPlayer();
     assisting.isFireTeamLeader = shooterChar.isFireTeamLeader();
     assisting.level = levelOf(shooterChar);
-    assisting.mateSharesTarget = mateSharesTarget(shooterChar);
+    assisting.mateSharesTarget = mateSharesTarget(battle_, shooterChar);
     accuracyRating = Statistics::assistingFire(assisting, accuracyRating);
     if (isShotInBack) accuracyRating += Statistics::backShotAccuracyBonus;
 }
@@ -102,14 +106,14 @@ const char* ShootingTag(GunTypes::gunType type) {
 void Shot::doShot() {
     Character& s = *shooter;
     Character& t = *targetChar;
-    if (s.isPlayer() && s.myGun && GameManager::m)
-        if (const char* tag = ShootingTag(s.myGun->myType)) GameManager::m->ScheduleLogEvent(tag, 1);
+    if (s.isPlayer() && s.gear.myGun && battle_)
+        if (const char* tag = ShootingTag(s.gear.myGun->myType)) battle_->ScheduleLogEvent(tag, 1);
     // The training mission teaches orders, not luck: the enemies never hit and the squad always does.
     if (!TutorialManager::i) {
         rollOutcome();
     } else {
         // The outcome's first draw is taken all the same, so the shot stream keeps its pace.
-        draw();
+        draw(*battle_);
         if (!s.isEnemy()) {
             // A soldier's shot: the target gets no chance to turn toward him.
             shotShouldCrit();
@@ -131,7 +135,7 @@ void Shot::rollOutcome() {
     float miss = Statistics::ChanceShotMisses(distance, float(a));
     float crit = (kill - evade) * EquipmentBonuses::ModifiedGunTypeAccuracy(s);
     if (s.isPlayerSniper()) {
-        if (s.isMoving) {
+        if (s.body.isMoving) {
             miss *= 2.f;
             crit *= 0.5f;
         }
@@ -142,17 +146,17 @@ void Shot::rollOutcome() {
     }
     const bool ws = s.isPlayer() && s.isWeaponsSergeant() && levelOf(s) >= 25;
 
-    const float r1 = draw();
+    const float r1 = draw(*battle_);
     if (miss > 0.f && r1 < miss) {
         shotShouldMiss();
     } else {
-        const float r2 = draw();
-        const bool coverCase = s.isTargetInCover ||
+        const float r2 = draw(*battle_);
+        const bool coverCase = s.aim.isTargetInCover ||
                                (t.isPlayer() && t.isZedezuer() && levelOf(t) >= 25 && targetBehindHalfCover);
         if (coverCase) {
             // Only a seasoned weapons sergeant gets anything through cover.
             if (ws && r2 < crit) {
-                const float r3 = draw();
+                const float r3 = draw(*battle_);
                 if (r3 > 0.25f)
                     shotShouldHit();
                 else if (r3 > 0.125f)
@@ -167,18 +171,18 @@ void Shot::rollOutcome() {
                 shotShouldMiss();
             } else if (ws) {
                 const float g = Statistics::ChanceShotGrazes(distance, float(a));
-                if (draw() < g) {
+                if (draw(*battle_) < g) {
                     shotShouldGraze();
                 } else {
                     const float bar = hasCritPatch(s) ? 0.5f : 0.25f;
-                    if (draw() > bar)
+                    if (draw(*battle_) > bar)
                         shotShouldCrit();
                     else
                         shotShouldHit();
                 }
             } else {
                 const float k = Statistics::ChanceOneShotKill(distance, float(a));
-                if (draw() < k)
+                if (draw(*battle_) < k)
                     shotShouldHit();
                 else
                     shotShouldGraze();
@@ -187,7 +191,7 @@ void Shot::rollOutcome() {
             if (s.isEnemy())
                 crit = Statistics::ChanceOneShotKillEnemy(distance, float(accuracyRating)) - evade;
             const float g = Statistics::ChanceShotGrazes(2.f * distance, float(a));
-            const float r3 = draw();
+            const float r3 = draw(*battle_);
             if (hasCritPatch(s)) crit += 0.25f;
             const float m = EquipmentBonuses::ModifiedCritHitChance(s);
             if (r3 < g)
@@ -201,7 +205,7 @@ void Shot::rollOutcome() {
 }
 
 bool Shot::shotgunShooter() const {
-    return shooter->myGun && shooter->myGun->myType == Gun::shotgun;
+    return shooter->gear.myGun && shooter->gear.myGun->myType == Gun::shotgun;
 }
 
 void Shot::apply(Character::shotHitType outcome) {
@@ -227,29 +231,29 @@ void Shot::shotShouldMiss() {
     if (shotgunShooter())
         shotStandardHits();
     else
-        apply(shooter->missesTreatedAs);
+        apply(shooter->record.missesTreatedAs);
 }
 
 void Shot::shotShouldGraze() {
     if (shotgunShooter())
         shotStandardHits();
     else
-        apply(shooter->grazesTreatedAs);
+        apply(shooter->record.grazesTreatedAs);
 }
 
 void Shot::shotShouldHit() {
     if (shotgunShooter())
         shotCriticalHits();
     else
-        apply(shooter->hitsTreatedAs);
+        apply(shooter->record.hitsTreatedAs);
 }
 
 void Shot::shotShouldCrit() {
-    apply(shooter->critsTreatedAs);
+    apply(shooter->record.critsTreatedAs);
 }
 
 float Shot::roundedPower() const {
-    return shooter->myGun ? Mathf::Round(shooter->myGun->ModifiedPower()) : 0.f;
+    return shooter->gear.myGun ? Mathf::Round(shooter->gear.myGun->ModifiedPower()) : 0.f;
 }
 
 float Shot::distanceFactor() const {
@@ -263,13 +267,13 @@ float Shot::damagePatchFactor() const {
 }
 
 int32_t Shot::drawFireHalved(const Character& victim, int32_t damage) {
-    if (victim.isFireTeamLeader() && levelOf(victim) >= 25 && victim.isDrawingFire)
+    if (victim.isFireTeamLeader() && levelOf(victim) >= 25 && victim.body.isDrawingFire)
         return Mathf::RoundToInt(float(damage) * 0.5f);
     return damage;
 }
 
 void Shot::countKill(const Character& victim) {
-    if (victim.isDead()) ++shooter->numKills;
+    if (victim.isDead()) ++shooter->life.numKills;
 }
 
 void Shot::shotMisses() {
@@ -290,7 +294,7 @@ void Shot::shotCriticalHits() {
         shotgunFire();
         return;
     }
-    if (targetChar->immuneToCrits) {
+    if (targetChar->record.immuneToCrits) {
         shotStandardHits();
         return;
     }
@@ -302,7 +306,7 @@ void Shot::shotCriticalHits() {
         if (GameManager::difficulty == 2) d *= 0.7f;
     }
     // Up close a critical always fells the target.
-    if (distance < 2.9f) d = std::max(d, float(targetChar->health));
+    if (distance < 2.9f) d = std::max(d, float(targetChar->life.health));
     d *= damagePatchFactor();
     shotHits(Mathf::CeilToInt(d), true);
 }
@@ -358,8 +362,8 @@ const char* Shot::SpreadTag(int32_t damage, bool soldierShooter) {
 std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
     std::vector<SpreadEntry> entries;
     GridCell* own = shooter->MyGridCell();
-    if (!own || !GameManager::m || !shooter->myGun) return entries;
-    const float reach = shooter->myGun->range - 1.f;
+    if (!own || !battle_ || !shooter->gear.myGun) return entries;
+    const float reach = shooter->gear.myGun->range - 1.f;
     auto consider = [&](Character& c) {
         GridCell* cell = c.MyGridCell();
         if (!cell) return;
@@ -367,10 +371,10 @@ std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
         if (d < reach && shooter->canSeeTargetCell(*cell)) entries.push_back({&c, d});
     };
     if (shooter->isPlayer()) {
-        for (const engine::Ref<EnemyCharacter>& e : GameManager::m->enemyCharacters)
+        for (const engine::Ref<EnemyCharacter>& e : battle_->enemyCharacters)
             if (e && !e->isDead()) consider(*e);
     } else {
-        for (const engine::Ref<PlayerCharacter>& p : GameManager::m->playerCharacters)
+        for (const engine::Ref<PlayerCharacter>& p : battle_->playerCharacters)
             if (p && (!p->isOutOfTheGame() || p->isPostDbno())) consider(*p);
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -381,14 +385,14 @@ std::vector<Shot::SpreadEntry> Shot::spreadCandidates() const {
 void Shot::shotgunFire() {
     Character& s = *shooter;
     const bool soldier = s.isPlayer();
-    int32_t pellets = Mathf::RoundToInt(2.f * s.myGun->ModifiedPower());
+    int32_t pellets = Mathf::RoundToInt(2.f * s.gear.myGun->ModifiedPower());
     if (hasCritPatch(s)) pellets = Mathf::RoundToInt(float(pellets) * 1.25f);
     bool first = true;
     for (const SpreadEntry& entry : spreadCandidates()) {
         if (pellets < 1 || !entry.character) continue;
         Character& struck = *entry.character;
-        const int32_t n =
-            PelletsStriking(pellets, entry.distance, s.angleOfView, s.ModifiedAccuracy(), s.myGun->range);
+        const int32_t n = PelletsStriking(pellets, entry.distance, s.sight.angleOfView, s.ModifiedAccuracy(),
+                                          s.gear.myGun->range);
         const int roll = engine::Random::Game().Range(0, 10);
         const float share = roll <= 1 ? 0.f : roll <= 4 ? 0.05f : roll <= 7 ? 0.1f : 0.15f;
         const int32_t kept = Mathf::RoundToInt(float(n) * share);
@@ -417,9 +421,9 @@ void Shot::shotgunFire() {
 void Shot::additionalShotgunHits() {
     Character& s = *shooter;
     GridCell* own = s.MyGridCell();
-    if (!own || !originCell || !GameManager::m || !s.myGun) return;
+    if (!own || !originCell || !battle_ || !s.gear.myGun) return;
     const bool soldier = s.isPlayer();
-    const float reach = s.myGun->range - 1.f;
+    const float reach = s.gear.myGun->range - 1.f;
     const int32_t w = soldier && s.isWeaponsSergeant() ? s.ModifiedSpecial() : int32_t(40);
     auto strike = [&](Character& c) {
         if (&c == targetChar) return;
@@ -436,7 +440,7 @@ void Shot::additionalShotgunHits() {
         }
         int32_t damage = 0;
         const char* tag = "graze";
-        if (d < 0.3f * reach && !c.immuneToCrits) {
+        if (d < 0.3f * reach && !c.record.immuneToCrits) {
             damage = Mathf::CeilToInt(c0 * 5);
             tag = "crit";
         } else if (d < 0.7f * reach) {
@@ -449,10 +453,10 @@ void Shot::additionalShotgunHits() {
         GameRecording::AddEvent(std::make_unique<RecEventTakeDamage>(s, c, damage, tag));
     };
     if (soldier) {
-        for (const engine::Ref<EnemyCharacter>& e : GameManager::m->enemyCharacters)
+        for (const engine::Ref<EnemyCharacter>& e : battle_->enemyCharacters)
             if (e && !e->isDead()) strike(*e);
     } else {
-        for (const engine::Ref<PlayerCharacter>& p : GameManager::m->playerCharacters)
+        for (const engine::Ref<PlayerCharacter>& p : battle_->playerCharacters)
             if (p && (!p->isOutOfTheGame() || p->isPostDbno())) strike(*p);
     }
 }

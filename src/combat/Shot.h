@@ -6,6 +6,7 @@
 #include "combat/Character.h"
 #include "engine/math/Vector3.h"
 
+class GameManager;
 class GridCell;
 
 // One bullet a gun fires in the turn simulation, resolved at once and then discarded. The roll among miss,
@@ -56,6 +57,9 @@ public:
     static const char* SpreadTag(int32_t damage, bool soldierShooter);
 
 private:
+    // The battle played on the shooter's grid: its shot generator, its characters and its analytics queue.
+    GameManager* battle_ = nullptr;
+
     // Draws the outcome from the battle's generator by the shot rules.
     void rollOutcome();
     struct SpreadEntry {

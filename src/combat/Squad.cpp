@@ -28,17 +28,17 @@ Squad::Squad(std::vector<engine::Ref<PlayerCharacter>> pcs, std::shared_ptr<Team
     for (size_t i = 0; i < characters.size(); ++i) {
         PlayerCharacter* pc = characters[i].get();
         if (!pc) continue;
-        pc->indexInSquad = int32_t(i);
+        pc->orders.indexInSquad = int32_t(i);
         if (!loadMyInfo) continue;
         // A record with fewer members than soldiers leaves the extra soldiers' records as they are.
         if (teamInfo && i < teamInfo->teamMembers.size() && teamInfo->teamMembers[i]) {
-            pc->myInfo = teamInfo->teamMembers[i]->Copy();
+            pc->record.myInfo = teamInfo->teamMembers[i]->Copy();
             // From the battle copy of his record: he is dressed already, so the armour he wears counts.
             pc->setUpBattleHealth();
-            pc->gameObject()->setName("PC" + std::to_string(i) + " " + pc->myInfo->firstName + " " +
-                                      pc->myInfo->lastName);
+            pc->gameObject()->setName("PC" + std::to_string(i) + " " + pc->record.myInfo->firstName + " " +
+                                      pc->record.myInfo->lastName);
         }
-        pc->mySquad = this;
+        pc->orders.mySquad = this;
     }
 }
 
@@ -65,7 +65,7 @@ bool Squad::runFrameTick() {
         if (!pc) continue;
         if (pc->isDead()) pc->deathTick();
         if (pc->isDead() || pc->isDbno()) {
-            CharacterAI* ai = pc->myAI.get();
+            CharacterAI* ai = pc->orders.myAI.get();
             if (!ai || !ai->actsWhileDead) continue;
         } else {
             lookout(*pc);
@@ -76,20 +76,21 @@ bool Squad::runFrameTick() {
 }
 
 void Squad::lookout(PlayerCharacter& pc) {
-    if (!pc.myInfo || !pc.isIntelligence() || pc.myInfo->level < 5 || !GameManager::m) return;
+    const GameManager* battle = pc.battleOnGrid();
+    if (!pc.record.myInfo || !pc.isIntelligence() || pc.record.myInfo->level < 5 || !battle) return;
     GridCell* own = pc.MyGridCell();
     if (!own) return;
     const float reach = Statistics::IntelDistance(float(pc.ModifiedSpecial()));
-    for (const engine::Ref<EnemyCharacter>& ref : GameManager::m->enemyCharacters) {
+    for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
         EnemyCharacter* enemy = ref.get();
-        if (!enemy || enemy->isDead() || !enemy->isHidden) continue;
+        if (!enemy || enemy->isDead() || !enemy->look.isHidden) continue;
         GridCell* cell = enemy->MyGridCell();
         if (!cell || GridCell::LinearDistanceBetweenCells(*own, *cell) >= reach) continue;
         GameRecording::AddEvent(std::make_unique<RecEventLookoutPing>(*enemy));
         enemy->showMe();
     }
     if (!GameManager::doingBombDefusal()) return;
-    for (const engine::Ref<Bomb>& ref : GameManager::m->bombs) {
+    for (const engine::Ref<Bomb>& ref : battle->bombs) {
         Bomb* bomb = ref.get();
         if (!bomb || !bomb->isHidden) continue;
         const bool near = std::any_of(bomb->myGridCells.begin(), bomb->myGridCells.end(), [&](GridCell* c) {
@@ -105,7 +106,7 @@ void Squad::beginRound() {
     for (const engine::Ref<PlayerCharacter>& ref : characters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || !pc->isAlive()) continue;
-        if (CharacterAI* ai = pc->myAI.get()) ai->beginRound();
+        if (CharacterAI* ai = pc->orders.myAI.get()) ai->beginRound();
     }
 }
 
@@ -115,10 +116,10 @@ void Squad::endActions() {
     for (const engine::Ref<PlayerCharacter>& ref : characters)
         if (PlayerCharacter* pc = ref.get(); pc && pc->isOutOfTheGame()) outOfTheGame.push_back(pc);
     for (PlayerCharacter* pc : ActiveCharacters()) {
-        if (CharacterAI* ai = pc->myAI.get()) {
+        if (CharacterAI* ai = pc->orders.myAI.get()) {
             if (ai->takingAction) ai->endAction();
             // endAction may drop the controller.
-            if (CharacterAI* still = pc->myAI.get()) still->endTurn();
+            if (CharacterAI* still = pc->orders.myAI.get()) still->endTurn();
         }
         pc->statusEffectsEndTurn();
     }
@@ -126,12 +127,12 @@ void Squad::endActions() {
     // what his controller changed for the turn alone (a first shot's view cone and reaction, ghost and
     // morale looks) must not outlive it.
     for (PlayerCharacter* pc : outOfTheGame)
-        if (CharacterAI* ai = pc->myAI.get()) ai->undoTurnEffects();
+        if (CharacterAI* ai = pc->orders.myAI.get()) ai->undoTurnEffects();
 }
 
 void Squad::clearAIs() {
     for (const engine::Ref<PlayerCharacter>& ref : characters)
-        if (PlayerCharacter* pc = ref.get()) pc->myAI.reset();
+        if (PlayerCharacter* pc = ref.get()) pc->orders.myAI.reset();
 }
 
 bool Squad::isMemberInCell(const GridCell& cell) const {
@@ -166,8 +167,8 @@ std::vector<std::string*> Squad::consumableSlots() const {
     const size_t n = std::min(kSlotSoldiers, characters.size());
     for (size_t i = 0; i < n; ++i) {
         if (PlayerCharacter* pc = characters[i].get()) {
-            slots.push_back(&pc->myLoadout.invSlot0);
-            slots.push_back(&pc->myLoadout.invSlot1);
+            slots.push_back(&pc->gear.myLoadout.invSlot0);
+            slots.push_back(&pc->gear.myLoadout.invSlot1);
         }
     }
     return slots;

@@ -20,14 +20,14 @@ namespace {
 constexpr float kDegrees = 57.29578f;
 
 engine::Object& simulationBody(Character& c) {
-    if (engine::Object* body = c.virtuaMan.get()) return *body;
+    if (engine::Object* body = c.place.virtuaMan.get()) return *body;
     return *c.gameObject();
 }
 
 void turnView(Character& c, float target) {
-    c.desiredDirectionOfView = Character::WrapFacing(target);
-    c.directionOfView = Character::WrapFacing(
-        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
+    c.sight.desiredDirectionOfView = Character::WrapFacing(target);
+    c.sight.directionOfView = Character::WrapFacing(
+        engine::Mathf::LerpAngle(c.sight.directionOfView, target, GameRecording::recordingDeltaTime * 5));
 }
 
 void setHeight(engine::Object& body, float y) {
@@ -148,7 +148,7 @@ bool CurvedPath::advance(float speed, Character& charMan, float dt, engine::Obje
         if (pointOnPath < 0.99f) {
             engine::Vector3 at = body.transform().position();
             float motion = headingAlongCurve(at, pointAt(pointOnPath + 0.01f));
-            charMan.directionOfMove = motion;
+            charMan.sight.directionOfMove = motion;
             if (usingRotations && !placements.empty()) {
                 const size_t best = nearestPlacementAhead(at);
                 if (best < placements.size()) {
@@ -156,7 +156,7 @@ bool CurvedPath::advance(float speed, Character& charMan, float dt, engine::Obje
                     turnView(charMan, placements[best]->rot);
                 }
             } else if (!usingRotations) {
-                turnView(charMan, followView ? motion : charMan.directionOfView);
+                turnView(charMan, followView ? motion : charMan.sight.directionOfView);
             }
         }
         setHeight(body, -0.5f);
@@ -174,7 +174,7 @@ bool CurvedPath::advanceToward(float speed, Character& charMan, float rotation, 
         if (speed > 0) {
             body.transform().setPosition(pointAtStep(pointOnPath));
             setHeight(body, -0.5f);
-            charMan.directionOfMove = headingAlongCurve(before, body.transform().position());
+            charMan.sight.directionOfMove = headingAlongCurve(before, body.transform().position());
         }
     }
     return pointOnPath < 1;

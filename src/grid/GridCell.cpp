@@ -121,6 +121,12 @@ void GridCell::setNumSuppressing(int32_t count) {
     refreshTraits();
 }
 
+GameManager* GridCell::battleOnGrid() const {
+    const GridManager* manager = GridManager::gridManager.get();
+    if (!manager || manager->getCell(xCoordinate, zCoordinate) != this) return nullptr;
+    return manager->battle.get();
+}
+
 Character* GridCell::occupant(size_t i) const {
     Character* character = occupants[i].get();
     STACKUP_ASSERT(character, "a destroyed character is still listed on cell " + ToString());
@@ -153,7 +159,7 @@ bool GridCell::hasFullCover() const {
 
 bool GridCell::isHiddenBombCell() const {
     if (!GameManager::doingBombDefusal() || height != 1.0f) return false;
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = battleOnGrid();
     if (!battle) return false;
     for (const engine::Ref<Bomb>& bomb : battle->bombs) {
         STACKUP_ASSERT(bomb, "a destroyed bomb is still listed in the battle");
@@ -182,7 +188,7 @@ bool GridCell::isSuppressedThroughCover() const {
 }
 
 bool GridCell::isClaimed() const {
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = battleOnGrid();
     if (GameManager::doingExtraction() && battle && battle->extractionZone &&
         battle->extractionZone->IsCellWithinZone(*this))
         return false;
@@ -210,7 +216,7 @@ engine::Vector2 GridCell::ToVector2() const {
 }
 
 void GridCell::claim() {
-    if (GameManager* battle = GameManager::m.get()) turnClaimed = battle->currentTurn;
+    if (GameManager* battle = battleOnGrid()) turnClaimed = battle->currentTurn;
 }
 
 void GridCell::seen() {
@@ -228,7 +234,7 @@ void GridCell::showCell() {
         Character* here = occupant(i);
         if (!here || here->isPlayer()) continue;
         if (auto* enemy = dynamic_cast<EnemyCharacter*>(here);
-            enemy && (enemy->doesntRevealWithRoom || enemy->isPooled))
+            enemy && (enemy->doesntRevealWithRoom || enemy->life.isPooled))
             break;
         here->showMe();
     }
@@ -254,7 +260,7 @@ void GridCell::applySuppression(const GridCell& source) {
         Character* here = ref.get();
         STACKUP_ASSERT(here, "a destroyed character is still listed on cell " + ToString());
         if (!here) continue;
-        here->personShootingAt.reset();
+        here->aim.personShootingAt.reset();
         auto* enemy = dynamic_cast<EnemyCharacter*>(here);
         if (enemy && !hasHalfCoverFromCell(source)) enemy->chooseAItoMoveOutOfSuppression();
     }

@@ -13,6 +13,7 @@
 #include "grid/GridCellValue.h"
 
 class Character;
+class GameManager;
 class GridCellWorld;
 class Room;
 class WorldDoor;
@@ -204,6 +205,9 @@ private:
     void refreshTraits() {
         if (lanes_) lanes_->traits[slot_] = traits();
     }
+    // The battle played on the grid holding this cell (see GridManager::battle); none for a cell off the
+    // registered grid or on a bare one.
+    GameManager* battleOnGrid() const;
     void applyOpenedLook();
     void revealRoomsFrom(Character* opener);
     template <class Found>

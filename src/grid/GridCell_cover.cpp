@@ -155,8 +155,8 @@ bool GridCell::hasFullCoverFromCharacter(Character& takingCover, Character& cove
     GridCell* lean = cellLeaningIntoForCover(angleToFaceCell(*fromCell));
     if (!lean) return false;
     float towardThem = lean->angleToFaceCell(*fromCell);
-    std::vector<GridCell*> seen = FieldOfViewHelper::visibleCells(*this, lean, takingCover.angleOfView,
-                                                                  towardThem, takingCover.maxVisionDistance);
+    std::vector<GridCell*> seen = FieldOfViewHelper::visibleCells(
+        *this, lean, takingCover.sight.angleOfView, towardThem, takingCover.sight.maxVisionDistance);
     return std::find(seen.begin(), seen.end(), fromCell) != seen.end();
 }
 

@@ -77,16 +77,16 @@ void GridCell::openDoor(bool isSecondary, float soundVolume, Character* theOneWh
     if (!canOpenDoor(theOneWhoKnocks)) return;
     WorldDoor* door = worldDoor.get();
     if (myDoorState == doorState::Wedged && door) BattleView::Get().deactivateWedgeIcon(*door);
-    if (GameManager* battle = GameManager::m.get()) {
+    if (GameManager* battle = battleOnGrid()) {
         auto& wedges = battle->knownWedges;
         wedges.erase(std::remove(wedges.begin(), wedges.end(), this), wedges.end());
         for (const engine::Ref<EnemyCharacter>& enemy : battle->enemyCharacters) {
             STACKUP_ASSERT(enemy, "a destroyed enemy is still listed in the battle");
-            if (enemy && !enemy->isPooled && !enemy->isDead()) enemy->observedDoorChange = true;
+            if (enemy && !enemy->life.isPooled && !enemy->isDead()) enemy->sight.observedDoorChange = true;
         }
         for (const engine::Ref<PlayerCharacter>& soldier : battle->playerCharacters) {
             STACKUP_ASSERT(soldier, "a destroyed soldier is still listed in the battle");
-            if (soldier && !soldier->isOutOfTheGame()) soldier->observedDoorChange = true;
+            if (soldier && !soldier->isOutOfTheGame()) soldier->sight.observedDoorChange = true;
         }
         if (soundVolume > 0 && !lockPicked) battle->propogateSound(*this, soundVolume);
     }
@@ -118,7 +118,7 @@ void GridCell::wedgeDoor() {
 }
 
 void GridCell::breakDoor() {
-    if (GameManager* battle = GameManager::m.get()) battle->propogateSound(*this, 40);
+    if (GameManager* battle = battleOnGrid()) battle->propogateSound(*this, 40);
     setDoorState(doorState::Broken);
     setLook(*this, 0.4f, true, false, kPassableGridLayer);
     if (WorldDoor* door = worldDoor.get()) door->SetState(doorState::Broken, false);
@@ -139,7 +139,7 @@ void GridCell::unlockDoor() {
 // Reveals the room behind the opened door (or the unrevealed one of the two it joins) and every room
 // reached from there through Open or Broken doors and doorway cells.
 void GridCell::revealRoomsFrom(Character* opener) {
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = battleOnGrid();
     if (!battle) return;
     auto revealed = [&](Room* r) { return contains(battle->revealedRooms, r); };
 

@@ -133,7 +133,7 @@ void GridCell::reachableCells(std::vector<GridCell*>& reached, float travelDista
     auto inRoom = [&](int32_t i) {
         return roomTable ? (*roomTable)[size_t(i)] != nullptr : manager.roomOfCell(*cells[i]) != nullptr;
     };
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = manager.battle.get();
     const Character* mover = occupants.empty() ? nullptr : occupant(0);
     const bool moverIsEnemy = mover && mover->isEnemy();
     Zone* extraction =
@@ -203,7 +203,7 @@ std::vector<GridCell*> GridCell::reachableGuysToRevive(float travelDistance) {
     const GridManager::Grid* grid = registeredGrid();
     if (!grid || !onGrid(*grid, *this)) return reached;
     GridManager& manager = *GridManager::gridManager;
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = manager.battle.get();
 
     PathHelper::newClosedOpenValues();
     const int32_t closed = PathHelper::closedStatus;

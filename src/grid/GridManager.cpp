@@ -37,6 +37,8 @@ GridManager* GridManager::current() {
 
 void GridManager::Awake() {
     gridManager = this;
+    // A grid made after the battle (the battle links the grid it finds when it wakes) plays that battle.
+    if (!battle) battle = engine::World::FindObjectOfType<GameManager>();
     if (!hasGrid() && !gridText.empty())
         loadGridText(gridText, "the level's own grid");
     else if (!hasGrid() && !gridResource.empty())
@@ -131,7 +133,7 @@ std::vector<std::string> GridManager::Validate() const {
     if (!hasGrid()) return problems;
     const Grid& g = grids[0];
     g.cells->Validate(problems);
-    const GameManager* battle = GameManager::m.get();
+    const GameManager* playing = battle.get();
     std::unordered_map<const Character*, const GridCell*> listedOn;
     for (size_t i = 0; i < g.cells->size(); ++i) {
         const GridCell* cell = (*g.cells)[i];
@@ -145,18 +147,18 @@ std::vector<std::string> GridManager::Validate() const {
                 problems.push_back(where + " lists a destroyed character");
                 continue;
             }
-            if (character->gridX != cell->xCoordinate || character->gridZ != cell->zCoordinate)
+            if (character->place.gridX != cell->xCoordinate || character->place.gridZ != cell->zCoordinate)
                 problems.push_back(where + " lists a character standing at (" +
-                                   std::to_string(character->gridX) + "," + std::to_string(character->gridZ) +
-                                   ")");
+                                   std::to_string(character->place.gridX) + "," +
+                                   std::to_string(character->place.gridZ) + ")");
             auto [first, fresh] = listedOn.emplace(character, cell);
             if (!fresh)
                 problems.push_back(where + " lists a character listed on " + first->second->ToString());
         }
-        if (!battle || cell->turnClaimed < 0) continue;
-        if (cell->turnClaimed > battle->currentTurn)
+        if (!playing || cell->turnClaimed < 0) continue;
+        if (cell->turnClaimed > playing->currentTurn)
             problems.push_back(where + " is claimed for a turn not yet begun");
-        else if (cell->turnClaimed == battle->currentTurn && !cell->isPassable())
+        else if (cell->turnClaimed == playing->currentTurn && !cell->isPassable())
             problems.push_back(where + " is claimed but nobody can stand on it");
     }
     return problems;

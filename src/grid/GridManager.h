@@ -18,6 +18,7 @@ class Texture;
 }
 
 class FogOfWar;
+class GameManager;
 class GridCellWorld;
 class Room;
 
@@ -67,6 +68,10 @@ public:
     engine::Ref<GridCellWorld> penetrableCellBlueprint;
     engine::Ref<GridCellWorld> openDoorCellBlueprint;
     engine::Ref<FogOfWar> fogOfWar;
+    // The battle played on this grid: given by the battle when it wakes, or found in the scene when the grid
+    // wakes after it; none on a bare grid (the editor, the offline tools). The grid's rules read the battle's
+    // facts (turn, bombs, rooms, characters) here.
+    engine::Ref<GameManager> battle;
     std::vector<Grid> grids;
     // Resource path of the level's stored grid text, loaded into grid 0 on creation when no grid is set.
     std::string gridResource;

@@ -152,12 +152,12 @@ bool scanStartNeighbours(const GridManager::Grid& grid, GridCell& start, GridCel
         for (size_t i = 0; i < neighbour.occupants.size(); ++i) {
             Character* occupant = neighbour.occupant(i);
             if (!occupant) continue;
-            const CharacterAI* ai = occupant->myAI.get();
+            const CharacterAI* ai = occupant->orders.myAI.get();
             if (&neighbour == &target && (!ai || !ai->endPlace || ai->endPlace->cell == &neighbour)) {
                 reachable = false;
                 return;
             }
-            if (occupant->isGhost) continue;
+            if (occupant->body.isGhost) continue;
             if (ai && ai->isHeldWaitingToMove()) {
                 PathHelper::close(neighbour);
                 return;
@@ -213,7 +213,7 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::search(GridCell& cellFrom, G
     h[from] = distance(cellTo, cellFrom);
     f[from] = h[from] + 0.0f;
 
-    GameManager* battle = GameManager::m.get();
+    GameManager* battle = manager->battle.get();
     if (battle && !battle->isPlanningPhase() && !scanStartNeighbours(grid, cellFrom, cellTo, isEnemy))
         return nullptr;
 
@@ -297,7 +297,7 @@ std::shared_ptr<CharacterPlacementPath> PathHelper::findPathAStar(GridCell& cell
 namespace {
 std::shared_ptr<CharacterPlacementPath> facingMover(Character& mover,
                                                     std::shared_ptr<CharacterPlacementPath> path) {
-    if (path && path->Length() >= 1) path->getPlacement(0)->rot = mover.directionOfView;
+    if (path && path->Length() >= 1) path->getPlacement(0)->rot = mover.sight.directionOfView;
     return path;
 }
 }  // namespace

@@ -34,10 +34,10 @@ int32_t SoldiersUp(const GameManager& battle) {
 
 // Reserve enemies not yet released count as neither up nor down.
 bool InBattle(const EnemyCharacter& e) {
-    return !e.isPooled;
+    return !e.life.isPooled;
 }
 bool Killed(const EnemyCharacter& e) {
-    return InBattle(e) && e.myCondition == Character::condition::dead;
+    return InBattle(e) && e.life.myCondition == Character::condition::dead;
 }
 
 int32_t CountEnemies(const GameManager& battle, bool (*which)(const EnemyCharacter&)) {
@@ -56,7 +56,7 @@ std::string Who(const GameManager& battle, const RecTurn& turn, Character* c, in
     for (size_t i = 0; i < battle.enemyCharacters.size(); ++i)
         if (battle.enemyCharacters[i].get() == c) name = "enemy " + std::to_string(i);
     GridCell* cell = c->MyGridCell();
-    if (const RecWaypointPath* path = turn.path(c->myAlignment, c->recordingId);
+    if (const RecWaypointPath* path = turn.path(c->record.myAlignment, c->record.recordingId);
         path && tick >= 0 && size_t(tick) < path->waypoints.size() && path->waypoints[size_t(tick)].gridCell)
         cell = path->waypoints[size_t(tick)].gridCell;
     if (!cell) return name;
@@ -252,8 +252,8 @@ void BattleScript::logTurn(GameManager& battle, const RecTurn& turn) const {
     std::string standing = "turn " + number + " ends:";
     auto add = [&](Character* c) {
         if (!c || c->isDead() || !c->isAlive()) return;
-        standing += " " + Who(battle, turn, c, -1) + " (health " + std::to_string(c->health);
-        for (const engine::Ref<EquipmentPiece>& item : {c->itemOne, c->itemTwo})
+        standing += " " + Who(battle, turn, c, -1) + " (health " + std::to_string(c->life.health);
+        for (const engine::Ref<EquipmentPiece>& item : {c->gear.itemOne, c->gear.itemTwo})
             if (item) standing += ", " + item->equipmentId;
         standing += ")";
     };

@@ -27,7 +27,7 @@ int BattleView::cutsceneDoor() const {
 }
 
 int BattleView::soldierCurrInv(const Character& planned) const {
-    return uint32_t(planned.currItemSlot) < 2 ? 0 : 1;
+    return uint32_t(planned.gear.currItemSlot) < 2 ? 0 : 1;
 }
 
 DoorEntryManager* BattleView::doorEntryManager() const {

@@ -29,7 +29,7 @@ void Bomb::runFrameTick(GameManager& battle) {
     if (battle.playerSquad) {
         for (const engine::Ref<PlayerCharacter>& ref : battle.playerSquad->characters) {
             PlayerCharacter* pc = ref.get();
-            if (!pc || !pc->isAlive() || !pc->isDefusing) continue;
+            if (!pc || !pc->isAlive() || !pc->body.isDefusing) continue;
             GridCell* cell = pc->MyGridCell();
             if (cell && isCellAdjacent(*cell)) guysDefusing.push_back(pc);
         }
@@ -58,7 +58,7 @@ bool Bomb::defuse(GameManager& battle, const std::vector<PlayerCharacter*>& guys
     if (numWavesSpawned == 1 && timeLeftToDefuse <= timeToTrigger2ndWave)
         enemiesSpawnAndMove(battle, guysDefusing);
     if (timeLeftToDefuse > 0) return false;
-    for (PlayerCharacter* pc : guysDefusing) pc->isDefusing = false;
+    for (PlayerCharacter* pc : guysDefusing) pc->body.isDefusing = false;
     return true;
 }
 

@@ -47,6 +47,8 @@ void GameManager::Awake() {
     SaveGame::Init();
     SaveGame::ReloadFromSettingsStore();
     m = this;
+    // The level's grid is built before the battle; its rules take the battle from it.
+    if (GridManager* grid = GridManager::current()) grid->battle = this;
     const std::shared_ptr<engine::Material> ghost = engine::Materials::Load(kGhostMaterial);
     ghostMats = {ghost, ghost};
     revealedRooms.clear();
@@ -85,7 +87,7 @@ void GameManager::Update() {
     if (doingExtraction() && isFirstTurn && state != GameState::TurnPlayback)
         for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
             if (e && e->isMarksman && e->isAlive())
-                RecEventSightLineTargeting::sightLineTargeting(*e, e->personShootingAt.get());
+                RecEventSightLineTargeting::sightLineTargeting(*e, e->aim.personShootingAt.get());
     if (doingExtraction() && !initialTimeScaleSet) {
         timeToSetTimeScale -= engine::Time::deltaTime();
         if (timeToSetTimeScale <= 0) {
@@ -264,7 +266,7 @@ bool GameManager::propogateSound(GridCell& source, float intensity, bool canShar
 int32_t GameManager::filledItemSlots() const {
     int32_t filled = 0;
     for (const engine::Ref<PlayerCharacter>& s : playerCharacters)
-        if (s) filled += int32_t(bool(s->itemOne)) + int32_t(bool(s->itemTwo));
+        if (s) filled += int32_t(bool(s->gear.itemOne)) + int32_t(bool(s->gear.itemTwo));
     return filled;
 }
 

@@ -99,7 +99,7 @@ void GameManager::zedezuChargeEffects(GridCell& door, PlayerCharacter& breacher,
             continue;
         }
         if (e->isDead()) {
-            ++breacher.numKills;
+            ++breacher.life.numKills;
             ++kills;
         }
     }

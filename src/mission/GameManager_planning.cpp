@@ -50,7 +50,7 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
     closeOpenOrder(true);
     markFocusedSoldier(soldier);
     currentlyFocusedOnSoldier = engine::Ref<PlayerCharacter>(&soldier);
-    switch (soldier.tacticVariation) {
+    switch (soldier.orders.tacticVariation) {
         case Kind::Unassigned:
         case Kind::Move:
             startChoosingForMoveIndividual();
@@ -96,7 +96,7 @@ void GameManager::FocusOnSoldierNoCameraMove(PlayerCharacter& soldier) {
             // A throw is planned only with a grenade in hand.
             if (auto* grenade = dynamic_cast<Grenade*>(soldier.SelectedItem())) {
                 const bool isFlash = grenade->behavior == Grenade::GrenadeBehavior::Flashbang;
-                if (soldier.tacticVariation == Kind::UseGrenade)
+                if (soldier.orders.tacticVariation == Kind::UseGrenade)
                     startChoosingForUseGrenade(isFlash);
                 else
                     startChoosingForCatch(isFlash);
@@ -139,7 +139,7 @@ void GameManager::hideFootSquare() {
 void GameManager::setActiveHealthBlocks(int32_t k) {
     for (size_t i = 0; i < playerCharacters.size(); ++i) {
         PlayerCharacter* pc = playerCharacters[i].get();
-        engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr;
+        engine::Component* ring = pc ? pc->look.myHealthBlocks.get() : nullptr;
         if (ring) ring->gameObject()->SetActive(k == -1 || int32_t(i) == k);
     }
 }
@@ -178,8 +178,8 @@ bool GameManager::ConfirmCurrentTactic(bool confirmAudio) {
     state = GameState::SelectingSoldier;
     open->confirm(confirmAudio);
     if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) {
-        pc->personalTactic = engine::Ref<Tactic>(open);
-        if (pc->holdPositionMode()) pc->tacticVariation = Kind::HoldPosition;
+        pc->orders.personalTactic = engine::Ref<Tactic>(open);
+        if (pc->holdPositionMode()) pc->orders.tacticVariation = Kind::HoldPosition;
     }
     return true;
 }
@@ -189,14 +189,14 @@ Tactic& GameManager::openOrder(PlayerCharacter& pc, std::unique_ptr<Tactic> buil
     Tactic& order = pc.adoptOrder(std::move(built));
     state = GameState::ChoosingForTactic;
     currentTactic = engine::Ref<Tactic>(&order);
-    pc.personalTactic = engine::Ref<Tactic>(&order);
+    pc.orders.personalTactic = engine::Ref<Tactic>(&order);
     remembered = engine::Ref<Tactic>(&order);
     order.startChoices();
     return order;
 }
 
 void GameManager::unassignCurrentGuyTactic() {
-    if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) pc->tacticVariation = Kind::Unassigned;
+    if (PlayerCharacter* pc = currentlyFocusedOnSoldier.get()) pc->orders.tacticVariation = Kind::Unassigned;
     BattleView::Get().UpdateManBarTactics();
 }
 
@@ -226,8 +226,9 @@ MoveIndividual* openMoveOrder(GameManager& battle, PlayerCharacter& pc, engine::
         return open;
     }
     cancelOpen(battle);
-    Tactic* source =
-        dynamic_cast<MoveIndividual*>(pc.personalTactic.get()) ? pc.personalTactic.get() : remembered.get();
+    Tactic* source = dynamic_cast<MoveIndividual*>(pc.orders.personalTactic.get())
+                         ? pc.orders.personalTactic.get()
+                         : remembered.get();
     auto& order = static_cast<MoveIndividual&>(
         battle.openOrder(pc, buildPathOrder<MoveIndividual>(battle, pc, source), remembered));
     if (order.cwp) mode(*order.cwp);
@@ -239,7 +240,7 @@ MoveIndividual* openMoveOrder(GameManager& battle, PlayerCharacter& pc, engine::
 void GameManager::startChoosingForMoveIndividual() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
-    pc->tacticVariation = Kind::Move;
+    pc->orders.tacticVariation = Kind::Move;
     if (MoveIndividual* move =
             openMoveOrder(*this, *pc, pc->rememberedMoveIndividual, [](ChooseWaypointPath& t) {
                 if (t.holdPositionMode) t.setMove();
@@ -250,7 +251,7 @@ void GameManager::startChoosingForMoveIndividual() {
 void GameManager::startChoosingForMoveMoraleBoost() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
-    pc->tacticVariation = Kind::MoveMoraleBoost;
+    pc->orders.tacticVariation = Kind::MoveMoraleBoost;
     if (MoveIndividual* move =
             openMoveOrder(*this, *pc, pc->rememberedMoveMoraleBoost, [](ChooseWaypointPath& t) {
                 if (t.holdPositionMode) t.setMove();
@@ -261,7 +262,7 @@ void GameManager::startChoosingForMoveMoraleBoost() {
 void GameManager::startChoosingForHoldPosition() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
-    pc->tacticVariation = Kind::HoldPosition;
+    pc->orders.tacticVariation = Kind::HoldPosition;
     openMoveOrder(*this, *pc, pc->rememberedMoveIndividual,
                   [](ChooseWaypointPath& t) { t.setHoldPosition(false); });
 }
@@ -269,17 +270,18 @@ void GameManager::startChoosingForHoldPosition() {
 void GameManager::startChoosingForSuppressingFire() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
-    pc->tacticVariation = Kind::Suppression;
+    pc->orders.tacticVariation = Kind::Suppression;
     openMoveOrder(*this, *pc, pc->rememberedMoveIndividual, [](ChooseWaypointPath& t) { t.setSuppress(); });
 }
 
 void GameManager::startChoosingForMoveHalfSpeed() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
-    pc->tacticVariation = Kind::HalfSpeed;
+    pc->orders.tacticVariation = Kind::HalfSpeed;
     cancelOpen(*this);
-    Tactic* source = dynamic_cast<MoveHalfSpeed*>(pc->personalTactic.get()) ? pc->personalTactic.get()
-                                                                            : pc->rememberedHalfSpeed.get();
+    Tactic* source = dynamic_cast<MoveHalfSpeed*>(pc->orders.personalTactic.get())
+                         ? pc->orders.personalTactic.get()
+                         : pc->rememberedHalfSpeed.get();
     openOrder(*pc, buildPathOrder<MoveHalfSpeed>(*this, *pc, source), pc->rememberedHalfSpeed);
 }
 
@@ -288,7 +290,7 @@ void GameManager::startChoosingForSprint() {
     if (!pc) return;
     // The callers (the order buttons) close the open order first.
     openOrder(*pc, buildPathOrder<Sprint>(*this, *pc, pc->rememberedSprint.get()), pc->rememberedSprint);
-    pc->tacticVariation = Kind::Sprint;
+    pc->orders.tacticVariation = Kind::Sprint;
 }
 
 void GameManager::startChoosingForGhostMove() {
@@ -297,7 +299,7 @@ void GameManager::startChoosingForGhostMove() {
     cancelOpen(*this);
     openOrder(*pc, buildPathOrder<GhostMove>(*this, *pc, pc->rememberedGhostMove.get()),
               pc->rememberedGhostMove);
-    pc->tacticVariation = Kind::Ghost;
+    pc->orders.tacticVariation = Kind::Ghost;
 }
 
 void GameManager::startChoosingForDrawFire() {
@@ -306,7 +308,7 @@ void GameManager::startChoosingForDrawFire() {
     cancelOpen(*this);
     openOrder(*pc, buildPathOrder<DrawFire>(*this, *pc, pc->rememberedDrawFire.get()),
               pc->rememberedDrawFire);
-    pc->tacticVariation = Kind::DrawFire;
+    pc->orders.tacticVariation = Kind::DrawFire;
 }
 
 void GameManager::startChoosingForFirstShot() {
@@ -315,7 +317,7 @@ void GameManager::startChoosingForFirstShot() {
     cancelOpen(*this);
     openOrder(*pc, buildPathOrder<FirstShot>(*this, *pc, pc->rememberedFirstShot.get()),
               pc->rememberedFirstShot);
-    pc->tacticVariation = Kind::FirstShot;
+    pc->orders.tacticVariation = Kind::FirstShot;
 }
 
 void GameManager::startChoosingForStabilize() {
@@ -326,7 +328,7 @@ void GameManager::startChoosingForStabilize() {
     std::unique_ptr<UseStabilize> order =
         old ? std::make_unique<UseStabilize>(*old) : std::make_unique<UseStabilize>(*pc, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedUseStabilize);
-    pc->tacticVariation = Kind::Stabilize;
+    pc->orders.tacticVariation = Kind::Stabilize;
 }
 
 void GameManager::startChoosingForRegeneration() {
@@ -334,7 +336,7 @@ void GameManager::startChoosingForRegeneration() {
     if (!pc) return;
     engine::Ref<Tactic> notRemembered;
     openOrder(*pc, std::make_unique<Regeneration>(*pc), notRemembered);
-    pc->tacticVariation = Kind::Regeneration;
+    pc->orders.tacticVariation = Kind::Regeneration;
 }
 
 void GameManager::announcePlanningPhase() {
@@ -346,7 +348,7 @@ void GameManager::announcePlanningPhase() {
 void GameManager::stabilizeOrdersAfterRevive(Character& revived) {
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
-        if (!pc || pc->isOutOfTheGame() || pc->tacticVariation != Kind::Stabilize) continue;
+        if (!pc || pc->isOutOfTheGame() || pc->orders.tacticVariation != Kind::Stabilize) continue;
         if (pc == currentlyFocusedOnSoldier.get()) {
             if (Tactic* open = currentTactic.get()) open->cancel();
             currentTactic.reset();
@@ -357,11 +359,11 @@ void GameManager::stabilizeOrdersAfterRevive(Character& revived) {
             }
             continue;
         }
-        auto* planned = dynamic_cast<UseStabilize*>(pc->personalTactic.get());
+        auto* planned = dynamic_cast<UseStabilize*>(pc->orders.personalTactic.get());
         if (!planned || planned->targetCharacter.get() != &revived) continue;
-        pc->personalTactic.reset();
-        pc->myAI.reset();
-        pc->tacticVariation = Kind::Unassigned;
+        pc->orders.personalTactic.reset();
+        pc->orders.myAI.reset();
+        pc->orders.tacticVariation = Kind::Unassigned;
     }
 }
 
@@ -383,7 +385,7 @@ void GameManager::startChoosingForWedgeDoor() {
     std::unique_ptr<WedgeDoor> order =
         old ? std::make_unique<WedgeDoor>(*old) : std::make_unique<WedgeDoor>(*pc, PlanningTool(*this));
     openOrder(*pc, std::move(order), pc->rememberedWedgeDoor);
-    pc->tacticVariation = Kind::WedgeDoor;
+    pc->orders.tacticVariation = Kind::WedgeDoor;
 }
 
 void GameManager::startChoosingForTactic(Tactic& tac) {
@@ -402,7 +404,7 @@ std::optional<CharacterPlacement> GameManager::breachingPlace() const {
 }
 
 std::optional<CharacterPlacement> GameManager::breachingPlace(const PlayerCharacter& pc) const {
-    GridCell* door = pc.entryDoor;
+    GridCell* door = pc.place.entryDoor;
     GridManager* grid = GridManager::gridManager.get();
     if (!door || !grid) {
         engine::Log::Warning("a breaching order was asked for a soldier without an entry door");
@@ -425,9 +427,9 @@ void GameManager::makeCurrSoldierPathsLegal() {
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc == focused || pc->isOutOfTheGame()) continue;
-        Tactic* order = pc->personalTactic.get();
+        Tactic* order = pc->orders.personalTactic.get();
         if (!order) continue;
-        switch (pc->tacticVariation) {
+        switch (pc->orders.tacticVariation) {
             case Kind::Move:
             case Kind::MoveMoraleBoost:
                 if (auto* move = dynamic_cast<MoveIndividual*>(order); move && move->cwp)
@@ -463,7 +465,7 @@ bool GameManager::allSoldiersAssigned() const {
     }
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         const PlayerCharacter* pc = ref.get();
-        if (pc && !pc->isOutOfTheGame() && pc->tacticVariation == Kind::Unassigned) return false;
+        if (pc && !pc->isOutOfTheGame() && pc->orders.tacticVariation == Kind::Unassigned) return false;
     }
     const Tactic* open = currentTactic.get();
     return !open || open->legalToConfirm();

@@ -49,7 +49,7 @@ void GameManager::startChoosingForThrowAndGo() {
 void GameManager::startChoosingForSurprise() {
     PlayerCharacter* pc = currentlyFocusedOnSoldier.get();
     if (!pc) return;
-    pc->tacticVariation = Kind::Surprise;
+    pc->orders.tacticVariation = Kind::Surprise;
     if (Tactic* open = currentTactic.get()) open->cancel();
     auto* old = dynamic_cast<SurpriseTactic*>(pc->rememberedSurprise.get());
     std::unique_ptr<SurpriseTactic> order = old ? std::make_unique<SurpriseTactic>(*old)

@@ -31,8 +31,8 @@ namespace {
 // Puts the visible body where the sample says, facing and animating as recorded.
 void applySample(Character& c, const RecWaypoint& s) {
     c.gameObject()->transform().setPosition({s.locX, -0.5f, s.locZ});
-    c.directionOfMove = s.directionOfMove;
-    c.directionOfView = s.directionOfView;
+    c.sight.directionOfMove = s.directionOfMove;
+    c.sight.directionOfView = s.directionOfView;
     c.setMyAnimState(s.myAnimState);
 }
 
@@ -52,7 +52,8 @@ void GameManager::turnPlayback() {
         BattleView::Get().UpdateBombHealthOverlays();
     }
     auto place = [&](Character& c, int32_t i) {
-        if (std::optional<RecWaypoint> s = turn->TweenWaypoint(c.myAlignment, i, rec.currentPlaybackTime))
+        if (std::optional<RecWaypoint> s =
+                turn->TweenWaypoint(c.record.myAlignment, i, rec.currentPlaybackTime))
             applySample(c, *s);
     };
     for (size_t i = 0; i < playerCharacters.size(); ++i)
@@ -125,7 +126,7 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
         PlayerCharacter* pc = playerCharacters[i].get();
         if (!pc) continue;
         const RecPcInfo& r = turn.playerCharactersStartState[i];
-        pc->visualHealth = r.health;
+        pc->life.visualHealth = r.health;
         // Killed or downed during the turn: he is shown as he began it until the recording says otherwise.
         if ((pc->isDead() || pc->isDbno() || pc->isPermadead()) && r.health >= 1)
             PlaybackShow::showStanding(*pc);
@@ -133,20 +134,20 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
             PlaybackShow::showDown(*pc);
         if (pc->isExtracted && !r.isExtracted) pc->showMe();
         // The bombs going off took the names away; a replay of the turn shows them again.
-        if (doingBombDefusal() && pc->visualHealth > 0) BattleView::Get().setNameMarkerShown(*pc, true);
+        if (doingBombDefusal() && pc->life.visualHealth > 0) BattleView::Get().setNameMarkerShown(*pc, true);
     }
     BattleView::Get().UpdateSoldierHealthOverlays();
     for (size_t i = 0; i < enemyCharacters.size() && i < turn.enemyCharactersStartState.size(); ++i) {
         EnemyCharacter* e = enemyCharacters[i].get();
         if (!e) continue;
         const RecEnemyInfo& r = turn.enemyCharactersStartState[i];
-        e->visualHealth = r.health;
+        e->life.visualHealth = r.health;
         if (r.health > 0 || turn.whichTurn == 0) {
-            if (e->isDead() && !e->isPooled) PlaybackShow::showStanding(*e);
+            if (e->isDead() && !e->life.isPooled) PlaybackShow::showStanding(*e);
             PlaybackShow::lookOf(*e).confused = r.isFlashed;
-            e->isFlashed = r.isFlashed;
+            e->body.isFlashed = r.isFlashed;
         }
-        if (!e->isHidden && r.isHidden) e->hideMe();
+        if (!e->look.isHidden && r.isHidden) e->hideMe();
     }
     if (WorldDoor::worldDoors) {
         // The records hold the doors that existed when the turn began, in list order.
@@ -167,22 +168,22 @@ void GameManager::restoreTurnStart(const RecTurn& turn) {
 void GameManager::showHealthBlocks() {
     BattleView& view = BattleView::Get();
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters) {
-        engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr;
+        engine::Component* ring = pc ? pc->look.myHealthBlocks.get() : nullptr;
         if (!ring) continue;
         if (pc->isExtracted && state == GameState::GameOver) view.emptyRing(*pc);
         ring->gameObject()->SetActive(true);
     }
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
-        if (engine::Component* ring = e && !e->isHidden ? e->myHealthBlocks.get() : nullptr)
+        if (engine::Component* ring = e && !e->look.isHidden ? e->look.myHealthBlocks.get() : nullptr)
             ring->gameObject()->SetActive(true);
 }
 
 void GameManager::hideHealthBlocks() {
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-        if (engine::Component* ring = pc ? pc->myHealthBlocks.get() : nullptr)
+        if (engine::Component* ring = pc ? pc->look.myHealthBlocks.get() : nullptr)
             ring->gameObject()->SetActive(false);
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
-        if (engine::Component* ring = e && !e->isHidden ? e->myHealthBlocks.get() : nullptr)
+        if (engine::Component* ring = e && !e->look.isHidden ? e->look.myHealthBlocks.get() : nullptr)
             ring->gameObject()->SetActive(false);
 }
 
@@ -213,16 +214,16 @@ void GameManager::playbackFinalFrame() {
         }
     }
     auto placeLast = [&](Character& c, bool inTheFight) {
-        const RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
+        const RecWaypointPath* path = turn ? turn->path(c.record.myAlignment, c.record.recordingId) : nullptr;
         if (path && !path->waypoints.empty()) applySample(c, path->waypoints.back());
-        c.isFiddling = false;
+        c.body.isFiddling = false;
         // A soldier's throw pose ends with the turn.
         if (const PlaybackShow::Look* look = PlaybackShow::findLook(c);
             c.isPlayer() && look && (look->overrideMode == 5 || look->overrideMode == 6))
             PlaybackShow::lookOf(c).overrideMode = 0;
         // Two times in three a gun still firing at the last tick shows its flash once more.
-        if (inTheFight && c.isShooting && engine::Random::Cosmetic().Range(0, 3) != 0) {
-            if (Gun* gun = c.myGun.get()) gun->fakeMuzzleFlash();
+        if (inTheFight && c.body.isShooting && engine::Random::Cosmetic().Range(0, 3) != 0) {
+            if (Gun* gun = c.gear.myGun.get()) gun->fakeMuzzleFlash();
             PlaybackShow::add(PlaybackShow::Cue::MuzzleFlash, "", ShownPoints::muzzlePoint(c)).on =
                 engine::Ref<Character>(&c);
         }
@@ -291,7 +292,7 @@ void GameManager::evaluateWinLose() {
         return;
     }
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-        if (pc) pc->tacticVariation = Character::TacticVariation::Unassigned;
+        if (pc) pc->orders.tacticVariation = Character::TacticVariation::Unassigned;
     openPlanningPhase();
     if (!TutorialRunning()) BattleView::Get().UpdateManBarTactics();
     // In the tutorial the director opens the next guided turn instead of a free planning phase.
@@ -315,7 +316,7 @@ void GameManager::showBombsGoingOff() {
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters) {
         if (!pc) continue;
         view.setNameMarkerShown(*pc, false);
-        if (engine::Component* ring = pc->myHealthBlocks.get()) ring->gameObject()->SetActive(false);
+        if (engine::Component* ring = pc->look.myHealthBlocks.get()) ring->gameObject()->SetActive(false);
     }
     state = GameState::BombFailure;
     view.setWhiteFlash(true, 0, 1);
@@ -377,7 +378,7 @@ void GameManager::queueRegularEntryDoor() {
     if (ip.noDoor || ip.skipNormalCutscene || ip.entryType != DoorEntryManager::EntryType::Regular) return;
     // As the cutscene plays only for a door whose stack has a first man.
     const bool led = std::any_of(playerCharacters.begin(), playerCharacters.end(), [&ip](const auto& pc) {
-        return pc && pc->insertionPoint == &ip && pc->placeInStack == 0;
+        return pc && pc->place.insertionPoint == &ip && pc->place.placeInStack == 0;
     });
     if (WorldDoor* d = led ? ip.GetWorldDoor() : nullptr)
         d->QueueSetState(GridCell::doorState::Open, d->zedezuIsSecondary);
@@ -391,7 +392,8 @@ void GameManager::revealBehindEntryDoor(InsertionPoint& door, bool enemiesOnly) 
         if (!room) continue;
         for (Character* c : room->getAllOccupants()) {
             if (!c) continue;
-            if (enemiesOnly && (c->myAlignment != Character::alignment::enemy || c->isPooled)) continue;
+            if (enemiesOnly && (c->record.myAlignment != Character::alignment::enemy || c->life.isPooled))
+                continue;
             c->definitelyShowMe();
         }
         if (!doingBombDefusal()) continue;
@@ -415,7 +417,7 @@ void GameManager::endIntroCutscene() {
                              (t == Entry::Regular && ip.skipNormalCutscene) ||
                              (t == Entry::Shotgun && ip.skipShotgunCutscene);
         const bool led = std::any_of(playerCharacters.begin(), playerCharacters.end(), [&ip](const auto& pc) {
-            return pc && pc->insertionPoint == &ip && pc->placeInStack == 0;
+            return pc && pc->place.insertionPoint == &ip && pc->place.placeInStack == 0;
         });
         if (!ip.noDoor && !skipped && led && (t != Entry::Regular || ip.GetWorldDoor()))
             revealBehindEntryDoor(ip, t == Entry::Regular);

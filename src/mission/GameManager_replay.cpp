@@ -69,9 +69,9 @@ void GameManager::instantReplay() {
     recording().destroyOnReplay();
     view.hideReplayButtons();
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-        if (pc) pc->timeDiedVisual = -1;
+        if (pc) pc->life.timeDiedVisual = -1;
     for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
-        if (e) e->timeDiedVisual = -1;
+        if (e) e->life.timeDiedVisual = -1;
 }
 
 void GameManager::instantReplayDone() {

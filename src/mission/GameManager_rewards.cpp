@@ -165,7 +165,9 @@ int32_t GameManager::starsReceived() const {
         if (!pc) continue;
         if (pc->isAlive()) {
             // A soldier without maximum health has no wound to measure.
-            float p = pc->maxHealth > 0 ? float(pc->maxHealth - pc->health) / float(pc->maxHealth) : 0.0f;
+            float p = pc->life.maxHealth > 0
+                          ? float(pc->life.maxHealth - pc->life.health) / float(pc->life.maxHealth)
+                          : 0.0f;
             if (base <= 2.5f)
                 p *= 0.8f;
             else if (base <= 3.5f)
@@ -206,13 +208,13 @@ void GameManager::gameOverGeneral() {
         const int32_t assists = countTrue(pc->enemyAssists, enemyCharacters.size());
         AAR::eEnemiesKilled[i] = kills;
         AAR::eEnemiesAssisted[i] = assists;
-        AAR::eDamageTaken[i] = pc->totalDamageTaken;
+        AAR::eDamageTaken[i] = pc->life.totalDamageTaken;
         AAR::eSpecialActions[i] = pc->specialActionsPerformed;
         if (CharacterInfo* member = teamMember(i)) {
             member->lifetimeAssists += assists;
             member->lifetimeKills += kills;
             member->lifetimeSpecialActions += pc->specialActionsPerformed;
-            member->lifetimeDamageTaken += pc->totalDamageTaken;
+            member->lifetimeDamageTaken += pc->life.totalDamageTaken;
         }
         if (pc->isPermadead())
             ++AAR::eSoldiersDead;
@@ -220,8 +222,8 @@ void GameManager::gameOverGeneral() {
             ++AAR::eSoldiersCritical;
         else if (pc->isInjured())
             ++AAR::eSoldiersWounded;
-        AAR::eConsumablesUsedSlot1[i] = consumableName(pc->backupOne);
-        AAR::eConsumablesUsedSlot2[i] = consumableName(pc->backupTwo);
+        AAR::eConsumablesUsedSlot1[i] = consumableName(pc->gear.backupOne);
+        AAR::eConsumablesUsedSlot2[i] = consumableName(pc->gear.backupTwo);
     }
 
     if (RurozSaveDataInventory* inventory = campaign()->CreateInventoryObject()) {
@@ -251,10 +253,11 @@ int32_t experienceOf(const GameManager& gm, const PlayerCharacter& pc, bool won,
     if (pc.isExtracted) x += 50;
     for (const engine::Ref<PlayerCharacter>& ref : gm.playerCharacters) {
         const PlayerCharacter* other = ref.get();
-        if (!other || !other->isIntelligence() || !other->myInfo || other->myInfo->level <= 9 ||
+        if (!other || !other->isIntelligence() || !other->record.myInfo || other->record.myInfo->level <= 9 ||
             !other->isAlive())
             continue;
-        x = Mathf::RoundToInt(float(x) * (1.0f + float(other->myInfo->special.rating) * 0.25f / 50.0f));
+        x = Mathf::RoundToInt(float(x) *
+                              (1.0f + float(other->record.myInfo->special.rating) * 0.25f / 50.0f));
     }
     return x;
 }
@@ -303,7 +306,7 @@ void GameManager::gameWon() {
     missionCompleteText = "MISSION COMPLETE";
     ++AAR::consecutiveWins;
     const PlayerCharacter* first = playerCharacters.empty() ? nullptr : playerCharacters.front().get();
-    const std::string successLine = (first ? first->voiceType : std::string()) + "MissionSuccess";
+    const std::string successLine = (first ? first->look.voiceType : std::string()) + "MissionSuccess";
     if (TutorialRunning()) {
         engine::AudioController::Play(successLine, 1.0f, 0.7f);
         engine::AudioController::PlayMusic("AfterActionReport");
@@ -383,7 +386,7 @@ void GameManager::gameWon() {
         AchievementManager::perfectMission(kills);
     if (AAR::eSoldiersCritical == 3)
         for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-            if (pc && pc->isAlive() && float(pc->health) <= 0.25f * float(pc->maxHealth))
+            if (pc && pc->isAlive() && float(pc->life.health) <= 0.25f * float(pc->life.maxHealth))
                 AchievementManager::barelyMadeIt();
     auto whole = [](int32_t n) { return std::to_string(n); };
     Hublane::SendTypedEvent(

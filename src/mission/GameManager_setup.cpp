@@ -125,12 +125,12 @@ void GameManager::setUpMission() {
     spawnEnemies();
     spawnSoldiers();
     for (auto& ec : enemyCharacters)
-        if (!ec->isPooled) ec->learnInitialKnowledge(*this);
+        if (!ec->life.isPooled) ec->learnInitialKnowledge(*this);
     rooms.clear();
     if (level.room) rooms.emplace_back(level.room.get());
     if (invincibleMans) {
-        for (auto& pc : playerCharacters) pc->health = pc->maxHealth = 6000;
-        for (auto& ec : enemyCharacters) ec->health = ec->maxHealth = 6000;
+        for (auto& pc : playerCharacters) pc->life.health = pc->life.maxHealth = 6000;
+        for (auto& ec : enemyCharacters) ec->life.health = ec->life.maxHealth = 6000;
     }
     for (auto& ec : enemyCharacters) ec->hideMe();
     for (Room* room : Room::roomsInOrder())
@@ -266,7 +266,7 @@ void GameManager::spawnEnemies() {
         add(kind->SpawnInPool(difficulty));
         enemySpawnPool.push_back(enemyCharacters.back());
     }
-    for (size_t i = 0; i < enemyCharacters.size(); ++i) enemyCharacters[i]->recordingId = int32_t(i);
+    for (size_t i = 0; i < enemyCharacters.size(); ++i) enemyCharacters[i]->record.recordingId = int32_t(i);
 }
 
 void GameManager::spawnSoldiers() {
@@ -287,37 +287,37 @@ void GameManager::spawnSoldiers() {
         PlayerSpawnPoint fallback;
         auto* pc = static_cast<PlayerCharacter*>(slot ? slot->Spawn(*this) : fallback.Spawn(*this));
         if (team && i < team->teamMembers.size() && team->teamMembers[i]) {
-            pc->myInfo = *team->teamMembers[i];
-            pc->myLoadout = team->teamMembers[i]->loadout.Copy();
-        } else if (!pc->myInfo) {
-            pc->myInfo.emplace("", "");
+            pc->record.myInfo = *team->teamMembers[i];
+            pc->gear.myLoadout = team->teamMembers[i]->loadout.Copy();
+        } else if (!pc->record.myInfo) {
+            pc->record.myInfo.emplace("", "");
         }
         if (!TutorialRunning()) {
-            pc->LoadGunFromRurozDatabase(pc->myInfo->loadout.rurozGunID, false);
+            pc->LoadGunFromRurozDatabase(pc->record.myInfo->loadout.rurozGunID, false);
             // A battle opened without a recruited squad (the headless player, tools): no saved guns exist.
-            if (!pc->myGun) {
+            if (!pc->gear.myGun) {
                 Log::Warning("soldier " + std::to_string(i) +
                              " has no saved gun; he carries the starting gun " +
                              EquipmentIds::kDefaultGunRecord);
                 pc->LoadGun(EquipmentIds::kDefaultGunRecord);
             }
         } else {
-            pc->defaultUniform = "Prefab_Uniform_SpecForcesRaidBDU";
-            pc->defaultVest = "Prefab_Vest_SPEAR";
-            pc->defaultHelmet = "Prefab_Helmet_SpecForcesMICH2000";
+            pc->gear.defaultUniform = "Prefab_Uniform_SpecForcesRaidBDU";
+            pc->gear.defaultVest = "Prefab_Vest_SPEAR";
+            pc->gear.defaultHelmet = "Prefab_Helmet_SpecForcesMICH2000";
             pc->LoadGun(EquipmentIds::kTutorialGun);
-            pc->myInfo->accuracy.rating = 95;
+            pc->record.myInfo->accuracy.rating = 95;
         }
-        pc->AssignInvSlot0(pc->myLoadout.invSlot0);
-        pc->AssignInvSlot1(pc->myLoadout.invSlot1);
+        pc->AssignInvSlot0(pc->gear.myLoadout.invSlot0);
+        pc->AssignInvSlot1(pc->gear.myLoadout.invSlot1);
         pc->hookUpMyGunAttachments();
         pc->loadMyGear();
         pc->Init();
-        soldierNames[i] = upper(pc->myInfo->lastName);
+        soldierNames[i] = upper(pc->record.myInfo->lastName);
         pc->enemyKills.assign(enemyCharacters.size(), false);
         pc->enemyAssists.assign(enemyCharacters.size(), false);
-        pc->recordingId = int32_t(i);
-        pc->voiceType = kVoicePrefixes[i];
+        pc->record.recordingId = int32_t(i);
+        pc->look.voiceType = kVoicePrefixes[i];
         playerCharacters.emplace_back(pc);
     }
     playerSquad = std::make_shared<Squad>(playerCharacters, team, true);
@@ -333,9 +333,9 @@ void GameManager::spawnSoldiers() {
 }
 
 void GameManager::stackAtDoor(PlayerCharacter& pc, InsertionPoint& door, size_t slot) {
-    pc.placeInStack = int32_t(slot);
-    pc.insertionPoint = &door;
-    pc.entryDoor = door.DoorGridCell();
+    pc.place.placeInStack = int32_t(slot);
+    pc.place.insertionPoint = &door;
+    pc.place.entryDoor = door.DoorGridCell();
     if (slot < door.spawnPoints.size() && door.spawnPoints[slot]) {
         door.spawnPoints[slot]->PlaceInWorld(pc, nullptr, true);
         return;
@@ -419,8 +419,8 @@ std::string GameManager::squadSetupString() const {
     }
     std::vector<std::string> classes;
     for (const auto& pc : playerCharacters)
-        if (pc && pc->myInfo)
-            classes.push_back(CharacterInfo::SpecNameFromInt(int(pc->myInfo->myOverridenClass())));
+        if (pc && pc->record.myInfo)
+            classes.push_back(CharacterInfo::SpecNameFromInt(int(pc->record.myInfo->myOverridenClass())));
     std::sort(classes.begin(), classes.end());
     for (const std::string& c : classes) text += "," + c;
     return text;
@@ -460,7 +460,7 @@ void GameManager::UpdateUavReveal() {
         }
     };
     for (auto& ec : enemyCharacters) {
-        if (!ec || ec->isPooled || !ec->isHidden) continue;
+        if (!ec || ec->life.isPooled || !ec->look.isHidden) continue;
         GridCell* cell = ec->MyGridCell();
         if (!cell || float(cell->xCoordinate) > uavBlobX) continue;
         ec->definitelyShowMe();
@@ -493,14 +493,14 @@ void GameManager::SetupTutorial() {
         PlayerCharacter& pc = *playerCharacters[i];
         stackAtDoor(pc, door, i);
         pc.takeStackPose(int32_t(i));
-        pc.portraitNum = pc.myInfo ? pc.myInfo->portrait : pc.portraitNum;
+        pc.look.portraitNum = pc.record.myInfo ? pc.record.myInfo->portrait : pc.look.portraitNum;
         pc.recalculateVisibleCells();
-        if (door.startsOpen && pc.entryDoor) pc.entryDoor->openDoor(false, 0, &pc);
+        if (door.startsOpen && pc.place.entryDoor) pc.place.entryDoor->openDoor(false, 0, &pc);
     }
     BattleView::Get().UpdateSoldierHealthOverlays();
     BattleView::Get().toggleOutsideDoor(nullptr, false);
     if (!playerCharacters.empty() && playerCharacters.front())
-        engine::AudioController::Play(playerCharacters.front()->voiceType + "Stackup", 0.7f, 0.5f);
+        engine::AudioController::Play(playerCharacters.front()->look.voiceType + "Stackup", 0.7f, 0.5f);
     BattleView::Get().setCutsceneDoor(int(&door - levelManager->insertionPoints.data()));
 }
 
@@ -525,15 +525,15 @@ void GameManager::setUpExtractionMode() {
         last = pc.MyGridCell();
         if (GridCell* cell = pc.MyGridCell())
             if (Room* r = cell->MyRoom()) revealRoom(*r);
-        const int32_t view = pc.angleOfView;
-        pc.angleOfView = 180;
-        if (pc.findSomeoneToShoot() && pc.personShootingAt) {
-            if (GridCell* target = pc.personShootingAt->MyGridCell())
+        const int32_t view = pc.sight.angleOfView;
+        pc.sight.angleOfView = 180;
+        if (pc.findSomeoneToShoot() && pc.aim.personShootingAt) {
+            if (GridCell* target = pc.aim.personShootingAt->MyGridCell())
                 pc.startRotatingToFaceCell(*target, false);
-            pc.acquireTime = 0;
-            pc.isShooting = true;
+            pc.aim.acquireTime = 0;
+            pc.body.isShooting = true;
         }
-        pc.angleOfView = view;
+        pc.sight.angleOfView = view;
         pc.setCrouchingState();
         if (GridCell* cell = pc.MyGridCell(); cell && cell->isDoor()) {
             cell->startDoorOpen(game().Range(0, 4) < 2, &pc);
@@ -544,25 +544,25 @@ void GameManager::setUpExtractionMode() {
         pc.recalculateVisibleCells();
         // The squad starts among them: every enemy knows where each soldier stands.
         for (auto& ec : enemyCharacters)
-            if (ec && !ec->isPooled) ec->knowledge.seeSoldier(pc);
+            if (ec && !ec->life.isPooled) ec->knowledge.seeSoldier(pc);
     }
     revealingDudes = false;
     for (auto& ec : enemyCharacters) {
-        if (!ec || ec->isPooled) continue;
-        const int32_t view = ec->angleOfView;
-        ec->angleOfView = 180;
-        if (ec->findSomeoneToShoot() && ec->personShootingAt) {
-            if (GridCell* target = ec->personShootingAt->MyGridCell())
+        if (!ec || ec->life.isPooled) continue;
+        const int32_t view = ec->sight.angleOfView;
+        ec->sight.angleOfView = 180;
+        if (ec->findSomeoneToShoot() && ec->aim.personShootingAt) {
+            if (GridCell* target = ec->aim.personShootingAt->MyGridCell())
                 ec->startRotatingToFaceCell(*target, false);
             if (!ec->isMarksman) {
-                ec->acquireTime = 0;
-                ec->isShooting = true;
+                ec->aim.acquireTime = 0;
+                ec->body.isShooting = true;
             }
         }
-        ec->angleOfView = view;
+        ec->sight.angleOfView = view;
         ec->becomeAlerted();
         if (ec->isMarksman) {
-            RecEventSightLineTargeting::sightLineTargeting(*ec, ec->personShootingAt.get());
+            RecEventSightLineTargeting::sightLineTargeting(*ec, ec->aim.personShootingAt.get());
         } else {
             ec->setCrouchingState();
             PlaybackShow::showPose(*ec);
@@ -616,7 +616,7 @@ void GameManager::spawnNewEnemies(Bomb* /*b*/, int32_t numToSpawn) {
     while (numToSpawn > 0 && !candidates.empty() && !enemySpawnPool.empty()) {
         size_t i = size_t(game().Range(0, int(candidates.size())));
         if (EnemyCharacter* ec = spawnNewEnemyCharacter(*candidates[i].first))
-            ec->entryDoor = candidates[i].second;
+            ec->place.entryDoor = candidates[i].second;
         candidates.erase(candidates.begin() + std::ptrdiff_t(i));
         --numToSpawn;
     }
@@ -628,9 +628,9 @@ EnemyCharacter* GameManager::spawnNewEnemyCharacter(GridCell& cell) {
     EnemyCharacter* ec = enemySpawnPool[i].get();
     enemySpawnPool.erase(enemySpawnPool.begin() + std::ptrdiff_t(i));
     if (!ec) return nullptr;
-    ec->isPooled = false;
-    ec->gridX = cell.xCoordinate;
-    ec->gridZ = cell.zCoordinate;
+    ec->life.isPooled = false;
+    ec->place.gridX = cell.xCoordinate;
+    ec->place.gridZ = cell.zCoordinate;
     ec->snapToCurrCell();
     ec->placeOnCell(cell);
     ec->learnInitialKnowledge(*this);
@@ -662,8 +662,8 @@ void GameManager::startMakingChoicesForRound() {
     hideOverShoulderObjects();
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
         if (pc) {
-            pc->personalTactic.reset();
-            pc->tacticVariation = Character::TacticVariation::Unassigned;
+            pc->orders.personalTactic.reset();
+            pc->orders.tacticVariation = Character::TacticVariation::Unassigned;
         }
     // The action camera of a behind-shoulder view or a kill shot gives way to the tactical camera.
     view.backToTacticalCamera();

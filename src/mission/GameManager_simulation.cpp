@@ -28,7 +28,7 @@ constexpr int32_t kTicksPerTurn = GameRecording::ticksPerSecond * 5;
 constexpr float kBombsGoOff = 0.005f;
 
 engine::Vector3 simulatedPosition(const Character& c) {
-    const engine::Object* body = c.virtuaMan.get();
+    const engine::Object* body = c.place.virtuaMan.get();
     if (!body) body = c.gameObject();
     // A body at the root stands at its local position, read without a call: every character is sampled every
     // tick.
@@ -80,12 +80,12 @@ void GameManager::preparePreCalculate() {
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
-        pc->shotAtInCoverThisRound = false;
-        if (pc->myAI && pc->personalTactic) pc->personalTactic->execute();
+        pc->aim.shotAtInCoverThisRound = false;
+        if (pc->orders.myAI && pc->orders.personalTactic) pc->orders.personalTactic->execute();
         pc->forgetTacticsRemembered();
     }
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters)
-        if (EnemyCharacter* e = ref.get()) e->shotAtInCoverThisRound = false;
+        if (EnemyCharacter* e = ref.get()) e->aim.shotAtInCoverThisRound = false;
 }
 
 void GameManager::preCalculateTurn() {
@@ -112,9 +112,9 @@ void GameManager::preCalculateTurn() {
         ++turn.totalFramesRecorded;
         if (allActionOver) {
             for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
-                if (pc) rec.AddEndGameCharacterState(Character::alignment::player, pc->recordingId);
+                if (pc) rec.AddEndGameCharacterState(Character::alignment::player, pc->record.recordingId);
             for (const engine::Ref<EnemyCharacter>& e : enemyCharacters)
-                if (e) rec.AddEndGameCharacterState(Character::alignment::enemy, e->recordingId);
+                if (e) rec.AddEndGameCharacterState(Character::alignment::enemy, e->record.recordingId);
             ++turn.totalFramesRecorded;
             break;
         }
@@ -140,7 +140,7 @@ void GameManager::runFrameTick() {
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e) continue;
-        const bool actsDead = e->myAI && e->myAI->actsWhileDead;
+        const bool actsDead = e->orders.myAI && e->orders.myAI->actsWhileDead;
         if (e->isAlive() || (e->isDead() && actsDead)) e->runFrameTick();
     }
 
@@ -149,17 +149,17 @@ void GameManager::runFrameTick() {
     RecTurn* turn = recording().CurrentTurn();
     const GridManager* cells = Character::CellManager();
     auto sample = [ turn, cells ](Character & c) __attribute__((always_inline)) {
-        if (!c.isMoving) c.directionOfMove = c.directionOfView;
+        if (!c.body.isMoving) c.sight.directionOfMove = c.sight.directionOfView;
         GridCell* cell = c.MyGridCellOn(cells);
-        RecWaypointPath* path = turn ? turn->path(c.myAlignment, c.recordingId) : nullptr;
+        RecWaypointPath* path = turn ? turn->path(c.record.myAlignment, c.record.recordingId) : nullptr;
         STACKUP_ASSERT(path, "a sample for a character without a recorded path");
         if (path) {
             const engine::Vector3 at = simulatedPosition(c);
-            GameRecording::AddSample(*path, RecWaypoint{cell, at.x, at.z, c.directionOfMove,
-                                                        c.directionOfView, c.MyAnimState(cell)});
-            if (c.markForCellRollback) path->RollBackToCell(cell);
+            GameRecording::AddSample(*path, RecWaypoint{cell, at.x, at.z, c.sight.directionOfMove,
+                                                        c.sight.directionOfView, c.MyAnimState(cell)});
+            if (c.place.markForCellRollback) path->RollBackToCell(cell);
         }
-        c.markForCellRollback = false;
+        c.place.markForCellRollback = false;
     };
     for (const engine::Ref<PlayerCharacter>& pc : playerCharacters)
         if (pc) sample(*pc);
@@ -169,7 +169,7 @@ void GameManager::runFrameTick() {
     if (playerSquad) {
         playerSquad->collectActiveCharacters(tickShooters_);
         for (PlayerCharacter* pc : tickShooters_) {
-            if (!pc->isGhost) pc->shootGun();
+            if (!pc->body.isGhost) pc->shootGun();
             pc->runStatusEffects();
         }
     }
@@ -180,9 +180,9 @@ void GameManager::runFrameTick() {
             e->numTurnsToResumePatrol = e->myPatrolInfo->turnsBeforeResumingPatrol;
         // A visible marksman's sight line follows his target. Recorded whether or not anything draws the
         // line, so the recording does not depend on the presentation.
-        if (!e->isHidden && e->isMarksman)
+        if (!e->look.isHidden && e->isMarksman)
             GameRecording::AddEvent(
-                std::make_unique<RecEventSightLineTargeting>(*e, e->personShootingAt.get()));
+                std::make_unique<RecEventSightLineTargeting>(*e, e->aim.personShootingAt.get()));
         e->runStatusEffects();
     }
     for (const engine::Ref<MissionEvent>& event : missionEvents)
@@ -210,11 +210,11 @@ void GameManager::executeTactics() {
     for (const engine::Ref<PlayerCharacter>& ref : playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
-        pc->shotAtInCoverThisRound = false;
-        if (pc->myAI && pc->personalTactic) pc->personalTactic->execute();
+        pc->aim.shotAtInCoverThisRound = false;
+        if (pc->orders.myAI && pc->orders.personalTactic) pc->orders.personalTactic->execute();
     }
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters)
-        if (EnemyCharacter* e = ref.get()) e->shotAtInCoverThisRound = false;
+        if (EnemyCharacter* e = ref.get()) e->aim.shotAtInCoverThisRound = false;
     if (playerSquad) playerSquad->beginRound();
     chooseEnemyAIs();
 }
@@ -229,7 +229,7 @@ void GameManager::chooseEnemyAIs() {
         EnemyCharacter* e = ref.get();
         if (!e || e->isDead()) continue;
         e->chooseAIForRound(*this);
-        CharacterAI* ai = e->myAI.get();
+        CharacterAI* ai = e->orders.myAI.get();
         if (!ai) continue;
         if (ai->endPlace && ai->endPlace->cell) ai->endPlace->cell->claim();
         ai->beginRound();
@@ -245,10 +245,10 @@ void GameManager::actionsDone(bool /*endActionsEarly*/) {
     for (const engine::Ref<EnemyCharacter>& ref : enemyCharacters) {
         EnemyCharacter* e = ref.get();
         if (!e || !e->isAlive()) continue;
-        if (CharacterAI* ai = e->myAI.get()) {
+        if (CharacterAI* ai = e->orders.myAI.get()) {
             if (ai->takingAction) ai->endAction();
-            if (CharacterAI* still = e->myAI.get()) still->endTurn();
-            e->myAI.reset();
+            if (CharacterAI* still = e->orders.myAI.get()) still->endTurn();
+            e->orders.myAI.reset();
         }
         e->statusEffectsEndTurn();
         e->knowledge.forgetSounds();
@@ -258,8 +258,8 @@ void GameManager::actionsDone(bool /*endActionsEarly*/) {
         PlayerCharacter* pc = ref.get();
         if (!pc) continue;
         if (pc->firstTacticCooldown > 0) --pc->firstTacticCooldown;
-        if (pc->tacticVariation == Character::TacticVariation::Suppression && pc->myInfo &&
-            pc->myInfo->level <= 14)
+        if (pc->orders.tacticVariation == Character::TacticVariation::Suppression && pc->record.myInfo &&
+            pc->record.myInfo->level <= 14)
             pc->firstTacticCooldown = 1;
     }
 }

@@ -118,18 +118,18 @@ std::shared_ptr<CharacterPlacementPath> StayPut(PlayerCharacter& soldier, float 
 // The soldier's item slot (0 the first, 1 the second) as the order menu would choose it, which then shows
 // the same choice.
 void ChooseSlot(PlayerCharacter& soldier, int slot) {
-    soldier.currItemSlot = slot == 0 ? 0 : 2;
-    BattleView::Get().setSoldierCurrInv(soldier.recordingId, slot);
+    soldier.gear.currItemSlot = slot == 0 ? 0 : 2;
+    BattleView::Get().setSoldierCurrInv(soldier.record.recordingId, slot);
 }
 
 // Selects the item slot holding what the order uses; false when the soldier carries none. The first item
 // is read from currItemSlot 0, the second from 2 (0 and 1 both read the first item).
 bool SelectItem(PlayerCharacter& soldier, bool (*fits)(const EquipmentPiece&)) {
-    if (soldier.itemOne && fits(*soldier.itemOne)) {
+    if (soldier.gear.itemOne && fits(*soldier.gear.itemOne)) {
         ChooseSlot(soldier, 0);
         return true;
     }
-    if (soldier.itemTwo && fits(*soldier.itemTwo)) {
+    if (soldier.gear.itemTwo && fits(*soldier.gear.itemTwo)) {
         ChooseSlot(soldier, 1);
         return true;
     }
@@ -200,7 +200,7 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
         case TV::Suppression: {
             auto move = std::make_unique<MoveIndividual>(soldier);
             move->isSuppressing = kind == TV::Suppression;
-            move->layPath(StayPut(soldier, order.facing.value_or(soldier.directionOfView)));
+            move->layPath(StayPut(soldier, order.facing.value_or(soldier.sight.directionOfView)));
             return move;
         }
         case TV::UseGrenade:
@@ -240,7 +240,8 @@ std::unique_ptr<Tactic> BuildOrder(const PlannedOrder& order, PlayerCharacter& s
             return stabilize;
         }
         case TV::UseConsumable: {
-            EquipmentPiece* item = *order.itemSlot == 0 ? soldier.itemOne.get() : soldier.itemTwo.get();
+            EquipmentPiece* item =
+                *order.itemSlot == 0 ? soldier.gear.itemOne.get() : soldier.gear.itemTwo.get();
             if (!item) {
                 why = "the soldier's item slot " + std::to_string(*order.itemSlot) + " is empty";
                 return nullptr;
@@ -319,10 +320,10 @@ bool OrderLayer::Lay(const PlannedOrder& order, GameManager& battle, std::string
     std::unique_ptr<Tactic> built = BuildOrder(order, *soldier, battle, why);
     if (!built) return false;
     Tactic& laid = soldier->adoptOrder(std::move(built));
-    soldier->personalTactic = &laid;
-    soldier->tacticVariation = order.variation;
+    soldier->orders.personalTactic = &laid;
+    soldier->orders.tacticVariation = order.variation;
     laid.confirm(false);
-    if (!soldier->myAI) {
+    if (!soldier->orders.myAI) {
         why = "the order built no controller (see the log)";
         return false;
     }
@@ -332,9 +333,9 @@ bool OrderLayer::Lay(const PlannedOrder& order, GameManager& battle, std::string
 void OrderLayer::Hold(PlayerCharacter& soldier) {
     if (soldier.isOutOfTheGame() || !soldier.MyGridCell()) return;
     auto hold = std::make_unique<MoveIndividual>(soldier);
-    hold->layPath(StayPut(soldier, soldier.directionOfView));
+    hold->layPath(StayPut(soldier, soldier.sight.directionOfView));
     Tactic& laid = soldier.adoptOrder(std::move(hold));
-    soldier.personalTactic = &laid;
-    soldier.tacticVariation = Character::TacticVariation::HoldPosition;
+    soldier.orders.personalTactic = &laid;
+    soldier.orders.tacticVariation = Character::TacticVariation::HoldPosition;
     laid.confirm(false);
 }

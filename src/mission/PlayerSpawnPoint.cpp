@@ -49,10 +49,10 @@ Character* PlayerSpawnPoint::Spawn(const GameManager& battle) {
         made = body->AddComponent<PlayerCharacter>();
     }
     // A soldier's model carries its animation controller (the stack's pose, the layers).
-    if (!made->bodyAnimator) {
+    if (!made->look.bodyAnimator) {
         auto* animator = made->gameObject()->GetComponent<engine::Animator>();
         if (!animator) animator = made->gameObject()->AddComponent<engine::Animator>();
-        made->bodyAnimator = engine::Ref<engine::Component>(animator);
+        made->look.bodyAnimator = engine::Ref<engine::Component>(animator);
     }
     // Parked far outside every level until a door stack or a start point places him.
     float z = float(engine::Random::Game().Range(238, 488732));
@@ -67,11 +67,11 @@ void PlayerSpawnPoint::PlaceInWorld(PlayerCharacter& pc, const PlayerSpawnPoint*
                        float(cellZ()) + source.initPositionOffset.z};
     pc.gameObject()->transform().setPosition(at);
     if (setupGridCoords) {
-        if (engine::Object* body = pc.virtuaMan.get()) body->transform().setPosition(at);
+        if (engine::Object* body = pc.place.virtuaMan.get()) body->transform().setPosition(at);
         pc.setupGridCoordinates();
     }
     pc.gameObject()->transform().setEulerAngles({0, source.initialOrientation, 0});
     float heading = pc.gameObject()->transform().eulerAngles().y;
-    pc.directionOfView = pc.desiredDirectionOfView = heading;
+    pc.sight.directionOfView = pc.sight.desiredDirectionOfView = heading;
     spawnedCharacter = &pc;
 }

@@ -53,7 +53,7 @@ void RecEventGunshot::execute() {
     Character* from = shooter.get();
     Character* to = target.get();
     if (!from || !to) return;
-    Gun* gun = from->myGun.get();
+    Gun* gun = from->gear.myGun.get();
     bool shotgun = ShotShow::isShotgun(gun);
     engine::Vector3 muzzle = ShownPoints::muzzlePoint(*from);
     float t = PlaybackShow::playbackSeconds;
@@ -69,7 +69,8 @@ void RecEventGunshot::execute() {
     }
     if (gun) {
         PlaybackShow::add(PlaybackShow::Cue::Sound, gun->GunSound(), muzzle);
-        if (shotgun) (gun->myShotAnim == Gun::pump ? from->playShotgunPump : from->playShotgun) = true;
+        if (shotgun)
+            (gun->myShotAnim == Gun::pump ? from->body.playShotgunPump : from->body.playShotgun) = true;
         gun->fakeMuzzleFlash();
     }
     flash(0);
@@ -119,9 +120,9 @@ void RecEventDeath::execute() {
     PlaybackShow::Look& look = PlaybackShow::lookOf(*c);
     look.dead = true;
     look.death = deathAction;
-    if (c->isNightvane && c->nightvaneCircle) {
+    if (c->look.isNightvane && c->look.nightvaneCircle) {
         PlaybackShow::Effect& puddle = PlaybackShow::add(PlaybackShow::Cue::Particle, "nightvaneBloodPuddle",
-                                                         c->nightvaneCircle->transform().position());
+                                                         c->look.nightvaneCircle->transform().position());
         puddle.pauseAfter = 1;
         puddle.destroyOnReplay = true;
     }

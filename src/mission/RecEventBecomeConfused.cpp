@@ -18,5 +18,5 @@ void RecEventBecomeConfused::execute() {
     if (!enemy) return;
     PlaybackShow::lookOf(*enemy).confused = enable;
     // The stun look; the turn-start records restore it before each playback.
-    enemy->isFlashed = enable;
+    enemy->body.isFlashed = enable;
 }

@@ -23,7 +23,7 @@ void RecEventChugDrink::start() {
     if (!can) return;
     can->SetActive(true);
     // The can sits in the gun hand for the length of the drink.
-    engine::Object* hand = soldier->gunHandle ? soldier->gunHandle.get() : soldier->gameObject();
+    engine::Object* hand = soldier->look.gunHandle ? soldier->look.gunHandle.get() : soldier->gameObject();
     if (hand) can->SetParent(hand, false);
     engine::Transform& t = can->transform();
     t.setLocalScale({0.1f, 0.1f, 0.1f});

@@ -13,7 +13,7 @@ RecEventFakeTracer::RecEventFakeTracer(Character& shooter) : shooter(&shooter) {
 void RecEventFakeTracer::execute() {
     Character* from = shooter.get();
     if (!from) return;
-    Gun* gun = from->myGun.get();
+    Gun* gun = from->gear.myGun.get();
     bool crossover = gun && gun->isNightvane;
     engine::Vector3 muzzle = ShownPoints::muzzlePoint(*from);
     if (gun) gun->fakeMuzzleFlash();

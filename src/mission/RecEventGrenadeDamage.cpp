@@ -13,7 +13,7 @@ RecEventGrenadeDamage::RecEventGrenadeDamage(Character& victim, int32_t damage, 
 void RecEventGrenadeDamage::execute() {
     Character* c = victim.get();
     if (!c) return;
-    c->visualHealth = std::max(0, c->visualHealth - damage);
+    c->life.visualHealth = std::max(0, c->life.visualHealth - damage);
     if (c->isPlayer()) BattleView::Get().UpdateSoldierHealthOverlays();
     // Blast damage always shows its number, whatever the gunshot setting.
     PlaybackShow::add(PlaybackShow::Cue::Ticker, isCrit ? "crit" : "hit", ShownPoints::tickerPoint(*c))

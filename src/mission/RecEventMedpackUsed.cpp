@@ -16,7 +16,7 @@ void RecEventMedpackUsed::execute() {
     engine::Vector3 at = ShownPoints::position(*c);
     PlaybackShow::add(PlaybackShow::Cue::Ticker, "heal", at + engine::Vector3{0, 2.25f, 0}).amount =
         healAmount;
-    c->visualHealth = std::clamp(c->visualHealth + healAmount, 0, std::max(0, c->maxHealth));
+    c->life.visualHealth = std::clamp(c->life.visualHealth + healAmount, 0, std::max(0, c->life.maxHealth));
     PlaybackShow::add(PlaybackShow::Cue::Particle, "guyHealed", at);
     PlaybackShow::add(PlaybackShow::Cue::Sound, "MedkitUse", at);
     BattleView::Get().UpdateSoldierHealthOverlays();

@@ -18,7 +18,7 @@ void RecEventRevealBomb::execute() {
         shown.emplace_back(bomb);
     // The squad calls the contact when playback shows a bomb it had not seen.
     GameManager* gm = GameManager::m.get();
-    if (bomb->isHidden && gm && gm->state == GameManager::GameState::TurnPlayback) ContactVoice::Play();
+    if (bomb->isHidden && gm && gm->state == GameManager::GameState::TurnPlayback) ContactVoice::Play(*gm);
     // The turn-start restore hid a bomb revealed during the turn until this moment.
     bomb->isHidden = false;
     for (const engine::Ref<engine::Renderer>& r : bomb->myRenderers)

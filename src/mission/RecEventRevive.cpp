@@ -12,7 +12,7 @@ void RecEventRevive::execute() {
     Character* c = guyRevived.get();
     if (!c) return;
     // The simulation gave exactly this much; the shown health follows it without a clamp.
-    c->visualHealth += healthOnRevive;
+    c->life.visualHealth += healthOnRevive;
     engine::Vector3 at = ShownPoints::position(*c);
     PlaybackShow::add(PlaybackShow::Cue::Ticker, "heal", at + engine::Vector3{0, 2.25f, 0}).amount =
         healthOnRevive;

@@ -16,7 +16,7 @@ void RecEventSightLineTargeting::execute() {
 
 void RecEventSightLineTargeting::sightLineTargeting(EnemyCharacter& enemy, Character* target) {
     if (enemy.mySightLine) enemy.mySightLine->setEnabled(true);
-    Gun* gun = enemy.myGun.get();
+    Gun* gun = enemy.gear.myGun.get();
     engine::Vector3 from = gun && gun->sightLinePosition ? gun->sightLinePosition->transform().position()
                                                          : ShownPoints::muzzlePoint(enemy);
     PlaybackShow::Look& look = PlaybackShow::lookOf(enemy);

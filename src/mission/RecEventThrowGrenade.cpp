@@ -57,7 +57,7 @@ void RecEventThrowGrenade::start() {
     if (hasAudio && who && grenade) {
         const char* line = grenade->behavior == Grenade::GrenadeBehavior::Flashbang ? "Flashbang" : "Fragout";
         PlaybackShow::Effect& e =
-            PlaybackShow::add(PlaybackShow::Cue::Voice, who->voiceType + line, startPos);
+            PlaybackShow::add(PlaybackShow::Cue::Voice, who->look.voiceType + line, startPos);
         e.delay = engine::Random::Cosmetic().Range(0.2f, 1.0f);
     }
 }
@@ -81,8 +81,8 @@ void RecEventThrowGrenade::tick() {
         AchievementManager::grenade();
         tossStartTime = t;
         if (!grenade->isNightvane) randRotation = engine::Random::Cosmetic().insideUnitSphere() * 60.0f;
-        startPos = who && who->grenadeHandle ? who->grenadeHandle->transform().position()
-                                             : body->transform().position();
+        startPos = who && who->look.grenadeHandle ? who->look.grenadeHandle->transform().position()
+                                                  : body->transform().position();
         body->transform().setPosition(startPos);
         endPos = targetCell ? targetCell->position() : startPos;
         startTrail(*grenade);
@@ -101,7 +101,7 @@ void RecEventThrowGrenade::tick() {
         engine::Vector3 at = body->transform().position();
         body->SetActive(false);
         if (engine::LineRenderer* trail = grenade->lineRenderer.get()) trail->setEnabled(false);
-        bool crossover = who && who->isNightvane;
+        bool crossover = who && who->look.isNightvane;
         if (grenade->behavior == Grenade::GrenadeBehavior::Frag) {
             PlaybackShow::add(PlaybackShow::Cue::Particle, crossover ? "nightvaneFrag" : "frag", at)
                 .destroyOnReplay = true;

@@ -23,7 +23,7 @@ void RecTurn::captureStartState(const GameManager& gm) {
         const PlayerCharacter* pc = ref.get();
         STACKUP_ASSERT(pc, "a destroyed soldier is still listed in the battle");
         if (pc)
-            playerCharactersStartState.emplace_back(pc->health, pc->isExtracted, pc->isDbno());
+            playerCharactersStartState.emplace_back(pc->life.health, pc->isExtracted, pc->isDbno());
         else
             playerCharactersStartState.emplace_back(0, false, false);
     }
@@ -31,7 +31,7 @@ void RecTurn::captureStartState(const GameManager& gm) {
         const EnemyCharacter* e = ref.get();
         STACKUP_ASSERT(e, "a destroyed enemy is still listed in the battle");
         if (e)
-            enemyCharactersStartState.emplace_back(e->health, e->isHidden, e->isFlashed);
+            enemyCharactersStartState.emplace_back(e->life.health, e->look.isHidden, e->body.isFlashed);
         else
             enemyCharactersStartState.emplace_back(0, true, false);
     }

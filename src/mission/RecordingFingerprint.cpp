@@ -54,7 +54,7 @@ void AddSample(Digest& d, const RecWaypoint& s) {
 uint64_t Who(const engine::Ref<Character>& ref) {
     const Character* c = ref.get();
     if (!c) return ~0ull;
-    return uint64_t(c->isPlayer()) << 32 | uint32_t(c->recordingId);
+    return uint64_t(c->isPlayer()) << 32 | uint32_t(c->record.recordingId);
 }
 
 // What a shot or a blast did: who fired at whom, the damage and its kind.

@@ -21,21 +21,21 @@ void ticker(Character& victim, int32_t damage, const std::string& tag) {
 }
 
 void bulletHit(Character& victim, int32_t damage, bool crossoverBlood) {
-    victim.visualHealth = std::max(0, victim.visualHealth - damage);
+    victim.life.visualHealth = std::max(0, victim.life.visualHealth - damage);
     if (victim.isPlayer()) BattleView::Get().UpdateSoldierHealthOverlays();
     engine::Vector3 head = ShownPoints::headPoint(victim);
-    bool crossover = crossoverBlood && victim.isNightvane;
+    bool crossover = crossoverBlood && victim.look.isNightvane;
     PlaybackShow::add(PlaybackShow::Cue::Particle, crossover ? "nightvaneBloodSquirt" : "person", head)
         .destroyOnReplay = true;
-    if (crossover && victim.nightvaneCircle) {
+    if (crossover && victim.look.nightvaneCircle) {
         PlaybackShow::Effect& puddle =
             PlaybackShow::add(PlaybackShow::Cue::Particle, "nightvaneBloodPuddleSmall",
-                              victim.nightvaneCircle->transform().position());
+                              victim.look.nightvaneCircle->transform().position());
         puddle.pauseAfter = 1;
         puddle.destroyOnReplay = true;
     }
     PlaybackShow::Effect& impact = PlaybackShow::add(
-        PlaybackShow::Cue::Sound, victim.isNightvane ? "NightvaneBulletHuman" : "BulletImpact", head);
+        PlaybackShow::Cue::Sound, victim.look.isNightvane ? "NightvaneBulletHuman" : "BulletImpact", head);
     impact.on = engine::Ref<Character>(&victim);
     impact.volume = 0.6f;
     impact.delay = 0.2f;

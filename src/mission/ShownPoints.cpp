@@ -20,12 +20,12 @@ engine::Vector3 tickerPoint(const Character& c) {
 }
 
 engine::Vector3 headPoint(const Character& c) {
-    if (c.headCenter) return c.headCenter->transform().position();
+    if (c.look.headCenter) return c.look.headCenter->transform().position();
     return position(c) + engine::Vector3{0, 1.6f, 0};
 }
 
 engine::Vector3 muzzlePoint(const Character& c) {
-    if (Gun* gun = c.myGun.get()) {
+    if (Gun* gun = c.gear.myGun.get()) {
         if (gun->muzzleFlashPosition) return gun->muzzleFlashPosition->transform().position();
         if (gun->muzzleFlash) return gun->muzzleFlash->transform().position();
     }

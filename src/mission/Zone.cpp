@@ -123,7 +123,7 @@ bool Zone::IsCellWithinZone(int32_t x, int32_t z) {
 }
 
 bool Zone::IsCharacterInZone(const Character& character) {
-    return IsCellWithinZone(character.gridX, character.gridZ);
+    return IsCellWithinZone(character.place.gridX, character.place.gridZ);
 }
 
 std::vector<GridCell*> Zone::allCellsInZone() {

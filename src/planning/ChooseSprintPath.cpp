@@ -104,8 +104,8 @@ void ChooseSprintPath::DisplayViewableCells() {
     if (pivot && wp.isWaypointSelected && wp.isLastWaypointSelected()) {
         GridCell* lean = openFacedDoorAndLean(*pivot, facing, opened);
         const PlayerCharacter& pc = soldier();
-        viewableCells =
-            FieldOfViewHelper::visibleCells(*pivot, lean, pc.angleOfView, facing, pc.maxVisionDistance);
+        viewableCells = FieldOfViewHelper::visibleCells(*pivot, lean, pc.sight.angleOfView, facing,
+                                                        pc.sight.maxVisionDistance);
         allowedViewIndicators = viewableCells;
     }
     closePreviewDoors(opened);

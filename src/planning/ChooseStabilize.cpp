@@ -141,7 +141,8 @@ void ChooseStabilize::cleanUp() {
 
 void ChooseStabilize::choiceConfirmed(bool confirmAudio) {
     PlayerCharacter* reviver = character.get();
-    if (confirmAudio && reviver) engine::AudioController::Play(reviver->voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio && reviver)
+        engine::AudioController::Play(reviver->look.voiceType + "Confirm", 0.7f, 0.1f);
     cleanUp();
     if (!legalToConfirm() || !reviver) return;
     for (GridCell* c : {reviver->MyGridCell(), cellToTarget}) {

@@ -28,7 +28,7 @@ void ChooseSurprise::findDefaultGuyToSnipe() {
     if (!battle) return;
     for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
         EnemyCharacter* e = ref.get();
-        if (e && !e->isDead() && !e->isHidden) {
+        if (e && !e->isDead() && !e->look.isHidden) {
             selectTarget(*e);
             return;
         }
@@ -65,7 +65,7 @@ Character* ChooseSurprise::pointedEnemy(bool& byCollider) const {
     GridCell* cell = DrawnPath::Vec3ToGridCell(hit->point);
     if (!cell || cell->occupants.empty()) return nullptr;
     Character* first = cell->occupant(0);
-    return first && first->isEnemy() && !first->isHidden ? first : nullptr;
+    return first && first->isEnemy() && !first->look.isHidden ? first : nullptr;
 }
 
 void ChooseSurprise::checkChoice() {
@@ -108,7 +108,8 @@ void ChooseSurprise::chooseForSniper() {
 
 void ChooseSurprise::choiceConfirmed(bool confirmAudio) {
     PlayerCharacter* shooter = character.get();
-    if (confirmAudio && shooter) engine::AudioController::Play(shooter->voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio && shooter)
+        engine::AudioController::Play(shooter->look.voiceType + "Confirm", 0.7f, 0.1f);
     targetIconShown = false;
     showTargetIcon();
     if (!legalToConfirm() || !shooter) return;

@@ -120,7 +120,8 @@ void ChooseThrowAndGo::choiceConfirmed(bool confirmAudio) {
         return;
     }
     PlayerCharacter* soldier = activeCharacter.get();
-    if (confirmAudio && soldier) engine::AudioController::Play(soldier->voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio && soldier)
+        engine::AudioController::Play(soldier->look.voiceType + "Confirm", 0.7f, 0.1f);
     hideUndoButton();
     chooseThrow->choiceConfirmed(false);
     // The move step completes the order: its controller walks the path after the throw.

@@ -191,7 +191,7 @@ void ChooseThrowTwoGrenades::choiceConfirmed(bool confirmAudio) {
     PlayerCharacter* thrower = activeCharacter.get();
     if (confirmAudio) {
         showUndoButton(false);
-        if (thrower) engine::AudioController::Play(thrower->voiceType + "Confirm", 0.7f, 0.1f);
+        if (thrower) engine::AudioController::Play(thrower->look.voiceType + "Confirm", 0.7f, 0.1f);
     }
     resolveThrows();
     for (GridCell* door : doorsOpened) Tool::putBack(*door);

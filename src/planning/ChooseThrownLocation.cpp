@@ -169,9 +169,9 @@ ThrowSolution ChooseThrownLocation::fromLeanCell(GridCell& own, GridCell& lean, 
 }
 
 Grenade* ChooseThrownLocation::chosenGrenade(const PlayerCharacter& thrower) {
-    auto* first = dynamic_cast<Grenade*>(thrower.itemOne.get());
+    auto* first = dynamic_cast<Grenade*>(thrower.gear.itemOne.get());
     if (first && BattleView::Get().soldierCurrInv(thrower) != 1) return first;
-    return dynamic_cast<Grenade*>(thrower.itemTwo.get());
+    return dynamic_cast<Grenade*>(thrower.gear.itemTwo.get());
 }
 
 GridCell* ChooseThrownLocation::pointedCell(const std::vector<GridCell*>& allowed,
@@ -277,7 +277,8 @@ void ChooseThrownLocation::choiceConfirmed(bool confirmAudio) {
         return;
     }
     PlayerCharacter* thrower = activeCharacter.get();
-    if (confirmAudio && thrower) engine::AudioController::Play(thrower->voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio && thrower)
+        engine::AudioController::Play(thrower->look.voiceType + "Confirm", 0.7f, 0.1f);
     resolveThrow();
     for (GridCell* door : doorsOpened) putBack(*door);
     allowedMoveIndicators.clear();

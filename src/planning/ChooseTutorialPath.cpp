@@ -123,7 +123,7 @@ void ChooseTutorialPath::showMarkers() const {
 bool ChooseTutorialPath::standingUnorderedSoldierOn(const GridCell& cell) const {
     for (size_t i = 0; i < cell.occupants.size(); ++i) {
         auto* pc = dynamic_cast<PlayerCharacter*>(cell.occupant(i));
-        if (pc && pc != activeCharacter.get() && !pc->isDead() && !pc->personalTactic) return true;
+        if (pc && pc != activeCharacter.get() && !pc->isDead() && !pc->orders.personalTactic) return true;
     }
     return false;
 }
@@ -350,7 +350,7 @@ void ChooseTutorialPath::choiceConfirmed(bool confirmAudio) {
     const bool undoShown = view.undoButtonShown();
     // The voice plays in every case; the undo button goes only with a confirm that speaks.
     if (PlayerCharacter* pc = activeCharacter.get())
-        engine::AudioController::Play(pc->voiceType + "Confirm", 0.7f, 0.1f);
+        engine::AudioController::Play(pc->look.voiceType + "Confirm", 0.7f, 0.1f);
     ChooseWaypointPath::choiceConfirmed(false);
     if (!confirmAudio) view.setUndoButtonShown(undoShown);
 }

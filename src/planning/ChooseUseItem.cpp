@@ -22,7 +22,7 @@ constexpr int32_t kGroundAndEnemies = 2304;
 constexpr float kSnapDistance = 1.5f;
 
 bool medpackPlus(const PlayerCharacter& pc) {
-    return pc.isMedic() && pc.myInfo && pc.myInfo->level > 4;
+    return pc.isMedic() && pc.record.myInfo && pc.record.myInfo->level > 4;
 }
 
 bool allowed(const std::vector<GridCell*>& cells, const GridCell* c) {
@@ -79,7 +79,8 @@ void ChooseUseItem::medpackChoice() {
         GridCell* own = user->MyGridCell();
         for (const engine::Ref<PlayerCharacter>& ref : battle->playerCharacters) {
             PlayerCharacter* pc = ref.get();
-            if (!pc || pc->myCondition != Character::condition::good || pc->isExtracted || !own) continue;
+            if (!pc || pc->life.myCondition != Character::condition::good || pc->isExtracted || !own)
+                continue;
             GridCell* c = pc->MyGridCell();
             if (c && (pc == user || GridCell::LinearDistanceBetweenCells(*own, *c) <= maxDistanceToHeal))
                 allowedCells.push_back(c);
@@ -140,7 +141,7 @@ void ChooseUseItem::sniperChoice() {
         cellsFound = true;
         for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters) {
             EnemyCharacter* e = ref.get();
-            if (!e || e->isDead() || e->isHidden || !e->MyGridCell()) continue;
+            if (!e || e->isDead() || e->look.isHidden || !e->MyGridCell()) continue;
             allowedCells.push_back(e->MyGridCell());
             if (targetCharacters.empty()) selectTarget(*e);
         }
@@ -190,7 +191,7 @@ void ChooseUseItem::cleanUp() {
 
 void ChooseUseItem::choiceConfirmed(bool confirmAudio) {
     PlayerCharacter* user = character.get();
-    if (confirmAudio && user) engine::AudioController::Play(user->voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio && user) engine::AudioController::Play(user->look.voiceType + "Confirm", 0.7f, 0.1f);
     cleanUp();
     if (!legalToConfirm() || !user) return;
     if (GridCell* own = user->MyGridCell()) {

@@ -52,7 +52,7 @@ bool contains(const std::vector<GridCell*>& cells, const GridCell* c) {
 }  // namespace
 
 float ChooseWaypointPath::startFacing(const PlayerCharacter& pc) {
-    return pc.isLeaning ? pc.directionWhenStartedLeaning : pc.directionOfView;
+    return pc.body.isLeaning ? pc.sight.directionWhenStartedLeaning : pc.sight.directionOfView;
 }
 
 float ChooseWaypointPath::tickSpeed() const {
@@ -135,7 +135,7 @@ ChooseWaypointPath::ChooseWaypointPath(ChooseWaypointPath& old)
             GridCell* lean = pivot->cellLeaningIntoForCover(facing);
             if (!lean) lean = pivot->cellLeaningIntoForCoverCrouching(facing);
             viewableCells = FieldOfViewHelper::visibleCells(*pivot, lean, suppressionHalfAngle, facing,
-                                                            soldier().maxVisionDistance);
+                                                            soldier().sight.maxVisionDistance);
             std::erase_if(viewableCells, [&](GridCell* c) { return c == pivot || c == lean; });
         }
         lastRotation = facing;
@@ -203,7 +203,8 @@ void ChooseWaypointPath::holdModeFrame() {
 bool ChooseWaypointPath::unplannedSoldierOn(const GridCell& cell) const {
     for (size_t i = 0; i < cell.occupants.size(); ++i) {
         auto* pc = dynamic_cast<PlayerCharacter*>(cell.occupant(i));
-        if (pc && pc != activeCharacter.get() && !pc->isOutOfTheGame() && !pc->personalTactic) return true;
+        if (pc && pc != activeCharacter.get() && !pc->isOutOfTheGame() && !pc->orders.personalTactic)
+            return true;
     }
     return false;
 }
@@ -402,12 +403,12 @@ void ChooseWaypointPath::DisplayViewableCells() {
         lean = openFacedDoorAndLean(*pivot, facing, opened);
     const PlayerCharacter& pc = soldier();
     if (isSuppressing) {
-        viewableCells =
-            FieldOfViewHelper::visibleCells(*pivot, lean, suppressionHalfAngle, facing, pc.maxVisionDistance);
+        viewableCells = FieldOfViewHelper::visibleCells(*pivot, lean, suppressionHalfAngle, facing,
+                                                        pc.sight.maxVisionDistance);
         std::erase_if(viewableCells, [&](GridCell* c) { return c == pivot || c == lean; });
     } else {
-        viewableCells =
-            FieldOfViewHelper::visibleCells(*pivot, lean, pc.angleOfView, facing, pc.maxVisionDistance);
+        viewableCells = FieldOfViewHelper::visibleCells(*pivot, lean, pc.sight.angleOfView, facing,
+                                                        pc.sight.maxVisionDistance);
     }
     allowedViewIndicators = viewableCells;
     closePreviewDoors(opened);
@@ -500,13 +501,13 @@ void ChooseWaypointPath::clearClaimedFromAllowedCells() {
     std::erase_if(allowedCells, [&](GridCell* c) {
         Character* first = c->occupants.empty() ? nullptr : c->occupant(0);
         bool drop;
-        if (c->isClaimed() || (first && first->isEnemy() && !first->isHidden)) {
+        if (c->isClaimed() || (first && first->isEnemy() && !first->look.isHidden)) {
             auto* enemy = dynamic_cast<EnemyCharacter*>(first);
             const bool patrols = enemy && enemy->myPatrolInfo && enemy->myPatrolInfo->doesPatrol &&
                                  !enemy->myPatrolInfo->patrolPoints.empty();
             drop = !(firstTurn && (!enemy || patrols));
         } else if (first && !first->isEnemy()) {
-            CharacterAI* ai = first->myAI.get();
+            CharacterAI* ai = first->orders.myAI.get();
             drop = !ai || !ai->endPlace || ai->endPlace->cell == c;
         } else {
             drop = false;
@@ -593,7 +594,7 @@ void ChooseWaypointPath::choiceConfirmed(bool confirmAudio) {
     if (rotatingCharacter) endRotation();
     showUndoButton(false);
     PlayerCharacter& pc = soldier();
-    if (confirmAudio) engine::AudioController::Play(pc.voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio) engine::AudioController::Play(pc.look.voiceType + "Confirm", 0.7f, 0.1f);
     backupPath = waypointPath->backupWaypoints();
     std::shared_ptr<CharacterPlacementPath> route = waypointPath->generatePath();
     // A sprinter keeps his pace along the way and does not turn to the waypoints' facings.

@@ -18,7 +18,7 @@
 
 namespace {
 float startFacing(const PlayerCharacter& pc) {
-    return pc.isLeaning ? pc.directionWhenStartedLeaning : pc.directionOfView;
+    return pc.body.isLeaning ? pc.sight.directionWhenStartedLeaning : pc.sight.directionOfView;
 }
 
 bool contains(const std::vector<GridCell*>& cells, const GridCell* c) {
@@ -95,7 +95,8 @@ void ChooseWedgeDoor::clearClaimedFromAllowedCells() {
 bool ChooseWedgeDoor::blockedBySoldierWithoutOrder(const GridCell& cell) const {
     for (size_t i = 0; i < cell.occupants.size(); ++i) {
         auto* other = dynamic_cast<PlayerCharacter*>(cell.occupant(i));
-        if (other && other != activeCharacter.get() && !other->isOutOfTheGame() && !other->personalTactic)
+        if (other && other != activeCharacter.get() && !other->isOutOfTheGame() &&
+            !other->orders.personalTactic)
             return true;
     }
     return false;
@@ -154,7 +155,7 @@ void ChooseWedgeDoor::choiceConfirmed(bool confirmAudio) {
     wedgeIcons.clear();
     publishWedgeIcons();
     PlayerCharacter* pc = activeCharacter.get();
-    if (confirmAudio && pc) engine::AudioController::Play(pc->voiceType + "Confirm", 0.7f, 0.1f);
+    if (confirmAudio && pc) engine::AudioController::Play(pc->look.voiceType + "Confirm", 0.7f, 0.1f);
     backupPath = waypointPath->backupWaypoints();
     std::shared_ptr<CharacterPlacementPath> route = waypointPath->generatePath();
     std::shared_ptr<CurvedPath> curve = waypointPath->generateCurvedPath(false);

@@ -150,9 +150,9 @@ void DoorEntryManager::Initialize() {
     squad = battle ? battle->playerCharacters : std::vector<engine::Ref<PlayerCharacter>>{};
     for (size_t i = 0; i < squad.size() && i < size_t(kSoldiers); ++i) {
         const PlayerCharacter* pc = squad[i].get();
-        if (!pc || !pc->myInfo) continue;
-        lastNames[i] = upper(pc->myInfo->lastName);
-        specNames[i] = "<color=#fe9600ff>" + pc->myInfo->mySpecializationString() + "</color>";
+        if (!pc || !pc->record.myInfo) continue;
+        lastNames[i] = upper(pc->record.myInfo->lastName);
+        specNames[i] = "<color=#fe9600ff>" + pc->record.myInfo->mySpecializationString() + "</color>";
     }
     doorAssignments = {-1, -1, -1, -1};
     entryTypes.assign(size_t(doorCount()), EntryType::Regular);
@@ -386,24 +386,24 @@ int32_t DoorEntryManager::AssignSpawnPoints() {
             continue;
         }
         point->PlaceInWorld(*pc, nullptr, true);
-        if (pc->myInfo) pc->portraitNum = pc->myInfo->portrait;
-        pc->placeInStack = k;
-        pc->insertionPoint = ip;
+        if (pc->record.myInfo) pc->look.portraitNum = pc->record.myInfo->portrait;
+        pc->place.placeInStack = k;
+        pc->place.insertionPoint = ip;
         pc->takeStackPose(k);
         pc->recalculateVisibleCells();
-        pc->entryDoor = ip->DoorGridCell();
-        if (ip->startsOpen && pc->entryDoor) pc->entryDoor->openDoor(false, 0, pc);
+        pc->place.entryDoor = ip->DoorGridCell();
+        if (ip->startsOpen && pc->place.entryDoor) pc->place.entryDoor->openDoor(false, 0, pc);
         ++counter[size_t(d)];
     }
     for (const engine::Ref<EnemyCharacter>& e : battle->enemyCharacters)
-        if (e && !e->isHidden) e->definitelyShowMe();
+        if (e && !e->look.isHidden) e->definitelyShowMe();
     if (GameManager::doingBombDefusal())
         for (const engine::Ref<Bomb>& b : battle->bombs)
             if (b && !b->isHidden) b->definitelyShowMe();
     Hide();
     doorButtonsShown = false;
     if (!squad.empty() && squad.front())
-        engine::AudioController::Play(squad.front()->voiceType + "Stackup", 0.7f, 0.5f);
+        engine::AudioController::Play(squad.front()->look.voiceType + "Stackup", 0.7f, 0.5f);
     int32_t best = -1;
     for (size_t d = 0; d < counter.size(); ++d)
         if (counter[d] > 0 && (best < 0 || counter[d] > counter[size_t(best)])) best = int32_t(d);

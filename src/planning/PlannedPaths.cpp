@@ -22,13 +22,13 @@ GridCell* laidEnd(const Tactic& order) {
 }  // namespace
 
 GridCell* PlannedPaths::plannedEndCell(const PlayerCharacter& soldier) {
-    Tactic* order = soldier.personalTactic.get();
+    Tactic* order = soldier.orders.personalTactic.get();
     GridCell* end = nullptr;
     using Kind = Character::TacticVariation;
-    if (order && soldier.tacticVariation == Kind::Move) {
+    if (order && soldier.orders.tacticVariation == Kind::Move) {
         if (auto* move = dynamic_cast<MoveIndividual*>(order))
             end = move->cwp ? toolEnd(move->cwp.get()) : laidEnd(*move);
-    } else if (order && soldier.tacticVariation == Kind::Sprint) {
+    } else if (order && soldier.orders.tacticVariation == Kind::Sprint) {
         if (auto* sprint = dynamic_cast<Sprint*>(order))
             end = sprint->csp ? toolEnd(sprint->csp.get()) : laidEnd(*sprint);
     }
@@ -45,7 +45,7 @@ std::vector<GridCell*> PlannedPaths::cellsTakenByOthers(const GameManager& battl
     }
     for (const engine::Ref<EnemyCharacter>& ref : battle.enemyCharacters) {
         const EnemyCharacter* e = ref.get();
-        if (e && !e->isDead() && !e->isHidden)
+        if (e && !e->isDead() && !e->look.isHidden)
             if (GridCell* c = e->MyGridCell()) taken.push_back(c);
     }
     return taken;

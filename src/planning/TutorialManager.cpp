@@ -140,7 +140,7 @@ void TutorialManager::NextTurn(GameManager& battle) {
     battle.state = GameManager::GameState::WaitForTutAction;
     if (!battle.playerCharacters.empty()) battle.currentlyFocusedOnSoldier = battle.playerCharacters[0];
     for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters)
-        if (pc) pc->personalTactic.reset();
+        if (pc) pc->orders.personalTactic.reset();
     view().setActiveSoldierMug(4);
     flashCurrent();
 }
@@ -171,7 +171,7 @@ bool TutorialManager::TutorialPortraitPressed(GameManager& battle, int32_t index
     battle.setActiveHealthBlocks(index);
     // The soldier guided until now has finished his move: his plan is laid.
     if (PlayerCharacter* previous = battle.currentlyFocusedOnSoldier.get())
-        if (Tactic* plan = previous->personalTactic.get()) plan->confirm(true);
+        if (Tactic* plan = previous->orders.personalTactic.get()) plan->confirm(true);
     PlayerCharacter& pc = *battle.playerCharacters[size_t(index)];
     battle.markFocusedSoldier(pc);
     battle.currentlyFocusedOnSoldier = battle.playerCharacters[size_t(index)];

@@ -95,7 +95,7 @@ void TutorialManager::moveScriptedEnemies(GameManager& battle) const {
         if (move.turn != battle.currentTurn || move.enemy >= battle.enemyCharacters.size()) continue;
         EnemyCharacter* enemy = battle.enemyCharacters[move.enemy].get();
         // A dead or pooled enemy keeps still: the script moves only those still in the fight.
-        if (!enemy || enemy->isDead() || enemy->isPooled) continue;
+        if (!enemy || enemy->isDead() || enemy->life.isPooled) continue;
         GridCell* from = enemy->MyGridCell();
         GridCell* to = grid->getCell(move.x, move.z);
         std::shared_ptr<CharacterPlacementPath> found =

@@ -23,13 +23,13 @@ protected:
                              CharacterInfo::EnumeratedSpec spec = CharacterInfo::EnumeratedSpec::Medic,
                              int level = 1) {
         PlayerCharacter& s = soldier(cell(name), spec, level);
-        s.health = s.maxHealth = 100;
+        s.life.health = s.life.maxHealth = 100;
         return s;
     }
 
     EnemyCharacter& foe(char name, int health = 1000) {
         EnemyCharacter& e = enemy(cell(name));
-        e.health = e.maxHealth = health;
+        e.life.health = e.life.maxHealth = health;
         return e;
     }
 
@@ -38,7 +38,7 @@ protected:
         gun->power = power;
         gun->timeBetweenShots = timeBetweenShots;
         gun->holder = &c;
-        c.myGun = gun;
+        c.gear.myGun = gun;
         return *gun;
     }
 

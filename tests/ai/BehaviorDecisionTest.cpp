@@ -31,8 +31,8 @@ protected:
     }
     EnemyCharacter& decider(char name, std::vector<BehaviorKind> kinds) {
         EnemyCharacter& e = foe(name);
-        e.maxPathDistance = 6;
-        e.angleOfView = 40;
+        e.place.maxPathDistance = 6;
+        e.sight.angleOfView = 40;
         e.isAlerted = true;
         for (BehaviorKind k : kinds) e.behaviorSelectorForAlerted.addBehavior(makeBehavior(k, e));
         return e;
@@ -92,7 +92,7 @@ TEST_F(BehaviorDecisionTest, ACowardlyEnemyFleesOutOfSightOrFallsBackBehindCover
     grid_->addRoom({{0, 0, 9, 2}});
     EnemyCharacter& e = decider('1', {BehaviorKind::FleeOpponents, BehaviorKind::MaintainPosition});
     PlayerCharacter& s = fighter('2');
-    s.personShootingAt = &e;
+    s.aim.personShootingAt = &e;
     e.knowledge.seeSoldier(s);
     GridCell* fled = endOf(decide(e));
     ASSERT_NE(fled, nullptr);
@@ -125,7 +125,7 @@ TEST_F(BehaviorDecisionTest, ADefensiveEnemyHoldsTheSpotThatWatchesTheDoor) {
 
     // With no holding spot in its room it has nothing to hold.
     here.tacticalPositions.clear();
-    e.myAI = nullptr;
+    e.orders.myAI = nullptr;
     EXPECT_EQ(decide(e), nullptr);
 }
 
@@ -137,7 +137,7 @@ TEST_F(BehaviorDecisionTest, UnderFireItLeavesForAHoldingSpotOutOfTheSoldiersLin
     room.FindTacticalPositions();
     EnemyCharacter& e = decider('1', {BehaviorKind::FromCombatMoveToTacticalPosition});
     PlayerCharacter& s = fighter('2');
-    s.personShootingAt = &e;
+    s.aim.personShootingAt = &e;
     e.knowledge.seeSoldier(s);
     ASSERT_TRUE(LineHelper::shotBlocked(cell('2'), at(2, 3)));
     MoveAlongCurvedPathAI* move = decide(e);
@@ -235,14 +235,14 @@ protected:
         e->hasGrenade = true;
         for (char c : {'2', '3', '4'}) fighter(c);
         fighters = battle().playerCharacters;
-        fighters[1]->personShootingAt = e;
+        fighters[1]->aim.personShootingAt = e;
         e->behaviorKnowledge = std::make_shared<BehaviorKnowledge>(*e);
         e->behaviorKnowledge->refreshKnowledge(battle());
     }
     Grenade& giveGrenade() {
         auto* g = make<Grenade>("Grenade");
         g->consumableType = EquipmentPiece::ConsumableType::Grenade;
-        e->itemOne = g;
+        e->gear.itemOne = g;
         return *g;
     }
     EnemyCharacter* e = nullptr;
@@ -297,7 +297,7 @@ TEST_F(BehaviorDecisionTest, AThrowIsScoredByWhoTheBlastReachesAndHowFarItFlies)
 
 TEST_F(GrenadeBehaviorTest, NoSoldierInTheGameLeavesNothingToThrowAt) {
     Grenade& g = giveGrenade();
-    for (auto& f : fighters) f->isPooled = true;
+    for (auto& f : fighters) f->life.isPooled = true;
     EXPECT_EQ(
         ThrowGrenadeBehavior::bestTarget(*e, g.innerEffectRadius, g.outerEffectRadius, g.outerBaseDamage),
         nullptr);
@@ -313,7 +313,7 @@ TEST_F(BehaviorDecisionTest, AThrowThroughTheClosedDoorBesideItOpensThatDoor) {
     for (char c : {'2', '3', '4'}) fighter(c);
     auto* g = make<Grenade>("Grenade");
     g->consumableType = EquipmentPiece::ConsumableType::Grenade;
-    e.itemOne = g;
+    e.gear.itemOne = g;
     e.hasGrenade = true;
     ThrowGrenadeBehavior throwIt(e);
     std::unique_ptr<CharacterAI> ai = throwIt.aiToApply();
@@ -327,7 +327,7 @@ TEST_F(BehaviorDecisionTest, AThrowThroughTheClosedDoorBesideItOpensThatDoor) {
 
 TEST_F(GrenadeBehaviorTest, AnotherItemInTheGrenadeSlotThrowsNothing) {
     ThrowGrenadeBehavior throwIt(*e);
-    e->itemOne = make<EquipmentPiece>("Medpack");
+    e->gear.itemOne = make<EquipmentPiece>("Medpack");
     EXPECT_EQ(throwIt.aiToApply(), nullptr);
     EXPECT_TRUE(e->hasGrenade);
     EXPECT_EQ(at(1, 3).myDoorState, GridCell::doorState::Wedged);

@@ -23,9 +23,9 @@ protected:
         grid_->addRoom({{0, 0, 8, 1}});
         GameRecording::BeginTurn();
         e = &foe('1');
-        e->maxPathDistance = 10;
+        e->place.maxPathDistance = 10;
         s = &fighter('2');
-        s->personShootingAt = e;
+        s->aim.personShootingAt = e;
     }
     void refresh() {
         if (!e->behaviorKnowledge) e->behaviorKnowledge = std::make_shared<BehaviorKnowledge>(*e);
@@ -43,7 +43,7 @@ TEST_F(BehavioursTest, TheSituationCountsWhoIsFightingTheEnemy) {
     refresh();
     ASSERT_EQ(e->behaviorKnowledge->guysEngagedWith.size(), 1u);
     EXPECT_EQ(e->behaviorKnowledge->myRoom, cell('1').MyRoom());
-    s->personShootingAt = nullptr;
+    s->aim.personShootingAt = nullptr;
     refresh();
     EXPECT_TRUE(e->behaviorKnowledge->guysEngagedWith.empty());
     EXPECT_TRUE(e->behaviorKnowledge->opposingCells.empty());
@@ -65,17 +65,17 @@ TEST_F(BehavioursTest, OutnumberedItFallsBackBackedUpItMayAdvance) {
     AdvancePosition advance(*e);
     EXPECT_TRUE(back.areConditionsMet()) << "engaged 1, support 1";
     EXPECT_TRUE(advance.areConditionsMet()) << "both apply when the counts are equal";
-    e->health = 9;
+    e->life.health = 9;
     EXPECT_FALSE(advance.areConditionsMet()) << "too hurt to advance";
-    e->health = 1000;
+    e->life.health = 1000;
     EnemyCharacter& mate = enemy(at(4, 1));
-    mate.personShootingAt = s;
+    mate.aim.personShootingAt = s;
     EXPECT_FALSE(back.areConditionsMet()) << "support 2 against 1";
     EXPECT_TRUE(advance.areConditionsMet());
 }
 
 TEST_F(BehavioursTest, MaintainPositionStaysPutFacingAsItDoes) {
-    e->directionOfView = 123;
+    e->sight.directionOfView = 123;
     MaintainPosition hold(*e);
     std::unique_ptr<CharacterAI> ai = hold.aiToApply();
     auto* move = dynamic_cast<MoveAlongCurvedPathAI*>(ai.get());

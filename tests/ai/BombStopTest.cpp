@@ -25,13 +25,13 @@ protected:
 TEST_F(BombStopTest, ARouteIntoABombStopsBeforeItAndTheSoldierTakesUpDefusing) {
     PlayerCharacter& s = walker(at('1'), 10, 0);
     order<MoveIndividual>(s, route(s, {&bombCell()}, 90));
-    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.myAI);
+    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.orders.myAI);
     beginTurn();
     ASSERT_GT(tickUntilDone(s), 0);
     EXPECT_TRUE(ai.defusingBomb);
-    EXPECT_TRUE(s.isDefusing);
+    EXPECT_TRUE(s.body.isDefusing);
     EXPECT_EQ(s.MyGridCell(), &at(2, 1));
-    EXPECT_FLOAT_EQ(s.directionOfView, 90.0f) << "he faces the bomb";
+    EXPECT_FLOAT_EQ(s.sight.directionOfView, 90.0f) << "he faces the bomb";
     finishTurn();
     squad().clearAIs();
 
@@ -40,12 +40,12 @@ TEST_F(BombStopTest, ARouteIntoABombStopsBeforeItAndTheSoldierTakesUpDefusing) {
     hold->AddPlace(std::make_shared<CharacterPlacement>(&at(2, 1), 0));
     order<MoveIndividual>(s, hold);
     beginTurn();
-    EXPECT_FALSE(s.myAI->takingAction);
-    EXPECT_TRUE(s.isDefusing);
+    EXPECT_FALSE(s.orders.myAI->takingAction);
+    EXPECT_TRUE(s.body.isDefusing);
     squad().endActions();
     order<MoveIndividual>(s, route(s, {&at(2, 0)}, 0));
     beginTurn();
-    EXPECT_FALSE(s.isDefusing);
+    EXPECT_FALSE(s.body.isDefusing);
     finishTurn();
 }
 

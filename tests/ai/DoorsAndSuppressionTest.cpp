@@ -29,7 +29,7 @@ TEST_F(DoorsAndSuppressionTest, AWedgeManWedgesTheDoorTurnsAwayAndStaysCrouchedU
     EXPECT_TRUE(TacticHelper::isWedgeDoorAvailable(s));
     order<WedgeDoor>(s, route(s, {&door()}, 90));
     EXPECT_FALSE(TacticHelper::isWedgeDoorAvailable(s)) << "the door is claimed by the order";
-    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.myAI);
+    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.orders.myAI);
     EXPECT_EQ(ai.cellToWedgeFrom, &at(2, 1));
 
     beginTurn();
@@ -41,17 +41,17 @@ TEST_F(DoorsAndSuppressionTest, AWedgeManWedgesTheDoorTurnsAwayAndStaysCrouchedU
     ASSERT_GT(wedgedAt, 0);
     EXPECT_EQ(door().myDoorState, GridCell::doorState::Wedged);
     EXPECT_EQ(s.MyGridCell(), &at(2, 1));
-    EXPECT_TRUE(s.isCrouching);
-    EXPECT_TRUE(s.isFiddling);
+    EXPECT_TRUE(s.body.isCrouching);
+    EXPECT_TRUE(s.body.isFiddling);
     EXPECT_FALSE(ai.ableToShoot);
     EXPECT_EQ(GameManager::logEvents.size(), 1u) << "wedging is a special action";
     // Half a second at the door, then he turns his back to it.
     for (int t = 0; t < 60; ++t) tick();
-    EXPECT_FALSE(s.isFiddling);
-    EXPECT_LT(facingGap(s.directionOfView, 270), 1.0f);
+    EXPECT_FALSE(s.body.isFiddling);
+    EXPECT_LT(facingGap(s.sight.directionOfView, 270), 1.0f);
     EXPECT_TRUE(ai.takingAction);
     finishTurn();
-    EXPECT_FALSE(s.isCrouching);
+    EXPECT_FALSE(s.body.isCrouching);
     EXPECT_EQ(door().myDoorState, GridCell::doorState::Wedged) << "a wedge man opens no door";
 }
 
@@ -67,14 +67,14 @@ TEST_F(DoorsAndSuppressionTest, ArrivingFacingAClosedDoorOpensIt) {
 TEST_F(DoorsAndSuppressionTest, ASuppressedCellAheadHoldsASoldierUntilTheFireLifts) {
     PlayerCharacter& s = walker(at('1'));
     order<Sprint>(s, route(s, {&at(2, 1)}, 90));
-    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.myAI);
+    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.orders.myAI);
     at(2, 1).applySuppression(at(5, 1));
     beginTurn();
     for (int t = 0; t < 60; ++t) tick();
     EXPECT_EQ(s.MyGridCell(), &at(1, 1));
     EXPECT_TRUE(ai.waitingToMove);
     EXPECT_TRUE(ai.ableToShoot) << "a sprinter who has to wait may fire";
-    EXPECT_FALSE(s.isSprinting);
+    EXPECT_FALSE(s.body.isSprinting);
 
     at(2, 1).unapplySuppression(at(5, 1));
     EXPECT_GT(tickUntilDone(s), 0);

@@ -92,7 +92,7 @@ TEST_F(EnemyDecisionTest, IncrementsThatCannotWalkTheRouteAreBroughtIntoRange) {
 
 TEST_F(EnemyDecisionTest, AOnePointRouteEndsOnItsPointAndTheTurnsRouteIsBounded) {
     EnemyCharacter& e = enemy(at(0, 0));
-    e.maxPathDistance = 12;
+    e.place.maxPathDistance = 12;
     patrol(e, {{3, 0}}, true);
     std::shared_ptr<CharacterPlacementPath> first = e.myPatrolInfo->patrolPathForThisTurn();
     ASSERT_TRUE(first);
@@ -105,7 +105,7 @@ TEST_F(EnemyDecisionTest, AOnePointRouteEndsOnItsPointAndTheTurnsRouteIsBounded)
 
 TEST_F(EnemyDecisionTest, APatrollerStopsAtItsReachAndHeadsForTheSamePointNextTurn) {
     EnemyCharacter& e = enemy(at(0, 0));
-    e.maxPathDistance = 3;
+    e.place.maxPathDistance = 3;
     patrol(e, {{0, 0}, {7, 0}}, false);
     std::shared_ptr<CharacterPlacementPath> route = e.myPatrolInfo->patrolPathForThisTurn();
     ASSERT_TRUE(route);
@@ -116,22 +116,22 @@ TEST_F(EnemyDecisionTest, APatrollerStopsAtItsReachAndHeadsForTheSamePointNextTu
 
 TEST_F(EnemyDecisionTest, AnAlertedPatrollerFightsThreeTurnsThenPatrolsAgain) {
     EnemyCharacter& e = enemy(at(0, 0));
-    e.maxPathDistance = 10;
+    e.place.maxPathDistance = 10;
     patrol(e, {{4, 0}, {4, 2}}, true);
     int asked = 0;
     e.behaviorSelectorForAlerted.addBehavior(std::make_unique<Scripted>(e, true, asked));
     e.becomeAlerted();
     for (int turn = 0; turn < 3; ++turn) {
-        e.myAI.reset();
+        e.orders.myAI.reset();
         e.chooseAIForRound(battle());
         EXPECT_TRUE(e.isAlerted);
     }
     EXPECT_EQ(asked, 3);
-    e.myAI.reset();
+    e.orders.myAI.reset();
     e.chooseAIForRound(battle());
     EXPECT_FALSE(e.isAlerted);
     EXPECT_EQ(asked, 3);
-    auto* walk = dynamic_cast<MoveAlongCurvedPathAI*>(e.myAI.get());
+    auto* walk = dynamic_cast<MoveAlongCurvedPathAI*>(e.orders.myAI.get());
     ASSERT_NE(walk, nullptr);
     EXPECT_TRUE(walk->isHalfSpeed);
 }
@@ -147,27 +147,27 @@ TEST_F(EnemyDecisionTest, ListsFallThroughAndAMarksmanNeverDecides) {
     e.isAlerted = true;
     e.chooseAIForRound(battle());
     EXPECT_TRUE(e.behaviorKnowledge) << "made by the first selection";
-    EXPECT_TRUE(e.myAI);
+    EXPECT_TRUE(e.orders.myAI);
     EXPECT_EQ(std::vector<int>({first, second, third}), std::vector<int>({1, 1, 0}));
 
-    e.myAI.reset();
+    e.orders.myAI.reset();
     e.isMarksman = true;
     e.chooseAIForRound(battle());
-    EXPECT_FALSE(e.myAI);
+    EXPECT_FALSE(e.orders.myAI);
     EXPECT_EQ(second, 1);
 }
 
 TEST_F(EnemyDecisionTest, APursuerHeadsForTheSoldierItKnows) {
     grid_->addRoom({{0, 0, 7, 2}});
     EnemyCharacter& e = enemy(at(0, 0));
-    e.maxPathDistance = 10;
+    e.place.maxPathDistance = 10;
     PlayerCharacter& s = soldier(at(6, 2));
     e.isPursuer = true;
     e.chooseAIForRound(battle());
-    EXPECT_FALSE(e.myAI) << "knows of no one";
+    EXPECT_FALSE(e.orders.myAI) << "knows of no one";
     e.knowledge.seeSoldier(s);
     e.chooseAIForRound(battle());
-    auto* chase = dynamic_cast<MoveAlongCurvedPathAI*>(e.myAI.get());
+    auto* chase = dynamic_cast<MoveAlongCurvedPathAI*>(e.orders.myAI.get());
     ASSERT_NE(chase, nullptr);
     EXPECT_EQ(e.guyPursuing.get(), &s);
     EXPECT_TRUE(at(6, 2).isClaimed());
@@ -189,7 +189,7 @@ TEST_F(EnemyDecisionTest, CellsTheSearchMayUse) {
 TEST_F(EnemyDecisionTest, AHiddenEnemyWhereAGhostEndsStepsAsideAndTheCellsFollow) {
     grid_->addRoom({{0, 0, 7, 2}});
     EnemyCharacter& e = enemy(at(3, 1));
-    e.isHidden = true;
+    e.look.isHidden = true;
     PlayerCharacter& s = soldier(at(0, 0));
     auto path = PathHelper::findPathAStar(s, at(3, 1), false);
     ASSERT_TRUE(path);
@@ -215,10 +215,10 @@ namespace {
 TEST_F(EnemyDecisionTest, AnEnemyRunsFromAGrenadeAfterTwiceItsReactionTime) {
     grid_->addRoom({{0, 0, 7, 2}});
     EnemyCharacter& e = enemy(at(2, 1));
-    e.maxPathDistance = 10;
+    e.place.maxPathDistance = 10;
     e.seeGrenade(at(3, 1), 2);
     const float wait = e.timeToRunFromGrenade;
-    EXPECT_FLOAT_EQ(wait, 2 * Statistics::reactionTime(float(e.myInfo->reaction.rating), 10, 0));
+    EXPECT_FLOAT_EQ(wait, 2 * Statistics::reactionTime(float(e.record.myInfo->reaction.rating), 10, 0));
     int ticks = 0;
     while (e.waitingToRunFromGrenade && ticks < 150) {
         GameRecording::currRoundTime += GameRecording::recordingDeltaTime;
@@ -227,7 +227,7 @@ TEST_F(EnemyDecisionTest, AnEnemyRunsFromAGrenadeAfterTwiceItsReactionTime) {
     }
     EXPECT_NEAR(ticks * GameRecording::recordingDeltaTime, wait, GameRecording::recordingDeltaTime + 1e-4f);
     EXPECT_TRUE(e.avoidingGrenade);
-    auto* run = dynamic_cast<MoveAlongCurvedPathAI*>(e.myAI.get());
+    auto* run = dynamic_cast<MoveAlongCurvedPathAI*>(e.orders.myAI.get());
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(run->endPlace && run->endPlace->cell);
     EXPECT_GE(GridCell::LinearDistanceBetweenCells(*run->endPlace->cell, at(3, 1)), 3.0f);
@@ -236,8 +236,8 @@ TEST_F(EnemyDecisionTest, AnEnemyRunsFromAGrenadeAfterTwiceItsReactionTime) {
 
 TEST_F(EnemyDecisionTest, BeforeTheFirstTurnAVisiblePatrollerWalksHisRouteLiveAndOnlyThen) {
     EnemyCharacter& e = enemy(at(0, 1));
-    e.maxPathDistance = 10;
-    e.isHidden = false;
+    e.place.maxPathDistance = 10;
+    e.look.isHidden = false;
     patrol(e, {{0, 1}, {7, 1}}, false);
     GameManager& gm = battle();
     gm.isFirstTurn = true;
@@ -246,7 +246,7 @@ TEST_F(EnemyDecisionTest, BeforeTheFirstTurnAVisiblePatrollerWalksHisRouteLiveAn
     RunFrames(60);
     const float walked = e.gameObject()->transform().position().x - startX;
     EXPECT_GT(walked, 0.2f) << "he walks toward his next point while the doors are chosen";
-    EXPECT_TRUE(dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(e.myAI.get()));
+    EXPECT_TRUE(dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(e.orders.myAI.get()));
 
     // Hidden, in a later turn or while the turn plays, nobody walks.
     gm.state = GameManager::GameState::TurnPlayback;
@@ -255,7 +255,7 @@ TEST_F(EnemyDecisionTest, BeforeTheFirstTurnAVisiblePatrollerWalksHisRouteLiveAn
     EXPECT_EQ(e.gameObject()->transform().position().x, atPause);
     // The first decision of the action phase replaces the walk.
     e.chooseAIForRound(battle());
-    EXPECT_FALSE(dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(e.myAI.get()));
+    EXPECT_FALSE(dynamic_cast<MoveAlongCurvedPathPreFirstTurnAI*>(e.orders.myAI.get()));
 }
 
 }  // namespace

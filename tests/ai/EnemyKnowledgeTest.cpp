@@ -19,9 +19,9 @@ protected:
     }
     EnemyCharacter& watcher() {
         EnemyCharacter& e = foe('1');
-        e.directionOfView = 90;
-        e.angleOfView = 40;
-        for (int x = 1; x < 8; ++x) e.visibleCells.push_back(&at(x, 0));
+        e.sight.directionOfView = 90;
+        e.sight.angleOfView = 40;
+        for (int x = 1; x < 8; ++x) e.sight.visibleCells.push_back(&at(x, 0));
         return e;
     }
 };
@@ -31,7 +31,7 @@ TEST_F(EnemyKnowledgeTest, ASoldierSeenTwiceKeepsOneEntryWithTheLatestCellAndFac
     PlayerCharacter& s = fighter('2');
     e.knowledge.seeSoldier(s);
     s.placeOnCell(at(5, 0));
-    s.directionOfView = 270;
+    s.sight.directionOfView = 270;
     // A personality that gains full knowledge of what it sees keeps the partial entry, updated.
     e.knowledge.seeSoldier(s, true);
     ASSERT_EQ(e.knowledge.knownPlayerSoldiers.size(), 1u);
@@ -83,26 +83,26 @@ TEST_F(EnemyKnowledgeTest, ANoiseInSightAlertsWithoutMemoryOneOutOfSightIsRememb
     EXPECT_FALSE(e.hearSound(at(4, 0), false)) << "it will see whoever is there";
     EXPECT_TRUE(e.isAlerted);
     EXPECT_TRUE(e.knowledge.soundsHeard.empty());
-    EXPECT_EQ(e.cellRotatingToFace, &at(4, 0)) << "turned toward it while unalerted";
+    EXPECT_EQ(e.aim.cellRotatingToFace, &at(4, 0)) << "turned toward it while unalerted";
 
-    e.cellRotatingToFace = nullptr;
+    e.aim.cellRotatingToFace = nullptr;
     EXPECT_TRUE(e.hearSound(cell('3'), false));
     ASSERT_EQ(e.knowledge.soundsHeard.size(), 1u);
     EXPECT_EQ(e.knowledge.soundsHeard[0].cellFrom, &cell('3'));
-    EXPECT_EQ(e.cellRotatingToFace, nullptr) << "an alerted enemy does not turn toward a noise";
+    EXPECT_EQ(e.aim.cellRotatingToFace, nullptr) << "an alerted enemy does not turn toward a noise";
 }
 
 TEST_F(EnemyKnowledgeTest, AnUnalertedEnemyTurnsTowardANoiseBehindIt) {
     EnemyCharacter& e = watcher();
     e.hearSound(cell('3'), false);
-    EXPECT_NE(e.cellRotatingToFace, nullptr);
+    EXPECT_NE(e.aim.cellRotatingToFace, nullptr);
     EXPECT_TRUE(e.isAlerted);
 }
 
 TEST_F(EnemyKnowledgeTest, ANoiseFromASoldierGivesKnowledgeOfHimToAnEnemyThatGainsIt) {
     EnemyCharacter& e = watcher();
-    e.directionOfView = 270;
-    e.visibleCells.clear();
+    e.sight.directionOfView = 270;
+    e.sight.visibleCells.clear();
     PlayerCharacter& s = fighter('2');
     e.personality->specialKnowledge.gainsFullKnowledgeOfPlayersHeard = true;
     EXPECT_TRUE(e.hearSound(cell('2'), false));
@@ -126,10 +126,10 @@ TEST_F(EnemyKnowledgeTest, EveryAlertOfAPatrollerResetsItsCountAndIsRecorded) {
 TEST_F(EnemyKnowledgeTest, ASightingAlertsAndAGhostIsNeverSeen) {
     EnemyCharacter& e = watcher();
     PlayerCharacter& s = fighter('2');
-    s.isGhost = true;
+    s.body.isGhost = true;
     EXPECT_FALSE(e.checkIfAlerted());
     EXPECT_FALSE(e.isAlerted);
-    s.isGhost = false;
+    s.body.isGhost = false;
     EXPECT_TRUE(e.checkIfAlerted());
     EXPECT_TRUE(e.isAlerted);
     EXPECT_NE(e.knowledge.entryFor(s), nullptr);

@@ -61,17 +61,17 @@ TEST_F(EnemySpawnTest, RatingsGrowFiveADifficultyAndEmptyOverridesKeepTheTemplat
     EnemySpawnPoint& p = marker(2, 1);
     p.initialOrientation = 270;
     EnemyCharacter& e = spawned(p.Spawn(3));
-    const CharacterInfo& info = *e.myInfo;
+    const CharacterInfo& info = *e.record.myInfo;
     for (int rating : {info.accuracy.rating, info.health.rating, info.special.rating, info.speed.rating,
                        info.evasion.rating, info.reaction.rating})
         EXPECT_EQ(rating, 50);
-    EXPECT_EQ(spawned(p.Spawn(5)).myInfo->accuracy.rating, 60);
-    EXPECT_EQ(spawned(p.Spawn(1)).myInfo->accuracy.rating, 40);
+    EXPECT_EQ(spawned(p.Spawn(5)).record.myInfo->accuracy.rating, 60);
+    EXPECT_EQ(spawned(p.Spawn(1)).record.myInfo->accuracy.rating, 40);
     EXPECT_EQ(e.MyGridCell(), &at(2, 1));
-    EXPECT_NEAR(e.directionOfView, 270, 1e-3);
-    EXPECT_NEAR(e.desiredDirectionOfView, 270, 1e-3);
+    EXPECT_NEAR(e.sight.directionOfView, 270, 1e-3);
+    EXPECT_NEAR(e.sight.desiredDirectionOfView, 270, 1e-3);
     EXPECT_TRUE(e.enemyClass.empty());
-    EXPECT_TRUE(e.defaultGun.empty());
+    EXPECT_TRUE(e.gear.defaultGun.empty());
     EXPECT_FALSE(p.gameObject()->activeSelf()) << "the marker hides itself in the battle";
     p.gameObject()->SetActive(true);
     EXPECT_TRUE(p.gameObject()->activeSelf()) << "only once: the level tools may show it again";
@@ -136,7 +136,7 @@ TEST_F(EnemySpawnTest, TheSpawnedEnemyGetsTheListsTheFactoryCanBuild) {
     EXPECT_EQ(e.alertedBehavior, Type::Cowardly);
     EXPECT_TRUE(e.hasGrenade);
     // What the grenade behaviour throws: a frag grenade in the first slot, parked outside the level.
-    auto* grenade = dynamic_cast<Grenade*>(e.itemOne.get());
+    auto* grenade = dynamic_cast<Grenade*>(e.gear.itemOne.get());
     ASSERT_TRUE(grenade);
     EXPECT_EQ(grenade->behavior, Grenade::GrenadeBehavior::Frag);
     EXPECT_FALSE(grenade->isNightvane);

@@ -51,7 +51,7 @@ protected:
         auto* g = make<Grenade>("Grenade");
         g->consumableType = EquipmentPiece::ConsumableType::Grenade;
         g->behavior = kind;
-        c.itemOne = g;
+        c.gear.itemOne = g;
         return *g;
     }
 
@@ -84,12 +84,12 @@ TEST_F(GrenadeThrowTest, AFragLeavesTheHandAtTick28ExplodesOnTick65AndDamagesByR
     runTicks(150 - ticks());
 
     EXPECT_EQ(firstBlastTick(), 65);
-    EXPECT_NEAR(s.directionOfView, 90.f, 0.5f);
-    EXPECT_GE(1000 - inner.health, 400);
-    EXPECT_LE(1000 - inner.health, 699);
-    EXPECT_EQ(outer.health, 1000 - 25);
-    EXPECT_EQ(far.health, 1000);
-    EXPECT_EQ(s.health, 100 - 25) << "the thrower stands in his own blast's outer ring";
+    EXPECT_NEAR(s.sight.directionOfView, 90.f, 0.5f);
+    EXPECT_GE(1000 - inner.life.health, 400);
+    EXPECT_LE(1000 - inner.life.health, 699);
+    EXPECT_EQ(outer.life.health, 1000 - 25);
+    EXPECT_EQ(far.life.health, 1000);
+    EXPECT_EQ(s.life.health, 100 - 25) << "the thrower stands in his own blast's outer ring";
     for (const RecEventGrenadeDamage* hit : events<RecEventGrenadeDamage>())
         EXPECT_EQ(hit->isCrit, hit->victim.get() == &inner);
     EXPECT_FALSE(ai.takingAction);
@@ -107,12 +107,12 @@ TEST_F(GrenadeThrowTest, AThrowerDownBeforeTheReleaseNeverThrowsOneDownAfterStil
         s.assignController(std::make_unique<ThrowGrenadeAI>(s, &cell('0'), nullptr, nullptr, 90.f, false));
         beginTurn();
         runTicks(downAfter);
-        s.myCondition = Character::condition::dead;
+        s.life.myCondition = Character::condition::dead;
         runTicks(150 - ticks());
         const bool released = downAfter >= 28;
         EXPECT_EQ(timerEvents<RecEventThrowGrenade>().front()->canActuallyThrowGrenade, released);
         EXPECT_EQ(firstBlastTick(), released ? 65 : 0);
-        EXPECT_EQ(inner.health < 1000, released);
+        EXPECT_EQ(inner.life.health < 1000, released);
         TearDown();
     }
 }
@@ -120,45 +120,45 @@ TEST_F(GrenadeThrowTest, AThrowerDownBeforeTheReleaseNeverThrowsOneDownAfterStil
 TEST_F(GrenadeThrowTest, WithinTwoCellsAWallShieldsNobodyBeyondItShieldsTheVictim) {
     setGrid({".......", "..0#5..", "...#6.."});
     Character& thrower = enemy(at(0, 2));
-    thrower.health = thrower.maxHealth = 1000;
-    thrower.directionOfView = 90;
+    thrower.life.health = thrower.life.maxHealth = 1000;
+    thrower.sight.directionOfView = 90;
     giveGrenade(thrower);
     EnemyCharacter& straight = foe('5');
     EnemyCharacter& diagonal = foe('6');
     thrower.assignController(std::make_unique<ThrowGrenadeAI>(thrower, &cell('0'), nullptr, nullptr, 90.f));
     GameRecording::BeginTurn();
-    thrower.myAI->beginRound();
+    thrower.orders.myAI->beginRound();
     for (int t = 0; t < 70; ++t) {
         GameRecording::currRoundTime += GameRecording::recordingDeltaTime;
         thrower.runFrameTick();
     }
-    EXPECT_LT(straight.health, 1000) << "two cells straight away: no line test";
-    EXPECT_EQ(diagonal.health, 1000) << "about 2.24 cells away behind the wall";
+    EXPECT_LT(straight.life.health, 1000) << "two cells straight away: no line test";
+    EXPECT_EQ(diagonal.life.health, 1000) << "about 2.24 cells away behind the wall";
 }
 
 TEST_F(GrenadeThrowTest, AFlashbangStunsEnemiesOnlyAndWarnsWatchersOnce) {
     PlayerCharacter& s = fighter('1');
     giveGrenade(s, Grenade::GrenadeBehavior::Flashbang);
     PlayerCharacter& mate = soldier(at(5, 0));
-    mate.health = mate.maxHealth = 100;
+    mate.life.health = mate.life.maxHealth = 100;
     auto* watcher = make<Watcher>("Watcher");
-    watcher->myInfo.emplace("Test", "Enemy");
-    watcher->health = watcher->maxHealth = 1000;
+    watcher->record.myInfo.emplace("Test", "Enemy");
+    watcher->life.health = watcher->life.maxHealth = 1000;
     watcher->placeOnCell(cell('2'));
-    watcher->visibleCells = {&cell('0'), &at(4, 1), &at(3, 1), &at(2, 1)};
+    watcher->sight.visibleCells = {&cell('0'), &at(4, 1), &at(3, 1), &at(2, 1)};
     battle().enemyCharacters.emplace_back(watcher);
-    const int accuracyBefore = watcher->myInfo->accuracy.rating;
+    const int accuracyBefore = watcher->record.myInfo->accuracy.rating;
     s.assignController(std::make_unique<ThrowGrenadeAI>(s, &cell('0'), nullptr, nullptr, 90.f, true));
     beginTurn();
     runTicks(65);
 
-    EXPECT_EQ(mate.health, 100);
-    EXPECT_EQ(s.health, 100);
-    EXPECT_EQ(watcher->health, 1000);
+    EXPECT_EQ(mate.life.health, 100);
+    EXPECT_EQ(s.life.health, 100);
+    EXPECT_EQ(watcher->life.health, 1000);
     EXPECT_TRUE(watcher->isBlind());
     EXPECT_TRUE(watcher->cannotMove());
     EXPECT_TRUE(watcher->isAlerted);
-    EXPECT_EQ(watcher->myInfo->accuracy.rating, accuracyBefore - 25) << "inner ring";
+    EXPECT_EQ(watcher->record.myInfo->accuracy.rating, accuracyBefore - 25) << "inner ring";
     EXPECT_TRUE(watcher->knowledge.isSufferingMemoryLoss());
     ASSERT_EQ(events<RecEventBecomeConfused>().size(), 1u);
     EXPECT_TRUE(events<RecEventBecomeConfused>().front()->enable);
@@ -170,13 +170,13 @@ TEST_F(GrenadeThrowTest, ABreachSpecialistOfLevel15IsLeftStandingByABlast) {
     Grenade& g = giveGrenade(s);
     g.outerBaseDamage = 80;
     PlayerCharacter& tough = soldier(cell('3'), CharacterInfo::EnumeratedSpec::Zedezuer, 15);
-    tough.maxHealth = 100;
-    tough.health = 30;
+    tough.life.maxHealth = 100;
+    tough.life.health = 30;
     s.assignController(std::make_unique<ThrowGrenadeAI>(s, &cell('0'), nullptr, nullptr, 90.f, false));
     beginTurn();
     runTicks(65);
     // Half of 80 is more than his 30 health: he keeps 1.
-    EXPECT_EQ(tough.health, 1);
+    EXPECT_EQ(tough.life.health, 1);
     EXPECT_TRUE(tough.isAlive());
 }
 
@@ -203,7 +203,7 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
         EXPECT_FALSE(secondThrow.hasAudio);
         runTicks(killedEarly ? 19 : 0);
         // He falls and, a moment later, lies down but not out: no second throw either way.
-        if (killedEarly) s.myCondition = Character::condition::dead;
+        if (killedEarly) s.life.myCondition = Character::condition::dead;
         runTicks(150 - ticks());
 
         std::vector<int> blastTicks;
@@ -212,8 +212,8 @@ TEST_F(GrenadeThrowTest, TwoGrenadesExplodeOnTicks65And125AndTheSecondOnlyIfThro
                 blastTicks.push_back(hit->startFrame + 1);
         const std::vector<int> expected = killedEarly ? std::vector<int>{65} : std::vector<int>{65, 125};
         EXPECT_EQ(blastTicks, expected);
-        EXPECT_LT(first.health, 1000);
-        EXPECT_EQ(second.health < 1000, !killedEarly);
+        EXPECT_LT(first.life.health, 1000);
+        EXPECT_EQ(second.life.health < 1000, !killedEarly);
         EXPECT_EQ(s.isDbno(), killedEarly);
         EXPECT_EQ(s.specialActionsPerformed, 1);
         TearDown();
@@ -240,9 +240,9 @@ TEST_F(GrenadeThrowTest, ThrowAndGoHandsOverToTheMoveAtTwoSeconds) {
     EXPECT_EQ(moveTicks.front(), 62);
     EXPECT_EQ(moveTicks.back(), 150) << "the move runs on after the blast";
     EXPECT_EQ(firstBlastTick(), 65);
-    EXPECT_LT(inner.health, 1000);
-    EXPECT_TRUE(s.myAI->takingAction);
-    EXPECT_FALSE(s.myAI->actsWhileDead);
+    EXPECT_LT(inner.life.health, 1000);
+    EXPECT_TRUE(s.orders.myAI->takingAction);
+    EXPECT_FALSE(s.orders.myAI->actsWhileDead);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Ratings {
 };
 
 Ratings ratingsOf(const Character& c) {
-    const CharacterInfo& i = *c.myInfo;
+    const CharacterInfo& i = *c.record.myInfo;
     return {i.speed.rating, i.accuracy.rating, i.special.rating, i.reaction.rating, i.evasion.rating};
 }
 
@@ -35,13 +35,13 @@ protected:
         auto* item = make<EquipmentPiece>("Item");
         item->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         item->consumableType = type;
-        c.itemOne = item;
+        c.gear.itemOne = item;
         return *item;
     }
 
     // The tick at which the soldier's controller first lets him shoot, 0 when never this turn.
     int fireBackOnTick(Character& c) {
-        if (runUntil([&] { return c.myAI && c.myAI->ableToShoot; })) return ticks();
+        if (runUntil([&] { return c.orders.myAI && c.orders.myAI->ableToShoot; })) return ticks();
         return 0;
     }
 };
@@ -60,24 +60,24 @@ TEST_F(ItemControllersTest, AnEnergyDrinkRaisesAllFiveRatingsOnceForItsTurnsOnly
                               before.evasion + 4};
         UseItem order(s);
         order.confirm(false);
-        ASSERT_NE(dynamic_cast<ChugEnergyDrinkAI*>(s.myAI.get()), nullptr);
+        ASSERT_NE(dynamic_cast<ChugEnergyDrinkAI*>(s.orders.myAI.get()), nullptr);
 
         beginTurn();
         EXPECT_EQ(ratingsOf(s), boosted);
         EXPECT_EQ(s.SelectedItem(), nullptr) << "the drink is used up";
         EXPECT_NEAR(fireBackOnTick(s), 105, 1) << "busy drinking for 3.5 s (of summed float ticks)";
-        EXPECT_FALSE(s.myAI->takingAction);
+        EXPECT_FALSE(s.orders.myAI->takingAction);
         runTicks(150 - ticks());
         EXPECT_EQ(ratingsOf(s), boosted);
         endTurn();
         for (int turn = 2; turn <= turns; ++turn) {
             EXPECT_EQ(ratingsOf(s), boosted) << "still on after turn " << turn - 1;
-            s.myAI.reset();
+            s.orders.myAI.reset();
             beginTurn();
             endTurn();
         }
         EXPECT_EQ(ratingsOf(s), before) << "off after the drink's last turn";
-        EXPECT_TRUE(s.statusEffects.empty());
+        EXPECT_TRUE(s.status.statusEffects.empty());
         TearDown();
     }
 }
@@ -102,19 +102,19 @@ TEST_F(ItemControllersTest, AMedpackHealsAtOnceAndItsTreatmentTimeFollowsFirstAi
         SCOPED_TRACE(c.expectedHeal + c.expectedFireTick);
         SetUp();
         PlayerCharacter& medic = fighter('1', c.spec, 5);
-        medic.myInfo->special.rating = c.special;
-        medic.myInfo->patchID = c.patch;
+        medic.record.myInfo->special.rating = c.special;
+        medic.record.myInfo->patchID = c.patch;
         PlayerCharacter& patient = fighter('2');
-        patient.maxHealth = 200;
-        patient.health = 20;
+        patient.life.maxHealth = 200;
+        patient.life.health = 20;
         give(medic, EquipmentPiece::ConsumableType::Medpack).medpackStrength = 0.25f;
         UseItem order(medic);
         order.targetCharacters = {&patient};
         order.confirm(false);
-        ASSERT_NE(dynamic_cast<UseMedpackAI*>(medic.myAI.get()), nullptr);
+        ASSERT_NE(dynamic_cast<UseMedpackAI*>(medic.orders.myAI.get()), nullptr);
 
         beginTurn();
-        EXPECT_EQ(patient.health, 20 + c.expectedHeal);
+        EXPECT_EQ(patient.life.health, 20 + c.expectedHeal);
         ASSERT_EQ(events<RecEventMedpackUsed>().size(), 1u);
         EXPECT_EQ(events<RecEventMedpackUsed>().front()->healAmount, c.expectedHeal);
         const int fireTick = fireBackOnTick(medic);
@@ -122,7 +122,7 @@ TEST_F(ItemControllersTest, AMedpackHealsAtOnceAndItsTreatmentTimeFollowsFirstAi
             EXPECT_TRUE(fireTick == 0 || fireTick >= 149) << fireTick;
         else
             EXPECT_NEAR(fireTick, c.expectedFireTick, 1);
-        EXPECT_TRUE(medic.myAI->takingAction) << "busy until the turn's end";
+        EXPECT_TRUE(medic.orders.myAI->takingAction) << "busy until the turn's end";
         TearDown();
     }
 }
@@ -132,32 +132,32 @@ TEST_F(ItemControllersTest, AMedpackBringsADownSoldierBackAndCapsAtMaximum) {
     PlayerCharacter& down = fighter('2');
     down.setDbno();
     PlayerCharacter& whole = soldier(at(4, 1));
-    whole.health = whole.maxHealth = 100;
+    whole.life.health = whole.life.maxHealth = 100;
     give(medic, EquipmentPiece::ConsumableType::LargeMedpack).medpackStrength = 0.5f;
     UseItem order(medic);
     order.targetCharacters = {&down, &whole};
     order.confirm(false);
     beginTurn();
     EXPECT_TRUE(down.isAlive());
-    EXPECT_EQ(down.health, 50);
-    EXPECT_EQ(whole.health, 100);
+    EXPECT_EQ(down.life.health, 50);
+    EXPECT_EQ(whole.life.health, 100);
     EXPECT_EQ(events<RecEventMedpackUsed>().size(), 2u)
         << "the heal of a soldier at full health is recorded too";
 }
 
 TEST_F(ItemControllersTest, RegenerationHealsToFullAtOnceWithoutAnyPlanning) {
     PlayerCharacter& s = fighter('1', CharacterInfo::EnumeratedSpec::Medic, 30);
-    s.maxHealth = 120;
-    s.health = 35;
+    s.life.maxHealth = 120;
+    s.life.health = 35;
     s.isFinalTacticAvailable = true;
-    s.myInfo->special.rating = 100;
+    s.record.myInfo->special.rating = 100;
     Regeneration order(s);
     order.startChoices();
     EXPECT_TRUE(order.allChoicesMade);
     order.confirm(false);
-    ASSERT_NE(dynamic_cast<RegenerationAI*>(s.myAI.get()), nullptr);
+    ASSERT_NE(dynamic_cast<RegenerationAI*>(s.orders.myAI.get()), nullptr);
     beginTurn();
-    EXPECT_EQ(s.health, 120);
+    EXPECT_EQ(s.life.health, 120);
     ASSERT_EQ(events<RecEventMedpackUsed>().size(), 1u);
     EXPECT_EQ(events<RecEventMedpackUsed>().front()->healAmount, 85);
     EXPECT_FALSE(s.isFinalTacticAvailable);
@@ -173,8 +173,8 @@ TEST_F(ItemControllersTest, AGrenadeOrADefibrillatorSelectedBuildsNoController) 
         give(s, type);
         UseItem order(s);
         order.confirm(false);
-        EXPECT_FALSE(s.myAI);
-        EXPECT_EQ(s.tacticVariation, Character::TacticVariation::UseConsumable);
+        EXPECT_FALSE(s.orders.myAI);
+        EXPECT_EQ(s.orders.tacticVariation, Character::TacticVariation::UseConsumable);
         TearDown();
     }
 }

@@ -25,7 +25,7 @@ protected:
     }
 
     MoveAlongCurvedPathAI& mover(Character& c) {
-        auto* ai = dynamic_cast<MoveAlongCurvedPathAI*>(c.myAI.get());
+        auto* ai = dynamic_cast<MoveAlongCurvedPathAI*>(c.orders.myAI.get());
         EXPECT_NE(ai, nullptr) << "the order built the movement controller";
         return *ai;
     }
@@ -64,7 +64,7 @@ TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingA
         if (pace.order == "draw fire") order<DrawFire>(s, path);
         if (pace.order == "tutorial") order<TutorialPath>(s, path);
         MoveAlongCurvedPathAI& ai = mover(s);
-        s.personalTactic->execute();
+        s.orders.personalTactic->execute();
         EXPECT_EQ(GameManager::logEvents.size(), pace.specialAction ? 1u : 0u);
         const int expected = expectedArrival(*ai.curvedPath, 2 * pace.factor);
 
@@ -74,12 +74,12 @@ TEST_F(MoveOrdersTest, EachMoveOrderArrivesWhenItsLengthAndPaceSayWithTheFacingA
         const int arrived = tickUntilDone(s) + 1;
         EXPECT_NEAR(arrived, expected, 1);
         EXPECT_EQ(s.MyGridCell(), &at('2'));
-        EXPECT_FALSE(s.isMoving);
+        EXPECT_FALSE(s.body.isMoving);
         const std::vector<std::string> problems = GridManager::current()->Validate();
         EXPECT_TRUE(problems.empty()) << problems.front();
         // After arriving he turns to the facing asked for the end of the route.
         for (int t = 0; t < 40; ++t) tick();
-        EXPECT_LT(facingGap(s.directionOfView, 180), 1.0f);
+        EXPECT_LT(facingGap(s.sight.directionOfView, 180), 1.0f);
         squad().endActions();
     }
 }
@@ -103,7 +103,7 @@ TEST_F(MoveOrdersTest, StepsCarryFartherWhenSprintingAndNotAtAllFromAGhost) {
         SetUp();
         PlayerCharacter& s = walker(at(0, 0));
         auto* listener = make<Listener>("Listener");
-        listener->myInfo.emplace("Test", "Enemy");
+        listener->record.myInfo.emplace("Test", "Enemy");
         // Four cells from the one cell the soldier steps into.
         listener->placeOnCell(at(5, 0));
         battle().enemyCharacters.emplace_back(listener);
@@ -129,11 +129,11 @@ TEST_F(MoveOrdersTest, HoldingPositionTurnsOnTheSpotAndStays) {
     EXPECT_TRUE(ai.onlyRotating);
     tick();
     // One sixth of the remaining angle a tick.
-    EXPECT_NEAR(s.directionOfView, 15.0f, 0.01f);
+    EXPECT_NEAR(s.sight.directionOfView, 15.0f, 0.01f);
     EXPECT_GT(tickUntilDone(s), 0);
     finishTurn();
     EXPECT_EQ(s.MyGridCell(), &at('1'));
-    EXPECT_FLOAT_EQ(s.directionOfView, 90.0f);
+    EXPECT_FLOAT_EQ(s.sight.directionOfView, 90.0f);
 }
 
 TEST_F(MoveOrdersTest, ASeniorFireteamLeaderHoldingPositionIntimidatesTheLivingEnemies) {
@@ -144,18 +144,18 @@ TEST_F(MoveOrdersTest, ASeniorFireteamLeaderHoldingPositionIntimidatesTheLivingE
         SetUp();
         PlayerCharacter& s = walker(at('1'), 10, 0, CharacterInfo::EnumeratedSpec::FireteamLeader, level);
         EnemyCharacter& foe = enemy(at('2'));
-        const int32_t accuracy = foe.myInfo->accuracy.rating;
+        const int32_t accuracy = foe.record.myInfo->accuracy.rating;
         auto hold = std::make_shared<CharacterPlacementPath>();
         hold->AddPlace(std::make_shared<CharacterPlacement>(&at('1'), 0));
         order<MoveIndividual>(s, hold);
         beginTurn();
-        EXPECT_EQ(foe.myInfo->accuracy.rating, accuracy - (level >= 15 ? 5 : 0));
+        EXPECT_EQ(foe.record.myInfo->accuracy.rating, accuracy - (level >= 15 ? 5 : 0));
     }
 }
 
 TEST_F(MoveOrdersTest, ASuppressOrderLaidWithoutCellsTakesThoseInViewButNotItsOwn) {
     PlayerCharacter& s = walker(at('1'), 10, 90);
-    s.maxVisionDistance = 5;
+    s.sight.maxVisionDistance = 5;
     auto& suppress = static_cast<MoveIndividual&>(s.adoptOrder(std::make_unique<MoveIndividual>(s)));
     suppress.isSuppressing = true;
     auto here = std::make_shared<CharacterPlacementPath>();
@@ -174,8 +174,8 @@ TEST_F(MoveOrdersTest, ACopyBringsThePlanBackAndTheActionPhaseForgetsIt) {
     PlayerCharacter& s = walker(at('1'));
     auto& sprint = order<Sprint>(s, route(s, {&at('2')}, 0));
     s.rememberedSprint = &sprint;
-    s.personalTactic = &order<MoveIndividual>(s, route(s, {&at(3, 0)}, 0));
-    s.tacticVariation = Character::TacticVariation::Move;
+    s.orders.personalTactic = &order<MoveIndividual>(s, route(s, {&at(3, 0)}, 0));
+    s.orders.tacticVariation = Character::TacticVariation::Move;
 
     auto& again = static_cast<Sprint&>(
         s.adoptOrder(std::make_unique<Sprint>(static_cast<Sprint&>(*s.rememberedSprint))));
@@ -184,7 +184,7 @@ TEST_F(MoveOrdersTest, ACopyBringsThePlanBackAndTheActionPhaseForgetsIt) {
     EXPECT_EQ(again.paths[0], sprint.paths[0]) << "the same route, walked as drawn";
     EXPECT_EQ(again.curvedPaths[0], sprint.curvedPaths[0]);
     EXPECT_EQ(again.person(), &s);
-    EXPECT_EQ(s.tacticVariation, Character::TacticVariation::Move)
+    EXPECT_EQ(s.orders.tacticVariation, Character::TacticVariation::Move)
         << "the copy leaves the kind to the battle";
 
     s.forgetTacticsRemembered();
@@ -216,7 +216,7 @@ TEST_F(MoveOrdersTest, TheBreachingFormLeadsTheRouteThroughTheBreachingPlace) {
 TEST_F(MoveOrdersTest, AnOrderConfirmedWithoutARouteKeepsTheSoldiersController) {
     PlayerCharacter& s = walker(at('1'));
     order<Sprint>(s, nullptr);
-    EXPECT_FALSE(s.myAI);
+    EXPECT_FALSE(s.orders.myAI);
 }
 
 }  // namespace

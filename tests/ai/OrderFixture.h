@@ -32,9 +32,9 @@ protected:
                             CharacterInfo::EnumeratedSpec spec = CharacterInfo::EnumeratedSpec::Medic,
                             int level = 1) {
         PlayerCharacter& s = soldier(cell, spec, level);
-        s.maxPathDistance = cellsPerTurn;
-        s.directionOfView = s.desiredDirectionOfView = facing;
-        s.health = s.maxHealth = 100;
+        s.place.maxPathDistance = cellsPerTurn;
+        s.sight.directionOfView = s.sight.desiredDirectionOfView = facing;
+        s.life.health = s.life.maxHealth = 100;
         soldiers_.emplace_back(&s);
         return s;
     }
@@ -50,7 +50,7 @@ protected:
                                                   float facing) {
         battle().state = GameManager::GameState::ChoosingForTactic;
         auto path = std::make_shared<CharacterPlacementPath>();
-        path->AddPlace(std::make_shared<CharacterPlacement>(mover.MyGridCell(), mover.directionOfView));
+        path->AddPlace(std::make_shared<CharacterPlacement>(mover.MyGridCell(), mover.sight.directionOfView));
         for (GridCell* to : waypoints) {
             std::shared_ptr<CharacterPlacementPath> leg = PathHelper::findPathAStar(*path->lastCell(), *to);
             EXPECT_TRUE(leg) << "no way to " << to->ToString();
@@ -66,7 +66,7 @@ protected:
     template <class Order, class... Args>
     Order& order(PlayerCharacter& s, std::shared_ptr<CharacterPlacementPath> path, Args&&... args) {
         auto& o = static_cast<Order&>(s.adoptOrder(std::make_unique<Order>(s, std::forward<Args>(args)...)));
-        s.personalTactic = &o;
+        s.orders.personalTactic = &o;
         if (path) o.layPath(std::move(path));
         o.confirm(false);
         return o;
@@ -91,7 +91,7 @@ protected:
     int tickUntilDone(Character& c) {
         for (int t = 1; t <= kTurnTicks; ++t) {
             tick();
-            if (!c.myAI || !c.myAI->takingAction) return t;
+            if (!c.orders.myAI || !c.orders.myAI->takingAction) return t;
         }
         return -1;
     }

@@ -272,7 +272,7 @@ TEST_F(PlaceFinderTest, TacticalPositionsRateTheDoorsTheyWatch) {
     GridCell* doorA = &at(1, 0);  // watched through (1, 1), straight south of the spot
     GridCell* doorB = &at(4, 2);  // watched through (3, 2)
     EnemyCharacter& e = foe('1');
-    e.angleOfView = 40;
+    e.sight.angleOfView = 40;
     TacticalPosition& tp = marker(cell('1'), 150);
     struct Case {
         float facing;

@@ -22,7 +22,7 @@ protected:
         auto hold = std::make_shared<CharacterPlacementPath>();
         hold->AddPlace(std::make_shared<CharacterPlacement>(&cell, 90));
         order<MoveIndividual>(s, hold);
-        return static_cast<MoveAlongCurvedPathAI&>(*s.myAI);
+        return static_cast<MoveAlongCurvedPathAI&>(*s.orders.myAI);
     }
 
     std::shared_ptr<CharacterPlacementPath> searchDuringTurn(GridCell& from, GridCell& to) {
@@ -61,7 +61,7 @@ TEST_F(SimulatedOccupancyTest, ASearchGoesRoundAMoverHeldInPlaceBesideTheStart) 
 TEST_F(SimulatedOccupancyTest, AMoverWaitsBehindAWaitingMateAndWalksOnWhenTheMateDoes) {
     PlayerCharacter& s = walker(at('1'));
     order<MoveIndividual>(s, route(s, {&at('3')}, 90));
-    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.myAI);
+    auto& ai = static_cast<MoveAlongCurvedPathAI&>(*s.orders.myAI);
     MoveAlongCurvedPathAI& mate = holder(at('2'));
     mate.waitingToMove = true;
     beginTurn();
@@ -69,8 +69,8 @@ TEST_F(SimulatedOccupancyTest, AMoverWaitsBehindAWaitingMateAndWalksOnWhenTheMat
     for (int t = 0; t < 40; ++t) tick();
     EXPECT_TRUE(ai.waitingToMove);
     EXPECT_TRUE(ai.ableToShoot) << "waiting, he may fire";
-    EXPECT_FALSE(s.isMoving);
-    EXPECT_TRUE(s.markForCellRollback);
+    EXPECT_FALSE(s.body.isMoving);
+    EXPECT_TRUE(s.place.markForCellRollback);
     EXPECT_EQ(s.MyGridCell(), &at(1, 1));
 
     mate.waitingToMove = false;
@@ -96,7 +96,7 @@ TEST_F(SimulatedOccupancyTest, AnEnemyAheadStopsASoldierButNotAGhost) {
     PlayerCharacter& walkerOne = *soldiers_[0];
     PlayerCharacter& ghost = *soldiers_[1];
     EXPECT_EQ(walkerOne.MyGridCell(), &at(1, 1)) << "he waits before the enemy's cell";
-    EXPECT_TRUE(walkerOne.markForCellRollback);
+    EXPECT_TRUE(walkerOne.place.markForCellRollback);
     EXPECT_EQ(ghost.MyGridCell(), &at(4, 0)) << "a ghost walks through";
     squad().endActions();
 }

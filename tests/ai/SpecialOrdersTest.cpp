@@ -37,7 +37,7 @@ TEST_F(SpecialOrdersTest, ThrowRangesFollowTheSpecialRatingForTheBreachSpecialis
         SCOPED_TRACE(c.special);
         SetUp();
         PlayerCharacter& s = fighter('1', c.spec);
-        s.myInfo->special.rating = c.special;
+        s.record.myInfo->special.rating = c.special;
         EXPECT_FLOAT_EQ(ThrowRange::forGrenade(s), c.grenade);
         EXPECT_FLOAT_EQ(ThrowRange::forThrowAndGo(s), c.throwAndGo);
         TearDown();
@@ -47,18 +47,18 @@ TEST_F(SpecialOrdersTest, ThrowRangesFollowTheSpecialRatingForTheBreachSpecialis
 TEST_F(SpecialOrdersTest, SwappingFragForFlashKeepsTheTargetAndTheControllerThrowsIt) {
     PlayerCharacter& s = fighter('1', CharacterInfo::EnumeratedSpec::Zedezuer);
     auto* g = make<Grenade>("Grenade");
-    s.itemOne = g;
+    s.gear.itemOne = g;
     UseGrenade frag(s, false);
-    EXPECT_EQ(s.tacticVariation, Character::TacticVariation::UseGrenade);
+    EXPECT_EQ(s.orders.tacticVariation, Character::TacticVariation::UseGrenade);
     frag.cellToThrowTo = &cell('0');
     frag.angleToThrow = 90;
-    s.myInfo->special.rating = 100;
+    s.record.myInfo->special.rating = 100;
     UseGrenade flash(frag, true);
     EXPECT_EQ(flash.cellToThrowTo, &cell('0'));
     EXPECT_TRUE(flash.isFlash);
     EXPECT_FLOAT_EQ(flash.throwDistance, 15.5f) << "the range is computed again";
     flash.confirm(false);
-    auto* ai = dynamic_cast<ThrowGrenadeAI*>(s.myAI.get());
+    auto* ai = dynamic_cast<ThrowGrenadeAI*>(s.orders.myAI.get());
     ASSERT_NE(ai, nullptr);
     EXPECT_EQ(ai->targetCell, &cell('0'));
     EXPECT_TRUE(ai->isFlash);
@@ -70,14 +70,14 @@ TEST_F(SpecialOrdersTest, AThrowWithoutATargetBuildsNoController) {
     PlayerCharacter& s = fighter('1');
     UseGrenade order(s, false);
     order.confirm(false);
-    EXPECT_FALSE(s.myAI);
+    EXPECT_FALSE(s.orders.myAI);
     CatchTactic two(s, false);
     two.cellToThrowTo = &cell('0');
     two.confirm(false);
-    EXPECT_FALSE(s.myAI) << "two targets are needed";
+    EXPECT_FALSE(s.orders.myAI) << "two targets are needed";
     two.cellToThrowTo2 = &cell('0');
     two.confirm(false);
-    EXPECT_NE(dynamic_cast<ThrowTwoGrenadesAI*>(s.myAI.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ThrowTwoGrenadesAI*>(s.orders.myAI.get()), nullptr);
 }
 
 }  // namespace

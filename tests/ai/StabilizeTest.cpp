@@ -25,7 +25,7 @@ protected:
         auto& o = static_cast<UseStabilize&>(medic_->adoptOrder(std::make_unique<UseStabilize>(*medic_)));
         o.targetCharacter = fallen_;
         o.confirm(false);
-        auto* ai = dynamic_cast<MoveNextToCellAI*>(medic_->myAI.get());
+        auto* ai = dynamic_cast<MoveNextToCellAI*>(medic_->orders.myAI.get());
         EXPECT_NE(ai, nullptr);
         return *ai;
     }
@@ -33,7 +33,7 @@ protected:
     void giveItem(EquipmentPiece::ConsumableType kind) {
         auto* item = make<EquipmentPiece>("Medpack");
         item->consumableType = kind;
-        medic_->itemOne = item;
+        medic_->gear.itemOne = item;
     }
 
     PlayerCharacter* medic_ = nullptr;
@@ -44,7 +44,7 @@ TEST_F(StabilizeTest, TheMedicReachesADownMateAndRevivesHimWhenTheTurnEnds) {
     fallen_->setDbno();
     EXPECT_TRUE(TacticHelper::isStabilizeAvailable(*medic_));
     MoveNextToCellAI& ai = stabilize();
-    EXPECT_EQ(medic_->tacticVariation, Character::TacticVariation::Stabilize);
+    EXPECT_EQ(medic_->orders.tacticVariation, Character::TacticVariation::Stabilize);
     EXPECT_EQ(ai.pathToFollow->lastCell(), &at(3, 1)) << "the nearest free cell beside him";
 
     beginTurn();
@@ -59,7 +59,7 @@ TEST_F(StabilizeTest, TheMedicReachesADownMateAndRevivesHimWhenTheTurnEnds) {
     finishTurn();
     EXPECT_TRUE(fallen_->isAlive());
     // One eighth of 100, rounded half to even.
-    EXPECT_EQ(fallen_->health, 12);
+    EXPECT_EQ(fallen_->life.health, 12);
     ASSERT_EQ(recorded<RecEventRevive>().size(), 1u);
     EXPECT_EQ(recorded<RecEventRevive>()[0]->startFrame, kTurnTicks);
     EXPECT_EQ(medic_->specialActionsPerformed, 1);
@@ -76,16 +76,16 @@ TEST_F(StabilizeTest, ADeadMateIsRevivedOnArrivalWithALargeMedpacksHalf) {
     const int done = tickUntilDone(*medic_);
     ASSERT_GT(done, 0) << "a dead mate has left his cell: the medic's action ends on arrival";
     EXPECT_TRUE(fallen_->isAlive());
-    EXPECT_EQ(fallen_->health, 50);
+    EXPECT_EQ(fallen_->life.health, 50);
     EXPECT_EQ(fallen_->MyGridCell(), &at('2'));
-    EXPECT_FALSE(medic_->itemOne) << "the medpack is used up";
-    EXPECT_TRUE(medic_->backupOne);
+    EXPECT_FALSE(medic_->gear.itemOne) << "the medpack is used up";
+    EXPECT_TRUE(medic_->gear.backupOne);
     finishTurn();
 }
 
 TEST_F(StabilizeTest, AMedicAlreadyBesideTheTargetTurnsAndRevivesOnTheSpot) {
     medic_->placeOnCell(at(3, 1));
-    medic_->directionOfView = 0;
+    medic_->sight.directionOfView = 0;
     fallen_->setDbno();
     MoveNextToCellAI& ai = stabilize();
     ASSERT_EQ(ai.pathToFollow->Length(), 1);
@@ -94,7 +94,7 @@ TEST_F(StabilizeTest, AMedicAlreadyBesideTheTargetTurnsAndRevivesOnTheSpot) {
 
     beginTurn();
     EXPECT_GT(tickUntilDone(*medic_), 0);
-    EXPECT_LT(facingGap(medic_->directionOfView, 90), 1.0f) << "he faces the fallen mate";
+    EXPECT_LT(facingGap(medic_->sight.directionOfView, 90), 1.0f) << "he faces the fallen mate";
     EXPECT_TRUE(fallen_->isAlive());
     finishTurn();
 }
@@ -106,8 +106,8 @@ TEST_F(StabilizeTest, AMateBackOnHisFeetIsNotHealedAndKeepsTheMedpackUnused) {
     fallen_->healDamage(40);
     beginTurn();
     finishTurn();
-    EXPECT_EQ(fallen_->health, 40);
-    EXPECT_TRUE(medic_->itemOne);
+    EXPECT_EQ(fallen_->life.health, 40);
+    EXPECT_TRUE(medic_->gear.itemOne);
     EXPECT_TRUE(recorded<RecEventRevive>().empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(StabilizeTest, FromLevel26TheMedicFiresOnceHisRevivalIsDone) {
         soldiers_.clear();
         squad_.reset();
         SetUp();
-        medic_->myInfo->level = level;
+        medic_->record.myInfo->level = level;
         GameManager::dbnoMode = false;
         fallen_->takeDamage(1000, Character::damageType::bullet, {}, nullptr);
         MoveNextToCellAI& ai = stabilize();

@@ -19,8 +19,8 @@ protected:
     }
 
     SuppressingFireAI& suppress(PlayerCharacter& s, float facing, float angle) {
-        s.directionOfView = facing;
-        s.tacticVariation = Character::TacticVariation::Suppression;
+        s.sight.directionOfView = facing;
+        s.orders.tacticVariation = Character::TacticVariation::Suppression;
         auto& ai = static_cast<SuppressingFireAI&>(
             s.assignController(std::make_unique<SuppressingFireAI>(s, angle, fan_, 0.3f, nullptr)));
         return ai;
@@ -43,7 +43,7 @@ TEST_F(SuppressingFireTest, AQuarterTurnSuppressesTheFanFromTick29UntilTheTurnsE
     ASSERT_TRUE(runUntil([&] { return fanSuppressed(1); }));
     // The gap closes by a sixth each tick until it is below half a degree.
     EXPECT_EQ(ticks(), 29);
-    EXPECT_TRUE(s.isShooting);
+    EXPECT_TRUE(s.body.isShooting);
     ASSERT_TRUE(cell('5').suppressedFrom);
     EXPECT_EQ(cell('5').suppressedFrom->front().x, 1);
     EXPECT_EQ(cell('5').suppressedFrom->front().y, 1);
@@ -59,7 +59,7 @@ TEST_F(SuppressingFireTest, AQuarterTurnSuppressesTheFanFromTick29UntilTheTurnsE
 
     endTurn();
     EXPECT_TRUE(fanSuppressed(0)) << "taken back once at the turn's end";
-    EXPECT_FALSE(s.isShooting);
+    EXPECT_FALSE(s.body.isShooting);
     EXPECT_TRUE(cell('5').suppressedFrom->empty());
 }
 

@@ -20,11 +20,11 @@ protected:
     }
     Zombie& zombie(char name) {
         auto* z = make<Zombie>("Zombie");
-        z->myInfo.emplace("Test", "Zombie");
+        z->record.myInfo.emplace("Test", "Zombie");
         z->placeOnCell(cell(name));
-        z->directionOfView = 90;
-        z->angleOfView = 40;
-        z->maxPathDistance = 10;
+        z->sight.directionOfView = 90;
+        z->sight.angleOfView = 40;
+        z->place.maxPathDistance = 10;
         battle().enemyCharacters.emplace_back(z);
         return *z;
     }
@@ -62,21 +62,21 @@ TEST_F(SwarmTest, ASoundOutOfSightIsRememberedAndAShotLeavesTheShootersCell) {
     EXPECT_FLOAT_EQ(z.memories[1].timeLeft, 5);
     EXPECT_FALSE(z.findSomeoneToShoot());
     z.chooseAIForRound(battle());
-    EXPECT_FALSE(z.myAI);
+    EXPECT_FALSE(z.orders.myAI);
 }
 
 TEST_F(SwarmTest, ItClosesOnASoldierItSeesAndStrikesOnceWithinReach) {
     Zombie& z = zombie('1');
     PlayerCharacter& s = fighter('3');
-    s.health = s.maxHealth = 200;
+    s.life.health = s.life.maxHealth = 200;
     beginTurn();
     int ticks = 0;
-    while (ticks < 150 && s.health == 200) {
+    while (ticks < 150 && s.life.health == 200) {
         tick();
         z.runFrameTick();
         ++ticks;
     }
-    EXPECT_EQ(s.health, 150) << "one strike of 50";
+    EXPECT_EQ(s.life.health, 150) << "one strike of 50";
     EXPECT_LT(ticks, 150);
     EXPECT_LT(GridCell::LinearDistanceBetweenCells(*z.MyGridCell(), cell('3')), 1.5f);
     EXPECT_EQ(events<RecEventTakeDamage>().size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(SwarmTest, ASoldierLostFromSightLeavesAMemoryOfWhereHeWas) {
     beginTurn();
     z.runFrameTick();
     ASSERT_EQ(z.visibleDudes.size(), 1u);
-    s.isGhost = true;
+    s.body.isGhost = true;
     z.runFrameTick();
     ASSERT_EQ(z.memories.size(), 1u);
     EXPECT_EQ(z.memories[0].sourceCell, &cell('2'));

@@ -29,8 +29,8 @@ protected:
     // An enemy already in the fight: alerted, its reaction delay run out.
     EnemyCharacter& watcher() {
         EnemyCharacter& e = foe('1');
-        e.directionOfView = e.desiredDirectionOfView = 90;
-        e.angleOfView = 40;
+        e.sight.directionOfView = e.sight.desiredDirectionOfView = 90;
+        e.sight.angleOfView = 40;
         e.isAlerted = true;
         return e;
     }
@@ -47,27 +47,27 @@ TEST_F(TargetingTest, TheEnemySeesAlongItsConeAndLooksAgainOnlyAfterAMoveOrATurn
     PlayerCharacter& far = fighter('2');
     fighter('5');
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &far) << "eight cells away, in the cone";
-    EXPECT_TRUE(e.visibleCells.contains(&at(11, 2)));
-    EXPECT_FALSE(e.visibleCells.contains(&cell('5'))) << "behind the cone's edge";
+    EXPECT_EQ(e.aim.personShootingAt.get(), &far) << "eight cells away, in the cone";
+    EXPECT_TRUE(e.sight.visibleCells.contains(&at(11, 2)));
+    EXPECT_FALSE(e.sight.visibleCells.contains(&cell('5'))) << "behind the cone's edge";
 
-    e.visibleCells.clear();
-    e.directionOfView = 90.5f;
+    e.sight.visibleCells.clear();
+    e.sight.directionOfView = 90.5f;
     e.recalculateVisibleCells();
-    EXPECT_TRUE(e.visibleCells.empty()) << "a turn of a degree or less keeps the cells";
-    e.directionOfView = 92;
+    EXPECT_TRUE(e.sight.visibleCells.empty()) << "a turn of a degree or less keeps the cells";
+    e.sight.directionOfView = 92;
     e.recalculateVisibleCells();
-    EXPECT_FALSE(e.visibleCells.empty());
-    e.visibleCells.clear();
-    e.observedDoorChange = true;
+    EXPECT_FALSE(e.sight.visibleCells.empty());
+    e.sight.visibleCells.clear();
+    e.sight.observedDoorChange = true;
     e.recalculateVisibleCells();
-    EXPECT_FALSE(e.visibleCells.empty()) << "a door in view changed";
+    EXPECT_FALSE(e.sight.visibleCells.empty()) << "a door in view changed";
 }
 
 TEST_F(TargetingTest, AFreshAlertDelaysTheAimOneTickAtATime) {
     EnemyCharacter& e = watcher();
     fighter('2');
-    e.timeBeforeCanAcquire = 2 * kTick;
+    e.aim.timeBeforeCanAcquire = 2 * kTick;
     EXPECT_EQ(asksUntilTarget(e), 3);
 }
 
@@ -84,7 +84,7 @@ TEST_F(TargetingTest, AnUnalertedEnemyThatComesToSeeASoldierIsAlertedAndWaitsIts
     const int asks = asksUntilTarget(e);
     EXPECT_GE(asks, delayTicks);
     EXPECT_LE(asks, delayTicks + 1);
-    EXPECT_EQ(e.personShootingAt.get(), &s);
+    EXPECT_EQ(e.aim.personShootingAt.get(), &s);
 }
 
 TEST_F(TargetingTest, AStealthySoldierMustStayInViewForHisDistancesShare) {
@@ -95,16 +95,16 @@ TEST_F(TargetingTest, AStealthySoldierMustStayInViewForHisDistancesShare) {
     EXPECT_EQ(asksUntilTarget(e), 19);
 
     // A break in view starts the count again.
-    e.personShootingAt.reset();
-    spy.isGhost = true;
+    e.aim.personShootingAt.reset();
+    spy.body.isGhost = true;
     EXPECT_FALSE(e.findSomeoneToShoot());
-    spy.isGhost = false;
+    spy.body.isGhost = false;
     EXPECT_EQ(asksUntilTarget(e), 19);
 
     // Firing at the enemy gives him away at once.
-    e.personShootingAt.reset();
+    e.aim.personShootingAt.reset();
     e.timeSoldiersInRange = {};
-    spy.personShootingAt = &e;
+    spy.aim.personShootingAt = &e;
     EXPECT_TRUE(e.findSomeoneToShoot());
 
     EXPECT_FALSE(EnemyCharacter::isPcSneaky(fighter('4', Spec::Intelligence, 24)));
@@ -114,43 +114,43 @@ TEST_F(TargetingTest, AStealthySoldierTwoCellsAwayIsTargetedAtOnce) {
     EnemyCharacter& e = watcher();
     PlayerCharacter& spy = fighter('7', Spec::Intelligence, 30);
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &spy);
+    EXPECT_EQ(e.aim.personShootingAt.get(), &spy);
 }
 
 TEST_F(TargetingTest, ASoldierDrawingFireIsTakenBeforeABetterShot) {
     EnemyCharacter& e = watcher();
     arm(e);
-    e.myInfo->accuracy.rating = 60;
+    e.record.myInfo->accuracy.rating = 60;
     PlayerCharacter& near = fighter('7');
     PlayerCharacter& decoy = fighter('2');
     EXPECT_TRUE(e.findSomeoneToShoot());
-    ASSERT_EQ(e.personShootingAt.get(), &near);
-    decoy.isDrawingFire = true;
+    ASSERT_EQ(e.aim.personShootingAt.get(), &near);
+    decoy.body.isDrawingFire = true;
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &decoy);
-    EXPECT_EQ(e.cellRotatingToFace, &cell('2')) << "and turns to face him";
+    EXPECT_EQ(e.aim.personShootingAt.get(), &decoy);
+    EXPECT_EQ(e.aim.cellRotatingToFace, &cell('2')) << "and turns to face him";
 }
 
 TEST_F(TargetingTest, ADownSoldierIsLeftAloneForFiveSecondsThenScoresHalf) {
     EnemyCharacter& e = watcher();
     arm(e);
-    e.myInfo->accuracy.rating = 60;
+    e.record.myInfo->accuracy.rating = 60;
     PlayerCharacter& standing = fighter('4');
     PlayerCharacter& down = fighter('3');
-    standing.myCondition = Character::condition::dead;
-    down.myCondition = Character::condition::dbno;
-    down.timeDbno = GameRecording::VirtualTotalTime();
+    standing.life.myCondition = Character::condition::dead;
+    down.life.myCondition = Character::condition::dbno;
+    down.life.timeDbno = GameRecording::VirtualTotalTime();
     EXPECT_FALSE(e.findSomeoneToShoot());
 
     // Past five seconds he is a candidate again, at half the score of one standing as near (on a tie the
     // later of the two would win).
-    down.timeDbno = GameRecording::VirtualTotalTime() - 6;
+    down.life.timeDbno = GameRecording::VirtualTotalTime() - 6;
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &down);
-    standing.myCondition = Character::condition::good;
-    e.personShootingAt.reset();
+    EXPECT_EQ(e.aim.personShootingAt.get(), &down);
+    standing.life.myCondition = Character::condition::good;
+    e.aim.personShootingAt.reset();
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &standing);
+    EXPECT_EQ(e.aim.personShootingAt.get(), &standing);
 }
 
 // Without a gun every chance is 0: the tie-breaks decide.
@@ -159,43 +159,43 @@ TEST_F(TargetingTest, EqualChancesGoToTheNearerThenTheLaterUnlessTheEarlierIsThe
     PlayerCharacter& far = fighter('2');
     PlayerCharacter& near = fighter('6');
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &near);
+    EXPECT_EQ(e.aim.personShootingAt.get(), &near);
 
-    far.myCondition = near.myCondition = Character::condition::dead;
+    far.life.myCondition = near.life.myCondition = Character::condition::dead;
     PlayerCharacter& left = fighter('3');
     PlayerCharacter& right = fighter('4');
-    e.personShootingAt.reset();
+    e.aim.personShootingAt.reset();
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &right) << "at equal distance the later one replaces the first";
-    e.personShootingAt = &left;
+    EXPECT_EQ(e.aim.personShootingAt.get(), &right) << "at equal distance the later one replaces the first";
+    e.aim.personShootingAt = &left;
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &left) << "the current target is kept";
+    EXPECT_EQ(e.aim.personShootingAt.get(), &left) << "the current target is kept";
 }
 
 TEST_F(TargetingTest, AShooterOutOfViewTurnsAnEnemyButNotAMarksman) {
     EnemyCharacter& e = watcher();
     PlayerCharacter& shooter = fighter('5');
-    shooter.isShooting = true;
+    shooter.body.isShooting = true;
     EXPECT_FALSE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.cellRotatingToFace, &cell('5'));
+    EXPECT_EQ(e.aim.cellRotatingToFace, &cell('5'));
 
     EnemyCharacter& marksman = foe('7');
     marksman.isMarksman = true;
-    marksman.directionOfView = marksman.desiredDirectionOfView = 90;
-    marksman.angleOfView = 40;
+    marksman.sight.directionOfView = marksman.sight.desiredDirectionOfView = 90;
+    marksman.sight.angleOfView = 40;
     EXPECT_FALSE(marksman.findSomeoneToShoot());
-    EXPECT_EQ(marksman.cellRotatingToFace, nullptr);
-    EXPECT_FALSE(marksman.rotatingToFaceGuy);
-    EXPECT_EQ(marksman.directionOfView, 90);
+    EXPECT_EQ(marksman.aim.cellRotatingToFace, nullptr);
+    EXPECT_FALSE(marksman.aim.rotatingToFaceGuy);
+    EXPECT_EQ(marksman.sight.directionOfView, 90);
 }
 
 TEST_F(TargetingTest, AMarksmanStillTurningSeesAlongTheFacingHeTurnsTo) {
     EnemyCharacter& e = watcher();
     e.isMarksman = true;
-    e.desiredDirectionOfView = 0;
+    e.sight.desiredDirectionOfView = 0;
     e.recalculateVisibleCells();
-    EXPECT_TRUE(e.visibleCells.contains(&at(1, 4)));
-    EXPECT_FALSE(e.visibleCells.contains(&at(8, 2)));
+    EXPECT_TRUE(e.sight.visibleCells.contains(&at(1, 4)));
+    EXPECT_FALSE(e.sight.visibleCells.contains(&at(8, 2)));
 }
 
 TEST_F(TargetingTest, UnderFriendlyFireANeighbourIsTakenAtOnce) {
@@ -205,7 +205,7 @@ TEST_F(TargetingTest, UnderFriendlyFireANeighbourIsTakenAtOnce) {
     e.inflictFriendlyFire();
     e.placeOnCell(at(1, 2));
     EXPECT_TRUE(e.findSomeoneToShoot());
-    EXPECT_EQ(e.personShootingAt.get(), &mate);
+    EXPECT_EQ(e.aim.personShootingAt.get(), &mate);
 }
 
 TEST_F(TargetingTest, AConeQueryIntoAKeptListGivesTheSameCellsInTheSameStorage) {

@@ -45,22 +45,22 @@ TEST_F(TurnEffectsTest, AFirstShotsViewAndReactionComeBackAtTheTurnsEndAliveOrDe
         soldiers_.clear();
         squad_.reset();
         SetUp();
-        const int32_t reaction = mover_->myInfo->reaction.rating;
-        const int32_t cone = mover_->angleOfView;
+        const int32_t reaction = mover_->record.myInfo->reaction.rating;
+        const int32_t cone = mover_->sight.angleOfView;
         order<FirstShot>(*mover_, route(*mover_, {&at(5, 1)}, 90));
-        EXPECT_EQ(mover_->tacticVariation, Character::TacticVariation::FirstShot);
+        EXPECT_EQ(mover_->orders.tacticVariation, Character::TacticVariation::FirstShot);
         beginTurn();
-        EXPECT_EQ(mover_->angleOfView, 180);
-        EXPECT_EQ(mover_->myInfo->reaction.rating, reaction + 30);
-        EXPECT_TRUE(mover_->isFirstShot);
+        EXPECT_EQ(mover_->sight.angleOfView, 180);
+        EXPECT_EQ(mover_->record.myInfo->reaction.rating, reaction + 30);
+        EXPECT_TRUE(mover_->aim.isFirstShot);
         if (dies) killMidTurn(*mover_);
         finishTurn();
-        EXPECT_EQ(mover_->angleOfView, cone);
-        EXPECT_EQ(mover_->myInfo->reaction.rating, reaction);
-        EXPECT_FALSE(mover_->isFirstShot);
+        EXPECT_EQ(mover_->sight.angleOfView, cone);
+        EXPECT_EQ(mover_->record.myInfo->reaction.rating, reaction);
+        EXPECT_FALSE(mover_->aim.isFirstShot);
         // A second end of the turn undoes nothing twice.
         squad().endActions();
-        EXPECT_EQ(mover_->myInfo->reaction.rating, reaction);
+        EXPECT_EQ(mover_->record.myInfo->reaction.rating, reaction);
     }
 }
 
@@ -72,23 +72,23 @@ TEST_F(TurnEffectsTest, AGhostIsShownNormalOnceWhetherHeDiesOrNot) {
         SetUp();
         order<GhostMove>(*mover_, route(*mover_, {&at(5, 1)}, 90));
         beginTurn();
-        EXPECT_TRUE(mover_->isGhost);
+        EXPECT_TRUE(mover_->body.isGhost);
         EXPECT_EQ(ghostToggles(true), 1);
         if (dies) killMidTurn(*mover_);
         finishTurn();
         EXPECT_EQ(ghostToggles(false), 1);
-        EXPECT_FALSE(mover_->isGhost);
+        EXPECT_FALSE(mover_->body.isGhost);
     }
 }
 
 TEST_F(TurnEffectsTest, AMoraleBoostLiftsTheSquadAndEndsForEverySoldierThoughTheMoverFell) {
-    const int32_t accuracy = mate_->myInfo->accuracy.rating;
+    const int32_t accuracy = mate_->record.myInfo->accuracy.rating;
     auto& move = order<MoveIndividual>(*mover_, nullptr);
     move.isMoraleBoost = true;
     move.layPath(route(*mover_, {&at(5, 1)}, 90));
     move.confirm(false);
     beginTurn();
-    EXPECT_EQ(mate_->myInfo->accuracy.rating, accuracy + 30);
+    EXPECT_EQ(mate_->record.myInfo->accuracy.rating, accuracy + 30);
     EXPECT_EQ(recorded<RecEventMoraleBoostStart>().size(), 2u);
     killMidTurn(*mover_);
     finishTurn();

@@ -21,8 +21,8 @@ protected:
     }
     EnemyCharacter& foe(int x, int z, int id) {
         EnemyCharacter& e = enemy(level_->at(x, z));
-        e.recordingId = id;
-        e.health = e.maxHealth = 10;
+        e.record.recordingId = id;
+        e.life.health = e.life.maxHealth = 10;
         return e;
     }
     std::optional<AsciiGrid> level_;
@@ -34,7 +34,7 @@ TEST_F(AchievementBattleCallsTest, KillsAndAssistsCount) {
     using Dam = Character::damageType;
     PlayerCharacter& shooter = soldier(level_->at(0, 0));
     PlayerCharacter& helper = soldier(level_->at(0, 2));
-    shooter.health = shooter.maxHealth = helper.health = helper.maxHealth = 100;
+    shooter.life.health = shooter.life.maxHealth = helper.life.health = helper.life.maxHealth = 100;
     EnemyCharacter& first = foe(5, 0, 0);
     EnemyCharacter& second = foe(5, 3, 1);
     foe(6, 4, 2);  // keeps the hunt from ending
@@ -57,7 +57,7 @@ TEST_F(AchievementBattleCallsTest, KillsAndAssistsCount) {
 TEST_F(AchievementBattleCallsTest, ACrossoverEnemyCountsOnlyWhenASoldierKillsHim) {
     using Dam = Character::damageType;
     PlayerCharacter& shooter = soldier(level_->at(0, 0));
-    shooter.health = shooter.maxHealth = 100;
+    shooter.life.health = shooter.life.maxHealth = 100;
     EnemyCharacter& other = foe(6, 4, 0);  // shoots his own side; also keeps the hunt from ending
     struct Case {
         const char* killer;
@@ -69,7 +69,7 @@ TEST_F(AchievementBattleCallsTest, ACrossoverEnemyCountsOnlyWhenASoldierKillsHim
         ZiruvOrava::SetInt("Achievement_NightvaneEnemiesKilled", 0);
         EnemyCharacter& victim = foe(1 + id, 2, id);
         ++id;
-        victim.isNightvane = true;
+        victim.look.isNightvane = true;
         victim.takeDamage(50, Dam::bullet, {}, c.shooter);
         ASSERT_TRUE(victim.isDead()) << c.killer;
         EXPECT_EQ(ZiruvOrava::GetInt("Achievement_NightvaneEnemiesKilled", 0), c.counted) << c.killer;

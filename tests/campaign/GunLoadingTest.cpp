@@ -227,18 +227,18 @@ TEST_F(GunLoadingTest, TheCrossoverSquadIsSquadEightAndOldRecordsStillFindTheirS
 
 TEST_F(GunLoadingTest, ACombatantHoldsTheLoadedGunAndSeesToItsRange) {
     auto* soldier = engine::Object::Create("Soldier")->AddComponent<PlayerCharacter>();
-    soldier->maxVisionDistance = 3;
+    soldier->sight.maxVisionDistance = 3;
     soldier->LoadGun(EquipmentIds::kTutorialGun);
-    engine::Ref<Gun> first = soldier->myGun;
+    engine::Ref<Gun> first = soldier->gear.myGun;
     ASSERT_TRUE(first);
     EXPECT_EQ(first->gameObject()->name(), "Blueprint_SOPMOD");
     EXPECT_EQ(first->holder.get(), soldier);
-    EXPECT_FLOAT_EQ(soldier->maxVisionDistance, first->range);
+    EXPECT_FLOAT_EQ(soldier->sight.maxVisionDistance, first->range);
 
     // The loadout's gun replaces the held one, whose model is destroyed.
-    soldier->myLoadout.gunId = "Prefab_SOPMOD";
+    soldier->gear.myLoadout.gunId = "Prefab_SOPMOD";
     soldier->LoadMyGun();
-    ASSERT_TRUE(soldier->myGun);
-    EXPECT_EQ(soldier->myGun->gameObject()->name(), "Prefab_SOPMOD");
+    ASSERT_TRUE(soldier->gear.myGun);
+    EXPECT_EQ(soldier->gear.myGun->gameObject()->name(), "Prefab_SOPMOD");
     EXPECT_FALSE(first) << "the tutorial gun was destroyed";
 }

@@ -27,8 +27,8 @@ protected:
     }
     PlayerCharacter& hurtSoldier(GridCell& cell, int health) {
         PlayerCharacter& s = soldier(cell);
-        s.maxHealth = 100;
-        s.health = health;
+        s.life.maxHealth = 100;
+        s.life.health = health;
         return s;
     }
 
@@ -42,9 +42,9 @@ TEST_F(DamageTest, AtLeastOneDamageAndTheToughMedic) {
     };
     for (Case c : {Case{1, 50, 0, 49}, Case{15, 20, 10, 11}, Case{15, 25, 10, 15}, Case{14, 20, 10, 10}}) {
         PlayerCharacter& s = hurtSoldier(at(0, 0), c.health);
-        s.myInfo->level = c.level;
+        s.record.myInfo->level = c.level;
         s.takeDamage(c.amount, Character::damageType::bullet, {}, nullptr);
-        EXPECT_EQ(s.health, c.left) << c.level << " " << c.health;
+        EXPECT_EQ(s.life.health, c.left) << c.level << " " << c.health;
         EXPECT_TRUE(s.isAlive());
         engine::Object::DestroyImmediate(s.gameObject());
     }
@@ -62,7 +62,7 @@ TEST_F(DamageTest, DeadLeavesTheCellDownLiesOnItAndEveryRevivalListsHimOnce) {
     expectSound();
     s.healDamage(30);
     EXPECT_TRUE(s.isAlive());
-    EXPECT_EQ(s.health, 30);
+    EXPECT_EQ(s.life.health, 30);
     EXPECT_EQ(listings(cell, s), 1) << "healing a down soldier keeps him listed once";
     expectSound();
 
@@ -91,14 +91,14 @@ TEST_F(DamageTest, TheDefibrillatorDoesNotCountTheSoldierHimselfAsTakingHisCell)
     GridCell& cell = at(3, 1);
     PlayerCharacter& s = hurtSoldier(cell, 1);
     s.instantRevive(50);
-    EXPECT_EQ(s.health, 1) << "nothing for a soldier in good condition";
+    EXPECT_EQ(s.life.health, 1) << "nothing for a soldier in good condition";
     s.takeDamage(5, Character::damageType::bullet, {}, nullptr);
     s.setDbno();
-    s.tacticVariation = Character::TacticVariation::Stabilize;
+    s.orders.tacticVariation = Character::TacticVariation::Stabilize;
     s.instantRevive(40.5f);
     EXPECT_TRUE(s.isAlive());
-    EXPECT_EQ(s.health, 40) << "round half to even";
-    EXPECT_EQ(s.tacticVariation, Character::TacticVariation::Unassigned);
+    EXPECT_EQ(s.life.health, 40) << "round half to even";
+    EXPECT_EQ(s.orders.tacticVariation, Character::TacticVariation::Unassigned);
     EXPECT_EQ(s.MyGridCell(), &cell) << "alone on his cell, he stays there";
     EXPECT_EQ(listings(cell, s), 1);
     expectSound();

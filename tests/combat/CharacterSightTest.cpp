@@ -11,7 +11,7 @@ using SightTest = CombatantTest;
 TEST_F(SightTest, AdjacentCellsAreSeenExceptByAMarksman) {
     AsciiGrid grid({".....", ".....", "....."});
     auto& s = soldier(grid.at(2, 1));
-    s.directionOfView = 0;
+    s.sight.directionOfView = 0;
     // Nothing in the view list, yet the diagonal neighbour (1.41 away) is seen; two cells away is not.
     EXPECT_TRUE(s.canSeeTargetCell(grid.at(1, 0)));
     EXPECT_FALSE(s.canSeeTargetCell(grid.at(0, 1)));
@@ -19,71 +19,71 @@ TEST_F(SightTest, AdjacentCellsAreSeenExceptByAMarksman) {
     auto& marksman = enemy(grid.at(4, 1));
     marksman.isMarksman = true;
     EXPECT_FALSE(marksman.canSeeTargetCell(grid.at(3, 1)));
-    marksman.visibleCells = {&grid.at(3, 1)};
+    marksman.sight.visibleCells = {&grid.at(3, 1)};
     EXPECT_TRUE(marksman.canSeeTargetCell(grid.at(3, 1)));
 
     // A soldier also sees the cell he is about to turn to, unless he is turning toward someone.
-    s.cellRotatingToFace = &grid.at(4, 2);
+    s.aim.cellRotatingToFace = &grid.at(4, 2);
     EXPECT_TRUE(s.canSeeTargetCell(grid.at(4, 2)));
-    s.rotatingToFaceGuy = true;
+    s.aim.rotatingToFaceGuy = true;
     EXPECT_FALSE(s.canSeeTargetCell(grid.at(4, 2)));
 }
 
 TEST_F(SightTest, LeaningWithoutALeanCellEndsTheLean) {
     AsciiGrid grid({".....", ".....", "....."});
     auto& s = soldier(grid.at(2, 1));
-    s.isLeaning = true;
-    s.directionOfView = 90;
-    s.directionWhenStartedLeaning = 45;
+    s.body.isLeaning = true;
+    s.sight.directionOfView = 90;
+    s.sight.directionWhenStartedLeaning = 45;
     EXPECT_TRUE(s.canSeeTargetCell(grid.at(3, 1)));
-    EXPECT_FALSE(s.isLeaning);
-    EXPECT_EQ(s.directionOfView, 45);
-    EXPECT_TRUE(s.observedDoorChange);
+    EXPECT_FALSE(s.body.isLeaning);
+    EXPECT_EQ(s.sight.directionOfView, 45);
+    EXPECT_TRUE(s.sight.observedDoorChange);
 }
 
 TEST_F(SightTest, ALeaningTargetSeenOnlyWhereHeLeansIsInCover) {
     AsciiGrid grid({"......", "......", "......"});
     auto& s = soldier(grid.at(0, 1));
     auto& e = enemy(grid.at(5, 1));
-    e.isLeaning = true;
-    e.cellLeaningInto = &grid.at(5, 2);
-    s.visibleCells = {&grid.at(5, 2)};
+    e.body.isLeaning = true;
+    e.sight.cellLeaningInto = &grid.at(5, 2);
+    s.sight.visibleCells = {&grid.at(5, 2)};
     EXPECT_TRUE(s.canSeeTargetGuy(e));
-    EXPECT_TRUE(s.isTargetInCover);
+    EXPECT_TRUE(s.aim.isTargetInCover);
     EXPECT_TRUE(s.checkIfCanShootAtPerson(e));
 
-    s.visibleCells.push_back(&grid.at(5, 1));
+    s.sight.visibleCells.push_back(&grid.at(5, 1));
     EXPECT_TRUE(s.canSeeTargetGuy(e));
-    EXPECT_FALSE(s.isTargetInCover);
+    EXPECT_FALSE(s.aim.isTargetInCover);
 
-    e.isGhost = true;
-    s.isTargetInCover = true;
+    e.body.isGhost = true;
+    s.aim.isTargetInCover = true;
     EXPECT_FALSE(s.canSeeTargetGuy(e));
-    EXPECT_TRUE(s.isTargetInCover) << "a ghost leaves the flag as it was";
+    EXPECT_TRUE(s.aim.isTargetInCover) << "a ghost leaves the flag as it was";
 
-    e.myCondition = Character::condition::dead;
+    e.life.myCondition = Character::condition::dead;
     EXPECT_FALSE(s.checkIfCanShootAtPerson(e));
 }
 
 TEST_F(SightTest, ALookRoundSettlesTheViewersLeanAtItsFirstCheckAndAnswersAsSingleChecks) {
     AsciiGrid grid({".....", ".....", "....."});
     auto& e = enemy(grid.at(2, 1));
-    e.isLeaning = true;  // with no cell to lean into
-    e.directionOfView = 90;
-    e.directionWhenStartedLeaning = 45;
+    e.body.isLeaning = true;  // with no cell to lean into
+    e.sight.directionOfView = 90;
+    e.sight.directionWhenStartedLeaning = 45;
     auto& ghost = soldier(grid.at(1, 1));
-    ghost.isGhost = true;
+    ghost.body.isGhost = true;
     auto& near = soldier(grid.at(3, 1));
     auto& far = soldier(grid.at(0, 0));
 
     Character::SightRound look(e);
     EXPECT_FALSE(look.canSee(ghost));
-    EXPECT_TRUE(e.isLeaning) << "a ghost is not looked for, so the lean is not settled yet";
+    EXPECT_TRUE(e.body.isLeaning) << "a ghost is not looked for, so the lean is not settled yet";
     EXPECT_TRUE(look.canSee(near));
-    EXPECT_FALSE(e.isLeaning);
-    EXPECT_EQ(e.directionOfView, 45);
+    EXPECT_FALSE(e.body.isLeaning);
+    EXPECT_EQ(e.sight.directionOfView, 45);
     EXPECT_FALSE(look.canSee(far));
-    e.visibleCells = {&grid.at(0, 0)};
+    e.sight.visibleCells = {&grid.at(0, 0)};
     EXPECT_TRUE(look.canSee(far)) << "the view list is read as it stands";
     EXPECT_EQ(look.canSee(far), e.canSeeTargetGuy(far));
 }
@@ -101,22 +101,22 @@ TEST_F(SightTest, ViewConeBoundsWrapAroundZero) {
             << c.tested << " against " << c.view << " +- " << c.half;
 
     auto& c = *make<EnemyCharacter>("Viewer");
-    c.directionOfView = -10;
+    c.sight.directionOfView = -10;
     EXPECT_FALSE(c.isAngleOutOfView(330.0f));
     EXPECT_TRUE(c.isAngleOutOfView(21.0f, 21.0f)) << "the second argument takes no part";
-    EXPECT_EQ(c.directionOfView, -10);
+    EXPECT_EQ(c.sight.directionOfView, -10);
 }
 
 TEST_F(SightTest, TurningWouldShowOnlyCellsOutsideTheConeOnAClearLine) {
     AsciiGrid grid({".......", "...#...", "......."});
     auto& s = soldier(grid.at(3, 0));
-    s.directionOfView = 90;  // facing +x
-    s.angleOfView = 30;
-    s.visibleCells = {&grid.at(6, 0)};
+    s.sight.directionOfView = 90;  // facing +x
+    s.sight.angleOfView = 30;
+    s.sight.visibleCells = {&grid.at(6, 0)};
     EXPECT_FALSE(s.couldSeeTargetCellByTurning(grid.at(6, 0))) << "inside the cone, even though visible";
     EXPECT_TRUE(s.couldSeeTargetCellByTurning(grid.at(0, 0)));
     EXPECT_FALSE(s.couldSeeTargetCellByTurning(grid.at(3, 2))) << "behind the wall";
-    s.maxVisionDistance = 2;
+    s.sight.maxVisionDistance = 2;
     EXPECT_FALSE(s.couldSeeTargetCellByTurning(grid.at(0, 0))) << "out of range";
 }
 
@@ -124,30 +124,30 @@ TEST_F(SightTest, TurningTowardAGuyIsHeldByDefusingAForbiddingControllerOrAnothe
     AsciiGrid grid({".....", ".....", "....."});
     auto& s = soldier(grid.at(0, 1));
     auto& e = enemy(grid.at(4, 1));
-    e.isLeaning = true;
-    e.cellLeaningInto = &grid.at(4, 2);
+    e.body.isLeaning = true;
+    e.sight.cellLeaningInto = &grid.at(4, 2);
 
     CharacterAI controller;
-    s.myAI = &controller;
+    s.orders.myAI = &controller;
     s.startRotatingToFaceGuy(e, false);
-    EXPECT_FALSE(s.rotatingToFaceGuy) << "a controller that does not allow shooting";
+    EXPECT_FALSE(s.aim.rotatingToFaceGuy) << "a controller that does not allow shooting";
     controller.ableToShoot = true;
-    s.isDefusing = true;
+    s.body.isDefusing = true;
     s.startRotatingToFaceGuy(e, false);
-    EXPECT_FALSE(s.rotatingToFaceGuy);
-    s.isDefusing = false;
+    EXPECT_FALSE(s.aim.rotatingToFaceGuy);
+    s.body.isDefusing = false;
 
     s.startRotatingToFaceGuy(e, true);
-    EXPECT_TRUE(s.rotatingToFaceGuy);
-    EXPECT_EQ(s.cellRotatingToFace, &grid.at(4, 2)) << "the cell he leans into";
-    EXPECT_EQ(s.angleWasFacing, 0);
-    EXPECT_FALSE(s.startedRotating);
-    EXPECT_GT(s.timeWaitingToStartRotating, 0);
-    EXPECT_GE(s.timeToCompleteRotate, 0.05f);
+    EXPECT_TRUE(s.aim.rotatingToFaceGuy);
+    EXPECT_EQ(s.aim.cellRotatingToFace, &grid.at(4, 2)) << "the cell he leans into";
+    EXPECT_EQ(s.aim.angleWasFacing, 0);
+    EXPECT_FALSE(s.aim.startedRotating);
+    EXPECT_GT(s.aim.timeWaitingToStartRotating, 0);
+    EXPECT_GE(s.aim.timeToCompleteRotate, 0.05f);
 
-    float angle = s.angleToFace;
+    float angle = s.aim.angleToFace;
     s.startRotatingToFaceCell(grid.at(0, 0), false);
-    EXPECT_EQ(s.angleToFace, angle) << "already turning";
+    EXPECT_EQ(s.aim.angleToFace, angle) << "already turning";
 }
 
 }  // namespace
@@ -157,21 +157,21 @@ namespace {
 TEST_F(SightTest, LeanAndCrouchStateAtCover) {
     AsciiGrid grid({".....", ".h...", "....."});
     auto& s = soldier(grid.at(1, 0));
-    s.directionOfView = 0;
+    s.sight.directionOfView = 0;
     s.setCrouchingState();
-    EXPECT_TRUE(s.isCrouching) << "half cover beside him";
-    EXPECT_TRUE(s.observedDoorChange);
+    EXPECT_TRUE(s.body.isCrouching) << "half cover beside him";
+    EXPECT_TRUE(s.sight.observedDoorChange);
     EXPECT_TRUE(Character::CheckCrouching(s.adjacentCells()));
 
-    s.directionOfView = 30;
+    s.sight.directionOfView = 30;
     s.startLeaning(&grid.at(2, 1));
-    EXPECT_TRUE(s.isLeaning);
-    EXPECT_EQ(s.directionWhenStartedLeaning, 30);
-    s.directionOfView = 75;
+    EXPECT_TRUE(s.body.isLeaning);
+    EXPECT_EQ(s.sight.directionWhenStartedLeaning, 30);
+    s.sight.directionOfView = 75;
     s.startLeaning(nullptr);
-    EXPECT_FALSE(s.isLeaning);
-    EXPECT_EQ(s.cellLeaningInto, nullptr);
-    EXPECT_EQ(s.directionOfView, 30);
+    EXPECT_FALSE(s.body.isLeaning);
+    EXPECT_EQ(s.sight.cellLeaningInto, nullptr);
+    EXPECT_EQ(s.sight.directionOfView, 30);
 
     // Counters stack: blind until both effects have been undone.
     s.inflictBlindness();
@@ -192,35 +192,36 @@ TEST_F(SightTest, LegHeadingBands) {
     // Default strafe offset 30: 100 degrees right of the move strafes (90), 200 walks backward, 280
     // strafes the other way (-90, kept as 270).
     for (Case k : {Case{0, 0}, Case{75, 0}, Case{100, 90}, Case{200, 180}, Case{280, 270}, Case{300, 0}}) {
-        c.targetAngle = 666;
+        c.body.targetAngle = 666;
         EXPECT_EQ(c.FindBestMoveAngle(k.offset, 0), k.band) << k.offset;
     }
     // Once there is a heading it is eased toward the new band.
-    c.targetAngle = 0;
+    c.body.targetAngle = 0;
     EXPECT_FLOAT_EQ(c.FindBestMoveAngle(100, 0.125f), 45);
-    EXPECT_EQ(c.targetAngle, 45);
+    EXPECT_EQ(c.body.targetAngle, 45);
 }
 
 TEST_F(SightTest, LegAnimationTurnsTheShownBody) {
+    AsciiGrid grid({"."});  // the level the battle is played on
     auto& c = *make<EnemyCharacter>("Walker");
     engine::Transform& body = c.gameObject()->transform();
     auto yaw = [&] { return body.eulerAngles().y; };
     // Walking north while looking east: the legs strafe (band 90), the body turns to the band's heading.
-    c.isMoving = true;
-    c.directionOfMove = 0;
-    c.directionOfView = 100;
-    c.targetAngle = 666;
+    c.body.isMoving = true;
+    c.sight.directionOfMove = 0;
+    c.sight.directionOfView = 100;
+    c.body.targetAngle = 666;
     c.handleLegAnimation(1);
     EXPECT_NEAR(yaw(), 90, 0.01f);
-    EXPECT_TRUE(c.layer3On) << "the body did not move this frame and he is not leaning";
+    EXPECT_TRUE(c.body.layer3On) << "the body did not move this frame and he is not leaning";
     body.setPosition({0.5f, 0, 0});
     c.handleLegAnimation(1);
-    EXPECT_FALSE(c.layer3On) << "an enemy on the move drops his upper-body layer";
+    EXPECT_FALSE(c.body.layer3On) << "an enemy on the move drops his upper-body layer";
 
     // Standing, he turns to his view, a twentieth of the frame step at a time; not during the breach
     // cutscene, which places the bodies itself.
-    c.isMoving = false;
-    c.directionOfView = 180;
+    c.body.isMoving = false;
+    c.sight.directionOfView = 180;
     battle().state = GameManager::GameState::ZedezuingCutscene;
     c.handleLegAnimation(1);
     EXPECT_NEAR(yaw(), 90, 0.01f);

@@ -19,62 +19,62 @@ TEST_F(CombatantTest, SelectedItemReadsAndWritesTheSameSlot) {
     auto* first = make<EquipmentPiece>("First");
     auto* second = make<EquipmentPiece>("Second");
     auto* thrown = make<EquipmentPiece>("Replacement");
-    c.itemOne = first;
-    c.itemTwo = second;
+    c.gear.itemOne = first;
+    c.gear.itemTwo = second;
     struct Case {
         int slot;
         EquipmentPiece* reads;
     };
     for (Case k : {Case{0, first}, Case{1, first}, Case{2, second}}) {
-        c.currItemSlot = k.slot;
+        c.gear.currItemSlot = k.slot;
         EXPECT_EQ(c.SelectedItem(), k.reads) << "slot " << k.slot;
     }
 
     // Slot 0, the enemies' slot, used to write the second item while reading the first.
-    c.currItemSlot = 0;
+    c.gear.currItemSlot = 0;
     c.setSelectedItem(thrown);
-    EXPECT_EQ(c.itemOne.get(), thrown);
-    EXPECT_EQ(c.backupOne.get(), first);
-    EXPECT_EQ(c.itemTwo.get(), second);
+    EXPECT_EQ(c.gear.itemOne.get(), thrown);
+    EXPECT_EQ(c.gear.backupOne.get(), first);
+    EXPECT_EQ(c.gear.itemTwo.get(), second);
     EXPECT_EQ(c.SelectedItem(), thrown);
 
-    c.currItemSlot = 2;
+    c.gear.currItemSlot = 2;
     c.setSelectedItem(nullptr);
-    EXPECT_EQ(c.itemTwo.get(), nullptr);
-    EXPECT_EQ(c.backupTwo.get(), second);
-    EXPECT_EQ(c.itemOne.get(), thrown);
+    EXPECT_EQ(c.gear.itemTwo.get(), nullptr);
+    EXPECT_EQ(c.gear.backupTwo.get(), second);
+    EXPECT_EQ(c.gear.itemOne.get(), thrown);
 }
 
 TEST_F(CombatantTest, ConstructionDefaultsAndSpeedModOfVestAndHelmet) {
     auto& c = *make<PlayerCharacter>("Soldier");
-    EXPECT_EQ(c.angleOfView, 30);
-    EXPECT_EQ(c.rigidVisionConeAngle, 10);
-    EXPECT_EQ(c.timeDbno, -666);
-    EXPECT_EQ(c.minimumAcquireTime, 0.08f);
-    EXPECT_EQ(c.grazesTreatedAs, Character::shotHitType::graze);
-    EXPECT_EQ(c.critsTreatedAs, Character::shotHitType::crit);
-    EXPECT_EQ(c.lastDirectionOfView, -1000);
-    EXPECT_EQ(c.portraitNum, -1);
-    EXPECT_EQ(c.targetAngle, 666);
-    EXPECT_TRUE(c.layer3On);
+    EXPECT_EQ(c.sight.angleOfView, 30);
+    EXPECT_EQ(c.sight.rigidVisionConeAngle, 10);
+    EXPECT_EQ(c.life.timeDbno, -666);
+    EXPECT_EQ(c.aim.minimumAcquireTime, 0.08f);
+    EXPECT_EQ(c.record.grazesTreatedAs, Character::shotHitType::graze);
+    EXPECT_EQ(c.record.critsTreatedAs, Character::shotHitType::crit);
+    EXPECT_EQ(c.sight.lastDirectionOfView, -1000);
+    EXPECT_EQ(c.look.portraitNum, -1);
+    EXPECT_EQ(c.body.targetAngle, 666);
+    EXPECT_TRUE(c.body.layer3On);
 
     EXPECT_EQ(c.TotalSpeedMod(), 4);  // round(2.5 + 1.25)
     auto* vest = make<TorsoWear>("Vest");
     vest->speedImpact = 1.5f;
-    c.myVest = vest;
+    c.gear.myVest = vest;
     EXPECT_EQ(c.TotalSpeedMod(), 3);  // round(2.75)
     auto* helmet = make<Helmet>("Helmet");
     helmet->speedImpact = 1.0f;
-    c.myHelmet = helmet;
+    c.gear.myHelmet = helmet;
     EXPECT_EQ(c.TotalSpeedMod(), 2);  // round(2.5): halves go to the even neighbour
 }
 
 TEST_F(CombatantTest, AnimationFlagsPackAndUnpack) {
     AsciiGrid grid({"...", "...", "..."});
     auto& c = soldier(grid.at(1, 1));
-    c.isCrouching = true;
-    c.isStandingOverride = true;
-    c.isMoving = true;
+    c.body.isCrouching = true;
+    c.body.isStandingOverride = true;
+    c.body.isMoving = true;
     grid.at(1, 1).applySuppression(grid.at(0, 0));
     Character::CharAnimState s = c.MyAnimState();
     EXPECT_FALSE(s._isCrouching);
@@ -84,34 +84,34 @@ TEST_F(CombatantTest, AnimationFlagsPackAndUnpack) {
 
     auto& other = *make<EnemyCharacter>("Playback");
     other.setMyAnimState(s);
-    EXPECT_TRUE(other.isGunUp);
-    EXPECT_TRUE(other.isSuppressedAnim);
-    EXPECT_FALSE(other.isCrouching);
+    EXPECT_TRUE(other.body.isGunUp);
+    EXPECT_TRUE(other.body.isSuppressedAnim);
+    EXPECT_FALSE(other.body.isCrouching);
     EXPECT_EQ(other.MyAnimState()._isMoving, true);
 }
 
 TEST_F(CombatantTest, ConditionTests) {
     auto& c = *make<EnemyCharacter>("Enemy");
-    c.isPooled = true;
+    c.life.isPooled = true;
     for (auto cond : {Character::condition::good, Character::condition::dbno}) {
-        c.myCondition = cond;
+        c.life.myCondition = cond;
         EXPECT_TRUE(c.isDead());
         EXPECT_FALSE(c.canBeShot());
         EXPECT_TRUE(c.unableToTakeDamage());
     }
-    c.isPooled = false;
-    c.myCondition = Character::condition::dbno;
+    c.life.isPooled = false;
+    c.life.myCondition = Character::condition::dbno;
     EXPECT_FALSE(c.isDead());
     EXPECT_TRUE(c.canBeShot());
     EXPECT_TRUE(c.canBeRevived());
-    c.myCondition = Character::condition::permadead;
+    c.life.myCondition = Character::condition::permadead;
     EXPECT_FALSE(c.isDead());
     EXPECT_FALSE(c.canBeShot());
     EXPECT_FALSE(c.canBeRevived());
 
     // Post-down: more than 5 s of virtual total time since going down (turn 1 at 2 s is 7 s).
-    c.myCondition = Character::condition::dbno;
-    c.timeDbno = 1.5f;
+    c.life.myCondition = Character::condition::dbno;
+    c.life.timeDbno = 1.5f;
     GameRecording::recordedTurnIndex = 1;
     GameRecording::currRoundTime = 1.5f;
     EXPECT_FALSE(c.isPostDbno());
@@ -123,7 +123,7 @@ TEST_F(CombatantTest, ClassTestsFollowTheClassPatch) {
     AsciiGrid grid({"..."});
     auto& medic = soldier(grid.at(0, 0), CharacterInfo::EnumeratedSpec::Medic, 10);
     EXPECT_TRUE(medic.isInnocuous());
-    medic.myInfo->patchID2 = 3;  // the Direct Action class patch
+    medic.record.myInfo->patchID2 = 3;  // the Direct Action class patch
     EXPECT_TRUE(medic.isDirectAction());
     EXPECT_FALSE(medic.isMedic());
     EXPECT_TRUE(medic.isMedicNatural());
@@ -136,11 +136,11 @@ TEST_F(CombatantTest, PlacementKeepsOneOccupancyAndTheGridValid) {
     AsciiGrid grid({"....", "....", "D..."});
     auto& c = soldier(grid.at(1, 1));
     auto* body = engine::Object::Create("virtual body");
-    c.virtuaMan = body;
+    c.place.virtuaMan = body;
     engine::Vector3 first = grid.manager().grid().firstCellPosition;
     body->transform().setPosition({first.x + 2.6f, -0.5f, first.z + 1.0f});
     c.setupGridCoordinates();
-    EXPECT_EQ(c.gridX, 3);
+    EXPECT_EQ(c.place.gridX, 3);
     EXPECT_EQ(c.myCoordinateString(), "3,1");
     EXPECT_TRUE(grid.at(1, 1).occupants.empty());
     ASSERT_EQ(grid.at(3, 1).occupants.size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(CombatantTest, PlacementKeepsOneOccupancyAndTheGridValid) {
 
     // The visible body follows only when asked; occupancy follows the virtual body.
     c.placeActualOnCell(grid.at(2, 2));
-    EXPECT_EQ(c.gridX, 3);
+    EXPECT_EQ(c.place.gridX, 3);
     c.snapToCurrCell();
     EXPECT_EQ(c.gameObject()->transform().position().x, grid.at(3, 1).position().x);
     c.placeOnCell(grid.at(0, 1));
@@ -179,10 +179,10 @@ TEST_F(CombatantTest, ARevealInTheSimulationRecordsOneEvent) {
     auto& e = enemy(grid.at(0, 0));
     GameRecording::BeginTurn();
     e.hideMe();
-    EXPECT_TRUE(e.isHidden);
+    EXPECT_TRUE(e.look.isHidden);
     e.showMe();
     e.showMe();
-    EXPECT_FALSE(e.isHidden);
+    EXPECT_FALSE(e.look.isHidden);
     ASSERT_EQ(GameRecording::currentTurnEvents->size(), 1u);
     auto* reveal = dynamic_cast<RecEventRevealEnemy*>(GameRecording::currentTurnEvents->front().get());
     ASSERT_NE(reveal, nullptr);
@@ -195,12 +195,12 @@ TEST_F(CombatantTest, AuthoredFieldsReadFromTheModelsDocument) {
                           {"isMarksman", true},   {"timeToTakeMarksmanShot", 1.5}};
     EnemyCharacter e;
     engine::ReadFields(e, engine::FieldReader(doc, "test"));
-    EXPECT_EQ(e.angleOfView, 35);
-    EXPECT_EQ(e.maxVisionDistance, 20.5f);
-    EXPECT_EQ(e.missesTreatedAs, Character::shotHitType::hit);
-    EXPECT_EQ(e.voiceType, "Alpha");
+    EXPECT_EQ(e.sight.angleOfView, 35);
+    EXPECT_EQ(e.sight.maxVisionDistance, 20.5f);
+    EXPECT_EQ(e.record.missesTreatedAs, Character::shotHitType::hit);
+    EXPECT_EQ(e.look.voiceType, "Alpha");
     EXPECT_TRUE(e.isMarksman);
-    EXPECT_EQ(e.rigidVisionConeAngle, 10) << "an absent field keeps its default";
+    EXPECT_EQ(e.sight.rigidVisionConeAngle, 10) << "an absent field keeps its default";
 
     PlayerCharacter s;
     engine::ReadFields(s, engine::FieldReader(engine::WriteFields(PlayerCharacter{}), "test"));

@@ -80,5 +80,5 @@ TEST(Clothing, TheCombatantsAndTheirComponentsAreRegistered) {
     auto soldier = engine::ComponentRegistry::Create("PlayerCharacter", nlohmann::json{{"angleOfView", 120}});
     auto* c = dynamic_cast<Character*>(soldier.get());
     ASSERT_NE(c, nullptr);
-    EXPECT_FLOAT_EQ(c->angleOfView, 120);
+    EXPECT_FLOAT_EQ(c->sight.angleOfView, 120);
 }

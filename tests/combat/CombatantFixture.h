@@ -26,9 +26,9 @@ protected:
                              CharacterInfo::EnumeratedSpec spec = CharacterInfo::EnumeratedSpec::Medic,
                              int level = 1) {
         auto* s = make<PlayerCharacter>("Soldier");
-        s->myInfo.emplace("Test", "Soldier");
-        s->myInfo->enumeratedSpec = spec;
-        s->myInfo->level = level;
+        s->record.myInfo.emplace("Test", "Soldier");
+        s->record.myInfo->enumeratedSpec = spec;
+        s->record.myInfo->level = level;
         s->placeOnCell(cell);
         battle().playerCharacters.emplace_back(s);
         return *s;
@@ -36,7 +36,7 @@ protected:
 
     EnemyCharacter& enemy(GridCell& cell) {
         auto* e = make<EnemyCharacter>("Enemy");
-        e->myInfo.emplace("Test", "Enemy");
+        e->record.myInfo.emplace("Test", "Enemy");
         e->placeOnCell(cell);
         battle().enemyCharacters.emplace_back(e);
         return *e;

@@ -66,13 +66,13 @@ TEST_F(ConsumableModelsTest, ASoldiersSlotsTakeTheItemsOfHisRecordAndAnEmptySlot
     auto* pc = engine::Object::Create("Soldier")->AddComponent<PlayerCharacter>();
     pc->AssignInvSlot0("conGenericFragGrenade");
     pc->AssignInvSlot1("conGenericMedpack");
-    EXPECT_TRUE(dynamic_cast<Grenade*>(pc->itemOne.get()));
-    ASSERT_TRUE(pc->itemTwo);
-    EXPECT_EQ(pc->itemTwo->consumableType, Kind::Medpack);
+    EXPECT_TRUE(dynamic_cast<Grenade*>(pc->gear.itemOne.get()));
+    ASSERT_TRUE(pc->gear.itemTwo);
+    EXPECT_EQ(pc->gear.itemTwo->consumableType, Kind::Medpack);
 
     auto* bare = engine::Object::Create("Bare")->AddComponent<PlayerCharacter>();
     bare->AssignInvSlot0("none");
     bare->AssignInvSlot1("");
-    EXPECT_FALSE(bare->itemOne);
-    EXPECT_FALSE(bare->itemTwo);
+    EXPECT_FALSE(bare->gear.itemOne);
+    EXPECT_FALSE(bare->gear.itemTwo);
 }

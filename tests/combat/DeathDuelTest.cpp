@@ -21,7 +21,7 @@ public:
     engine::Ref<Character> foe;
     bool findSomeoneToShoot() override {
         if (!foe || !foe->isAlive() || !canSeeTargetGuy(*foe)) return false;
-        if (personShootingAt != foe) acquireTarget(*foe);
+        if (aim.personShootingAt != foe) acquireTarget(*foe);
         return true;
     }
 };
@@ -68,23 +68,23 @@ protected:
         soldier_ = &soldier(grid_->marker('1'));
         GameManager::dbnoMode = downButNotOut;
         PlayerCharacter& mate = soldier(grid_->marker('2'));
-        soldier_->health = soldier_->maxHealth = 30;
-        mate.health = mate.maxHealth = 100;
+        soldier_->life.health = soldier_->life.maxHealth = 30;
+        mate.life.health = mate.life.maxHealth = 100;
         squad_.emplace(std::vector<engine::Ref<PlayerCharacter>>{soldier_, &mate}, nullptr, false);
 
         gunman_ = make<Gunman>("Enemy");
-        gunman_->myInfo.emplace("Test", "Enemy");
+        gunman_->record.myInfo.emplace("Test", "Enemy");
         gunman_->placeOnCell(grid_->marker('3'));
         battle().enemyCharacters.emplace_back(gunman_);
         gunman_->foe = soldier_;
-        gunman_->directionOfView = 270;
-        gunman_->visibleCells = {&grid_->marker('1')};
-        gunman_->health = gunman_->maxHealth = 1000;
+        gunman_->sight.directionOfView = 270;
+        gunman_->sight.visibleCells = {&grid_->marker('1')};
+        gunman_->life.health = gunman_->life.maxHealth = 1000;
         auto* gun = make<Gun>("Gun");
         gun->power = 12;
         gun->timeBetweenShots = 0.2f;
         gun->holder = gunman_;
-        gunman_->myGun = gun;
+        gunman_->gear.myGun = gun;
     }
 
     static long listings(const GridCell& cell, const Character& c) {
@@ -109,7 +109,7 @@ TEST_F(DeathDuelTest, ASoldierShotDownIsRevivedOnHisOwnCell) {
 
     soldier_->healDamage(25);
     EXPECT_TRUE(soldier_->isAlive());
-    EXPECT_EQ(soldier_->health, 25);
+    EXPECT_EQ(soldier_->life.health, 25);
     EXPECT_EQ(soldier_->MyGridCell(), &own);
     EXPECT_EQ(listings(own, *soldier_), 1);
     const std::vector<std::string> problems = GridManager::current()->Validate();

@@ -38,13 +38,13 @@ protected:
     }
     EnemyCharacter& foe(GridCell& cell, int id) {
         EnemyCharacter& e = enemy(cell);
-        e.recordingId = id;
-        e.health = e.maxHealth = 10;
+        e.record.recordingId = id;
+        e.life.health = e.life.maxHealth = 10;
         return e;
     }
     PlayerCharacter& trooper(GridCell& cell) {
         PlayerCharacter& s = soldier(cell);
-        s.health = s.maxHealth = 100;
+        s.life.health = s.life.maxHealth = 100;
         return s;
     }
     // A wall piece on the impassable-grid layer, centred at (x, 1, z).
@@ -122,15 +122,15 @@ TEST_F(DeathTest, DyingForGoodMarksThePermadeathAndRunsNoDeathReaction) {
     EXPECT_TRUE(s.isPermadead());
     EXPECT_TRUE(GameManager::m->permadeathLastTurn);
     EXPECT_TRUE(logged("{hublane:event.died:soldier dies}"));
-    EXPECT_GE(s.deathAnimType, 1) << "a down soldier falls forward or backward";
-    EXPECT_LE(s.deathAnimType, 3);
+    EXPECT_GE(s.life.deathAnimType, 1) << "a down soldier falls forward or backward";
+    EXPECT_LE(s.life.deathAnimType, 3);
 }
 
 TEST_F(DeathTest, InvincibleMenTakeNoDamage) {
     GameManager::m->invincibleMans = true;
     PlayerCharacter& s = trooper(at(0, 0));
     s.takeDamage(500, Dam::bullet, {}, nullptr);
-    EXPECT_EQ(s.health, 100);
+    EXPECT_EQ(s.life.health, 100);
     EXPECT_TRUE(s.isAlive());
 }
 
@@ -157,8 +157,8 @@ TEST_F(DeathTest, DeathAnimationsFollowTheWallsAroundTheBodyAndTheDamage) {
         if (c.wallFront) wall(p.x, p.z + 1.2f);
         if (c.wallBack) wall(p.x, p.z - 1.2f);
         e.takeDamage(50, c.dam, {}, &shooter);
-        EXPECT_EQ(c.allowed.count(e.deathAnimType), 1u)
-            << c.wallFront << c.wallBack << int(c.dam) << " gave " << e.deathAnimType;
+        EXPECT_EQ(c.allowed.count(e.life.deathAnimType), 1u)
+            << c.wallFront << c.wallBack << int(c.dam) << " gave " << e.life.deathAnimType;
     }
     (void)s;
 }
@@ -167,7 +167,7 @@ TEST_F(DeathTest, ASoldierFallingInGoodConditionAlwaysFallsOnHisButtEvenToASnipe
     PlayerCharacter& s = trooper(at(0, 0));
     trooper(at(1, 0));
     s.takeDamage(500, Dam::sniper, {}, nullptr);
-    EXPECT_EQ(s.deathAnimType, 4);
+    EXPECT_EQ(s.life.deathAnimType, 4);
 }
 
 TEST_F(DeathTest, TheDeathAnimationDrawsFromTheGameStreamOnly) {
@@ -180,7 +180,7 @@ TEST_F(DeathTest, TheDeathAnimationDrawsFromTheGameStreamOnly) {
         engine::Random after = engine::Random::Cosmetic();
         engine::Random before = cosmetic;
         EXPECT_EQ(after.NextUInt(), before.NextUInt()) << "the cosmetic stream is untouched";
-        return e.deathAnimType;
+        return e.life.deathAnimType;
     };
     EXPECT_EQ(killOne(0), killOne(1));
 }

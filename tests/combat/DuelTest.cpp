@@ -23,7 +23,7 @@ public:
     engine::Ref<Character> foe;
     bool findSomeoneToShoot() override {
         if (!foe || !foe->isAlive() || !canSeeTargetGuy(*foe)) return false;
-        if (personShootingAt != foe) acquireTarget(*foe);
+        if (aim.personShootingAt != foe) acquireTarget(*foe);
         return true;
     }
 };
@@ -43,7 +43,7 @@ protected:
         gun->power = 10;
         gun->timeBetweenShots = 0.2f;
         gun->holder = &c;
-        c.myGun = gun;
+        c.gear.myGun = gun;
         return *gun;
     }
 
@@ -55,24 +55,24 @@ protected:
         AsciiGrid grid({"..........", ".1h....#2.", ".........."});
         battle().rand = engine::MersenneTwister(seed);
         auto& s = soldier(grid.marker('1'), spec, level);
-        s.directionOfView = 90;
-        s.angleOfView = 40;
+        s.sight.directionOfView = 90;
+        s.sight.angleOfView = 40;
         arm(s);
         auto* e = make<DuelEnemy>("Enemy");
-        e->myInfo.emplace("Test", "Enemy");
+        e->record.myInfo.emplace("Test", "Enemy");
         e->placeOnCell(grid.marker('2'));
         battle().enemyCharacters.emplace_back(e);
         e->foe = &s;
-        e->directionOfView = enemyFacing;
-        e->isLeaning = true;
-        e->cellLeaningInto = &grid.at(8, 2);
+        e->sight.directionOfView = enemyFacing;
+        e->body.isLeaning = true;
+        e->sight.cellLeaningInto = &grid.at(8, 2);
         arm(*e);
-        s.health = s.maxHealth = e->health = e->maxHealth = 100000;
+        s.life.health = s.life.maxHealth = e->life.health = e->life.maxHealth = 100000;
         // The wall hides the enemy's own cell from the soldier; the enemy sees the soldier from its lean.
         for (int x = 0; x < grid.width(); ++x)
             for (int z = 0; z < grid.length(); ++z)
-                if (&grid.at(x, z) != &grid.marker('2')) s.visibleCells.push_back(&grid.at(x, z));
-        e->visibleCells = {&grid.marker('1')};
+                if (&grid.at(x, z) != &grid.marker('2')) s.sight.visibleCells.push_back(&grid.at(x, z));
+        e->sight.visibleCells = {&grid.marker('1')};
 
         GameRecording::BeginTurn();
         for (int tick = 0; tick < 150; ++tick) {
@@ -87,8 +87,8 @@ protected:
         for (const auto& ev : *GameRecording::currentTurnEvents)
             if (auto* g = dynamic_cast<const RecEventGunshot*>(ev.get()))
                 out.shots.emplace_back(g->startFrame, g->shooter.get() == &s, g->damage, g->tag);
-        out.soldierHealth = s.health;
-        out.enemyHealth = e->health;
+        out.soldierHealth = s.life.health;
+        out.enemyHealth = e->life.health;
         return out;
     }
 
@@ -112,19 +112,19 @@ TEST_F(DuelTest, AnEnemyFiringAcrossThreeQuarterCoverStandsUntilTheCoverGoes) {
     AsciiGrid grid({"1.t.2"});
     auto& s = soldier(grid.marker('1'));
     auto* e = make<DuelEnemy>("Enemy");
-    e->myInfo.emplace("Test", "Enemy");
+    e->record.myInfo.emplace("Test", "Enemy");
     e->placeOnCell(grid.marker('2'));
     battle().enemyCharacters.emplace_back(e);
     e->foe = &s;
-    e->visibleCells = {&grid.marker('1')};
+    e->sight.visibleCells = {&grid.marker('1')};
     arm(*e);
     e->shootGun();
-    EXPECT_TRUE(e->isStandingOverride);
+    EXPECT_TRUE(e->body.isStandingOverride);
     e->shootGun();
-    EXPECT_TRUE(e->isStandingOverride);
+    EXPECT_TRUE(e->body.isStandingOverride);
     grid.at(2, 0).setHeightValue(0);
     e->shootGun();
-    EXPECT_FALSE(e->isStandingOverride) << "the stand worked out before the cover went";
+    EXPECT_FALSE(e->body.isStandingOverride) << "the stand worked out before the cover went";
 }
 
 TEST_F(DuelTest, EverySoldierShotCountsAsARoundUsedAndRaisesItsGunsTag) {

@@ -16,30 +16,30 @@ protected:
         engine::Object* o = engine::Object::Create(name);
         o->SetParent(parent);
         auto* r = o->AddComponent<engine::MeshRenderer>();
-        s.myRenderers.emplace_back(r);
+        s.look.myRenderers.emplace_back(r);
         return r;
     }
 };
 
 TEST_F(NightvaneLookTest, GreenGoesOnTheBodyButNotOnGunParticlesOrRing) {
     auto& s = *make<PlayerCharacter>("Soldier");
-    s.isNightvane = true;
+    s.look.isNightvane = true;
     auto* gun = make<Gun>("Gun");
     gun->gameObject()->SetParent(s.gameObject());
-    s.myGun = gun;
+    s.gear.myGun = gun;
     engine::Object* model = s.gameObject();
     auto* body = part(s, model, "Body");
     auto* barrel = part(s, gun->gameObject(), "Barrel");
     auto* smoke = part(s, model, "Smoke");
     smoke->gameObject()->AddComponent<engine::ParticleSystem>();
     auto* ring = part(s, model, "Ring");
-    s.nightvaneCircle = ring->gameObject();
-    s.myRenderers.emplace_back();  // a renderer destroyed since it was gathered
+    s.look.nightvaneCircle = ring->gameObject();
+    s.look.myRenderers.emplace_back();  // a renderer destroyed since it was gathered
 
     NightvaneLook::MakeGoodGuy(s);
     std::shared_ptr<engine::Material> green = engine::Materials::Load(NightvaneLook::kMaterial);
-    EXPECT_EQ(s.goodNightvaneMat[0], green);
-    EXPECT_EQ(s.goodNightvaneMat[1], green);
+    EXPECT_EQ(s.look.goodNightvaneMat[0], green);
+    EXPECT_EQ(s.look.goodNightvaneMat[1], green);
     ASSERT_EQ(body->sharedMaterials().size(), 2u);
     EXPECT_EQ(body->sharedMaterials()[0], green);
     EXPECT_EQ(body->sharedMaterials()[1], green);
@@ -50,7 +50,7 @@ TEST_F(NightvaneLookTest, GreenGoesOnTheBodyButNotOnGunParticlesOrRing) {
 
 TEST_F(NightvaneLookTest, ASoldierWithoutAGunKeepsHisLook) {
     auto& s = *make<PlayerCharacter>("Soldier");
-    s.isNightvane = true;
+    s.look.isNightvane = true;
     auto* body = part(s, s.gameObject(), "Body");
     auto before = body->sharedMaterials();
     NightvaneLook::MakeGoodGuy(s);

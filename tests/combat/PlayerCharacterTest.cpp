@@ -27,73 +27,73 @@ TEST_F(PlayerCharacterTest, PatchesOnHealthAndArmour) {
           Case{-1, 2, 140, 30, 147, 61},  // 1.05f x 30 is below 31.5: 30 gains 31
           Case{12, -1, 140, 40, 175, 40}, Case{27, 29, 140, 40, 184, 40},  // R(R(175) x 1.05) = R(183.75)
           Case{1, -1, 140, 40, 140, 40}}) {
-        s.myInfo->patchID = c.patch1;
-        s.myInfo->patchID2 = c.patch2;
-        s.maxHealth = c.health;
-        s.maxArmor = c.armour;
+        s.record.myInfo->patchID = c.patch1;
+        s.record.myInfo->patchID2 = c.patch2;
+        s.life.maxHealth = c.health;
+        s.life.maxArmor = c.armour;
         s.applyHealthPatches();
-        EXPECT_EQ(s.maxHealth, c.wantHealth) << c.patch1 << "," << c.patch2;
-        EXPECT_EQ(s.maxArmor, c.wantArmour) << c.patch1 << "," << c.patch2;
+        EXPECT_EQ(s.life.maxHealth, c.wantHealth) << c.patch1 << "," << c.patch2;
+        EXPECT_EQ(s.life.maxArmor, c.wantArmour) << c.patch1 << "," << c.patch2;
     }
 }
 
 TEST_F(PlayerCharacterTest, InitSetsHealthArmourViewAndMoveDistance) {
     AsciiGrid grid({"..."});
     auto& s = soldier(grid.at(0, 0), Spec::Intelligence, 15);
-    s.myInfo->health.rating = 20;  // 3 x 20 + 50 = 110
+    s.record.myInfo->health.rating = 20;  // 3 x 20 + 50 = 110
     auto* vest = make<TorsoWear>("Vest");
     vest->health = 20;
     vest->speedImpact = 1;
     auto* helmet = make<Helmet>("Helmet");
     helmet->health = 10;
     helmet->speedImpact = 1;
-    s.myVest = vest;
-    s.myHelmet = helmet;
-    s.myInfo->patchID = 2;
-    s.myAlignment = Character::alignment::hostage;
+    s.gear.myVest = vest;
+    s.gear.myHelmet = helmet;
+    s.record.myInfo->patchID = 2;
+    s.record.myAlignment = Character::alignment::hostage;
     s.Init();
-    EXPECT_EQ(s.maxHealth, 147);  // R(1.05 x 140)
-    EXPECT_EQ(s.maxArmor, 61);
-    EXPECT_EQ(s.health, 147);
-    EXPECT_EQ(s.visualHealth, 147);
-    EXPECT_EQ(s.myAlignment, Character::alignment::player);
+    EXPECT_EQ(s.life.maxHealth, 147);  // R(1.05 x 140)
+    EXPECT_EQ(s.life.maxArmor, 61);
+    EXPECT_EQ(s.life.health, 147);
+    EXPECT_EQ(s.life.visualHealth, 147);
+    EXPECT_EQ(s.record.myAlignment, Character::alignment::player);
     // The class patch makes him a breach specialist: no Intelligence widening of the cone.
-    EXPECT_EQ(s.angleOfView, SaveGame::outerViewCone);
-    EXPECT_EQ(s.rigidVisionConeAngle, SaveGame::innerViewCone);
-    EXPECT_NEAR(s.maxPathDistance, 15.06f + 2, 0.01f);
-    EXPECT_TRUE(s.initialized);
-    ASSERT_TRUE(s.virtuaMan);
-    EXPECT_EQ(s.virtuaMan->name(), "virtua Soldier");
+    EXPECT_EQ(s.sight.angleOfView, SaveGame::outerViewCone);
+    EXPECT_EQ(s.sight.rigidVisionConeAngle, SaveGame::innerViewCone);
+    EXPECT_NEAR(s.place.maxPathDistance, 15.06f + 2, 0.01f);
+    EXPECT_TRUE(s.look.initialized);
+    ASSERT_TRUE(s.place.virtuaMan);
+    EXPECT_EQ(s.place.virtuaMan->name(), "virtua Soldier");
 
     auto& analyst = soldier(grid.at(1, 0), Spec::Intelligence, 15);
     analyst.Init();
-    EXPECT_EQ(analyst.angleOfView, SaveGame::outerViewCone + 10);
-    EXPECT_EQ(analyst.maxHealth, 200);
+    EXPECT_EQ(analyst.sight.angleOfView, SaveGame::outerViewCone + 10);
+    EXPECT_EQ(analyst.life.maxHealth, 200);
 }
 
 TEST_F(PlayerCharacterTest, TheDownTimerCountsSimulationTicks) {
     AsciiGrid grid({"..."});
     auto& s = soldier(grid.at(0, 0));
-    s.myCondition = Character::condition::dead;
+    s.life.myCondition = Character::condition::dead;
     GameRecording::BeginTurn();
     GameRecording::recordedTurnIndex = 1;
     GameRecording::currRoundTime = 2;
 
     GameManager::dbnoMode = false;
     for (int i = 0; i < 5; ++i) s.deathTick();
-    EXPECT_EQ(s.myCondition, Character::condition::dead) << "without the mode the dead stay dead";
-    EXPECT_EQ(s.timeDeadFor, 0);
+    EXPECT_EQ(s.life.myCondition, Character::condition::dead) << "without the mode the dead stay dead";
+    EXPECT_EQ(s.life.timeDeadFor, 0);
 
     // Ticks of 1/30 s: down on the second, whatever the frame rate.
     GameManager::dbnoMode = true;
-    s.health = 12;
+    s.life.health = 12;
     s.deathTick();
-    EXPECT_EQ(s.myCondition, Character::condition::dead);
+    EXPECT_EQ(s.life.myCondition, Character::condition::dead);
     s.deathTick();
-    EXPECT_EQ(s.myCondition, Character::condition::dbno);
-    EXPECT_EQ(s.health, 0);
-    EXPECT_EQ(s.timeDeadFor, 0);
-    EXPECT_EQ(s.timeDbno, 7);
+    EXPECT_EQ(s.life.myCondition, Character::condition::dbno);
+    EXPECT_EQ(s.life.health, 0);
+    EXPECT_EQ(s.life.timeDeadFor, 0);
+    EXPECT_EQ(s.life.timeDbno, 7);
     EXPECT_TRUE(s.isOutOfTheGame()) << "a down soldier counts as out";
     ASSERT_EQ(GameRecording::currentTurnEvents->size(), 1u);
     EXPECT_NE(dynamic_cast<RecEventDbno*>(GameRecording::currentTurnEvents->front().get()), nullptr);
@@ -106,10 +106,10 @@ TEST_F(PlayerCharacterTest, OutOfTheGameAndSkin) {
     s.isExtracted = true;
     EXPECT_TRUE(s.isOutOfTheGame());
     s.isExtracted = false;
-    s.myCondition = Character::condition::dbno;
-    s.timeDeadFor = 5;
+    s.life.myCondition = Character::condition::dbno;
+    s.life.timeDeadFor = 5;
     EXPECT_FALSE(s.isOutOfTheGame());
-    s.myCondition = Character::condition::permadead;
+    s.life.myCondition = Character::condition::permadead;
     EXPECT_TRUE(s.isOutOfTheGame());
 
     for (int portrait = 0; portrait < 16; ++portrait) {
@@ -122,7 +122,7 @@ TEST_F(PlayerCharacterTest, EnteringACellMovesOccupancyOnceAndTheExitExtracts) {
     AsciiGrid grid({"....", "...."});
     auto& s = soldier(grid.at(0, 0));
     s.onNewCell(grid.at(1, 0));
-    EXPECT_EQ(s.gridX, 1);
+    EXPECT_EQ(s.place.gridX, 1);
     EXPECT_TRUE(grid.at(0, 0).occupants.empty());
     EXPECT_EQ(grid.at(1, 0).occupants.size(), 1u);
     s.onNewCell(grid.at(1, 0));
@@ -148,18 +148,18 @@ TEST_F(PlayerCharacterTest, ShootingTestFollowsSightOrTheTurn) {
     auto& s = soldier(grid.at(0, 0));
     auto& e = enemy(grid.at(6, 0));
     EXPECT_FALSE(s.checkIfCanShootAtPerson(e));
-    s.cellRotatingToFace = &grid.at(6, 0);
+    s.aim.cellRotatingToFace = &grid.at(6, 0);
     EXPECT_TRUE(s.checkIfCanShootAtPerson(e)) << "the cell he is turning to";
-    s.rotatingToFaceGuy = true;
+    s.aim.rotatingToFaceGuy = true;
     EXPECT_FALSE(s.checkIfCanShootAtPerson(e));
 
     // The sight update sees the enemy down a clear line in the cone.
-    s.rotatingToFaceGuy = false;
-    s.cellRotatingToFace = nullptr;
-    s.directionOfView = s.desiredDirectionOfView = 90;
+    s.aim.rotatingToFaceGuy = false;
+    s.aim.cellRotatingToFace = nullptr;
+    s.sight.directionOfView = s.sight.desiredDirectionOfView = 90;
     s.recalculateVisibleCells();
     EXPECT_TRUE(s.checkIfCanShootAtPerson(e));
-    EXPECT_EQ(s.cellLastRecalculatedAt, &grid.at(0, 0));
+    EXPECT_EQ(s.sight.cellLastRecalculatedAt, &grid.at(0, 0));
 }
 
 }  // namespace

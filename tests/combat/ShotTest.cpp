@@ -27,7 +27,7 @@ protected:
         gun->myType = type;
         gun->power = power;
         gun->holder = &c;
-        c.myGun = gun;
+        c.gear.myGun = gun;
         return *gun;
     }
 
@@ -55,7 +55,7 @@ TEST_F(ShotTest, ABackShotNeedsTheLineOfFireWithin45DegreesOfTheTargetsFacing) {
     };
     // The line of fire runs east (90 degrees): a target looking east shows his back.
     for (Case c : {Case{90, true}, Case{134, true}, Case{136, false}, Case{270, false}}) {
-        e.directionOfView = c.targetFacing;
+        e.sight.directionOfView = c.targetFacing;
         Shot shot(50, grid.at(0, 0), grid.at(5, 0), s, e);
         EXPECT_EQ(shot.isShotInBack, c.back) << c.targetFacing;
         EXPECT_EQ(shot.accuracyRating, c.back ? 70 : 50) << c.targetFacing;
@@ -76,9 +76,9 @@ TEST_F(ShotTest, ASniperStandingStillFromEightCellsIgnoresHalfCover) {
                    Case{3, Gun::sniper, true, true}, Case{3, Gun::assault, false, true}}) {
         auto& s = soldier(grid.at(c.shooterX, 0));
         arm(s, c.gun);
-        s.isMoving = c.moving;
+        s.body.isMoving = c.moving;
         auto& e = enemy(grid.at(11, 0));
-        e.directionOfView = 270;
+        e.sight.directionOfView = 270;
         ASSERT_TRUE(grid.at(11, 0).hasHalfCoverFromCell(grid.at(c.shooterX, 0)));
         Shot shot(50, grid.at(c.shooterX, 0), grid.at(11, 0), s, e);
         EXPECT_EQ(shot.targetBehindHalfCover, c.covered) << c.shooterX << " moving " << c.moving;
@@ -103,13 +103,13 @@ TEST_F(ShotTest, ThroughFullCoverOnlyASeasonedWeaponsSergeantHits) {
         GameManager::m->rand = engine::MersenneTwister(7);
         auto& s = soldier(grid.at(0, 0), c.spec, c.level);
         arm(s, c.gun);
-        s.visibleCells = {&grid.at(4, 0)};
-        s.isTargetInCover = true;
+        s.sight.visibleCells = {&grid.at(4, 0)};
+        s.aim.isTargetInCover = true;
         auto& e = enemy(grid.at(4, 0));
-        e.health = e.maxHealth = 100000;
-        e.directionOfView = 270;
+        e.life.health = e.life.maxHealth = 100000;
+        e.sight.directionOfView = 270;
         for (int i = 0; i < 40; ++i) Shot(60, grid.at(0, 0), grid.at(4, 0), s, e).doShot();
-        EXPECT_EQ(e.health < 100000, c.anyDamage) << int(c.spec) << " level " << c.level;
+        EXPECT_EQ(e.life.health < 100000, c.anyDamage) << int(c.spec) << " level " << c.level;
         engine::Object::DestroyImmediate(s.gameObject());
         engine::Object::DestroyImmediate(e.gameObject());
     }
@@ -122,14 +122,14 @@ TEST_F(ShotTest, PointBlankACriticalFellsTheTarget) {
         auto& s = soldier(grid.at(0, 0));
         arm(s, Gun::assault, 5.f);
         auto& e = enemy(grid.at(1, 0));
-        e.health = e.maxHealth = 400;
-        e.directionOfView = 270;
+        e.life.health = e.life.maxHealth = 400;
+        e.sight.directionOfView = 270;
         Shot(10, grid.at(0, 0), grid.at(1, 0), s, e).doShot();
         ASSERT_EQ(gunshots().size(), 1u);
         EXPECT_EQ(gunshots().back()->tag, "crit") << seed;
         EXPECT_EQ(gunshots().back()->damage, 400) << "at least the present health, below 2.9 cells";
         EXPECT_TRUE(e.isDead());
-        EXPECT_EQ(s.numKills, 1);
+        EXPECT_EQ(s.life.numKills, 1);
         engine::Object::DestroyImmediate(s.gameObject());
         engine::Object::DestroyImmediate(e.gameObject());
         GameRecording::BeginTurn();
@@ -164,15 +164,15 @@ TEST_F(ShotTest, AShotgunSpreadStrikesAGhostInTheShootersCellPointBlank) {
     auto& ghost = enemy(grid.at(1, 0));
     auto& far = enemy(grid.at(5, 0));
     for (Character* e : {static_cast<Character*>(&ghost), static_cast<Character*>(&far)})
-        e->health = e->maxHealth = 1000;
-    s.visibleCells = {&grid.at(5, 0)};
-    s.isTargetInCover = true;  // the shot misses, which a shotgun turns into its spread
+        e->life.health = e->life.maxHealth = 1000;
+    s.sight.visibleCells = {&grid.at(5, 0)};
+    s.aim.isTargetInCover = true;  // the shot misses, which a shotgun turns into its spread
     Shot(50, grid.at(1, 0), grid.at(5, 0), s, far).doShot();
     ASSERT_EQ(gunshots().size(), 1u);
     EXPECT_EQ(gunshots()[0]->target.get(), &ghost);
     EXPECT_EQ(gunshots()[0]->damage, 44);  // 20 pellets x 2.2
-    EXPECT_EQ(ghost.health, 1000 - 44);
-    const int farDamage = 1000 - far.health;
+    EXPECT_EQ(ghost.life.health, 1000 - 44);
+    const int farDamage = 1000 - far.life.health;
     EXPECT_LE(farDamage, 7) << "at most the 15% remainder of 20 pellets comes back";
     EXPECT_EQ(takeDamages().size(), farDamage > 0 ? 1u : 0u) << "later characters are take-damage events";
 }
@@ -183,14 +183,14 @@ TEST_F(ShotTest, AScriptedShotAppliesItsDamageWithoutARollAndHalfTheCooldown) {
     Gun& gun = arm(s, Gun::assault);
     gun.timeBetweenShots = 0.4f;
     auto& e = enemy(grid.at(4, 0));
-    e.health = e.maxHealth = 100;
+    e.life.health = e.life.maxHealth = 100;
     const engine::MersenneTwister before = GameManager::m->rand;
     gun.overrideFireAtTarget(e, 30, true);
-    EXPECT_EQ(e.health, 70);
+    EXPECT_EQ(e.life.health, 70);
     EXPECT_FLOAT_EQ(gun.timeToNextShot, 0.2f);
     EXPECT_EQ(GameManager::m->rand.genrand_int32(), engine::MersenneTwister(before).genrand_int32());
     gun.overrideFireAtTarget(e, 30, true);
-    EXPECT_EQ(e.health, 70) << "the gun is cooling down";
+    EXPECT_EQ(e.life.health, 70) << "the gun is cooling down";
     ASSERT_EQ(gunshots().size(), 1u);
     EXPECT_EQ(gunshots()[0]->tag, "crit");
 }
@@ -207,8 +207,8 @@ TEST_F(ShotTest, InTheTrainingMissionEnemiesAlwaysMissAndTheSquadAlwaysCrits) {
     arm(s, Gun::pistol);
     auto& e = enemy(grid.at(9, 0));
     arm(e, Gun::assault);
-    e.health = e.maxHealth = s.health = s.maxHealth = 100000;
-    s.isTargetInCover = true;  // outside the training mission this shot could only miss
+    e.life.health = e.life.maxHealth = s.life.health = s.life.maxHealth = 100000;
+    s.aim.isTargetInCover = true;  // outside the training mission this shot could only miss
     GameManager::m->rand = engine::MersenneTwister(3);
     engine::MersenneTwister untouched(3);
     Shot(5, grid.at(0, 0), grid.at(9, 0), s, e).doShot();
@@ -216,7 +216,7 @@ TEST_F(ShotTest, InTheTrainingMissionEnemiesAlwaysMissAndTheSquadAlwaysCrits) {
     ASSERT_EQ(gunshots().size(), 2u);
     EXPECT_EQ(gunshots()[0]->tag, "crit");
     EXPECT_EQ(gunshots()[1]->damage, 0) << "a miss";
-    EXPECT_EQ(s.health, 100000);
+    EXPECT_EQ(s.life.health, 100000);
     // Each shot still takes its first draw, though the outcome is fixed.
     untouched.NextSingle();
     untouched.NextSingle();
@@ -234,7 +234,7 @@ TEST_F(ShotTest, TheAdditionalShotgunHitsStrikeEveryVisibleOpponentButTheTargetB
     auto& target = enemy(grid.at(10, 0));
     auto& near = enemy(grid.at(5, 0));
     auto& immune = enemy(grid.at(3, 0));
-    immune.immuneToCrits = true;
+    immune.record.immuneToCrits = true;
     auto& mid = enemy(grid.at(12, 0));
     auto& far = enemy(grid.at(17, 0));
     auto& unseen = enemy(grid.at(4, 0));
@@ -243,9 +243,9 @@ TEST_F(ShotTest, TheAdditionalShotgunHitsStrikeEveryVisibleOpponentButTheTargetB
          {static_cast<Character*>(&target), static_cast<Character*>(&near), static_cast<Character*>(&immune),
           static_cast<Character*>(&mid), static_cast<Character*>(&far), static_cast<Character*>(&unseen),
           static_cast<Character*>(&outOfRange)})
-        e->health = e->maxHealth = 1000;
-    s.visibleCells = {&grid.at(10, 0), &grid.at(5, 0),  &grid.at(3, 0),
-                      &grid.at(12, 0), &grid.at(17, 0), &grid.at(21, 0)};
+        e->life.health = e->life.maxHealth = 1000;
+    s.sight.visibleCells = {&grid.at(10, 0), &grid.at(5, 0),  &grid.at(3, 0),
+                            &grid.at(12, 0), &grid.at(17, 0), &grid.at(21, 0)};
     Shot(50, grid.at(0, 0), grid.at(10, 0), s, target).additionalShotgunHits();
     struct Expected {
         Character* who;
@@ -253,10 +253,11 @@ TEST_F(ShotTest, TheAdditionalShotgunHitsStrikeEveryVisibleOpponentButTheTargetB
         const char* tag;
     } expected[] = {{&near, 50, "crit"}, {&immune, 10, ""}, {&mid, 10, ""}, {&far, 1, "graze"}};
     for (const Expected& e : expected)
-        EXPECT_EQ(e.who->health, 1000 - e.damage) << e.who->gameObject()->name() << " at " << e.who->gridX;
+        EXPECT_EQ(e.who->life.health, 1000 - e.damage)
+            << e.who->gameObject()->name() << " at " << e.who->place.gridX;
     for (Character* untouched : {static_cast<Character*>(&target), static_cast<Character*>(&unseen),
                                  static_cast<Character*>(&outOfRange)})
-        EXPECT_EQ(untouched->health, 1000) << untouched->gridX;
+        EXPECT_EQ(untouched->life.health, 1000) << untouched->place.gridX;
     ASSERT_EQ(takeDamages().size(), 4u);
     EXPECT_TRUE(gunshots().empty());
     for (const RecEventTakeDamage* event : takeDamages())

@@ -49,13 +49,13 @@ TEST_F(CombatantTest, SmallComponentsReadTheirFieldsFromDocuments) {
 TEST_F(CombatantTest, TheContactCallIsTheFirstSoldiersVoice) {
     using engine::AudioLog;
     using Kind = engine::AudioLogEntry::Kind;
-    ContactVoice::Play();
-    EXPECT_TRUE(AudioLog::OfKind(Kind::Play).empty()) << "no battle, no call";
+    ContactVoice::Play(battle());
+    EXPECT_TRUE(AudioLog::OfKind(Kind::Play).empty()) << "no soldier, no call";
 
     AsciiGrid grid({".."});
-    soldier(grid.at(0, 0)).voiceType = "Alpha";
-    soldier(grid.at(1, 0)).voiceType = "Bravo";
-    ContactVoice::Play();
+    soldier(grid.at(0, 0)).look.voiceType = "Alpha";
+    soldier(grid.at(1, 0)).look.voiceType = "Bravo";
+    ContactVoice::Play(battle());
     std::vector<engine::AudioLogEntry> calls = AudioLog::OfKind(Kind::Play);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "AlphaContact");
@@ -68,19 +68,19 @@ TEST_F(CombatantTest, PlaybackShowingANewEnemyCallsContactAndLightsAMarksmansSig
     using engine::AudioLog;
     using Kind = engine::AudioLogEntry::Kind;
     AsciiGrid grid({"..."});
-    soldier(grid.at(0, 0)).voiceType = "Alpha";
+    soldier(grid.at(0, 0)).look.voiceType = "Alpha";
     EnemyCharacter& marksman = enemy(grid.at(2, 0));
     marksman.isMarksman = true;
     auto* line = make<engine::LineRenderer>("Sight line");
     line->setEnabled(false);
     marksman.mySightLine = engine::Ref<engine::Renderer>(line);
-    marksman.isHidden = true;
+    marksman.look.isHidden = true;
 
     battle().state = GameManager::GameState::TurnPlayback;
     marksman.showMe();
     EXPECT_EQ(AudioLog::OfKind(Kind::Play).size(), 1u);
     EXPECT_TRUE(line->enabled());
-    EXPECT_FALSE(marksman.isHidden);
+    EXPECT_FALSE(marksman.look.isHidden);
     marksman.showMe();
     EXPECT_EQ(AudioLog::OfKind(Kind::Play).size(), 1u) << "only an enemy not yet seen is called";
 }
@@ -92,24 +92,24 @@ namespace {
 TEST_F(CombatantTest, TheEquipmentListHoldsTheGunItsPartsAndTheWornPiecesInOrder) {
     AsciiGrid grid({"."});
     PlayerCharacter& s = soldier(grid.at(0, 0));
-    EXPECT_FALSE(s.allEquipment) << "none until it is built";
+    EXPECT_FALSE(s.gear.allEquipment) << "none until it is built";
     s.SetupEquipmentList();
-    ASSERT_TRUE(s.allEquipment);
-    EXPECT_TRUE(s.allEquipment->empty()) << "nothing held or worn";
+    ASSERT_TRUE(s.gear.allEquipment);
+    EXPECT_TRUE(s.gear.allEquipment->empty()) << "nothing held or worn";
 
     auto* gun = make<Gun>("Gun");
     auto* sights = make<GunAttachment>("Sights");
     auto* grip = make<GunAttachment>("Grip");
     gun->attachments[Gun::SightsSlot] = sights;
     gun->attachments[Gun::GripSlot] = grip;
-    s.myGun = gun;
+    s.gear.myGun = gun;
     auto* vest = make<TorsoWear>("Vest");
     auto* helmet = make<Helmet>("Helmet");
-    s.myVest = vest;
-    s.myHelmet = helmet;
+    s.gear.myVest = vest;
+    s.gear.myHelmet = helmet;
     s.SetupEquipmentList();
     std::vector<EquipmentPiece*> listed;
-    for (const auto& piece : *s.allEquipment) listed.push_back(piece.get());
+    for (const auto& piece : *s.gear.allEquipment) listed.push_back(piece.get());
     EXPECT_EQ(listed, (std::vector<EquipmentPiece*>{gun, grip, sights, vest, helmet}))
         << "the gun, its parts by slot, then vest, uniform, facegear and helmet as worn";
 }
@@ -118,14 +118,14 @@ TEST_F(CombatantTest, TheFaceMaskShowsOnlyWhenAsked) {
     AsciiGrid grid({"."});
     PlayerCharacter& s = soldier(grid.at(0, 0));
     s.showFacemask();
-    EXPECT_TRUE(s.isShowingFacemask) << "without a mask the flag is set all the same";
+    EXPECT_TRUE(s.look.isShowingFacemask) << "without a mask the flag is set all the same";
     engine::Object* mask = engine::Object::Create("Mask", s.gameObject());
     mask->SetActive(false);
-    s.facemask = mask;
-    s.isShowingFacemask = false;
+    s.look.facemask = mask;
+    s.look.isShowingFacemask = false;
     s.showFacemask();
     EXPECT_TRUE(mask->activeSelf());
-    EXPECT_TRUE(s.isShowingFacemask);
+    EXPECT_TRUE(s.look.isShowingFacemask);
 }
 
 // The toss holds the grenade in the hand for 1.8 s, then lets it go where the four-argument form says; the

@@ -40,39 +40,39 @@ TEST_F(SquadTest, BindingCopiesTheMemberRecordsWithFullHealth) {
         team->addTeamMember(member);
     }
     // Dressed before the squad binds him: his health counted his vest.
-    b.maxHealth = b.health = b.visualHealth = 255;
+    b.life.maxHealth = b.life.health = b.life.visualHealth = 255;
     Squad squad(refs({&a, &b}), team, true);
-    EXPECT_EQ(b.indexInSquad, 1);
-    EXPECT_EQ(b.mySquad.get(), &squad);
-    EXPECT_EQ(b.maxHealth, 170);
-    EXPECT_EQ(b.health, 170);
-    EXPECT_EQ(b.visualHealth, 170) << "his bar shows the health he has, not above full";
+    EXPECT_EQ(b.orders.indexInSquad, 1);
+    EXPECT_EQ(b.orders.mySquad.get(), &squad);
+    EXPECT_EQ(b.life.maxHealth, 170);
+    EXPECT_EQ(b.life.health, 170);
+    EXPECT_EQ(b.life.visualHealth, 170) << "his bar shows the health he has, not above full";
     EXPECT_EQ(b.gameObject()->name(), "PC1 Jo Baker");
-    b.myInfo->health.rating = 1;
+    b.record.myInfo->health.rating = 1;
     EXPECT_EQ(team->teamMembers[1]->health.rating, 40) << "the soldier holds a copy";
 
     Squad unbound(refs({&b, &a}), team, false);
-    EXPECT_EQ(a.indexInSquad, 1);
-    EXPECT_EQ(a.mySquad.get(), &squad);
+    EXPECT_EQ(a.orders.indexInSquad, 1);
+    EXPECT_EQ(a.orders.mySquad.get(), &squad);
 }
 
 TEST_F(SquadTest, IntelligenceLookoutPingsHiddenEnemiesWithinReachOnce) {
     AsciiGrid grid({"........"});
     GameRecording::BeginTurn();
     PlayerCharacter& intel = soldier(grid.at(0, 0), Spec::Intelligence, 4);
-    intel.myInfo->special.rating = 68;  // reach 68 / 17 - 0.8 = 3.2 cells
+    intel.record.myInfo->special.rating = 68;  // reach 68 / 17 - 0.8 = 3.2 cells
     EnemyCharacter& near = enemy(grid.at(3, 0));
     EnemyCharacter& far = enemy(grid.at(4, 0));
-    near.isHidden = far.isHidden = true;
+    near.look.isHidden = far.look.isHidden = true;
     Squad squad(refs({&intel}), nullptr, false);
     squad.runFrameTick();
-    EXPECT_TRUE(near.isHidden) << "below level 5 there is no lookout";
+    EXPECT_TRUE(near.look.isHidden) << "below level 5 there is no lookout";
 
-    intel.myInfo->level = 5;
+    intel.record.myInfo->level = 5;
     squad.runFrameTick();
     squad.runFrameTick();
-    EXPECT_FALSE(near.isHidden);
-    EXPECT_TRUE(far.isHidden);
+    EXPECT_FALSE(near.look.isHidden);
+    EXPECT_TRUE(far.look.isHidden);
     size_t pings = 0;
     for (const auto& ev : *GameRecording::currentTurnEvents)
         if (auto* p = dynamic_cast<RecEventLookoutPing*>(ev.get())) {
@@ -89,10 +89,10 @@ TEST_F(SquadTest, DownSoldiersTickOnlyUnderAControllerThatActsWhileDead) {
     PlayerCharacter& downActing = soldier(grid.at(2, 0));
     CountingAI upAI, downAI, actingAI;
     actingAI.actsWhileDead = true;
-    up.myAI = &upAI;
-    down.myAI = &downAI;
-    downActing.myAI = &actingAI;
-    down.myCondition = downActing.myCondition = Character::condition::dbno;
+    up.orders.myAI = &upAI;
+    down.orders.myAI = &downAI;
+    downActing.orders.myAI = &actingAI;
+    down.life.myCondition = downActing.life.myCondition = Character::condition::dbno;
     Squad squad(refs({&up, &down, &downActing}), nullptr, false);
     squad.beginRound();
     EXPECT_TRUE(upAI.takingAction);
@@ -104,7 +104,7 @@ TEST_F(SquadTest, DownSoldiersTickOnlyUnderAControllerThatActsWhileDead) {
     EXPECT_EQ(actingAI.ticks, 1);
 
     squad.clearAIs();
-    EXPECT_FALSE(up.myAI);
+    EXPECT_FALSE(up.orders.myAI);
     EXPECT_FALSE(squad.runFrameTick());
 }
 
@@ -114,9 +114,9 @@ TEST_F(SquadTest, EndActionsSkipsSoldiersOutOfTheGame) {
     PlayerCharacter& dead = soldier(grid.at(1, 0));
     alive.addStatusEffect(std::make_shared<IntimidatedStatus>(alive, 10, 1));
     dead.addStatusEffect(std::make_shared<IntimidatedStatus>(dead, 10, 1));
-    dead.myCondition = Character::condition::dead;
+    dead.life.myCondition = Character::condition::dead;
     CountingAI ai;
-    alive.myAI = &ai;
+    alive.orders.myAI = &ai;
     ai.takingAction = true;
     Squad squad(refs({&alive, &dead}), nullptr, false);
     EXPECT_EQ(squad.ActiveCharacters(), std::vector<PlayerCharacter*>{&alive});
@@ -124,8 +124,8 @@ TEST_F(SquadTest, EndActionsSkipsSoldiersOutOfTheGame) {
     EXPECT_FALSE(squad.isMemberInCell(grid.at(1, 0)));
     squad.endActions();
     EXPECT_FALSE(ai.takingAction);
-    EXPECT_TRUE(alive.statusEffects.empty());
-    EXPECT_EQ(dead.statusEffects.size(), 1u);
+    EXPECT_TRUE(alive.status.statusEffects.empty());
+    EXPECT_EQ(dead.status.statusEffects.size(), 1u);
 }
 
 TEST_F(SquadTest, ConsumableSlotsFillAndEmptyInSquadOrder) {
@@ -133,17 +133,17 @@ TEST_F(SquadTest, ConsumableSlotsFillAndEmptyInSquadOrder) {
     std::vector<PlayerCharacter*> pcs;
     for (int i = 0; i < 4; ++i) {
         pcs.push_back(&soldier(grid.at(i, 0)));
-        pcs.back()->myLoadout.invSlot0 = pcs.back()->myLoadout.invSlot1 = "none";
+        pcs.back()->gear.myLoadout.invSlot0 = pcs.back()->gear.myLoadout.invSlot1 = "none";
     }
-    pcs[1]->myLoadout.invSlot1 = "medpack";
-    pcs[2]->myLoadout.invSlot0 = "medpack";
+    pcs[1]->gear.myLoadout.invSlot1 = "medpack";
+    pcs[2]->gear.myLoadout.invSlot0 = "medpack";
     Squad squad(refs({pcs[0], pcs[1], pcs[2], pcs[3]}), nullptr, false);
     EXPECT_EQ(squad.hasInventoryItem("medpack"), 2);
     squad.useInventoryItem("medpack");
-    EXPECT_EQ(pcs[1]->myLoadout.invSlot1, "none");
-    EXPECT_EQ(pcs[2]->myLoadout.invSlot0, "medpack");
+    EXPECT_EQ(pcs[1]->gear.myLoadout.invSlot1, "none");
+    EXPECT_EQ(pcs[2]->gear.myLoadout.invSlot0, "medpack");
     squad.addInventoryItem("flashbang");
-    EXPECT_EQ(pcs[0]->myLoadout.invSlot0, "flashbang");
+    EXPECT_EQ(pcs[0]->gear.myLoadout.invSlot0, "flashbang");
     squad.useInventoryItem("grenade");  // absent: nothing changes
     EXPECT_EQ(squad.hasInventoryItem("none"), 6);
 }

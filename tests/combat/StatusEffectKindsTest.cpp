@@ -33,16 +33,16 @@ const std::vector<Kind>& kinds() {
     static const std::vector<Kind> table = {
         {"AccuracyModifier",
          [](EnemyCharacter& e, float s) { return std::make_shared<AccuracyModifier>(e, -15, s); },
-         [](const EnemyCharacter& e) { return float(e.myInfo->accuracy.rating); }, 50, 35},
+         [](const EnemyCharacter& e) { return float(e.record.myInfo->accuracy.rating); }, 50, 35},
         {"TemporaryBlindness",
          [](EnemyCharacter& e, float s) { return std::make_shared<TemporaryBlindness>(e, s); },
-         [](const EnemyCharacter& e) { return float(e.blindness); }, 0, 1},
+         [](const EnemyCharacter& e) { return float(e.status.blindness); }, 0, 1},
         {"TemporaryFriendlyFire",
          [](EnemyCharacter& e, float s) { return std::make_shared<TemporaryFriendlyFire>(e, s); },
-         [](const EnemyCharacter& e) { return float(e.friendlyFireness); }, 0, 1},
+         [](const EnemyCharacter& e) { return float(e.status.friendlyFireness); }, 0, 1},
         {"TemporaryImmobility",
          [](EnemyCharacter& e, float s) { return std::make_shared<TemporaryImmobility>(e, s); },
-         [](const EnemyCharacter& e) { return float(e.inabilityToMove); }, 0, 1},
+         [](const EnemyCharacter& e) { return float(e.status.inabilityToMove); }, 0, 1},
         {"TemporaryFuzziness cell",
          [](EnemyCharacter& e, float s) { return std::make_shared<TemporaryFuzziness>(e, 20, 30, s); },
          [](const EnemyCharacter& e) { return e.personality->cellFuzzinessWeight; }, 0, 20},
@@ -60,7 +60,7 @@ const std::vector<Kind>& kinds() {
 int ticksToComplete(EnemyCharacter& e, const Kind& k) {
     for (int tick = 1; tick <= 1000; ++tick) {
         e.runStatusEffects();
-        if (e.statusEffects.empty()) return tick;
+        if (e.status.statusEffects.empty()) return tick;
         EXPECT_EQ(k.state(e), k.during) << k.name << " tick " << tick;
     }
     return -1;
@@ -93,35 +93,35 @@ TEST_F(StatusEffectKindsTest, OverlappingEffectsStackAndTheLastEndsTheState) {
     e.addStatusEffect(std::make_shared<TemporaryBlindness>(e, 2.0f));
     e.addStatusEffect(std::make_shared<TemporaryMemoryLoss>(e, 1.0f));
     e.addStatusEffect(std::make_shared<TemporaryMemoryLoss>(e, 2.0f));
-    EXPECT_EQ(e.blindness, 2);
+    EXPECT_EQ(e.status.blindness, 2);
     EXPECT_EQ(e.knowledge.sufferingMemoryLoss, 2);
     for (int i = 0; i < 30; ++i) e.runStatusEffects();
-    EXPECT_EQ(e.blindness, 1);
+    EXPECT_EQ(e.status.blindness, 1);
     EXPECT_TRUE(e.isBlind());
     EXPECT_TRUE(e.knowledge.isSufferingMemoryLoss());
     // The 32-bit countdown of 2 s leaves a remainder above 0 after 60 ticks: it ends on the 61st.
     for (int i = 0; i < 30; ++i) e.runStatusEffects();
-    EXPECT_EQ(e.blindness, 1);
+    EXPECT_EQ(e.status.blindness, 1);
     e.runStatusEffects();
-    EXPECT_EQ(e.blindness, 0);
+    EXPECT_EQ(e.status.blindness, 0);
     EXPECT_FALSE(e.knowledge.isSufferingMemoryLoss());
-    EXPECT_TRUE(e.statusEffects.empty());
+    EXPECT_TRUE(e.status.statusEffects.empty());
 }
 
 TEST_F(StatusEffectKindsTest, BlindnessDropsTheTargetAndAccuracyStopsAtOne) {
     AsciiGrid grid({"..."});
     EnemyCharacter& e = enemy(grid.at(0, 0));
     PlayerCharacter& s = soldier(grid.at(2, 0));
-    e.personShootingAt = &s;
+    e.aim.personShootingAt = &s;
     e.addStatusEffect(std::make_shared<TemporaryBlindness>(e, 0.1f));
-    EXPECT_FALSE(e.personShootingAt);
+    EXPECT_FALSE(e.aim.personShootingAt);
 
     // A cut below 1 stops at 1, and the undo restores the old rating exactly.
-    e.myInfo->accuracy.rating = 10;
+    e.record.myInfo->accuracy.rating = 10;
     e.addStatusEffect(std::make_shared<AccuracyModifier>(e, -30, 0.1f));
-    EXPECT_EQ(e.myInfo->accuracy.rating, 1);
+    EXPECT_EQ(e.record.myInfo->accuracy.rating, 1);
     for (int i = 0; i < 3; ++i) e.runStatusEffects();
-    EXPECT_EQ(e.myInfo->accuracy.rating, 10);
+    EXPECT_EQ(e.record.myInfo->accuracy.rating, 10);
 }
 
 TEST_F(StatusEffectKindsTest, FuzzinessRecordsTheEndOfConfusionInTheTickItCompletes) {

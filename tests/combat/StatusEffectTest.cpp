@@ -14,24 +14,24 @@ using StatusEffectTest = CombatantTest;
 
 TEST_F(StatusEffectTest, SecondsBasedModifiersRunOutOnTheRightTick) {
     auto& c = *make<EnemyCharacter>("Enemy");
-    c.myInfo.emplace("Test", "Enemy");
+    c.record.myInfo.emplace("Test", "Enemy");
     c.addStatusEffect(std::make_shared<SpecialModifier>(c, 10, 0.1f));
-    EXPECT_EQ(c.myInfo->special.rating, 60);
-    EXPECT_EQ(c.myInfo->accuracy.rating, 50);
+    EXPECT_EQ(c.record.myInfo->special.rating, 60);
+    EXPECT_EQ(c.record.myInfo->accuracy.rating, 50);
     c.runStatusEffects();
     c.runStatusEffects();
-    EXPECT_EQ(c.statusEffects.size(), 1u);
-    EXPECT_EQ(c.myInfo->special.rating, 60);
+    EXPECT_EQ(c.status.statusEffects.size(), 1u);
+    EXPECT_EQ(c.record.myInfo->special.rating, 60);
     c.runStatusEffects();  // 0.1 - 3 x 1/30 <= 0
-    EXPECT_TRUE(c.statusEffects.empty());
-    EXPECT_EQ(c.myInfo->special.rating, 50);
+    EXPECT_TRUE(c.status.statusEffects.empty());
+    EXPECT_EQ(c.record.myInfo->special.rating, 50);
 
     // A cut that would take the rating to 0 or below stops at 1 and restores exactly.
-    c.myInfo->evasion.rating = 5;
+    c.record.myInfo->evasion.rating = 5;
     c.addStatusEffect(std::make_shared<EvasionModifier>(c, -10, 0));
-    EXPECT_EQ(c.myInfo->evasion.rating, 1);
+    EXPECT_EQ(c.record.myInfo->evasion.rating, 1);
     c.runStatusEffects();
-    EXPECT_EQ(c.myInfo->evasion.rating, 5);
+    EXPECT_EQ(c.record.myInfo->evasion.rating, 5);
 }
 
 TEST_F(StatusEffectTest, TurnBasedEffectsCountTurnsNotTicks) {
@@ -43,23 +43,23 @@ TEST_F(StatusEffectTest, TurnBasedEffectsCountTurnsNotTicks) {
     drink.accuracyBonus = 5;
     drink.reactionBonus = 50;
     s.addStatusEffect(std::make_shared<EnergyDrinkStatus>(s, drink));
-    EXPECT_EQ(s.myInfo->accuracy.rating, -5);
-    EXPECT_EQ(s.myInfo->evasion.rating, -10);
-    EXPECT_EQ(s.myInfo->speed.rating, 70);
-    EXPECT_EQ(s.myInfo->reaction.rating, 100) << "the drink owns all its bonuses, reaction included";
+    EXPECT_EQ(s.record.myInfo->accuracy.rating, -5);
+    EXPECT_EQ(s.record.myInfo->evasion.rating, -10);
+    EXPECT_EQ(s.record.myInfo->speed.rating, 70);
+    EXPECT_EQ(s.record.myInfo->reaction.rating, 100) << "the drink owns all its bonuses, reaction included";
     for (int i = 0; i < 300; ++i) s.runStatusEffects();
-    EXPECT_EQ(s.statusEffects.size(), 2u);
+    EXPECT_EQ(s.status.statusEffects.size(), 2u);
 
-    s.maxPathDistance = 0;
+    s.place.maxPathDistance = 0;
     s.statusEffectsEndTurn();
-    EXPECT_EQ(s.statusEffects.size(), 1u);
-    EXPECT_EQ(s.myInfo->speed.rating, 50);
-    EXPECT_EQ(s.myInfo->reaction.rating, 50);
-    EXPECT_NEAR(s.maxPathDistance, 19.06f, 0.01f) << "the move distance is recomputed";
+    EXPECT_EQ(s.status.statusEffects.size(), 1u);
+    EXPECT_EQ(s.record.myInfo->speed.rating, 50);
+    EXPECT_EQ(s.record.myInfo->reaction.rating, 50);
+    EXPECT_NEAR(s.place.maxPathDistance, 19.06f, 0.01f) << "the move distance is recomputed";
     s.statusEffectsEndTurn();
-    EXPECT_TRUE(s.statusEffects.empty());
-    EXPECT_EQ(s.myInfo->accuracy.rating, 50);
-    EXPECT_EQ(s.myInfo->evasion.rating, 50);
+    EXPECT_TRUE(s.status.statusEffects.empty());
+    EXPECT_EQ(s.record.myInfo->accuracy.rating, 50);
+    EXPECT_EQ(s.record.myInfo->evasion.rating, 50);
 }
 
 }  // namespace

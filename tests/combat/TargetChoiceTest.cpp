@@ -9,8 +9,8 @@ namespace {
 using TargetChoiceTest = CombatantTest;
 
 PlayerCharacter& facingEast(PlayerCharacter& s) {
-    s.directionOfView = s.desiredDirectionOfView = 90;
-    s.angleOfView = 40;
+    s.sight.directionOfView = s.sight.desiredDirectionOfView = 90;
+    s.sight.angleOfView = 40;
     return s;
 }
 
@@ -23,10 +23,10 @@ TEST_F(TargetChoiceTest, AtEqualChanceTheTargetOutOfHalfCoverIsChosen) {
         auto& other = enemy(grid.at(6, 3));
         ASSERT_TRUE(grid.at(6, 1).hasHalfCoverFromCell(grid.at(0, 2)));
         EXPECT_TRUE(s.findSomeoneToShoot());
-        EXPECT_EQ(s.numOpponentsCanSee, 2);
-        EXPECT_EQ(s.personShootingAt.get(), bothInCover ? &covered : &other)
+        EXPECT_EQ(s.sight.numOpponentsCanSee, 2);
+        EXPECT_EQ(s.aim.personShootingAt.get(), bothInCover ? &covered : &other)
             << "both in cover: " << bothInCover;
-        EXPECT_FALSE(s.isTargetInCover);
+        EXPECT_FALSE(s.aim.isTargetInCover);
         engine::ResetRegistry::ResetAll();
     }
 }
@@ -36,13 +36,13 @@ TEST_F(TargetChoiceTest, AnUnseenShooterIsTurnedTo) {
     auto& s = facingEast(soldier(grid.at(5, 1)));
     auto& behind = enemy(grid.at(0, 1));
     EXPECT_FALSE(s.findSomeoneToShoot());
-    EXPECT_FALSE(s.rotatingToFaceGuy) << "an enemy who does not shoot is left alone";
-    behind.isShooting = true;
+    EXPECT_FALSE(s.aim.rotatingToFaceGuy) << "an enemy who does not shoot is left alone";
+    behind.body.isShooting = true;
     EXPECT_FALSE(s.findSomeoneToShoot());
-    EXPECT_TRUE(s.rotatingToFaceGuy);
-    EXPECT_EQ(s.cellRotatingToFace, &grid.at(0, 1));
-    EXPECT_EQ(s.numOpponentsCanSee, 1);
-    EXPECT_FALSE(s.personShootingAt);
+    EXPECT_TRUE(s.aim.rotatingToFaceGuy);
+    EXPECT_EQ(s.aim.cellRotatingToFace, &grid.at(0, 1));
+    EXPECT_EQ(s.sight.numOpponentsCanSee, 1);
+    EXPECT_FALSE(s.aim.personShootingAt);
 }
 
 TEST_F(TargetChoiceTest, SniperScoresRewardLongShotsInTheClear) {
@@ -50,13 +50,13 @@ TEST_F(TargetChoiceTest, SniperScoresRewardLongShotsInTheClear) {
     auto& s = soldier(grid.at(0, 0));
     auto* rifle = make<Gun>("Sniper rifle");
     rifle->myType = Gun::sniper;
-    s.myGun = rifle;
+    s.gear.myGun = rifle;
     auto& far = enemy(grid.at(12, 0));
     auto& near = enemy(grid.at(6, 0));
-    s.visibleCells = {&grid.at(12, 0), &grid.at(6, 0)};
+    s.sight.visibleCells = {&grid.at(12, 0), &grid.at(6, 0)};
     EXPECT_FLOAT_EQ(s.chanceToHit(far), 1.5f);    // 12 x 0.125 with no miss chance
     EXPECT_FLOAT_EQ(s.chanceToHit(near), 0.85f);  // the miss chance counts at least 0.1 x 1.5
-    s.visibleCells.clear();
+    s.sight.visibleCells.clear();
     EXPECT_EQ(s.chanceToHit(near), 0) << "blind and near";
 }
 

@@ -124,10 +124,10 @@ TEST_F(CoverTest, FullCoverFromACharacterIsFalseWhileItSeesTheCell) {
     hiding->placeOnCell(grid.marker('1'));
     auto* watcher = engine::Object::Create("Watcher")->AddComponent<PlayerCharacter>();
     watcher->placeOnCell(grid.marker('2'));
-    watcher->visibleCells = {&grid.marker('1')};
+    watcher->sight.visibleCells = {&grid.marker('1')};
     EXPECT_FALSE(grid.marker('1').hasFullCoverFromCharacter(*hiding, *watcher));
-    watcher->visibleCells.clear();
-    hiding->angleOfView = 45;
+    watcher->sight.visibleCells.clear();
+    hiding->sight.angleOfView = 45;
     EXPECT_TRUE(grid.marker('1').hasFullCoverFromCharacter(*hiding, *watcher));
 }
 

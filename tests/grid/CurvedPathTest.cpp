@@ -37,7 +37,7 @@ protected:
     }
     PlayerCharacter& mover() {
         auto* c = engine::Object::Create("Mover")->AddComponent<PlayerCharacter>();
-        c->virtuaMan = engine::Object::Create("Body");
+        c->place.virtuaMan = engine::Object::Create("Body");
         return *c;
     }
     std::unique_ptr<AsciiGrid> grid;
@@ -129,10 +129,10 @@ TEST_F(CurvedPathTest, TicksAdvanceOneSpanAtMostAndFollowTheFacings) {
     for (int tick = 0; tick < 200 && walk.Tick(speed, w); ++tick) {
         EXPECT_GE(walk.indexVisited, previousIndex);
         previousIndex = walk.indexVisited;
-        EXPECT_EQ(w.virtuaMan->transform().position().y, -0.5f);
+        EXPECT_EQ(w.place.virtuaMan->transform().position().y, -0.5f);
     }
     EXPECT_EQ(walk.indexVisited, 3);
-    EXPECT_EQ(w.desiredDirectionOfView, 0.0f);
+    EXPECT_EQ(w.sight.desiredDirectionOfView, 0.0f);
 }
 
 // The step reuses the point the cell-ahead test took; asking ahead (at the walking speed, at another, or not
@@ -156,11 +156,11 @@ TEST_F(CurvedPathTest, AskingTheCellAheadNeverMovesAStep) {
             asked.cellWouldMoveTo(speed * tc.askFactor);
             going = tc.turning ? plain.Tick(speed, a, 90) : plain.Tick(speed, a);
             EXPECT_EQ(tc.turning ? asked.Tick(speed, b, 90) : asked.Tick(speed, b), going);
-            const engine::Vector3 p = a.virtuaMan->transform().position(),
-                                  q = b.virtuaMan->transform().position();
+            const engine::Vector3 p = a.place.virtuaMan->transform().position(),
+                                  q = b.place.virtuaMan->transform().position();
             ASSERT_EQ(std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(q.x)) << "tick " << tick;
             ASSERT_EQ(std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(q.z)) << "tick " << tick;
-            EXPECT_EQ(a.directionOfMove, b.directionOfMove);
+            EXPECT_EQ(a.sight.directionOfMove, b.sight.directionOfMove);
         }
         EXPECT_FALSE(going);
     }
@@ -170,7 +170,7 @@ TEST_F(CurvedPathTest, FixedFacingTicksTurnEvenAtTheEnd) {
     CurvedPath path(route({{1, 1}}), false, true);
     PlayerCharacter& c = mover();
     EXPECT_FALSE(path.Tick(1, c, 90));
-    EXPECT_FLOAT_EQ(c.directionOfView, 90 * GameRecording::recordingDeltaTime * 5);
+    EXPECT_FLOAT_EQ(c.sight.directionOfView, 90 * GameRecording::recordingDeltaTime * 5);
     EXPECT_EQ(path.cellWouldMoveTo(1), nullptr);
     EXPECT_EQ(path.pathLength, 0);
     EXPECT_EQ(path.normalizedPathLength, 0);
@@ -189,7 +189,7 @@ TEST_F(CurvedPathTest, ARouteThroughOneCellTwiceIsWalkedToItsEnd) {
     while (path.Tick(speed, c) && ticks < 1000) ++ticks;
     EXPECT_LT(ticks, 1000);
     EXPECT_EQ(path.pointOnPath, 1.0f);
-    EXPECT_NEAR(c.virtuaMan->transform().position().x, 3, 1e-3f);
+    EXPECT_NEAR(c.place.virtuaMan->transform().position().x, 3, 1e-3f);
 }
 
 TEST_F(CurvedPathTest, ACurveTurnsBackIntoTheCellsItPasses) {

@@ -111,15 +111,15 @@ TEST_F(DoorTest, WedgedDoorsOpenForSoldiersOnly) {
     EXPECT_EQ(doorAB().myDoorState, GridCell::doorState::Wedged);
     EXPECT_TRUE(marker->isActive);
     EXPECT_TRUE(enemy->heard.empty());
-    EXPECT_FALSE(enemy->observedDoorChange);
+    EXPECT_FALSE(enemy->sight.observedDoorChange);
 
     doorAB().openDoor(true, 5, soldier);
     EXPECT_EQ(doorAB().myDoorState, GridCell::doorState::Open);
     EXPECT_FALSE(marker->isActive);
     EXPECT_FALSE(door.wedgeIcon);
     EXPECT_TRUE(battle->knownWedges.empty());
-    EXPECT_TRUE(enemy->observedDoorChange);
-    EXPECT_TRUE(soldier->observedDoorChange);
+    EXPECT_TRUE(enemy->sight.observedDoorChange);
+    EXPECT_TRUE(soldier->sight.observedDoorChange);
     EXPECT_EQ(door.myDoorState, GridCell::doorState::Open);
     EXPECT_TRUE(door.secondary);
 }

@@ -110,12 +110,12 @@ TEST_F(GridCellTest, ShowCellStopsAtAnEnemyThatDoesNotRevealWithItsRoom) {
     silent.doesntRevealWithRoom = true;
     cell.showCell();
     EXPECT_TRUE(cell.isVisible());
-    EXPECT_TRUE(soldier.isHidden);  // soldiers are skipped
-    EXPECT_FALSE(first.isHidden);
-    EXPECT_TRUE(silent.isHidden);
-    EXPECT_TRUE(after.isHidden);
+    EXPECT_TRUE(soldier.look.isHidden);  // soldiers are skipped
+    EXPECT_FALSE(first.look.isHidden);
+    EXPECT_TRUE(silent.look.isHidden);
+    EXPECT_TRUE(after.look.isHidden);
     cell.hideCell();
-    EXPECT_TRUE(first.isHidden);
+    EXPECT_TRUE(first.look.isHidden);
 }
 
 TEST_F(GridCellTest, ClaimsLapseWithTheTurnAndNeverHoldInTheExtractionZone) {
@@ -190,7 +190,7 @@ TEST_F(GridCellTest, StationaryEnemiesAndTextForms) {
     patrol.patrolPoints.emplace_back(engine::Object::Create("point")->AddComponent<PatrolPoint>());
     enemy.myPatrolInfo = std::make_shared<EnemyCharacter::PatrolInfo>(patrol);
     EXPECT_FALSE(cell.isOccupiedByStationaryEnemy());
-    enemy.inabilityToMove = 1;
+    enemy.status.inabilityToMove = 1;
     EXPECT_TRUE(cell.isOccupiedByStationaryEnemy());
 
     GridCell named;

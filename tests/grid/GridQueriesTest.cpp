@@ -154,7 +154,7 @@ TEST_F(GridQueriesTest, RoomsOfCellsAndRevivableComrades) {
     auto* battle = engine::Object::Create("Battle")->AddComponent<GameManager>();
     auto* down = engine::Object::Create("Down")->AddComponent<PlayerCharacter>();
     down->placeOnCell(grid.at(3, 0));
-    down->myCondition = Character::condition::dbno;
+    down->life.myCondition = Character::condition::dbno;
     battle->playerCharacters = {down};
     EXPECT_EQ(grid.marker('1').reachableGuysToRevive(3.5f), (std::vector<GridCell*>{&grid.at(3, 0)}));
     EXPECT_TRUE(grid.marker('1').reachableGuysToRevive(3.3f).empty());
@@ -180,7 +180,7 @@ TEST_F(GridQueriesTest, NearestCellSearchesAndTheReviveFloodNeverEnterAHiddenBom
     EXPECT_EQ(start.nearestUnoccupiedCell(), &grid.at(2, 1));
 
     // The downed soldier at 3 is 2 cells away through the bomb and 2.83 around it.
-    second->myCondition = Character::condition::dbno;
+    second->life.myCondition = Character::condition::dbno;
     second->placeOnCell(grid.marker('3'));
     battle->playerCharacters = {second};
     EXPECT_TRUE(start.reachableGuysToRevive(2.5f).empty());

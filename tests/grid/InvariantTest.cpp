@@ -36,9 +36,9 @@ TEST_F(InvariantTest, GridValidateFindsBrokenOccupancyClaimsAndLanes) {
     grid.at(2, 1).claim();
     EXPECT_EQ(grid.manager().Validate(), Problems{});
 
-    soldier->gridX = 3;  // moved without leaving its cell
+    soldier->place.gridX = 3;  // moved without leaving its cell
     EXPECT_EQ(grid.manager().Validate(), Problems{"cell (1,1) lists a character standing at (3,1)"});
-    soldier->gridX = 1;
+    soldier->place.gridX = 1;
     grid.at(3, 1).occupants.push_back(soldier);
     EXPECT_EQ(grid.manager().Validate(), (Problems{"cell (3,1) lists a character standing at (1,1)",
                                                    "cell (3,1) lists a character listed on (1,1)"}));

@@ -127,7 +127,7 @@ TEST_F(PathSearchTest, NoRouteAndTheMoverForms) {
     EXPECT_EQ(PathHelper::findPathAStar(grid.marker('1'), grid.at(1, 0)), nullptr);
     auto* mover = engine::Object::Create("Mover")->AddComponent<PlayerCharacter>();
     mover->placeOnCell(grid.marker('1'));
-    mover->directionOfView = 135;
+    mover->sight.directionOfView = 135;
     auto path = PathHelper::findPathAStar(*mover, grid.marker('1'), false);
     ASSERT_TRUE(path);
     EXPECT_EQ(stepsOf(*path), (Steps{{0, 0, 135.f}}));

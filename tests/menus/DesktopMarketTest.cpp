@@ -272,7 +272,7 @@ TEST_F(DesktopMarketTest, TheLoadoutEquipsIntoTheRecordsAndKeepsThemAfterARestar
     ASSERT_TRUE(Press("PurchaseButton"));
     EXPECT_EQ(Hub()->GetSquaddie(1, 2)->gunId, 901);
     auto* meshes = PCMenuSoldierMeshes::Instance();
-    auto* animator = dynamic_cast<engine::Animator*>(meshes->GetSoldier(2)->bodyAnimator.get());
+    auto* animator = dynamic_cast<engine::Animator*>(meshes->GetSoldier(2)->look.bodyAnimator.get());
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->GetBool("CheckedOutShotgun")) << "a shotgun's check-out";
     ASSERT_TRUE(Press("GunsButton"));
@@ -359,7 +359,7 @@ TEST_F(DesktopMarketTest, ThePreviewRecoloursAPartAndTheGunIsRenamedAndBothAreKe
     EXPECT_LT(page->transform().localPosition().y, -1000) << "the page waits out of view";
     PCGunCamera* camera = PCGunCamera::instance();
     ASSERT_TRUE(camera->active);
-    Gun* held = PCMenuSoldierMeshes::Instance()->GetSoldier(1)->myGun.get();
+    Gun* held = PCMenuSoldierMeshes::Instance()->GetSoldier(1)->gear.myGun.get();
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->gameObject()->parent(), camera->gunPivot.get());
     Key(engine::KeyCode::Escape);
@@ -459,13 +459,13 @@ TEST_F(DesktopMarketTest, TheModelsKeepTheirOwnPaceStandAndPlaceThePatchesByTheS
     PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance();
     for (int k = 1; k <= 4; ++k) {
         // The saved custom gun hangs in the figure's hand, as the battle's does.
-        Gun* gun = meshes->GetSoldier(k)->myGun.get();
+        Gun* gun = meshes->GetSoldier(k)->gear.myGun.get();
         ASSERT_TRUE(gun) << k;
         ASSERT_TRUE(gun->gameObject()->parent()) << k;
         EXPECT_EQ(gun->gameObject()->parent()->name(), "GunHand") << k;
     }
     auto animator = [&](int soldier) {
-        return dynamic_cast<engine::Animator*>(meshes->GetSoldier(soldier)->bodyAnimator.get());
+        return dynamic_cast<engine::Animator*>(meshes->GetSoldier(soldier)->look.bodyAnimator.get());
     };
     for (int k = 1; k <= 4; ++k) {
         ASSERT_TRUE(animator(k));
@@ -510,11 +510,11 @@ TEST_F(DesktopMarketTest, TheModelsAreCopiesOfTheirSquadTypesTemplateWithTheirPa
     meshes->ChangeSquad(8, false);
     PlayerCharacter* first = meshes->GetSoldier(1);
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isNightvane) << "the crossover squad's template";
+    EXPECT_TRUE(first->look.isNightvane) << "the crossover squad's template";
     EXPECT_TRUE(first->myPatch) << "a class patch on its mount";
     EXPECT_FALSE(meshes->GetSoldier(2)->myPatch);
     meshes->ChangeSquad(3, true);
-    EXPECT_FALSE(meshes->GetSoldier(1)->isNightvane);
+    EXPECT_FALSE(meshes->GetSoldier(1)->look.isNightvane);
 }
 
 }  // namespace

@@ -628,9 +628,9 @@ TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNe
     menu = OpenMenu();
     ASSERT_TRUE(Tap("Squad_Button"));
     auto* squad = engine::Object::Find("SquadGroup")->GetComponent<MainMenu_SquadGroup>();
-    ASSERT_TRUE(squad->squadMembers[1] && squad->squadMembers[1]->myGun);
-    ASSERT_TRUE(squad->squadMembers[1]->myGun->gripAttachment);
-    EXPECT_EQ(squad->squadMembers[1]->myGun->gripAttachment->gameObject()->name(), grip);
+    ASSERT_TRUE(squad->squadMembers[1] && squad->squadMembers[1]->gear.myGun);
+    ASSERT_TRUE(squad->squadMembers[1]->gear.myGun->gripAttachment);
+    EXPECT_EQ(squad->squadMembers[1]->gear.myGun->gripAttachment->gameObject()->name(), grip);
 
     ASSERT_TRUE(Tap("Mission_Button"));
     ASSERT_TRUE(Tap("Button_Deploy"));
@@ -639,12 +639,12 @@ TEST_F(LegacyMenuTest, APartEquippedOnThePartListIsOnTheGunOfTheBattleDeployedNe
     ASSERT_TRUE(GameManager::m);
     ASSERT_EQ(GameManager::m->playerCharacters.size(), 4u);
     const PlayerCharacter& soldier = *GameManager::m->playerCharacters[1];
-    EXPECT_EQ(soldier.myLoadout.gripId, grip);
-    ASSERT_TRUE(soldier.myGun);
-    ASSERT_TRUE(soldier.myGun->gripAttachment) << "the part is fitted on his gun";
-    EXPECT_EQ(soldier.myGun->gripAttachment->gameObject()->name(), grip);
+    EXPECT_EQ(soldier.gear.myLoadout.gripId, grip);
+    ASSERT_TRUE(soldier.gear.myGun);
+    ASSERT_TRUE(soldier.gear.myGun->gripAttachment) << "the part is fitted on his gun";
+    EXPECT_EQ(soldier.gear.myGun->gripAttachment->gameObject()->name(), grip);
     EXPECT_EQ(Inventory::Holding(grip)->equipped, equippedBefore + 1);
-    EXPECT_FALSE(GameManager::m->playerCharacters[0]->myGun->gripAttachment)
+    EXPECT_FALSE(GameManager::m->playerCharacters[0]->gear.myGun->gripAttachment)
         << "his squad mates' guns are as they were";
 
     SaveGame::SaveToSettingsStore();

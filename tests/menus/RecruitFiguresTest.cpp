@@ -40,7 +40,7 @@ protected:
     static RurozSoldierMeshes* Meshes() { return RurozSoldierMeshes::Instance(); }
     static int Face(int model) {
         PlayerCharacter* m = Meshes()->GetSoldier(model);
-        return m ? m->portraitNum : -100;
+        return m ? m->look.portraitNum : -100;
     }
     // Recruits squad 2 from the squad screen's activate button and picks face `face` for the first recruit.
     static void RecruitSecondSquad(int face) {
@@ -74,7 +74,7 @@ TEST_F(RecruitFiguresTest, TheWizardsFaceGoesOnTheWizardsModelsAndLeavesWithThem
     ASSERT_NE(recruit, nullptr);
     EXPECT_NE(recruit->gameObject()->parent(), nullptr);
     EXPECT_EQ(recruit->gameObject()->parent()->name(), "RecruitFigure1");
-    EXPECT_NE(recruit->myGun.get(), nullptr);
+    EXPECT_NE(recruit->gear.myGun.get(), nullptr);
     EXPECT_NE(RurozSoldierMeshes::GearOn(*recruit, EquipmentPiece::EquipmentType::Uniform), nullptr);
 
     // Abandoned: the first squad's figures wear their own faces again, and no record changed.

@@ -253,7 +253,7 @@ TEST_F(RecruitWizardTest, AFaceButtonPicksThatPortrait) {
     auto* picture = engine::Object::Find("PortraitImage2")->GetComponent<engine::Sprite>();
     EXPECT_EQ(picture->spriteName, "Mug" + std::to_string(face));
     EXPECT_TRUE(picture->atlasHoldsSprite()) << "the faces are drawn, not placeholders";
-    for (int m = 1; m <= 4; ++m) EXPECT_EQ(meshes->GetSoldier(m)->portraitNum, face) << m;
+    for (int m = 1; m <= 4; ++m) EXPECT_EQ(meshes->GetSoldier(m)->look.portraitNum, face) << m;
 
     // A tap while the menu is dragged picks nothing.
     root->hasScrolled = true;

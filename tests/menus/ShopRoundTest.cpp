@@ -146,9 +146,9 @@ TEST_F(ShopRoundTest, BoughtGivenFittedAndSoldBackAndARestartFindsItAll) {
     ASSERT_NE(m9Panel, nullptr);
     m9Panel->GetComponent<RurozDetailPanel>()->Refresh();
     PlayerCharacter* second = RurozSoldierMeshes::Instance()->GetSoldier(2);
-    ASSERT_TRUE(second && second->myGun);
-    EXPECT_EQ(second->myGun->gunIndex, m9);
-    EXPECT_TRUE(second->myGun->sightsAttachment) << "the menu model carries the fitted sight";
+    ASSERT_TRUE(second && second->gear.myGun);
+    EXPECT_EQ(second->gear.myGun->gunIndex, m9);
+    EXPECT_TRUE(second->gear.myGun->sightsAttachment) << "the menu model carries the fitted sight";
     engine::SettingsStore::ResetForTests();
 }
 

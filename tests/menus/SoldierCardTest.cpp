@@ -66,7 +66,7 @@ TEST_F(SoldierCardTest, WorkedFiguresFromRatingsPatchesAndGear) {
     // nearest(200 x 1.25) = 250, + 30 = 280, nearest(280 x 1.05) = 294.
     EXPECT_EQ(Card::ComputeFigures(Soldier(50, 50, 12, 2), model).hitPoints, 294);
 
-    ASSERT_TRUE(model->myGun);
+    ASSERT_TRUE(model->gear.myGun);
     RurozSaveDataSquaddie sergeant = Soldier(50, 50);
     sergeant.specID = int(CharacterInfo::EnumeratedSpec::WeaponsSergeant);
     RurozSaveDataSquaddie medic = sergeant;
@@ -141,13 +141,13 @@ TEST_F(SoldierCardTest, ASoldierWhoseGunCannotBeBuiltStillHasACardAndTheOthersKe
     RurozSoldierMeshes::Instance()->ChangeSquad(1, false, true);
     RunFrames(1);
     for (Card* c : cards) c->Refresh();
-    EXPECT_FALSE(cards[1]->soldierMan->myGun);
+    EXPECT_FALSE(cards[1]->soldierMan->gear.myGun);
     EXPECT_EQ(cards[1]->effectiveAccuracy, 41) << "the rating alone";
     EXPECT_EQ(cards[1]->power, 0.f);
     EXPECT_EQ(CardText(cards[1], "EffectiveAccuracy"), "<color='black'>EFFECTIVE ACCURACY: 41</color>");
     for (int i : {0, 2, 3}) {
         ASSERT_TRUE(cards[size_t(i)]->soldierMan);
-        EXPECT_TRUE(cards[size_t(i)]->soldierMan->myGun) << "soldier " << i + 1 << " keeps his gun";
+        EXPECT_TRUE(cards[size_t(i)]->soldierMan->gear.myGun) << "soldier " << i + 1 << " keeps his gun";
         EXPECT_GT(cards[size_t(i)]->power, 0.f);
     }
     EXPECT_NE(engine::Log::TakeCapture().find("no gun for Sq1Squaddie2"), std::string::npos);

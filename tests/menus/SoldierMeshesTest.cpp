@@ -42,9 +42,9 @@ TEST_F(SoldierMeshesTest, TheFourModelsAreBuiltOnceAndDressedFromTheRecords) {
     EXPECT_EQ(second, meshes->characters[1].get());
     EXPECT_EQ(meshes->GetSoldier(0), nullptr);
     EXPECT_EQ(meshes->GetSoldier(5), nullptr);
-    ASSERT_TRUE(second->myGun);
-    EXPECT_EQ(second->myGun->gunIndex, 11);
-    EXPECT_TRUE(second->myGun->sightsAttachment) << "the gun with its parts";
+    ASSERT_TRUE(second->gear.myGun);
+    EXPECT_EQ(second->gear.myGun->gunIndex, 11);
+    EXPECT_TRUE(second->gear.myGun->sightsAttachment) << "the gun with its parts";
     ASSERT_NE(RurozSoldierMeshes::GearOn(*second, Type::Helmet), nullptr) << engine::Log::TakeCapture();
     EXPECT_EQ(RurozSoldierMeshes::GearOn(*second, Type::Helmet)->equipmentId, "helmetBoonie");
     EXPECT_NE(RurozSoldierMeshes::GearOn(*second, Type::BodyArmor), nullptr);
@@ -56,7 +56,7 @@ TEST_F(SoldierMeshesTest, TheFourModelsAreBuiltOnceAndDressedFromTheRecords) {
     EXPECT_FALSE(built) << "unless forced";
     EXPECT_NE(meshes->GetSoldier(2), nullptr);
     meshes->ChangeSquad(2, true, false);
-    EXPECT_FALSE(meshes->GetSoldier(1)->myGun) << "creation mode leaves them undressed";
+    EXPECT_FALSE(meshes->GetSoldier(1)->gear.myGun) << "creation mode leaves them undressed";
 }
 
 // Each squad type is built from its own template; the figures wear their patches on the shoulders and
@@ -77,7 +77,7 @@ TEST_F(SoldierMeshesTest, ModelsComeFromTheirSquadsTemplateAndWearPatchesAndClot
         SCOPED_TRACE(k.squad);
         ASSERT_NE(k.kind, nullptr);
         EXPECT_EQ(meshes->TemplateFor(k.squad), k.kind);
-        EXPECT_EQ(k.kind->isNightvane, k.squad == 8);
+        EXPECT_EQ(k.kind->look.isNightvane, k.squad == 8);
     }
 
     const struct {
@@ -161,8 +161,8 @@ TEST_F(SoldierMeshesTest, EachModelsControllerKnowsHowItsGunIsHeld) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.soldier);
         PlayerCharacter* model = meshes->GetSoldier(c.soldier);
-        ASSERT_TRUE(model && model->myGun);
-        auto* animator = dynamic_cast<engine::Animator*>(model->bodyAnimator.get());
+        ASSERT_TRUE(model && model->gear.myGun);
+        auto* animator = dynamic_cast<engine::Animator*>(model->look.bodyAnimator.get());
         ASSERT_NE(animator, nullptr);
         EXPECT_EQ(animator->GetInteger("zedezuMan"), -1);
         EXPECT_EQ(animator->GetBool("foregripping"), c.foregripping);
@@ -170,13 +170,13 @@ TEST_F(SoldierMeshesTest, EachModelsControllerKnowsHowItsGunIsHeld) {
         EXPECT_EQ(animator->GetFloat("HoldingP90"), 0);
         ArmSolver* support = FigureBuilder::SupportArm(*model);
         ASSERT_TRUE(support && support->target);
-        EXPECT_EQ(support->target->parent(), model->myGun->LeftHandGrip());
+        EXPECT_EQ(support->target->parent(), model->gear.myGun->LeftHandGrip());
     }
     // A gun taken away takes the target with it; the next gun gets a new one.
     meshes->RefreshGun(0, "Prefab_M870");
     ArmSolver* support = FigureBuilder::SupportArm(*meshes->GetSoldier(1));
     ASSERT_TRUE(support->target);
-    EXPECT_EQ(support->target->parent(), meshes->GetSoldier(1)->myGun->LeftHandGrip());
+    EXPECT_EQ(support->target->parent(), meshes->GetSoldier(1)->gear.myGun->LeftHandGrip());
 }
 
 // What the equip screens put on a soldier shows on his figure once a card of his is shown again.
@@ -225,8 +225,8 @@ TEST_F(SoldierMeshesTest, OnlyOnePreviewPlaysACheckOutAtATimeAndARecordChangeRef
     record->gunId = 12;
     RurozSoldierMeshes::Instance()->RefreshGuns(1, false);
     record->RefreshLinks();
-    ASSERT_TRUE(second->soldierMan && second->soldierMan->myGun);
-    EXPECT_EQ(second->soldierMan->myGun->gunIndex, 12);
+    ASSERT_TRUE(second->soldierMan && second->soldierMan->gear.myGun);
+    EXPECT_EQ(second->soldierMan->gear.myGun->gunIndex, 12);
 }
 
 TEST_F(SoldierMeshesTest, AGearSwatchSelectsOnItsRowAndAPaletteSwatchTellsItsPanel) {
@@ -311,11 +311,11 @@ TEST_F(SoldierMeshesTest, ASoldierWithoutAGunRecordIsShownWithoutMakingOne) {
         EXPECT_TRUE(
             engine::Log::CaptureContains("Sq1Squaddie2 has no gun record 77; showing the catalogue gun"));
         RurozSoldierMeshes* meshes = RurozSoldierMeshes::Instance();
-        ASSERT_TRUE(meshes->GetSoldier(2)->myGun);
-        EXPECT_EQ(meshes->GetSoldier(2)->myGun->gameObject()->name(), "Prefab_ACR");
-        EXPECT_FALSE(meshes->GetSoldier(3)->myGun);
-        ASSERT_TRUE(meshes->GetSoldier(1)->myGun);
-        EXPECT_EQ(meshes->GetSoldier(1)->myGun->gunIndex, 11) << "the others keep their custom guns";
+        ASSERT_TRUE(meshes->GetSoldier(2)->gear.myGun);
+        EXPECT_EQ(meshes->GetSoldier(2)->gear.myGun->gameObject()->name(), "Prefab_ACR");
+        EXPECT_FALSE(meshes->GetSoldier(3)->gear.myGun);
+        ASSERT_TRUE(meshes->GetSoldier(1)->gear.myGun);
+        EXPECT_EQ(meshes->GetSoldier(1)->gear.myGun->gunIndex, 11) << "the others keep their custom guns";
     }
     engine::SettingsStore::ResetForTests();
 }

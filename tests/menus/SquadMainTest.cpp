@@ -99,16 +99,16 @@ TEST_F(SquadMainTest, TheFiguresWearTheirHeadsAndColouredGuns) {
     ASSERT_NE(meshes, nullptr);
     PlayerCharacter* first = meshes->GetSoldier(1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->portraitNum, 5);
+    EXPECT_EQ(first->look.portraitNum, 5);
     ASSERT_NE(first->newFace.get(), nullptr) << "a head on the figure";
     engine::Object* skin = first->gameObject()->FindDescendant("Head_Skin");
     ASSERT_NE(skin, nullptr);
-    ASSERT_NE(first->myGun.get(), nullptr);
-    EXPECT_GT(skin->transform().position().y, first->myGun->gameObject()->transform().position().y)
+    ASSERT_NE(first->gear.myGun.get(), nullptr);
+    EXPECT_GT(skin->transform().position().y, first->gear.myGun->gameObject()->transform().position().y)
         << "on the shoulders, above the gun";
 
     auto bodyColour = [&](int k) {
-        Gun* gun = meshes->GetSoldier(k)->myGun.get();
+        Gun* gun = meshes->GetSoldier(k)->gear.myGun.get();
         auto* r = gun ? gun->gameObject()->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
         return r ? r->material()->color() : engine::Color::clear();
     };

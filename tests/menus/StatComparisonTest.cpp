@@ -168,7 +168,7 @@ TEST_F(StatComparisonTest, AGunAgainstTheSoldiersGuns) {
 
     // The part-slot row against the compared soldier's gun: a slot only the shown gun has is a gain, one
     // only the soldier's gun has a loss.
-    Gun* theirs = RurozSoldierMeshes::Instance()->GetSoldier(3)->myGun.get();
+    Gun* theirs = RurozSoldierMeshes::Instance()->GetSoldier(3)->gear.myGun.get();
     ASSERT_NE(theirs, nullptr);
     theirs->gripParent = {};
     a->PreviewGun()->sideRailParent = {};

@@ -126,11 +126,11 @@ TEST_P(BombLevelRulesTest, ReserveEnemiesNeitherShootNorSeeNorHearUntilAWaveRele
         EXPECT_EQ(turns, 2);
         for (const Character* c : reserve) {
             const auto& e = static_cast<const EnemyCharacter&>(*c);
-            if (!e.isPooled) continue;  // a wave came (a soldier stood by a bomb)
+            if (!e.life.isPooled) continue;  // a wave came (a soldier stood by a bomb)
             EXPECT_FALSE(e.isAlerted) << e.gameObject()->name();
             EXPECT_TRUE(e.knowledge.knownPlayerSoldiers.empty()) << e.gameObject()->name();
             EXPECT_TRUE(e.knowledge.soundsHeard.empty()) << e.gameObject()->name();
-            EXPECT_FALSE(e.personShootingAt) << e.gameObject()->name();
+            EXPECT_FALSE(e.aim.personShootingAt) << e.gameObject()->name();
         }
     }
 }
@@ -150,7 +150,7 @@ TEST_F(BattleRulesTest, ABombWaveBringsItsEnemiesInAlertedKnowingTheDefusersAndH
     EXPECT_EQ(battle().bombs[0]->numWavesSpawned, 2);
     int released = 0;
     for (const engine::Ref<EnemyCharacter>& e : reserve) {
-        if (!e || e->isPooled) continue;
+        if (!e || e->life.isPooled) continue;
         ++released;
         EXPECT_TRUE(e->isAlerted) << e->gameObject()->name();
         EXPECT_FALSE(e->knowledge.knownPlayerSoldiers.empty())
@@ -194,22 +194,22 @@ TEST_F(BattleRulesTest, WornVestAndHelmetGiveTheirCatalogueArmourAndSpeed) {
         int32_t speedMod;
     } cases[] = {{"vestHeavy", "helmetBallistic", 90, -1}, {"None", "None", 0, 4}};
     auto wear = [&](const std::string& vest, const std::string& helmet) {
-        pc.myLoadout.vest = vest;
-        pc.myLoadout.helmet = helmet;
-        pc.myLoadout.alternateHelmet.clear();
+        pc.gear.myLoadout.vest = vest;
+        pc.gear.myLoadout.helmet = helmet;
+        pc.gear.myLoadout.alternateHelmet.clear();
         pc.loadMyGear();
     };
     for (const Case& c : cases) {
         wear(c.vest, c.helmet);
-        const int32_t before = pc.maxHealth - pc.maxArmor;
-        EXPECT_EQ(pc.maxArmor, c.armour) << c.vest << " " << c.helmet;
+        const int32_t before = pc.life.maxHealth - pc.life.maxArmor;
+        EXPECT_EQ(pc.life.maxArmor, c.armour) << c.vest << " " << c.helmet;
         EXPECT_EQ(pc.TotalSpeedMod(), c.speedMod) << c.vest << " " << c.helmet;
-        EXPECT_EQ(pc.health, pc.maxHealth) << "dressed for battle at full health";
-        EXPECT_EQ(pc.maxHealth - pc.maxArmor, before);
+        EXPECT_EQ(pc.life.health, pc.life.maxHealth) << "dressed for battle at full health";
+        EXPECT_EQ(pc.life.maxHealth - pc.life.maxArmor, before);
     }
     // Every vest of the catalogue, bareheaded: its health rounded, its speed impact beside the bare head's.
     wear("None", "None");
-    const int32_t bare = pc.maxHealth;
+    const int32_t bare = pc.life.maxHealth;
     RurozListData* vests = RurozData::Instance()->GetRurozListData("GearVests");
     ASSERT_TRUE(vests);
     vests->CheckData();
@@ -219,8 +219,8 @@ TEST_F(BattleRulesTest, WornVestAndHelmetGiveTheirCatalogueArmourAndSpeed) {
         const std::string id = entry->gameObject()->name();
         if (id == "None") continue;  // the catalogue's "no vest"
         wear(id, "None");
-        EXPECT_EQ(pc.maxArmor, engine::Mathf::RoundToInt(entry->health)) << id;
-        EXPECT_EQ(pc.maxHealth, bare + pc.maxArmor) << id;
+        EXPECT_EQ(pc.life.maxArmor, engine::Mathf::RoundToInt(entry->health)) << id;
+        EXPECT_EQ(pc.life.maxHealth, bare + pc.life.maxArmor) << id;
         EXPECT_EQ(pc.TotalSpeedMod(), engine::Mathf::RoundToInt(entry->speedImpact + 1.25f)) << id;
     }
 }
@@ -249,12 +249,12 @@ TEST_F(BattleRulesTest, TheSquadStartsWithItsRatingsHealthPlusWornArmourThenItsH
         const PlayerCharacter& pc = *battle().playerCharacters[i];
         SCOPED_TRACE(std::string(c.soldier.vest) + " " + c.soldier.helmet + " patch " +
                      std::to_string(c.soldier.patch));
-        ASSERT_TRUE(pc.myInfo);
-        EXPECT_EQ(pc.myInfo->health.rating, 50) << "the stored record was read";
-        EXPECT_EQ(pc.maxHealth, c.maxHealth);
-        EXPECT_EQ(pc.maxArmor, c.maxArmor);
-        EXPECT_EQ(pc.health, c.maxHealth) << "full health at the start";
-        EXPECT_EQ(pc.visualHealth, c.maxHealth);
+        ASSERT_TRUE(pc.record.myInfo);
+        EXPECT_EQ(pc.record.myInfo->health.rating, 50) << "the stored record was read";
+        EXPECT_EQ(pc.life.maxHealth, c.maxHealth);
+        EXPECT_EQ(pc.life.maxArmor, c.maxArmor);
+        EXPECT_EQ(pc.life.health, c.maxHealth) << "full health at the start";
+        EXPECT_EQ(pc.life.visualHealth, c.maxHealth);
     }
 }
 
@@ -311,7 +311,7 @@ TEST_P(PatrolledBattleTest, StoredFacingsStayOnTheCircleThroughTheWholeBattle) {
     for (const engine::Ref<EnemyCharacter>& e : battle().enemyCharacters) {
         patrollers += e && e->myPatrolInfo && e->myPatrolInfo->doesPatrol;
         if (e) {
-            EXPECT_TRUE(onCircle(e->directionOfView)) << e->gameObject()->name();
+            EXPECT_TRUE(onCircle(e->sight.directionOfView)) << e->gameObject()->name();
         }
     }
     EXPECT_GT(patrollers, 0);
@@ -338,7 +338,7 @@ TEST_F(BattleRulesTest, ADefibrillatedSoldierStandsAtOnceAndThroughTheNextPlayba
     pc.takeDamage(100000, Character::damageType::bullet, {0, 0, 0}, battle().enemyCharacters[0].get());
     ASSERT_TRUE(pc.isDead());
     PlaybackShow::lookOf(pc).dead = true;  // as the death event's playback left him
-    pc.instantRevive(0.25f * float(pc.maxHealth));
+    pc.instantRevive(0.25f * float(pc.life.maxHealth));
     const PlaybackShow::Look* look = PlaybackShow::findLook(pc);
     ASSERT_TRUE(look);
     EXPECT_FALSE(look->dead);
@@ -374,7 +374,7 @@ TEST_F(BattleRulesTest, AReplayStartsWithTheTurnsDoorsAndFallenBackAndEndsWithTh
     ASSERT_GT(changed, 0u) << "the turn opened a door";
     // A soldier the turn killed (his death as playback showed it).
     PlayerCharacter& fallen = *battle().playerCharacters[2];
-    fallen.myCondition = Character::condition::dead;
+    fallen.life.myCondition = Character::condition::dead;
     PlaybackShow::lookOf(fallen).dead = true;
     battle().state = State::ChoosingForTactic;
     battle().instantReplay();

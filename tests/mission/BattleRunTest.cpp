@@ -226,7 +226,7 @@ TEST_F(BattleRunTest, PlaybackShowsEachRecordedTickAsSampled) {
     EXPECT_GT(compared, 100) << "most ticks were shown on a frame of their own";
     // The last sample is where the simulation left everybody.
     for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters) {
-        const RecWaypoint& last = turn.playerPaths[size_t(pc->recordingId)].waypoints.back();
+        const RecWaypoint& last = turn.playerPaths[size_t(pc->record.recordingId)].waypoints.back();
         EXPECT_EQ(last.gridCell, pc->MyGridCell());
     }
     runToEnd(script);

@@ -90,14 +90,14 @@ TEST_F(BombTest, TwoDefusersWorkATenthFasterAndAPauseGivesBackHalfTheTime) {
     PlayerCharacter& a = squaddie(grid.at(1, 2));
     PlayerCharacter& b = squaddie(grid.at(3, 2));
     PlayerCharacter& down = squaddie(grid.at(2, 1));
-    down.myCondition = Character::condition::dbno;
-    a.isDefusing = b.isDefusing = down.isDefusing = true;
+    down.life.myCondition = Character::condition::dbno;
+    a.body.isDefusing = b.body.isDefusing = down.body.isDefusing = true;
     Bomb& bomb = placeBomb(2, 2, 3, 3, 10);
     formSquad();
     GameRecording::BeginTurn();
     for (int tick = 0; tick < 30; ++tick) bomb.runFrameTick(battle());
     EXPECT_NEAR(bomb.timeLeftToDefuse, 10 - 1.1f, 1e-3) << "the downed soldier does not count";
-    a.isDefusing = b.isDefusing = false;
+    a.body.isDefusing = b.body.isDefusing = false;
     for (int tick = 0; tick < 150; ++tick) bomb.runFrameTick(battle());
     EXPECT_FLOAT_EQ(bomb.timeLeftToDefuse, 10) << "the regain stops at the total";
     EXPECT_EQ(bomb.numWavesSpawned, 1) << "the first wave came once";

@@ -30,7 +30,7 @@ namespace {
 
 // The cell a character stood on at a tick of a recorded turn.
 GridCell* CellAt(const RecTurn& turn, const Character& c, int32_t tick) {
-    const RecWaypointPath* path = turn.path(c.myAlignment, c.recordingId);
+    const RecWaypointPath* path = turn.path(c.record.myAlignment, c.record.recordingId);
     if (!path || path->waypoints.empty()) return nullptr;
     const size_t i = std::min(size_t(std::max(tick, 0)), path->waypoints.size() - 1);
     return path->waypoints[i].gridCell;

@@ -75,8 +75,8 @@ TEST_F(ExtractionBattleTest, TheStartAmongTheEnemiesSetsTheirStanceAndAlertEvenW
         const auto* look = e->gameObject()->GetComponent<EnemyLook>();
         ASSERT_TRUE(look) << e->gameObject()->name();
         EXPECT_TRUE(look->isAlerted) << e->gameObject()->name() << ": his animation took the alert";
-        EXPECT_EQ(look->crouchMode == 10, e->isCrouching) << e->gameObject()->name();
-        hiddenPosed += e->isHidden;
+        EXPECT_EQ(look->crouchMode == 10, e->body.isCrouching) << e->gameObject()->name();
+        hiddenPosed += e->look.isHidden;
     }
     EXPECT_GT(hiddenPosed, 0) << "some enemies start out of sight, posed all the same";
 }

@@ -13,9 +13,9 @@ TEST_F(GameManagerTest, FilledItemSlotsCountBothSlotsOfEverySoldier) {
     PlayerCharacter& a = soldier(grid.at(0, 0));
     PlayerCharacter& b = soldier(grid.at(2, 0));
     EXPECT_EQ(battle().filledItemSlots(), 0);
-    a.itemOne = make<EquipmentPiece>("Medpack");
-    a.itemTwo = make<EquipmentPiece>("Flashbang");
-    b.itemTwo = make<EquipmentPiece>("Grenade");
+    a.gear.itemOne = make<EquipmentPiece>("Medpack");
+    a.gear.itemTwo = make<EquipmentPiece>("Flashbang");
+    b.gear.itemTwo = make<EquipmentPiece>("Grenade");
     EXPECT_EQ(battle().filledItemSlots(), 3) << "an empty first slot does not count";
 }
 

@@ -109,7 +109,7 @@ TEST_F(InstantReplayTest, TheFirstTurnAndOtherStatesRefuseAReplay) {
 }
 
 TEST_F(InstantReplayTest, AfterTheMissionsEndOnlyThePopupReplaysAndTheEndStays) {
-    battle().enemyCharacters[0]->myCondition = Character::condition::dead;  // the hunt is won
+    battle().enemyCharacters[0]->life.myCondition = Character::condition::dead;  // the hunt is won
     battle().missionOver = true;
     battle().state = GameManager::GameState::GameOver;
     battle().instantReplay();

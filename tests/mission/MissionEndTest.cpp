@@ -45,7 +45,7 @@ protected:
         GameManager::difficulty = 3;
         GameManager::dbnoMode = false;
         for (int i = 0; i < 4; ++i) squaddie(grid().at(i, 0));
-        for (int i = 0; i < 10; ++i) foe(grid().at(i, 2)).myCondition = Condition::dead;
+        for (int i = 0; i < 10; ++i) foe(grid().at(i, 2)).life.myCondition = Condition::dead;
         for (const auto& pc : battle().playerCharacters) {
             pc->enemyKills.assign(10, false);
             pc->enemyAssists.assign(10, false);
@@ -103,11 +103,12 @@ TEST_F(MissionEndTest, StarsFollowTheTimeAgainstTheOptimalAndTheSquadsWounds) {
         GameManager::currGameMode = int(c.mode);
         playFor(c.seconds);
         for (size_t i = 0; i < 4; ++i) {
-            pc(i).health = pc(i).maxHealth;
-            pc(i).myCondition = Condition::good;
+            pc(i).life.health = pc(i).life.maxHealth;
+            pc(i).life.myCondition = Condition::good;
         }
-        for (int i = 0; i < c.halfHealthSoldiers; ++i) pc(size_t(i)).health = pc(size_t(i)).maxHealth / 2;
-        for (int i = 0; i < c.downSoldiers; ++i) pc(size_t(3 - i)).myCondition = Condition::dbno;
+        for (int i = 0; i < c.halfHealthSoldiers; ++i)
+            pc(size_t(i)).life.health = pc(size_t(i)).life.maxHealth / 2;
+        for (int i = 0; i < c.downSoldiers; ++i) pc(size_t(3 - i)).life.myCondition = Condition::dbno;
         EXPECT_EQ(battle().starsReceived(), c.stars) << c.what;
     }
 }
@@ -120,7 +121,7 @@ TEST_F(MissionEndTest, AStarTargetOutsideTheDifficultiesIsOutOfReach) {
 
 TEST_F(MissionEndTest, AHuntWinPaysSilverByStarsAndExperiencePerSoldierAndStoresTheResult) {
     busySoldierZero();
-    pc(3).myCondition = Condition::dbno;  // 3 stars
+    pc(3).life.myCondition = Condition::dbno;  // 3 stars
     pc(3).enemyKills[0] = true;
     const int32_t silverBefore = PlayerValues::silver;
     ASSERT_TRUE(battle().hasWon());
@@ -150,7 +151,7 @@ TEST_F(MissionEndTest, AHuntWinPaysSilverByStarsAndExperiencePerSoldierAndStores
 
 TEST_F(MissionEndTest, BombAndExtractionWinsPayAFifthMoreBeforeTheStarBonus) {
     GameManager::currGameMode = int(GameManager::GameMode::BombDefusal);
-    pc(3).myCondition = Condition::dbno;  // 3 stars
+    pc(3).life.myCondition = Condition::dbno;  // 3 stars
     battle().gameWon();
     EXPECT_EQ(AAR::eStarsRecieved, 3);
     EXPECT_EQ(AAR::eSilverGained, 119) << "round(round(90 x 1.2) x 1.1)";
@@ -162,7 +163,7 @@ TEST_F(MissionEndTest, SpentConsumablesAreChargedButSilverNeverGoesNegative) {
     AAR::eConsumablesUsedSlot1[0] = "conGenericFragGrenade";
     EXPECT_GT(AAR::silverExpenses(), 0);
     auto* grenade = engine::Object::Create("conGenericFragGrenadeQZ(Clone)")->AddComponent<EquipmentPiece>();
-    pc(0).backupOne = engine::Ref<EquipmentPiece>(grenade);
+    pc(0).gear.backupOne = engine::Ref<EquipmentPiece>(grenade);
     const int32_t silverBefore = PlayerValues::silver;
     battle().gameWon();
     EXPECT_EQ(AAR::eConsumablesUsedSlot1[0], "conGenericFragGrenade");
@@ -172,9 +173,9 @@ TEST_F(MissionEndTest, SpentConsumablesAreChargedButSilverNeverGoesNegative) {
 }
 
 TEST_F(MissionEndTest, AnIntelligenceVeteranRaisesEveryonesExperienceAndDbnoDoublesIt) {
-    pc(1).myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Intelligence;
-    pc(1).myInfo->level = 12;
-    pc(1).myInfo->special.rating = 80;
+    pc(1).record.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Intelligence;
+    pc(1).record.myInfo->level = 12;
+    pc(1).record.myInfo->special.rating = 80;
     GameManager::dbnoMode = true;
     battle().gameWon();
     EXPECT_EQ(AAR::eXpGained[0], 672) << "(150 + 90) x 1.4 x 2";
@@ -187,8 +188,8 @@ TEST_F(MissionEndTest, ALossPaysForTheDeadEnemiesAndAFifthOfTheExperience) {
     busySoldierZero();
     for (size_t i = 0; i < 10; ++i) pc(1).enemyKills[i] = i >= 2 && i < 4;
     pc(0).enemyKills[9] = true;
-    foeAt(9).myCondition = Condition::good;  // alive: his kill mark earns nothing
-    for (size_t i = 4; i < 9; ++i) foeAt(i).myCondition = Condition::good;
+    foeAt(9).life.myCondition = Condition::good;  // alive: his kill mark earns nothing
+    for (size_t i = 4; i < 9; ++i) foeAt(i).life.myCondition = Condition::good;
     battle().gameLost();
     EXPECT_EQ(battle().missionCompleteText, "MISSION FAILURE");
     EXPECT_FALSE(AAR::eMissionSuccess);
@@ -202,7 +203,7 @@ TEST_F(MissionEndTest, ALossPaysForTheDeadEnemiesAndAFifthOfTheExperience) {
 }
 
 TEST_F(MissionEndTest, APermadeadSoldierGetsNothingAndIsCountedDead) {
-    pc(2).myCondition = Condition::permadead;
+    pc(2).life.myCondition = Condition::permadead;
     battle().gameWon();
     EXPECT_EQ(AAR::eXpGained[2], 0);
     EXPECT_EQ(AAR::eSoldiersDead, 1);
@@ -245,13 +246,13 @@ TEST_F(MissionEndTest, APerfectMissionCountsTheSquadsKillsAndBarelyMadeItTheLast
         for (const char* id : {"nodamageg", "perfecto", "madeit"})
             engine::SettingsStore::DeleteKey(std::string("AUG_X_") + id);
         for (size_t i = 0; i < 4; ++i) {
-            pc(i).myCondition = Condition::good;
-            pc(i).health = pc(i).maxHealth;
+            pc(i).life.myCondition = Condition::good;
+            pc(i).life.health = pc(i).life.maxHealth;
             pc(i).enemyKills.assign(10, false);
         }
         for (int k = 0; k < c.kills; ++k) pc(0).enemyKills[size_t(k)] = true;
-        for (int i = 1; i <= c.critical; ++i) pc(size_t(i)).myCondition = Condition::dbno;
-        pc(0).health = engine::Mathf::RoundToInt(c.healthOfFirst * float(pc(0).maxHealth));
+        for (int i = 1; i <= c.critical; ++i) pc(size_t(i)).life.myCondition = Condition::dbno;
+        pc(0).life.health = engine::Mathf::RoundToInt(c.healthOfFirst * float(pc(0).life.maxHealth));
         battle().gameWon();
         EXPECT_EQ(Reported("grp.nodamageg"), c.nodamage) << c.what;
         EXPECT_EQ(Reported("grp.perfecto"), c.perfecto) << c.what;
@@ -271,8 +272,8 @@ struct InstalledView {
 TEST_F(MissionEndTest, AWinSendsTheMissionCompleteEventWithItsFigures) {
     InstalledView view(std::make_unique<TwoDefibsView>());
     busySoldierZero();
-    pc(3).myCondition = Condition::dbno;
-    pc(2).health = pc(2).maxHealth / 2;
+    pc(3).life.myCondition = Condition::dbno;
+    pc(2).life.health = pc(2).life.maxHealth / 2;
     battle().numZedezuingChargesUsed = 1;
     battle().usedUAV = true;
     battle().gameWon();

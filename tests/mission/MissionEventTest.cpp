@@ -36,11 +36,11 @@ protected:
 
 TEST_F(MissionEventTest, AZoneAlertStartsForASoldierStillInTheGameAndAlertsOnlyTheEnemiesInItsZones) {
     PlayerCharacter& inside = squaddie(grid().at(0, 0));
-    inside.myCondition = Condition::dbno;
+    inside.life.myCondition = Condition::dbno;
     EnemyCharacter& near = foe(grid().at(6, 2));
     EnemyCharacter& far = foe(grid().at(0, 2));
     EnemyCharacter& dead = foe(grid().at(7, 2));
-    dead.myCondition = Condition::dead;
+    dead.life.myCondition = Condition::dead;
     auto* event = make<AlertAllEnemiesMissionEvent>("Alarm");
     event->howTriggered = MissionEvent::TriggerType::playerEntersZone;
     event->zonesThatTrigger.emplace_back(&zone(0, 0, 1, 0));
@@ -76,7 +76,7 @@ TEST_F(MissionEventTest, ATimedEventStartsOnThe450thTickAndANoSelfTriggerNever) 
 
 TEST_F(MissionEventTest, ARollUpWallOpensHalfwayEndsAfterItsTimeAndRestoresItsLookForPlayback) {
     EnemyCharacter& behind = foe(grid().at(3, 2));
-    behind.isHidden = true;
+    behind.look.isHidden = true;
     auto* event = make<RollUpWallMissionEvent>("Wall");
     engine::Object* model = engine::Object::Create("Wall model");
     event->movingObject = engine::Ref<engine::Object>(model);
@@ -102,7 +102,7 @@ TEST_F(MissionEventTest, ARollUpWallOpensHalfwayEndsAfterItsTimeAndRestoresItsLo
     EXPECT_TRUE(grid().at(3, 1).passable());
     EXPECT_TRUE(grid().at(4, 1).passable());
     EXPECT_FLOAT_EQ(grid().at(4, 1).height, 0);
-    EXPECT_FALSE(behind.isHidden);
+    EXPECT_FALSE(behind.look.isHidden);
     while (!event->isDone && ticks < 100) {
         event->runFrameTick(battle());
         ++ticks;

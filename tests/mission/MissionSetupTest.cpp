@@ -89,11 +89,11 @@ TEST_F(MissionSetupTest, AHuntStacksTheSquadAtTheSelectedDoorAndSpawnsTheDifficu
         ASSERT_EQ(gm.enemyCharacters.size(), enemies);
         for (size_t i = 0; i < gm.enemyCharacters.size(); ++i) {
             const EnemyCharacter& e = *gm.enemyCharacters[i];
-            EXPECT_EQ(e.recordingId, int32_t(i));
+            EXPECT_EQ(e.record.recordingId, int32_t(i));
             EXPECT_EQ(e.gameObject()->name(), "Bad Man " + std::to_string(i));
-            EXPECT_TRUE(e.isHidden);
-            EXPECT_EQ(e.myInfo->accuracy.rating, 40 + 5 * (difficulty - 1));
-            EXPECT_GT(e.health, 0);
+            EXPECT_TRUE(e.look.isHidden);
+            EXPECT_EQ(e.record.myInfo->accuracy.rating, 40 + 5 * (difficulty - 1));
+            EXPECT_GT(e.life.health, 0);
             ASSERT_TRUE(e.MyGridCell());
             enemyCells.insert(e.MyGridCell());
             EXPECT_NE(e.MyGridCell()->MyRoom(), nullptr) << "every enemy stands in a room";
@@ -101,13 +101,13 @@ TEST_F(MissionSetupTest, AHuntStacksTheSquadAtTheSelectedDoorAndSpawnsTheDifficu
         EXPECT_EQ(enemyCells.size(), enemies) << "no two enemies share a spawn point";
         for (size_t i = 0; i < 4; ++i) {
             const PlayerCharacter& pc = *gm.playerCharacters[i];
-            EXPECT_EQ(pc.recordingId, int32_t(i));
-            EXPECT_EQ(pc.placeInStack, int32_t(i));
-            EXPECT_EQ(pc.voiceType, GameManager::kVoicePrefixes[i]);
+            EXPECT_EQ(pc.record.recordingId, int32_t(i));
+            EXPECT_EQ(pc.place.placeInStack, int32_t(i));
+            EXPECT_EQ(pc.look.voiceType, GameManager::kVoicePrefixes[i]);
             EXPECT_EQ(pc.enemyKills.size(), enemies);
-            EXPECT_FLOAT_EQ(pc.directionOfView, 270);
-            EXPECT_EQ(pc.entryDoor, GridManager::current()->getCell(3, 13));
-            EXPECT_GT(pc.maxHealth, 0);
+            EXPECT_FLOAT_EQ(pc.sight.directionOfView, 270);
+            EXPECT_EQ(pc.place.entryDoor, GridManager::current()->getCell(3, 13));
+            EXPECT_GT(pc.life.maxHealth, 0);
         }
         ASSERT_TRUE(gm.playerSquad);
         EXPECT_EQ(gm.playerSquad->characters.size(), 4u);
@@ -121,7 +121,7 @@ TEST_F(MissionSetupTest, ASeededSetUpRepeatsAndSeedsTheShotGeneratorFromTheGameS
         SetUp();
         GameManager& gm = loadKillhouse();
         std::vector<std::pair<int, int>> enemies;
-        for (const auto& e : gm.enemyCharacters) enemies.emplace_back(e->gridX, e->gridZ);
+        for (const auto& e : gm.enemyCharacters) enemies.emplace_back(e->place.gridX, e->place.gridZ);
         return std::make_pair(enemies, gm.rand.genrand_int32());
     };
     auto first = run();
@@ -162,7 +162,7 @@ TEST_F(MissionSetupTest, AUavSweepRevealsEveryEnemyThenOpensTheDoorSelection) {
     EXPECT_TRUE(gm.usedUAV);
     for (int i = 0; i < 600 && gm.state == State::UavReveal; ++i) RunFrames(1);
     EXPECT_EQ(gm.state, State::SelectingDoors);
-    for (const auto& e : gm.enemyCharacters) EXPECT_FALSE(e->isHidden);
+    for (const auto& e : gm.enemyCharacters) EXPECT_FALSE(e->look.isHidden);
     ASSERT_FALSE(SentEvents().empty());
     EXPECT_EQ(SentEvents().back().tag, "{hublane:event.usesuav:soldier uses UAV}");
 }

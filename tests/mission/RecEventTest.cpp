@@ -38,9 +38,9 @@ protected:
         a = &soldier(grid->at(0, 0));
         e = &enemy(grid->at(4, 0));
         for (Character* c : {static_cast<Character*>(a), static_cast<Character*>(e)}) {
-            c->maxHealth = 100;
-            c->health = 60;
-            c->visualHealth = 60;
+            c->life.maxHealth = 100;
+            c->life.health = 60;
+            c->life.visualHealth = 60;
         }
     }
 
@@ -78,7 +78,7 @@ TEST_F(RecEventTest, EventsAreDroppedOutsideARecordedTurnAndStampedWithTheirTick
     RecEventMedpackUsed& heal = record<RecEventMedpackUsed>(*a, 5);
     EXPECT_EQ(heal.startFrame, 17);
     EXPECT_EQ(GameRecording::currentTurnEvents->size(), 1u);
-    EXPECT_EQ(a->visualHealth, 60);
+    EXPECT_EQ(a->life.visualHealth, 60);
 }
 
 // Each kind changes only what it shows: the simulated health, condition and flags stay as recorded.
@@ -97,14 +97,14 @@ TEST_F(RecEventTest, HealthShownByHealsRevivalsAndDamageLeavesSimulatedHealthAlo
         {"a miss shows no damage", [&] { record<RecEventGunshot>(*e, *a, 0, ""); }, 60},
     };
     for (const Case& c : cases) {
-        a->visualHealth = 60;
+        a->life.visualHealth = 60;
         GameRecording::BeginTurn();
         PlaybackShow::clear();
         c.rec();
         playBack();
-        EXPECT_EQ(a->visualHealth, c.shownAfter) << c.what;
-        EXPECT_EQ(a->health, 60) << c.what;
-        EXPECT_EQ(a->myCondition, Character::condition::good) << c.what;
+        EXPECT_EQ(a->life.visualHealth, c.shownAfter) << c.what;
+        EXPECT_EQ(a->life.health, 60) << c.what;
+        EXPECT_EQ(a->life.myCondition, Character::condition::good) << c.what;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(RecEventTest, TickersFollowTheSettingOnlyForGunshots) {
 
 TEST_F(RecEventTest, ASoldiersRifleFlashesExtraWhileTheTurnLeavesTimeAndAShotgunMissShowsNoImpact) {
     Gun* rifle = make<Gun>("Rifle");
-    a->myGun = rifle;
+    a->gear.myGun = rifle;
     for (auto [t, flashes] : {std::pair{4.7f, 3}, {4.8f, 2}, {4.9f, 1}}) {
         GameRecording::BeginTurn();
         PlaybackShow::clear();
@@ -147,7 +147,7 @@ TEST_F(RecEventTest, ASoldiersRifleFlashesExtraWhileTheTurnLeavesTimeAndAShotgun
     EXPECT_EQ(count(Cue::MuzzleFlash), 1);
     EXPECT_EQ(count(Cue::ShotRay), 0);
     EXPECT_EQ(count(Cue::Tracer), 0);
-    EXPECT_TRUE(a->playShotgun);
+    EXPECT_TRUE(a->body.playShotgun);
 }
 
 TEST_F(RecEventTest, AnOverridePoseThatMustPlayOutIsNotCutShort) {
@@ -169,14 +169,14 @@ TEST_F(RecEventTest, EachStunCountsOnceAndItsEndNothing) {
     EXPECT_EQ(GameManager::logEvents.size(), 2u);
     EXPECT_EQ(GameManager::logEvents[0].tag, "{hublane:event.stun:an enemy is stunned}");
     playBack();
-    EXPECT_TRUE(e->isFlashed);
+    EXPECT_TRUE(e->body.isFlashed);
     EXPECT_TRUE(PlaybackShow::findLook(other)->confused);
 
     GameRecording::BeginTurn();
     record<RecEventBecomeConfused>(*e, false);
     playBack();
     EXPECT_EQ(GameManager::logEvents.size(), 2u);
-    EXPECT_FALSE(e->isFlashed);
+    EXPECT_FALSE(e->body.isFlashed);
     EXPECT_FALSE(PlaybackShow::findLook(*e)->confused);
 }
 
@@ -192,11 +192,11 @@ TEST_F(RecEventTest, CharacterLooksGhostHidingAndStatusIcons) {
     ASSERT_TRUE(battle().ghostMats[0]);
     EXPECT_EQ(body->sharedMaterials(),
               (std::vector<std::shared_ptr<engine::Material>>{battle().ghostMats[0], battle().ghostMats[1]}));
-    EXPECT_FALSE(a->isGhost) << "the simulation's ghost flag is its own";
+    EXPECT_FALSE(a->body.isGhost) << "the simulation's ghost flag is its own";
     EXPECT_TRUE(PlaybackShow::statusIcons[2]);
     EXPECT_TRUE(PlaybackShow::findLook(*e)->down);
     EXPECT_FALSE(e->isDbno());
-    EXPECT_TRUE(a->isHidden);
+    EXPECT_TRUE(a->look.isHidden);
     EXPECT_TRUE(PlaybackShow::findLook(*a)->extracted);
 
     GameRecording::BeginTurn();

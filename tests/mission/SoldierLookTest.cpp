@@ -112,8 +112,8 @@ TEST_F(SoldierLookTest, TheGhostWearsTheGhostMaterialWhileHeMovesInPlaybackAndRe
     };
     auto look = [&] {
         bool allGhost = true, allOwn = true;
-        for (size_t i = 0; i < ghost.myRenderers.size(); ++i) {
-            const engine::Renderer* r = ghost.myRenderers[i].get();
+        for (size_t i = 0; i < ghost.look.myRenderers.size(); ++i) {
+            const engine::Renderer* r = ghost.look.myRenderers[i].get();
             if (!r) continue;
             const std::vector<std::string> worn = names(r->sharedMaterials());
             allGhost = allGhost && !worn.empty() &&
@@ -144,8 +144,8 @@ TEST_F(SoldierLookTest, TheGhostWearsTheGhostMaterialWhileHeMovesInPlaybackAndRe
 
     for (int frame = 0; frame < 20000 && battle().recording().turns.size() < 2; ++frame) RunFrames(1);
     ASSERT_EQ(battle().recording().turns.size(), 2u) << "the ghost turn is simulated";
-    ASSERT_FALSE(ghost.myRenderers.empty());
-    for (const auto& ref : ghost.myRenderers)
+    ASSERT_FALSE(ghost.look.myRenderers.empty());
+    for (const auto& ref : ghost.look.myRenderers)
         own.push_back(ref ? names(ref->sharedMaterials()) : std::vector<std::string>{});
     for (const auto& worn : own)
         for (const std::string& name : worn) ASSERT_NE(name, ghostName);

@@ -38,7 +38,7 @@ TEST_F(SpawnPointTest, AnOffsetMovesTheBodyOffTheCellButNotTheSoldiersCell) {
     EXPECT_FLOAT_EQ(at.y, -0.5f) << "the offset's height is not used";
     EXPECT_FLOAT_EQ(at.z, 0.8f);
     EXPECT_EQ(pc.MyGridCell(), &grid().at(2, 1));
-    EXPECT_NEAR(pc.directionOfView, 90, 1e-3);
+    EXPECT_NEAR(pc.sight.directionOfView, 90, 1e-3);
     EXPECT_EQ(p.spawnedCharacter.get(), &pc);
 }
 
@@ -50,7 +50,7 @@ TEST_F(SpawnPointTest, AnOrientPointLendsItsFacingAndOffsetButNotItsCell) {
     const engine::Vector3 at = pc.gameObject()->transform().position();
     EXPECT_FLOAT_EQ(at.x, 1.25f);
     EXPECT_FLOAT_EQ(at.z, 1);
-    EXPECT_NEAR(pc.directionOfView, 270, 1e-3);
+    EXPECT_NEAR(pc.sight.directionOfView, 270, 1e-3);
     EXPECT_EQ(pc.MyGridCell(), &grid().at(0, 0)) << "without grid set-up only the look moves";
 }
 

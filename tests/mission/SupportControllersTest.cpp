@@ -19,29 +19,29 @@ TEST_F(SupportControllersTest, AStabilizedSoldierStandsAfterThreeSecondsWithHalf
     AsciiGrid grid({"...."});
     PlayerCharacter& medic = squaddie(grid.at(0, 0));
     PlayerCharacter& patient = squaddie(grid.at(2, 0));
-    patient.maxHealth = 151;
-    patient.health = 0;
-    patient.myCondition = Character::condition::dbno;
-    medic.directionOfView = 180;
+    patient.life.maxHealth = 151;
+    patient.life.health = 0;
+    patient.life.myCondition = Character::condition::dbno;
+    medic.sight.directionOfView = 180;
     formSquad();
     GameRecording::BeginTurn();
     StabilizeAI ai(medic, patient);
     ai.beginRound();
     EXPECT_FALSE(ai.ableToShoot);
-    EXPECT_TRUE(medic.isFiddling);
+    EXPECT_TRUE(medic.body.isFiddling);
     EXPECT_FLOAT_EQ(ai.angleToFace, 90) << "facing the patient to the east";
     for (GameRecording::currRoundTime = 0; GameRecording::currRoundTime < 2.95f;
          GameRecording::currRoundTime += GameRecording::recordingDeltaTime)
         ai.nextFrameTick();
     EXPECT_FALSE(patient.isAlive()) << "not before 3 s";
-    EXPECT_LT(std::fabs(medic.directionOfView - 90), 1.5f) << "turned to him meanwhile";
+    EXPECT_LT(std::fabs(medic.sight.directionOfView - 90), 1.5f) << "turned to him meanwhile";
     GameRecording::currRoundTime = 3;
     ai.nextFrameTick();
     ai.nextFrameTick();
     EXPECT_TRUE(patient.isAlive());
-    EXPECT_EQ(patient.health, 76) << "half of 151, rounded";
+    EXPECT_EQ(patient.life.health, 76) << "half of 151, rounded";
     EXPECT_TRUE(ai.ableToShoot);
-    EXPECT_FALSE(medic.isFiddling);
+    EXPECT_FALSE(medic.body.isFiddling);
     EXPECT_EQ(medic.specialActionsPerformed, 1) << "healed once";
     int revives = 0;
     for (const auto& event : *GameRecording::currentTurnEvents)
@@ -54,7 +54,7 @@ TEST_F(SupportControllersTest, AMoraleBoostLiftsEverySoldierInTheGameUntilTheTur
     PlayerCharacter& leader = squaddie(grid.at(0, 0));
     PlayerCharacter& mate = squaddie(grid.at(1, 0));
     PlayerCharacter& fallen = squaddie(grid.at(2, 0));
-    fallen.myCondition = Character::condition::dead;
+    fallen.life.myCondition = Character::condition::dead;
     formSquad();
     const int32_t before = mate.ModifiedAccuracy();
     MoraleBoostAI ai(leader);

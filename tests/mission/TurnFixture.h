@@ -16,14 +16,14 @@ class TurnTest : public CombatantTest {
 protected:
     PlayerCharacter& squaddie(GridCell& cell) {
         PlayerCharacter& s = soldier(cell);
-        s.health = s.maxHealth = 100;
-        s.recordingId = int32_t(battle().playerCharacters.size() - 1);
+        s.life.health = s.life.maxHealth = 100;
+        s.record.recordingId = int32_t(battle().playerCharacters.size() - 1);
         return s;
     }
     EnemyCharacter& foe(GridCell& cell) {
         EnemyCharacter& e = enemy(cell);
-        e.health = e.maxHealth = 100;
-        e.recordingId = int32_t(battle().enemyCharacters.size() - 1);
+        e.life.health = e.life.maxHealth = 100;
+        e.record.recordingId = int32_t(battle().enemyCharacters.size() - 1);
         return e;
     }
     void formSquad() {

@@ -20,12 +20,12 @@ TEST_F(TurnPlaybackTest, PlaybackShowsTheRecordedTurnFrameByFrameAndHandsOverToT
     AsciiGrid grid({"#######", "#1...2#", "#######"});
     PlayerCharacter& s = squaddie(grid.marker('1'));
     EnemyCharacter& e = foe(grid.marker('2'));
-    e.isHidden = true;
+    e.look.isHidden = true;
     const float startX = s.gameObject()->transform().position().x;
     s.assignController(std::make_unique<ScriptedAI>([&](int tick) {
         engine::Vector3 p = s.gameObject()->transform().position();
         s.gameObject()->transform().setPosition({p.x + 0.02f, p.y, p.z});
-        if (tick == 10) e.isHidden = false;
+        if (tick == 10) e.look.isHidden = false;
     }));
     battle().isFirstTurn = false;
     simulate();
@@ -33,7 +33,7 @@ TEST_F(TurnPlaybackTest, PlaybackShowsTheRecordedTurnFrameByFrameAndHandsOverToT
     EXPECT_NEAR(endX - startX, 3.0f, 1e-3);
 
     frame();
-    EXPECT_TRUE(e.isHidden) << "an enemy revealed during the turn is hidden again at its start";
+    EXPECT_TRUE(e.look.isHidden) << "an enemy revealed during the turn is hidden again at its start";
     EXPECT_FLOAT_EQ(battle().recording().currentPlaybackTime, 0);
     for (int i = 0; i < 10; ++i) frame();  // the last of them places at playback time 4.5 ticks
     // Sample k is taken after tick k's step, so it stands k + 1 steps out.
@@ -59,7 +59,7 @@ TEST_F(TurnPlaybackTest, PlaybackShowsTheRecordedTurnFrameByFrameAndHandsOverToT
     EXPECT_EQ(battle().state, GameManager::GameState::ChoosingForTactic)
         << "the next planning phase opens on the first soldier's move tool";
     EXPECT_EQ(battle().currentlyFocusedOnSoldier.get(), &s);
-    EXPECT_FALSE(s.myAI) << "the next planning phase starts without last turn's controllers";
+    EXPECT_FALSE(s.orders.myAI) << "the next planning phase starts without last turn's controllers";
     EXPECT_TRUE(battle().playedFirstReplay);
 }
 

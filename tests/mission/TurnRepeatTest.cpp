@@ -22,14 +22,14 @@ namespace {
 class WatchingEnemy : public EnemyCharacter {
 public:
     bool findSomeoneToShoot() override {
-        if (std::fabs(directionOfView - lookedAlong_) > 1.0f) {
-            visibleCells = FieldOfViewHelper::visibleCells(*this);
-            lookedAlong_ = directionOfView;
+        if (std::fabs(sight.directionOfView - lookedAlong_) > 1.0f) {
+            sight.visibleCells = FieldOfViewHelper::visibleCells(*this);
+            lookedAlong_ = sight.directionOfView;
         }
         for (const engine::Ref<PlayerCharacter>& ref : GameManager::m->playerCharacters) {
             PlayerCharacter* s = ref.get();
             if (!s || !s->isAlive() || !canSeeTargetGuy(*s)) continue;
-            if (personShootingAt != s) acquireTarget(*s);
+            if (aim.personShootingAt != s) acquireTarget(*s);
             return true;
         }
         return false;
@@ -54,7 +54,7 @@ protected:
         gun->power = 10;
         gun->timeBetweenShots = 0.2f;
         gun->holder = &c;
-        c.myGun = gun;
+        c.gear.myGun = gun;
     }
 
     // Two soldiers walk through a doorway into a room where three enemies wait; one turn from a clean world.
@@ -66,21 +66,21 @@ protected:
         std::vector<PlayerCharacter*> soldiers;
         for (char m : {'1', '2'}) {
             PlayerCharacter& s = squaddie(grid.marker(m));
-            s.maxPathDistance = 10;
-            s.angleOfView = 40;
-            s.directionOfView = s.desiredDirectionOfView = 90;
-            s.health = s.maxHealth = 100000;
+            s.place.maxPathDistance = 10;
+            s.sight.angleOfView = 40;
+            s.sight.directionOfView = s.sight.desiredDirectionOfView = 90;
+            s.life.health = s.life.maxHealth = 100000;
             arm(s);
             soldiers.push_back(&s);
         }
         for (char m : {'3', '4', '5'}) {
             auto* e = make<WatchingEnemy>("Enemy");
-            e->myInfo.emplace("Test", "Enemy");
+            e->record.myInfo.emplace("Test", "Enemy");
             e->placeOnCell(grid.marker(m));
-            e->recordingId = int32_t(battle().enemyCharacters.size());
-            e->health = e->maxHealth = 100;
-            e->angleOfView = 40;
-            e->directionOfView = 270;
+            e->record.recordingId = int32_t(battle().enemyCharacters.size());
+            e->life.health = e->life.maxHealth = 100;
+            e->sight.angleOfView = 40;
+            e->sight.directionOfView = 270;
             arm(*e);
             battle().enemyCharacters.emplace_back(e);
         }
@@ -94,7 +94,7 @@ protected:
             if (!path) return {};
             path->makeFramePoint(path->Length() - 1, 90.0f);
             auto& o = static_cast<MoveIndividual&>(s->adoptOrder(std::make_unique<MoveIndividual>(*s)));
-            s->personalTactic = &o;
+            s->orders.personalTactic = &o;
             o.layPath(path);
             o.confirm(false);
         }
@@ -113,8 +113,8 @@ protected:
         for (const auto& e : turn.events)
             if (auto* g = dynamic_cast<const RecEventGunshot*>(e.get()))
                 out.shots.emplace_back(g->startFrame, g->damage);
-        for (const auto& s : battle().playerCharacters) out.health.push_back(s->health);
-        for (const auto& e : battle().enemyCharacters) out.health.push_back(e->health);
+        for (const auto& s : battle().playerCharacters) out.health.push_back(s->life.health);
+        for (const auto& e : battle().enemyCharacters) out.health.push_back(e->life.health);
         return out;
     }
 };

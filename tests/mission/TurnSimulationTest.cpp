@@ -19,8 +19,8 @@ namespace {
 
 TEST_F(TurnTest, ATurnNothingDecidesRecordsEveryTickOfEveryone) {
     AsciiGrid grid({"#####", "#1.2#", "#####"});
-    squaddie(grid.marker('1')).directionOfView = 270;
-    foe(grid.marker('2')).directionOfView = 90;
+    squaddie(grid.marker('1')).sight.directionOfView = 270;
+    foe(grid.marker('2')).sight.directionOfView = 90;
     RecTurn& turn = simulate();
     EXPECT_EQ(turn.whichTurn, 0);
     EXPECT_EQ(turn.totalFramesRecorded, 150);
@@ -41,10 +41,10 @@ TEST_F(TurnTest, ATurnNothingDecidesRecordsEveryTickOfEveryone) {
 TEST_F(TurnTest, TheLastEnemyDyingAtTick40EndsTheTurnOneTickLaterWithEverybodyStanding) {
     AsciiGrid grid({"#####", "#1.2#", "#####"});
     PlayerCharacter& s = squaddie(grid.marker('1'));
-    s.directionOfView = 270;
+    s.sight.directionOfView = 270;
     EnemyCharacter& e = foe(grid.marker('2'));
     s.assignController(std::make_unique<ScriptedAI>([&](int tick) {
-        s.isMoving = true;
+        s.body.isMoving = true;
         if (tick == 40) e.takeDamage(1000, Character::damageType::bullet, {0, 0, 0}, &s);
     }));
     RecTurn& turn = simulate();
@@ -73,17 +73,17 @@ TEST_F(TurnTest, OnlySoldiersStillInTheGameWithAControllerCarryOutTheirOrder) {
     AsciiGrid grid({"#####", "#1.2#", "#####"});
     PlayerCharacter& planned = squaddie(grid.marker('1'));
     PlayerCharacter& down = squaddie(grid.marker('2'));
-    down.myCondition = Character::condition::dead;
+    down.life.myCondition = Character::condition::dead;
     struct CountingOrder : Tactic {
         using Tactic::Tactic;
         int runs = 0;
         void execute() override { ++runs; }
     };
     auto& a = static_cast<CountingOrder&>(planned.adoptOrder(std::make_unique<CountingOrder>(planned)));
-    planned.personalTactic = &a;
+    planned.orders.personalTactic = &a;
     planned.assignController(std::make_unique<CharacterAI>());
     auto& b = static_cast<CountingOrder&>(down.adoptOrder(std::make_unique<CountingOrder>(down)));
-    down.personalTactic = &b;
+    down.orders.personalTactic = &b;
     down.assignController(std::make_unique<CharacterAI>());
     formSquad();
     battle().startActionPhase();
@@ -98,7 +98,7 @@ TEST_F(TurnTest, ACellRollBackKeepsTheMoverInHisCellOnTheRecording) {
     s.assignController(std::make_unique<ScriptedAI>([&](int tick) {
         engine::Vector3 p = s.gameObject()->transform().position();
         if (tick < 3) s.gameObject()->transform().setPosition({p.x + 0.1f, p.y, p.z});
-        if (tick == 3) s.markForCellRollback = true;
+        if (tick == 3) s.place.markForCellRollback = true;
     }));
     RecTurn& turn = simulate();
     const auto& w = turn.playerPaths[0].waypoints;
@@ -113,7 +113,7 @@ TEST_F(TurnTest, WinAndLossByMode) {
     formSquad();
     EXPECT_FALSE(battle().hasWon());
     EXPECT_FALSE(battle().hasLost());
-    e.isPooled = true;
+    e.life.isPooled = true;
     EXPECT_TRUE(battle().hasWon()) << "a reserve enemy counts as dead";
 
     GameManager::currGameMode = int(GameManager::GameMode::Extraction);
@@ -142,7 +142,7 @@ TEST_F(TurnTest, ADefuserNextToTheBombTakesTimeOffItAndTheLastBombEndsTheTurn) {
     AsciiGrid grid({"#####", "#1h2#", "#...#", "#####"});
     PlayerCharacter& side = squaddie(grid.marker('1'));
     PlayerCharacter& diagonal = squaddie(grid.at(1, 1));
-    side.isDefusing = diagonal.isDefusing = true;
+    side.body.isDefusing = diagonal.body.isDefusing = true;
     foe(grid.marker('2'));
     auto* bomb = make<Bomb>("Bomb");
     bomb->myGridCells = {&grid.at(2, 2)};
@@ -157,7 +157,7 @@ TEST_F(TurnTest, ADefuserNextToTheBombTakesTimeOffItAndTheLastBombEndsTheTurn) {
     EXPECT_EQ(bomb->numWavesSpawned, 2) << "the first wave at once, the second at 70 %";
     EXPECT_TRUE(battle().enemyCharacters[0]->isAlerted);
 
-    side.isDefusing = true;
+    side.body.isDefusing = true;
     RecTurn& second = simulate();
     EXPECT_FALSE(bomb->isntDefused());
     EXPECT_NEAR(second.totalFramesRecorded, 122, 1)
@@ -192,11 +192,11 @@ TEST_P(SightingOnStepTest, TheEnemyIsAlertedInTheTickTheSoldierStepsIntoViewUnle
     // The suppression comes from beyond the low wall at the enemy's back: he stays where he is.
     AsciiGrid grid({"#############", "#.h2........#", "########.####", "#......1....#", "#############"});
     PlayerCharacter& s = squaddie(grid.marker('1'));
-    s.myInfo->enumeratedSpec = c.spec;
-    s.myInfo->level = c.level;
-    s.maxPathDistance = 12;
+    s.record.myInfo->enumeratedSpec = c.spec;
+    s.record.myInfo->level = c.level;
+    s.place.maxPathDistance = 12;
     EnemyCharacter& e = foe(grid.marker('2'));
-    e.directionOfView = e.desiredDirectionOfView = 90;
+    e.sight.directionOfView = e.sight.desiredDirectionOfView = 90;
     e.recalculateVisibleCells();
     GridCell& goal = grid.at(9, 3);
     if (c.suppressEnemy) e.MyGridCell()->applySuppression(grid.at(1, 3));
@@ -219,7 +219,7 @@ TEST_P(SightingOnStepTest, TheEnemyIsAlertedInTheTickTheSoldierStepsIntoViewUnle
     std::unique_ptr<Tactic> made = c.ghost ? std::unique_ptr<Tactic>(std::make_unique<GhostMove>(s))
                                            : std::unique_ptr<Tactic>(std::make_unique<MoveIndividual>(s));
     auto& move = static_cast<PathTactic&>(s.adoptOrder(std::move(made)));
-    s.personalTactic = &move;
+    s.orders.personalTactic = &move;
     move.layPath(path);
     move.confirm(false);
 

@@ -165,12 +165,12 @@ TEST_F(ZoneRoomTest, ARoomIsClearOnlyWhenItsEnemiesAreDead) {
     outside->placeOnCell(grid.at(3, 0));
     EXPECT_EQ(room.getAllOccupants(), (std::vector<Character*>{enemy}));
     EXPECT_FALSE(room.isClear());
-    enemy->myCondition = Character::condition::dbno;
+    enemy->life.myCondition = Character::condition::dbno;
     EXPECT_FALSE(room.isClear()) << "a downed enemy is not dead";
-    enemy->myCondition = Character::condition::dead;
+    enemy->life.myCondition = Character::condition::dead;
     EXPECT_TRUE(room.isClear());
-    enemy->myCondition = Character::condition::good;
-    enemy->isPooled = true;
+    enemy->life.myCondition = Character::condition::good;
+    enemy->life.isPooled = true;
     EXPECT_TRUE(room.isClear());
 }
 
@@ -210,7 +210,7 @@ TEST_F(ZoneRoomTest, PlacesWithCoverFacingTheSquad) {
         behindCover = behindCover || p->cell == &grid.at(3, 3);
     }
     EXPECT_TRUE(behindCover);
-    soldier->myCondition = Character::condition::dead;
+    soldier->life.myCondition = Character::condition::dead;
     EXPECT_TRUE(room.placesWithCoverFromPlayers().empty());
 }
 
@@ -242,12 +242,12 @@ TEST_F(ZoneRoomTest, TheUncalledRevealAndWedgeOperationsDoWhatTheyName) {
     for (int x = 0; x < 3; ++x) {
         auto* e = engine::Object::Create("Enemy")->AddComponent<EnemyCharacter>();
         e->placeOnCell(grid.at(x, 1));
-        e->isHidden = true;
+        e->look.isHidden = true;
         battle->enemyCharacters.emplace_back(e);
         enemies.push_back(e);
     }
     battle->showAllEnemies();
-    for (EnemyCharacter* e : enemies) EXPECT_FALSE(e->isHidden);
+    for (EnemyCharacter* e : enemies) EXPECT_FALSE(e->look.isHidden);
 }
 
 // The level editor's tools on the level manager: the layouts filled from the scene's spawn points, the

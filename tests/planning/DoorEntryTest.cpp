@@ -166,21 +166,22 @@ TEST_F(DoorEntryTest, TheStacksFollowTheBreachOrderAndTheFirstTurnEntersByTheCho
     PlayerCharacter& s3 = *gm_->playerCharacters[3];
     PlayerCharacter& s0 = *gm_->playerCharacters[0];
     PlayerCharacter& s2 = *gm_->playerCharacters[2];
-    EXPECT_EQ(s3.placeInStack, 0) << "slot 3 stacks first";
-    EXPECT_EQ(s0.placeInStack, 1);
-    EXPECT_EQ(s2.placeInStack, 0);
+    EXPECT_EQ(s3.place.placeInStack, 0) << "slot 3 stacks first";
+    EXPECT_EQ(s0.place.placeInStack, 1);
+    EXPECT_EQ(s2.place.placeInStack, 0);
     EXPECT_EQ(door(0).spawnPoints[0]->spawnedCharacter.get(), &s3);
     EXPECT_EQ(door(1).spawnPoints[0]->spawnedCharacter.get(), &s2);
     EXPECT_EQ(door(1).spawnPoints[2]->spawnedCharacter.get(), nullptr) << "the waiting stack is cleared";
-    EXPECT_EQ(s2.entryDoor, door(1).DoorGridCell());
+    EXPECT_EQ(s2.place.entryDoor, door(1).DoorGridCell());
     EXPECT_EQ(s2.MyGridCell(), door(1).spawnPoints[0]->MyGridCell());
     // Each takes his place's pose in the stack, k + 1 for place k, until the door entry ends.
     auto animator = [&](int i) {
-        return dynamic_cast<engine::Animator*>(gm_->playerCharacters[size_t(i)]->bodyAnimator.get());
+        return dynamic_cast<engine::Animator*>(gm_->playerCharacters[size_t(i)]->look.bodyAnimator.get());
     };
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(animator(i)) << i;
-        EXPECT_EQ(animator(i)->GetInteger("zedezuMan"), gm_->playerCharacters[size_t(i)]->placeInStack + 1)
+        EXPECT_EQ(animator(i)->GetInteger("zedezuMan"),
+                  gm_->playerCharacters[size_t(i)]->place.placeInStack + 1)
             << i;
     }
 

@@ -39,7 +39,7 @@ protected:
         battle().state = GameManager::GameState::SelectingSoldier;
         user_ = &walker(at(0, 1), 6, 90);
         walker(at(2, 1), 6, 90);
-        walker(at(2, 0), 6, 90).myCondition = Character::condition::dbno;
+        walker(at(2, 0), 6, 90).life.myCondition = Character::condition::dbno;
         enemy(at(7, 1));
         // This one wears his collider: the pointer finds him by it, not through his cell.
         engine::Object* worn = enemy(at(8, 2)).gameObject();
@@ -63,7 +63,7 @@ protected:
         auto* item = make<EquipmentPiece>("Item");
         item->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         item->consumableType = type;
-        user_->itemOne = item;
+        user_->gear.itemOne = item;
         user_->setSelectedItem(item);
         open(&GameManager::startChoosingForUseItem);
     }

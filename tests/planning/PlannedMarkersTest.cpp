@@ -29,8 +29,8 @@ protected:
             tap(at(3, 1));
             ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
         }
-        ASSERT_TRUE(s.personalTactic);
-        s.personalTactic->execute();
+        ASSERT_TRUE(s.orders.personalTactic);
+        s.orders.personalTactic->execute();
         s.dropOrdersAndControllers();
         battle().currentTactic.reset();
         battle().state = GameManager::GameState::SelectingSoldier;

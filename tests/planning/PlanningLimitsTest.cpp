@@ -39,7 +39,7 @@ protected:
             grenade->equipmentType = EquipmentPiece::EquipmentType::Consumable;
             grenade->consumableType = EquipmentPiece::ConsumableType::Grenade;
             grenade->outerEffectRadius = 3;
-            (i == 0 ? soldier(1).itemOne : soldier(1).itemTwo) = grenade;
+            (i == 0 ? soldier(1).gear.itemOne : soldier(1).gear.itemTwo) = grenade;
         }
     }
     // The order buttons close the open order before starting theirs.
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(PlanningLimitsTest, ThePathEndsWhereTheTurnsTimeRunsOutAndALowerLimitCutsIt) {
-    soldier(1).maxPathDistance = 6;  // slowed: six cells a turn
+    soldier(1).place.maxPathDistance = 6;  // slowed: six cells a turn
     ChooseWaypointPath& tool = planMove();
     EXPECT_FLOAT_EQ(tool.pathLengthLimit, 6) << "a walk of the whole turn";
     tap(at(1, 9));
@@ -78,7 +78,7 @@ TEST_F(PlanningLimitsTest, ThePathEndsWhereTheTurnsTimeRunsOutAndALowerLimitCuts
     EXPECT_LE(tool.waypointPath->pathLength(), tool.pathLengthLimit);
 
     // Slowed further, the plan loses the waypoints past his reach and the history that would bring them back.
-    soldier(1).maxPathDistance = spent + 0.5f;
+    soldier(1).place.maxPathDistance = spent + 0.5f;
     tool.updatePathLengthLimit();
     EXPECT_EQ(waypointCells(tool), (Cells{{4, 11}, {1, 9}}));
     EXPECT_TRUE(tool.undoManager->empty());
@@ -100,7 +100,7 @@ TEST_F(PlanningLimitsTest, APathLeadsThroughAnOpenAndAShutDoorIntoTheNextRooms) 
 }
 
 TEST_F(PlanningLimitsTest, AMissedTapSnapsToAnAllowedCellUnderOneAndAHalfUnitsAndFartherIsRefused) {
-    soldier(1).maxPathDistance = 2;  // slowed: the allowed cells lie within two cells of (4, 11)
+    soldier(1).place.maxPathDistance = 2;  // slowed: the allowed cells lie within two cells of (4, 11)
     ChooseWaypointPath& tool = planMove();
     const engine::Vector3 from = at(4, 11).position();
     tap(screenOf(from + engine::Vector3{0, 0, -3.55f}));  // 1.55 from (4, 9), the nearest allowed cell
@@ -203,10 +203,10 @@ TEST_F(PlanningLimitsTest, EveryOrderKindClaimsItsCellWhenConfirmedAndGivesItBac
              auto* drink = engine::Object::Create("Energy drink")->AddComponent<EquipmentPiece>();
              drink->equipmentType = EquipmentPiece::EquipmentType::Consumable;
              drink->consumableType = EquipmentPiece::ConsumableType::EnergyDrink;
-             soldier(1).itemOne = drink;
+             soldier(1).gear.itemOne = drink;
              soldier(1).setSelectedItem(drink);
              battle().currentTactic->cancel();
-             soldier(1).tacticVariation = Character::TacticVariation::UseConsumable;
+             soldier(1).orders.tacticVariation = Character::TacticVariation::UseConsumable;
              battle().startChoosingForUseItem();
              RunFrames(1);
          },
@@ -237,7 +237,7 @@ TEST_F(PlanningLimitsTest, EveryOrderKindClaimsItsCellWhenConfirmedAndGivesItBac
         EXPECT_EQ(claimedCells(), before) << "nothing is claimed before the confirm";
         ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
         EXPECT_TRUE(end.isClaimed());
-        EXPECT_TRUE(soldier(1).myAI) << "the confirm built his controller";
+        EXPECT_TRUE(soldier(1).orders.myAI) << "the confirm built his controller";
         EXPECT_EQ(GridManager::gridManager->Validate(), std::vector<std::string>{});
         order->cancel();
         EXPECT_EQ(claimedCells(), before);

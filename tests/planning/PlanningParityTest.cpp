@@ -35,12 +35,12 @@ protected:
             enterTheRoom();
         }
         if (!firstTurn_.empty()) playLaid(firstTurn_);
-        soldier(2).itemOne = frag();
+        soldier(2).gear.itemOne = frag();
         if (prepare_) prepare_();
         auto* drink = engine::Object::Create("Energy drink")->AddComponent<EquipmentPiece>();
         drink->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         drink->consumableType = EquipmentPiece::ConsumableType::EnergyDrink;
-        soldier(3).itemOne = drink;
+        soldier(3).gear.itemOne = drink;
     }
 
     // The turn laid from the orders file's text, as the headless player lays it, and played.
@@ -88,7 +88,7 @@ protected:
         // his breaching place, while the orders file keeps a soldier it leaves out in the yard.
         for (size_t i = 0;
              !fromTheYard_ && i < battle().playerCharacters.size() && !battle().allSoldiersAssigned(); ++i)
-            if (soldier(int(i)).tacticVariation == Character::TacticVariation::Unassigned)
+            if (soldier(int(i)).orders.tacticVariation == Character::TacticVariation::Unassigned)
                 battle().FocusOnSoldier(soldier(int(i)));
         EXPECT_TRUE(fromTheYard_ || battle().allSoldiersAssigned());
         // Focusing the next soldier confirmed each order; the breach button confirms the last.
@@ -182,8 +182,8 @@ TEST_F(PlanningParityTest, HalfSpeedHoldWedgeAndItemPlayAsTheOrdersFileLaysThem)
         },
         [&] {
             battle().currentTactic->cancel();  // the item selection closes the open order first
-            soldier(3).setSelectedItem(soldier(3).itemOne.get());
-            soldier(3).tacticVariation = Character::TacticVariation::UseConsumable;
+            soldier(3).setSelectedItem(soldier(3).gear.itemOne.get());
+            soldier(3).orders.tacticVariation = Character::TacticVariation::UseConsumable;
             battle().startChoosingForUseItem();
             RunFrames(1);
         },
@@ -228,9 +228,9 @@ TEST_F(PlanningParityTest, PathsThroughDoorsAndTheClassMovesPlayAsTheOrdersFileL
 TEST_F(PlanningParityTest, AThrowThroughAShutDoorBesideHimAndTwoGrenadesPlayAsTheOrdersFileLaysThem) {
     firstTurn_ = "0 move 6,10@90\n";  // beside the shut east door
     prepare_ = [] {
-        soldier(0).itemOne = frag();
-        soldier(1).itemOne = frag();
-        soldier(1).itemTwo = frag();
+        soldier(0).gear.itemOne = frag();
+        soldier(1).gear.itemOne = frag();
+        soldier(1).gear.itemTwo = frag();
     };
     const uint64_t fromFile = playFromFile(
         "0 grenade 9,10\n"
@@ -270,7 +270,7 @@ TEST_F(PlanningParityTest, TheBreachFromTheYardPlaysAsTheOrdersFileLaysIt) {
     std::string error;
     ASSERT_TRUE(OrdersFile::Parse("0 move 2,11\n", turns, error)) << error;
     ASSERT_TRUE(OrderLayer::Lay(turns[0].orders[0], battle(), error)) << error;
-    const CharacterPlacementPath& route = *soldier(0).personalTactic->paths.at(0);
+    const CharacterPlacementPath& route = *soldier(0).orders.personalTactic->paths.at(0);
     const int32_t door = route.indexOfCellInPath(&at(3, 13));
     ASSERT_GT(door, 0);
     const std::vector<int32_t>& fixed = *route.framePoints;

@@ -39,24 +39,24 @@ TEST_F(PlanningPhaseTest, OpeningAPhaseClearsTheOrdersAndFocusesTheFirstManOfThe
     // Last turn's order is still the soldier's.
     PlayerCharacter& s1 = *squad_[1];
     order<MoveIndividual>(s1, route(s1, {&at(2, 2)}, 0));
-    s1.tacticVariation = Character::TacticVariation::Move;
+    s1.orders.tacticVariation = Character::TacticVariation::Move;
     // Breach slots of soldiers 0..3: soldier 0 first in the stack, then soldier 2.
     PlayerValues::CurrentlySelectedSquadIndex(1);
     for (auto [soldier, slot] : std::vector<std::pair<int, int>>{{0, 3}, {1, 0}, {2, 2}, {3, 1}})
         ZiruvOrava::SetInt(ZedezuingReorderer::storageKey(1, soldier), slot);
-    squad_[0]->myCondition = Character::condition::dead;
+    squad_[0]->life.myCondition = Character::condition::dead;
 
     engine::Time::setTimeScale(1);
     battle().startMakingChoicesForRound();
     EXPECT_EQ(focusedIndex(), 2) << "slot 3 is dead: slot 2 comes first";
     EXPECT_EQ(battle().state, State::ChoosingForTactic) << "his move tool runs";
     EXPECT_TRUE(dynamic_cast<MoveIndividual*>(battle().currentTactic.get()));
-    EXPECT_FALSE(s1.personalTactic);
-    EXPECT_EQ(s1.tacticVariation, Character::TacticVariation::Unassigned);
+    EXPECT_FALSE(s1.orders.personalTactic);
+    EXPECT_EQ(s1.orders.tacticVariation, Character::TacticVariation::Unassigned);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0001f) << "time nearly stops from the second turn on";
     EXPECT_FALSE(battle().allSoldiersAssigned());
 
-    for (PlayerCharacter* s : squad_) s->myCondition = Character::condition::dead;
+    for (PlayerCharacter* s : squad_) s->life.myCondition = Character::condition::dead;
     battle().currentTactic->cancel();
     battle().currentTactic.reset();
     battle().currentlyFocusedOnSoldier.reset();
@@ -71,7 +71,7 @@ TEST_F(PlanningPhaseTest, EachTipIsShownOncePerInstallationAndThePermadeathNotic
     engine::Time::setTimeScale(1);
     GameManager::currGameMode = int(GameManager::GameMode::Extraction);
     gm.permadeathLastTurn = true;
-    squad_[1]->myCondition = Character::condition::dbno;
+    squad_[1]->life.myCondition = Character::condition::dbno;
     gm.startMakingChoicesForRound();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the first phase keeps the time scale";
     // The revive question replaced the welcome; the down-but-not-out tip that followed it waits behind it.

@@ -72,7 +72,7 @@ TEST_F(RoomToolTest, ConfirmRevealsThePickedRoomAndACancelAfterItGivesTheCellBac
     release();
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
     EXPECT_EQ(order_->selectedRoom.get(), east_);
-    EXPECT_TRUE(dynamic_cast<RevealRoomAI*>(soldier_->myAI.get()));
+    EXPECT_TRUE(dynamic_cast<RevealRoomAI*>(soldier_->orders.myAI.get()));
     EXPECT_TRUE(at(0, 1).isClaimed());
     EXPECT_FALSE(tool.iconActive);
     EXPECT_TRUE(east_->roomOverheads[0]->activeSelf()) << "the quads stay active, undrawn";

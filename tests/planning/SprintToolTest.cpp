@@ -82,11 +82,11 @@ TEST_F(SprintToolTest, AConfirmedSprintRunsTheRouteWithoutTurningToItsWaypoints)
     turnToward(at(6, 2));
     battle().FocusOnSoldier(other);
     ASSERT_TRUE(sprint.csp->choiceMade);
-    EXPECT_EQ(s.tacticVariation, Character::TacticVariation::Sprint);
+    EXPECT_EQ(s.orders.tacticVariation, Character::TacticVariation::Sprint);
     ASSERT_EQ(sprint.paths.size(), 1u);
     EXPECT_EQ(sprint.paths[0]->lastCell(), &at(5, 2));
     EXPECT_TRUE(at(5, 2).isClaimed());
-    ASSERT_TRUE(dynamic_cast<MoveAlongCurvedPathAI*>(s.myAI.get()));
+    ASSERT_TRUE(dynamic_cast<MoveAlongCurvedPathAI*>(s.orders.myAI.get()));
 }
 
 }  // namespace

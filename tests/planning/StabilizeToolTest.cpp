@@ -17,7 +17,7 @@ protected:
 
     PlayerCharacter& fallen(GridCell& cell, Character::condition how = Character::condition::dbno) {
         PlayerCharacter& s = walker(cell, 4, 90);
-        s.myCondition = how;
+        s.life.myCondition = how;
         return s;
     }
 
@@ -57,7 +57,7 @@ TEST_F(StabilizeToolTest, ConfirmClaimsBothCellsAndCancellingAfterwardsReleasesT
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
     EXPECT_TRUE(at(0, 1).isClaimed());
     EXPECT_TRUE(at(3, 1).isClaimed());
-    auto* reviver = dynamic_cast<MoveNextToCellAI*>(medic_->myAI.get());
+    auto* reviver = dynamic_cast<MoveNextToCellAI*>(medic_->orders.myAI.get());
     ASSERT_TRUE(reviver) << "confirming built the reviving walk";
     EXPECT_EQ(reviver->characterToRevive.get(), &down);
     EXPECT_TRUE(tool.allowedCells.empty()) << "a finished tool offers nothing";

@@ -31,16 +31,16 @@ protected:
 
 TEST_F(SurpriseToolTest, TheFirstLivingVisibleEnemyIsTakenAndATapOnAnotherPicksHim) {
     EnemyCharacter& dead = enemy(at(5, 0));
-    dead.myCondition = Character::condition::dead;
+    dead.life.myCondition = Character::condition::dead;
     EnemyCharacter& hidden = enemy(at(5, 2));
-    hidden.isHidden = true;
+    hidden.look.isHidden = true;
     EnemyCharacter& first = enemy(at(7, 1));
     EnemyCharacter& other = enemy(at(8, 2));
     ChooseSurprise& tool = openSurprise();
     EXPECT_EQ(tool.targetCharacter.get(), &first);
     EXPECT_TRUE(tool.targetIconShown);
     EXPECT_FLOAT_EQ(tool.targetIconPosition.y, 1);
-    EXPECT_EQ(shooter_->tacticVariation, Character::TacticVariation::Surprise);
+    EXPECT_EQ(shooter_->orders.tacticVariation, Character::TacticVariation::Surprise);
 
     tap(at(5, 2));  // the cell's first occupant is hidden: nobody
     EXPECT_EQ(tool.targetCharacter.get(), &first);
@@ -52,7 +52,7 @@ TEST_F(SurpriseToolTest, TheFirstLivingVisibleEnemyIsTakenAndATapOnAnotherPicksH
 }
 
 TEST_F(SurpriseToolTest, WithNoVisibleEnemyThereIsNoTargetAndNoConfirm) {
-    enemy(at(5, 0)).isHidden = true;
+    enemy(at(5, 0)).look.isHidden = true;
     ChooseSurprise& tool = openSurprise();
     EXPECT_EQ(tool.targetCharacter.get(), nullptr);
     EXPECT_FALSE(battle().ConfirmCurrentTactic(false));
@@ -65,7 +65,7 @@ TEST_F(SurpriseToolTest, ConfirmClaimsTheShootersCellAndACancelAfterItGivesTheCe
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
     EXPECT_TRUE(at(0, 1).isClaimed());
     EXPECT_EQ(order_->targetCharacter.get(), &target);
-    auto* shot = dynamic_cast<SurpriseAI*>(shooter_->myAI.get());
+    auto* shot = dynamic_cast<SurpriseAI*>(shooter_->orders.myAI.get());
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->target.get(), &target);
     EXPECT_FALSE(tool.targetIconShown);
@@ -79,7 +79,7 @@ TEST_F(SurpriseToolTest, ReplanningKeepsTheOldTargetEvenWhenHeIsNoLongerVisible)
     enemy(at(8, 1));
     openSurprise();
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
-    first.isHidden = true;
+    first.look.isHidden = true;
     battle().currentTactic.reset();
     battle().startChoosingForSurprise();
     auto* again = dynamic_cast<SurpriseTactic*>(battle().currentTactic.get());

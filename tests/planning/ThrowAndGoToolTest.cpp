@@ -14,7 +14,7 @@ class ThrowAndGoToolTest : public ThrowTest {
 protected:
     ChooseThrowAndGo& openThrowAndGo() {
         level('D');
-        thrower_->maxPathDistance = 10;
+        thrower_->place.maxPathDistance = 10;
         focusThrower();
         battle().startChoosingForThrowAndGo();
         go_ = dynamic_cast<ThrowAndGo*>(battle().currentTactic.get());
@@ -77,7 +77,7 @@ TEST_F(ThrowAndGoToolTest, ConfirmThrowsThenWalksTheLaidPathAndClaimsItsEnd) {
     EXPECT_TRUE(at(2, 4).isClaimed());
     EXPECT_FALSE(at(2, 2).isClaimed()) << "he leaves the cell he throws from";
     EXPECT_EQ(at(3, 2).myDoorState, State::Closed);
-    EXPECT_TRUE(dynamic_cast<ThrowAndGoAI*>(thrower_->myAI.get()));
+    EXPECT_TRUE(dynamic_cast<ThrowAndGoAI*>(thrower_->orders.myAI.get()));
 
     tool.choiceCanceled();
     EXPECT_FALSE(at(2, 4).isClaimed());
@@ -111,7 +111,7 @@ TEST_F(ThrowAndGoToolTest, AnUnaskedConfirmWithoutATargetBuildsNothingAndShutsTh
     openThrowAndGo();
     ASSERT_EQ(at(3, 2).myDoorState, State::Open);
     go_->confirm(true);
-    EXPECT_FALSE(thrower_->myAI);
+    EXPECT_FALSE(thrower_->orders.myAI);
     EXPECT_TRUE(go_->paths.empty());
     EXPECT_EQ(at(3, 2).myDoorState, State::Closed);
 }

@@ -18,7 +18,7 @@ protected:
         grenade->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         grenade->consumableType = EquipmentPiece::ConsumableType::Grenade;
         grenade->outerEffectRadius = 3;
-        thrower_->itemOne = grenade;
+        thrower_->gear.itemOne = grenade;
     }
 
     // Focuses the thrower; the order buttons and the item selection close the open order before starting.

@@ -35,7 +35,7 @@ TEST_F(ThrowToolTest, TheDoorBesideTheThrowerStandsOpenWhilePlanningAndIsTheDoor
     EXPECT_FLOAT_EQ(order_->angleToThrow, 90) << "straight along +x";
     EXPECT_EQ(at(3, 2).myDoorState, State::Closed);
     EXPECT_TRUE(at(2, 2).isClaimed());
-    EXPECT_TRUE(dynamic_cast<ThrowGrenadeAI*>(thrower_->myAI.get()));
+    EXPECT_TRUE(dynamic_cast<ThrowGrenadeAI*>(thrower_->orders.myAI.get()));
     EXPECT_FALSE(tool.grenadeModel.exists);
     EXPECT_TRUE(tool.allowedMoveIndicators.empty());
 
@@ -146,7 +146,7 @@ TEST_F(ThrowToolTest, AnUnaskedConfirmWithoutATargetBuildsNothingAndShutsTheHeld
     ASSERT_EQ(at(3, 2).myDoorState, State::Open);
     order_->confirm(true);
     EXPECT_FALSE(tool.choiceMade);
-    EXPECT_FALSE(thrower_->myAI);
+    EXPECT_FALSE(thrower_->orders.myAI);
     EXPECT_FALSE(at(2, 2).isClaimed());
     EXPECT_EQ(at(3, 2).myDoorState, State::Wedged);
 }
@@ -168,7 +168,7 @@ TEST_F(ThrowToolTest, TheChosenGrenadeFollowsTheMenusItemChoiceOrWithoutAHudTheS
     level('W');
     auto* flash = make<Grenade>("Flash");
     flash->behavior = Grenade::GrenadeBehavior::Flashbang;
-    auto* frag = dynamic_cast<Grenade*>(thrower_->itemOne.get());
+    auto* frag = dynamic_cast<Grenade*>(thrower_->gear.itemOne.get());
     auto* medpack = make<EquipmentPiece>("Medpack");
     constexpr int kNoHud = -2;
     const struct {
@@ -180,10 +180,10 @@ TEST_F(ThrowToolTest, TheChosenGrenadeFollowsTheMenusItemChoiceOrWithoutAHudTheS
         {frag, 0, kNoHud, frag}, {frag, 1, kNoHud, frag}, {frag, 2, kNoHud, flash},    {frag, 2, 0, frag},
         {frag, 0, 1, flash},     {frag, 0, -1, frag},     {medpack, 0, kNoHud, flash}, {medpack, 0, 0, flash},
     };
-    thrower_->itemTwo = flash;
+    thrower_->gear.itemTwo = flash;
     for (const auto& c : cases) {
-        thrower_->itemOne = c.one;
-        thrower_->currItemSlot = c.slot;
+        thrower_->gear.itemOne = c.one;
+        thrower_->gear.currItemSlot = c.slot;
         if (c.hudChoice == kNoHud)
             BattleView::Install(nullptr);
         else

@@ -76,7 +76,7 @@ TEST_F(ThrowTwoGrenadesToolTest, ConfirmResolvesBothThrowsInOrderAndPutsTheWedge
     EXPECT_EQ(catch_->cellToLeanTo2, nullptr);
     EXPECT_EQ(at(3, 2).myDoorState, State::Wedged);
     EXPECT_TRUE(at(2, 2).isClaimed());
-    EXPECT_TRUE(dynamic_cast<ThrowTwoGrenadesAI*>(thrower_->myAI.get()));
+    EXPECT_TRUE(dynamic_cast<ThrowTwoGrenadesAI*>(thrower_->orders.myAI.get()));
     EXPECT_FALSE(tool.grenadeModel.exists || tool.grenadeModel2.exists);
 
     tool.choiceCanceled();

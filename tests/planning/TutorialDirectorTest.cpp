@@ -35,7 +35,7 @@ protected:
         for (int z = 12; z < 16; ++z) walker(at(27, z), 20, 270);
         battle().playerSquad = std::make_shared<Squad>(battle().playerCharacters, nullptr, false);
         for (int x : {29, 31})
-            for (int z : {27, 29, 31}) enemy(at(x, z)).health = 100;
+            for (int z : {27, 29, 31}) enemy(at(x, z)).life.health = 100;
         pivot_ = engine::Object::Create("Camera pivot");
         battle().gameCamera->pivot = pivot_;
         battle().state = GameManager::GameState::WaitForTutAction;
@@ -88,7 +88,7 @@ TEST_F(TutorialDirectorTest, TheTutorialIsPlayedTurnByTurnToItsEndWithItsTexts) 
         if (turn < 4) {
             EXPECT_EQ(director().shownKey, afterTurn[size_t(turn - 1)]);
         }
-        for (const auto& pc : battle().playerCharacters) EXPECT_FALSE(pc->personalTactic);
+        for (const auto& pc : battle().playerCharacters) EXPECT_FALSE(pc->orders.personalTactic);
     }
     EXPECT_EQ(director().tutorialTurn, 5);
     EXPECT_FALSE(director().textShown) << "no text after the fourth turn";
@@ -170,14 +170,14 @@ TEST_F(TutorialDirectorTest, TheScriptedEnemiesWalkToTheirCellsAfterTheFirstTurn
     e[3]->placeOnCell(at(13, 3));
     battle().currentTurn = 2;
     director().moveScriptedEnemies(battle());
-    ASSERT_TRUE(e[2]->myAI && e[2]->myAI->endPlace);
-    EXPECT_EQ(e[2]->myAI->endPlace->cell, &at(10, 11));
-    EXPECT_FLOAT_EQ(e[2]->myAI->endPlace->rot, 90);
+    ASSERT_TRUE(e[2]->orders.myAI && e[2]->orders.myAI->endPlace);
+    EXPECT_EQ(e[2]->orders.myAI->endPlace->cell, &at(10, 11));
+    EXPECT_FLOAT_EQ(e[2]->orders.myAI->endPlace->rot, 90);
     EXPECT_TRUE(at(10, 11).isClaimed());
-    ASSERT_TRUE(e[3]->myAI && e[3]->myAI->endPlace);
-    EXPECT_EQ(e[3]->myAI->endPlace->cell, &at(13, 7));
-    EXPECT_FALSE(e[0]->myAI) << "the others keep still";
-    EXPECT_FALSE(e[4]->myAI) << "enemy 4 moves on turn 3, and is walled in here";
+    ASSERT_TRUE(e[3]->orders.myAI && e[3]->orders.myAI->endPlace);
+    EXPECT_EQ(e[3]->orders.myAI->endPlace->cell, &at(13, 7));
+    EXPECT_FALSE(e[0]->orders.myAI) << "the others keep still";
+    EXPECT_FALSE(e[4]->orders.myAI) << "enemy 4 moves on turn 3, and is walled in here";
 }
 
 TEST_F(TutorialDirectorTest, EveryLessonTextHasItsEnglishWording) {

@@ -110,7 +110,7 @@ TEST_F(TutorialPathToolTest, AWaypointOnTheWayIsAskedForAfterTheGoalAndOnlyItsCe
 
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
     EXPECT_TRUE(at(6, 2).isClaimed());
-    EXPECT_TRUE(soldier_->myAI) << "the scripted move's walk";
+    EXPECT_TRUE(soldier_->orders.myAI) << "the scripted move's walk";
 }
 
 TEST_F(TutorialPathToolTest, AHeldPressTurnsHimAndHisConeAtOnceAndEachMoveOfTheFingerInItsFrame) {

@@ -21,7 +21,7 @@ protected:
         auto* item = make<EquipmentPiece>("Item");
         item->equipmentType = EquipmentPiece::EquipmentType::Consumable;
         item->consumableType = type;
-        c.itemOne = item;
+        c.gear.itemOne = item;
         c.setSelectedItem(item);
     }
 
@@ -43,7 +43,7 @@ TEST_F(UseItemToolTest, AMedpackOffersTheStandingSoldiersWithinSixCellsWithTheUs
     PlayerCharacter& near = walker(at(6, 1), 4, 90);
     walker(at(7, 1), 4, 90);  // 7 cells away
     PlayerCharacter& down = walker(at(2, 1), 4, 90);
-    down.myCondition = Character::condition::dbno;
+    down.life.myCondition = Character::condition::dbno;
     ChooseUseItem& tool = openUseItem(Type::Medpack);
     EXPECT_EQ(tool.allowedCells, (std::vector<GridCell*>{&at(0, 1), &at(6, 1)}));
     ASSERT_EQ(tool.targetCharacters.size(), 1u);
@@ -56,8 +56,8 @@ TEST_F(UseItemToolTest, AMedpackOffersTheStandingSoldiersWithinSixCellsWithTheUs
 }
 
 TEST_F(UseItemToolTest, ASeniorMedicHealsEveryoneInRangeAndPicksNothing) {
-    user_->myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Medic;
-    user_->myInfo->level = 5;
+    user_->record.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Medic;
+    user_->record.myInfo->level = 5;
     walker(at(3, 1), 4, 90);
     ChooseUseItem& tool = openUseItem(Type::Medpack);
     EXPECT_TRUE(tool.hasMedpackPlus);
@@ -67,7 +67,7 @@ TEST_F(UseItemToolTest, ASeniorMedicHealsEveryoneInRangeAndPicksNothing) {
 
 TEST_F(UseItemToolTest, TheSniperPreselectsTheFirstVisibleEnemyAndAQuickTapKeepsIt) {
     EnemyCharacter& hidden = enemy(at(8, 0));
-    hidden.isHidden = true;
+    hidden.look.isHidden = true;
     EnemyCharacter& first = enemy(at(8, 2));
     enemy(at(9, 1));
     ChooseUseItem& tool = openUseItem(Type::Sniper);
@@ -84,7 +84,7 @@ TEST_F(UseItemToolTest, AnEnergyDrinkIsLegalAtOnceAndACancelAfterItsConfirmGives
     EXPECT_TRUE(tool.legalToConfirm());
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
     EXPECT_TRUE(at(0, 1).isClaimed());
-    EXPECT_TRUE(user_->myAI) << "the drink's controller was built";
+    EXPECT_TRUE(user_->orders.myAI) << "the drink's controller was built";
     tool.choiceCanceled();
     EXPECT_FALSE(at(0, 1).isClaimed());
 }

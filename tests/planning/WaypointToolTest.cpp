@@ -53,7 +53,7 @@ TEST_F(WaypointToolTest, ATapAddsAWaypointWhoseFacingTheNextHeldTouchTurnsAndCon
     EXPECT_EQ(move.paths[0]->lastCell(), &at(4, 2));
     EXPECT_TRUE(at(4, 2).isClaimed()) << "the end of a confirmed path is claimed";
     PlayerCharacter& s = *move.person();
-    ASSERT_TRUE(dynamic_cast<MoveAlongCurvedPathAI*>(s.myAI.get())) << "confirming built the mover";
+    ASSERT_TRUE(dynamic_cast<MoveAlongCurvedPathAI*>(s.orders.myAI.get())) << "confirming built the mover";
 
     EXPECT_FALSE(tool.waypointPath->tickMarks.empty());
     move.execute();
@@ -183,7 +183,7 @@ TEST_F(WaypointToolTest, CuttingThePathToANewLimitForgetsTheHistory) {
     tap(at(3, 2));
     tap(at(6, 2));
     tap(at(6, 2));
-    move.person()->maxPathDistance = 3;
+    move.person()->place.maxPathDistance = 3;
     tool.updatePathLengthLimit();
     EXPECT_EQ(waypointCells(tool), (Cells{{1, 2}, {3, 2}}));
     EXPECT_TRUE(tool.undoManager->empty())
@@ -211,7 +211,7 @@ TEST_F(WaypointToolTest, HoldPositionTurnsTheSoldierInPlaceAndMovingAgainBringsT
 
     battle().startChoosingForHoldPosition();
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));
-    EXPECT_EQ(move.person()->tacticVariation, Character::TacticVariation::HoldPosition);
+    EXPECT_EQ(move.person()->orders.tacticVariation, Character::TacticVariation::HoldPosition);
     EXPECT_TRUE(at(1, 2).isClaimed()) << "holding claims his own cell";
 }
 
@@ -244,12 +244,12 @@ TEST_F(WaypointToolTest, FocusingAnotherSoldierConfirmsAndAPathToAHeldCellGivesW
     tap(at(5, 2));
     battle().FocusOnSoldier(b);
     EXPECT_TRUE(moveA.cwp->choiceMade) << "the focus change confirmed a's order";
-    EXPECT_EQ(a.personalTactic.get(), &moveA);
+    EXPECT_EQ(a.orders.personalTactic.get(), &moveA);
     EXPECT_TRUE(at(5, 2).isClaimed());
 
     // An enemy shows up where a's path ends; b's confirm re-fits the others' paths.
     EnemyCharacter& e = enemy(at(5, 2));
-    e.isHidden = false;
+    e.look.isHidden = false;
     ASSERT_TRUE(battle().ConfirmCurrentTactic(false));  // b stays put: a path of one cell
     EXPECT_EQ(waypointCells(*moveA.cwp), (Cells{{1, 2}, {3, 2}}));
     EXPECT_TRUE(at(3, 2).isClaimed()) << "the claim moved to the new end";
@@ -270,7 +270,7 @@ TEST_F(WaypointToolTest, ReplanningStartsFromTheConfirmedPlanAndCancellingReleas
     battle().FocusOnSoldier(a);  // re-planning him copies the confirmed order and its tool
     auto* second = dynamic_cast<MoveIndividual*>(battle().currentTactic.get());
     ASSERT_TRUE(second && second != first && second->cwp);
-    EXPECT_EQ(b.tacticVariation, Character::TacticVariation::Move) << "b's order was confirmed";
+    EXPECT_EQ(b.orders.tacticVariation, Character::TacticVariation::Move) << "b's order was confirmed";
     EXPECT_FALSE(at(4, 2).isClaimed()) << "the copy released the old claim";
     EXPECT_EQ(waypointCells(*second->cwp), (Cells{{1, 2}, {4, 2}}));
     EXPECT_EQ(second->cwp->undoManager, first->cwp->undoManager) << "the history carries over";
@@ -288,10 +288,10 @@ TEST_F(WaypointToolTest, ASoldierHoldsWithoutAnOrderOrWithAHoldThatDoesNotSuppre
     MoveIndividual& move = plannedMove();
     PlayerCharacter& soldier = *move.person();
     ChooseWaypointPath& tool = *move.cwp;
-    soldier.personalTactic.reset();
+    soldier.orders.personalTactic.reset();
     EXPECT_TRUE(soldier.holdPositionMode()) << "no order";
     EXPECT_TRUE(soldier.isHoldingPosition()) << "no order";
-    soldier.personalTactic = engine::Ref<Tactic>(&move);
+    soldier.orders.personalTactic = engine::Ref<Tactic>(&move);
     struct Case {
         const char* what;
         std::function<void()> set;

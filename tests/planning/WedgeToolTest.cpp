@@ -51,7 +51,7 @@ protected:
 TEST_F(WedgeToolTest, OnlyShutDoorsBetweenTwoRoomsWithinTheTurnsReachAreOffered) {
     PlayerCharacter& s = walker(at(0, 0), 14, 90);
     ChooseWedgeDoor& tool = startWedge(s);
-    EXPECT_EQ(s.tacticVariation, Character::TacticVariation::WedgeDoor);
+    EXPECT_EQ(s.orders.tacticVariation, Character::TacticVariation::WedgeDoor);
     EXPECT_FLOAT_EQ(tool.pathLengthLimit, 14);
     EXPECT_EQ(xs(tool.allowedCells), (std::vector<int>{4, 8}))
         << "not open, wedged, out of reach or one-room doors";
@@ -78,10 +78,10 @@ TEST_F(WedgeToolTest, ATapChoosesADoorAnotherReplacesItAndConfirmWedgesFromTheCe
     EXPECT_EQ(tool.chosenDoor(), &at(8, 0));
 
     ASSERT_TRUE(battle().ConfirmCurrentTactic(true));
-    auto& order = dynamic_cast<WedgeDoor&>(*s.personalTactic);
+    auto& order = dynamic_cast<WedgeDoor&>(*s.orders.personalTactic);
     EXPECT_TRUE(tool.choiceMade);
     EXPECT_TRUE(at(8, 0).isClaimed());
-    auto* mover = dynamic_cast<MoveAlongCurvedPathAI*>(s.myAI.get());
+    auto* mover = dynamic_cast<MoveAlongCurvedPathAI*>(s.orders.myAI.get());
     ASSERT_TRUE(mover);
     EXPECT_TRUE(mover->isWedgeMan);
     EXPECT_EQ(mover->doorToWedge, &at(8, 0));

@@ -87,9 +87,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         shooter = engine::Object::Create("Shooter")->AddComponent<PlayerCharacter>();
-        shooter->visualHealth = 100;
+        shooter->life.visualHealth = 100;
         foe = engine::Object::Create("Foe")->AddComponent<EnemyCharacter>();
-        foe->visualHealth = 100;
+        foe->life.visualHealth = 100;
         FigureBuilder::Build(*shooter);
     }
     Vector3 handAt() { return FigureBuilder::GunArm(*shooter)->hand->transform().position(); }
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(FigureAimTest, TheGunArmPointsAtTheOneHeShootsAtWhileHisGunIsUp) {
     ASSERT_TRUE(FigureBuilder::GunArm(*shooter));
-    EXPECT_EQ(shooter->ikLimb.get(), FigureBuilder::GunArm(*shooter));
+    EXPECT_EQ(shooter->look.ikLimb.get(), FigureBuilder::GunArm(*shooter));
     // Turned and moved, so the figure's space is not the world's.
     shooter->transform().setPosition({2, 0, 1});
     shooter->transform().setEulerAngles({0, 40, 0});
@@ -112,9 +112,9 @@ TEST_F(FigureAimTest, TheGunArmPointsAtTheOneHeShootsAtWhileHisGunIsUp) {
     EXPECT_FALSE(FigureAim::AimPoint(*shooter));
 
     // Gun up with nobody in front: level along the facing.
-    shooter->isGunUp = true;
+    shooter->body.isGunUp = true;
     foe->transform().setPosition({-6, 0, -7});
-    shooter->personShootingAt = foe;
+    shooter->aim.personShootingAt = foe;
     FigureAim::Update(*shooter);
     const Vector3 facing = shooter->transform().forward();
     EXPECT_LT(OffLine(shoulderAt(), shoulderAt() + facing, handAt()), 0.1f);
@@ -125,11 +125,11 @@ TEST_F(FigureAimTest, TheGunArmPointsAtTheOneHeShootsAtWhileHisGunIsUp) {
     EXPECT_LT(OffLine(shoulderAt(), chest, handAt()), 1e-3f);
     EXPECT_GT(Vector3::Distance(handAt(), resting), 0.05f);
     // The gun hand looks along the aim.
-    const Vector3 gunFacing = shooter->gunHandle->transform().forward();
+    const Vector3 gunFacing = shooter->look.gunHandle->transform().forward();
     EXPECT_GT(Vector3::Dot(gunFacing, (chest - shoulderAt()).normalized()), 0.99f);
 
     // The target down, or the gun lowered: back to rest.
-    shooter->isGunUp = false;
+    shooter->body.isGunUp = false;
     FigureAim::Update(*shooter);
     EXPECT_LT(Vector3::Distance(handAt(), resting), 1e-3f);
 }
@@ -137,9 +137,9 @@ TEST_F(FigureAimTest, TheGunArmPointsAtTheOneHeShootsAtWhileHisGunIsUp) {
 TEST_F(FigureAimTest, TheElbowGoesTowardTheStancePoseAStepAtATime) {
     ArmSolver& arm = *FigureBuilder::GunArm(*shooter);
     arm.elbowTarget->transform().setLocalPosition({2, 1, 0});
-    shooter->isLeaning = true;
-    shooter->isLeaningLeft = true;
-    const Vector3 goal = shooter->ikLimbSetup.leanLeftPos;
+    shooter->body.isLeaning = true;
+    shooter->body.isLeaningLeft = true;
+    const Vector3 goal = shooter->look.ikLimbSetup.leanLeftPos;
     float before = Vector3::Distance(arm.elbowTarget->transform().localPosition(), goal);
     FigureAim::Update(*shooter);
     float after = Vector3::Distance(arm.elbowTarget->transform().localPosition(), goal);
@@ -157,14 +157,15 @@ TEST_F(HeldGunTest, EveryShownCharactersGunIsInHisHandInGunMetal) {
     RunFrames(2);
     int held = 0;
     auto check = [&](Character& c) {
-        if (!c.myGun || !FigureBuilder::Find(c)) return;
+        if (!c.gear.myGun || !FigureBuilder::Find(c)) return;
         ++held;
-        EXPECT_EQ(c.myGun->gameObject()->parent(), c.gunHandle.get()) << c.gameObject()->name();
-        EXPECT_LT(Vector3::Distance(c.myGun->transform().position(), c.transform().position()), 2.f);
-        for (engine::Renderer* r : c.myGun->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        EXPECT_EQ(c.gear.myGun->gameObject()->parent(), c.look.gunHandle.get()) << c.gameObject()->name();
+        EXPECT_LT(Vector3::Distance(c.gear.myGun->transform().position(), c.transform().position()), 2.f);
+        for (engine::Renderer* r :
+             c.gear.myGun->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
             const engine::Color col = r->sharedMaterial()->color();
             EXPECT_FALSE(col.r > 0.8f && col.g > 0.8f && col.b > 0.8f) << c.gameObject()->name();
-            if (c.isHidden) {
+            if (c.look.isHidden) {
                 EXPECT_FALSE(r->enabled()) << c.gameObject()->name();
             }
         }
@@ -197,9 +198,9 @@ TEST_F(AimBattleTest, InPlaybackEveryShooterAimsAlongHisLine) {
     auto check = [&](Character& c) {
         ArmSolver* arm = FigureBuilder::GunArm(c);
         const std::optional<Vector3> aim = FigureAim::AimPoint(c);
-        if (!arm || !aim || c.isHidden) return;
+        if (!arm || !aim || c.look.isHidden) return;
         ++aimedFrames;
-        if (c.personShootingAt) ++atSomeone;
+        if (c.aim.personShootingAt) ++atSomeone;
         const Vector3 reach = arm->target->transform().position();
         EXPECT_LT(Vector3::Distance(reach, *aim), 0.3f) << c.gameObject()->name();
         EXPECT_LT(OffLine(arm->shoulder->transform().position(), reach, arm->hand->transform().position()),

@@ -59,7 +59,7 @@ size_t EffectsNamed(PlaybackShow::Cue cue, const std::string& name) {
 }
 
 bool RingOn(const Character& c) {
-    const engine::Component* ring = c.myHealthBlocks.get();
+    const engine::Component* ring = c.look.myHealthBlocks.get();
     return ring && ring->enabled() && ring->gameObject()->activeInHierarchy();
 }
 
@@ -147,7 +147,7 @@ TEST_F(BattleLooksTest, TheBombsGoingOffFlashWhiteThenBlackAndEndTheBattle) {
     EXPECT_EQ(battle().recording().CurrentTurn()->totalFramesRecorded, 4) << "stopped after tick 2";
     for (const auto& pc : battle().playerCharacters) {
         EXPECT_FALSE(RingOn(*pc)) << pc->gameObject()->name();
-        EXPECT_FALSE(pc->myName && pc->myName->isActive) << pc->gameObject()->name();
+        EXPECT_FALSE(pc->look.myName && pc->look.myName->isActive) << pc->gameObject()->name();
     }
     EXPECT_TRUE(hud->whiteFlashShown);
     EXPECT_LT(hud->whiteFlashColor.a, 0.02f) << "its first step ran in the frame the bombs went off";
@@ -290,13 +290,13 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
              float lastX = -5, lastJump = -1;
              for (int frame = 0; frame < 2000 && battle().state == State::UavReveal; ++frame) {
                  std::vector<bool> hidden;
-                 for (const auto& e : battle().enemyCharacters) hidden.push_back(e->isHidden);
+                 for (const auto& e : battle().enemyCharacters) hidden.push_back(e->look.isHidden);
                  for (const auto& b : battle().bombs) hidden.push_back(b->isHidden);
                  const size_t callsBefore = RecordedViewCalls::calls->size(), jumpsBefore = jumps();
                  const float now = engine::Time::time() + engine::Time::deltaTime();
                  RunFrames(1);
                  size_t i = 0;
-                 for (const auto& e : battle().enemyCharacters) reveals += hidden[i++] && !e->isHidden;
+                 for (const auto& e : battle().enemyCharacters) reveals += hidden[i++] && !e->look.isHidden;
                  for (const auto& b : battle().bombs) {
                      if (!hidden[i++] || b->isHidden) continue;
                      ++reveals;
@@ -340,7 +340,7 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
              size_t bombsShown = 0;
              for (int frame = 0; frame < 20000 && !script->finished; ++frame) {
                  std::vector<bool> hidden;
-                 for (const auto& e : battle().enemyCharacters) hidden.push_back(e->isHidden);
+                 for (const auto& e : battle().enemyCharacters) hidden.push_back(e->look.isHidden);
                  for (const auto& b : battle().bombs) hidden.push_back(b->isHidden);
                  const size_t callsBefore = PlaysEndingWith("Contact");
                  // Frames of playback from start to end (the breach cutscene's reveals are not playback's).
@@ -348,7 +348,7 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
                  RunFrames(1);
                  if (!playing || !GameManager::m || battle().state != State::TurnPlayback) continue;
                  size_t i = 0, shown = 0;
-                 for (const auto& e : battle().enemyCharacters) shown += hidden[i++] && !e->isHidden;
+                 for (const auto& e : battle().enemyCharacters) shown += hidden[i++] && !e->look.isHidden;
                  for (const auto& b : battle().bombs) {
                      const bool found = hidden[i++] && !b->isHidden;
                      shown += found;
@@ -388,7 +388,7 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
              for (int frame = 0; frame < 20000 && battle().state != State::TurnPlayback &&
                                  battle().state != State::ZedezuingCutscene;
                   ++frame) {
-                 for (const auto& e : battle().enemyCharacters) healthBefore[e.get()] = e->health;
+                 for (const auto& e : battle().enemyCharacters) healthBefore[e.get()] = e->life.health;
                  RunFrames(1);
              }
              std::vector<int32_t> crits;

@@ -65,8 +65,8 @@ TEST_F(PlanningHudTest, ARowClosedAtOnceMidFoldOpensAgainAndStaysOpen) {
 
 TEST_F(PlanningHudTest, SlidersWithNothingToOfferStayHiddenOnArrival) {
     open();
-    soldier(0).itemOne.reset();
-    soldier(0).itemTwo.reset();
+    soldier(0).gear.itemOne.reset();
+    soldier(0).gear.itemTwo.reset();
     menu->resetCurrChoices();
     focus(0);
     showPanel();

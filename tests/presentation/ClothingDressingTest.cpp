@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ClothingDressingTest, MergedPiecesGoOnTheFigureAndRigidHeadwearHangsAtTheHead) {
     PlayerCharacter& pc = soldier(0);
-    const int32_t maxHealth = pc.maxHealth, maxArmor = pc.maxArmor;
+    const int32_t maxHealth = pc.life.maxHealth, maxArmor = pc.life.maxArmor;
     FigureDressing::LoadGear(pc, uniforms[0], vests[0], helmets[0], "", 0, 0, 0);
 
     FigureWardrobe& w = wardrobe(pc);
@@ -49,12 +49,12 @@ TEST_F(ClothingDressingTest, MergedPiecesGoOnTheFigureAndRigidHeadwearHangsAtThe
         EXPECT_EQ(mesh->layer(), 10);
     }
     // A helmet without skinning is its own model, hung under the parent of the head's centre.
-    EXPECT_EQ(w.helmet->gameObject()->parent(), pc.headCenter->parent());
+    EXPECT_EQ(w.helmet->gameObject()->parent(), pc.look.headCenter->parent());
     EXPECT_TRUE(pc.newFace);
     // Looks only: the battle's armour and health stay as the set-up made them.
-    EXPECT_EQ(pc.maxHealth, maxHealth);
-    EXPECT_EQ(pc.maxArmor, maxArmor);
-    EXPECT_FALSE(pc.myVest);
+    EXPECT_EQ(pc.life.maxHealth, maxHealth);
+    EXPECT_EQ(pc.life.maxArmor, maxArmor);
+    EXPECT_FALSE(pc.gear.myVest);
 }
 
 TEST_F(ClothingDressingTest, TheTintColoursThePieceRenderersNotTheHolder) {
@@ -88,7 +88,7 @@ TEST_F(ClothingDressingTest, RedressingReplacesOnlyWhatChanged) {
     EXPECT_FALSE(w.vest);
     for (auto& mesh : vestMeshes) EXPECT_FALSE(mesh);
     EXPECT_FALSE(w.helmet);
-    EXPECT_FALSE(pc.isShowingFacemask);
+    EXPECT_FALSE(pc.look.isShowingFacemask);
     EXPECT_EQ(CountChildren(*pc.gameObject(), "VestHolder"), 0);
 }
 

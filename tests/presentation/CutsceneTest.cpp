@@ -33,7 +33,9 @@ protected:
         open();
     }
     // The entry door the squad stacked at, and the others.
-    static GameManager::InsertionPoint& squadDoor() { return *battle().playerCharacters[0]->insertionPoint; }
+    static GameManager::InsertionPoint& squadDoor() {
+        return *battle().playerCharacters[0]->place.insertionPoint;
+    }
     static int squadDoorIndex() {
         auto& points = battle().levelManager->insertionPoints;
         return int(&squadDoor() - points.data());
@@ -60,9 +62,9 @@ protected:
     }
     static void expectEverySoldierOnHisSpot() {
         for (const auto& pc : battle().playerCharacters) {
-            GameManager::InsertionPoint* ip = pc->insertionPoint;
+            GameManager::InsertionPoint* ip = pc->place.insertionPoint;
             ASSERT_TRUE(ip);
-            const PlayerSpawnPoint* spot = ip->spawnPoints[size_t(pc->placeInStack)].get();
+            const PlayerSpawnPoint* spot = ip->spawnPoints[size_t(pc->place.placeInStack)].get();
             const engine::Vector3 at = pc->gameObject()->transform().position();
             const engine::Vector3 cell = spot->MyGridCell()->position();
             EXPECT_NEAR(at.x, cell.x + spot->initPositionOffset.x, 1e-3f) << pc->gameObject()->name();
@@ -80,7 +82,7 @@ TEST_F(CutsceneTest, ARegularEntryKicksTheDoorOpenAt2Point1AndHandsOverAt2Point6
     EXPECT_FALSE(hudCanvas->enabled()) << "the HUD is hidden while the cutscene plays";
     ZedezuCutscene& cut = cutscene();
     EXPECT_TRUE(cut.initialized);
-    EXPECT_EQ(cut.breacher->placeInStack, 0);
+    EXPECT_EQ(cut.breacher->place.placeInStack, 0);
     EXPECT_EQ(PlaybackShow::lookOf(*cut.breacher).overrideMode, 10);
     RunFrames(1);
     EXPECT_TRUE(cut.regularZedezuCam->isActiveAndEnabled());
@@ -119,11 +121,13 @@ TEST_F(CutsceneTest, EachEntryRunsItsOwnLength) {
         const float start = runToCutscene();
         EXPECT_EQ(PlaybackShow::lookOf(*cutscene().breacher).overrideMode, c.overrideMode);
         PlayerCharacter& breacher = *cutscene().breacher;
-        ASSERT_TRUE(breacher.myGun && breacher.gunHolster);
-        EXPECT_EQ(breacher.myGun->gameObject()->parent(), breacher.gunHolster.get()) << "slung for the entry";
+        ASSERT_TRUE(breacher.gear.myGun && breacher.look.gunHolster);
+        EXPECT_EQ(breacher.gear.myGun->gameObject()->parent(), breacher.look.gunHolster.get())
+            << "slung for the entry";
         // The charge entry's frames step by game time, so it ends within a frame or two of its sum.
         EXPECT_NEAR(runToHandOver(start), c.seconds, 0.1f) << int(c.entry);
-        EXPECT_EQ(breacher.myGun->gameObject()->parent(), breacher.gunHandle.get()) << "back in the hand";
+        EXPECT_EQ(breacher.gear.myGun->gameObject()->parent(), breacher.look.gunHandle.get())
+            << "back in the hand";
         expectEverySoldierOnHisSpot();
     }
 }
@@ -188,23 +192,23 @@ TEST_F(CutsceneTest, TheShotgunPropSitsInTheBreachersHandAtTheShotgunersGripAndG
     squadDoor().entryType = Entry::Shotgun;
     PlayerCharacter* breacher = nullptr;
     for (const auto& pc : battle().playerCharacters)
-        if (pc->insertionPoint == &squadDoor() && pc->placeInStack == 0) breacher = pc.get();
-    ASSERT_TRUE(breacher && breacher->myGun);
+        if (pc->place.insertionPoint == &squadDoor() && pc->place.placeInStack == 0) breacher = pc.get();
+    ASSERT_TRUE(breacher && breacher->gear.myGun);
     // The stand-in figure has no hand bone: one is given for the prop to sit in.
-    if (!breacher->gunHandle)
-        breacher->gunHandle = engine::Object::Create("gun hand", breacher->gameObject());
-    breacher->myGun->myType = Gun::shotgun;
+    if (!breacher->look.gunHandle)
+        breacher->look.gunHandle = engine::Object::Create("gun hand", breacher->gameObject());
+    breacher->gear.myGun->myType = Gun::shotgun;
     const float start = runToCutscene();
     engine::Object* prop = cutscene().breachingShotgun.get();
     ASSERT_TRUE(prop);
-    EXPECT_EQ(prop->parent(), breacher->gunHandle.get());
+    EXPECT_EQ(prop->parent(), breacher->look.gunHandle.get());
     EXPECT_LT(engine::Vector3::Distance(prop->transform().localPosition(), {0.00441f, 0.054795f, -0.01932f}),
               1e-5f);
     EXPECT_NEAR(prop->transform().localEulerAngles().x, 348, 0.01f);
     runToHandOver(start);
     RunFrames(1);
     EXPECT_FALSE(cutscene().breachingShotgun);
-    EXPECT_EQ(breacher->gunHandle->FindChild("ZedezuingShotgun"), nullptr);
+    EXPECT_EQ(breacher->look.gunHandle->FindChild("ZedezuingShotgun"), nullptr);
 }
 
 class DuctTapeTest : public EngineTest {};

@@ -37,10 +37,10 @@ protected:
 TEST_F(DeathVisualsTest, TheDownRingIsMadeOnce) {
     PlayerCharacter& pc = soldier(0);
     DeathVisuals::dbnoVisual(pc);
-    ASSERT_TRUE(pc.fakeEkg);
-    engine::Component* ring = pc.fakeEkg.get();
+    ASSERT_TRUE(pc.look.fakeEkg);
+    engine::Component* ring = pc.look.fakeEkg.get();
     DeathVisuals::dbnoVisual(pc);
-    EXPECT_EQ(pc.fakeEkg.get(), ring);
+    EXPECT_EQ(pc.look.fakeEkg.get(), ring);
     EXPECT_EQ(CountChildren(*pc.gameObject(), "DeathRing"), 1);
     EXPECT_EQ(ring->gameObject()->transform().localScale(), (engine::Vector3{6, 6, 6}));
 }
@@ -49,7 +49,7 @@ TEST_F(DeathVisualsTest, AKillCameraDelaysTheFallAMoment) {
     PlayerCharacter& pc = soldier(0);
     DeathVisuals::defeatVisual(pc, death(pc, false));
     EXPECT_TRUE(pc.gameObject()->GetComponent<DeathVisuals>()->shown());
-    EXPECT_GE(pc.timeDiedVisual, 0.f);
+    EXPECT_GE(pc.life.timeDiedVisual, 0.f);
 
     PlayerCharacter& other = soldier(1);
     FigureBuilder::Build(other);
@@ -88,7 +88,9 @@ TEST_F(DeathVisualsTest, TheFallPlaysOverTimeFromUprightToLying) {
     // and on his feet again when revived.
     PlayerCharacter& pc = soldier(0);
     engine::Object& figure = *FigureBuilder::Find(pc);
-    auto headHeight = [&] { return pc.headCenter->transform().position().y - pc.transform().position().y; };
+    auto headHeight = [&] {
+        return pc.look.headCenter->transform().position().y - pc.transform().position().y;
+    };
     const float standing = headHeight();
     DeathVisuals::defeatVisual(pc, death(pc, false));
     const float start = engine::Time::time();
@@ -110,10 +112,10 @@ TEST_F(DeathVisualsTest, TheFallPlaysOverTimeFromUprightToLying) {
 TEST_F(DeathVisualsTest, DyingForGoodTakesTheDownRingAway) {
     PlayerCharacter& pc = soldier(0);
     DeathVisuals::dbnoVisual(pc);
-    engine::Ref<engine::Object> ring = pc.fakeEkg->gameObject();
-    pc.myCondition = Character::condition::permadead;
+    engine::Ref<engine::Object> ring = pc.look.fakeEkg->gameObject();
+    pc.life.myCondition = Character::condition::permadead;
     DeathVisuals::defeatVisual(pc, death(pc, false));
-    EXPECT_FALSE(pc.fakeEkg);
+    EXPECT_FALSE(pc.look.fakeEkg);
     RunFrames(1);
     EXPECT_FALSE(ring);
 }
@@ -143,11 +145,12 @@ TEST_F(DeathVisualsTest, ABodyFallingIntoAWallStaysOutOfIt) {
     float deepest = -1e9f;
     while (engine::Time::time() < start + DeathVisuals::kFallSeconds + 0.1f) {
         RunFrames(1);
-        deepest = std::max(deepest, pc.headCenter->transform().position().z);
+        deepest = std::max(deepest, pc.look.headCenter->transform().position().z);
     }
     EXPECT_LT(deepest, wallFace + 0.15f);
-    EXPECT_LT(pc.headCenter->transform().position().y - pc.transform().position().y, 0.4f) << "still lying";
-    EXPECT_NEAR(pc.deathRayHitPointThing.z, wallFace, 0.1f);
+    EXPECT_LT(pc.look.headCenter->transform().position().y - pc.transform().position().y, 0.4f)
+        << "still lying";
+    EXPECT_NEAR(pc.life.deathRayHitPointThing.z, wallFace, 0.1f);
 }
 
 TEST_F(DeathVisualsTest, AnEnemysDeathEmptiesHisRingAndHidesHisSightLine) {
@@ -156,11 +159,11 @@ TEST_F(DeathVisualsTest, AnEnemysDeathEmptiesHisRingAndHidesHisSightLine) {
     auto* line =
         engine::Object::Create("Sight line", enemy.gameObject())->AddComponent<engine::MeshRenderer>();
     enemy.mySightLine = line;
-    enemy.layer3On = false;
+    enemy.body.layer3On = false;
     DeathVisuals::defeatVisual(enemy, death(enemy, false));
     EXPECT_FALSE(line->enabled());
-    EXPECT_TRUE(enemy.layer3On);
-    auto* ring = dynamic_cast<HealthBlocks*>(enemy.myHealthBlocks.get());
+    EXPECT_TRUE(enemy.body.layer3On);
+    auto* ring = dynamic_cast<HealthBlocks*>(enemy.look.myHealthBlocks.get());
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->currentHealth, 0.f);
     EXPECT_EQ(ring->currentArmor, 0.f);
@@ -181,7 +184,7 @@ TEST_F(DeathVisualsBattleTest, TheBattleDrawsItsCharactersAndTheirDeaths) {
     RunFrames(2);
     int hidden = 0;
     for (auto& enemy : GameManager::m->enemyCharacters) {
-        if (!enemy || !enemy->isHidden || !FigureBuilder::Find(*enemy)) continue;
+        if (!enemy || !enemy->look.isHidden || !FigureBuilder::Find(*enemy)) continue;
         ++hidden;
         for (engine::Renderer* r : FigureBuilder::Find(*enemy)->GetComponentsInChildren<engine::Renderer>())
             EXPECT_FALSE(r->enabled()) << enemy->gameObject()->name();

@@ -15,8 +15,8 @@ TEST_F(PlanningHudTest, TheBarStepsThroughVisibleEnemiesOnly) {
     open();
     const int n = int(battle().enemyCharacters.size());
     ASSERT_GE(n, 3);
-    for (int i = 0; i < n; ++i) enemy(i).isHidden = i > 2;
-    enemy(1).myCondition = Character::condition::dead;
+    for (int i = 0; i < n; ++i) enemy(i).look.isHidden = i > 2;
+    enemy(1).life.myCondition = Character::condition::dead;
     info->initialize();
     EXPECT_EQ(info->selectedEnemyIndex, 0);
     EXPECT_TRUE(info->setNextEnemy());
@@ -27,7 +27,7 @@ TEST_F(PlanningHudTest, TheBarStepsThroughVisibleEnemiesOnly) {
     EXPECT_EQ(info->selectedEnemyIndex, 2);
     EXPECT_EQ(info->characterNameText->text.rfind("CLASS: ", 0), 0u);
 
-    for (int i = 0; i < n; ++i) enemy(i).isHidden = true;
+    for (int i = 0; i < n; ++i) enemy(i).look.isHidden = true;
     info->initialize();
     EXPECT_EQ(info->selectedEnemyIndex, -1);
     EXPECT_EQ(info->characterNameText->text, "No Visible Enemies");
@@ -57,13 +57,13 @@ TEST_F(PlanningHudTest, StateWordsTakeTwoLines) {
     info->initialize();
     EnemyCharacter& e = enemy(info->selectedEnemyIndex);
     e.isAlerted = false;
-    e.maxHealth = 5;
-    e.health = 2;
-    e.personShootingAt = &soldier(0);
+    e.life.maxHealth = 5;
+    e.life.health = 2;
+    e.aim.personShootingAt = &soldier(0);
     info->setInfo();
     EXPECT_EQ(info->characterStateText->text, "ENGAGED");
     EXPECT_EQ(info->characterStateText2->text, "UNAWARE");  // WOUNDED is the third and is dropped
-    e.personShootingAt.reset();
+    e.aim.personShootingAt.reset();
     info->setInfo();
     EXPECT_EQ(info->characterStateText->text, "UNAWARE");
     EXPECT_EQ(info->characterStateText2->text, "WOUNDED");

@@ -18,7 +18,7 @@ protected:
         EngineTest::SetUp();
         engine::Object* body = engine::Object::Create("Enemy");
         enemy = body->AddComponent<EnemyCharacter>();
-        enemy->visualHealth = 100;
+        enemy->life.visualHealth = 100;
         look = body->AddComponent<EnemyLook>();
         look->enemy = engine::Ref<EnemyCharacter>(enemy);
     }
@@ -38,23 +38,23 @@ TEST_F(EnemyLookTest, CrouchModesFollowTheShownBodyState) {
         {false, false, false, false, false, 0},
     };
     for (const Case& c : cases) {
-        enemy->isSuppressedAnim = c.suppressed;
-        enemy->isLeaning = c.leaning;
-        enemy->isLeaningLeft = c.left;
-        enemy->isCrouchLeaning = c.crouchLeaning;
-        enemy->isCrouching = c.crouching;
+        enemy->body.isSuppressedAnim = c.suppressed;
+        enemy->body.isLeaning = c.leaning;
+        enemy->body.isLeaningLeft = c.left;
+        enemy->body.isCrouchLeaning = c.crouchLeaning;
+        enemy->body.isCrouching = c.crouching;
         look->inGameAnimStuff(1 / 30.0f);
         EXPECT_EQ(look->crouchMode, c.mode);
     }
     // The crouch blend moves toward 1 over about 0.1 s while crouching.
-    enemy->isCrouching = true;
+    enemy->body.isCrouching = true;
     for (int i = 0; i < 30; ++i) look->inGameAnimStuff(1 / 60.0f);
     EXPECT_GT(look->crouching, 0.95f);
 }
 
 TEST_F(EnemyLookTest, APatrolWalksTurnedAlongItsWayUntilAlerted) {
-    enemy->isMoving = true;
-    enemy->directionOfMove = 135;
+    enemy->body.isMoving = true;
+    enemy->sight.directionOfMove = 135;
     look->inGameAnimStuff(1 / 30.0f);
     EXPECT_FLOAT_EQ(look->layer1Weight, 0);
     EXPECT_TRUE(look->bodyFacesMove);
@@ -68,7 +68,7 @@ TEST_F(EnemyLookTest, APatrolWalksTurnedAlongItsWayUntilAlerted) {
     EXPECT_TRUE(look->isAlerted);
     // Alerted stays set in the look even if the state is later cleared.
     enemy->isAlerted = false;
-    enemy->isMoving = false;
+    enemy->body.isMoving = false;
     look->inGameAnimStuff(1 / 30.0f);
     EXPECT_TRUE(look->isAlerted);
     EXPECT_FLOAT_EQ(look->layer1Weight, 0);
@@ -78,9 +78,9 @@ TEST_F(EnemyLookTest, AShotgunShotIsATriggerOfOneFrame) {
     engine::Object* gunObject = engine::Object::Create("Gun", enemy->gameObject());
     Gun* gun = gunObject->AddComponent<Gun>();
     gun->myType = GunTypes::shotgun;
-    enemy->myGun = engine::Ref<Gun>(gun);
-    enemy->isShooting = true;
-    enemy->playShotgun = true;
+    enemy->gear.myGun = engine::Ref<Gun>(gun);
+    enemy->body.isShooting = true;
+    enemy->body.playShotgun = true;
     look->HandleShootingAnimation();
     EXPECT_TRUE(look->shootShotgun);
     EXPECT_FALSE(look->isShooting) << "a shotgun never holds the rifle's shooting pose";
@@ -94,7 +94,7 @@ TEST_F(EnemyLookTest, AShotgunShotIsATriggerOfOneFrame) {
 
 TEST_F(EnemyLookTest, PlanningHoldsTheAnimationStillAndTheAlertEndsTheIdle) {
     enemy->terrIdle = 3;
-    enemy->isCrouching = true;
+    enemy->body.isCrouching = true;
     engine::Time::setTimeScale(0.0001f);
     RunFrames(3);
     EXPECT_EQ(look->terrIdle, 3);
@@ -113,8 +113,8 @@ TEST_F(EnemyLookTest, PlanningHoldsTheAnimationStillAndTheAlertEndsTheIdle) {
     EXPECT_TRUE(look->flashed);
 
     // A dead enemy's pose stays as it was.
-    enemy->visualHealth = 0;
-    enemy->isCrouching = false;
+    enemy->life.visualHealth = 0;
+    enemy->body.isCrouching = false;
     RunFrames(2);
     EXPECT_EQ(look->crouchMode, 10);
 }
@@ -122,18 +122,18 @@ TEST_F(EnemyLookTest, PlanningHoldsTheAnimationStillAndTheAlertEndsTheIdle) {
 TEST_F(EnemyLookTest, BreathComesEveryFiveToSevenSecondsWhileAlive) {
     engine::Object* puff = engine::Object::Create("ColdBreath", enemy->gameObject());
     auto* breath = puff->AddComponent<engine::ParticleSystem>();
-    enemy->coldAirBreath = engine::Ref<engine::ParticleSystem>(breath);
-    enemy->lastBreathTime = 0;
-    enemy->breathInterval = 8;
+    enemy->look.coldAirBreath = engine::Ref<engine::ParticleSystem>(breath);
+    enemy->look.lastBreathTime = 0;
+    enemy->look.breathInterval = 8;
     look->Breathe(7.9f);
-    EXPECT_FLOAT_EQ(enemy->lastBreathTime, 0);
+    EXPECT_FLOAT_EQ(enemy->look.lastBreathTime, 0);
     look->Breathe(8.1f);
-    EXPECT_FLOAT_EQ(enemy->lastBreathTime, 8.1f);
-    EXPECT_GE(enemy->breathInterval, 5);
-    EXPECT_LE(enemy->breathInterval, 7);
-    enemy->visualHealth = 0;
+    EXPECT_FLOAT_EQ(enemy->look.lastBreathTime, 8.1f);
+    EXPECT_GE(enemy->look.breathInterval, 5);
+    EXPECT_LE(enemy->look.breathInterval, 7);
+    enemy->life.visualHealth = 0;
     look->Breathe(30);
-    EXPECT_FLOAT_EQ(enemy->lastBreathTime, 8.1f) << "a dead enemy stops breathing";
+    EXPECT_FLOAT_EQ(enemy->look.lastBreathTime, 8.1f) << "a dead enemy stops breathing";
 }
 
 #include "engine/render/MeshRenderer.h"
@@ -155,33 +155,33 @@ TEST_F(EnemyLookTest, TheDroneViewSwapsTheMaterialsAndGivesThemBack) {
     look->toggleUAVMode(true);
     EXPECT_EQ(torso->GetComponent<engine::MeshRenderer>()->sharedMaterial(), EnemyLook::UavMaterial());
     EXPECT_EQ(follower->GetComponent<engine::MeshRenderer>()->sharedMaterial(), strap);
-    ASSERT_TRUE(enemy->uavRevealIcon);
-    OverlayElement* icon = enemy->uavRevealIcon.get();
+    ASSERT_TRUE(enemy->look.uavRevealIcon);
+    OverlayElement* icon = enemy->look.uavRevealIcon.get();
     look->toggleUAVMode(false);
     EXPECT_EQ(torso->GetComponent<engine::MeshRenderer>()->sharedMaterial(), own);
     EXPECT_FALSE(icon->isActive);
-    EXPECT_TRUE(enemy->allMaterials.empty());
+    EXPECT_TRUE(enemy->look.allMaterials.empty());
 }
 
 TEST_F(EnemyLookTest, TheGunArmsElbowMovesTowardThePoseOfTheAnimationState) {
     FigureBuilder::Build(*enemy);
-    auto* arm = dynamic_cast<ArmSolver*>(enemy->ikLimb.get());
+    auto* arm = dynamic_cast<ArmSolver*>(enemy->look.ikLimb.get());
     ASSERT_TRUE(arm);
     engine::Object& elbow = *arm->elbowTarget;
-    const Character::IKLimbSetup& poses = enemy->ikLimbSetup;
+    const Character::IKLimbSetup& poses = enemy->look.ikLimbSetup;
     auto distanceTo = [&](engine::Vector3 pose) {
         return engine::Vector3::Distance(elbow.transform().localPosition(), pose);
     };
     // Leaning right: mode 3, at most 0.5 a frame toward the right lean.
     elbow.transform().setLocalPosition({-3, 1, 0});
-    enemy->isLeaning = true;
+    enemy->body.isLeaning = true;
     float before = distanceTo(poses.leanRightPos);
     look->inGameAnimStuff(1 / 30.0f);
     EXPECT_EQ(look->crouchMode, 3);
     EXPECT_NEAR(before - distanceTo(poses.leanRightPos), 0.5f, 1e-4f);
     // Standing with the gun up: the shoot-over pose, two units a frame.
-    enemy->isLeaning = false;
-    enemy->isGunUp = true;
+    enemy->body.isLeaning = false;
+    enemy->body.isGunUp = true;
     elbow.transform().setLocalPosition({-3, 1, 0});
     before = distanceTo(poses.shootOverPos);
     look->inGameAnimStuff(1 / 30.0f);
@@ -197,9 +197,9 @@ TEST_F(EnemyLookTest, TheGunArmsElbowMovesTowardThePoseOfTheAnimationState) {
     // Walking: the elbow goes to the neck point.
     look->overrideMode = 0;
     look->flashed = false;
-    enemy->isMoving = true;
+    enemy->body.isMoving = true;
     look->inGameAnimStuff(1 / 30.0f);
-    EXPECT_LT(
-        engine::Vector3::Distance(elbow.transform().position(), enemy->elbowNeck->transform().position()),
-        1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(elbow.transform().position(),
+                                        enemy->look.elbowNeck->transform().position()),
+              1e-4f);
 }

@@ -40,10 +40,10 @@ protected:
         bool left = false;
         for (int frame = 0; frame < 20000; ++frame) {
             RunFrames(1);
-            const engine::Object* gun = s.myGun->gameObject();
+            const engine::Object* gun = s.gear.myGun->gameObject();
             seen.push_back(
-                {gun->parent() == s.gunHolster.get(), gun->transform().localPosition().magnitude()});
-            EXPECT_TRUE(gun->parent() == s.gunHolster.get() || gun->parent() == s.gunHandle.get());
+                {gun->parent() == s.look.gunHolster.get(), gun->transform().localPosition().magnitude()});
+            EXPECT_TRUE(gun->parent() == s.look.gunHolster.get() || gun->parent() == s.look.gunHandle.get());
             left = left || !planning();
             if (left && planning()) break;
         }
@@ -54,8 +54,9 @@ protected:
 TEST_F(GunSlingTest, AWedgingSoldiersGunIsSlungThenEasedBackIntoHisHand) {
     enterTheRoom();
     PlayerCharacter& wedger = soldier(2);
-    ASSERT_TRUE(wedger.myGun && wedger.gunHolster && wedger.gunHandle);
-    EXPECT_EQ(wedger.myGun->gameObject()->parent(), wedger.gunHandle.get()) << "in his hand while he walks";
+    ASSERT_TRUE(wedger.gear.myGun && wedger.look.gunHolster && wedger.look.gunHandle);
+    EXPECT_EQ(wedger.gear.myGun->gameObject()->parent(), wedger.look.gunHandle.get())
+        << "in his hand while he walks";
     const std::vector<Seen> seen = playWatching("2 wedge 7,10\n", 2);
     size_t firstSlung = seen.size(), back = seen.size();
     for (size_t f = 0; f < seen.size(); ++f) {
@@ -70,7 +71,7 @@ TEST_F(GunSlingTest, AWedgingSoldiersGunIsSlungThenEasedBackIntoHisHand) {
         EXPECT_GE(seen[f].offset, seen[f - 1].offset - 0.1f - 1e-4f) << "frame " << f;
     EXPECT_FALSE(seen.back().slung);
     EXPECT_FLOAT_EQ(seen.back().offset, 0);
-    EXPECT_EQ(wedger.myGun->gameObject()->transform().localRotation(), engine::Quaternion::identity());
+    EXPECT_EQ(wedger.gear.myGun->gameObject()->transform().localRotation(), engine::Quaternion::identity());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(HeadFacesTest, ASecondFaceReplacesTheFirstHead) {
     for (auto& part : first) EXPECT_FALSE(part);
     EXPECT_EQ(CountChildren(mount(pc), "Head_Skin"), 1);
     EXPECT_EQ(pc.gameObject()->GetComponentsInChildren<HeadModel>(true).size(), 1u);
-    EXPECT_EQ(pc.portraitNum, 3);
+    EXPECT_EQ(pc.look.portraitNum, 3);
 }
 
 TEST_F(HeadFacesTest, APortraitWithoutAHeadWearsTheFirstWithAWarning) {
@@ -48,7 +48,7 @@ TEST_F(HeadFacesTest, APortraitWithoutAHeadWearsTheFirstWithAWarning) {
         EXPECT_NE(engine::Log::TakeCapture().find("no head model"), std::string::npos) << portrait;
         ASSERT_TRUE(head(pc)) << portrait;
         EXPECT_EQ(head(pc)->gameObject()->name().rfind(HeadFaces::headBlueprints()[0], 0), 0u) << portrait;
-        EXPECT_EQ(pc.portraitNum, portrait);
+        EXPECT_EQ(pc.look.portraitNum, portrait);
     }
 }
 

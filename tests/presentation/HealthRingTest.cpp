@@ -128,23 +128,23 @@ TEST_F(KillhouseShowTest, EveryCharacterWearsARingOfHisShownHealthAndSoldiersThe
     std::vector<Character*> everyone;
     for (auto& pc : battle->playerCharacters) everyone.push_back(pc.get());
     for (auto& e : battle->enemyCharacters)
-        if (!e->isPooled) everyone.push_back(e.get());
+        if (!e->life.isPooled) everyone.push_back(e.get());
     bool someoneHurt = false;
     for (Character* c : everyone) {
-        auto* ring = dynamic_cast<HealthBlocks*>(c->myHealthBlocks.get());
+        auto* ring = dynamic_cast<HealthBlocks*>(c->look.myHealthBlocks.get());
         ASSERT_NE(ring, nullptr) << c->gameObject()->name();
         EXPECT_EQ(ring->gameObject()->parent(), c->gameObject()) << "the ring sits at his feet";
         const HealthBlocks::Parts parts = HealthBlocks::SplitOf(*c);
         EXPECT_EQ(Lit(ring->healthBlocks), Expected(parts.health, ring->maxHealth, ring->healthBlocks.size()))
-            << c->gameObject()->name() << " shown health " << c->visualHealth;
+            << c->gameObject()->name() << " shown health " << c->life.visualHealth;
         EXPECT_EQ(Lit(ring->armorBlocks), Expected(parts.armor, ring->maxArmor, ring->armorBlocks.size()))
             << c->gameObject()->name();
-        someoneHurt = someoneHurt || c->visualHealth < c->maxHealth;
+        someoneHurt = someoneHurt || c->life.visualHealth < c->life.maxHealth;
         if (c->isEnemy()) {
             EXPECT_NE(c->gameObject()->GetComponent<EnemyLook>(), nullptr);
         } else {
-            ASSERT_TRUE(c->myName) << "a soldier's name marker";
-            EXPECT_EQ(c->myName->worldParent.get(), c->gameObject()) << "it follows him";
+            ASSERT_TRUE(c->look.myName) << "a soldier's name marker";
+            EXPECT_EQ(c->look.myName->worldParent.get(), c->gameObject()) << "it follows him";
         }
     }
     EXPECT_TRUE(someoneHurt) << "the ambush leaves wounds to show";
@@ -153,7 +153,7 @@ TEST_F(KillhouseShowTest, EveryCharacterWearsARingOfHisShownHealthAndSoldiersThe
     auto focusedLooks = [&] {
         std::vector<bool> looks;
         for (auto& pc : battle->playerCharacters)
-            looks.push_back(static_cast<HealthBlocks*>(pc->myHealthBlocks.get())->selectedMan);
+            looks.push_back(static_cast<HealthBlocks*>(pc->look.myHealthBlocks.get())->selectedMan);
         return looks;
     };
     BattleView::Get().markFocusedRing(1);

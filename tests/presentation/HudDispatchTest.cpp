@@ -253,7 +253,7 @@ TEST_F(HudBattleTest, ThePanelsFollowThePlanningPhaseTheInformationViewAndPlayba
 TEST_F(HudBattleTest, ATapOnASoldierInTheReviveToolPressesHisPortrait) {
     open();
     toFirstPlanning();
-    soldier(1).myCondition = Character::condition::dbno;
+    soldier(1).life.myCondition = Character::condition::dbno;
     for (int i : {0, 2}) {
         engine::Object* figure = soldier(i).gameObject();
         figure->setLayer(10);

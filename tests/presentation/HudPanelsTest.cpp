@@ -122,7 +122,7 @@ TEST_F(HudBattleTest, TheCommandPanelNamesTheFocusedSoldierAndHisOrder) {
     open();
     toFirstPlanning();
     PlayerCharacter& pc = soldier(hud().currentMan);
-    const std::string name = engine::Numbers::ToUpperInvariant(pc.myInfo->FullName());
+    const std::string name = engine::Numbers::ToUpperInvariant(pc.record.myInfo->FullName());
     struct Case {
         Character::TacticVariation kind;
         std::string status;
@@ -132,12 +132,12 @@ TEST_F(HudBattleTest, TheCommandPanelNamesTheFocusedSoldierAndHisOrder) {
                           {Character::TacticVariation::KillShot, ""},
                           {Character::TacticVariation::Unassigned, " (AWAITING ORDERS)"}};
     for (const Case& c : cases) {
-        pc.tacticVariation = c.kind;
+        pc.orders.tacticVariation = c.kind;
         hud().updateCommandPanelText();
         EXPECT_EQ(engine::UiMarkup::Strip(hud().commandPanelText), "COMMAND / " + name + c.status);
     }
     // A consumable order whose item is no consumable of the listed kinds shows no status.
-    pc.tacticVariation = Character::TacticVariation::UseConsumable;
+    pc.orders.tacticVariation = Character::TacticVariation::UseConsumable;
     hud().updateCommandPanelText();
     EXPECT_EQ(engine::UiMarkup::Strip(hud().commandPanelText), "COMMAND / " + name);
     hud().currentMan = -1;
@@ -170,10 +170,10 @@ TEST_F(HudBattleTest, UndoTakesBackTheOpenMovesLastWaypointAndNothingElse) {
     RunFrames(1);
     // An order kind whose order is not the one open: undo does nothing.
     PlayerCharacter& pc = *battle().currentlyFocusedOnSoldier;
-    pc.tacticVariation = Character::TacticVariation::Sprint;
+    pc.orders.tacticVariation = Character::TacticVariation::Sprint;
     hud().ButtonPressed("UndoButton");
     EXPECT_EQ(tool.waypointPath->waypoints->size(), before + 1);
-    pc.tacticVariation = Character::TacticVariation::Move;
+    pc.orders.tacticVariation = Character::TacticVariation::Move;
     // Nor while a popup is open.
     hud().quitPopupActivate();
     hud().ButtonPressed("UndoButton");
@@ -205,7 +205,7 @@ TEST_F(HudBattleTest, AThrowWithNothingToThrowIsToldUnderTheCommandPanel) {
     enemys.beginRound();
     settle();
     ASSERT_TRUE(shown("OrderFailedText"));
-    auto name = [](int i) { return engine::Numbers::ToUpperInvariant(soldier(i).myInfo->FullName()); };
+    auto name = [](int i) { return engine::Numbers::ToUpperInvariant(soldier(i).record.myInfo->FullName()); };
     EXPECT_EQ(engine::Object::Find("OrderFailedText")->GetComponent<engine::Label>()->text,
               name(0) + ", " + name(1) + ": NO GRENADE TO THROW");
     breachAndPlay();
@@ -224,10 +224,10 @@ TEST_F(HudBattleTest, OrderOptionsNameThemselvesOnTheirButtonsAndInTooltips) {
     RunFrames(60);
     toFirstPlanning();
     PlayerCharacter& pc = soldier(0);
-    pc.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Zedezuer;
+    pc.record.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Zedezuer;
     auto* frag = pc.gameObject()->AddComponent<Grenade>();
     frag->equipmentType = EquipmentPiece::EquipmentType::Consumable;
-    pc.itemOne = frag;
+    pc.gear.itemOne = frag;
     tap("SoldierMugButton,0");
     settle();
     tap("ChoiceButtonTacticSlider");
@@ -275,8 +275,8 @@ TEST_F(HudBattleTest, ARowWithNothingToOfferShowsItsCrossInPlaceOfItsSlider) {
     RunFrames(60);
     toFirstPlanning();
     PlayerCharacter& pc = soldier(1);
-    pc.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Medic;
-    ASSERT_FALSE(pc.itemOne);
+    pc.record.myInfo->enumeratedSpec = CharacterInfo::EnumeratedSpec::Medic;
+    ASSERT_FALSE(pc.gear.itemOne);
     tap("SoldierMugButton,1");
     settle();
     EXPECT_FALSE(shown("ChoiceButtonTacticSlider"));

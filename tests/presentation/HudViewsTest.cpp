@@ -25,7 +25,7 @@ TEST_F(HudBattleTest, ADefibrillatorRevivesADownSoldierFromHisPortraitWhilePlann
     toFirstPlanning();
     LoadScreen::levelToLoad = "Killhouse";
     bar().numDefibsAvailable = 1;
-    soldier(1).myCondition = Character::condition::dead;
+    soldier(1).life.myCondition = Character::condition::dead;
     tap("SoldierMugButton,1");
     ASSERT_TRUE(hud().isQuitPopupUp);
     EXPECT_TRUE(shown("QuitPopup"));
@@ -46,7 +46,7 @@ TEST_F(HudBattleTest, TheDefibrillatorIsNotOfferedDuringPlaybackOrAfterTheEnd) {
     toFirstPlanning();
     bar().numDefibsAvailable = 1;
     breachAndPlay();
-    soldier(1).myCondition = Character::condition::dead;
+    soldier(1).life.myCondition = Character::condition::dead;
     tap("SoldierMugButton,1");
     EXPECT_FALSE(hud().isQuitPopupUp);
     EXPECT_FALSE(bar().choosingToDefib);
@@ -67,7 +67,7 @@ TEST_F(HudBattleTest, TheCameraIconsFollowASoldierBehindTheShoulderDuringPlaybac
     EXPECT_TRUE(hud().behindShoulderMode);
     EXPECT_EQ(hud().lastPortraitPressedInAction, 0);
     // A soldier whose shown health is gone is refused once the view is on.
-    soldier(2).visualHealth = 0;
+    soldier(2).life.visualHealth = 0;
     tap("ThirdPersonCamButton,2");
     EXPECT_EQ(hud().lastPortraitPressedInAction, 0);
     // The followed soldier's icon again ends the view; all four stay dimmed.

@@ -82,11 +82,11 @@ TEST_F(KillCamTest, TheDecidingDeathIsShownCloseUpThenTheMissionEndsWithItsStars
     EXPECT_EQ(engine::Time::timeScale(), 1);
     // The victim's head at once; his body as he falls and the camera closes in, all through the shot.
     const Character& victim = *killCam().victim;
-    ASSERT_TRUE(victim.headCenter && victim.torsoCenter);
-    EXPECT_TRUE(Frames(killCam(), victim.headCenter->transform().position()));
+    ASSERT_TRUE(victim.look.headCenter && victim.look.torsoCenter);
+    EXPECT_TRUE(Frames(killCam(), victim.look.headCenter->transform().position()));
     EXPECT_FALSE(Hud_TacOverlay::tacOverlay->replayButtonShown) << "the replay waits for the end of the shot";
     for (int f = 0; f < 240 && killCam().camera()->enabled(); f += 20) {
-        EXPECT_TRUE(Frames(killCam(), victim.torsoCenter->transform().position())) << "frame " << f;
+        EXPECT_TRUE(Frames(killCam(), victim.look.torsoCenter->transform().position())) << "frame " << f;
         RunFrames(20);
     }
 
@@ -175,15 +175,15 @@ TEST_F(KillCamTest, TheGunshotShotFramesTheVictimWhoeverKillsWhom) {
     std::vector<std::pair<Character*, Character*>> kills;
     for (auto& pc : battle().playerCharacters)
         for (auto& e : battle().enemyCharacters)
-            if (pc && e && !e->isPooled) kills.emplace_back(pc.get(), e.get());
+            if (pc && e && !e->life.isPooled) kills.emplace_back(pc.get(), e.get());
     for (auto& e : battle().enemyCharacters)
-        if (e && !e->isPooled) kills.emplace_back(e.get(), battle().playerCharacters[0].get());
+        if (e && !e->life.isPooled) kills.emplace_back(e.get(), battle().playerCharacters[0].get());
     ASSERT_GT(kills.size(), 8u);
     for (auto [by, dead] : kills) {
         killCam().actionCamMode = Mode::Idle;
         killCam().Init(DeathAction(D::bullet, by, *dead, {0, 0, 0}, 0));
         RunFrames(2);
-        EXPECT_TRUE(Frames(killCam(), dead->torsoCenter->transform().position()))
+        EXPECT_TRUE(Frames(killCam(), dead->look.torsoCenter->transform().position()))
             << by->gameObject()->name() << " kills " << dead->gameObject()->name();
     }
 }
@@ -200,9 +200,9 @@ TEST_F(BattleCameraTest, TheHuntsLastKillLiesInViewOfTheKillCamera) {
     ASSERT_TRUE(openBattle(options, error)) << error;
     ASSERT_TRUE(runUntil([] { return killCam().actionCamMode != Mode::Idle; }, 80000)) << "no kill camera";
     const Character& victim = *killCam().victim;
-    ASSERT_TRUE(victim.torsoCenter);
+    ASSERT_TRUE(victim.look.torsoCenter);
     for (int f = 0; f < 240 && killCam().camera()->enabled(); f += 20) {
-        EXPECT_TRUE(Frames(killCam(), victim.torsoCenter->transform().position())) << "frame " << f;
+        EXPECT_TRUE(Frames(killCam(), victim.look.torsoCenter->transform().position())) << "frame " << f;
         RunFrames(20);
     }
 }

@@ -146,23 +146,23 @@ TEST_F(PresentationTest, AMarkerItsOwnerSwitchesOnAgainComesBackWhileItsPoolHasN
 TEST_F(PresentationTest, AHealthBarShowsTheShownHealthAndEndsForGoodAtZero) {
     auto* enemy = engine::Object::Create("Enemy")->AddComponent<EnemyCharacter>();
     enemy->transform().setPosition(engine::Vector3(0, -2, 10));
-    enemy->maxHealth = 200;
-    enemy->visualHealth = 150;
+    enemy->life.maxHealth = 200;
+    enemy->life.visualHealth = 150;
     HealthBar* bar = overlay->SpawnHealthBar(*enemy);
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->bar->transform().localScale().x, 75);
     EXPECT_FLOAT_EQ(bar->zDepth, 10);
     // 25 screen pixels above the point over his head: 12.5 canvas units.
     EXPECT_NEAR(bar->transform().localPosition().y, 12.5f, 0.01f);
-    enemy->visualHealth = 50;
+    enemy->life.visualHealth = 50;
     overlay->Pass();
     EXPECT_FLOAT_EQ(bar->bar->transform().localScale().x, 25);
-    enemy->visualHealth = 0;
+    enemy->life.visualHealth = 0;
     overlay->Pass();
     EXPECT_FALSE(bar->isActive);
     overlay->Pass();
     EXPECT_FALSE(InPlay(bar));
-    enemy->visualHealth = 100;
+    enemy->life.visualHealth = 100;
     overlay->Pass();
     EXPECT_FALSE(bar->isActive) << "it does not come back when the health rises again";
 }

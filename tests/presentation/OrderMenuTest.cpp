@@ -15,8 +15,8 @@ using Spec = CharacterInfo::EnumeratedSpec;
 namespace {
 
 void makeClass(PlayerCharacter& pc, Spec spec) {
-    pc.myInfo->enumeratedSpec = spec;
-    pc.myInfo->patchID = pc.myInfo->patchID2 = -1;
+    pc.record.myInfo->enumeratedSpec = spec;
+    pc.record.myInfo->patchID = pc.record.myInfo->patchID2 = -1;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ TEST_F(PlanningHudTest, MoveButtonsOpenTheirOrdersByWidgetAndCloseThePanel) {
     EXPECT_TRUE(panel->moveOptionsOut);
     ASSERT_TRUE(shown("ChoiceButtonMove2"));
     ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMove2"));
-    EXPECT_EQ(soldier(0).tacticVariation, Kind::HalfSpeed);
+    EXPECT_EQ(soldier(0).orders.tacticVariation, Kind::HalfSpeed);
     EXPECT_TRUE(battle().currentTactic);
     EXPECT_EQ(menu->soldierCurrMoves[0], OrderMenu::MoveType::halfspeed);
     settle();
@@ -39,7 +39,7 @@ TEST_F(PlanningHudTest, MoveButtonsOpenTheirOrdersByWidgetAndCloseThePanel) {
 
     // The slider now repeats the current choice: hold.
     dispatch->ButtonPressed("ChoiceButtonMove1");
-    EXPECT_EQ(soldier(0).tacticVariation, Kind::HoldPosition);
+    EXPECT_EQ(soldier(0).orders.tacticVariation, Kind::HoldPosition);
     EXPECT_EQ(menu->soldierCurrMoves[0], OrderMenu::MoveType::hold);
 }
 
@@ -47,11 +47,11 @@ TEST_F(PlanningHudTest, OrderButtonsDoNothingOutsidePlanning) {
     open();
     for (State state : {State::TurnPlayback, State::GameOver, State::SelectingDoors}) {
         battle().state = state;
-        const Kind before = soldier(0).tacticVariation;
+        const Kind before = soldier(0).orders.tacticVariation;
         dispatch->ButtonPressed("ChoiceButtonMove3");
         dispatch->ButtonPressed("ChoiceButtonTactic1");
         dispatch->ButtonPressed("ChoiceButtonInv1");
-        EXPECT_EQ(soldier(0).tacticVariation, before) << int(state);
+        EXPECT_EQ(soldier(0).orders.tacticVariation, before) << int(state);
     }
 }
 
@@ -78,9 +78,9 @@ TEST_F(PlanningHudTest, ClassOrderButtonsOpenTheOrderKindsOfEachClass) {
         pc.firstTacticCooldown = 0;
         focus(1);
         dispatch->ButtonPressed(c.id);
-        EXPECT_EQ(pc.tacticVariation, c.expected) << int(c.spec) << " " << c.id;
+        EXPECT_EQ(pc.orders.tacticVariation, c.expected) << int(c.spec) << " " << c.id;
         if (Tactic* open = battle().currentTactic.get()) open->cancel();
-        pc.tacticVariation = Kind::Unassigned;
+        pc.orders.tacticVariation = Kind::Unassigned;
         battle().state = State::ChoosingForTactic;
     }
 }
@@ -99,9 +99,9 @@ TEST_F(PlanningHudTest, TheFinalOrderIsCrossedAndSwallowedWithoutIt) {
     EXPECT_TRUE(HudWidgetKit::shown(panel->tacXOut2.get()));
     EXPECT_FALSE(panel->tactic2ButtonIcon->enabled());
     EXPECT_TRUE(menu->tooltipOf("ChoiceButtonTactic2").header.empty());
-    const Kind before = pc.tacticVariation;
+    const Kind before = pc.orders.tacticVariation;
     UiDriver::TapWidget("ChoiceButtonTactic2");
-    EXPECT_EQ(pc.tacticVariation, before);
+    EXPECT_EQ(pc.orders.tacticVariation, before);
     EXPECT_EQ(dispatch->heard.size(), 1u) << "the disabled button sent its id";
     // The class order itself is open to him.
     EXPECT_EQ(menu->tooltipOf("ChoiceButtonTactic1").header.empty(), false);
@@ -115,15 +115,15 @@ TEST_F(PlanningHudTest, ABreacherWithAFragAndAFlashbangPicksTheGrenadeFirst) {
     auto* flash = pc.gameObject()->AddComponent<Grenade>();
     flash->behavior = Grenade::GrenadeBehavior::Flashbang;
     for (Grenade* g : {frag, flash}) g->equipmentType = EquipmentPiece::EquipmentType::Consumable;
-    pc.itemOne = frag;
-    pc.itemTwo = flash;
+    pc.gear.itemOne = frag;
+    pc.gear.itemTwo = flash;
     focus(2);
     showPanel();
     dispatch->ButtonPressed("ChoiceButtonTactic1");
     EXPECT_TRUE(menu->choosingThrowAndGoGrenade);
     EXPECT_TRUE(HudWidgetKit::isDisabled(panel->tacButton1.get()));
     EXPECT_TRUE(panel->invOptionsOut);
-    EXPECT_NE(pc.tacticVariation, Kind::ThrowAndGo);
+    EXPECT_NE(pc.orders.tacticVariation, Kind::ThrowAndGo);
 
     // Sliding the panel gives the pick up: the button is white and usable again.
     panel->slideInChoices();
@@ -136,8 +136,8 @@ TEST_F(PlanningHudTest, ABreacherWithAFragAndAFlashbangPicksTheGrenadeFirst) {
     showPanel();
     dispatch->ButtonPressed("ChoiceButtonTactic1");
     dispatch->ButtonPressed("ChoiceButtonInv2");
-    EXPECT_EQ(pc.currItemSlot, 2);
-    EXPECT_EQ(pc.tacticVariation, Kind::ThrowAndGo);
+    EXPECT_EQ(pc.gear.currItemSlot, 2);
+    EXPECT_EQ(pc.orders.tacticVariation, Kind::ThrowAndGo);
 }
 
 // The throw tools read the menu's item choice through the battle's view; an order laid from the orders file
@@ -148,8 +148,8 @@ TEST_F(PlanningHudTest, AnOrderLaidWithoutTheMenuMovesItsItemChoiceWhichTheThrow
     auto* frag = pc.gameObject()->AddComponent<Grenade>();
     auto* flash = pc.gameObject()->AddComponent<Grenade>();
     flash->behavior = Grenade::GrenadeBehavior::Flashbang;
-    pc.itemOne = frag;
-    pc.itemTwo = flash;
+    pc.gear.itemOne = frag;
+    pc.gear.itemTwo = flash;
     menu->resetCurrChoices();
     focus(1);
     EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), frag);
@@ -158,7 +158,7 @@ TEST_F(PlanningHudTest, AnOrderLaidWithoutTheMenuMovesItsItemChoiceWhichTheThrow
     std::string error;
     ASSERT_TRUE(OrdersFile::Parse("turn\n1 flash 5,11\n", turns, error)) << error;
     ASSERT_TRUE(OrderLayer::Lay(turns[0].orders[0], battle(), error)) << error;
-    EXPECT_EQ(pc.currItemSlot, 2);
+    EXPECT_EQ(pc.gear.currItemSlot, 2);
     EXPECT_EQ(menu->soldierCurrInv[1], 1);
     EXPECT_EQ(ChooseThrownLocation::chosenGrenade(pc), flash);
 
@@ -171,8 +171,8 @@ TEST_F(PlanningHudTest, AnOrderLaidWithoutTheMenuMovesItsItemChoiceWhichTheThrow
 TEST_F(PlanningHudTest, AnEmptyFirstSlotHidesItsButtonAndAnEmptySecondDisablesIt) {
     open();
     PlayerCharacter& pc = soldier(3);
-    pc.itemOne.reset();
-    pc.itemTwo.reset();
+    pc.gear.itemOne.reset();
+    pc.gear.itemTwo.reset();
     menu->resetCurrChoices();
     EXPECT_EQ(menu->soldierCurrInv[3], -1);
     focus(3);

@@ -218,7 +218,7 @@ protected:
         RunFrames(1);
         soldier = GameManager::m->playerCharacters[0].get();
         for (auto& e : GameManager::m->enemyCharacters)
-            if (!e->isPooled) enemy = e.get();
+            if (!e->life.isPooled) enemy = e.get();
         ASSERT_TRUE(soldier && enemy);
         draw = engine::World::FindObjectsOfType<PlaybackDraw>().front();
     }
@@ -343,7 +343,7 @@ TEST_F(RecordedEventDrawTest, AShotsFlashAndTracerStartAtTheShootersGun) {
         return d.magnitude() < 1.0f;
     };
     for (Character* c : {static_cast<Character*>(soldier), static_cast<Character*>(enemy)}) {
-        ASSERT_TRUE(c->myGun) << c->gameObject()->name();
+        ASSERT_TRUE(c->gear.myGun) << c->gameObject()->name();
         EXPECT_TRUE(near(*c, ShownPoints::muzzlePoint(*c)))
             << c->gameObject()->name() << "'s muzzle is astray";
     }

@@ -19,7 +19,7 @@ TEST_F(PlanningHudTest, TheDefibrillatorIsOfferedOnlyWhilePlanning) {
     open();
     bar->numDefibsAvailable = 1;
     PlayerCharacter& down = soldier(1);
-    down.myCondition = Character::condition::dead;
+    down.life.myCondition = Character::condition::dead;
     for (State state : {State::TurnPlayback, State::GameOver, State::PreCalculating}) {
         battle().state = state;
         bar->updateDefibIcons();
@@ -46,8 +46,8 @@ TEST_F(PlanningHudTest, TheDefibrillatorIsOfferedOnlyWhilePlanning) {
 TEST_F(PlanningHudTest, APermanentlyDeadSoldierIsNeverOfferedTheDefibrillator) {
     open();
     bar->numDefibsAvailable = 2;
-    soldier(2).myCondition = Character::condition::permadead;
-    soldier(2).visualHealth = 0;
+    soldier(2).life.myCondition = Character::condition::permadead;
+    soldier(2).life.visualHealth = 0;
     bar->updateDefibIcons();
     EXPECT_FALSE(HudWidgetKit::shown(bar->boxes[2].defibIcon.get()));
     EXPECT_FALSE(bar->portraitPressed(2));
@@ -64,14 +64,14 @@ TEST_F(PlanningHudTest, HealthBandsAndTicks) {
     open();
     PlayerCharacter& pc = soldier(0);
     for (auto [health, x] : {std::pair{0.f, -21.f}, {1.f, 42.f}}) {
-        pc.visualHealth = int(health * float(pc.maxHealth));
-        if (health == 0) pc.myCondition = Character::condition::dead;
+        pc.life.visualHealth = int(health * float(pc.life.maxHealth));
+        if (health == 0) pc.life.myCondition = Character::condition::dead;
         bar->UpdateSoldierHealthOverlays();
         EXPECT_FLOAT_EQ(bar->boxes[0].healthTick->transform().localPosition().x, x);
     }
     // Down but not out with health still shown: grey, empty red bar, no state text set.
-    pc.myCondition = Character::condition::dbno;
-    pc.visualHealth = 5;
+    pc.life.myCondition = Character::condition::dbno;
+    pc.life.visualHealth = 5;
     bar->boxes[0].xText->text = "before";
     bar->UpdateSoldierHealthOverlays();
     EXPECT_EQ(bar->boxes[0].xText->text, "before");
@@ -90,8 +90,8 @@ TEST_F(PlanningHudTest, TheMarkerFollowsTheRowAndHides) {
 
 TEST_F(PlanningHudTest, OrderIconsFollowTheOrders) {
     open();
-    soldier(0).tacticVariation = Character::TacticVariation::Sprint;
-    soldier(1).tacticVariation = Character::TacticVariation::Unassigned;
+    soldier(0).orders.tacticVariation = Character::TacticVariation::Sprint;
+    soldier(1).orders.tacticVariation = Character::TacticVariation::Unassigned;
     bar->UpdateManBarTactics();
     EXPECT_EQ(bar->boxes[0].assignmentIcon->spriteName, "QV_Icons_sprint");
     EXPECT_FALSE(HudWidgetKit::shown(bar->boxes[0].xOut.get()));
@@ -111,7 +111,7 @@ TEST_F(HudBattleTest, ANewTurnsPortraitsShowTheOrdersAsTheyStand) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);
         SCOPED_TRACE("soldier " + n);
-        const bool assigned = soldier(i).tacticVariation != Character::TacticVariation::Unassigned;
+        const bool assigned = soldier(i).orders.tacticVariation != Character::TacticVariation::Unassigned;
         without += !assigned;
         EXPECT_EQ(shown("SoldierOrderIcon" + n), assigned);
         ASSERT_EQ(shown("SoldierXText" + n), !assigned);
@@ -127,25 +127,25 @@ TEST_F(PlanningHudTest, ARevivalEndsTheStabilizeOrdersItMadeNeedless) {
     using Kind = Character::TacticVariation;
     open();
     PlayerCharacter& down = soldier(1);
-    down.myCondition = Character::condition::dead;
+    down.life.myCondition = Character::condition::dead;
     // The focused medic was choosing a stabilize from the hold slot; another soldier had planned one for
     // the same team-mate.
     menu->soldierCurrMoves[0] = OrderMenu::MoveType::hold;
-    soldier(0).tacticVariation = Kind::Stabilize;
+    soldier(0).orders.tacticVariation = Kind::Stabilize;
     PlayerCharacter& other = soldier(2);
     auto planned = std::make_unique<UseStabilize>(other);
     planned->targetCharacter = engine::Ref<Character>(&down);
-    other.personalTactic = engine::Ref<Tactic>(&other.adoptOrder(std::move(planned)));
-    other.tacticVariation = Kind::Stabilize;
+    other.orders.personalTactic = engine::Ref<Tactic>(&other.adoptOrder(std::move(planned)));
+    other.orders.tacticVariation = Kind::Stabilize;
 
     bar->reviveGuy(down, 25);
 
     EXPECT_TRUE(down.isAlive());
-    EXPECT_EQ(soldier(0).tacticVariation, Kind::Move) << "nobody is left to stabilize: he moves";
+    EXPECT_EQ(soldier(0).orders.tacticVariation, Kind::Move) << "nobody is left to stabilize: he moves";
     EXPECT_EQ(menu->soldierCurrMoves[0], OrderMenu::MoveType::move)
         << "the panel's move slot is the move again";
     EXPECT_TRUE(dynamic_cast<MoveIndividual*>(battle().currentTactic.get())) << "his move is being chosen";
-    EXPECT_EQ(other.tacticVariation, Kind::Unassigned);
-    EXPECT_FALSE(other.personalTactic) << "the other's stabilize of the revived soldier is dropped";
-    EXPECT_FALSE(other.myAI);
+    EXPECT_EQ(other.orders.tacticVariation, Kind::Unassigned);
+    EXPECT_FALSE(other.orders.personalTactic) << "the other's stabilize of the revived soldier is dropped";
+    EXPECT_FALSE(other.orders.myAI);
 }

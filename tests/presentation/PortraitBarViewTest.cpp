@@ -35,7 +35,8 @@ TEST_F(HudBattleTest, TheBarsSetUpShowsTheSquadsFacesAndTheBombBarsOfABombMissio
         open(c.level);
         for (int i = 0; i < SoldierPortraitBar::kSoldiers; ++i) {
             const engine::Sprite& portrait = *bar().boxes[size_t(i)].portrait;
-            EXPECT_EQ(portrait.spriteName, RurozPortraitAtlas::SpriteName(soldier(i).myInfo->portrait));
+            EXPECT_EQ(portrait.spriteName,
+                      RurozPortraitAtlas::SpriteName(soldier(i).record.myInfo->portrait));
             EXPECT_TRUE(portrait.atlasHoldsSprite()) << portrait.spriteName;
         }
         EXPECT_EQ(HudWidgetKit::shown(bar().bombHealthStuff.get()), c.bombBars > 0);

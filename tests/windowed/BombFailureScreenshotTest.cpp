@@ -72,8 +72,8 @@ TEST_F(BombFailureScreenshotTest, TheScreenFlashesWhiteHoldsAndFadesToBlackBefor
         ASSERT_NO_FATAL_FAILURE(Frame());
     ASSERT_EQ(battle().state, State::BombFailure);
     for (const auto& pc : battle().playerCharacters) {
-        EXPECT_FALSE(Shown(pc->myHealthBlocks.get())) << "no ring: " << pc->gameObject()->name();
-        EXPECT_FALSE(pc->myName && pc->myName->isActive) << "no name: " << pc->gameObject()->name();
+        EXPECT_FALSE(Shown(pc->look.myHealthBlocks.get())) << "no ring: " << pc->gameObject()->name();
+        EXPECT_FALSE(pc->look.myName && pc->look.myName->isActive) << "no name: " << pc->gameObject()->name();
     }
     const Png start = shoot("start");
     EXPECT_LT(ShareNear(start, 250), 0.5f) << "the level still shows";

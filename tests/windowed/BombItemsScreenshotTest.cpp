@@ -60,7 +60,7 @@ protected:
         frames(40);
         ASSERT_TRUE(UiDriver::TapWidget("ChoiceButtonMove1")) << "no hold button for soldier " << i;
         frames(10);
-        EXPECT_EQ(battle().playerCharacters[size_t(i)]->tacticVariation,
+        EXPECT_EQ(battle().playerCharacters[size_t(i)]->orders.tacticVariation,
                   Character::TacticVariation::HoldPosition)
             << "soldier " << i;
     }
@@ -113,13 +113,13 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     ASSERT_TRUE(GameManager::doingBombDefusal());
     PlayerCharacter& medic = *battle().playerCharacters[1];
     PlayerCharacter& thrower = *battle().playerCharacters[2];
-    ASSERT_EQ(medic.myInfo->lastName, "Lucas");
-    ASSERT_EQ(thrower.myInfo->lastName, "Torres");
-    EXPECT_EQ(medic.myLoadout.invSlot1, "conGenericMedpack");
-    EXPECT_EQ(thrower.myLoadout.invSlot0, "conGenericFragGrenade");
-    ASSERT_TRUE(dynamic_cast<Grenade*>(thrower.itemOne.get()))
+    ASSERT_EQ(medic.record.myInfo->lastName, "Lucas");
+    ASSERT_EQ(thrower.record.myInfo->lastName, "Torres");
+    EXPECT_EQ(medic.gear.myLoadout.invSlot1, "conGenericMedpack");
+    EXPECT_EQ(thrower.gear.myLoadout.invSlot0, "conGenericFragGrenade");
+    ASSERT_TRUE(dynamic_cast<Grenade*>(thrower.gear.itemOne.get()))
         << "Torres carries no grenade in his first slot";
-    ASSERT_TRUE(medic.itemTwo) << "Lucas carries nothing in his second slot";
+    ASSERT_TRUE(medic.gear.itemTwo) << "Lucas carries nothing in his second slot";
 
     // Every soldier at the first door; the panel's ready button breaches.
     frames(5);
@@ -199,8 +199,8 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     ASSERT_NO_FATAL_FAILURE(hold(3));
     std::vector<int32_t> health;
     for (const engine::Ref<PlayerCharacter>& pc : battle().playerCharacters) {
-        health.push_back(pc->health);
-        EXPECT_EQ(pc->visualHealth, pc->health)
+        health.push_back(pc->life.health);
+        EXPECT_EQ(pc->life.visualHealth, pc->life.health)
             << pc->gameObject()->name() << "'s bar shows other health than his";
     }
     Png before = shoot("turn_before");
@@ -216,7 +216,7 @@ TEST_F(BombItemsScreenshotTest, TheEquippedGrenadeAndMedpackShowTheirMarksAndAHi
     // A soldier the blast missed is the measure of an unhurt bar after it.
     std::vector<size_t> hurt, unhurt;
     for (size_t i = 0; i < health.size(); ++i)
-        (battle().playerCharacters[i]->health < health[i] ? hurt : unhurt).push_back(i);
+        (battle().playerCharacters[i]->life.health < health[i] ? hurt : unhurt).push_back(i);
     for (size_t i : hurt) {
         const float from = tickX(before, int(i)), to = tickX(after, int(i));
         EXPECT_GT(from, 0) << "soldier " << i << "'s tick is not drawn before the turn";

@@ -173,7 +173,7 @@ TEST_F(BreachOrderScreenshotTest, TheBreachOrderIsDraggedByMouseAndKeptAndTheBom
     for (int f = 0; f < 3000 && battle.state != State::ChoosingForTactic; ++f) Frame();
     ASSERT_EQ(battle.state, State::ChoosingForTactic);
     EXPECT_EQ(battle.currentlyFocusedOnSoldier.get(), battle.playerCharacters[0].get());
-    EXPECT_EQ(battle.playerCharacters[0]->placeInStack, 0);
+    EXPECT_EQ(battle.playerCharacters[0]->place.placeInStack, 0);
     frames(30);
     Png planning = shoot("bomb_planning");
     ASSERT_FALSE(battle.bombs.empty());

@@ -152,12 +152,12 @@ TEST_F(DesktopScreenshotTest, TheTitleThenTheSideMenuBesideASquadPage) {
     {
         // The first figure's gun: drawn again without the guns, the column over his buttons changes.
         PlayerCharacter* first = PCMenuSoldierMeshes::Instance()->GetSoldier(1);
-        ASSERT_TRUE(first && first->myGun);
+        ASSERT_TRUE(first && first->gear.myGun);
         const Box stats = Rect("SoldierStats1"), loadout = Rect("SoldierLoadout1");
         const Box column{stats.x0, stats.y1, loadout.x1, Rect("SquadName").y0};
         std::vector<Object*> guns;
         for (int k = 1; k <= 4; ++k)
-            guns.push_back(PCMenuSoldierMeshes::Instance()->GetSoldier(k)->myGun->gameObject());
+            guns.push_back(PCMenuSoldierMeshes::Instance()->GetSoldier(k)->gear.myGun->gameObject());
         for (Object* g : guns) g->SetActive(false);
         Frames(1);
         Png bare = KeptShot("DesktopScreenshots", "squad_page_without_guns");

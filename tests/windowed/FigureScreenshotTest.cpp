@@ -64,7 +64,7 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     pc.gameObject()->transform().setPosition({500, 0, 500});
     pc.gameObject()->transform().setEulerAngles({0, 180, 0});
     // He looks the way he faces: the legs' animation keeps the body on his view.
-    pc.directionOfView = pc.directionOfMove = 180;
+    pc.sight.directionOfView = pc.sight.directionOfMove = 180;
     FigureDressing::LoadGear(pc, FirstGear("GearUniforms"), FirstGear("GearVests"), FirstGear("GearHelmets"),
                              "", 0x303830, 0xD01010, 0x202020);
     engine::Object* eye = engine::Object::Create("Figure Camera");
@@ -77,10 +77,10 @@ TEST_F(FigureScreenshotTest, ADressedSoldierIsDrawnInHisColours) {
     // Aiming at a foe beside the camera, then fallen.
     EnemyCharacter& foe = *GameManager::m->enemyCharacters[0];
     foe.gameObject()->transform().setPosition({502, 0, 494});
-    pc.personShootingAt = &foe;
-    pc.isGunUp = true;
+    pc.aim.personShootingAt = &foe;
+    pc.body.isGunUp = true;
     const Png aiming = shoot("aiming");
-    pc.isGunUp = false;
+    pc.body.isGunUp = false;
     // A forward fall (fallForward2): away from the camera, out of the chest's place.
     DeathAction death(Character::damageType::bullet, nullptr, pc, {0, 0, 0}, 2);
     DeathVisuals::defeatVisual(pc, death);

@@ -40,12 +40,12 @@ TEST_F(HealthRingCaptionTest, ARingShowsItsSoldiersClassAndSurname) {
     for (int f = 0; f < 4; ++f) engine::World::RunFrame();
 
     PlayerCharacter& soldier = *GameManager::m->playerCharacters.at(0);
-    auto* ring = dynamic_cast<HealthBlocks*>(soldier.myHealthBlocks.get());
+    auto* ring = dynamic_cast<HealthBlocks*>(soldier.look.myHealthBlocks.get());
     ASSERT_TRUE(ring);
     ASSERT_TRUE(ring->className && ring->manName);
     EXPECT_EQ(ring->className->text,
-              engine::Numbers::ToUpperInvariant(soldier.myInfo->mySpecializationString()));
-    EXPECT_EQ(ring->manName->text, engine::Numbers::ToUpperInvariant(soldier.myInfo->lastName));
+              engine::Numbers::ToUpperInvariant(soldier.record.myInfo->mySpecializationString()));
+    EXPECT_EQ(ring->manName->text, engine::Numbers::ToUpperInvariant(soldier.record.myInfo->lastName));
     EXPECT_EQ(ring->manNameT->text, ring->manName->text);
 
     // A camera close over him, from in front of the ring's near arc.
@@ -89,10 +89,10 @@ TEST_F(HealthRingCaptionTest, ASoldierInVestAndHelmetStartsWithHisArmourOnTopOfH
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("soldier " + std::to_string(i));
         PlayerCharacter& soldier = *GameManager::m->playerCharacters.at(i);
-        EXPECT_EQ(soldier.maxHealth, cases[i].maxHealth);
-        EXPECT_EQ(soldier.maxArmor, cases[i].maxArmor);
-        EXPECT_EQ(soldier.health, cases[i].maxHealth);
-        auto* ring = dynamic_cast<HealthBlocks*>(soldier.myHealthBlocks.get());
+        EXPECT_EQ(soldier.life.maxHealth, cases[i].maxHealth);
+        EXPECT_EQ(soldier.life.maxArmor, cases[i].maxArmor);
+        EXPECT_EQ(soldier.life.health, cases[i].maxHealth);
+        auto* ring = dynamic_cast<HealthBlocks*>(soldier.look.myHealthBlocks.get());
         ASSERT_TRUE(ring);
         int armourLit = 0;
         for (const auto& block : ring->armorBlocks) armourLit += block->gameObject()->activeSelf() ? 1 : 0;
@@ -105,7 +105,8 @@ TEST_F(HealthRingCaptionTest, ASoldierInVestAndHelmetStartsWithHisArmourOnTopOfH
     }
 
     // Close over the armoured soldier's ring, for a look at the shot.
-    auto* ring = dynamic_cast<HealthBlocks*>(GameManager::m->playerCharacters.at(0)->myHealthBlocks.get());
+    auto* ring =
+        dynamic_cast<HealthBlocks*>(GameManager::m->playerCharacters.at(0)->look.myHealthBlocks.get());
     engine::Object* eye = engine::Object::Create("Ring Camera");
     eye->tag = "MainCamera";
     const engine::Vector3 at = ring->transform().position();

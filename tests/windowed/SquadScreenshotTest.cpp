@@ -170,8 +170,8 @@ TEST_F(SquadScreenshotTest, TheRosterShowsMemberCardsAndTheSoldiersFigures) {
                   0.5f)
             << figure << ": the face shows";
         // The gun in gun metal, not plain white.
-        ASSERT_TRUE(model->myGun) << figure;
-        const Vector2 gun = ScreenPointOf(shot, figure, *model->myGun->gameObject());
+        ASSERT_TRUE(model->gear.myGun) << figure;
+        const Vector2 gun = ScreenPointOf(shot, figure, *model->gear.myGun->gameObject());
         EXPECT_LT(
             ShareAround(shot, gun, 2 * u, [](Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }),
             0.1f)

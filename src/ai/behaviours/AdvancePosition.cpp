@@ -7,7 +7,7 @@
 #include "grid/CharacterPlacementPath.h"
 
 bool AdvancePosition::areConditionsMet() {
-    return character->health >= healthTooLowThreshold &&
+    return character->life.health >= healthTooLowThreshold &&
            BehaviorMoves::supportCount(*character) >= BehaviorMoves::engagedCount(*character);
 }
 

@@ -43,15 +43,15 @@ void BehaviorKnowledge::refreshEngagement(const GameManager& battle) {
     for (const engine::Ref<PlayerCharacter>& ref : battle.playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame()) continue;
-        const bool engaged = pc->personShootingAt.get() == &me || me.personShootingAt.get() == pc;
+        const bool engaged = pc->aim.personShootingAt.get() == &me || me.aim.personShootingAt.get() == pc;
         GridCell* hisCell = pc->MyGridCell();
         if (!engaged || !hisCell) continue;
         guysEngagedWith.push_back(pc);
-        if (pc->isLeaning && hisCell->hasFullCoverFromCharacter(*pc, me))
+        if (pc->body.isLeaning && hisCell->hasFullCoverFromCharacter(*pc, me))
             ++numOpposingInFullCover;
         else if (hisCell->hasHalfCoverFromCell(*myCell))
             ++numOpposingInHalfCover;
-        if (me.isLeaning && myCell->hasFullCoverFromCharacter(me, *pc))
+        if (me.body.isLeaning && myCell->hasFullCoverFromCharacter(me, *pc))
             ++numHaveFullCoverFrom;
         else if (myCell->hasHalfCoverFromCell(*hisCell))
             ++numHaveHalfCoverFrom;
@@ -61,7 +61,7 @@ void BehaviorKnowledge::refreshEngagement(const GameManager& battle) {
 void BehaviorKnowledge::refreshRooms() {
     EnemyCharacter& me = *character;
     if (GridCell* cell = me.MyGridCell()) myRoom = cell->MyRoom();
-    if (!myRoom && me.entryDoor) myRoom = me.entryDoor->MyRoom();
+    if (!myRoom && me.place.entryDoor) myRoom = me.place.entryDoor->MyRoom();
     if (!myRoom) return;
     for (GridCell* door : myRoom->doors) {
         Room* beyond = nullptr;
@@ -73,8 +73,8 @@ void BehaviorKnowledge::refreshRooms() {
     for (const EnemyCharacter::SoldierKnowledge& entry : me.knowledge.knownPlayerSoldiers) {
         PlayerCharacter* pc = entry.soldier.get();
         if (!pc || pc->isDead() || !entry.lastKnownCell) continue;
-        if (pc->isLeaning && pc->cellLeaningInto && pc->MyGridCell() == entry.lastKnownCell)
-            opposingCells.push_back(pc->cellLeaningInto);
+        if (pc->body.isLeaning && pc->sight.cellLeaningInto && pc->MyGridCell() == entry.lastKnownCell)
+            opposingCells.push_back(pc->sight.cellLeaningInto);
         opposingCells.push_back(entry.lastKnownCell);
         GridCell* believed = entry.believedCell();
         Room* hisRoom = believed ? believed->MyRoom() : nullptr;

@@ -24,9 +24,9 @@ int BehaviorMoves::supportCount(const EnemyCharacter& enemy) {
     for (const engine::Ref<EnemyCharacter>& ref : gm->enemyCharacters) {
         const EnemyCharacter* other = ref.get();
         if (!other || other == &enemy) continue;
-        if (Character* target = other->personShootingAt.get()) {
+        if (Character* target = other->aim.personShootingAt.get()) {
             if (std::find(engaged.begin(), engaged.end(), target) != engaged.end()) ++support;
-        } else if (other->rotatingToFaceGuy) {
+        } else if (other->aim.rotatingToFaceGuy) {
             ++support;
         }
     }

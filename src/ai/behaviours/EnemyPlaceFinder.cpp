@@ -21,7 +21,7 @@ std::vector<CharacterPlacement> EnemyPlaceFinder::halfCoverWithinRange(EnemyChar
     for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters) {
         PlayerCharacter* pc = ref.get();
         if (!pc || pc->isOutOfTheGame() || !pc->MyGridCell()) continue;
-        if (pc->personShootingAt.get() == &enemy || enemy.personShootingAt.get() == pc)
+        if (pc->aim.personShootingAt.get() == &enemy || enemy.aim.personShootingAt.get() == pc)
             engaged.push_back(pc->MyGridCell());
     }
     PlaceFinderScratch::Search search;

@@ -90,8 +90,8 @@ float EnemyPlaceFinder::rateFuzziness(EnemyCharacter& enemy) {
 float EnemyPlaceFinder::rateAngleFromCell(EnemyCharacter& enemy, GridCell& cellLookingFrom,
                                           float angleLooking) {
     GridCell* lean = cellLookingFrom.cellLeaningIntoForCover(angleLooking);
-    const int32_t n = int32_t(PlaceFinderScratch::visible(cellLookingFrom, lean, enemy.angleOfView,
-                                                          angleLooking, enemy.maxVisionDistance)
+    const int32_t n = int32_t(PlaceFinderScratch::visible(cellLookingFrom, lean, enemy.sight.angleOfView,
+                                                          angleLooking, enemy.sight.maxVisionDistance)
                                   .size());
     return rateAngleSeeing(enemy, cellLookingFrom, angleLooking, lean, n);
 }
@@ -132,8 +132,8 @@ float EnemyPlaceFinder::bestWayToLookFromCell(EnemyCharacter& enemy, GridCell& c
         const float h = angleToFaceCell(cell, toward);
         GridCell* lean = isLastCell ? cell.cellLeaningIntoForCover(h) : nullptr;
         bestHeading = h;
-        const std::vector<GridCell*>& seen =
-            PlaceFinderScratch::visible(cell, lean, enemy.angleOfView, h, enemy.maxVisionDistance);
+        const std::vector<GridCell*>& seen = PlaceFinderScratch::visible(cell, lean, enemy.sight.angleOfView,
+                                                                         h, enemy.sight.maxVisionDistance);
         if (contains(seen, mustSee)) return true;
         // The last cell's look leans as the rating of the heading does, so what it saw is what that counts.
         bestRating = isLastCell ? rateAngleSeeing(enemy, cell, h, lean, int32_t(seen.size()))

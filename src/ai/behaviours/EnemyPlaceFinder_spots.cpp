@@ -11,7 +11,7 @@
 
 CharacterPlacement EnemyPlaceFinder::idealSpotWithinRange(EnemyCharacter& enemy, float moveDistance) {
     GridCell* own = enemy.MyGridCell();
-    if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
+    if (!own) return CharacterPlacement(nullptr, enemy.sight.directionOfView);
     const CellRating rate(enemy);
     GridCell* best = own;
     float bestRating = rate.evaluate(*own);
@@ -35,7 +35,7 @@ CharacterPlacement EnemyPlaceFinder::idealSpotWithinRange(EnemyCharacter& enemy,
 CharacterPlacement EnemyPlaceFinder::idealSpotAwayFromCell(EnemyCharacter& enemy, float moveDistance,
                                                            GridCell& cellAvoiding, float howFarMax) {
     GridCell* own = enemy.MyGridCell();
-    if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
+    if (!own) return CharacterPlacement(nullptr, enemy.sight.directionOfView);
     GridCell* best = own;
     float bestDist = GridCell::LinearDistanceBetweenCells(*own, cellAvoiding);
     for (GridCell* c : PlaceFinderScratch::reachable(*own, std::min(howFarMax, moveDistance))) {
@@ -52,7 +52,7 @@ CharacterPlacement EnemyPlaceFinder::idealSpotAwayFromCell(EnemyCharacter& enemy
 
 CharacterPlacement EnemyPlaceFinder::idealCoverOutOfSuppression(EnemyCharacter& enemy, float moveDistance) {
     GridCell* own = enemy.MyGridCell();
-    if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
+    if (!own) return CharacterPlacement(nullptr, enemy.sight.directionOfView);
     GridCell* best = own;
     float bestRating = -100;
     for (GridCell* c : PlaceFinderScratch::reachable(*own, moveDistance)) {
@@ -76,9 +76,9 @@ CharacterPlacement EnemyPlaceFinder::spotWithinRangeClosestToPlayer(EnemyCharact
                                                                     float moveDistance) {
     GridCell* own = enemy.MyGridCell();
     GridCell* his = player.MyGridCell();
-    if (!own || !his) return CharacterPlacement(own, enemy.directionOfView);
+    if (!own || !his) return CharacterPlacement(own, enemy.sight.directionOfView);
     const CellRating rate(enemy);
-    GridCell* from = !own->MyRoom() && enemy.entryDoor ? enemy.entryDoor : own;
+    GridCell* from = !own->MyRoom() && enemy.place.entryDoor ? enemy.place.entryDoor : own;
     GridCell* best = own;
     float bestDist = GridCell::LinearDistanceBetweenCells(*own, *his);
     float bestRating = 0;
@@ -111,7 +111,7 @@ CharacterPlacement EnemyPlaceFinder::spotWithinRangeClosestToPlayer(EnemyCharact
 
 CharacterPlacement EnemyPlaceFinder::findFightingPosWithinRange(EnemyCharacter& enemy, float moveDistance) {
     GridCell* own = enemy.MyGridCell();
-    if (!own) return CharacterPlacement(nullptr, enemy.directionOfView);
+    if (!own) return CharacterPlacement(nullptr, enemy.sight.directionOfView);
     static const std::vector<Character*> kNobody;
     const std::vector<Character*>& engaged =
         enemy.behaviorKnowledge ? enemy.behaviorKnowledge->guysEngagedWith : kNobody;
@@ -139,7 +139,8 @@ float EnemyPlaceFinder::evaluateFightingPosition(EnemyCharacter& enemy, GridCell
     for (Character* guy : guysEngagedWith) {
         GridCell* hisCell = guy ? guy->MyGridCell() : nullptr;
         if (!hisCell) continue;
-        GridCell& origin = guy->isLeaning && guy->cellLeaningInto ? *guy->cellLeaningInto : *hisCell;
+        GridCell& origin =
+            guy->body.isLeaning && guy->sight.cellLeaningInto ? *guy->sight.cellLeaningInto : *hisCell;
         if (LineHelper::shotBlocked(origin, cell)) {
             rating += w.outOfSightWeight;
         } else {

@@ -50,7 +50,8 @@ float EnemyPlaceFinder::rateTacticalPosition(EnemyCharacter& enemy, TacticalPosi
     for (GridCell* door : doorsOfInterest) {
         GridCell* inside = door ? insideCell(*door, room) : nullptr;
         if (!inside || LineHelper::shotBlocked(*t, *inside)) continue;
-        if (foldedDifference(angleToFaceCell(*t, *inside), tp.directionToFace) < float(enemy.angleOfView)) {
+        if (foldedDifference(angleToFaceCell(*t, *inside), tp.directionToFace) <
+            float(enemy.sight.angleOfView)) {
             rating += w.likelyEntryPointSeenWeight;
             ++seen;
         }

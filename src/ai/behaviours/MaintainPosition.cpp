@@ -6,6 +6,7 @@
 
 std::unique_ptr<CharacterAI> MaintainPosition::aiToApply() {
     auto path = std::make_shared<CharacterPlacementPath>();
-    path->AddPlace(std::make_shared<CharacterPlacement>(character->MyGridCell(), character->directionOfView));
+    path->AddPlace(
+        std::make_shared<CharacterPlacement>(character->MyGridCell(), character->sight.directionOfView));
     return character->moveAlong(path);
 }

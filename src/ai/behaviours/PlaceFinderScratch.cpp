@@ -222,8 +222,8 @@ bool PlaceFinderScratch::lastSeenSightShows(const KnownSoldier& soldier, const G
     // The marks stay where they are while the search is open: a sight kept is never rewritten before it
     // closes, and growing the list of sights moves each sight's marks along with their storage.
     if (!soldier.sightSeen || !groundGrid(s))
-        return soldierSightShows(*entry.lastKnownCell, guy.angleOfView, entry.lastKnownDirection,
-                                 guy.maxVisionDistance, cell, &soldier.sightSeen);
+        return soldierSightShows(*entry.lastKnownCell, guy.sight.angleOfView, entry.lastKnownDirection,
+                                 guy.sight.maxVisionDistance, cell, &soldier.sightSeen);
     const std::optional<size_t> at = indexOnGrid(s, cell);
     return at && soldier.sightSeen[*at];
 }
@@ -383,7 +383,7 @@ const std::vector<GridCell*>& PlaceFinderScratch::enemyCells() {
             EnemyCharacter* other = ref.get();
             if (!other || other->isDead()) continue;
             // Enemies that chose before this one count where they will end the turn.
-            const CharacterAI* ai = other->myAI.get();
+            const CharacterAI* ai = other->orders.myAI.get();
             GridCell* where =
                 ai && ai->endPlace && ai->endPlace->cell ? ai->endPlace->cell : other->MyGridCell();
             if (where) s.enemyCells.push_back(where);

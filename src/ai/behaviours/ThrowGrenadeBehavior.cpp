@@ -119,7 +119,7 @@ GridCell* ThrowGrenadeBehavior::bestTarget(EnemyCharacter& enemy, int32_t innerR
 }
 
 std::unique_ptr<CharacterAI> ThrowGrenadeBehavior::aiToApply() {
-    auto* grenade = dynamic_cast<Grenade*>(character->itemOne.get());
+    auto* grenade = dynamic_cast<Grenade*>(character->gear.itemOne.get());
     GridCell* own = character->MyGridCell();
     if (!grenade || !own) return nullptr;
     DoorsHeldOpen doors(character->adjacentCells());

@@ -16,7 +16,7 @@ void ChugEnergyDrinkAI::beginRound() {
     Character* c = character.get();
     if (!c) return;
     CharacterAI::beginRound();
-    c->isDefusing = false;
+    c->body.isDefusing = false;
     ++PostActionPopup::consumablesUsed;
     ++PostActionPopup::energyUsed;
     ableToShoot = false;

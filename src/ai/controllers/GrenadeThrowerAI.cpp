@@ -121,12 +121,12 @@ void GrenadeThrowerAI::takeGrenadeAndOpenDoor() {
 void GrenadeThrowerAI::turnToward(float angle) {
     Character* c = character.get();
     if (!c) return;
-    if (engine::Mathf::Abs(engine::Mathf::DeltaAngle(c->directionOfView, angle)) < 0.5f) return;
-    const float turned =
-        normalizedAngle(engine::Mathf::LerpAngle(c->directionOfView, angle, GameRecording::currRoundTime));
-    c->directionOfMove = turned;
-    c->directionOfView = turned;
-    c->desiredDirectionOfView = angle;
+    if (engine::Mathf::Abs(engine::Mathf::DeltaAngle(c->sight.directionOfView, angle)) < 0.5f) return;
+    const float turned = normalizedAngle(
+        engine::Mathf::LerpAngle(c->sight.directionOfView, angle, GameRecording::currRoundTime));
+    c->sight.directionOfMove = turned;
+    c->sight.directionOfView = turned;
+    c->sight.desiredDirectionOfView = angle;
 }
 
 void GrenadeThrowerAI::releaseWhenDue() {
@@ -204,7 +204,7 @@ void GrenadeThrowerAI::DamageCharacter(Character& c, bool isFlash) {
     if (d > outerRadius) return;
     if (d > 2 && LineHelper::shotBlocked(*targetCell, *victimCell)) return;
     const bool inner = d <= innerRadius;
-    const int32_t throwerLevel = thrower->myInfo ? thrower->myInfo->level : 1;
+    const int32_t throwerLevel = thrower->record.myInfo ? thrower->record.myInfo->level : 1;
 
     if (!isFlash) {
         int32_t damage = inner ? engine::Random::Game().Range(400, 700) : grenade->outerBaseDamage;
@@ -213,15 +213,15 @@ void GrenadeThrowerAI::DamageCharacter(Character& c, bool isFlash) {
                 engine::Mathf::RoundToInt(float(damage) * EquipmentBonuses::GrenadeDamageModifier(*thrower));
         if (isZedezuer && throwerLevel >= 5) damage = engine::Mathf::RoundToInt(float(damage) * 1.5f);
         // A breach specialist of level 15 or more shrugs off half and is never killed by the blast.
-        if (c.isPlayer() && c.isZedezuer() && c.myInfo && c.myInfo->level >= 15) {
+        if (c.isPlayer() && c.isZedezuer() && c.record.myInfo && c.record.myInfo->level >= 15) {
             damage /= 2;
-            if (damage > c.health) damage = c.health - 1;
+            if (damage > c.life.health) damage = c.life.health - 1;
         }
         if (inner && rules.patchInnerDamage && thrower->hasPatch({kGrenadePatch}))
             damage = engine::Mathf::RoundToInt(float(damage) * 1.25f);
         GameRecording::AddEvent(std::make_unique<RecEventGrenadeDamage>(c, damage, inner));
         c.takeDamage(damage, Character::damageType::grenade, endPos, thrower);
-        if (c.isDead()) ++thrower->numKills;
+        if (c.isDead()) ++thrower->life.numKills;
         return;
     }
 

@@ -26,8 +26,8 @@ void MoraleBoostAI::beginRound() {
     }
     GameManager* battle = GameManager::m.get();
     if (!battle) return;
-    const int32_t amount =
-        Statistics::moraleBoostAmount(leader->myInfo ? float(leader->myInfo->special.rating) : 0.0f);
+    const int32_t amount = Statistics::moraleBoostAmount(
+        leader->record.myInfo ? float(leader->record.myInfo->special.rating) : 0.0f);
     for (size_t i = 0; i < battle->playerCharacters.size(); ++i) {
         PlayerCharacter* pc = battle->playerCharacters[i].get();
         if (!pc || pc->isOutOfTheGame()) continue;

@@ -20,7 +20,7 @@ const engine::ResetRegistration kReset{"Mover voice time", engine::ResetScope::S
 
 // Ground-plane distance from the simulation body to a cell's centre.
 float distanceToCentre(const Character& c, const GridCell& cell) {
-    const engine::Object* body = c.virtuaMan ? c.virtuaMan.get() : c.gameObject();
+    const engine::Object* body = c.place.virtuaMan ? c.place.virtuaMan.get() : c.gameObject();
     const engine::Vector3 at = body->transform().position();
     const engine::Vector3 centre = cell.position();
     const float dx = at.x - centre.x, dz = at.z - centre.z;
@@ -93,7 +93,7 @@ void MoveAlongCurvedPathAI::nextFrameTick() {
         changeCell(current);
         return;
     }
-    const float rememberedView = c->directionOfView;
+    const float rememberedView = c->sight.directionOfView;
     GridCell* ahead = curvedPath->cellWouldMoveTo(curvedPathMoveSpeed);
 
     if (GameManager::doingBombDefusal() && stopAtBomb(*current)) {
@@ -137,17 +137,17 @@ MoveAlongCurvedPathAI::Way MoveAlongCurvedPathAI::wayAhead(GridCell& current, Gr
     }
     if (!blocked) return Way::Advance;
     // The battle rolls the recorded path back to the cell he stands on.
-    c.markForCellRollback = true;
+    c.place.markForCellRollback = true;
     return isGhost ? Way::Advance : Way::Wait;
 }
 
 bool MoveAlongCurvedPathAI::blockedBy(Character& occupant, GridCell& ahead) const {
-    const CharacterAI* ai = occupant.myAI.get();
+    const CharacterAI* ai = occupant.orders.myAI.get();
     if (ai && ai->defusingBomb) return true;
     if (isWedgeMan && &ahead == cellToWedgeFrom && (!ai || (ai->endPlace && ai->endPlace->cell == &ahead)))
         return true;
-    if (occupant.isGhost) return false;
-    if (occupant.myAlignment != character->myAlignment) return true;
+    if (occupant.body.isGhost) return false;
+    if (occupant.record.myAlignment != character->record.myAlignment) return true;
     if (!ai) return false;
     return ai->isHeldWaitingToMove();
 }
@@ -155,17 +155,17 @@ bool MoveAlongCurvedPathAI::blockedBy(Character& occupant, GridCell& ahead) cons
 bool MoveAlongCurvedPathAI::advance(GridCell& current, float rememberedView) {
     Character& c = *character;
     if (isSprinting) {
-        c.isSprinting = true;
+        c.body.isSprinting = true;
         ableToShoot = false;
     }
-    c.isHalfSpeed = isHalfSpeed;
-    c.isMoving = true;
+    c.body.isHalfSpeed = isHalfSpeed;
+    c.body.isMoving = true;
     waitingToMove = false;
     const bool onLastCell = pathToFollow->Length() == 0 || &current == pathToFollow->lastCell();
     const bool going = onLastCell ? curvedPath->Tick(curvedPathMoveSpeed, c, curvedPath->lastRotation)
                                   : curvedPath->Tick(curvedPathMoveSpeed, c);
     // Aiming at someone, he keeps his aim while he walks.
-    if (c.rotatingToFaceGuy) c.directionOfView = rememberedView;
+    if (c.aim.rotatingToFaceGuy) c.sight.directionOfView = rememberedView;
     if (going) return false;
     c.moveDone();
     if (pathToFollow->Length() > 0) c.placeOnCell(*pathToFollow->lastCell());
@@ -175,9 +175,9 @@ bool MoveAlongCurvedPathAI::advance(GridCell& current, float rememberedView) {
 
 void MoveAlongCurvedPathAI::waitHere() {
     Character& c = *character;
-    c.isSprinting = false;
-    c.isHalfSpeed = false;
-    c.isMoving = false;
+    c.body.isSprinting = false;
+    c.body.isHalfSpeed = false;
+    c.body.isMoving = false;
     waitingToMove = true;
     ableToShoot = true;
 }
@@ -192,7 +192,7 @@ void MoveAlongCurvedPathAI::changeCell(GridCell* current) {
             const float noise = float(c.ModifiedMoveNoise()) * (isSprinting ? 1.5f : 1.0f);
             battle->propogateSound(*under, noise);
         }
-        c.cellRotatingToFace = nullptr;
+        c.aim.cellRotatingToFace = nullptr;
         if (pathToFollow->Length() > 0) pathToFollow->removeFirstCell();
     }
     c.onNewCell(*under);
@@ -200,8 +200,9 @@ void MoveAlongCurvedPathAI::changeCell(GridCell* current) {
 
 void MoveAlongCurvedPathAI::rotateOnTheSpot() {
     Character& c = *character;
-    if (Turning::reached(c.directionOfView, angleRotatingTo)) {
-        if (endPlace) c.directionOfView = c.desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
+    if (Turning::reached(c.sight.directionOfView, angleRotatingTo)) {
+        if (endPlace)
+            c.sight.directionOfView = c.sight.desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
         c.moveDone();
         endAction();
         return;
@@ -224,7 +225,7 @@ bool MoveAlongCurvedPathAI::stopAtBomb(GridCell& current) {
 void MoveAlongCurvedPathAI::takeDefusingPlace(GridCell& current) {
     Character& c = *character;
     defusingBomb = true;
-    engine::Object* body = c.virtuaMan ? c.virtuaMan.get() : c.gameObject();
+    engine::Object* body = c.place.virtuaMan ? c.place.virtuaMan.get() : c.gameObject();
     engine::Vector3 centre = current.position();
     centre.y = -0.5f;
     body->transform().setPosition(centre);
@@ -234,14 +235,15 @@ void MoveAlongCurvedPathAI::takeDefusingPlace(GridCell& current) {
 
 void MoveAlongCurvedPathAI::doneNextFrameTick() {
     Character* c = character.get();
-    if (!c || c->isDefusing || !useFinalRotation || c->personShootingAt || c->rotatingToFaceGuy || !endPlace)
+    if (!c || c->body.isDefusing || !useFinalRotation || c->aim.personShootingAt ||
+        c->aim.rotatingToFaceGuy || !endPlace)
         return;
-    c->desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
-    if (!Turning::reached(c->directionOfView, endPlace->rot)) {
+    c->sight.desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
+    if (!Turning::reached(c->sight.directionOfView, endPlace->rot)) {
         doneRotatingToFinal = false;
         Turning::toward(*c, endPlace->rot);
     } else if (!doneRotatingToFinal) {
-        c->directionOfView = Character::WrapFacing(endPlace->rot);
+        c->sight.directionOfView = Character::WrapFacing(endPlace->rot);
         doneRotatingToFinal = true;
         // Doors, leaning and crouching are decided again for the final facing.
         endAction();

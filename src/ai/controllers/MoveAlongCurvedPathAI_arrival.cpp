@@ -27,7 +27,7 @@ bool touches(const Bomb& bomb, const GridCell& cell) {
 
 void MoveAlongCurvedPathAI::endAction() {
     Character& c = *character;
-    c.rotateOverride = false;
+    c.body.rotateOverride = false;
     takingAction = false;
     ableToShoot = true;
     c.moveDone();
@@ -47,10 +47,10 @@ bool MoveAlongCurvedPathAI::defuseAdjacentBomb(GridCell& own) {
     for (const engine::Ref<Bomb>& ref : battle->bombs) {
         Bomb* bomb = ref.get();
         if (!bomb || !touches(*bomb, own)) continue;
-        c.isDefusing = true;
+        c.body.isDefusing = true;
         for (GridCell* part : bomb->myGridCells) {
             if (!part || GridCell::LinearDistanceBetweenCells(*part, own) >= 1.1f) continue;
-            c.directionOfView = c.desiredDirectionOfView = own.angleToFaceCell(*part);
+            c.sight.directionOfView = c.sight.desiredDirectionOfView = own.angleToFaceCell(*part);
             break;
         }
         return true;
@@ -64,7 +64,7 @@ void MoveAlongCurvedPathAI::openFacedDoor(GridCell& own) {
         if (!cell->isDoorClosed()) continue;
         float facing = own.angleToFaceCell(*cell);
         if (facing < 0) facing += 360;
-        if (Character::isAngleOutOfView(facing, c.directionOfView, kDoorFacingTolerance)) continue;
+        if (Character::isAngleOutOfView(facing, c.sight.directionOfView, kDoorFacingTolerance)) continue;
         cell->openDoor(LineHelper::isSecondaryDoorDirection(facing), kDoorOpeningVolume, &c);
         return;
     }
@@ -73,23 +73,25 @@ void MoveAlongCurvedPathAI::openFacedDoor(GridCell& own) {
 void MoveAlongCurvedPathAI::takeCover(GridCell& own) {
     Character& c = *character;
     bool leansLeft = false;
-    GridCell* lean = own.cellLeaningIntoForCover(c.directionOfView, leansLeft);
-    c.isCrouchLeaning = false;
-    c.observedDoorChange = true;
+    GridCell* lean = own.cellLeaningIntoForCover(c.sight.directionOfView, leansLeft);
+    c.body.isCrouchLeaning = false;
+    c.sight.observedDoorChange = true;
     if (lean && !lean->isSuppressed()) {
         c.startLeaning(lean);
-        c.isLeaningLeft = leansLeft;
-        GridCell* seen = FieldOfViewHelper::viewingGridCell(lean, own, c.directionOfView);
+        c.body.isLeaningLeft = leansLeft;
+        GridCell* seen = FieldOfViewHelper::viewingGridCell(lean, own, c.sight.directionOfView);
         if (seen && seen->isDoorClosed() && !isWedgeMan)
-            seen->openDoor(LineHelper::isSecondaryDoorDirection(c.directionOfView), kDoorOpeningVolume, &c);
+            seen->openDoor(LineHelper::isSecondaryDoorDirection(c.sight.directionOfView), kDoorOpeningVolume,
+                           &c);
         return;
     }
     c.stopLeaning();
-    c.isCrouching = Character::CheckCrouching(c.adjacentCells());
-    if (lean || !c.isCrouching) return;
+    c.body.isCrouching = Character::CheckCrouching(c.adjacentCells());
+    if (lean || !c.body.isCrouching) return;
     bool crouchLeansLeft = false;
-    if (GridCell* crouchLean = own.cellLeaningIntoForCoverCrouching(c.directionOfView, crouchLeansLeft)) {
-        c.isLeaningLeft = crouchLeansLeft;
+    if (GridCell* crouchLean =
+            own.cellLeaningIntoForCoverCrouching(c.sight.directionOfView, crouchLeansLeft)) {
+        c.body.isLeaningLeft = crouchLeansLeft;
         c.startCrouchLeaning(crouchLean);
     }
 }

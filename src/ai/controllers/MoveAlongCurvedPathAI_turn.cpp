@@ -44,12 +44,12 @@ void useUpSpecialMove(Character& c) {
 void MoveAlongCurvedPathAI::beginRound() {
     CharacterAI::beginRound();
     Character& c = *character;
-    c.isGhost = isGhost;
-    c.isDrawingFire = isDrawingFire;
+    c.body.isGhost = isGhost;
+    c.body.isDrawingFire = isDrawingFire;
     if (isFirstShot) {
-        oldAngleOfView = c.angleOfView;
-        c.angleOfView = kFirstShotViewCone;
-        if (c.myInfo) c.myInfo->reaction.rating += kFirstShotReaction;
+        oldAngleOfView = c.sight.angleOfView;
+        c.sight.angleOfView = kFirstShotViewCone;
+        if (c.record.myInfo) c.record.myInfo->reaction.rating += kFirstShotReaction;
         c.startFirstShot();
         useUpSpecialMove(c);
         applied_.firstShot = true;
@@ -66,36 +66,37 @@ void MoveAlongCurvedPathAI::beginRound() {
 
     const int32_t places = pathToFollow->Length();
     if (places >= 2) {
-        c.isDefusing = false;
+        c.body.isDefusing = false;
         c.stopLeaning();
         onlyRotating = false;
-        if (isSprinting) c.isSprinting = true;
-        c.isHalfSpeed = isHalfSpeed;
-        c.isMoving = true;
-        c.isCrouching = false;
-        c.isCrouchLeaning = false;
-        c.observedDoorChange = true;
+        if (isSprinting) c.body.isSprinting = true;
+        c.body.isHalfSpeed = isHalfSpeed;
+        c.body.isMoving = true;
+        c.body.isCrouching = false;
+        c.body.isCrouchLeaning = false;
+        c.sight.observedDoorChange = true;
         startMovingVoice();
     } else if (places == 1) {
-        if (c.isDefusing) {
+        if (c.body.isDefusing) {
             takingAction = false;
             endAction();
             return;
         }
         GameManager* battle = GameManager::m.get();
-        if (battle && c.isFireTeamLeader() && c.myInfo && c.myInfo->level >= kIntimidatingLeaderLevel) {
+        if (battle && c.isFireTeamLeader() && c.record.myInfo &&
+            c.record.myInfo->level >= kIntimidatingLeaderLevel) {
             for (const engine::Ref<EnemyCharacter>& ref : battle->enemyCharacters)
                 if (EnemyCharacter* enemy = ref.get(); enemy && !enemy->isDead())
                     enemy->addStatusEffect(std::make_shared<IntimidatedStatus>(*enemy, kIntimidation, 1));
         }
         onlyRotating = true;
-        c.rotateOverride = true;
+        c.body.rotateOverride = true;
         angleRotatingTo = pathToFollow->getPlacement(0)->rot;
-        if (c.isLeaning) {
+        if (c.body.isLeaning) {
             GridCell* own = c.MyGridCell();
             GridCell* standing = own ? own->cellLeaningIntoForCover(angleRotatingTo) : nullptr;
             GridCell* crouching = own ? own->cellLeaningIntoForCoverCrouching(angleRotatingTo) : nullptr;
-            if (standing != c.cellLeaningInto && crouching != c.cellLeaningInto) c.stopLeaning();
+            if (standing != c.sight.cellLeaningInto && crouching != c.sight.cellLeaningInto) c.stopLeaning();
         }
     }
 }
@@ -107,7 +108,7 @@ void MoveAlongCurvedPathAI::startMovingVoice() {
     // Drawn from the game stream: the line is part of the recorded turn, which must replay alike.
     const float delay = engine::Random::Game().Range(0.1f, 0.2f);
     GameRecording::AddEvent(
-        std::make_unique<RecEventPlayVoice>(character->voiceType + "Moving", 0.7f, delay));
+        std::make_unique<RecEventPlayVoice>(character->look.voiceType + "Moving", 0.7f, delay));
 }
 
 void MoveAlongCurvedPathAI::startMoraleBoost() {
@@ -137,15 +138,15 @@ void MoveAlongCurvedPathAI::undoTurnEffects() {
     Character* c = character.get();
     if (!c) return;
     if (applied_.modes) {
-        c->isGhost = false;
-        c->isDrawingFire = false;
-        c->isFiddling = false;
-        if (isWedging) c->isCrouching = false;
+        c->body.isGhost = false;
+        c->body.isDrawingFire = false;
+        c->body.isFiddling = false;
+        if (isWedging) c->body.isCrouching = false;
         applied_.modes = false;
     }
     if (applied_.firstShot) {
-        c->angleOfView = oldAngleOfView;
-        if (c->myInfo) c->myInfo->reaction.rating -= kFirstShotReaction;
+        c->sight.angleOfView = oldAngleOfView;
+        if (c->record.myInfo) c->record.myInfo->reaction.rating -= kFirstShotReaction;
         c->endFirstShot();
         applied_.firstShot = false;
     }
@@ -175,7 +176,7 @@ void MoveAlongCurvedPathAI::recordGhostOff() {
 void MoveAlongCurvedPathAI::startWedging() {
     ActionTags::Schedule(ActionTags::kSpecialAction);
     Character& c = *character;
-    engine::Object* body = c.virtuaMan ? c.virtuaMan.get() : c.gameObject();
+    engine::Object* body = c.place.virtuaMan ? c.place.virtuaMan.get() : c.gameObject();
     engine::Vector3 at = body->transform().position();
     const engine::Vector3 centre = cellToWedgeFrom->position();
     at.x = centre.x;
@@ -183,9 +184,9 @@ void MoveAlongCurvedPathAI::startWedging() {
     body->transform().setPosition(at);
     if (doorToWedge) doorToWedge->wedgeDoor();
     isWedging = true;
-    c.isMoving = false;
-    c.isCrouching = true;
-    c.isFiddling = true;
+    c.body.isMoving = false;
+    c.body.isCrouching = true;
+    c.body.isFiddling = true;
     ableToShoot = false;
     updateWedging();
 }
@@ -199,8 +200,8 @@ void MoveAlongCurvedPathAI::updateWedging() {
     if (timeToWedge >= 0) {
         facing = own->angleToFaceCell(*doorToWedge);
     } else {
-        c.isFiddling = false;
+        c.body.isFiddling = false;
         facing = doorToWedge->angleToFaceCell(*own);
     }
-    if (!Turning::reached(c.directionOfView, facing)) Turning::toward(c, facing);
+    if (!Turning::reached(c.sight.directionOfView, facing)) Turning::toward(c, facing);
 }

@@ -28,14 +28,14 @@ void MoveAlongCurvedPathPreFirstTurnAI::beginRound() {
     if (pathToFollow->Length() >= 2) {
         c->stopLeaning();
         onlyRotating = false;
-        c->isMoving = true;
-        c->isHalfSpeed = isHalfSpeed;
-        c->isCrouching = false;
-        c->isCrouchLeaning = false;
+        c->body.isMoving = true;
+        c->body.isHalfSpeed = isHalfSpeed;
+        c->body.isCrouching = false;
+        c->body.isCrouchLeaning = false;
     } else {
         onlyRotating = true;
         angleRotatingTo =
-            pathToFollow->Length() == 1 ? pathToFollow->getPlacement(0)->rot : c->directionOfView;
+            pathToFollow->Length() == 1 ? pathToFollow->getPlacement(0)->rot : c->sight.directionOfView;
     }
 }
 
@@ -46,34 +46,34 @@ void MoveAlongCurvedPathPreFirstTurnAI::nextFrameTick() {
     // in a window, headless and with nothing shown.
     const float dt = engine::Time::timeScale() > 0 ? kPlanningStep : 0.0f;
     if (onlyRotating) {
-        c->desiredDirectionOfView = Character::WrapFacing(angleRotatingTo);
-        if (std::fabs(engine::Mathf::DeltaAngle(c->directionOfView, angleRotatingTo)) < 1.0f) {
-            if (endPlace) c->directionOfView = Character::WrapFacing(endPlace->rot);
+        c->sight.desiredDirectionOfView = Character::WrapFacing(angleRotatingTo);
+        if (std::fabs(engine::Mathf::DeltaAngle(c->sight.directionOfView, angleRotatingTo)) < 1.0f) {
+            if (endPlace) c->sight.directionOfView = Character::WrapFacing(endPlace->rot);
             endAction();
             return;
         }
-        c->directionOfView =
-            Character::WrapFacing(engine::Mathf::LerpAngle(c->directionOfView, angleRotatingTo, dt * 5));
+        c->sight.directionOfView = Character::WrapFacing(
+            engine::Mathf::LerpAngle(c->sight.directionOfView, angleRotatingTo, dt * 5));
         return;
     }
     if (!curvedPath) {
         endAction();
         return;
     }
-    const float rememberedView = c->directionOfView;
-    const float rememberedDesired = c->desiredDirectionOfView;
+    const float rememberedView = c->sight.directionOfView;
+    const float rememberedDesired = c->sight.desiredDirectionOfView;
     GridCell* current = c->MyGridCell();
     const bool onLastCell = pathToFollow->Length() == 0 || current == pathToFollow->lastCell();
     const bool going =
         onLastCell ? curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c, curvedPath->lastRotation, dt)
                    : curvedPath->TickPreFirstTurn(curvedPathMoveSpeed, *c, dt);
     // Aiming at someone, he keeps his aim while he walks.
-    if (c->rotatingToFaceGuy) {
-        c->directionOfView = rememberedView;
-        c->desiredDirectionOfView = rememberedDesired;
+    if (c->aim.rotatingToFaceGuy) {
+        c->sight.directionOfView = rememberedView;
+        c->sight.desiredDirectionOfView = rememberedDesired;
     }
     // The simulation body stands where the walk has taken the visible one.
-    if (engine::Object* body = c->virtuaMan.get())
+    if (engine::Object* body = c->place.virtuaMan.get())
         body->transform().setPosition(c->gameObject()->transform().position());
     if (GridCell* under = c->closestGridCell(); under && under != current) {
         c->setupGridCoordinates();

@@ -45,7 +45,7 @@ void MoveNextToCellAI::findNewPath() {
     Character& c = *character;
     GridCell* own = c.MyGridCell();
     auto best = std::make_shared<CharacterPlacementPath>();
-    if (own) best->AddPlace(std::make_shared<CharacterPlacement>(own, c.directionOfView));
+    if (own) best->AddPlace(std::make_shared<CharacterPlacement>(own, c.sight.directionOfView));
     if (own && targetCell) {
         float bestLength = kBestStart;
         const float reach = c.currentMaxPathDistance(5);
@@ -69,31 +69,32 @@ void MoveNextToCellAI::beginRound() {
     CharacterAI::beginRound();
     AchievementManager::useTactic();
     Character& c = *character;
-    c.isDefusing = false;
+    c.body.isDefusing = false;
     const int32_t places = pathToFollow->Length();
     if (places >= 2) {
         c.stopLeaning();
         onlyRotating = false;
-        c.isMoving = true;
-        c.isCrouching = false;
-        c.isCrouchLeaning = false;
-        c.observedDoorChange = true;
+        c.body.isMoving = true;
+        c.body.isCrouching = false;
+        c.body.isCrouchLeaning = false;
+        c.sight.observedDoorChange = true;
         const float now = GameRecording::VirtualTotalTime();
         if (now - lastMovingVoTime > 1) {
             lastMovingVoTime = now;
             // Drawn from the game stream: the line is part of the recorded turn.
             const float delay = engine::Random::Game().Range(0.1f, 0.2f);
-            GameRecording::AddEvent(std::make_unique<RecEventPlayVoice>(c.voiceType + "Moving", 0.7f, delay));
+            GameRecording::AddEvent(
+                std::make_unique<RecEventPlayVoice>(c.look.voiceType + "Moving", 0.7f, delay));
         }
     } else if (places == 1) {
         onlyRotating = true;
-        c.rotateOverride = true;
+        c.body.rotateOverride = true;
         angleRotatingTo = pathToFollow->getPlacement(0)->rot;
-        if (c.isLeaning) {
+        if (c.body.isLeaning) {
             GridCell* own = c.MyGridCell();
             GridCell* standing = own ? own->cellLeaningIntoForCover(angleRotatingTo) : nullptr;
             GridCell* crouching = own ? own->cellLeaningIntoForCoverCrouching(angleRotatingTo) : nullptr;
-            if (standing != c.cellLeaningInto && crouching != c.cellLeaningInto) c.stopLeaning();
+            if (standing != c.sight.cellLeaningInto && crouching != c.sight.cellLeaningInto) c.stopLeaning();
         }
     }
 }
@@ -111,15 +112,15 @@ void MoveNextToCellAI::nextFrameTick() {
         changeCell(current);
         return;
     }
-    const float rememberedView = c->directionOfView;
+    const float rememberedView = c->sight.directionOfView;
     GridCell* ahead = curvedPath->cellWouldMoveTo(curvedPathMoveSpeed);
     bool wait = false;
     if (ahead && blocked(*ahead)) {
-        c->markForCellRollback = true;
+        c->place.markForCellRollback = true;
         wait = true;
     } else if (ahead && ahead->isSuppressed() && !current->isSuppressed()) {
-        c->isSprinting = false;
-        c->isHalfSpeed = false;
+        c->body.isSprinting = false;
+        c->body.isHalfSpeed = false;
         wait = true;
     }
     if (wait) {
@@ -135,7 +136,7 @@ bool MoveNextToCellAI::blocked(GridCell& ahead) {
     for (size_t i = 0; i < ahead.occupants.size(); ++i) {
         Character* occupant = ahead.occupant(i);
         if (!occupant || occupant == &c) continue;
-        const CharacterAI* ai = occupant->myAI.get();
+        const CharacterAI* ai = occupant->orders.myAI.get();
         // Someone who stays on the cell beside the target: another cell beside it may still be free.
         if (pathToFollow->Length() > 0 && &ahead == pathToFollow->lastCell() &&
             (!ai || (ai->endPlace && ai->endPlace->cell == &ahead))) {
@@ -146,8 +147,8 @@ bool MoveNextToCellAI::blocked(GridCell& ahead) {
                 own && fallen && GridCell::LinearDistanceBetweenCells(*own, *fallen) > kReviveReach;
             if (farFromTarget && pathToFollow->Length() == 1) return true;
         }
-        if (occupant->isGhost) continue;
-        if (occupant->myAlignment != c.myAlignment) return true;
+        if (occupant->body.isGhost) continue;
+        if (occupant->record.myAlignment != c.record.myAlignment) return true;
         if (!ai) continue;
         if (ai->isHeldWaitingToMove()) {
             findNewPath();
@@ -159,13 +160,13 @@ bool MoveNextToCellAI::blocked(GridCell& ahead) {
 
 bool MoveNextToCellAI::advance(float rememberedView) {
     Character& c = *character;
-    c.isMoving = true;
+    c.body.isMoving = true;
     waitingToMove = false;
     GridCell* current = c.MyGridCell();
     const bool onLastCell = pathToFollow->Length() == 0 || current == pathToFollow->lastCell();
     const bool going = onLastCell ? curvedPath->Tick(curvedPathMoveSpeed, c, curvedPath->lastRotation)
                                   : curvedPath->Tick(curvedPathMoveSpeed, c);
-    if (c.rotatingToFaceGuy) c.directionOfView = c.desiredDirectionOfView = rememberedView;
+    if (c.aim.rotatingToFaceGuy) c.sight.directionOfView = c.sight.desiredDirectionOfView = rememberedView;
     if (going) return false;
     // A fallen soldier who is down still lies on his cell: the reviver stays in action beside him and
     // revives him when the turn ends.
@@ -178,14 +179,14 @@ bool MoveNextToCellAI::advance(float rememberedView) {
 
 void MoveNextToCellAI::waitHere() {
     Character& c = *character;
-    c.isMoving = false;
+    c.body.isMoving = false;
     waitingToMove = true;
     if (mayShoot()) ableToShoot = true;
 }
 
 bool MoveNextToCellAI::mayShoot() const {
     const Character& c = *character;
-    return !(revivingCharacter && c.myInfo && c.myInfo->level < kFiringMedicLevel);
+    return !(revivingCharacter && c.record.myInfo && c.record.myInfo->level < kFiringMedicLevel);
 }
 
 void MoveNextToCellAI::changeCell(GridCell* current) {
@@ -195,7 +196,7 @@ void MoveNextToCellAI::changeCell(GridCell* current) {
     if (under != current) {
         GameManager* battle = GameManager::m.get();
         if (!c.isEnemy() && battle) battle->propogateSound(*under, float(c.ModifiedMoveNoise()));
-        c.cellRotatingToFace = nullptr;
+        c.aim.cellRotatingToFace = nullptr;
         if (pathToFollow->Length() > 0) pathToFollow->removeFirstCell();
     }
     c.onNewCell(*under);
@@ -203,22 +204,22 @@ void MoveNextToCellAI::changeCell(GridCell* current) {
 
 void MoveNextToCellAI::rotateOnTheSpot() {
     Character& c = *character;
-    if (endPlace) c.desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
-    if (Turning::reached(c.directionOfView, angleRotatingTo)) {
-        if (endPlace) c.directionOfView = Character::WrapFacing(endPlace->rot);
+    if (endPlace) c.sight.desiredDirectionOfView = Character::WrapFacing(endPlace->rot);
+    if (Turning::reached(c.sight.directionOfView, angleRotatingTo)) {
+        if (endPlace) c.sight.directionOfView = Character::WrapFacing(endPlace->rot);
         c.moveDone();
         endAction();
         return;
     }
-    c.directionOfView = Character::WrapFacing(
-        engine::Mathf::LerpAngle(c.directionOfView, angleRotatingTo, GameRecording::recordingDeltaTime * 5));
+    c.sight.directionOfView = Character::WrapFacing(engine::Mathf::LerpAngle(
+        c.sight.directionOfView, angleRotatingTo, GameRecording::recordingDeltaTime * 5));
 }
 
 void MoveNextToCellAI::endAction() {
     if (revivingCharacter) reviveTarget();
     Character& c = *character;
-    c.rotateOverride = false;
-    c.isMoving = false;
+    c.body.rotateOverride = false;
+    c.body.isMoving = false;
     waitingToMove = false;
     if (mayShoot()) ableToShoot = true;
     c.moveDone();
@@ -230,20 +231,21 @@ void MoveNextToCellAI::endAction() {
 void MoveNextToCellAI::takeCover(GridCell& own) {
     Character& c = *character;
     bool leansLeft = false;
-    GridCell* lean = own.cellLeaningIntoForCover(c.directionOfView, leansLeft);
-    c.isCrouchLeaning = false;
-    c.observedDoorChange = true;
+    GridCell* lean = own.cellLeaningIntoForCover(c.sight.directionOfView, leansLeft);
+    c.body.isCrouchLeaning = false;
+    c.sight.observedDoorChange = true;
     if (lean && !lean->isSuppressed()) {
         c.startLeaning(lean);
-        c.isLeaningLeft = leansLeft;
+        c.body.isLeaningLeft = leansLeft;
         return;
     }
     c.stopLeaning();
-    c.isCrouching = Character::CheckCrouching(c.adjacentCells());
-    if (lean || !c.isCrouching) return;
+    c.body.isCrouching = Character::CheckCrouching(c.adjacentCells());
+    if (lean || !c.body.isCrouching) return;
     bool crouchLeansLeft = false;
-    if (GridCell* crouchLean = own.cellLeaningIntoForCoverCrouching(c.directionOfView, crouchLeansLeft)) {
-        c.isLeaningLeft = crouchLeansLeft;
+    if (GridCell* crouchLean =
+            own.cellLeaningIntoForCoverCrouching(c.sight.directionOfView, crouchLeansLeft)) {
+        c.body.isLeaningLeft = crouchLeansLeft;
         c.startCrouchLeaning(crouchLean);
     }
 }
@@ -258,7 +260,7 @@ void MoveNextToCellAI::reviveTarget() {
     const EquipmentPiece* item = c.SelectedItem();
     const bool large = item && item->consumableType == EquipmentPiece::ConsumableType::LargeMedpack;
     c.setSelectedItem(nullptr);
-    const int32_t amount = engine::Mathf::RoundToInt(float(fallen->maxHealth) * (large ? 0.5f : 0.125f));
+    const int32_t amount = engine::Mathf::RoundToInt(float(fallen->life.maxHealth) * (large ? 0.5f : 0.125f));
     fallen->healDamage(amount);
     if (auto* medic = dynamic_cast<PlayerCharacter*>(&c)) ++medic->specialActionsPerformed;
     GameRecording::AddEvent(std::make_unique<RecEventRevive>(*fallen, amount));

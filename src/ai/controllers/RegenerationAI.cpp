@@ -16,7 +16,7 @@ void RegenerationAI::beginRound() {
     c->isFinalTacticAvailable = false;
     ++c->specialActionsPerformed;
     healSpeed = Statistics::healSpeed(float(c->ModifiedSpecial()));
-    const int32_t amount = c->maxHealth - c->health;
+    const int32_t amount = c->life.maxHealth - c->life.health;
     c->healDamage(amount);
     GameRecording::AddEvent(std::make_unique<RecEventMedpackUsed>(*c, amount));
     ableToShoot = false;

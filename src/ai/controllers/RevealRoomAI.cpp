@@ -12,7 +12,7 @@ void RevealRoomAI::beginRound() {
     Room* r = room.get();
     if (!r) return;
     for (Character* c : r->getAllOccupants())
-        if (c && c->isEnemy() && c->isHidden) c->showMe();
+        if (c && c->isEnemy() && c->look.isHidden) c->showMe();
     GameManager* gm = GameManager::m.get();
     if (!gm || !GameManager::doingBombDefusal()) return;
     for (const engine::Ref<Bomb>& ref : gm->bombs) {

@@ -19,14 +19,14 @@ void StabilizeAI::beginRound() {
     if (!c || !patient) return;
     CharacterAI::beginRound();
     ableToShoot = false;
-    c->isDefusing = false;
+    c->body.isDefusing = false;
     GameManager::ScheduleLogEvent(
         "{hublane:event.specialaction:a soldier uses any special (class-specific) action}", 1);
     healTime = 3;
     GridCell* from = c->MyGridCell();
     GridCell* to = patient->MyGridCell();
-    angleToFace = from && to ? from->angleToFaceCell(*to) : c->directionOfView;
-    c->isFiddling = true;
+    angleToFace = from && to ? from->angleToFaceCell(*to) : c->sight.directionOfView;
+    c->body.isFiddling = true;
 }
 
 void StabilizeAI::nextFrameTick() {
@@ -35,15 +35,15 @@ void StabilizeAI::nextFrameTick() {
     if (!c || !patient) return;
     if (GameRecording::currRoundTime >= healTime && !ableToShoot && !healed) {
         ++c->specialActionsPerformed;
-        const int32_t amount = engine::Mathf::RoundToInt(0.5f * float(patient->maxHealth));
+        const int32_t amount = engine::Mathf::RoundToInt(0.5f * float(patient->life.maxHealth));
         patient->healDamage(amount);
         GameRecording::AddEvent(std::make_unique<RecEventRevive>(*patient, amount));
         ableToShoot = true;
         healed = true;
-        c->isFiddling = false;
+        c->body.isFiddling = false;
     }
-    c->desiredDirectionOfView = angleToFace;
-    if (std::fabs(engine::Mathf::DeltaAngle(c->directionOfView, angleToFace)) > 1.0f)
-        c->directionOfView = Character::WrapFacing(
-            engine::Mathf::LerpAngle(c->directionOfView, angleToFace, 5 * GameRecording::recordingDeltaTime));
+    c->sight.desiredDirectionOfView = angleToFace;
+    if (std::fabs(engine::Mathf::DeltaAngle(c->sight.directionOfView, angleToFace)) > 1.0f)
+        c->sight.directionOfView = Character::WrapFacing(engine::Mathf::LerpAngle(
+            c->sight.directionOfView, angleToFace, 5 * GameRecording::recordingDeltaTime));
 }

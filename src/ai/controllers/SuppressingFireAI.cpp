@@ -33,7 +33,7 @@ SuppressingFireAI::SuppressingFireAI(Character& dude, float angleRotatingTo_,
 void SuppressingFireAI::beginRound() {
     Character* c = character.get();
     if (!c) return;
-    c->isDefusing = false;
+    c->body.isDefusing = false;
     if (auto* pc = dynamic_cast<PlayerCharacter*>(c)) {
         ++pc->specialActionsPerformed;
         ActionTags::Schedule(ActionTags::kSpecialAction);
@@ -41,7 +41,7 @@ void SuppressingFireAI::beginRound() {
     CharacterAI::beginRound();
     ableToShoot = false;
     timer = timeBetweenShots;
-    GameRecording::AddEvent(std::make_unique<RecEventPlayVoice>(c->voiceType + "Suppressing", 1.f,
+    GameRecording::AddEvent(std::make_unique<RecEventPlayVoice>(c->look.voiceType + "Suppressing", 1.f,
                                                                 engine::Random::Game().Range(0.2f, 1.f)));
 }
 
@@ -51,11 +51,12 @@ void SuppressingFireAI::nextFrameTick() {
     const float dt = GameRecording::recordingDeltaTime;
     timer -= dt;
     if (isRotating) {
-        if (engine::Mathf::Abs(c->directionOfView - angleRotatingTo) >= 0.5f) {
-            c->desiredDirectionOfView = angleRotatingTo;
-            c->directionOfView = engine::Mathf::Repeat(
-                engine::Mathf::LerpAngle(c->directionOfView, angleRotatingTo, 5 * dt), 360.f);
-            if (engine::Mathf::Abs(engine::Mathf::DeltaAngle(c->directionOfView, angleRotatingTo)) < 0.5f) {
+        if (engine::Mathf::Abs(c->sight.directionOfView - angleRotatingTo) >= 0.5f) {
+            c->sight.desiredDirectionOfView = angleRotatingTo;
+            c->sight.directionOfView = engine::Mathf::Repeat(
+                engine::Mathf::LerpAngle(c->sight.directionOfView, angleRotatingTo, 5 * dt), 360.f);
+            if (engine::Mathf::Abs(engine::Mathf::DeltaAngle(c->sight.directionOfView, angleRotatingTo)) <
+                0.5f) {
                 applySuppression();
                 isRotating = false;
             }
@@ -66,7 +67,7 @@ void SuppressingFireAI::nextFrameTick() {
         return;
     }
     spawnFakeTracers();
-    const int32_t level = c->myInfo ? c->myInfo->level : 1;
+    const int32_t level = c->record.myInfo ? c->record.myInfo->level : 1;
     if (level < 5 || timer > 0) return;
     timer = timeBetweenShots;
     volley();
@@ -74,7 +75,7 @@ void SuppressingFireAI::nextFrameTick() {
 
 void SuppressingFireAI::volley() {
     Character* c = character.get();
-    Gun* gun = c ? c->myGun.get() : nullptr;
+    Gun* gun = c ? c->gear.myGun.get() : nullptr;
     if (!gun || !cellLeaningInto) return;
     for (GridCell* cell : *suppressedCells) {
         if (!cell || cell->occupants.empty()) continue;
@@ -106,7 +107,7 @@ void SuppressingFireAI::applySuppression() {
         if (cell->occupants.empty()) continue;
         if (Character* first = cell->occupants.front().get(); first && first->isEnemy()) first->shotAt(*c);
     }
-    c->isShooting = true;
+    c->body.isShooting = true;
     applied_ = true;
 }
 
@@ -125,7 +126,7 @@ void SuppressingFireAI::endAction() {
             if (cell) cell->unapplySuppression(*cellLeaningInto);
         applied_ = false;
     }
-    if (Character* c = character.get()) c->isShooting = false;
+    if (Character* c = character.get()) c->body.isShooting = false;
     CharacterAI::endAction();
 }
 

@@ -46,7 +46,7 @@ void SurpriseAI::beginRound() {
     }
     ableToShoot = false;
     acquireTarget();
-    c->rotateOverride = true;
+    c->body.rotateOverride = true;
 }
 
 void SurpriseAI::acquireTarget() {
@@ -55,12 +55,12 @@ void SurpriseAI::acquireTarget() {
     GridCell* own = c ? c->MyGridCell() : nullptr;
     GridCell* theirs = t ? t->MyGridCell() : nullptr;
     if (!own || !theirs) return;
-    float offset = std::fabs(own->angleToFaceCell(*theirs) - c->directionOfView);
+    float offset = std::fabs(own->angleToFaceCell(*theirs) - c->sight.directionOfView);
     if (offset > 180) offset = 360 - offset;
     // The turn is timed as if the target stood a cell away: only the angle counts.
     acquireTime = Statistics::reactionTime(float(c->ModifiedReaction()), 1, offset);
     timeAcquired = GameRecording::VirtualTotalTime();
-    angleWhenAcquired = c->directionOfView;
+    angleWhenAcquired = c->sight.directionOfView;
 }
 
 void SurpriseAI::nextFrameTick() {
@@ -78,8 +78,8 @@ void SurpriseAI::nextFrameTick() {
     }
     const float heading =
         blendHeading(angleWhenAcquired, own->angleToFaceCell(*theirs), elapsed / acquireTime);
-    c->directionOfView = heading;
-    c->desiredDirectionOfView = heading;
+    c->sight.directionOfView = heading;
+    c->sight.desiredDirectionOfView = heading;
 }
 
 void SurpriseAI::takeShot() {
@@ -89,12 +89,12 @@ void SurpriseAI::takeShot() {
     GridCell* theirs = t ? t->MyGridCell() : nullptr;
     if (!own || !theirs) return;
     const float facing = own->angleToFaceCell(*theirs);
-    c->directionOfView = facing;
-    c->desiredDirectionOfView = facing;
-    c->isShooting = true;
+    c->sight.directionOfView = facing;
+    c->sight.desiredDirectionOfView = facing;
+    c->body.isShooting = true;
     c->recalculateVisibleCells();
 
-    if (Gun* gun = c->myGun.get()) {
+    if (Gun* gun = c->gear.myGun.get()) {
         const bool seen = c->canSeeTargetCell(*theirs);
         int32_t damage = 0;
         if (seen) {
@@ -113,5 +113,5 @@ void SurpriseAI::takeShot() {
 void SurpriseAI::endAction() {
     CharacterAI::endAction();
     ableToShoot = true;
-    if (Character* c = character.get()) c->rotateOverride = false;
+    if (Character* c = character.get()) c->body.rotateOverride = false;
 }

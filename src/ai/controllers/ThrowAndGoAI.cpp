@@ -21,7 +21,7 @@ ThrowAndGoAI::ThrowAndGoAI(Character& dude, GridCell* targetCell, GridCell* door
 void ThrowAndGoAI::beginRound() {
     Character* c = character.get();
     if (!c) return;
-    c->isDefusing = false;
+    c->body.isDefusing = false;
     if (auto* pc = dynamic_cast<PlayerCharacter*>(c)) ++pc->specialActionsPerformed;
     if (myGrenade && targetCell) {
         throwEvent = recordThrow(myGrenade.get(), targetCell, timeToGoOff);

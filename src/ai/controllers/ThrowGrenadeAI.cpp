@@ -27,7 +27,7 @@ void ThrowGrenadeAI::beginRound() {
         return;
     }
     throwEvent = recordThrow(myGrenade.get(), targetCell, timeToGoOff);
-    c->isDefusing = false;
+    c->body.isDefusing = false;
     CharacterAI::beginRound();
     countUse(1);
     takeGrenadeAndOpenDoor();

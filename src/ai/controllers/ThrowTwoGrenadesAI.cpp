@@ -49,7 +49,7 @@ void ThrowTwoGrenadesAI::beginRound() {
         return;
     }
     if (auto* pc = dynamic_cast<PlayerCharacter*>(c)) ++pc->specialActionsPerformed;
-    c->isDefusing = false;
+    c->body.isDefusing = false;
     throwEvent = recordThrow(myGrenade.get(), targetCell, timeToGoOff);
     if (throwEvent) {
         throwEvent->releaseTime = 1;

@@ -12,7 +12,7 @@ float Turning::difference(float a, float b) {
 }
 
 void Turning::toward(Character& c, float target) {
-    c.desiredDirectionOfView = Character::WrapFacing(target);
-    c.directionOfView = Character::WrapFacing(
-        engine::Mathf::LerpAngle(c.directionOfView, target, GameRecording::recordingDeltaTime * 5));
+    c.sight.desiredDirectionOfView = Character::WrapFacing(target);
+    c.sight.directionOfView = Character::WrapFacing(
+        engine::Mathf::LerpAngle(c.sight.directionOfView, target, GameRecording::recordingDeltaTime * 5));
 }

@@ -48,7 +48,7 @@ void UseMedpackAI::beginRound() {
     PlayerCharacter* c = caster.get();
     if (!c) return;
     CharacterAI::beginRound();
-    c->isDefusing = false;
+    c->body.isDefusing = false;
     ableToShoot = false;
     EquipmentPiece* pack = c->SelectedItem();
     if (!pack || (pack->consumableType != EquipmentPiece::ConsumableType::Medpack &&
@@ -68,7 +68,7 @@ void UseMedpackAI::beginRound() {
         if (!patient) continue;
         healSpeed = Statistics::healSpeed(firstAid);
         // The pack restores its strength as a share of maximum health; first aid only sets the time it takes.
-        int32_t amount = engine::Mathf::RoundToInt(pack->medpackStrength * float(patient->maxHealth));
+        int32_t amount = engine::Mathf::RoundToInt(pack->medpackStrength * float(patient->life.maxHealth));
         if (c->hasPatch({kMedpackPatch})) amount = engine::Mathf::RoundToInt(float(amount) * 1.25f);
         patient->healDamage(amount);
         AchievementManager::soldierHealed();
@@ -90,11 +90,11 @@ void UseMedpackAI::backToDefusing() {
     for (const engine::Ref<Bomb>& ref : gm->bombs) {
         Bomb* bomb = ref.get();
         if (!bomb || !touchesBomb(*bomb, *own)) continue;
-        c->isDefusing = true;
+        c->body.isDefusing = true;
         for (GridCell* b : bomb->myGridCells) {
             if (!b || GridCell::LinearDistanceBetweenCells(*own, *b) >= 1.1f) continue;
-            c->directionOfView = own->angleToFaceCell(*b);
-            c->desiredDirectionOfView = c->directionOfView;
+            c->sight.directionOfView = own->angleToFaceCell(*b);
+            c->sight.desiredDirectionOfView = c->sight.directionOfView;
             break;
         }
         return;

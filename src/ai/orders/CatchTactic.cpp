@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 
 CatchTactic::CatchTactic(PlayerCharacter& person, bool isFlash_) : Tactic(person), isFlash(isFlash_) {
-    person.tacticVariation = Character::TacticVariation::CatchTactic;
+    person.orders.tacticVariation = Character::TacticVariation::CatchTactic;
     throwDistance = ThrowRange::forGrenade(person);
     hasGraphics = true;
 }
@@ -29,7 +29,7 @@ CatchTactic::CatchTactic(const CatchTactic& old, bool isFlash_)
       angleToThrow2(old.angleToThrow2) {
     hasGraphics = true;
     if (PlayerCharacter* p = person()) {
-        p->tacticVariation = Character::TacticVariation::CatchTactic;
+        p->orders.tacticVariation = Character::TacticVariation::CatchTactic;
         throwDistance = ThrowRange::forGrenade(*p);
         if (old.cttg) {
             old.cttg->releaseClaim();

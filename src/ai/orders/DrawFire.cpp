@@ -8,17 +8,18 @@
 #include "combat/PlayerCharacter.h"
 
 DrawFire::DrawFire(PlayerCharacter& person) : PathTactic(person) {
-    person.tacticVariation = Character::TacticVariation::DrawFire;
+    person.orders.tacticVariation = Character::TacticVariation::DrawFire;
 }
 
 DrawFire::DrawFire(PlayerCharacter& person, GridCell* secondCell, float secondRot)
     : PathTactic(person, secondCell, secondRot) {
-    person.tacticVariation = Character::TacticVariation::DrawFire;
+    person.orders.tacticVariation = Character::TacticVariation::DrawFire;
 }
 
 DrawFire::DrawFire(const DrawFire& old) : PathTactic(old, false) {
     if (old.cwp) adoptTool(cwp, std::make_shared<ChooseWaypointPath>(*old.cwp));
-    if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::DrawFire;
+    if (PlayerCharacter* soldier = person())
+        soldier->orders.tacticVariation = Character::TacticVariation::DrawFire;
 }
 
 void DrawFire::assignAI() {

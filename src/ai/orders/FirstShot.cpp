@@ -7,12 +7,12 @@
 #include "combat/PlayerCharacter.h"
 
 FirstShot::FirstShot(PlayerCharacter& person) : PathTactic(person) {
-    person.tacticVariation = Character::TacticVariation::FirstShot;
+    person.orders.tacticVariation = Character::TacticVariation::FirstShot;
 }
 
 FirstShot::FirstShot(PlayerCharacter& person, GridCell* secondCell, float secondRot)
     : PathTactic(person, secondCell, secondRot) {
-    person.tacticVariation = Character::TacticVariation::FirstShot;
+    person.orders.tacticVariation = Character::TacticVariation::FirstShot;
 }
 
 FirstShot::FirstShot(const FirstShot& old) : PathTactic(old, true) {

@@ -7,12 +7,12 @@
 #include "combat/PlayerCharacter.h"
 
 GhostMove::GhostMove(PlayerCharacter& person) : PathTactic(person) {
-    person.tacticVariation = Character::TacticVariation::Ghost;
+    person.orders.tacticVariation = Character::TacticVariation::Ghost;
 }
 
 GhostMove::GhostMove(PlayerCharacter& person, GridCell* secondCell, float secondRot)
     : PathTactic(person, secondCell, secondRot) {
-    person.tacticVariation = Character::TacticVariation::Ghost;
+    person.orders.tacticVariation = Character::TacticVariation::Ghost;
 }
 
 GhostMove::GhostMove(const GhostMove& old) : PathTactic(old, true) {
@@ -20,7 +20,8 @@ GhostMove::GhostMove(const GhostMove& old) : PathTactic(old, true) {
         adoptTool(csp, std::make_shared<ChooseSprintPath>(*old.csp));
         csp->speedFactor = 1;  // a ghost walks at his own pace
     }
-    if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::Ghost;
+    if (PlayerCharacter* soldier = person())
+        soldier->orders.tacticVariation = Character::TacticVariation::Ghost;
 }
 
 void GhostMove::assignAI() {

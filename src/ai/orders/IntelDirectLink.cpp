@@ -11,11 +11,11 @@
 
 IntelDirectLink::IntelDirectLink(PlayerCharacter& person) : Tactic(person) {
     // The order shares the wedge-door kind.
-    person.tacticVariation = Character::TacticVariation::WedgeDoor;
+    person.orders.tacticVariation = Character::TacticVariation::WedgeDoor;
 }
 
 IntelDirectLink::IntelDirectLink(const IntelDirectLink& old) : Tactic(old), selectedRoom(old.selectedRoom) {
-    if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::WedgeDoor;
+    if (PlayerCharacter* p = person()) p->orders.tacticVariation = Character::TacticVariation::WedgeDoor;
     if (old.cr) {
         old.cr->releaseClaim();
         adoptTool(cr, std::make_shared<ChooseRoom>(*old.cr));

@@ -37,10 +37,10 @@ void MoveIndividual::assignAI() {
     PlayerCharacter* soldier = person();
     if (!soldier) return;
     // The fan faces where the route's first placement faces: a suppressing soldier stays on his cell.
-    const float facing =
-        !paths.empty() && paths[0]->Length() > 0 ? paths[0]->getPlacement(0)->rot : soldier->directionOfView;
+    const float facing = !paths.empty() && paths[0]->Length() > 0 ? paths[0]->getPlacement(0)->rot
+                                                                  : soldier->sight.directionOfView;
     soldier->assignController(std::make_unique<SuppressingFireAI>(*soldier, facing, suppressedCells, 0.3f,
-                                                                  soldier->cellLeaningInto));
+                                                                  soldier->sight.cellLeaningInto));
 }
 
 void MoveIndividual::computeSuppressedCells() {
@@ -52,11 +52,12 @@ void MoveIndividual::computeSuppressedCells() {
             "a suppress order was confirmed for a soldier on no cell; it suppresses nothing");
         return;
     }
-    const float facing = soldier->directionOfView;
+    const float facing = soldier->sight.directionOfView;
     GridCell* lean = own->cellLeaningIntoForCover(facing);
     if (!lean) lean = own->cellLeaningIntoForCoverCrouching(facing);
     const int width = engine::Mathf::RoundToInt(EquipmentBonuses::SuppressionWidthModifier(*soldier) * 10);
-    *suppressedCells = FieldOfViewHelper::visibleCells(*own, lean, width, facing, soldier->maxVisionDistance);
+    *suppressedCells =
+        FieldOfViewHelper::visibleCells(*own, lean, width, facing, soldier->sight.maxVisionDistance);
     std::erase_if(*suppressedCells, [&](GridCell* c) { return c == own || c == lean; });
 }
 

@@ -7,7 +7,7 @@
 #include "combat/PlayerCharacter.h"
 
 Regeneration::Regeneration(PlayerCharacter& person) : Tactic(person) {
-    person.tacticVariation = Character::TacticVariation::Regeneration;
+    person.orders.tacticVariation = Character::TacticVariation::Regeneration;
 }
 
 void Regeneration::confirm(bool /*confirmAudio*/) {

@@ -8,12 +8,12 @@
 #include "combat/PlayerCharacter.h"
 
 Sprint::Sprint(PlayerCharacter& person) : PathTactic(person) {
-    person.tacticVariation = Character::TacticVariation::Sprint;
+    person.orders.tacticVariation = Character::TacticVariation::Sprint;
 }
 
 Sprint::Sprint(PlayerCharacter& person, GridCell* secondCell, float secondRot)
     : PathTactic(person, secondCell, secondRot) {
-    person.tacticVariation = Character::TacticVariation::Sprint;
+    person.orders.tacticVariation = Character::TacticVariation::Sprint;
 }
 
 Sprint::Sprint(const Sprint& old) : PathTactic(old, true), speedFactor(old.speedFactor) {

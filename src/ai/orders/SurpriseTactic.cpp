@@ -9,12 +9,12 @@
 #include "engine/log/Log.h"
 
 SurpriseTactic::SurpriseTactic(PlayerCharacter& person) : Tactic(person) {
-    person.tacticVariation = Character::TacticVariation::Surprise;
+    person.orders.tacticVariation = Character::TacticVariation::Surprise;
 }
 
 SurpriseTactic::SurpriseTactic(const SurpriseTactic& old)
     : Tactic(old), targetCharacter(old.targetCharacter) {
-    if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::Surprise;
+    if (PlayerCharacter* p = person()) p->orders.tacticVariation = Character::TacticVariation::Surprise;
     if (old.cs) {
         old.cs->releaseClaim();
         adoptTool(cs, std::make_shared<ChooseSurprise>(*old.cs));

@@ -105,7 +105,7 @@ std::shared_ptr<CharacterPlacementPath> Tactic::throughSecondWaypoint(
         return laid.Copy();
     }
     auto route = std::make_shared<CharacterPlacementPath>();
-    route->AddPlace(std::make_shared<CharacterPlacement>(start, soldier->directionOfView));
+    route->AddPlace(std::make_shared<CharacterPlacement>(start, soldier->sight.directionOfView));
     if (!walkTo(*route, *breach)) {
         engine::Log::Warning("no way from " + start->ToString() + " to the breaching place " +
                              breach->ToString() + "; the route is kept as laid");

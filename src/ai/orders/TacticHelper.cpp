@@ -30,5 +30,5 @@ bool TacticHelper::isSurpriseAvailable(Character& /*user*/) {
     if (!battle) return false;
     return std::any_of(
         battle->enemyCharacters.begin(), battle->enemyCharacters.end(),
-        [](const engine::Ref<EnemyCharacter>& e) { return e && !e->isDead() && !e->isHidden; });
+        [](const engine::Ref<EnemyCharacter>& e) { return e && !e->isDead() && !e->look.isHidden; });
 }

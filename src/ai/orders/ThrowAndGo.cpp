@@ -15,7 +15,7 @@
 #include "grid/PathNodeGraphic.h"
 
 ThrowAndGo::ThrowAndGo(PlayerCharacter& person) : Tactic(person) {
-    person.tacticVariation = Character::TacticVariation::ThrowAndGo;
+    person.orders.tacticVariation = Character::TacticVariation::ThrowAndGo;
     throwDistance = ThrowRange::forThrowAndGo(person);
     hasGraphics = true;
 }
@@ -30,7 +30,7 @@ ThrowAndGo::ThrowAndGo(const ThrowAndGo& old)
     hasGraphics = true;
     paths = old.paths;
     curvedPaths = old.curvedPaths;
-    if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::ThrowAndGo;
+    if (PlayerCharacter* p = person()) p->orders.tacticVariation = Character::TacticVariation::ThrowAndGo;
     if (old.ctag) {
         adoptTool(ctag, std::make_shared<ChooseThrowAndGo>(*old.ctag));
         ctag->ownedBy(*this);

@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 
 UseGrenade::UseGrenade(PlayerCharacter& person, bool isFlash_) : Tactic(person), isFlash(isFlash_) {
-    person.tacticVariation = Character::TacticVariation::UseGrenade;
+    person.orders.tacticVariation = Character::TacticVariation::UseGrenade;
     throwDistance = ThrowRange::forGrenade(person);
     hasGraphics = true;
 }
@@ -24,7 +24,7 @@ UseGrenade::UseGrenade(const UseGrenade& old, bool isFlash_)
       angleToThrow(old.angleToThrow) {
     hasGraphics = true;
     if (PlayerCharacter* p = person()) {
-        p->tacticVariation = Character::TacticVariation::UseGrenade;
+        p->orders.tacticVariation = Character::TacticVariation::UseGrenade;
         throwDistance = ThrowRange::forGrenade(*p);
         if (old.ctl) {
             old.ctl->releaseClaim();

@@ -12,12 +12,12 @@
 #include "engine/log/Log.h"
 
 UseItem::UseItem(PlayerCharacter& person) : Tactic(person) {
-    person.tacticVariation = Character::TacticVariation::UseConsumable;
+    person.orders.tacticVariation = Character::TacticVariation::UseConsumable;
 }
 
 UseItem::UseItem(const UseItem& old) : Tactic(old), targetCharacters(old.targetCharacters) {
     if (old.cui) adoptTool(cui, std::make_shared<ChooseUseItem>(*old.cui));
-    if (PlayerCharacter* p = person()) p->tacticVariation = Character::TacticVariation::UseConsumable;
+    if (PlayerCharacter* p = person()) p->orders.tacticVariation = Character::TacticVariation::UseConsumable;
 }
 
 void UseItem::assignAI() {

@@ -9,13 +9,14 @@
 #include "engine/log/Log.h"
 
 UseStabilize::UseStabilize(PlayerCharacter& person) : Tactic(person) {
-    person.tacticVariation = Character::TacticVariation::Stabilize;
+    person.orders.tacticVariation = Character::TacticVariation::Stabilize;
 }
 
 UseStabilize::UseStabilize(const UseStabilize& old) : Tactic(old), targetCharacter(old.targetCharacter) {
     if (old.useSpecial) adoptTool(useSpecial, std::make_shared<ChooseStabilize>(*old.useSpecial));
     allChoicesMade = old.allChoicesMade;
-    if (PlayerCharacter* soldier = person()) soldier->tacticVariation = Character::TacticVariation::Stabilize;
+    if (PlayerCharacter* soldier = person())
+        soldier->orders.tacticVariation = Character::TacticVariation::Stabilize;
 }
 
 void UseStabilize::assignAI() {

@@ -447,24 +447,25 @@ float Gun::chanceToHit(Character& holder, Character& target, int32_t assistedAcc
     GridCell* holderCell = holder.MyGridCell();
     if (!targetCell || !holderCell) return 0.f;
     // A target seen only where he leans is aimed at there; a leaning holder fires from where he leans.
-    GridCell& aim = target.isLeaning && holder.isTargetInCover && target.cellLeaningInto
-                        ? *target.cellLeaningInto
+    GridCell& aim = target.body.isLeaning && holder.aim.isTargetInCover && target.sight.cellLeaningInto
+                        ? *target.sight.cellLeaningInto
                         : *targetCell;
-    GridCell& origin = holder.isLeaning && holder.cellLeaningInto ? *holder.cellLeaningInto : *holderCell;
+    GridCell& origin =
+        holder.body.isLeaning && holder.sight.cellLeaningInto ? *holder.sight.cellLeaningInto : *holderCell;
     HitScoreInput in;
     in.distance = GridCell::LinearDistanceBetweenCells(origin, aim);
     in.sees = holder.canSeeTargetCell(*targetCell);
-    in.cover = target.isMoving ? LineHelper::shotThroughCoverMoving(origin, *targetCell)
-                               : targetCell->hasHalfCoverFromCell(origin);
+    in.cover = target.body.isMoving ? LineHelper::shotThroughCoverMoving(origin, *targetCell)
+                                    : targetCell->hasHalfCoverFromCell(origin);
     const bool backShot =
         in.sees && !in.cover &&
-        !LineHelper::isAngleOutOfView(origin.angleToFaceCell(aim), target.directionOfView, 45);
+        !LineHelper::isAngleOutOfView(origin.angleToFaceCell(aim), target.sight.directionOfView, 45);
     in.soldierSniper = holder.isPlayerSniper();
-    in.holderMoving = holder.isMoving;
+    in.holderMoving = holder.body.isMoving;
     const bool sergeant = holder.isPlayer() && holder.isWeaponsSergeant();
-    in.weaponsSergeant25 = sergeant && holder.myInfo->level >= 25;
-    const bool sergeantBonus = sergeant && holder.myInfo->level >= 10 &&
-                               (holder.isLeaning || holderCell->hasHalfCoverFromCell(*targetCell));
+    in.weaponsSergeant25 = sergeant && holder.record.myInfo->level >= 25;
+    const bool sergeantBonus = sergeant && holder.record.myInfo->level >= 10 &&
+                               (holder.body.isLeaning || holderCell->hasHalfCoverFromCell(*targetCell));
     const float acc = float(ShotAccuracyForScore(assistedAccuracy, sergeantBonus, backShot));
     in.kill = Statistics::ChanceOneShotKill(in.distance, acc);
     in.miss = Statistics::ChanceShotMisses(in.distance, acc);
@@ -512,10 +513,10 @@ ShotCells CellsOfShot(Character& holder, Character& target) {
     GridCell* own = holder.MyGridCell();
     GridCell* theirs = target.MyGridCell();
     if (!own || !theirs) return cells;
-    cells.target = target.isLeaning && holder.isTargetInCover && target.cellLeaningInto
-                       ? target.cellLeaningInto
+    cells.target = target.body.isLeaning && holder.aim.isTargetInCover && target.sight.cellLeaningInto
+                       ? target.sight.cellLeaningInto
                        : theirs;
-    cells.origin = holder.isLeaning && holder.cellLeaningInto ? holder.cellLeaningInto : own;
+    cells.origin = holder.body.isLeaning && holder.sight.cellLeaningInto ? holder.sight.cellLeaningInto : own;
     return cells;
 }
 
@@ -527,17 +528,18 @@ void Gun::fireAtTarget(Character& target) {
     const ShotCells cells = CellsOfShot(shooter, target);
     if (!cells.origin) return;
     GridCell& own = *shooter.MyGridCell();
-    if (shooter.isPlayer() && GameManager::m) GameManager::m->propogateSound(own, ModifiedNoise());
-    const bool sergeantBonus = shooter.isPlayer() && shooter.isWeaponsSergeant() && shooter.myInfo &&
-                               shooter.myInfo->level >= 10 &&
-                               (shooter.isLeaning || own.hasHalfCoverFromCell(*cells.target));
+    GameManager* battle = shooter.battleOnGrid();
+    if (shooter.isPlayer() && battle) battle->propogateSound(own, ModifiedNoise());
+    const bool sergeantBonus = shooter.isPlayer() && shooter.isWeaponsSergeant() && shooter.record.myInfo &&
+                               shooter.record.myInfo->level >= 10 &&
+                               (shooter.body.isLeaning || own.hasHalfCoverFromCell(*cells.target));
     Shot shot(ShotAccuracy(shooter.ModifiedAccuracy(), sergeantBonus), *cells.origin, *cells.target, shooter,
               target);
     if (shooter.isPlayer()) {
         ++PostActionPopup::roundsUsed;
         if (eventToTriggerOnSoldierShoot > 0 && size_t(eventToTriggerOnSoldierShoot) < shootEvents.size() &&
-            GameManager::m)
-            GameManager::m->ScheduleLogEvent(shootEvents[size_t(eventToTriggerOnSoldierShoot)], 1);
+            battle)
+            battle->ScheduleLogEvent(shootEvents[size_t(eventToTriggerOnSoldierShoot)], 1);
     }
     shot.doShot();
     StartCooldown();
@@ -548,8 +550,8 @@ void Gun::overrideFireAtTarget(Character& target, int32_t damage, bool isCrit) {
     const ShotCells cells = CellsOfShot(*holder, target);
     if (!cells.origin) return;
     // A scripted shot is heard like any other soldier's shot.
-    if (holder->isPlayer() && GameManager::m)
-        GameManager::m->propogateSound(*holder->MyGridCell(), ModifiedNoise());
+    if (GameManager* battle = holder->battleOnGrid(); battle && holder->isPlayer())
+        battle->propogateSound(*holder->MyGridCell(), ModifiedNoise());
     Shot shot(50, *cells.origin, *cells.target, *holder, target);
     if (holder->isPlayer()) ++PostActionPopup::roundsUsed;
     shot.shotHits(damage, isCrit);

@@ -194,7 +194,7 @@ void PCMarketplacePage::showWeaponStats() {
     for (size_t i = 0; i < marketplaceStats.size(); ++i)
         if (marketplaceStats[i]) marketplaceStats[i]->gameObject()->SetActive(i < 5);
     PlayerCharacter* model = ModelOf(currentSoldier);
-    Gun* gun = model ? model->myGun.get() : nullptr;
+    Gun* gun = model ? model->gear.myGun.get() : nullptr;
     const char* captions[] = {"Accuracy", "Noise", "Damage", "ROF", "Range"};
     for (int i = 0; i < 5 && i < int(marketplaceStats.size()); ++i) {
         PCMenuStatDisplay* row = marketplaceStats[size_t(i)].get();
@@ -266,7 +266,7 @@ void PCMarketplacePage::PreviewPressed(bool isColorPicker) {
     PCMarketplaceItemCard* card = SelectedCard();
     if (!card) {
         PlayerCharacter* model = ModelOf(currentSoldier);
-        Gun* held = model ? model->myGun.get() : nullptr;
+        Gun* held = model ? model->gear.myGun.get() : nullptr;
         if (!held) {
             engine::Log::Warning("the soldier holds no gun to preview");
             return;
@@ -307,7 +307,7 @@ void PCMarketplacePage::ColorPickerPressed(Type equipmentType) {
     PreviewPressed(false);
     RurozGunSaveInfo* g = SoldiersGun();
     PlayerCharacter* model = ModelOf(currentSoldier);
-    Gun* held = model ? model->myGun.get() : nullptr;
+    Gun* held = model ? model->gear.myGun.get() : nullptr;
     PCColorPicker* picker = PCColorPicker::instance();
     if (!g || !held || !picker) return;
     if (equipmentType == Type::Gun) {
@@ -351,7 +351,7 @@ void PCMarketplacePage::ExitPreviewPressed() {
     if (heldGunInPreview_) {
         Object* parent = tempGunParent.get();
         PlayerCharacter* model = ModelOf(currentSoldier);
-        if (Gun* held = model ? model->myGun.get() : nullptr) {
+        if (Gun* held = model ? model->gear.myGun.get() : nullptr) {
             Object* o = held->gameObject();
             o->SetParent(parent, false);
             o->transform().setLocalPosition({0, 0, 0});
@@ -379,7 +379,7 @@ void PCMarketplacePage::UpdateSoldierView(float dt) {
     Object* zone = theManZone.get();
     if (!zone || dt >= 0.15f) return;
     PlayerCharacter* model = ModelOf(currentSoldier);
-    Gun* gun = model ? model->myGun.get() : nullptr;
+    Gun* gun = model ? model->gear.myGun.get() : nullptr;
     const std::string name = gun ? gun->gameObject()->name() : "";
     const bool compact = name == "Prefab_PDW" || name == "Prefab_CTAR-21";
     const engine::Quaternion target =

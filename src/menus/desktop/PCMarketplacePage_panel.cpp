@@ -292,7 +292,7 @@ void PCMarketplacePage::Equip(PCMarketplaceItemCard& card) {
     if (gunWork) {
         PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance();
         PlayerCharacter* model = meshes ? meshes->GetSoldier(currentSoldier) : nullptr;
-        kind = model && model->myGun && model->myGun->myType == Gun::shotgun ? 2 : 1;
+        kind = model && model->gear.myGun && model->gear.myGun->myType == Gun::shotgun ? 2 : 1;
     }
     if (PCMenuSoldierMeshes* meshes = PCMenuSoldierMeshes::Instance())
         meshes->Checkout(kind, currentSoldier - 1);

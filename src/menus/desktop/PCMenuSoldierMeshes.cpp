@@ -128,7 +128,7 @@ void PCMenuSoldierMeshes::SetSkinColor(int model, int portrait) {
 
 namespace {
 engine::Animator* AnimatorOf(PlayerCharacter* model) {
-    return model ? dynamic_cast<engine::Animator*>(model->bodyAnimator.get()) : nullptr;
+    return model ? dynamic_cast<engine::Animator*>(model->look.bodyAnimator.get()) : nullptr;
 }
 const char* const kCheckouts[] = {"CheckedOutRifle", "CheckedOutShotgun", "CheckedOutGear"};
 }  // namespace

@@ -47,15 +47,15 @@ void MainMenu_SquadGroup::MakeModels() {
         auto* model = body->AddComponent<PlayerCharacter>();
         model->dontLoadGun = true;
         if (team && i < team->teamMembers.size()) {
-            model->myInfo = *team->teamMembers[i];
-            model->myLoadout = team->teamMembers[i]->loadout.Copy();
+            model->record.myInfo = *team->teamMembers[i];
+            model->gear.myLoadout = team->teamMembers[i]->loadout.Copy();
         }
         model->LoadMyGun();
         model->hookUpMyGunAttachments();
         model->loadMyGear();
         // The body first, so the head of his portrait finds its mount on the neck.
         FigureBuilder::Build(*model);
-        if (model->myInfo) HeadFaces::SetFaceTexture(*model, model->myInfo->portrait);
+        if (model->record.myInfo) HeadFaces::SetFaceTexture(*model, model->record.myInfo->portrait);
         LegacyMenuLayout::SetViewportLayer(body);
         squadMembers[i] = model;
     }

@@ -77,8 +77,8 @@ void ActionCamera::Init(const DeathAction& death) {
     if (gm)
         for (const engine::Ref<PlayerCharacter>& pc : gm->playerCharacters) {
             if (!pc) continue;
-            if (engine::Component* ekg = pc->fakeEkg.get()) engine::Object::Destroy(ekg->gameObject());
-            pc->fakeEkg.reset();
+            if (engine::Component* ekg = pc->look.fakeEkg.get()) engine::Object::Destroy(ekg->gameObject());
+            pc->look.fakeEkg.reset();
         }
     BattleRings::Show(false);
     // The behind-shoulder view ends: the kill camera takes the action camera over.
@@ -142,15 +142,16 @@ void ActionCamera::GunshotDeathCam(Character* by, Character& dead) {
     takeStartFromGameCamera();
     const Character& origin = by ? *by : dead;
     linecastOrigin = origin.gameObject()->transform().position() + Vector3{0, 2.2f, 0};
-    engine::Object* pivot = by ? by->internalCameraPivot.get() : nullptr;
-    if (pivot && by->cellLeaningInto && by->isLeaning) {
-        pivot->transform().setLocalPosition(placement(*by, by->isLeaningLeft ? kLeanLeft : kLeanRight));
-        pivot->transform().setLocalEulerAngles(by->isLeaningLeft ? Vector3{3, 2, 0} : Vector3{6, 354, 0});
+    engine::Object* pivot = by ? by->look.internalCameraPivot.get() : nullptr;
+    if (pivot && by->sight.cellLeaningInto && by->body.isLeaning) {
+        pivot->transform().setLocalPosition(placement(*by, by->body.isLeaningLeft ? kLeanLeft : kLeanRight));
+        pivot->transform().setLocalEulerAngles(by->body.isLeaningLeft ? Vector3{3, 2, 0}
+                                                                      : Vector3{6, 354, 0});
         if (engine::Camera* cam = camera()) cam->nearClipPlane = 0.1f;
-    } else if (pivot && by->isCrouching) {
+    } else if (pivot && by->body.isCrouching) {
         pivot->transform().setLocalPosition(placement(*by, kCrouch));
     }
-    const Vector3 head = pointOf(dead.headCenter, dead, 1.6f);
+    const Vector3 head = pointOf(dead.look.headCenter, dead, 1.6f);
     if (pivot) {
         self.setPosition(pivot->transform().position());
         self.setRotation(pivot->transform().rotation());
@@ -207,8 +208,8 @@ void ActionCamera::SniperDeathCam(Character& dead) {
     takeStartFromGameCamera();
     linecastOrigin = dead.gameObject()->transform().position() + Vector3{0, 2.2f, 0};
     self.setPosition(dead.gameObject()->transform().position() + Vector3{0, 0.6f, 0});
-    self.setRotation(dead.internalCameraPivot ? dead.internalCameraPivot->transform().rotation()
-                                              : dead.gameObject()->transform().rotation());
+    self.setRotation(dead.look.internalCameraPivot ? dead.look.internalCameraPivot->transform().rotation()
+                                                   : dead.gameObject()->transform().rotation());
     self.Rotate({0, 180, 0});
     self.setPosition(self.position() - self.forward() * 2.5f);
     endPos = self.position();
@@ -239,7 +240,7 @@ void ActionCamera::BombDefusalDeathCam(Character* defuser, Bomb& b) {
     const Vector3 origin =
         defuser ? defuser->gameObject()->transform().position() : b.gameObject()->transform().position();
     linecastOrigin = origin + Vector3{0, 2.2f, 0};
-    engine::Object* pivot = defuser ? defuser->internalCameraPivot.get() : nullptr;
+    engine::Object* pivot = defuser ? defuser->look.internalCameraPivot.get() : nullptr;
     if (pivot) {
         pivot->transform().setLocalPosition(placement(*defuser, kCrouch));
         endPos = pivot->transform().position();
@@ -300,7 +301,7 @@ void ActionCamera::Tick() {
     const float dt = VykTimer::deltaTime();
     if (tickingTime >= 2 && over) {
         engine::Time::setTimeScale(1);
-        if (Character* s = shooter.get()) s->isShooting = false;
+        if (Character* s = shooter.get()) s->body.isShooting = false;
     }
     if (tickingTime >= 5 && over) {
         setTweening(true);
@@ -320,7 +321,7 @@ void ActionCamera::Tick() {
             const Character* dead = victim.get();
             if (!dead) break;
             const float since = VykTimer::time - funCamStartTime;
-            const Vector3 torso = pointOf(dead->torsoCenter, *dead, 1.1f);
+            const Vector3 torso = pointOf(dead->look.torsoCenter, *dead, 1.1f);
             if (since > 1) {
                 const Vector3 at = dead->gameObject()->transform().position();
                 const Vector3 above{at.x, self.position().y, at.z};

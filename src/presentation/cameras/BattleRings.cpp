@@ -10,7 +10,7 @@ void Show(bool shown) {
     GameManager* gm = GameManager::m.get();
     if (!gm) return;
     auto set = [shown](Character* c) {
-        if (engine::Component* ring = c ? c->myHealthBlocks.get() : nullptr)
+        if (engine::Component* ring = c ? c->look.myHealthBlocks.get() : nullptr)
             ring->gameObject()->SetActive(shown);
     };
     for (const engine::Ref<PlayerCharacter>& pc : gm->playerCharacters) set(pc.get());

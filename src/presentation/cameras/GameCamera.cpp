@@ -259,21 +259,21 @@ void GameCamera::followBehindShoulder() {
     if (ActionCamera* ac = actionCam.get(); ac && ac->tweening) return;
     const size_t index = size_t(followIndex);
     PlayerCharacter* pc = index < gm->playerCharacters.size() ? gm->playerCharacters[index].get() : nullptr;
-    engine::Object* camPivot = pc ? pc->internalCameraPivot.get() : nullptr;
+    engine::Object* camPivot = pc ? pc->look.internalCameraPivot.get() : nullptr;
     engine::Object* go = broCameraGoto.get();
     engine::Camera* bro = broCamera.get();
     if (!camPivot || !go || !bro) return;
     if (engine::Object* holder = camPivot->parent())
-        holder->transform().setRotation(
-            Quaternion::Euler(0, pc->isLeaning ? pc->directionOfMove : pc->directionOfView, 0));
+        holder->transform().setRotation(Quaternion::Euler(
+            0, pc->body.isLeaning ? pc->sight.directionOfMove : pc->sight.directionOfView, 0));
     go->SetParent(camPivot);
     go->transform().setPosition(camPivot->transform().position());
     go->transform().setRotation(camPivot->transform().rotation());
-    if (pc->isLeaning) {
-        go->transform().Translate({pc->isLeaningLeft ? -0.15f : 0.15f, 0, 0});
+    if (pc->body.isLeaning) {
+        go->transform().Translate({pc->body.isLeaningLeft ? -0.15f : 0.15f, 0, 0});
         go->transform().Translate({0, 0.15f, 0});
     }
-    if (pc->isCrouching) go->transform().Translate({0, -0.65f, 0});
+    if (pc->body.isCrouching) go->transform().Translate({0, -0.65f, 0});
     engine::RaycastHit hit;
     const Vector3 back = go->transform().forward() * -1.0f;
     float distance = 0.5f;

@@ -115,9 +115,9 @@ void ZedezuCutscene::Initialize(PlayerCharacter& who, int32_t index) {
     breacher = &who;
     insertionIndex = index;
     soldierInitialPosition = who.gameObject()->transform().position();
-    soldierInitialRotation = who.directionOfView;
+    soldierInitialRotation = who.sight.directionOfView;
     const float yaw = gameObject()->transform().eulerAngles().y;
-    who.directionOfMove = who.directionOfView = who.desiredDirectionOfView = yaw;
+    who.sight.directionOfMove = who.sight.directionOfView = who.sight.desiredDirectionOfView = yaw;
     putSoldiersBack(1);
     AchievementManager::entryChosen(int(entryType));
     Hublane::Event("{hublane:event.zedezu:any soldier breaches any door}");
@@ -141,9 +141,9 @@ void ZedezuCutscene::Initialize(PlayerCharacter& who, int32_t index) {
             placeAt(who, shotgunMan.get());
             who.GunSling(true);
             engine::Object* prop = makeShotgunProp();
-            if (engine::Object* hand = who.gunHandle.get()) {
+            if (engine::Object* hand = who.look.gunHandle.get()) {
                 prop->SetParent(hand, false);
-                const bool ownShotgun = who.myGun && who.myGun->myType == Gun::shotgun;
+                const bool ownShotgun = who.gear.myGun && who.gear.myGun->myType == Gun::shotgun;
                 prop->transform().setLocalPosition(
                     ownShotgun ? engine::Vector3{0.00441f, 0.054795f, -0.01932f} : engine::Vector3{0, 0, 0});
                 prop->transform().setLocalEulerAngles(ownShotgun ? engine::Vector3{348, 0, 0}
@@ -187,9 +187,9 @@ void ZedezuCutscene::putSoldiersBack(int32_t placesBack) {
     if (!gm) return;
     for (const engine::Ref<PlayerCharacter>& ref : gm->playerCharacters) {
         PlayerCharacter* pc = ref.get();
-        GameManager::InsertionPoint* ip = pc ? pc->insertionPoint : nullptr;
+        GameManager::InsertionPoint* ip = pc ? pc->place.insertionPoint : nullptr;
         if (!ip || (placesBack > 0 && pc == breacher.get())) continue;
-        const size_t own = size_t(pc->placeInStack), to = own + size_t(placesBack);
+        const size_t own = size_t(pc->place.placeInStack), to = own + size_t(placesBack);
         if (own >= ip->spawnPoints.size()) continue;
         // A stack without a spare place keeps the soldier on his own spot.
         PlayerSpawnPoint* target =
@@ -234,7 +234,7 @@ void ZedezuCutscene::Skip() {
     if (PlayerCharacter* b = breacher.get()) {
         b->gameObject()->transform().setPosition(soldierInitialPosition);
         b->gameObject()->transform().setEulerAngles({0, soldierInitialRotation, 0});
-        b->directionOfView = b->directionOfMove = soldierInitialRotation;
+        b->sight.directionOfView = b->sight.directionOfMove = soldierInitialRotation;
     }
     for (const engine::Ref<engine::Camera>* c :
          {&zedezuCam1, &zedezuCam2, &zedezuCam3, &zedezuCamBehindMan, &zedezuCamBg})
@@ -271,7 +271,7 @@ bool ZedezuCutscene::StartDoorEntry(GameManager& battle) {
         return false;
     PlayerCharacter* who = nullptr;
     for (const engine::Ref<PlayerCharacter>& pc : battle.playerCharacters)
-        if (pc && pc->insertionPoint == ip && pc->placeInStack == 0) who = pc.get();
+        if (pc && pc->place.insertionPoint == ip && pc->place.placeInStack == 0) who = pc.get();
     if (!who) return false;
     cut->Initialize(*who, index);
     return true;

@@ -67,12 +67,12 @@ engine::Coroutine ZedezuCutscene::PlayZedezuCutscene() {
     if (PlayerCharacter* slung = breacher.get()) slung->GunSling(false);
     setOverride(0);
     if (PlayerCharacter* b = breacher.get()) {
-        GameManager::InsertionPoint* ip = b->insertionPoint;
-        const size_t own = size_t(b->placeInStack), back = own + 1;
+        GameManager::InsertionPoint* ip = b->place.insertionPoint;
+        const size_t own = size_t(b->place.placeInStack), back = own + 1;
         if (ip && back < ip->spawnPoints.size() && ip->spawnPoints[back])
             ip->spawnPoints[back]->PlaceInWorld(
                 *b, own < ip->spawnPoints.size() ? ip->spawnPoints[own].get() : nullptr, false);
-        b->directionOfView = b->directionOfMove = soldierInitialRotation;
+        b->sight.directionOfView = b->sight.directionOfMove = soldierInitialRotation;
     }
     co_await engine::WaitForSeconds(1.3f);
     canSkip = false;

@@ -71,7 +71,7 @@ DeathVisuals& VisualsOf(Character& c) {
 }  // namespace
 
 void DeathVisuals::dbnoVisual(Character& c) {
-    if (c.fakeEkg || !c.gameObject()) return;
+    if (c.look.fakeEkg || !c.gameObject()) return;
     Object* ring = engine::Templates::Exists("DeathRing") ? Object::Instantiate("DeathRing") : BuildRing();
     ring->SetParent(c.gameObject(), false);
     ring->transform().setLocalPosition({0, 0, 0});
@@ -80,7 +80,7 @@ void DeathVisuals::dbnoVisual(Character& c) {
     engine::Component* held = ring->GetComponent<DownRing>();
     if (!held && !ring->components().empty()) held = ring->components().front().get();
     if (!held) held = ring->AddComponent<DownRing>();
-    c.fakeEkg = held;
+    c.look.fakeEkg = held;
 }
 
 DeathVisuals::FallPose DeathVisuals::Fall(float seconds, int32_t deathAnim) {
@@ -114,8 +114,8 @@ void DeathVisuals::AvoidClipping(Character& c, FallPose& pose) {
     // The first wall met in this death stays the one the body keeps clear of.
     if (!wallMet_) {
         wallMet_ = true;
-        c.deathRayHitPointThing = hit.point;
-    } else if (engine::Vector3::Distance(hit.point, c.deathRayHitPointThing) > 0.3f) {
+        c.life.deathRayHitPointThing = hit.point;
+    } else if (engine::Vector3::Distance(hit.point, c.life.deathRayHitPointThing) > 0.3f) {
         return;
     }
     if (std::fabs(reach) > hit.distance) pose.at.z -= side * (std::fabs(reach) - hit.distance);
@@ -154,38 +154,38 @@ void DeathVisuals::Pose(Character& c, const FallPose& pose) {
 void DeathVisuals::Show(Character& c) {
     waitUntil_.reset();
     shown_ = true;
-    if (c.isPermadead() && c.fakeEkg) {
-        if (Object* ring = c.fakeEkg->gameObject()) Object::Destroy(ring);
-        c.fakeEkg.reset();
+    if (c.isPermadead() && c.look.fakeEkg) {
+        if (Object* ring = c.look.fakeEkg->gameObject()) Object::Destroy(ring);
+        c.look.fakeEkg.reset();
     }
     // A crossover fighter's marker circle shrinks away.
-    if (c.isNightvane)
-        if (Object* circle = c.nightvaneCircle.get())
+    if (c.look.isNightvane)
+        if (Object* circle = c.look.nightvaneCircle.get())
             engine::Tween::ScaleTo(*circle, {0, 0, 0},
                                    {.time = 2, .delay = 0.5f, .ease = engine::Ease::EaseInSine});
-    if (auto* ring = dynamic_cast<HealthBlocks*>(c.myHealthBlocks.get())) {
+    if (auto* ring = dynamic_cast<HealthBlocks*>(c.look.myHealthBlocks.get())) {
         ring->setArmor(0);
         ring->setHealth(0);
     }
-    if (engine::ParticleSystem* confused = c.confusedParticle.get()) {
+    if (engine::ParticleSystem* confused = c.look.confusedParticle.get()) {
         if (auto* r = confused->gameObject()->GetComponent<engine::Renderer>()) r->setEnabled(false);
         if (confused->isPlaying()) confused->Stop();
     }
     if (c.isPlayer())
-        if (OverlayElement* name = c.myName.get()) name->gameObject()->SetActive(false);
-    if (auto* outline = dynamic_cast<OutlineFix*>(c.overlayOutline.get()))
+        if (OverlayElement* name = c.look.myName.get()) name->gameObject()->SetActive(false);
+    if (auto* outline = dynamic_cast<OutlineFix*>(c.look.overlayOutline.get()))
         outline->DisableOverlay();
-    else if (engine::Component* other = c.overlayOutline.get())
+    else if (engine::Component* other = c.look.overlayOutline.get())
         other->setEnabled(false);
     // The body's pose layer takes over from the walking and aiming ones; the gun stops firing.
-    c.layer3Weight = 1;
+    c.body.layer3Weight = 1;
     if (auto* enemy = dynamic_cast<EnemyCharacter*>(&c)) {
-        enemy->layer3On = true;
+        enemy->body.layer3On = true;
         if (auto* look = enemy->gameObject()->GetComponent<EnemyLook>()) look->isShooting = false;
         if (engine::Renderer* sightLine = enemy->mySightLine.get()) sightLine->setEnabled(false);
     }
-    c.timeDiedVisual = engine::Time::time();
-    fallStart_ = c.timeDiedVisual;
+    c.life.timeDiedVisual = engine::Time::time();
+    fallStart_ = c.life.timeDiedVisual;
     wallMet_ = false;
 }
 
@@ -200,5 +200,5 @@ void DeathVisuals::unDefeatVisual(Character& c) {
         figure->transform().setLocalRotation(engine::Quaternion::identity());
         figure->transform().setLocalPosition({0, 0, 0});
     }
-    if (c.myName) c.myName->gameObject()->SetActive(true);
+    if (c.look.myName) c.look.myName->gameObject()->SetActive(true);
 }

@@ -24,7 +24,7 @@ constexpr float kTargetCone = 60;
 constexpr float kAimAhead = 5;
 
 Vector3 ChestOf(const Character& c) {
-    if (const engine::Object* torso = c.torsoCenter.get()) return torso->transform().position();
+    if (const engine::Object* torso = c.look.torsoCenter.get()) return torso->transform().position();
     Vector3 at = c.transform().position();
     at.y += kChestHeight;
     return at;
@@ -32,16 +32,16 @@ Vector3 ChestOf(const Character& c) {
 
 // The soldier's elbow pose for his stance; none while he walks (the elbow goes to the neck point).
 std::optional<Vector3> SoldierPose(const Character& c) {
-    const Character::IKLimbSetup& p = c.ikLimbSetup;
-    if (c.isLeaning) return c.isLeaningLeft ? p.leanLeftPos : p.leanRightPos;
-    if (c.isCrouching) return c.isShooting ? p.crouchFireOverCoverPos : p.crouchingPos;
-    if (c.isMoving) return std::nullopt;
-    return c.isGunUp || c.isShooting ? p.shootOverPos : p.standingPos;
+    const Character::IKLimbSetup& p = c.look.ikLimbSetup;
+    if (c.body.isLeaning) return c.body.isLeaningLeft ? p.leanLeftPos : p.leanRightPos;
+    if (c.body.isCrouching) return c.body.isShooting ? p.crouchFireOverCoverPos : p.crouchingPos;
+    if (c.body.isMoving) return std::nullopt;
+    return c.body.isGunUp || c.body.isShooting ? p.shootOverPos : p.standingPos;
 }
 }  // namespace
 
 std::optional<Vector3> FigureAim::AimPoint(const Character& c) {
-    if (c.visualHealth <= 0 || !(c.isGunUp || c.isShooting)) return std::nullopt;
+    if (c.life.visualHealth <= 0 || !(c.body.isGunUp || c.body.isShooting)) return std::nullopt;
     const engine::Object* figure = FigureBuilder::Find(c);
     const engine::Transform& body = figure ? figure->transform() : c.transform();
     const Vector3 eye = body.TransformPoint({0, kChestHeight, 0});
@@ -50,7 +50,7 @@ std::optional<Vector3> FigureAim::AimPoint(const Character& c) {
     ahead = ahead.magnitude() > 1e-4f ? ahead.normalized() : Vector3::forward();
     // Playback turns the body toward whom it shoots at, while the battle's target may already be the
     // next turn's: the gun follows the target only while he stands in front of the body.
-    if (const Character* foe = c.personShootingAt.get(); foe && foe->gameObject()) {
+    if (const Character* foe = c.aim.personShootingAt.get(); foe && foe->gameObject()) {
         const Vector3 chest = ChestOf(*foe);
         Vector3 toFoe = chest - eye;
         toFoe.y = 0;
@@ -66,13 +66,13 @@ void FigureAim::MoveElbowToward(ArmSolver& arm, Vector3 pose, float step) {
 }
 
 void FigureAim::HoldGun(Character& c) {
-    Gun* gun = c.myGun.get();
-    engine::Object* hand = c.gunHandle.get();
+    Gun* gun = c.gear.myGun.get();
+    engine::Object* hand = c.look.gunHandle.get();
     if (!gun || !hand) return;
     engine::Object& held = *gun->gameObject();
     // A gun just loaded goes straight into the hand; one on the sling, or on its way back from it, is the
     // sling's and the easing's to move.
-    const engine::Object* sling = c.gunHolster.get();
+    const engine::Object* sling = c.look.gunHolster.get();
     const bool taken = held.parent() != hand && (!sling || held.parent() != sling);
     if (taken) {
         held.SetParent(hand, false);
@@ -86,27 +86,27 @@ void FigureAim::HoldGun(Character& c) {
     if (!taken && !plain) return;
     const auto metal = FigureParts::Coloured({0.16f, 0.17f, 0.18f, 1});
     metal->name = "GunMetal";
-    const bool known = !c.myRenderers.empty();
+    const bool known = !c.look.myRenderers.empty();
     for (engine::Renderer* r : held.GetComponentsInChildren<engine::Renderer>(true)) {
         if (!r->sharedMaterial() || r->sharedMaterial()->name.empty()) r->setSharedMaterial(metal);
         // A gun taken up after the body's renderers were gathered shows and hides with them.
-        if (known && std::find(c.myRenderers.begin(), c.myRenderers.end(),
-                               engine::Ref<engine::Renderer>(r)) == c.myRenderers.end())
-            c.myRenderers.emplace_back(r);
-        if (c.isHidden) r->setEnabled(false);
+        if (known && std::find(c.look.myRenderers.begin(), c.look.myRenderers.end(),
+                               engine::Ref<engine::Renderer>(r)) == c.look.myRenderers.end())
+            c.look.myRenderers.emplace_back(r);
+        if (c.look.isHidden) r->setEnabled(false);
     }
 }
 
 bool FigureAim::SoldierArmAndGun(Character& c, ArmSolver& gunArm) {
     c.UpdateGunPosition();
-    const auto* animator = dynamic_cast<const engine::Animator*>(c.bodyAnimator.get());
+    const auto* animator = dynamic_cast<const engine::Animator*>(c.look.bodyAnimator.get());
     const int32_t stackPose = animator ? animator->GetInteger("zedezuMan") : 0;
     const PlaybackShow::Look* look = PlaybackShow::findLook(c);
     const int32_t overridePose = look ? look->overrideMode : 0;
     // The override poses past 4 and the stack's pose 3 move the arm themselves.
     const bool elbowHandled = overridePose <= 4 && stackPose != 3;
     if (elbowHandled) {
-        const Character::IKLimbSetup& p = c.ikLimbSetup;
+        const Character::IKLimbSetup& p = c.look.ikLimbSetup;
         if (stackPose == 1 || stackPose == 2 || stackPose == 4)
             MoveElbowToward(gunArm,
                             stackPose == 1   ? p.zedezuOnePos
@@ -115,13 +115,13 @@ bool FigureAim::SoldierArmAndGun(Character& c, ArmSolver& gunArm) {
                             kElbowStep);
         else if (const std::optional<Vector3> pose = SoldierPose(c))
             MoveElbowToward(gunArm, *pose, kElbowStep);
-        else if (engine::Object* neck = c.elbowNeck.get(); neck && gunArm.elbowTarget)
+        else if (engine::Object* neck = c.look.elbowNeck.get(); neck && gunArm.elbowTarget)
             gunArm.elbowTarget->transform().setPosition(neck->transform().position());
     }
     // Hands busy (wedging a door, stabilizing a comrade, an item or breach pose, defusing): the gun goes
     // on the sling.
-    c.GunSling(c.isFiddling || (overridePose >= 5 && overridePose <= 9) || c.isDefusing);
-    return elbowHandled && !c.isDefusing;
+    c.GunSling(c.body.isFiddling || (overridePose >= 5 && overridePose <= 9) || c.body.isDefusing);
+    return elbowHandled && !c.body.isDefusing;
 }
 
 void FigureAim::Update(Character& c) {

@@ -79,7 +79,7 @@ ArmSolver* BuildArm(Object& figure, const std::string& name, engine::Vector3 sho
 }  // namespace
 
 ArmSolver* FigureBuilder::GunArm(const Character& character) {
-    return dynamic_cast<ArmSolver*>(character.ikLimb.get());
+    return dynamic_cast<ArmSolver*>(character.look.ikLimb.get());
 }
 
 ArmSolver* FigureBuilder::SupportArm(const Character& character) {
@@ -111,19 +111,20 @@ Object* FigureBuilder::Build(Character& character) {
     FigureParts::Box(*figure, "Torso", {0.4f, 0.6f, 0.24f}, {0, 1.1f, 0}, cloth);
     // The shoulders; the arms below them are jointed and aim the gun.
     Object* arms = FigureParts::Box(*figure, "Arms", {kShoulderWidth, 0.12f, 0.14f}, {0, 1.3f, 0}, skin);
-    if (Unset(character.ikLimbSetup)) character.ikLimbSetup = GunArmPoses();
+    if (Unset(character.look.ikLimbSetup)) character.look.ikLimbSetup = GunArmPoses();
     ArmSolver* gunArm = BuildArm(*figure, "GunArm", {kShoulderWidth / 2 - 0.02f, 1.3f, 0},
-                                 character.ikLimbSetup.standingPos, FigureAim::kRestReach, cloth, skin);
-    character.ikLimb = gunArm;
-    if (!character.elbowNeck) character.elbowNeck = Mount(*figure, "ElbowNeck", {0.35f, 1.45f, -0.1f});
-    if (!character.gunHandle) character.gunHandle = Mount(*gunArm->hand, "GunHand", {0, 0, 0});
+                                 character.look.ikLimbSetup.standingPos, FigureAim::kRestReach, cloth, skin);
+    character.look.ikLimb = gunArm;
+    if (!character.look.elbowNeck)
+        character.look.elbowNeck = Mount(*figure, "ElbowNeck", {0.35f, 1.45f, -0.1f});
+    if (!character.look.gunHandle) character.look.gunHandle = Mount(*gunArm->hand, "GunHand", {0, 0, 0});
     // The sling: the gun hangs muzzle down across the back.
-    if (soldier && !character.gunHolster) {
-        character.gunHolster = Mount(*figure, "GunHolster", {0.12f, 1.15f, -0.2f});
-        character.gunHolster->transform().setLocalEulerAngles({100, 0, 25});
+    if (soldier && !character.look.gunHolster) {
+        character.look.gunHolster = Mount(*figure, "GunHolster", {0.12f, 1.15f, -0.2f});
+        character.look.gunHolster->transform().setLocalEulerAngles({100, 0, 25});
     }
     // The other hand holds the gun's fore grip.
-    Object* foreGrip = Mount(*character.gunHandle, "ForeGrip", {0, 0, 0.22f});
+    Object* foreGrip = Mount(*character.look.gunHandle, "ForeGrip", {0, 0, 0.22f});
     ArmSolver* support = BuildArm(*figure, "SupportArm", {0.02f - kShoulderWidth / 2, 1.3f, 0},
                                   {-0.5f, 0.95f, 0.0f}, {0, 1.0f, 0.4f}, cloth, skin);
     support->target = foreGrip;
@@ -131,9 +132,9 @@ Object* FigureBuilder::Build(Character& character) {
     Mount(*figure, "UniformSlot", {0, 0.78f, 0}, {1.42f, 5.1f, 0.86f});
     Mount(*figure, "VestSlot", {0, 1.12f, 0}, {1.5f, 1.9f, 1.0f});
     Object* head = Mount(*figure, "Head", {0, 1.58f, 0});
-    if (!character.headCenter) character.headCenter = Mount(*head, "headCenter", {0, 0, 0});
+    if (!character.look.headCenter) character.look.headCenter = Mount(*head, "headCenter", {0, 0, 0});
     // Where the close-up cameras look at the body: it falls with the figure.
-    if (!character.torsoCenter) character.torsoCenter = Mount(*figure, "torsoCenter", {0, 1.1f, 0});
+    if (!character.look.torsoCenter) character.look.torsoCenter = Mount(*figure, "torsoCenter", {0, 1.1f, 0});
     if (soldier && !soldier->armRenderer) soldier->armRenderer = arms->GetComponent<engine::Renderer>();
     FigureParts::SetLayerRecursive(*figure, character.isPlayer() ? FigureParts::kFriendlyLayer : 0, false);
     return figure;

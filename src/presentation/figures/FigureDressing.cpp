@@ -48,7 +48,7 @@ void Remove(engine::Ref<T>& worn, bool atFrameEnd) {
 
 // Where rigid headwear hangs: the parent of the head's centre.
 Object* HeadMount(Character& c) {
-    Object* centre = c.headCenter.get();
+    Object* centre = c.look.headCenter.get();
     return centre && centre->parent() ? centre->parent() : FigureBuilder::Slot(c, "Head");
 }
 
@@ -251,9 +251,9 @@ void FigureDressing::LoadGear(Character& c, std::string uniform, std::string ves
     FigureWardrobe& w = WardrobeOf(c);
     auto* pc = dynamic_cast<PlayerCharacter*>(&c);
     if (pc) PlacePatches(*pc, Contains(uniform, "Tshirt"));
-    if (uniform.empty()) uniform = c.defaultUniform;
-    if (vest.empty()) vest = c.defaultVest;
-    if (helmet.empty()) helmet = c.defaultHelmet;
+    if (uniform.empty()) uniform = c.gear.defaultUniform;
+    if (vest.empty()) vest = c.gear.defaultVest;
+    if (helmet.empty()) helmet = c.gear.defaultHelmet;
 
     if (!uniform.empty() && (!w.uniform || w.uniform->equipmentId != uniform))
         DressUniform(c, w, uniform, uniformColor);
@@ -268,7 +268,7 @@ void FigureDressing::LoadGear(Character& c, std::string uniform, std::string ves
          Contains(helmet, "Blueprint_HeadGear_BoonieHat")))
         modelId = "Blueprint_HeadGear_SkullMask_Chopped";
     if (Helmet* worn = w.helmet.get())
-        HatFitting::FitHat(*worn->gameObject(), worn->equipmentId, modelId, c.portraitNum);
+        HatFitting::FitHat(*worn->gameObject(), worn->equipmentId, modelId, c.look.portraitNum);
 
     if ((helmet == "Blueprint_HeadGear_Balaclava" || helmet == "Blueprint_HeadGear_Shemagh") &&
         faceGear == "Blueprint_HeadGear_SkullMask") {
@@ -286,18 +286,19 @@ void FigureDressing::LoadGear(Character& c, std::string uniform, std::string ves
     hideFacemask(c);
     if (Helmet* face = w.facegear.get(); face && Contains(modelId, "Sunglasses")) {
         Object* glasses = face->nonSkinnedMeshObject ? face->nonSkinnedMeshObject.get() : face->gameObject();
-        HatFitting::FitSunglasses(*glasses, c.portraitNum);
+        HatFitting::FitSunglasses(*glasses, c.look.portraitNum);
     }
-    HeadFaces::SetFaceTexture(c, c.portraitNum >= 0 ? c.portraitNum : (c.myInfo ? c.myInfo->portrait : 0));
+    HeadFaces::SetFaceTexture(
+        c, c.look.portraitNum >= 0 ? c.look.portraitNum : (c.record.myInfo ? c.record.myInfo->portrait : 0));
     c.setMyRenderers();
 }
 
 void FigureDressing::loadMyGear(Character& c) {
-    const Loadout& l = c.myLoadout;
+    const Loadout& l = c.gear.myLoadout;
     const std::string& u = l.alternateUniform.empty() ? l.uniform : l.alternateUniform;
     const std::string& h = l.alternateHelmet.empty() ? l.helmet : l.alternateHelmet;
     const std::string& f = l.alternateFacegear.empty() ? l.facegear : l.alternateFacegear;
-    const CharacterInfo* info = c.myInfo ? &*c.myInfo : nullptr;
+    const CharacterInfo* info = c.record.myInfo ? &*c.record.myInfo : nullptr;
     LoadGear(c, u, l.vest, h, f, info ? info->uniformColor : 0, info ? info->vestColor : 0,
              info ? info->helmetColor : 0);
 }
@@ -324,18 +325,18 @@ void FigureDressing::Undress(Character& c) {
 }
 
 void FigureDressing::hideHeadAccessories(Character& c) {
-    for (auto& o : c.headAccessories)
+    for (auto& o : c.look.headAccessories)
         if (o) o->SetActive(false);
-    c.isShowingFacemask = false;
+    c.look.isShowingFacemask = false;
 }
 
 void FigureDressing::showHeadAccessories(Character& c) {
-    for (auto& o : c.headAccessories)
+    for (auto& o : c.look.headAccessories)
         if (o) o->SetActive(true);
-    c.isShowingFacemask = true;
+    c.look.isShowingFacemask = true;
 }
 
 void FigureDressing::hideFacemask(Character& c) {
-    if (c.facemask) c.facemask->SetActive(false);
-    c.isShowingFacemask = false;
+    if (c.look.facemask) c.look.facemask->SetActive(false);
+    c.look.isShowingFacemask = false;
 }

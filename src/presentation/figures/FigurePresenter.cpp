@@ -71,10 +71,10 @@ void FigurePresenter::Present(Character& c, bool soldier) {
         FigureBuilder::Build(c);
         FigureAim::HoldGun(c);
         // The outline's depth fix rides on the figure's first renderer; the death switches it off.
-        if (!c.overlayOutline)
+        if (!c.look.overlayOutline)
             if (engine::Object* figure = FigureBuilder::Find(c))
                 if (auto* body = figure->GetComponentInChildren<engine::MeshRenderer>())
-                    c.overlayOutline = body->gameObject()->AddComponent<OutlineFix>();
+                    c.look.overlayOutline = body->gameObject()->AddComponent<OutlineFix>();
         if (soldier) {
             auto& pc = static_cast<PlayerCharacter&>(c);
             // The patches join the figure before the dressing places them for the uniform.
@@ -84,22 +84,23 @@ void FigurePresenter::Present(Character& c, bool soldier) {
         } else {
             // An enemy in a room not yet seen stays out of sight with his new body.
             c.setMyRenderers();
-            if (c.isHidden) c.hideMe();
+            if (c.look.isHidden) c.hideMe();
         }
     }
     // The legs walk, and turn the body, before the arms aim from it. Planning's near stop holds them, the
     // simulation's frame shows nothing, and a falling body is the death's to move.
-    if (c.visualHealth > 0 && c.timeDiedVisual == -1 && engine::Time::timeScale() > kPlanningFreeze &&
+    if (c.life.visualHealth > 0 && c.life.timeDiedVisual == -1 &&
+        engine::Time::timeScale() > kPlanningFreeze &&
         GameManager::m->state != GameManager::GameState::PreCalculating)
         c.handleLegAnimation(engine::Time::deltaTime());
     FigureAim::Update(c);
     const PlaybackShow::Look* look = PlaybackShow::findLook(c);
     if (!look) return;
     if (look->down && !look->dead) DeathVisuals::dbnoVisual(c);
-    if (!look->down && !look->dead && c.fakeEkg) {
+    if (!look->down && !look->dead && c.look.fakeEkg) {
         // Revived: the ring goes.
-        if (engine::Object* ring = c.fakeEkg->gameObject()) engine::Object::Destroy(ring);
-        c.fakeEkg.reset();
+        if (engine::Object* ring = c.look.fakeEkg->gameObject()) engine::Object::Destroy(ring);
+        c.look.fakeEkg.reset();
     }
     auto* visuals = o->GetComponent<DeathVisuals>();
     const bool started = visuals && (visuals->shown() || visuals->pending());

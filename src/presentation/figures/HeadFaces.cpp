@@ -84,7 +84,7 @@ const Object* HeadFaces::LoadHead(const std::string& name) {
 void HeadFaces::SetFaceTexture(Character& c, int32_t portraitID) {
     auto* pc = dynamic_cast<PlayerCharacter*>(&c);
     if (!pc || !c.gameObject()) return;
-    c.portraitNum = portraitID;
+    c.look.portraitNum = portraitID;
     int32_t head = portraitID;
     if (head < 0 || head >= kHeadCount) {
         engine::Log::Warning("portrait " + std::to_string(portraitID) +
@@ -142,9 +142,9 @@ void HeadFaces::SetFaceTexture(Character& c, int32_t portraitID) {
     for (auto& o : face->allSkinnedObjects)
         if (o) FigureParts::SetLayerRecursive(*o, FigureParts::kFriendlyLayer, true);
 
-    if (c.isNightvane) {
+    if (c.look.isNightvane) {
         auto green = engine::Materials::Load(kNightvaneGreen);
-        c.goodNightvaneMat = {green, green};
+        c.look.goodNightvaneMat = {green, green};
         for (auto& o : face->allSkinnedObjects)
             if (o) MakeGreen(*o, green);
     } else if (!override.empty()) {
@@ -156,9 +156,9 @@ void HeadFaces::SetFaceTexture(Character& c, int32_t portraitID) {
 }
 
 void HeadFaces::ToggleFacialFeatures(Character& c) {
-    if (!c.goodNightvaneMat[0]) {
+    if (!c.look.goodNightvaneMat[0]) {
         auto green = engine::Materials::Load(kNightvaneGreen);
-        c.goodNightvaneMat = {green, green};
+        c.look.goodNightvaneMat = {green, green};
     }
     auto* pc = dynamic_cast<PlayerCharacter*>(&c);
     auto* face = pc ? dynamic_cast<HeadModel*>(pc->newFace.get()) : nullptr;
@@ -172,12 +172,12 @@ void HeadFaces::ToggleFacialFeatures(Character& c) {
         return helmet ? helmet->*flag : false;
     };
     const bool scalpHidden = hidden(&Helmet::disableScalpHair);
-    const bool beardHidden = hidden(&Helmet::disableFaceHair) || c.isShowingFacemask;
+    const bool beardHidden = hidden(&Helmet::disableFaceHair) || c.look.isShowingFacemask;
     const bool neckHidden = hidden(&Helmet::disableNeck);
     auto set = [&](std::vector<engine::Ref<Object>>& parts, bool active) {
         for (auto& part : parts) {
             if (!part) continue;
-            if (c.isNightvane) MakeGreen(*part, c.goodNightvaneMat[0]);
+            if (c.look.isNightvane) MakeGreen(*part, c.look.goodNightvaneMat[0]);
             part->SetActive(active);
         }
     };
@@ -185,9 +185,9 @@ void HeadFaces::ToggleFacialFeatures(Character& c) {
     set(face->skinnedBeardObjects, !beardHidden);
     set(face->skinnedNeckObjects, !neckHidden);
     set(face->skinnedAccessoryObjects, false);
-    if (c.isNightvane && face->eyesObject)
+    if (c.look.isNightvane && face->eyesObject)
         if (auto* eyes = face->eyesObject->GetComponent<engine::Renderer>())
-            eyes->setSharedMaterial(c.goodNightvaneMat[0]);
+            eyes->setSharedMaterial(c.look.goodNightvaneMat[0]);
 }
 
 void HeadFaces::hideMyBeard(Character& c) {

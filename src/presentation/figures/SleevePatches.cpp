@@ -133,8 +133,8 @@ void SleevePatches::WearInBattle(PlayerCharacter& soldier) {
         if (!soldier.patchParent) soldier.patchParent = Ref<Object>(body->FindChild("PatchParent"));
         if (!soldier.patchParent2) soldier.patchParent2 = Ref<Object>(body->FindChild("PatchParent2"));
     }
-    const int first = soldier.myInfo ? soldier.myInfo->patchID : -1;
-    const int second = soldier.myInfo ? soldier.myInfo->patchID2 : -1;
+    const int first = soldier.record.myInfo ? soldier.record.myInfo->patchID : -1;
+    const int second = soldier.record.myInfo ? soldier.record.myInfo->patchID2 : -1;
     Put(soldier.myPatch, first <= kLastFirstSlotPatch ? first : -1, soldier.patchParent.get(), false, false);
     Put(soldier.myPatch2, second, soldier.patchParent2.get(), true, false);
 }

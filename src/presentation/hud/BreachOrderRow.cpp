@@ -67,7 +67,7 @@ void BreachOrderRow::refresh(const DoorEntryManager& doors) {
         Face& f = faces_[size_t(i)];
         const PlayerCharacter* pc = size_t(i) < doors.squad.size() ? doors.squad[size_t(i)].get() : nullptr;
         if (f.face) {
-            const int number = pc && pc->myInfo ? pc->myInfo->portrait : 0;
+            const int number = pc && pc->record.myInfo ? pc->record.myInfo->portrait : 0;
             f.face->atlas = &RurozPortraitAtlas::Atlas();
             f.face->spriteName = RurozPortraitAtlas::SpriteName(number);
         }

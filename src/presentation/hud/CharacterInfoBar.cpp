@@ -38,7 +38,7 @@ EnemyCharacter* enemyAt(int index) {
 }
 bool visible(int index) {
     const EnemyCharacter* e = enemyAt(index);
-    return e && !e->isDead() && !e->isHidden;
+    return e && !e->isDead() && !e->look.isHidden;
 }
 int enemyCount() {
     GameManager* gm = battle();
@@ -264,7 +264,7 @@ void CharacterInfoBar::setInfo() {
     if (detailClassName) detailClassName->text = cls;
     if (detailDesc) detailDesc->text = classDescription(e->enemyClass);
     if (characterGunText)
-        characterGunText->text = engine::Numbers::ToUpperInvariant(LocStrings::strings[e->defaultGun]);
+        characterGunText->text = engine::Numbers::ToUpperInvariant(LocStrings::strings[e->gear.defaultGun]);
 
     if (engine::Object* ring = selectedEnemyCircle.get()) {
         ring->SetActive(true);
@@ -275,9 +275,9 @@ void CharacterInfoBar::setInfo() {
     if (GameCamera* cam = gm->gameCamera.get()) cam->CenterOverGuy(e->MyGridCell());
 
     // Health and armour as eighths of the ring's maxima; without a ring the character's own figures serve.
-    const float ringHealth = float(e->maxHealth - e->maxArmor);
-    const float ringArmor = float(std::max(e->maxArmor, e->fakeArmor));
-    const float M = float(e->maxHealth), H = float(e->health), F = float(e->fakeArmor);
+    const float ringHealth = float(e->life.maxHealth - e->life.maxArmor);
+    const float ringArmor = float(std::max(e->life.maxArmor, e->fakeArmor));
+    const float M = float(e->life.maxHealth), H = float(e->life.health), F = float(e->fakeArmor);
     float a = std::min(M, ringHealth);
     Kit::show(healthGroup.get(), true);
     Kit::show(armorGroup.get(), true);
@@ -315,9 +315,10 @@ void CharacterInfoBar::setInfo() {
     GridCell* eCell = e->MyGridCell();
     bool seen = false, full = false, half = false;
     if (s && eCell) {
-        seen = s->canSeeTargetCell(*eCell) ||
-               (e->isLeaning && e->cellLeaningInto && s->canSeeTargetCell(*e->cellLeaningInto));
-        GridCell* ref = s->isLeaning && s->cellLeaningInto ? s->cellLeaningInto : s->MyGridCell();
+        seen = s->canSeeTargetCell(*eCell) || (e->body.isLeaning && e->sight.cellLeaningInto &&
+                                               s->canSeeTargetCell(*e->sight.cellLeaningInto));
+        GridCell* ref =
+            s->body.isLeaning && s->sight.cellLeaningInto ? s->sight.cellLeaningInto : s->MyGridCell();
         full = eCell->hasFullCoverFromCharacter(*e, *s);
         if (!seen && !full)
             full =
@@ -334,9 +335,9 @@ void CharacterInfoBar::setInfo() {
     setFirstDesc = setSecondDesc = false;
     if (characterStateText) characterStateText->text.clear();
     if (characterStateText2) characterStateText2->text.clear();
-    if (e->statusEffects.empty() && e->confusedParticle && e->confusedParticle->isPlaying())
+    if (e->status.statusEffects.empty() && e->look.confusedParticle && e->look.confusedParticle->isPlaying())
         setStateText("DISORIENTED");
-    const auto* target = dynamic_cast<const PlayerCharacter*>(e->personShootingAt.get());
+    const auto* target = dynamic_cast<const PlayerCharacter*>(e->aim.personShootingAt.get());
     const bool engaged = target && !target->isOutOfTheGame();
     if (engaged) setStateText("ENGAGED");
     const bool patrols = e->myPatrolInfo && e->myPatrolInfo->doesPatrol;
@@ -348,7 +349,7 @@ void CharacterInfoBar::setInfo() {
         setStateText("UNAWARE");
     else if (!engaged)
         setStateText("ALERTED");
-    if (e->health <= e->maxHealth / 2) setStateText("WOUNDED");
+    if (e->life.health <= e->life.maxHealth / 2) setStateText("WOUNDED");
 }
 
 // --- The details.
@@ -494,6 +495,6 @@ void CharacterInfoBar::Update() {
     GridManager* grid = GridManager::gridManager.get();
     GridCell* cell = grid ? grid->closestCell(hit.point) : nullptr;
     if (!cell || cell->occupants.empty()) return;
-    if (auto* e = dynamic_cast<EnemyCharacter*>(cell->occupants.front().get()); e && !e->isHidden)
+    if (auto* e = dynamic_cast<EnemyCharacter*>(cell->occupants.front().get()); e && !e->look.isHidden)
         selectEnemy(*e);
 }

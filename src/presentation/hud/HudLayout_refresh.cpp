@@ -34,8 +34,8 @@ std::string OrdersNotCarriedOut(const GameManager* battle) {
         const PlayerCharacter* pc = ref.get();
         if (!pc) continue;
         if (!names.empty()) names += ", ";
-        names +=
-            engine::Numbers::ToUpperInvariant(pc->myInfo ? pc->myInfo->FullName() : pc->gameObject()->name());
+        names += engine::Numbers::ToUpperInvariant(pc->record.myInfo ? pc->record.myInfo->FullName()
+                                                                     : pc->gameObject()->name());
     }
     return names.empty() ? "" : names + ": " + HudText::Caps("orderNotCarriedOut");
 }

@@ -31,7 +31,7 @@ using Kind = Character::TacticVariation;
 
 // The status key of a soldier's order kind; empty where the caption shows no status.
 std::string statusKey(const PlayerCharacter& pc) {
-    switch (pc.tacticVariation) {
+    switch (pc.orders.tacticVariation) {
         case Kind::Unassigned:
             return "awaitingAssignment";
         case Kind::Move:
@@ -123,7 +123,7 @@ void Hud_TacOverlay::updateCommandPanelText() {
         commandPanelText = text;
         return;
     }
-    const std::string name = pc->myInfo ? pc->myInfo->FullName() : pc->gameObject()->name();
+    const std::string name = pc->record.myInfo ? pc->record.myInfo->FullName() : pc->gameObject()->name();
     text += HudText::Tagged(HudText::kDarkOrange, "/") + " " + engine::Numbers::ToUpperInvariant(name);
     const std::string key = statusKey(*pc);
     if (!key.empty()) text += " (" + HudText::Caps(key) + ")";
@@ -161,7 +161,7 @@ void Hud_TacOverlay::endDoorSelection() {
     hideDoorLetters();
     showIndicator(HudText::Caps("nowPlanningPhase") + " #1");
     for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
-        if (pc && pc->myName) pc->myName->isActive = true;
+        if (pc && pc->look.myName) pc->look.myName->isActive = true;
     battle->hideOverShoulderObjects();
     quitButtonText = HudText::Caps("quit");
     choosingDoorsCaption_ = false;
@@ -193,7 +193,7 @@ void Hud_TacOverlay::undoButtonPressed() {
     PlayerCharacter* pc = battle ? battle->currentlyFocusedOnSoldier.get() : nullptr;
     Tactic* open = battle ? battle->currentTactic.get() : nullptr;
     if (!pc || !open) return;
-    switch (pc->tacticVariation) {
+    switch (pc->orders.tacticVariation) {
         case Kind::Move:
         case Kind::MoveMoraleBoost:
             if (auto* t = dynamic_cast<MoveIndividual*>(open); t && t->cwp) t->cwp->undoLastAction();

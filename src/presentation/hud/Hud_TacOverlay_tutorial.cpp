@@ -45,7 +45,7 @@ void Hud_TacOverlay::thirdPersonCamPressed(int i) {
             endBehindShoulderView();
             return;
         }
-        if (pc.visualHealth < 1) return;
+        if (pc.life.visualHealth < 1) return;
     } else {
         // The first press of a playback follows whoever it names, whatever his shown health.
         battle->showOverShoulderObjects();
@@ -71,10 +71,10 @@ void Hud_TacOverlay::followBehindShoulder(int i) {
     if (engine::Camera* further = gc->overall.get()) further->setEnabled(false);
     // The view starts on the soldier's camera pivot; the tactical camera keeps it behind him from there.
     const PlayerCharacter* pc = battle->playerCharacters[size_t(i)].get();
-    engine::Object* camPivot = pc ? pc->internalCameraPivot.get() : nullptr;
+    engine::Object* camPivot = pc ? pc->look.internalCameraPivot.get() : nullptr;
     if (camPivot) {
         if (engine::Object* holder = camPivot->parent())
-            holder->transform().setEulerAngles({0, pc->directionOfView, 0});
+            holder->transform().setEulerAngles({0, pc->sight.directionOfView, 0});
         for (engine::Object* o :
              {gc->broCameraGoto.get(), gc->broCamera ? gc->broCamera->gameObject() : nullptr}) {
             if (!o) continue;
@@ -104,8 +104,8 @@ void Hud_TacOverlay::turnOnBehindShoulderMode() {
     battle->showOverShoulderObjects();
     for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters) {
         if (!pc) continue;
-        if (pc->myName) pc->myName->isActive = false;
-        if (pc->myHealthBlocks) pc->myHealthBlocks->setEnabled(false);
+        if (pc->look.myName) pc->look.myName->isActive = false;
+        if (pc->look.myHealthBlocks) pc->look.myHealthBlocks->setEnabled(false);
     }
 }
 
@@ -117,5 +117,5 @@ void Hud_TacOverlay::turnOffBehindShoulderMode() {
     if (!battle) return;
     battle->hideOverShoulderObjects();
     for (const engine::Ref<PlayerCharacter>& pc : battle->playerCharacters)
-        if (pc && !pc->isOutOfTheGame() && pc->myName) pc->myName->isActive = true;
+        if (pc && !pc->isOutOfTheGame() && pc->look.myName) pc->look.myName->isActive = true;
 }

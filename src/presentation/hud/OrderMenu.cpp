@@ -130,9 +130,9 @@ bool isMedkit(const EquipmentPiece* item) {
 bool selectGrenadeSlot(PlayerCharacter& s) {
     bool frag = false, flash = false;
     for (int slot : {1, 2}) {
-        EquipmentPiece* item = slot == 1 ? s.itemOne.get() : s.itemTwo.get();
+        EquipmentPiece* item = slot == 1 ? s.gear.itemOne.get() : s.gear.itemTwo.get();
         if (!isGrenade(item)) continue;
-        s.currItemSlot = slot;
+        s.gear.currItemSlot = slot;
         (isFlash(item) ? flash : frag) = true;
     }
     return frag && flash;
@@ -147,7 +147,7 @@ void askForItem(ChoicePanel* p, engine::Object* orderButton, bool& choosing) {
     if (p) p->slideOutInvOptions();
 }
 int classOf(const PlayerCharacter& s) {
-    return s.myInfo ? int(s.myInfo->myOverridenClass()) : -1;
+    return s.record.myInfo ? int(s.record.myInfo->myOverridenClass()) : -1;
 }
 bool canStabilize(PlayerCharacter& s) {
     return (s.HasConsumableOfType(Con::Medpack) || s.HasConsumableOfType(Con::LargeMedpack)) &&
@@ -171,7 +171,7 @@ void OrderMenu::resetCurrChoices() {
         if (!s) continue;
         if (classOf(*s) == int(Spec::Intelligence) && !TacticHelper::isWedgeDoorAvailable(*s))
             soldierCurrTactic[size_t(i)] = s->isFinalTacticAvailable ? 1 : -1;
-        soldierCurrInv[size_t(i)] = s->itemOne ? 0 : s->itemTwo ? 1 : -1;
+        soldierCurrInv[size_t(i)] = s->gear.itemOne ? 0 : s->gear.itemTwo ? 1 : -1;
     }
 }
 
@@ -252,14 +252,14 @@ void OrderMenu::ToggleActiveTacticVariation(int activeIndex) {
     Kit::setDisabled(p->tacButton2.get(), !finalOpen);
     showLabel(p->tac2Text.get(), finalOpen);
 
-    const bool two = bool(s->itemTwo);
+    const bool two = bool(s->gear.itemTwo);
     Kit::show(p->invXOut2.get(), !two);
     enable(p->inv2ButtonIcon.get(), two);
     if (!two) Kit::setBackground(p->invButton2.get(), Kit::kWhiteButton);
     Kit::setDisabled(p->invButton2.get(), !two);
     showLabel(p->inv2Text.get(), two);
 
-    const bool one = bool(s->itemOne);
+    const bool one = bool(s->gear.itemOne);
     Kit::show(p->invXOut1.get(), !one);
     enable(p->inv1ButtonIcon.get(), one);
     if (one) {
@@ -381,8 +381,8 @@ void OrderMenu::refillItems(PlayerCharacter& s) {
         engine::Sprite* icon;
         engine::Label* text;
         engine::Object* button;
-    } slots[2] = {{s.itemOne.get(), p->inv1ButtonIcon.get(), p->inv1Text.get(), p->invButton1.get()},
-                  {s.itemTwo.get(), p->inv2ButtonIcon.get(), p->inv2Text.get(), p->invButton2.get()}};
+    } slots[2] = {{s.gear.itemOne.get(), p->inv1ButtonIcon.get(), p->inv1Text.get(), p->invButton1.get()},
+                  {s.gear.itemTwo.get(), p->inv2ButtonIcon.get(), p->inv2Text.get(), p->invButton2.get()}};
     for (const Slot& slot : slots) {
         if (!slot.item) continue;
         enable(slot.icon, true);
@@ -467,7 +467,7 @@ void OrderMenu::updateInvSlideIcon() {
         return;
     }
     if (choice != 0 && choice != 1) return;
-    const EquipmentPiece* item = choice == 1 ? s->itemTwo.get() : s->itemOne.get();
+    const EquipmentPiece* item = choice == 1 ? s->gear.itemTwo.get() : s->gear.itemOne.get();
     // The first slot may be empty after its button was pressed: nothing to show then.
     if (!item) return;
     std::optional<ItemLook> look = lookOf(*item);
@@ -486,7 +486,7 @@ void OrderMenu::HandleItemSelection() {
     PlayerCharacter* s = gm ? gm->currentlyFocusedOnSoldier.get() : nullptr;
     if (!s || currentMan < 0 || currentMan > 3) return;
     const int c = soldierCurrInv[size_t(currentMan)];
-    EquipmentPiece* item = c == 0 ? s->itemOne.get() : c == 1 ? s->itemTwo.get() : nullptr;
+    EquipmentPiece* item = c == 0 ? s->gear.itemOne.get() : c == 1 ? s->gear.itemTwo.get() : nullptr;
     if (!item) return;
     switch (item->consumableType) {
         case Con::Grenade:
@@ -497,9 +497,9 @@ void OrderMenu::HandleItemSelection() {
         case Con::Medpack:
         case Con::LargeMedpack:
         case Con::Sniper:
-            if (!(s->tacticVariation == Kind::UseConsumable && gm->currentTactic)) {
+            if (!(s->orders.tacticVariation == Kind::UseConsumable && gm->currentTactic)) {
                 cancelOpenOrder();
-                s->tacticVariation = Kind::UseConsumable;
+                s->orders.tacticVariation = Kind::UseConsumable;
                 gm->startChoosingForUseItem();
             }
             break;
@@ -521,14 +521,14 @@ void OrderMenu::pressMove(MoveType type, int i) {
                       : type == MoveType::halfspeed ? Kind::HalfSpeed
                                                     : Kind::HoldPosition;
     if (!s) return;
-    if (s->tacticVariation == kind && gm->currentTactic) return;
+    if (s->orders.tacticVariation == kind && gm->currentTactic) return;
     soldierCurrMoves[size_t(i)] = type;
     if (type == MoveType::move) {
         gm->startChoosingForMoveIndividual();
-        s->tacticVariation = Kind::Move;
+        s->orders.tacticVariation = Kind::Move;
     } else if (type == MoveType::halfspeed) {
         gm->startChoosingForMoveHalfSpeed();
-        s->tacticVariation = Kind::HalfSpeed;
+        s->orders.tacticVariation = Kind::HalfSpeed;
     } else {
         gm->startChoosingForHoldPosition();
     }
@@ -557,7 +557,7 @@ void OrderMenu::pressTactic1(int i) {
                 return;
             }
             cancelOpenOrder();
-            soldierCurrInv[size_t(i)] = s->currItemSlot - 1;
+            soldierCurrInv[size_t(i)] = s->gear.currItemSlot - 1;
             gm->startChoosingForThrowAndGo();
             closePanel();
             break;
@@ -565,9 +565,9 @@ void OrderMenu::pressTactic1(int i) {
         case int(Spec::Medic): {
             bool small = false, large = false;
             for (int slot : {2, 1}) {
-                EquipmentPiece* item = slot == 1 ? s->itemOne.get() : s->itemTwo.get();
+                EquipmentPiece* item = slot == 1 ? s->gear.itemOne.get() : s->gear.itemTwo.get();
                 if (!isMedkit(item)) continue;
-                s->currItemSlot = slot;
+                s->gear.currItemSlot = slot;
                 (item->consumableType == Con::Medpack ? small : large) = true;
             }
             if (small && large) {
@@ -590,10 +590,11 @@ void OrderMenu::pressTactic1(int i) {
             closePanel();
             break;
         default:  // the weapons sergeant, and any class the table does not know
-            if (s->tacticVariation != Kind::Suppression) {
+            if (s->orders.tacticVariation != Kind::Suppression) {
                 const PlayerCharacter* first =
                     gm->playerCharacters.empty() ? nullptr : gm->playerCharacters[0].get();
-                if (first) engine::AudioController::Play(first->voiceType + "PreSuppressing", 0.7f, 0.1f);
+                if (first)
+                    engine::AudioController::Play(first->look.voiceType + "PreSuppressing", 0.7f, 0.1f);
                 gm->startChoosingForSuppressingFire();
             }
             closePanel();
@@ -659,7 +660,7 @@ void OrderMenu::pressInv(int slot, int i) {
     if (choosingThrowAndGoGrenade || choosingStabilizeMedkit || choosingCatchGrenade) {
         if (!s) return;
         click();
-        s->currItemSlot = slot;
+        s->gear.currItemSlot = slot;
         cancelOpenOrder();
         if (choosingThrowAndGoGrenade)
             gm->startChoosingForThrowAndGo();
@@ -673,7 +674,7 @@ void OrderMenu::pressInv(int slot, int i) {
     }
     if (!ableToSelectTactic()) return;
     click();
-    if (PlayerCharacter* pc = soldier(i)) pc->currItemSlot = slot;
+    if (PlayerCharacter* pc = soldier(i)) pc->gear.currItemSlot = slot;
     soldierCurrInv[size_t(i)] = slot - 1;
     closePanel();
     HandleItemSelection();

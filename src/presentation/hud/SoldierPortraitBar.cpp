@@ -152,7 +152,7 @@ void SoldierPortraitBar::loadSoldierPortraits() {
         engine::Sprite* portrait = boxes[size_t(i)].portrait.get();
         if (!portrait) continue;
         // The face pictures painted from the head models, so the bar shows the faces the figures wear.
-        const int number = pc && pc->myInfo ? pc->myInfo->portrait : 0;
+        const int number = pc && pc->record.myInfo ? pc->record.myInfo->portrait : 0;
         portrait->atlas = &RurozPortraitAtlas::Atlas();
         portrait->spriteName = RurozPortraitAtlas::SpriteName(number);
     }
@@ -245,25 +245,26 @@ void SoldierPortraitBar::UpdateSoldierHealthOverlays() {
         auto portraitColor = [&](engine::Color c) {
             if (b.portrait) b.portrait->color = c;
         };
-        if (pc->visualHealth > 0 && !pc->isDbno()) {
-            if (pc->isExtracted && pc->isHidden) {
+        if (pc->life.visualHealth > 0 && !pc->isDbno()) {
+            if (pc->isExtracted && pc->look.isHidden) {
                 portraitColor(kGrey);
                 displaySoldierExtracted(i);
                 continue;
             }
             portraitColor(engine::Color::white());
             const bool waitingForOrder =
-                gm && gm->isPlanningPhase() && pc->tacticVariation == Kind::Unassigned;
+                gm && gm->isPlanningPhase() && pc->orders.tacticVariation == Kind::Unassigned;
             if (!waitingForOrder) {
                 if (b.xText) Kit::show(b.xText->gameObject(), false);
                 Kit::show(b.xOut.get(), false);
             }
-            const float f = pc->maxHealth > 0 ? float(pc->visualHealth) / float(pc->maxHealth) : 0;
+            const float f =
+                pc->life.maxHealth > 0 ? float(pc->life.visualHealth) / float(pc->life.maxHealth) : 0;
             if (b.healthBar) b.healthBar->color = bandColor(f);
             const float clamped = std::clamp(f, 0.f, 1.f);
             if (b.healthLine) b.healthLine->transform().setLocalScale({2, 1 + (65 - 1) * clamped, 1});
             setX(b.healthTick.get(), healthTickLocalXMin + f * (healthTickLocalXMax - healthTickLocalXMin));
-        } else if (pc->visualHealth > 0) {
+        } else if (pc->life.visualHealth > 0) {
             portraitColor(kGrey);
             emptyBar();
         } else {
@@ -311,7 +312,7 @@ struct Icon {
 };
 std::optional<Icon> orderIcon(const PlayerCharacter& pc, int itemChoice) {
     using Con = EquipmentPiece::ConsumableType;
-    switch (pc.tacticVariation) {
+    switch (pc.orders.tacticVariation) {
         case Kind::Move:
             return Icon{"QV_Icons_fullSpeed", 21, 21};
         case Kind::HalfSpeed:
@@ -336,7 +337,7 @@ std::optional<Icon> orderIcon(const PlayerCharacter& pc, int itemChoice) {
         }
         case Kind::UseGrenade: {
             const auto* g =
-                dynamic_cast<const Grenade*>(itemChoice == 1 ? pc.itemTwo.get() : pc.itemOne.get());
+                dynamic_cast<const Grenade*>(itemChoice == 1 ? pc.gear.itemTwo.get() : pc.gear.itemOne.get());
             if (!g) return std::nullopt;
             if (g->behavior == Grenade::GrenadeBehavior::Flashbang) return Icon{"QV_Icons_flashbang", 11, 21};
             return Icon{"QV_Icons_grenade", 15, 18};
@@ -387,7 +388,7 @@ void SoldierPortraitBar::UpdateManBarTactics() {
             displaySoldierDbno(i);
         } else if (pc->isExtracted) {
             displaySoldierExtracted(i);
-        } else if (pc->tacticVariation == Kind::Unassigned) {
+        } else if (pc->orders.tacticVariation == Kind::Unassigned) {
             if (b.xText) {
                 b.xText->text = upperLoc("positionNotSet");
                 Kit::show(b.xText->gameObject(), true);
@@ -466,7 +467,7 @@ bool SoldierPortraitBar::portraitPressed(int soldierIndex) {
 void SoldierPortraitBar::defibPopup(PlayerCharacter& pC) {
     choosingToDefib = true;
     guyReviving = &pC;
-    const std::string name = pC.myInfo ? pC.myInfo->FullName() : std::string();
+    const std::string name = pC.record.myInfo ? pC.record.myInfo->FullName() : std::string();
     std::string question = LocStrings::strings["useDefibQuestion"];
     replaceAll(question, "{soldierName}", name);
     replaceAll(question, "{numDefibs}", std::to_string(numDefibsAvailable));
@@ -484,7 +485,7 @@ void SoldierPortraitBar::defibGuy() {
     PlayerCharacter* pc = guyReviving.get();
     guyReviving.reset();
     if (!pc) return;
-    reviveGuy(*pc, 0.25f * float(pc->maxHealth));
+    reviveGuy(*pc, 0.25f * float(pc->life.maxHealth));
     GameManager::ScheduleLogEvent("{hublane:event.usesdefibrillator:soldier uses a defibrilator}", 1);
 }
 
@@ -492,10 +493,10 @@ void SoldierPortraitBar::reviveGuy(PlayerCharacter& pc, float healthAmount) {
     using Kind = Character::TacticVariation;
     GameManager* gm = battle();
     PlayerCharacter* focused = gm ? gm->currentlyFocusedOnSoldier.get() : nullptr;
-    const bool focusedStabilizing = focused && focused->tacticVariation == Kind::Stabilize;
+    const bool focusedStabilizing = focused && focused->orders.tacticVariation == Kind::Stabilize;
     pc.instantRevive(healthAmount);
     if (OrderMenu* menu = gameObject()->GetComponent<OrderMenu>();
-        menu && focusedStabilizing && focused->tacticVariation == Kind::Move)
+        menu && focusedStabilizing && focused->orders.tacticVariation == Kind::Move)
         for (size_t i = 0; i < gm->playerCharacters.size() && i < menu->soldierCurrMoves.size(); ++i)
             if (gm->playerCharacters[i].get() == focused) {
                 menu->soldierCurrMoves[i] = OrderMenu::MoveType::move;

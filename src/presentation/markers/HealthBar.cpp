@@ -9,7 +9,7 @@
 void HealthBar::Tick() {
     float fraction = 0;
     if (Character* c = targetCharacter.get()) {
-        fraction = c->maxHealth != 0 ? float(c->visualHealth) / float(c->maxHealth) : 0;
+        fraction = c->life.maxHealth != 0 ? float(c->life.visualHealth) / float(c->life.maxHealth) : 0;
     } else if (Bomb* b = targetBomb.get()) {
         fraction = b->timeToDefuseTotal != 0 ? b->visualTimeLeftToDefuse / b->timeToDefuseTotal : 0;
     } else {

@@ -15,10 +15,10 @@ bool HealthBlocks::Lit(float value, float max, size_t i, size_t n) {
 }
 
 HealthBlocks::Parts HealthBlocks::SplitOf(const Character& c) {
-    const float lost = float(c.maxHealth - c.visualHealth);
-    const float armor = float(c.maxArmor) - lost;
-    if (armor > 0) return Parts{float(c.maxHealth - c.maxArmor), armor};
-    return Parts{float(c.visualHealth), 0};
+    const float lost = float(c.life.maxHealth - c.life.visualHealth);
+    const float armor = float(c.life.maxArmor) - lost;
+    if (armor > 0) return Parts{float(c.life.maxHealth - c.life.maxArmor), armor};
+    return Parts{float(c.life.visualHealth), 0};
 }
 
 void HealthBlocks::ShowDisc(float health) {
@@ -105,8 +105,9 @@ void HealthBlocks::toggleZadovCircle(bool enable, Character& c) {
     disc->SetActive(enable);
     if (!enable) return;
     const std::string cls =
-        c.myInfo ? engine::Numbers::ToUpperInvariant(c.myInfo->mySpecializationString()) : "";
-    const std::string surname = c.myInfo ? engine::Numbers::ToUpperInvariant(c.myInfo->lastName) : "";
+        c.record.myInfo ? engine::Numbers::ToUpperInvariant(c.record.myInfo->mySpecializationString()) : "";
+    const std::string surname =
+        c.record.myInfo ? engine::Numbers::ToUpperInvariant(c.record.myInfo->lastName) : "";
     for (CurvedTextRenderer* label : {className.get(), classNameT.get()})
         if (label) label->text = cls;
     for (CurvedTextRenderer* label : {manName.get(), manNameT.get()})

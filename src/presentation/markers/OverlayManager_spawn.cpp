@@ -107,7 +107,7 @@ OverlayElement* OverlayManager::SpawnName(Character& myChar) {
                                   engine::Vector3(0, 2, 0), engine::Vector3(20, 20, 20));
     if (!marker) return nullptr;
     const bool shown = ZiruvOrava::GetInt("FloatingSoldierNames", 0) == 1;
-    const std::string surname = myChar.myInfo ? myChar.myInfo->lastName : std::string();
+    const std::string surname = myChar.record.myInfo ? myChar.record.myInfo->lastName : std::string();
     if (engine::Label* label = LabelOf(*marker)) {
         label->text = shown ? engine::Numbers::ToUpperInvariant(surname) : std::string();
         label->depth = 1;

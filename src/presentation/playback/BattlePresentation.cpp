@@ -38,7 +38,7 @@ BattlePresentation* BattlePresentation::Install() {
 namespace {
 // The puffs of breath of a cold level, at the mouth, first 5 to 10 s after set-up.
 void GiveBreath(EnemyCharacter& e) {
-    engine::Object* head = e.headCenter.get();
+    engine::Object* head = e.look.headCenter.get();
     engine::Object* at = head && head->parent() ? head->parent() : e.gameObject();
     engine::Object* puff = engine::Object::Create("ColdBreath", at);
     puff->transform().setLocalPosition(engine::Vector3(0.02411406f, 0.06037938f, -0.005397277f));
@@ -51,14 +51,14 @@ void GiveBreath(EnemyCharacter& e) {
     breath->startSpeed = 0.4f;
     breath->startSize = 0.12f;
     breath->shapeRadius = 0.02f;
-    e.coldAirBreath = engine::Ref<engine::ParticleSystem>(breath);
-    e.lastBreathTime = engine::Time::time();
-    e.breathInterval = engine::Random::Cosmetic().Range(5.0f, 10.0f);
+    e.look.coldAirBreath = engine::Ref<engine::ParticleSystem>(breath);
+    e.look.lastBreathTime = engine::Time::time();
+    e.look.breathInterval = engine::Random::Cosmetic().Range(5.0f, 10.0f);
 }
 }  // namespace
 
 HealthBlocks* BattlePresentation::Dress(Character& c) {
-    if (auto* ring = dynamic_cast<HealthBlocks*>(c.myHealthBlocks.get())) return ring;
+    if (auto* ring = dynamic_cast<HealthBlocks*>(c.look.myHealthBlocks.get())) return ring;
     engine::Object* body = c.gameObject();
     if (!body) return nullptr;
     const bool enemy = c.isEnemy();
@@ -68,8 +68,8 @@ HealthBlocks* BattlePresentation::Dress(Character& c) {
     if (!ring) return nullptr;
     ringObject->transform().setLocalPosition(engine::Vector3(0, 0, 0));
     // The ring's maxima are the character's: his health without armour, and his armour.
-    if (c.maxHealth - c.maxArmor > 0) ring->maxHealth = float(c.maxHealth - c.maxArmor);
-    if (c.maxArmor > 0) ring->maxArmor = float(c.maxArmor);
+    if (c.life.maxHealth - c.life.maxArmor > 0) ring->maxHealth = float(c.life.maxHealth - c.life.maxArmor);
+    if (c.life.maxArmor > 0) ring->maxArmor = float(c.life.maxArmor);
     const HealthBlocks::Parts parts = HealthBlocks::SplitOf(c);
     ring->setHealthImmediate(parts.health);
     ring->setArmorImmediate(parts.armor);
@@ -79,18 +79,18 @@ HealthBlocks* BattlePresentation::Dress(Character& c) {
         ring->toggleZadovCircle(true, c);
     }
     // The ring shows and hides with its character.
-    ring->setEnabled(!c.isHidden);
-    c.myHealthBlocks = engine::Ref<engine::Component>(ring);
+    ring->setEnabled(!c.look.isHidden);
+    c.look.myHealthBlocks = engine::Ref<engine::Component>(ring);
     if (auto* e = dynamic_cast<EnemyCharacter*>(&c); e && !body->GetComponent<EnemyLook>()) {
         body->AddComponent<EnemyLook>()->enemy = engine::Ref<EnemyCharacter>(e);
         GameManager* battle = GameManager::m.get();
         LevelManager* level = battle ? battle->levelManager.get() : nullptr;
-        if (level && level->coldBreath && !e->coldAirBreath) GiveBreath(*e);
+        if (level && level->coldBreath && !e->look.coldAirBreath) GiveBreath(*e);
     }
-    if (c.isPlayer() && !c.myName)
+    if (c.isPlayer() && !c.look.myName)
         if (OverlayManager* overlay = OverlayManager::m.get())
             if (OverlayElement* name = overlay->SpawnName(c)) {
-                c.myName = engine::Ref<OverlayElement>(name);
+                c.look.myName = engine::Ref<OverlayElement>(name);
                 // Shown only from the first playback on.
                 name->isActive = false;
             }
@@ -98,7 +98,7 @@ HealthBlocks* BattlePresentation::Dress(Character& c) {
 }
 
 void BattlePresentation::FeedRing(Character& c) {
-    auto* ring = dynamic_cast<HealthBlocks*>(c.myHealthBlocks.get());
+    auto* ring = dynamic_cast<HealthBlocks*>(c.look.myHealthBlocks.get());
     if (!ring) return;
     const HealthBlocks::Parts parts = HealthBlocks::SplitOf(c);
     ring->setHealth(parts.health);
@@ -128,7 +128,7 @@ void BattlePresentation::LateUpdate() {
             FeedRing(*pc);
         }
     for (auto& ref : battle->enemyCharacters)
-        if (EnemyCharacter* e = ref.get(); e && !e->isPooled) {
+        if (EnemyCharacter* e = ref.get(); e && !e->life.isPooled) {
             Dress(*e);
             FeedRing(*e);
         }

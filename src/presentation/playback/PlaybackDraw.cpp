@@ -188,7 +188,7 @@ void PlaybackDraw::DrawLooks() {
     for (const PlaybackShow::Look& look : PlaybackShow::looks) {
         Character* c = look.who.get();
         if (!c) continue;
-        if (engine::ParticleSystem* confused = c->confusedParticle.get()) {
+        if (engine::ParticleSystem* confused = c->look.confusedParticle.get()) {
             if (look.confused && !confused->isPlaying()) confused->Play();
             if (!look.confused && confused->isPlaying()) confused->Stop();
         }

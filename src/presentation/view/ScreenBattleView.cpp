@@ -328,7 +328,7 @@ void ScreenBattleView::markFocusedRing(int index) {
     if (!battle) return;
     for (size_t i = 0; i < battle->playerCharacters.size(); ++i) {
         const PlayerCharacter* pc = battle->playerCharacters[i].get();
-        auto* ring = pc ? dynamic_cast<HealthBlocks*>(pc->myHealthBlocks.get()) : nullptr;
+        auto* ring = pc ? dynamic_cast<HealthBlocks*>(pc->look.myHealthBlocks.get()) : nullptr;
         if (!ring) continue;
         ring->selectedMan = int(i) == index;
         ring->isUnselectedColor = false;
@@ -448,7 +448,7 @@ void ScreenBattleView::doorEntryEnded(GameManager& battle) {
 // --- Markers and figures
 
 void ScreenBattleView::setNameMarkerShown(Character& c, bool shown) {
-    if (OverlayElement* name = c.myName.get()) name->isActive = shown;
+    if (OverlayElement* name = c.look.myName.get()) name->isActive = shown;
 }
 
 void ScreenBattleView::showWedgeIcon(WorldDoor& door) {

@@ -21,7 +21,7 @@ Hud_TacOverlay* hud() {
 }  // namespace
 
 void ScreenBattleView::emptyRing(Character& c) {
-    if (auto* ring = dynamic_cast<HealthBlocks*>(c.myHealthBlocks.get())) {
+    if (auto* ring = dynamic_cast<HealthBlocks*>(c.look.myHealthBlocks.get())) {
         ring->setArmorImmediate(0);
         ring->setHealthImmediate(0);
     }

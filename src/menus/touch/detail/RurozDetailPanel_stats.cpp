@@ -77,10 +77,10 @@ GunAttachment* PartInSlot(Gun* gun, RurozListDataAttachment::AttachmentType type
 
 Gear* ReferenceGear(PlayerCharacter* model, const std::string& category) {
     if (!model) return nullptr;
-    if (category == "GearFacegear") return model->myFacegear.get();
-    if (category == "GearHelmets") return model->myHelmet.get();
-    if (category == "GearUniforms") return model->myUniform.get();
-    if (category == "GearVests") return model->myVest.get();
+    if (category == "GearFacegear") return model->gear.myFacegear.get();
+    if (category == "GearHelmets") return model->gear.myHelmet.get();
+    if (category == "GearUniforms") return model->gear.myUniform.get();
+    if (category == "GearVests") return model->gear.myVest.get();
     return nullptr;
 }
 
@@ -158,7 +158,7 @@ void RurozDetailPanel::GunStats(Gun& g) {
     if (catalogue) {
         for (int n = 1; n <= 4; ++n) {
             PlayerCharacter* model = Model(n);
-            Gun* theirs = model ? model->myGun.get() : nullptr;
+            Gun* theirs = model ? model->gear.myGun.get() : nullptr;
             if (!theirs) continue;
             std::string acc, dmg, noi, rof, rng;
             for (int i = 0; i < t.GetStatCount(); ++i) {
@@ -179,7 +179,7 @@ void RurozDetailPanel::GunStats(Gun& g) {
             }
         }
         PlayerCharacter* compared = compareGuy != -1 ? Model(compareGuy) : nullptr;
-        Gun* theirs = compared ? compared->myGun.get() : nullptr;
+        Gun* theirs = compared ? compared->gear.myGun.get() : nullptr;
         for (int k = 0; k < 7; ++k) {
             bool mine = HasModSlot(&g, k);
             bool other = compareGuy != -1 && HasModSlot(theirs, k);
@@ -195,7 +195,7 @@ void RurozDetailPanel::GunStats(Gun& g) {
     bool comparing = equipTab || compareGuy != -1;
     int reference = compareGuy != -1 ? compareGuy : equipToID;
     PlayerCharacter* refModel = comparing ? Model(reference) : nullptr;
-    Gun* theirs = refModel ? refModel->myGun.get() : nullptr;
+    Gun* theirs = refModel ? refModel->gear.myGun.get() : nullptr;
     int p = 0;
     for (int i = 0; i < t.GetStatCount(); ++i, ++p) {
         std::string key = t.GetAttribute(i);
@@ -233,7 +233,7 @@ void RurozDetailPanel::OtherStats() {
 
     for (int n = 1; catalogue && n <= 4 && (gear || part); ++n) {
         PlayerCharacter* model = Model(n);
-        Gun* gun = model ? model->myGun.get() : nullptr;
+        Gun* gun = model ? model->gear.myGun.get() : nullptr;
         std::string text;
         if (gear) {
             Gear* r = ReferenceGear(model, c);
@@ -287,8 +287,8 @@ void RurozDetailPanel::OtherStats() {
         std::string name = Upper(entry->GetStatName(i));
         if (comparing) {
             if (gear && s) {
-                auto* vest = m ? m->myVest.get() : nullptr;
-                auto* helmet = m ? m->myHelmet.get() : nullptr;
+                auto* vest = m ? m->gear.myVest.get() : nullptr;
+                auto* helmet = m ? m->gear.myHelmet.get() : nullptr;
                 if (key == "health") {
                     Cmp::Pair h =
                         Cmp::GearHealth(Statistics::HealthByRating(s->health), vest, vest ? vest->health : 0,
@@ -307,7 +307,7 @@ void RurozDetailPanel::OtherStats() {
             } else if (part) {
                 GunAttachment* q = nullptr;
                 if (compareGuy != -1) {
-                    q = PartInSlot(m ? m->myGun.get() : nullptr, part->attachmentType);
+                    q = PartInSlot(m ? m->gear.myGun.get() : nullptr, part->attachmentType);
                 } else {
                     RurozWorkbenchDetailsPanel* bench = equipTab ? equipTab->workbench.get() : nullptr;
                     Gun* benchGun = bench ? bench->previewGun() : nullptr;

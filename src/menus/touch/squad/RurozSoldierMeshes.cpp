@@ -60,7 +60,7 @@ void PaintGun(Gun& gun, const RurozGunSaveInfo* custom) {
 // The support hand goes to the gun's left-hand grip (the gun itself without one), and the animation
 // controller learns how the gun is held; `allNumbers` also sets the shotgun and compact-gun holds.
 void PoseForGun(PlayerCharacter& model, bool allNumbers) {
-    Gun* gun = model.myGun.get();
+    Gun* gun = model.gear.myGun.get();
     if (!gun) return;
     FigureBuilder::Build(model);
     if (ArmSolver* support = FigureBuilder::SupportArm(model)) {
@@ -72,7 +72,7 @@ void PoseForGun(PlayerCharacter& model, bool allNumbers) {
         target->transform().setLocalPosition({0, 0, 0});
         target->transform().setLocalRotation(engine::Quaternion::identity());
     }
-    auto* animator = dynamic_cast<engine::Animator*>(model.bodyAnimator.get());
+    auto* animator = dynamic_cast<engine::Animator*>(model.look.bodyAnimator.get());
     if (!animator) return;
     animator->SetBool("foregripping", bool(gun->gripAttachment));
     if (!allNumbers) return;
@@ -126,7 +126,7 @@ void RurozSoldierMeshes::BuildTemplates(RurozSoldierMeshes& holder) {
     for (const Kind& kind : kinds) {
         Object* body = Object::Create(std::string("Template") + kind.name, shelf);
         auto* model = body->AddComponent<PlayerCharacter>();
-        model->isNightvane = kind.field == &RurozSoldierMeshes::templateNightvane;
+        model->look.isNightvane = kind.field == &RurozSoldierMeshes::templateNightvane;
         // The patches go on the fronts of the shoulders, clear of the vest and the uniform's chest.
         SleevePatches::MakeMounts(*body);
         holder.*kind.field = Ref<PlayerCharacter>(model);
@@ -182,7 +182,7 @@ void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
         auto* model = body->AddComponent<PlayerCharacter>();
         // What the squad type's template gives its copies: the crossover look and the patch mounts.
         if (kind) {
-            model->isNightvane = kind->isNightvane;
+            model->look.isNightvane = kind->look.isNightvane;
             const Object& from = *kind->gameObject();
             for (size_t i = 0; i < from.childCount(); ++i)
                 Object::Instantiate(*from.GetChild(i), body, false);
@@ -191,7 +191,7 @@ void RurozSoldierMeshes::ChangeSquad(int squad, bool creationMode, bool force) {
         model->patchParent = Ref<Object>(body->FindChild("PatchParent"));
         model->patchParent2 = Ref<Object>(body->FindChild("PatchParent2"));
         auto* animator = body->AddComponent<engine::Animator>();
-        model->bodyAnimator = Ref<engine::Component>(animator);
+        model->look.bodyAnimator = Ref<engine::Component>(animator);
         // No breach pose in the menus.
         animator->SetInteger("zedezuMan", -1);
         characters[size_t(k - 1)] = Ref<PlayerCharacter>(model);
@@ -215,31 +215,31 @@ void RurozSoldierMeshes::RefreshGuns(int squad, bool updateAttachments) {
         SleevePatches::Put(model->myPatch2, record->patchID2, model->patchParent2.get(), true, shirt);
         if (!RurozSaveDataGuns::GunSave().Find(record->gunId)) {
             // Showing a soldier never makes a record: without his custom gun he holds his catalogue gun.
-            if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
+            if (model->gear.myGun) Object::DestroyImmediate(model->gear.myGun->gameObject());
             if (!record->gun.empty()) model->LoadGun(record->gun);
-            if (model->myGun) PaintGun(*model->myGun, nullptr);
+            if (model->gear.myGun) PaintGun(*model->gear.myGun, nullptr);
             // Before the first recruitment every soldier is empty-handed, and that is no fault.
             if (!record->gun.empty() || !RurozSaveDataGuns::GunSave().empty())
                 engine::Log::Warning("soldier models: Sq" + std::to_string(squad) + "Squaddie" +
                                      std::to_string(n) + " has no gun record " +
                                      std::to_string(record->gunId) + "; showing " +
                                      (record->gun.empty() ? "no gun" : "the catalogue gun " + record->gun));
-            if (model->myGun) SetLayerRecursive(model->myGun->gameObject(), 0);
+            if (model->gear.myGun) SetLayerRecursive(model->gear.myGun->gameObject(), 0);
             PoseForGun(*model, true);
             continue;
         }
-        if (!model->myGun || model->myGun->gunIndex != record->gunId || updateAttachments) {
-            if (model->myGun) Object::DestroyImmediate(model->myGun->gameObject());
+        if (!model->gear.myGun || model->gear.myGun->gunIndex != record->gunId || updateAttachments) {
+            if (model->gear.myGun) Object::DestroyImmediate(model->gear.myGun->gameObject());
             model->LoadGunFromRurozDatabase(record->gunId, true);
         }
         // A gun that cannot be built leaves that model empty-handed; the others are still dressed.
-        if (!model->myGun) {
+        if (!model->gear.myGun) {
             engine::Log::Warning("soldier models: no gun for Sq" + std::to_string(squad) + "Squaddie" +
                                  std::to_string(n) + " (gun " + std::to_string(record->gunId) + ")");
             continue;
         }
-        PaintGun(*model->myGun, RurozSaveDataGuns::GunSave().Find(record->gunId));
-        SetLayerRecursive(model->myGun->gameObject(), 0);
+        PaintGun(*model->gear.myGun, RurozSaveDataGuns::GunSave().Find(record->gunId));
+        SetLayerRecursive(model->gear.myGun->gameObject(), 0);
         PoseForGun(*model, true);
     }
 }
@@ -272,8 +272,8 @@ void RurozSoldierMeshes::RefreshGear(int squad, bool isCreation) {
         // The head of his portrait, as the battle's figure wears it (the headwear is fitted to it); while
         // recruiting the wizard puts the recruit's face on.
         if (!isCreation) {
-            if (model->myInfo) model->myInfo->portrait = record->portrait;
-            model->portraitNum = record->portrait;
+            if (model->record.myInfo) model->record.myInfo->portrait = record->portrait;
+            model->look.portraitNum = record->portrait;
         }
         Dress(*model, {uniform, vest, helmet, face}, record->uniformColor, record->vestColor,
               record->helmetColor);
@@ -293,18 +293,19 @@ void RurozSoldierMeshes::SetSkinColor(int model, int portrait) {
         figure->ForEachInHierarchy([&skin](Object& o) {
             if (o.name() == "Arms" || o.name() == "Forearm") RurozColorizer::SetColorNoRecurse(&o, skin);
         });
-    if (TorsoWear* uniform = m.myUniform.get(); uniform && uniform->armsOverride) uniform->SetSkin(light);
+    if (TorsoWear* uniform = m.gear.myUniform.get(); uniform && uniform->armsOverride)
+        uniform->SetSkin(light);
     HeadFaces::SetFaceTexture(m, portrait);
-    if (m.isNightvane) m.setMyRenderers();
+    if (m.look.isNightvane) m.setMyRenderers();
 }
 
 void RurozSoldierMeshes::RefreshGun(int i, const std::string& previewGun) {
     if (i < 0 || i > 3 || !characters[size_t(i)]) return;
     PlayerCharacter& model = *characters[size_t(i)];
     model.LoadGun(previewGun);
-    if (!model.myGun) return;
-    PaintGun(*model.myGun, nullptr);
-    SetLayerRecursive(model.myGun->gameObject(), 0);
+    if (!model.gear.myGun) return;
+    PaintGun(*model.gear.myGun, nullptr);
+    SetLayerRecursive(model.gear.myGun->gameObject(), 0);
     PoseForGun(model, false);
 }
 
@@ -330,10 +331,10 @@ void RurozSoldierMeshes::Dress(PlayerCharacter& model, const std::array<std::str
         for (auto& mesh : face->meshes)
             if (mesh) FigureParts::TintRenderers(*mesh, own);
     }
-    model.myUniform = w.uniform;
-    model.myVest = w.vest;
-    model.myHelmet = w.helmet;
-    model.myFacegear = w.facegear;
+    model.gear.myUniform = w.uniform;
+    model.gear.myVest = w.vest;
+    model.gear.myHelmet = w.helmet;
+    model.gear.myFacegear = w.facegear;
     // The figure's dressing placed the patches by its own rule; these models keep theirs.
     const bool tshirt = uniform.find("Tshirt") != std::string::npos;
     const bool shirt = uniform.find(secondPatchMark) != std::string::npos;

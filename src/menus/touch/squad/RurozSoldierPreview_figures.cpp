@@ -157,7 +157,7 @@ RurozSoldierPreview::Figures RurozSoldierPreview::ComputeFigures(const RurozSave
                                                                  const PlayerCharacter* model) {
     Figures f;
     // A gun that could not be built counts as none: the rating alone, no power.
-    const Gun* gun = model ? model->myGun.get() : nullptr;
+    const Gun* gun = model ? model->gear.myGun.get() : nullptr;
     f.accuracy = record.accuracy + (gun ? gun->ModifiedAccuracy() : 0);
     if (record.hasPatch(8)) f.accuracy = Nearest(f.accuracy * 1.25);
 

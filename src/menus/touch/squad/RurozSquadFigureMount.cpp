@@ -17,11 +17,11 @@ namespace {
 // a shotgun lower and a compact gun closer in, as the animation controller says; the support hand reaches
 // for the gun's grip, the elbow under the gun when it holds a fore grip.
 void HoldGun(PlayerCharacter& model) {
-    Gun* gun = model.myGun.get();
+    Gun* gun = model.gear.myGun.get();
     if (!gun) return;
     engine::Object* held = gun->gameObject();
     if (held->parent() != model.gameObject()) held->SetParent(model.gameObject(), false);
-    const auto* animator = dynamic_cast<const engine::Animator*>(model.bodyAnimator.get());
+    const auto* animator = dynamic_cast<const engine::Animator*>(model.look.bodyAnimator.get());
     const bool shotgun = animator && animator->GetFloat("HoldingShotgun") > 0.5f;
     const bool compact = animator && animator->GetFloat("HoldingP90") > 0.5f;
     held->transform().setLocalPosition({0.f, shotgun ? 1.05f : 1.15f, compact ? 0.24f : 0.3f});
