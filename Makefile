@@ -9,7 +9,7 @@ GENERATOR    := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PACKAGES     := build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev nlohmann-json3-dev \
                 libsqlite3-dev libstb-dev libcpp-httplib-dev libgtest-dev libgmock-dev googletest \
                 libbenchmark-dev libtcod-dev libsodium-dev fonts-dejavu-core xvfb xauth \
-                openjdk-17-jdk-headless lld clang clang-format
+                openjdk-17-jdk-headless lld clang libclang-rt-14-dev clang-format
 
 .PHONY: all deps build run test bench sanitize sanitize-build clean
 
@@ -40,9 +40,12 @@ bench: deps
 	@./.ci/run-benchmarks $(BENCH_DIR)
 
 # Debug keeps the asserts; the sanitizer options build it at -O1 with frame pointers (CMakeLists.txt).
+# It is compiled by Clang, the normal build by the default compiler (GCC): the two trees keep the code
+# building, without warnings, under both. A tree configured earlier with another compiler is configured anew.
 sanitize-build: deps
-	@[ -f $(ASAN_DIR)/CMakeCache.txt ] || cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	  -DSTACKUP_SANITIZE=ON -DSTACKUP_BENCH=OFF
+	@grep -qs '^CMAKE_CXX_COMPILER:.*clang++$$' $(ASAN_DIR)/CMakeCache.txt || cmake -S . -B $(ASAN_DIR) $(GENERATOR) \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSTACKUP_SANITIZE=ON \
+	  -DSTACKUP_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
 sanitize: sanitize-build

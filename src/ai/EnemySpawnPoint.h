@@ -15,6 +15,26 @@
 
 class Zone;
 
+// The patrol route of an enemy spawn point as level data writes it: its points by object name. It stands
+// outside the marker's class: a nested class with member initialisers counts as default-constructible only
+// once the enclosing class is complete, and the marker's std::optional of it asks before then.
+struct EnemyPatrolData {
+    bool doesPatrol = false;
+    bool patrolLoops = false;
+    int32_t patrolIncrement = 1;
+    int32_t turnsBeforeResumingPatrol = 3;
+    std::vector<std::string> patrolPoints;
+
+    template <class S, class V>
+    static void VisitFields(S& s, V& visit) {
+        visit("doesPatrol", s.doesPatrol);
+        visit("patrolLoops", s.patrolLoops);
+        visit("patrolIncrement", s.patrolIncrement);
+        visit("turnsBeforeResumingPatrol", s.turnsBeforeResumingPatrol);
+        visit("patrolPoints", s.patrolPoints);
+    }
+};
+
 // A level marker holding one enemy of a mission layout: its template, its ratings per difficulty, its role
 // and the settings copied into it. The battle asks the markers of the chosen layout to spawn their enemies.
 class EnemySpawnPoint : public CharacterSpawnPoint {
@@ -68,23 +88,7 @@ public:
         nlohmann::json Write(const EnemyStats& stats) const { return engine::WriteFields(stats); }
     };
 
-    // The patrol route as level data writes it: its points by object name.
-    struct PatrolData {
-        bool doesPatrol = false;
-        bool patrolLoops = false;
-        int32_t patrolIncrement = 1;
-        int32_t turnsBeforeResumingPatrol = 3;
-        std::vector<std::string> patrolPoints;
-
-        template <class S, class V>
-        static void VisitFields(S& s, V& visit) {
-            visit("doesPatrol", s.doesPatrol);
-            visit("patrolLoops", s.patrolLoops);
-            visit("patrolIncrement", s.patrolIncrement);
-            visit("turnsBeforeResumingPatrol", s.turnsBeforeResumingPatrol);
-            visit("patrolPoints", s.patrolPoints);
-        }
-    };
+    using PatrolData = EnemyPatrolData;
     struct PatrolObject {
         bool Read(const engine::FieldReader& f, const std::string& key,
                   std::optional<PatrolData>& out) const {
@@ -181,6 +185,8 @@ public:
         visit("cantGoIntoAreaOfAvoidance", s.cantGoIntoAreaOfAvoidance);
     }
 
+    // The base's Spawn() stays: it makes nothing, as the marker's enemies need a difficulty.
+    using CharacterSpawnPoint::Spawn;
     // Spawns and sets up the marker's enemy for the difficulty (1..5), on the marker's cell.
     Character* Spawn(int32_t difficulty);
     // The same on another cell.

@@ -41,8 +41,8 @@ std::vector<std::string> Split(const std::string& text, const std::vector<std::s
 
 // The panels' texts, one per content set.
 const char* const kPanelTexts[] = {
-    "NEW MISSIONS\n\nThe Killhouse opens its doors: nine training missions\nin hunt, bomb and extraction "
-    "modes.",
+    ("NEW MISSIONS\n\nThe Killhouse opens its doors: nine training missions\nin hunt, bomb and extraction "
+     "modes."),
     "NEW MISSIONS\n\nTurkey and Kabul each add a sixth mission\nin every mode.",
     "NEW MISSIONS\n\nTwo new Killhouse missions in every mode\nare waiting for your squad.",
 };

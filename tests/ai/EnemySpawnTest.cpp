@@ -39,14 +39,20 @@ protected:
     // build yet is left out of both).
     static std::vector<const std::type_info*> types(const BehaviorSelector& list) {
         std::vector<const std::type_info*> out;
-        for (const auto& b : list.behaviors) out.push_back(&typeid(*b));
+        for (const auto& b : list.behaviors) {
+            const Behavior& behavior = *b;
+            out.push_back(&typeid(behavior));
+        }
         return out;
     }
     static std::vector<const std::type_info*> built(const std::vector<BehaviorKind>& kinds,
                                                     EnemyCharacter& e) {
         std::vector<const std::type_info*> out;
         for (BehaviorKind k : kinds)
-            if (std::unique_ptr<Behavior> b = makeBehavior(k, e)) out.push_back(&typeid(*b));
+            if (std::unique_ptr<Behavior> b = makeBehavior(k, e)) {
+                const Behavior& behavior = *b;
+                out.push_back(&typeid(behavior));
+            }
         return out;
     }
 };

@@ -139,7 +139,7 @@ TEST_F(UiControlsTest, ADraggablePanelScrollsItsContentsWithinItsWindow) {
             ->AddComponent<DragContents>();
     RunFrames(1);
     // At half size the rows span 75 + 25 = 100 down to 75 - 240 - 25 = -190: 90 below the window.
-    auto drag = [this](Vector2 from, Vector2 to) {
+    auto drag = [](Vector2 from, Vector2 to) {
         UiDriver::PointerMove(Screen(from.x, from.y));
         UiDriver::PointerDown(Screen(from.x, from.y));
         RunFrames(1);

@@ -129,7 +129,7 @@ TEST_F(SellTest, SellingBackCreditsAFifthOfThePriceCutToAWholeNumber) {
          {"OKButton"},
          "\n$40",
          40,
-         [this] { EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty()); }},
+         [] { EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty()); }},
         {"two of three consumables at 50",
          [this] {
              for (int i = 0; i < 3; ++i) inventory->AddItem("conEnergyDrink", "Consumables");
@@ -163,7 +163,7 @@ TEST_F(SellTest, SellingBackCreditsAFifthOfThePriceCutToAWholeNumber) {
          {"OKButton"},
          "",
          1000 / 5 + 180,
-         [this] { EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty()); }},
+         [] { EXPECT_TRUE(RurozSaveDataGuns::GunSave().empty()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -337,7 +337,7 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
          [&] {
              BattleScript* script = open("Killhouse_Bomb_01", 3, 7, "killhouse_bomb", 2);
              ASSERT_TRUE(script);
-             size_t bombsShown = 0, enemiesShown = 0;
+             size_t bombsShown = 0;
              for (int frame = 0; frame < 20000 && !script->finished; ++frame) {
                  std::vector<bool> hidden;
                  for (const auto& e : battle().enemyCharacters) hidden.push_back(e->look.isHidden);
@@ -348,11 +348,7 @@ TEST_F(SmallLooksTest, TheLooksOfTheSweepTheCallsAndTheBlasts) {
                  RunFrames(1);
                  if (!playing || !GameManager::m || battle().state != State::TurnPlayback) continue;
                  size_t i = 0, shown = 0;
-                 for (const auto& e : battle().enemyCharacters) {
-                     const bool found = hidden[i++] && !e->look.isHidden;
-                     shown += found;
-                     enemiesShown += found;
-                 }
+                 for (const auto& e : battle().enemyCharacters) shown += hidden[i++] && !e->look.isHidden;
                  for (const auto& b : battle().bombs) {
                      const bool found = hidden[i++] && !b->isHidden;
                      shown += found;

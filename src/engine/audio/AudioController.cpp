@@ -181,8 +181,8 @@ float AudioController::GetCategoryVolume(const std::string& name) {
     return category ? category->volume() : 0.0f;
 }
 
-AudioObject* AudioController::Start(const std::string& item, const std::string& category, bool music,
-                                    bool loop, float volume, float delay) {
+AudioObject* AudioController::StartObject(const std::string& item, const std::string& category, bool music,
+                                          bool loop, float volume, float delay) {
     AudioCategory* cat = FindCategory(category);
     if (!cat) cat = &AddCategory(category);
     objects_.push_back(std::unique_ptr<AudioObject>(
@@ -197,7 +197,7 @@ AudioObject* AudioController::Play(const std::string& item, float volume, float 
         {.kind = AudioLogEntry::Kind::Play, .name = item, .value = volume, .delay = delay, .accepted = ok});
     if (!ok) return nullptr;
     bool music = AudioClips::IsMusic(item);
-    return c->Start(item, music ? "Music" : "SFX", music, false, volume, delay);
+    return c->StartObject(item, music ? "Music" : "SFX", music, false, volume, delay);
 }
 
 AudioObject* AudioController::Play(const std::string& item, Vector3 worldPosition, float volume,
@@ -212,7 +212,7 @@ AudioObject* AudioController::Play(const std::string& item, Vector3 worldPositio
                    .accepted = ok});
     if (!ok) return nullptr;
     bool music = AudioClips::IsMusic(item);
-    AudioObject* o = c->Start(item, music ? "Music" : "SFX", music, false, volume, delay);
+    AudioObject* o = c->StartObject(item, music ? "Music" : "SFX", music, false, volume, delay);
     o->point_ = worldPosition;
     return o;
 }
@@ -229,7 +229,7 @@ AudioObject* AudioController::Play(const std::string& item, Transform& parent, f
                    .accepted = ok});
     if (!ok) return nullptr;
     bool music = AudioClips::IsMusic(item);
-    AudioObject* o = c->Start(item, music ? "Music" : "SFX", music, false, volume, delay);
+    AudioObject* o = c->StartObject(item, music ? "Music" : "SFX", music, false, volume, delay);
     o->parent_ = host;
     o->attached_ = true;
     return o;
@@ -280,7 +280,7 @@ AudioObject* AudioController::StartMusic(const std::string& item, float volume, 
                    .detail = fromPlaylist ? "playlist" : "",
                    .accepted = true});
     if (AudioObject* old = music_.get()) old->Stop();
-    AudioObject* o = Start(item, "Music", true, !fromPlaylist, volume, delay);
+    AudioObject* o = StartObject(item, "Music", true, !fromPlaylist, volume, delay);
     music_ = o;
     return o;
 }

@@ -91,8 +91,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    AudioObject* Start(const std::string& item, const std::string& category, bool music, bool loop,
-                       float volume, float delay);
+    // A new sound object of the category (made when missing) for the item.
+    AudioObject* StartObject(const std::string& item, const std::string& category, bool music, bool loop,
+                             float volume, float delay);
     AudioObject* StartMusic(const std::string& item, float volume, float delay, bool fromPlaylist);
     AudioCategory* FindCategory(const std::string& name);
 

@@ -204,7 +204,8 @@ void LevelEditorUI::PlaceDecoMesh() {
         if (ref && ref->CheckCollision(*brush)) hit.push_back(ref.get());
     const CustomDecoMesh::CellMap cells = brush->GetCellPositions();
     auto keepFormer = [&](const CustomDecoMesh::CellMap& changed) {
-        for (const auto& [cell, code] : changed) {
+        for (const auto& change : changed) {
+            const Coordinates& cell = change.first;
             const bool known = std::any_of(lea->formerCodes.begin(), lea->formerCodes.end(),
                                            [&](const auto& kept) { return kept.first == cell; });
             if (!known) lea->formerCodes.emplace_back(cell, gridManager->ValueAt(cell));

@@ -159,20 +159,20 @@ bool Server::Send(const std::string& page, const engine::WebRequest::Query& quer
     engine::WebRequest::Query shown = withKey;
     shown[0].second.clear();  // the log never shows the key
     const std::string shownAddress = engine::WebRequest::WithQuery(base + page, shown);
-    mServerObject->Start(std::make_unique<engine::WebRequest>(url, limits), shownAddress,
-                         [handler](const std::optional<std::string>& text) {
-                             if (!handler) return;
-                             if (!text) {
-                                 handler(std::nullopt);
-                                 return;
-                             }
-                             std::optional<Reply> reply = ParseReply(*text);
-                             if (!reply) {
-                                 handler(std::nullopt);
-                                 return;
-                             }
-                             handler(reply);
-                         });
+    mServerObject->Run(std::make_unique<engine::WebRequest>(url, limits), shownAddress,
+                       [handler](const std::optional<std::string>& text) {
+                           if (!handler) return;
+                           if (!text) {
+                               handler(std::nullopt);
+                               return;
+                           }
+                           std::optional<Reply> reply = ParseReply(*text);
+                           if (!reply) {
+                               handler(std::nullopt);
+                               return;
+                           }
+                           handler(reply);
+                       });
     return true;
 }
 
@@ -315,8 +315,8 @@ void Server::ResetForTests() {
     unconfiguredSaid = false;
 }
 
-void ServerRequestRunner::Start(std::unique_ptr<engine::WebRequest> request, std::string shownAddress,
-                                std::function<void(const std::optional<std::string>&)> done) {
+void ServerRequestRunner::Run(std::unique_ptr<engine::WebRequest> request, std::string shownAddress,
+                              std::function<void(const std::optional<std::string>&)> done) {
     requests_.push_back({std::move(request), std::move(shownAddress), std::move(done)});
 }
 

@@ -76,8 +76,9 @@ private:
 // that polls the requests in flight and runs their replies on the main thread.
 class ServerRequestRunner : public engine::Component {
 public:
-    void Start(std::unique_ptr<engine::WebRequest> request, std::string shownAddress,
-               std::function<void(const std::optional<std::string>&)> done);
+    // Polls the request from the next frames on; `done` gets its reply text when it ends, none when it fails.
+    void Run(std::unique_ptr<engine::WebRequest> request, std::string shownAddress,
+             std::function<void(const std::optional<std::string>&)> done);
     void Later(std::function<void()> call);
     size_t pending() const { return requests_.size() + later_.size(); }
 

@@ -53,7 +53,6 @@ void ChoicePanel::build(engine::Object& uiParent, engine::Object& dispatchTarget
     };
     slider(0, "ChoiceButtonMoveSlider", moveSlideOutButton, moveSlideOutTabs, moveSlideOutSprite,
            moveSliderText);
-    engine::Ref<engine::Label> unusedText;
     slider(1, "ChoiceButtonTacticSlider", tacSlideOutButton, tacSlideOutTabs, tacSlideOutSprite,
            tacSliderText);
     slider(2, "ChoiceButtonInvSlider", invSlideOutButton, invSlideOutTabs, invSlideOutSprite, invSliderText);

@@ -39,7 +39,7 @@ void RurozPurchaseItemEvent::OnClick() {
     if (!started || !enabled() || (root && !root->NotScrolling()) || !dataItem) return;
     RurozData* hub = RurozData::Instance();
     const auto& loc = LocStrings::strings;
-    auto tooLittle = [&loc] {
+    auto tooLittle = [&] {
         RurozMessageBox::Show(loc["insufficientSilver"], loc["youCannotAffordNoIAP"], RurozMsg::OKOnly,
                               nullptr, loc["ok"], nullptr, loc["ok"], nullptr, 0, false, false);
     };

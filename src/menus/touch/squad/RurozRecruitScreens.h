@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 
-class RurozMenuLayout;
+struct RurozMenuLayout;
 namespace engine {
 class Object;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class RurozMenuLayout;
+struct RurozMenuLayout;
 
 // The soldier screens of the touch menus: gun naming on the workbench (registered after the workbench), and
 // the tab "SquadTab" of the selected squad: "RosterPanel" (the squad's name and flag, a member card and a
